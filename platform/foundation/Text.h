@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Text is held as UTF-8 std::string everywhere. The phone platform counted lengths and ranges in
+// UTF-16 code units (text-field ranges, lengths of typed values), so these helpers count the same
+// way. Malformed UTF-8 decodes as U+FFFD; a lone surrogate encodes as U+FFFD.
+
+std::u16string toUtf16(std::string_view utf8);
+std::string toUtf8(std::u16string_view utf16);
+
+std::size_t utf16Length(std::string_view utf8);
+
+// The code unit at `index`, or nothing past the end.
+std::optional<char16_t> utf16CharacterAt(std::string_view utf8, std::size_t index);
+
+// The range [location, location + length) clamped to the text. A range edge that falls between
+// the two halves of a surrogate pair moves outward to take the whole pair, so a character is never
+// split.
+std::string utf16Substring(std::string_view utf8, std::size_t location, std::size_t length);
+std::string utf16ReplacingRange(std::string_view utf8, std::size_t location, std::size_t length,
+                                std::string_view replacement);
+
+bool hasPrefix(std::string_view text, std::string_view prefix);
+bool hasSuffix(std::string_view text, std::string_view suffix);
+
+// Every occurrence of `target` replaced; an empty target changes nothing.
+std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement);
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#include "testing/RecordingAlertPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+void RecordingAlertPresenter::tapButton(std::size_t alert, std::size_t index) {
+    if (alert >= alerts_.size() || index >= alerts_[alert].buttons.size()) {
+        ADD_FAILURE() << "no button " << index << " on alert " << alert;
+        return;
+    }
+    if (alerts_[alert].onButton)
+        alerts_[alert].onButton(index);
+}
+
+} // namespace testing_support

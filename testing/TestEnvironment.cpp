@@ -1,0 +1,46 @@
+#include "testing/TestEnvironment.h"
+
+#include "platform/foundation/DataFolder.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/runloop/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+void resetSharedState() {
+    platform::UserDefaults::resetStandard();
+}
+} // namespace
+
+TestEnvironment::TestEnvironment(Options options)
+    : clock_(std::make_shared<platform::VirtualClock>(options.wallStart)),
+      alerts_(std::make_shared<RecordingAlertPresenter>()), sounds_(std::make_shared<RecordingSoundSystem>()) {
+    platform::DataFolder::setRoot(folder_.path());
+    platform::RunLoop::resetMain(clock_);
+    platform::RunLoop::main().setRunawayHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    platform::DeviceProfile::setCurrent(options.device);
+    platform::AlertPresenter::setShared(alerts_);
+    platform::SoundSystem::setShared(sounds_);
+    resetSharedState();
+}
+
+TestEnvironment::~TestEnvironment() {
+    resetSharedState();
+    platform::AlertPresenter::setShared(nullptr);
+    platform::SoundSystem::setShared(nullptr);
+    platform::DeviceProfile::resetCurrent();
+    platform::RunLoop::resetMain(std::make_shared<platform::VirtualClock>());
+    platform::DataFolder::setRoot({});
+}
+
+platform::RunLoop& TestEnvironment::runLoop() {
+    return platform::RunLoop::main();
+}
+
+void TestEnvironment::simulateRelaunch() {
+    resetSharedState();
+}
+
+} // namespace testing_support

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/foundation/Date.h"
+#include "platform/runloop/Clock.h"
+#include "platform/services/DeviceProfile.h"
+#include "testing/RecordingAlertPresenter.h"
+#include "testing/RecordingSoundSystem.h"
+#include "testing/TemporaryFolder.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+class RunLoop;
+}
+
+namespace testing_support {
+
+// Everything a test of the application needs, made fresh for one test and torn down after it:
+// a temporary data folder, a main run loop on a virtual clock (a runaway fails the test), the
+// device profile, fresh user defaults and settings, and recording alerts and sounds.
+class TestEnvironment {
+public:
+    struct Options {
+        platform::DeviceProfile device = platform::DeviceProfile::phone();
+        // 2026-03-01 12:00:00 UTC; the tests run in UTC.
+        platform::Date wallStart{1'772'366'400};
+    };
+
+    TestEnvironment() : TestEnvironment(Options{}) {}
+    explicit TestEnvironment(Options options);
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    const std::filesystem::path& dataFolder() const { return folder_.path(); }
+    platform::VirtualClock& clock() { return *clock_; }
+    platform::RunLoop& runLoop();
+    RecordingAlertPresenter& alerts() { return *alerts_; }
+    RecordingSoundSystem& sounds() { return *sounds_; }
+
+    // Forgets the application's shared objects (settings, defaults) as a new process would, keeping
+    // the data folder: the next launch reads what the last one left.
+    void simulateRelaunch();
+
+private:
+    TemporaryFolder folder_;
+    std::shared_ptr<platform::VirtualClock> clock_;
+    std::shared_ptr<RecordingAlertPresenter> alerts_;
+    std::shared_ptr<RecordingSoundSystem> sounds_;
+};
+
+} // namespace testing_support

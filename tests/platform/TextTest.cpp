@@ -1,0 +1,41 @@
+#include "platform/foundation/Text.h"
+#include "platform/foundation/VersionCompare.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(TextTest, CountsAndSlicesInUtf16Units) {
+    const std::string persian = "سلام";      // four units
+    const std::string withEmoji = "a\U0001F600b"; // a, surrogate pair, b
+    EXPECT_EQ(utf16Length(persian), 4u);
+    EXPECT_EQ(utf16Length(withEmoji), 4u);
+    EXPECT_EQ(utf16Substring(persian, 1, 2), "لا");
+    EXPECT_EQ(utf16Substring("abc", 2, 99), "c");
+    EXPECT_EQ(utf16Substring("abc", 99, 1), "");
+    EXPECT_EQ(utf16ReplacingRange("1234", 1, 2, "x"), "1x4");
+    EXPECT_EQ(utf16CharacterAt(persian, 0), u'س');
+    EXPECT_EQ(utf16CharacterAt(persian, 4), std::nullopt);
+}
+
+TEST(TextTest, NeverSplitsASurrogatePair) {
+    const std::string withEmoji = "a\U0001F600b";
+    EXPECT_EQ(utf16Substring(withEmoji, 2, 2), "\U0001F600b");
+    EXPECT_EQ(utf16Substring(withEmoji, 0, 2), "a\U0001F600");
+    EXPECT_EQ(utf16ReplacingRange(withEmoji, 2, 1, ""), "ab");
+}
+
+TEST(TextTest, MalformedUtf8DecodesAsReplacement) {
+    EXPECT_EQ(toUtf16("\xC3"), u"\uFFFD");
+    EXPECT_EQ(toUtf16("a\xE0\x80"), u"a\uFFFD\uFFFD");
+    EXPECT_EQ(toUtf8(u"\xD800x"), "\uFFFDx");
+}
+
+TEST(VersionCompareTest, ComparesNumerically) {
+    EXPECT_TRUE(versionIsAtLeast("7.0.3", "7.0"));
+    EXPECT_TRUE(versionIsAtLeast("7.0", "7.0"));
+    EXPECT_FALSE(versionIsAtLeast("9.3", "10.0"));
+    EXPECT_TRUE(versionIsAtLeast("10.0", "9.3"));
+    EXPECT_EQ(compareNumerically("7.00", "7.0"), ComparisonResult::Same);
+    EXPECT_EQ(compareNumerically("7.0", "7.0.0"), ComparisonResult::Ascending);
+}
