@@ -18,7 +18,8 @@ public:
 
 private:
     std::size_t playersMade_ = 0;
-    std::shared_ptr<std::vector<std::filesystem::path>> played_ = std::make_shared<std::vector<std::filesystem::path>>();
+    std::shared_ptr<std::vector<std::filesystem::path>> played_ =
+        std::make_shared<std::vector<std::filesystem::path>>();
 };
 
 } // namespace testing_support

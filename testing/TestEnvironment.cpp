@@ -1,5 +1,6 @@
 #include "testing/TestEnvironment.h"
 
+#include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/runloop/RunLoop.h"
@@ -10,13 +11,15 @@ namespace testing_support {
 
 namespace {
 void resetSharedState() {
+    BKUtility::resetSharedUtility();
     platform::UserDefaults::resetStandard();
 }
 } // namespace
 
 TestEnvironment::TestEnvironment(Options options)
     : clock_(std::make_shared<platform::VirtualClock>(options.wallStart)),
-      alerts_(std::make_shared<RecordingAlertPresenter>()), sounds_(std::make_shared<RecordingSoundSystem>()) {
+      alerts_(std::make_shared<RecordingAlertPresenter>()),
+      sounds_(std::make_shared<RecordingSoundSystem>()) {
     platform::DataFolder::setRoot(folder_.path());
     platform::RunLoop::resetMain(clock_);
     platform::RunLoop::main().setRunawayHandler([](const std::string& what) { ADD_FAILURE() << what; });

@@ -32,8 +32,8 @@ std::mutex& mainMutex() {
 }
 
 bool isPlainName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
 } // namespace
@@ -52,7 +52,8 @@ void Bundle::setMainResourcesPath(std::filesystem::path path) {
 
 Bundle::Bundle(std::filesystem::path resourcePath) : resourcePath_(std::move(resourcePath)) {}
 
-std::optional<std::filesystem::path> Bundle::pathForResource(std::string_view name, std::string_view type) const {
+std::optional<std::filesystem::path> Bundle::pathForResource(std::string_view name,
+                                                             std::string_view type) const {
     if (!isPlainName(name) || (!type.empty() && !isPlainName(type)))
         return std::nullopt;
     std::string file(name);

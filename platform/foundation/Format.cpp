@@ -4,7 +4,9 @@ namespace platform {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Positions beyond this are treated as missing; it also bounds the digits read.
 constexpr std::size_t kMaxPosition = 9999;

@@ -16,8 +16,8 @@ public:
     FormatArgument(const char* text) : text_(text ? text : "") {}
     FormatArgument(const std::string& text) : text_(text) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArgument(T value) : text_(std::to_string(value)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArgument(T value)
+        : text_(std::to_string(value)) {}
 
     const std::string& text() const { return text_; }
 

@@ -47,9 +47,15 @@ public:
                 return std::nullopt;
             const char e = text_[pos_++];
             switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
             case 'u':
             case 'U': {
                 if (pos_ + 4 > text_.size())
@@ -70,7 +76,9 @@ public:
                 out += toUtf8(std::u16string(1, unit));
                 break;
             }
-            default: out += e; break; // \" \\ \' and anything else stand for themselves
+            default:
+                out += e;
+                break; // \" \\ \' and anything else stand for themselves
             }
         }
         return std::nullopt;

@@ -67,15 +67,20 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool isHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Clamps [location, location + length) to `units` and widens edges that split a surrogate pair.
 std::pair<std::size_t, std::size_t> safeRange(const std::u16string& units, std::size_t location,
                                               std::size_t length) {
     std::size_t start = std::min(location, units.size());
     std::size_t end = start + std::min(length, units.size() - start);
-    if (start > 0 && start < units.size() && isLowSurrogate(units[start]) && isHighSurrogate(units[start - 1]))
+    if (start > 0 && start < units.size() && isLowSurrogate(units[start]) &&
+        isHighSurrogate(units[start - 1]))
         --start;
     if (end > 0 && end < units.size() && isLowSurrogate(units[end]) && isHighSurrogate(units[end - 1]))
         ++end;
@@ -151,7 +156,8 @@ bool hasSuffix(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement) {
+std::string replacingOccurrences(std::string_view text, std::string_view target,
+                                 std::string_view replacement) {
     if (target.empty())
         return std::string(text);
     std::string out;

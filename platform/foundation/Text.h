@@ -30,6 +30,7 @@ bool hasPrefix(std::string_view text, std::string_view prefix);
 bool hasSuffix(std::string_view text, std::string_view suffix);
 
 // Every occurrence of `target` replaced; an empty target changes nothing.
-std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement);
+std::string replacingOccurrences(std::string_view text, std::string_view target,
+                                 std::string_view replacement);
 
 } // namespace platform

@@ -25,12 +25,23 @@ std::string quote(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";
@@ -61,8 +72,10 @@ std::optional<DefaultsValue> decode(std::string_view text) {
         return std::nullopt;
     const std::string_view body = text.substr(2);
     switch (text[0]) {
-    case 's': return DefaultsValue(std::string(body));
-    case 'b': return DefaultsValue(body == "1");
+    case 's':
+        return DefaultsValue(std::string(body));
+    case 'b':
+        return DefaultsValue(body == "1");
     case 'i': {
         std::int64_t v = 0;
         auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
@@ -79,7 +92,8 @@ std::optional<DefaultsValue> decode(std::string_view text) {
             return std::nullopt;
         return text[0] == 'f' ? DefaultsValue(v) : DefaultsValue(Date{v});
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 

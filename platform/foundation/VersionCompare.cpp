@@ -3,7 +3,9 @@
 namespace platform {
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 ComparisonResult compareNumerically(std::string_view a, std::string_view b) {
@@ -33,8 +35,9 @@ ComparisonResult compareNumerically(std::string_view a, std::string_view b) {
             continue;
         }
         if (a[i] != b[j]) {
-            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? ComparisonResult::Ascending
-                                                                                       : ComparisonResult::Descending;
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j])
+                       ? ComparisonResult::Ascending
+                       : ComparisonResult::Descending;
         }
         ++i;
         ++j;

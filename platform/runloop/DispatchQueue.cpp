@@ -111,8 +111,7 @@ DispatchQueue& DispatchQueue::mainQueue() {
 }
 
 DispatchQueue& DispatchQueue::global(Priority priority) {
-    static const char* const labels[] = {"global.high", "global.default",
-                                         "global.low", "global.background"};
+    static const char* const labels[] = {"global.high", "global.default", "global.low", "global.background"};
     return queueNamed(labels[static_cast<int>(priority)], 2);
 }
 

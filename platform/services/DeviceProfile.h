@@ -5,7 +5,13 @@
 namespace platform {
 
 enum class UserInterfaceIdiom { Phone = 0, Pad = 1 };
-enum class DeviceOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+enum class DeviceOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4
+};
 
 struct Size {
     double width = 0;

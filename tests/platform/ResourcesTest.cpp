@@ -10,8 +10,9 @@
 using namespace platform;
 
 TEST(StringsFileTest, ReadsEntriesCommentsAndEscapes) {
-    const auto parsed = parseStringsFile("\xEF\xBB\xBF/* head */\n\"a\" = \"1\";\n// line\n\"b\"=\"x \\\"q\\\" \\n\\u0041\";\n"
-                                         "\"a\" = \"2\";");
+    const auto parsed = parseStringsFile(
+        "\xEF\xBB\xBF/* head */\n\"a\" = \"1\";\n// line\n\"b\"=\"x \\\"q\\\" \\n\\u0041\";\n"
+        "\"a\" = \"2\";");
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.entries.at("a"), "2");
     EXPECT_EQ(parsed.entries.at("b"), "x \"q\" \nA");

@@ -1,5 +1,5 @@
-#include "platform/runloop/DispatchQueue.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/runloop/DispatchQueue.h"
 #include "platform/runloop/Timer.h"
 #include "testing/TestEnvironment.h"
 
@@ -25,14 +25,16 @@ protected:
 };
 
 TEST_F(RunLoopTest, AdvanceFiresInDueOrderWithTheClockAtEachDueTime) {
-    Timer::scheduled(seconds(3), Timer::Repeats::No, [&] { events.push_back("c@" + std::to_string(elapsed())); });
+    Timer::scheduled(seconds(3), Timer::Repeats::No,
+                     [&] { events.push_back("c@" + std::to_string(elapsed())); });
     Timer::scheduled(seconds(1), Timer::Repeats::No, [&] {
         events.push_back("a@" + std::to_string(elapsed()));
         // Scheduled during the advance and due within it: fires in its place.
         Timer::scheduled(seconds(0.5), Timer::Repeats::No,
                          [&] { events.push_back("b@" + std::to_string(elapsed())); });
     });
-    Timer::scheduled(seconds(1), Timer::Repeats::No, [&] { events.push_back("a2@" + std::to_string(elapsed())); });
+    Timer::scheduled(seconds(1), Timer::Repeats::No,
+                     [&] { events.push_back("a2@" + std::to_string(elapsed())); });
 
     env.runLoop().advance(seconds(2.5));
 

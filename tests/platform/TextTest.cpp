@@ -6,7 +6,7 @@
 using namespace platform;
 
 TEST(TextTest, CountsAndSlicesInUtf16Units) {
-    const std::string persian = "سلام";      // four units
+    const std::string persian = "سلام";           // four units
     const std::string withEmoji = "a\U0001F600b"; // a, surrogate pair, b
     EXPECT_EQ(utf16Length(persian), 4u);
     EXPECT_EQ(utf16Length(withEmoji), 4u);

@@ -1,0 +1,146 @@
+#include "core/BKAppDelegate.h"
+
+#include "core/BKFirstRunSettings.h"
+#include "core/BKUtility.h"
+#include "core/model/Setting.h"
+#include "core/model/VellumarModel.h"
+#include "platform/foundation/DataFolder.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/runloop/MainThread.h"
+#include "platform/runloop/RunLoop.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/store/PersistentStoreCoordinator.h"
+
+namespace {
+
+constexpr const char* kStartTimerKey = "startTimer";
+
+void logUnresolved(const platform::Error& error) {
+    platform::log("Unresolved error " + error.description + ", {domain: " + error.domain +
+                  ", code: " + std::to_string(error.code) + "}");
+}
+
+} // namespace
+
+std::shared_ptr<BKAppDelegate> BKAppDelegate::create() {
+    return std::make_shared<BKAppDelegate>();
+}
+
+std::filesystem::path BKAppDelegate::applicationDocumentsDirectory() const {
+    return platform::DataFolder::documents();
+}
+
+const std::shared_ptr<const platform::ManagedObjectModel>& BKAppDelegate::managedObjectModel() {
+    if (!model_)
+        model_ = makeVellumarModel();
+    return model_;
+}
+
+const std::shared_ptr<platform::PersistentStoreCoordinator>& BKAppDelegate::persistentStoreCoordinator() {
+    if (!coordinator_ && !storeStackTried_) {
+        storeStackTried_ = true;
+        const auto documents = applicationDocumentsDirectory();
+        platform::Error error;
+        if (!platform::DataFolder::makePrivateFolder(documents)) {
+            logUnresolved({"BKAppDelegate", 1, "cannot make the documents folder " + documents.string()});
+            return coordinator_;
+        }
+        auto coordinator = std::make_shared<platform::PersistentStoreCoordinator>(managedObjectModel());
+        if (!coordinator->addSQLiteStoreAtPath((documents / kVellumarStoreFileName).string(), &error)) {
+            logUnresolved(error);
+            return coordinator_;
+        }
+        coordinator_ = std::move(coordinator);
+    }
+    return coordinator_;
+}
+
+const std::shared_ptr<platform::ManagedObjectContext>& BKAppDelegate::managedObjectContext() {
+    if (!context_) {
+        if (auto coordinator = persistentStoreCoordinator())
+            context_ = platform::ManagedObjectContext::create(coordinator);
+    }
+    return context_;
+}
+
+void BKAppDelegate::initilizeDatabase() {
+    auto context = managedObjectContext();
+    if (!context)
+        return;
+    platform::Error error;
+    auto rows = context->executeFetchRequest(platform::FetchRequest{Setting::kEntityName, {}, {}, 0}, &error);
+    if (!rows.empty() || !error.description.empty())
+        return;
+    auto row = context->insertNewObjectForEntityForName<Setting>(Setting::kEntityName);
+    if (!row)
+        return;
+    const auto first = BKFirstRunSettings::make();
+    row->setFontcolor(first.fontcolor);
+    row->setBackgroundcolor(first.backgroundcolor);
+    row->setMenucolor(first.menucolor);
+    row->setNavigationcolor(first.navigationcolor);
+    row->setNavigationfontcolor(first.navigationfontcolor);
+    row->setLanguage(first.language);
+    row->setFontsize(first.fontsize);
+    row->setVersion(first.version);
+    row->setIsregister(first.isregister);
+    row->setSilent(first.silent ? 1 : 0);
+    row->setCode(first.code);
+    row->setMobilenumber(first.mobilenumber);
+    row->setImei(first.imei);
+    if (!context->save(&error))
+        platform::log("first-run settings not saved yet: " + error.description);
+}
+
+void BKAppDelegate::saveContext() {
+    if (!context_ || !context_->hasChanges())
+        return;
+    platform::Error error;
+    if (!context_->save(&error))
+        logUnresolved(error);
+}
+
+std::string BKAppDelegate::storyboardName() const {
+    return BKUtility::sharedUtility().Language() != 0 ? "Storyboard_en" : "Storyboard_fa";
+}
+
+void BKAppDelegate::setRoot(std::string identifier) {
+    rootScreenIdentifier_ = std::move(identifier);
+    ++rootReplacements_;
+}
+
+bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
+    platform::assertMainThread("BKAppDelegate");
+    initilizeDatabase();
+    auto& utility = BKUtility::sharedUtility();
+    utility.setManagedObjectContext(managedObjectContext());
+    utility.loadFromManageObject();
+    setRoot(utility.Code().empty() ? "welcomeViewController" : "passcodeView");
+    return true;
+}
+
+void BKAppDelegate::applicationDidEnterBackground() {
+    platform::UserDefaults::standard().setDate(kStartTimerKey, platform::RunLoop::main().clock().wallNow());
+}
+
+void BKAppDelegate::applicationWillEnterForeground() {
+    const auto enteredBackground = platform::UserDefaults::standard().dateForKey(kStartTimerKey);
+    const auto now = platform::RunLoop::main().clock().wallNow();
+    const bool hasUserCode = !BKUtility::sharedUtility().Code().empty();
+    switch (BKForegroundRootAfterBackground(enteredBackground, now, hasUserCode)) {
+    case BKForegroundRoot::Nothing:
+        break;
+    case BKForegroundRoot::Passcode:
+        setRoot("passcodeView");
+        break;
+    case BKForegroundRoot::MobileNumber:
+        setRoot("mobileViewController");
+        break;
+    }
+}
+
+void BKAppDelegate::applicationWillTerminate() {
+    saveContext();
+}

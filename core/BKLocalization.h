@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The string table of the user's language: "en" when `Language` of the settings is 1 (any value
+// but 0), otherwise "fa". Never the machine's locale.
+std::string BKCurrentStringTable();
+
+// The text of `key` in the current string table; a missing key yields the key itself.
+std::string BKLocalizedString(std::string_view key);

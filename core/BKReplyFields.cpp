@@ -1,0 +1,67 @@
+#include "core/BKReplyFields.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/foundation/UnicodeText.h"
+
+#include <unicode/unistr.h>
+
+namespace {
+
+std::string unpackUnits(const icu::UnicodeString& units, int32_t start) {
+    std::string digits;
+    for (int32_t i = start; i < units.length(); ++i) {
+        const unsigned code = units.charAt(i);
+        if (code <= 9) {
+            digits += '0';
+        }
+        digits += std::to_string(code);
+    }
+    return digits;
+}
+
+} // namespace
+
+std::string unpackDigitPairs(std::string_view field) {
+    return unpackUnits(platform::unicodeFromUtf8(field), 0);
+}
+
+std::string unpackMarkedDigitPairs(std::string_view field) {
+    const icu::UnicodeString units = platform::unicodeFromUtf8(field);
+    if (units.isEmpty()) {
+        return {};
+    }
+    std::string digits = unpackUnits(units, 1);
+    if (units.charAt(0) == u'p' && !digits.empty()) {
+        digits.erase(0, 1);
+    }
+    return digits;
+}
+
+std::string stripLeadingZeros(std::string_view text) {
+    if (text.empty() || text.front() != '0') {
+        return std::string(text);
+    }
+    const std::string_view rest = text.substr(1);
+    const std::size_t firstSignificant = rest.find_first_of("123456789");
+    if (firstSignificant == std::string_view::npos) {
+        return "0";
+    }
+    return std::string(rest.substr(firstSignificant));
+}
+
+std::string groupThousands(std::string_view digits) {
+    const icu::UnicodeString units = platform::unicodeFromUtf8(digits);
+    const int32_t length = units.length();
+    icu::UnicodeString grouped;
+    for (int32_t i = 0; i < length; ++i) {
+        grouped.append(units.charAt(i));
+        const int32_t toTheRight = length - 1 - i;
+        if (toTheRight != 0 && toTheRight % 3 == 0) {
+            grouped.append(u',');
+        }
+    }
+    return platform::utf8FromUnicode(grouped);
+}

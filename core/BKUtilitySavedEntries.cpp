@@ -1,0 +1,95 @@
+// Saved entries (`NumberStorage`): the numbers the user used before, at most one per (type, number).
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/model/NumberStorage.h"
+#include "platform/runloop/MainThread.h"
+#include "platform/services/AlertPresenter.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+
+using platform::Predicate;
+
+std::shared_ptr<platform::ManagedObject> BKUtility::findSavedEntry(std::int16_t type,
+                                                                   std::string_view number) const {
+    if (!context_)
+        return nullptr;
+    platform::FetchRequest request{NumberStorage::kEntityName,
+                                   Predicate::equals("type", std::int64_t{type}) &&
+                                       Predicate::equals("number", std::string(number)),
+                                   {},
+                                   0};
+    platform::Error error;
+    auto found = context_->executeFetchRequest(request, &error); // a failed fetch counts as empty
+    return found.empty() ? nullptr : found.front();
+}
+
+void BKUtility::saveUsedNumberWithType(std::string_view number, std::int16_t type) {
+    platform::assertMainThread("BKUtility");
+    if (!context_ || findSavedEntry(type, number))
+        return;
+    auto entry = context_->insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
+    if (!entry)
+        return;
+    entry->setNumber(std::string(number));
+    entry->setType(type);
+    platform::Error error;
+    context_->save(&error); // a failed save stays pending until the next one
+}
+
+bool BKUtility::insertNamedEntry(std::string_view number, std::int16_t type, std::string_view name) {
+    if (!context_ || findSavedEntry(type, number))
+        return false;
+    auto entry = context_->insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
+    if (!entry)
+        return false;
+    entry->setNumber(std::string(number));
+    entry->setType(type);
+    entry->setName(std::string(name));
+    return true;
+}
+
+void BKUtility::saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
+                                              std::string_view name) {
+    platform::assertMainThread("BKUtility");
+    if (!context_)
+        return;
+    if (findSavedEntry(type, number)) {
+        platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
+                                                    BKLocalizedString("APPLICATION_UI_SAME"),
+                                                    {BKLocalizedString("APPLICATION_UI_OK")},
+                                                    {}});
+        return;
+    }
+    if (insertNamedEntry(number, type, name)) {
+        platform::Error error;
+        context_->save(&error);
+    }
+}
+
+int BKUtility::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
+                                                                    std::int16_t type,
+                                                                    std::string_view /*oldName*/,
+                                                                    std::string_view newName,
+                                                                    std::string_view newNumber) {
+    platform::assertMainThread("BKUtility");
+    if (!context_)
+        return 2;
+    platform::Error error;
+    // The replacement must be undoable on its own: settle anything still pending first, so that a
+    // rollback below discards only this update.
+    if (context_->hasChanges() && !context_->save(&error))
+        return 2;
+
+    if (newNumber != oldNumber && findSavedEntry(type, newNumber))
+        return 1;
+    auto old = findSavedEntry(type, oldNumber);
+    if (!old)
+        return 2;
+    context_->deleteObject(old);
+    insertNamedEntry(newNumber, type, newName);
+    if (!context_->save(&error)) {
+        context_->rollback(); // the old entry stays as it was
+        return 2;
+    }
+    return 0;
+}

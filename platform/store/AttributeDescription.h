@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/store/AttributeValue.h"
+
+#include <string>
+
+namespace platform {
+
+// One attribute of an entity. `defaultValue` is what a newly inserted object holds until it is set
+// (and what rows saved before the attribute existed receive); NullValue means no default.
+struct AttributeDescription {
+    std::string name;
+    AttributeType type = AttributeType::String;
+    AttributeValue defaultValue = NullValue{};
+};
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+class EntityDescription;
+class ManagedObject;
+class ManagedObjectContext;
+class ManagedObjectModel;
+class PersistentStoreCoordinator;
+class Predicate;
+struct AttributeDescription;
+struct FetchRequest;
+struct SortDescriptor;
+
+} // namespace platform

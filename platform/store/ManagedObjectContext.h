@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/foundation/Error.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/Forward.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// A scratch pad over the store: it hands out objects for rows, tracks the inserts, changes and
+// deletes made to them, and writes them all in one transaction on save(). Used on the main thread
+// only; every call asserts it.
+//
+// Ownership: the context keeps its coordinator alive and holds strongly the objects with unsaved
+// changes; other objects it only registers (weakly), so that a row fetched twice is the same object
+// while anyone holds it.
+//
+// Fetches see the context's own changes, as if they were saved: pending inserts that match are
+// included, pending deletes are left out, and changed objects are judged by their current values.
+class ManagedObjectContext : public std::enable_shared_from_this<ManagedObjectContext> {
+private:
+    struct ConstructionKey {};
+
+public:
+    // A context on the coordinator's store. Without a coordinator it behaves as an empty store
+    // that knows no entity and cannot save.
+    static std::shared_ptr<ManagedObjectContext>
+    create(std::shared_ptr<PersistentStoreCoordinator> coordinator);
+
+    ManagedObjectContext(ConstructionKey, std::shared_ptr<PersistentStoreCoordinator> coordinator);
+    ~ManagedObjectContext();
+    ManagedObjectContext(const ManagedObjectContext&) = delete;
+    ManagedObjectContext& operator=(const ManagedObjectContext&) = delete;
+
+    const std::shared_ptr<PersistentStoreCoordinator>& persistentStoreCoordinator() const {
+        return coordinator_;
+    }
+
+    // A new object of the entity, holding the attributes' default values, pending insertion until
+    // the next save. Null when the model has no such entity (or its factory makes no object).
+    std::shared_ptr<ManagedObject> insertNewObjectForEntityForName(const std::string& entityName);
+
+    // The same, typed as the subclass T that the entity's factory makes. When the factory makes
+    // another class, nothing is inserted and the result is null.
+    template <class T> std::shared_ptr<T> insertNewObjectForEntityForName(const std::string& entityName) {
+        auto object = insertNewObjectForEntityForName(entityName);
+        auto typed = std::dynamic_pointer_cast<T>(object);
+        if (object != nullptr && typed == nullptr) {
+            deleteObject(object);
+        }
+        return typed;
+    }
+
+    // Marks a saved object for deletion at the next save; an object inserted since the last save is
+    // simply dropped. Objects of other contexts are ignored.
+    void deleteObject(const std::shared_ptr<ManagedObject>& object);
+
+    // The objects that satisfy the request, pending changes included (see above). Unsorted, saved
+    // rows come in the order they were inserted, then pending inserts in theirs. On failure (unknown
+    // entity or key, SQLite error) the result is empty and `error` says why.
+    std::vector<std::shared_ptr<ManagedObject>> executeFetchRequest(const FetchRequest& request,
+                                                                    Error* error);
+
+    // How many objects executeFetchRequest would return; 0 with `error` set on failure.
+    std::size_t countForFetchRequest(const FetchRequest& request, Error* error);
+
+    // Whether there are pending inserts, deletes, or saved objects with values set since the last save.
+    bool hasChanges() const;
+
+    // Writes every pending insert, update and delete in one transaction: all of them land or none
+    // does. On success inserted objects receive their row identity and nothing is pending. On
+    // failure the file is as before, every change stays pending (hasChanges() stays true) and the
+    // next save writes them again; the result is false and `error` says why. A context with
+    // nothing to write succeeds at once, even without a store.
+    bool save(Error* error);
+
+    // Discards every pending insert, update and delete: changed objects take their saved values
+    // again, deleted objects are kept, inserted objects leave the context.
+    void rollback();
+
+    // Test seam: called inside the save transaction after each row is written, with the number of
+    // rows written so far. Tests use it to end the process in the middle of a save; nothing else
+    // should.
+    void setSaveStepHookForTesting(std::function<void(std::size_t rowsWritten)> hook);
+
+private:
+    friend class ManagedObject;
+
+    // A saved object got its first value set since the last save: hold it until the next save or
+    // rollback.
+    void objectWasTouched(std::shared_ptr<ManagedObject> object);
+
+    std::optional<std::vector<std::shared_ptr<ManagedObject>>> fetchMatches(const FetchRequest& request,
+                                                                            Error* error);
+    bool fetchSavedRows(const std::shared_ptr<const EntityDescription>& entity,
+                        const std::optional<Predicate>& predicate,
+                        std::vector<std::shared_ptr<ManagedObject>>& into, Error* error);
+    bool writePendingChanges(std::vector<std::int64_t>& insertedRowIDs, Error* error);
+    void forgetExpiredRegistrations();
+
+    using RowKey = std::pair<std::string, std::int64_t>; // entity name, row identity
+
+    std::shared_ptr<PersistentStoreCoordinator> coordinator_;
+    std::vector<std::shared_ptr<ManagedObject>> insertedObjects_; // in insertion order
+    std::vector<std::shared_ptr<ManagedObject>> deletedObjects_;
+    std::vector<std::shared_ptr<ManagedObject>> touchedObjects_;
+    std::map<RowKey, std::weak_ptr<ManagedObject>> registeredObjects_;
+    std::function<void(std::size_t)> saveStepHook_;
+};
+
+} // namespace platform

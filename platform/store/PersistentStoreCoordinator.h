@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/foundation/Error.h"
+#include "platform/store/Forward.h"
+
+#include <memory>
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+// Joins a model to one SQLite file. Contexts made on it read and write that file through its one
+// connection; all use is on the main thread. Until a store is added, contexts on it behave as on
+// an empty store that cannot save.
+class PersistentStoreCoordinator {
+public:
+    // The model must be complete and must not change afterwards.
+    explicit PersistentStoreCoordinator(std::shared_ptr<const ManagedObjectModel> model);
+    ~PersistentStoreCoordinator();
+    PersistentStoreCoordinator(const PersistentStoreCoordinator&) = delete;
+    PersistentStoreCoordinator& operator=(const PersistentStoreCoordinator&) = delete;
+
+    const std::shared_ptr<const ManagedObjectModel>& managedObjectModel() const { return model_; }
+
+    // Opens the store file at `path`, creating it (and missing parent folders) when needed, private
+    // to the user (see preparePrivateStoreFile); then makes the tables match the model (new tables,
+    // added columns). Saves are durable once they return and are never seen half done after a crash
+    // (write-ahead log, full synchronous writes).
+    //
+    // Returns false with `error` (domain "platform.store") when the file cannot be made, opened,
+    // is not a database, or cannot be brought to the model; the coordinator then has no store.
+    // A coordinator takes one store: a second call fails.
+    bool addSQLiteStoreAtPath(const std::string& path, Error* error);
+
+    bool hasStore() const { return database_ != nullptr; }
+    const std::string& storePath() const { return path_; }
+
+private:
+    friend class ManagedObjectContext;
+
+    // The open connection, or null while no store is added.
+    sqlite3* database() const { return database_; }
+
+    std::shared_ptr<const ManagedObjectModel> model_;
+    sqlite3* database_ = nullptr;
+    std::string path_;
+};
+
+} // namespace platform

@@ -1,0 +1,155 @@
+#include "LaunchedApp.h"
+
+#include "core/model/Setting.h"
+#include "platform/foundation/DataFolder.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/runloop/RunLoop.h"
+
+#include <fstream>
+
+using platform::seconds;
+
+namespace {
+
+std::shared_ptr<Setting> onlySetting(platform::ManagedObjectContext& context) {
+    platform::Error error;
+    auto rows = context.executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error);
+    EXPECT_EQ(rows.size(), 1u);
+    return rows.empty() ? nullptr : std::dynamic_pointer_cast<Setting>(rows.front());
+}
+
+class AppDelegateTest : public LaunchedApp {};
+
+TEST_F(AppDelegateTest, FirstLaunchCreatesOneSettingRowWithTheFirstRunValues) {
+    EXPECT_EQ(rowsInFile("Setting"), 1);
+    auto row = onlySetting(context());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->language(), 0);
+    EXPECT_EQ(row->fontsize(), 14);
+    EXPECT_EQ(row->version(), "4.0");
+    EXPECT_FALSE(row->isregister());
+    EXPECT_EQ(row->silent(), 0);
+    EXPECT_EQ(row->code(), "");
+    EXPECT_EQ(row->mobilenumber(), "");
+    EXPECT_EQ(row->imei(), platform::DeviceProfile::current().identifierForVendor);
+    EXPECT_TRUE(row->navigationcolor()->hasSameComponents(*platform::Color::rgb255(12, 0, 240)));
+    EXPECT_TRUE(row->backgroundcolor()->hasSameComponents(*platform::Color::rgb255(239, 239, 244)));
+    EXPECT_TRUE(row->fontcolor()->hasSameComponents(*platform::Color::rgb255(68, 68, 68)));
+    EXPECT_EQ(delegate->rootScreenIdentifier(), "welcomeViewController");
+    EXPECT_EQ(delegate->storyboardName(), "Storyboard_fa");
+}
+
+TEST_F(AppDelegateTest, LaterLaunchesKeepTheRowAndForgetTheRegistrationFlag) {
+    utility().setLanguage(1);
+    utility().setCode("U123");
+    utility().setIsRegister(true);
+    relaunch();
+
+    EXPECT_EQ(rowsInFile("Setting"), 1);
+    EXPECT_EQ(utility().Language(), 1);
+    EXPECT_EQ(utility().Code(), "U123");
+    EXPECT_FALSE(utility().isRegister());
+    EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
+    EXPECT_EQ(delegate->storyboardName(), "Storyboard_en");
+}
+
+class TabletAppDelegateTest : public LaunchedApp {
+protected:
+    TabletAppDelegateTest() : LaunchedApp({platform::DeviceProfile::tablet()}) {}
+};
+
+TEST_F(TabletAppDelegateTest, TabletStartsWithTheLargerFont) {
+    EXPECT_EQ(onlySetting(context())->fontsize(), 25);
+    EXPECT_EQ(utility().FontSize(), 25);
+}
+
+TEST_F(AppDelegateTest, ForegroundAfterTheBackgroundLocksByTheWallClockDigits) {
+    utility().setCode("U123");
+    const int before = delegate->rootReplacements();
+
+    delegate->applicationDidEnterBackground();
+    env.runLoop().advance(seconds(9 * 60 + 59));
+    delegate->applicationWillEnterForeground();
+    EXPECT_EQ(delegate->rootReplacements(), before) << "959 keeps the screens";
+
+    delegate->applicationDidEnterBackground();
+    env.runLoop().advance(seconds(10 * 60 + 1));
+    delegate->applicationWillEnterForeground();
+    EXPECT_EQ(delegate->rootReplacements(), before + 1);
+    EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
+}
+
+TEST_F(AppDelegateTest, SettingTheClockBackNeverSkipsThePasscodeLock) {
+    utility().setCode("U123");
+    delegate->applicationDidEnterBackground();
+    env.clock().setWallDate(env.clock().wallNow().addingSeconds(-3600));
+    const int before = delegate->rootReplacements();
+    delegate->applicationWillEnterForeground();
+    EXPECT_EQ(delegate->rootReplacements(), before + 1);
+    EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
+}
+
+TEST_F(AppDelegateTest, WithoutAUserCodeALongAbsenceReturnsToTheMobileNumberScreen) {
+    delegate->applicationDidEnterBackground();
+    env.runLoop().advance(seconds(3601));
+    delegate->applicationWillEnterForeground();
+    EXPECT_EQ(delegate->rootScreenIdentifier(), "mobileViewController");
+    EXPECT_TRUE(platform::UserDefaults::standard().dateForKey("startTimer").has_value());
+}
+
+TEST_F(AppDelegateTest, AFailedFirstRunSaveIsRetriedAtTheNextLaunch) {
+    // Start over on an empty store whose first save fails.
+    delegate.reset();
+    env.simulateRelaunch();
+    std::filesystem::remove_all(platform::DataFolder::documents());
+    delegate = BKAppDelegate::create();
+    ASSERT_TRUE(delegate->managedObjectContext());
+    refuseWrites("Setting");
+    std::vector<std::string> logged;
+    platform::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    ASSERT_TRUE(delegate->applicationDidFinishLaunchingWithOptions());
+    platform::setLogSink({});
+
+    EXPECT_EQ(rowsInFile("Setting"), 0);
+    EXPECT_FALSE(logged.empty());
+    EXPECT_EQ(utility().FontSize(), 14) << "the run goes on with the first-run values";
+
+    allowWrites("Setting");
+    relaunch();
+    EXPECT_EQ(rowsInFile("Setting"), 1);
+}
+
+TEST_F(AppDelegateTest, TerminationWritesPendingChangesAndAFailureDoesNotEndTheProcess) {
+    onlySetting(context())->setVersion("pending");
+    refuseWrites("Setting", "UPDATE");
+    platform::setLogSink([](std::string_view) {});
+    delegate->applicationWillTerminate();
+    platform::setLogSink({});
+    EXPECT_TRUE(context().hasChanges());
+
+    allowWrites("Setting", "UPDATE");
+    delegate->applicationWillTerminate();
+    EXPECT_FALSE(context().hasChanges());
+}
+
+TEST(AppDelegateStoreTest, AStoreThatCannotBeOpenedLeavesTheSettingsInMemory) {
+    testing_support::TestEnvironment env;
+    // A file where the documents folder should be: nothing can be opened there.
+    std::ofstream(platform::DataFolder::documents()) << "not a folder";
+    std::vector<std::string> logged;
+    platform::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    auto delegate = BKAppDelegate::create();
+    EXPECT_TRUE(delegate->applicationDidFinishLaunchingWithOptions());
+    platform::setLogSink({});
+
+    EXPECT_EQ(delegate->managedObjectContext(), nullptr);
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.front().find("Unresolved error"), std::string::npos);
+    EXPECT_EQ(delegate->rootScreenIdentifier(), "welcomeViewController");
+    BKUtility::sharedUtility().setLanguage(1); // in memory only, no crash
+    EXPECT_EQ(BKUtility::sharedUtility().Language(), 1);
+    delegate->applicationWillTerminate();
+}
+
+} // namespace

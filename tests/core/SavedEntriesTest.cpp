@@ -1,0 +1,101 @@
+#include "LaunchedApp.h"
+
+#include "core/model/NumberStorage.h"
+
+namespace {
+
+struct Entry {
+    std::string number;
+    std::string name;
+    bool named;
+    std::int64_t type;
+    bool operator==(const Entry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Entry& e) {
+    return out << "{" << e.number << ", " << (e.named ? e.name : "<unnamed>") << ", " << e.type << "}";
+}
+
+class SavedEntriesTest : public LaunchedApp {
+protected:
+    std::vector<Entry> entries() {
+        platform::Error error;
+        std::vector<Entry> out;
+        for (auto& object : context().executeFetchRequest({NumberStorage::kEntityName, {}, {}, 0}, &error)) {
+            auto entry = std::dynamic_pointer_cast<NumberStorage>(object);
+            out.push_back({entry->number(), entry->name(), entry->hasName(), entry->type()});
+        }
+        return out;
+    }
+};
+
+TEST_F(SavedEntriesTest, SavesAreNeverDuplicated) {
+    utility().saveUsedNumberWithType("6037991234567890", NumberStorage::Card);
+    utility().saveUsedNumberWithType("6037991234567890", NumberStorage::Card);
+    utility().saveUsedNumberWithType("0123456789012", NumberStorage::AccountNumber);
+    utility().saveUsedNumberWithType("0123456789012", NumberStorage::Loan);
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"6037991234567890", "", false, 0},
+                                             {"0123456789012", "", false, 1},
+                                             {"0123456789012", "", false, 3}}));
+    EXPECT_EQ(rowsInFile("NumberStorage"), 3);
+    EXPECT_TRUE(env.alerts().alerts().empty());
+}
+
+TEST_F(SavedEntriesTest, ANamedSaveOfASavedNumberShowsSameAndChangesNothing) {
+    utility().saveUsedNumberWithType("123", NumberStorage::Card);
+    utility().saveUsedNumberWithTypeAndName("123", NumberStorage::Card, "Mine");
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"123", "", false, 0}}));
+    ASSERT_EQ(env.alerts().alerts().size(), 1u);
+    const auto& alert = env.alerts().alerts().front();
+    EXPECT_EQ(alert.title, "توجه");
+    EXPECT_EQ(alert.message, "این شماره قبلاً ذخیره شده است.");
+    EXPECT_EQ(alert.buttons, (std::vector<std::string>{"تأیید"}));
+}
+
+TEST_F(SavedEntriesTest, NumbersCompareExactly) {
+    utility().saveUsedNumberWithTypeAndName("ab%", NumberStorage::Bill, "x");
+    utility().saveUsedNumberWithTypeAndName("AB%", NumberStorage::Bill, "y");
+    utility().saveUsedNumberWithTypeAndName("ab_", NumberStorage::Bill, "z");
+    EXPECT_EQ(entries().size(), 3u);
+    EXPECT_TRUE(env.alerts().alerts().empty());
+}
+
+TEST_F(SavedEntriesTest, UpdateResults) {
+    utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "old");
+    utility().saveUsedNumberWithTypeAndName("222", NumberStorage::Card, "other");
+
+    EXPECT_EQ(
+        utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "renamed", "111"), 0);
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"222", "other", true, 0}, {"111", "renamed", true, 0}}));
+
+    EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "renamed", "x", "222"),
+              1);
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"222", "other", true, 0}, {"111", "renamed", true, 0}}));
+
+    EXPECT_EQ(
+        utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "renamed", "moved", "333"),
+        0);
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"222", "other", true, 0}, {"333", "moved", true, 0}}));
+
+    EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "", "gone", "444"), 2);
+    EXPECT_EQ(
+        utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("222", 1, "", "other type", "555"), 2);
+    EXPECT_EQ(rowsInFile("NumberStorage"), 2);
+}
+
+TEST_F(SavedEntriesTest, AnUpdateThatCannotBeSavedKeepsTheOldEntry) {
+    utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "old");
+    refuseWrites("NumberStorage");
+    EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "new", "999"),
+              2);
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"111", "old", true, 0}}));
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(rowsInFile("NumberStorage"), 1);
+
+    allowWrites("NumberStorage");
+    EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "new", "999"),
+              0);
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"999", "new", true, 0}}));
+}
+
+} // namespace
