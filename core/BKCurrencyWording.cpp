@@ -112,6 +112,11 @@ void BKCurrencyWording::fillPersianHashtable() {
     currenciesFractionalUnit_ = std::move(units);
 }
 
+void BKCurrencyWording::clearNameTables() {
+    currencies_.clear();
+    currenciesFractionalUnit_.clear();
+}
+
 std::optional<std::string> BKCurrencyWording::getCurrency(std::string_view code) const {
     return entry(currencies_, code);
 }

@@ -47,6 +47,9 @@ public:
     // codes; the Persian names come from where the constructor was told.
     void fillEnglishHashtable();
     void fillPersianHashtable();
+    // Empties the two name tables so that the next wording fills them in the language of that moment
+    // (the settings call it when the user changes the language).
+    void clearNameTables();
 
     // The entry of a code in the tables as they stand now, or nothing when the code has none (the rial
     // "00", any unknown code, or a table not filled yet). These lookups fill nothing.

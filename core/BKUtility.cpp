@@ -134,6 +134,8 @@ void BKUtility::setColorAndSave(platform::ColorRef& field, platform::ColorRef co
 }
 
 void BKUtility::setLanguage(std::int32_t language) {
+    if (language != language_)
+        currencyWording_.clearNameTables(); // amounts worded from now on use the new language's names
     setAndSave(language_, language);
 }
 void BKUtility::setFontSize(std::int64_t size) {

@@ -74,7 +74,8 @@ bool write(const Predicate& predicate, const EntityDescription& entity, Predicat
             out->expression +=
                 std::string(kStoreBeginsWithFunction) + "(" + quoteIdentifier(attribute->name) + ", ?, ?)";
             out->parameters.push_back(predicate.value());
-            out->parameters.push_back(static_cast<std::int64_t>(predicate.options()));
+            out->parameters.emplace_back(std::in_place_type<std::int64_t>,
+                                         static_cast<std::int64_t>(predicate.options()));
         }
         return true;
     }

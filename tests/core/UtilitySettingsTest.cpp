@@ -88,6 +88,7 @@ TEST(UtilityLanguageTest, TextsFollowTheLanguageSettingAndCurrencyNamesComeFromT
     EXPECT_EQ(utility.getAmountConsideringCurrencywithAndAnd("01", "100", "-"), "1- دلار آمریکا");
     EXPECT_EQ(utility.getAmountConsideringCurrencywithAndAnd("00", "2500000", ""), "2,500,000 ریال");
     utility.setLanguage(1);
+    EXPECT_EQ(utility.getAmountConsideringCurrencywithAndAnd("01", "100", "-"), "-1 United States dollar");
     EXPECT_EQ(utility.getLoanType("6112345678901"), "Interest-free loan");
     EXPECT_EQ(utility.getLoanType("6512345678901"), "");
 }
