@@ -2,6 +2,7 @@
 
 #include "core/BKFirstRunSettings.h"
 #include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
 #include "core/model/Setting.h"
 #include "core/model/VellumarModel.h"
 #include "platform/foundation/DataFolder.h"
@@ -12,6 +13,10 @@
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
+#include "platform/view/BarAppearance.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/Window.h"
 
 namespace {
 
@@ -106,9 +111,46 @@ std::string BKAppDelegate::storyboardName() const {
     return BKUtility::sharedUtility().Language() != 0 ? "Storyboard_en" : "Storyboard_fa";
 }
 
-void BKAppDelegate::setRoot(std::string identifier) {
-    rootScreenIdentifier_ = std::move(identifier);
+std::string BKAppDelegate::rootScreenIdentifier() const {
+    if (!window_)
+        return {};
+    auto nav = std::dynamic_pointer_cast<platform::NavigationController>(window_->rootViewController());
+    if (!nav || nav->viewControllers().empty())
+        return {};
+    return nav->viewControllers().front()->storyboardIdentifier();
+}
+
+void BKAppDelegate::setRoot(const std::string& identifier) {
+    if (!window_)
+        return;
+    auto storyboard = platform::Storyboard::named(storyboardName());
+    auto screen = storyboard ? storyboard->instantiateViewControllerWithIdentifier(identifier) : nullptr;
+    if (!screen) {
+        platform::log("no screen \"" + identifier + "\" in " + storyboardName());
+        return;
+    }
+    window_->setRootViewController(platform::NavigationController::initWithRootViewController(screen));
     ++rootReplacements_;
+}
+
+void BKAppDelegate::initilizeAppearance() {
+    auto& utility = BKUtility::sharedUtility();
+    const platform::Font font{utility.Language() == 1 ? "Helvetica" : "BHoma",
+                              static_cast<double>(utility.FontSize())};
+    auto& look = platform::BarAppearance::shared();
+    if (iOSVersionIsAtLeast("7.0")) {
+        platform::Application::shared().setStatusBarStyle(platform::StatusBarStyle::LightContent);
+        look.navigationBar.barTintColor = utility.NavigationBarBarTintColor();
+        look.navigationBar.titleTextAttributes = {font, utility.NavigationBarTintColor()};
+        look.barButtonItem.titleTextAttributesNormal = {font, platform::Color::white()};
+        look.navigationBar.tintColor = platform::Color::white();
+        look.toolbar.tintColor = platform::Color::white();
+        look.toolbar.barTintColor = utility.NavigationBarBarTintColor();
+    } else {
+        look.navigationBar.tintColor = utility.NavigationBarBarTintColor();
+        look.navigationBar.titleTextAttributes = {std::nullopt, utility.NavigationBarTintColor()};
+        look.toolbar.tintColor = platform::Color::white();
+    }
 }
 
 bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
@@ -117,7 +159,11 @@ bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
     auto& utility = BKUtility::sharedUtility();
     utility.setManagedObjectContext(managedObjectContext());
     utility.loadFromManageObject();
+    initilizeAppearance();
+    window_ = platform::Window::create(platform::Application::screenBounds());
     setRoot(utility.Code().empty() ? "welcomeViewController" : "passcodeView");
+    window_->setBackgroundColor(utility.BackgroundColor());
+    window_->makeKeyAndVisible();
     return true;
 }
 

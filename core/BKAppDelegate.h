@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKForegroundLock.h"
+#include "platform/view/Application.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,9 @@ namespace platform {
 class ManagedObjectContext;
 class ManagedObjectModel;
 class PersistentStoreCoordinator;
+class Storyboard;
+class ViewController;
+class Window;
 } // namespace platform
 
 // The application delegate: it owns the store stack (one model, one coordinator, one context for
@@ -19,22 +23,28 @@ class PersistentStoreCoordinator;
 // The store never ends the process: a store that cannot be opened leaves the context absent (the
 // settings then live in memory only) and a failed save is logged and stays pending.
 //
-// Until the view layer exists the window's root is the storyboard identifier of the screen that
-// would be at the root of the window's navigation controller.
-class BKAppDelegate : public std::enable_shared_from_this<BKAppDelegate> {
+// The window's root is always a navigation controller whose first screen comes from the storyboard
+// of the language.
+class BKAppDelegate : public platform::ApplicationDelegate,
+                      public std::enable_shared_from_this<BKAppDelegate> {
 public:
     static std::shared_ptr<BKAppDelegate> create();
 
     // Launch: make sure the `Setting` row exists, hand the context to the settings and load them,
-    // then put the first screen at the root: "welcomeViewController" when no user code is stored,
-    // otherwise "passcodeView". Returns true.
-    bool applicationDidFinishLaunchingWithOptions();
+    // apply the bar appearance, make the window and put the first screen of the language's
+    // storyboard at its root ("welcomeViewController" when no user code is stored, otherwise
+    // "passcodeView"), then show the window. Returns true.
+    bool applicationDidFinishLaunchingWithOptions() override;
     // Stores the current date under "startTimer".
-    void applicationDidEnterBackground();
+    void applicationDidEnterBackground() override;
     // The passcode lock (see BKForegroundRootAfterBackground).
-    void applicationWillEnterForeground();
+    void applicationWillEnterForeground() override;
     // Saves the store.
-    void applicationWillTerminate();
+    void applicationWillTerminate() override;
+
+    // The global look of bars and the status bar, from the settings' colours and font.
+    void initilizeAppearance();
+    const std::shared_ptr<platform::Window>& window() const { return window_; }
 
     // Makes sure the single `Setting` row exists, inserting the first-run values when there is none.
     // A failed save is logged; the row stays pending and the next launch inserts it again if it never
@@ -50,20 +60,23 @@ public:
 
     // "Storyboard_fa", or "Storyboard_en" when the language setting is not 0.
     std::string storyboardName() const;
-    // The identifier of the screen at the root, "" before launch.
-    const std::string& rootScreenIdentifier() const { return rootScreenIdentifier_; }
+    // The storyboard identifier of the first screen of the window's navigation controller, "" before
+    // launch.
+    std::string rootScreenIdentifier() const;
     // How many times the root was replaced (launch counts as one).
     int rootReplacements() const { return rootReplacements_; }
 
     BKAppDelegate() = default;
 
 private:
-    void setRoot(std::string identifier);
+    // Makes a new navigation controller around the screen `identifier` of the language's storyboard
+    // and puts it at the window's root, at once.
+    void setRoot(const std::string& identifier);
 
     std::shared_ptr<const platform::ManagedObjectModel> model_;
     std::shared_ptr<platform::PersistentStoreCoordinator> coordinator_;
     std::shared_ptr<platform::ManagedObjectContext> context_;
     bool storeStackTried_ = false;
-    std::string rootScreenIdentifier_;
+    std::shared_ptr<platform::Window> window_;
     int rootReplacements_ = 0;
 };

@@ -2,8 +2,12 @@
 
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/view/Application.h"
+#include "platform/view/BarAppearance.h"
+#include "platform/view/Storyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,12 @@ TestEnvironment::TestEnvironment(Options options)
 }
 
 TestEnvironment::~TestEnvironment() {
+    // Windows and screens first: their destructors may still reach the shared objects below.
+    platform::Application::resetShared();
+    platform::RunLoop::main().runUntilIdle();
+    platform::Storyboard::resetAll();
+    platform::BarAppearance::reset();
+    platform::NotificationCenter::resetDefaultCenter();
     resetSharedState();
     platform::AlertPresenter::setShared(nullptr);
     platform::SoundSystem::setShared(nullptr);

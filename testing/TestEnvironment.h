@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Date.h"
 #include "platform/runloop/Clock.h"
+#include "platform/runloop/RunLoop.h"
 #include "platform/services/DeviceProfile.h"
 #include "testing/RecordingAlertPresenter.h"
 #include "testing/RecordingSoundSystem.h"
@@ -9,10 +10,6 @@
 
 #include <filesystem>
 #include <memory>
-
-namespace platform {
-class RunLoop;
-}
 
 namespace testing_support {
 

@@ -1,27 +1,43 @@
 #pragma once
 
+#include "platform/view/Geometry.h"
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// An image from the application's resources, known by its name. Pixels are read when something
-// draws it.
+// An image from the application's resources, known by its name, or made in memory (snapshots,
+// effects). Its size is in points; pixels are read when something draws it.
 class Image {
 public:
-    // The image of that resource name ("accountservice_fa.png"), or null when there is no such file.
+    // The image of that resource name ("accountservice_fa.png"; no extension means PNG), or null
+    // when there is no such file. Names may lead into a resource folder ("VXCountryPicker.bundle/IR.png").
     static std::shared_ptr<Image> named(std::string_view name);
 
-    Image(std::string name, std::filesystem::path path) : name_(std::move(name)), path_(std::move(path)) {}
+    Image(std::string name, std::filesystem::path path, Size size, double scale = 1.0);
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return path_; }
+    Size size() const { return size_; }
+    double scale() const { return scale_; }
+    const EdgeInsets& capInsets() const { return capInsets_; }
+
+    // A copy that stretches only its middle, keeping the cap insets at their size.
+    std::shared_ptr<Image> resizableImageWithCapInsets(EdgeInsets insets) const;
 
 private:
     std::string name_;
     std::filesystem::path path_;
+    Size size_;
+    double scale_ = 1.0;
+    EdgeInsets capInsets_;
 };
+
+// The pixel size of a PNG or JPEG file from its header; nothing when unreadable.
+std::optional<Size> readImageFileSize(const std::filesystem::path& path);
 
 } // namespace platform

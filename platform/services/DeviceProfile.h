@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/view/Geometry.h"
+
 #include <string>
 
 namespace platform {
@@ -11,12 +13,6 @@ enum class DeviceOrientation {
     PortraitUpsideDown = 2,
     LandscapeLeft = 3,
     LandscapeRight = 4
-};
-
-struct Size {
-    double width = 0;
-    double height = 0;
-    bool operator==(const Size&) const = default;
 };
 
 // What the application knows of the device it runs on. Fixed for a run: the shell picks it at

@@ -1,10 +1,15 @@
 #include "LaunchedApp.h"
 
+#include "app/BKApplicationAssembly.h"
 #include "core/model/Setting.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/view/NavigationBar.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/Window.h"
 
 #include <fstream>
 
@@ -135,6 +140,7 @@ TEST_F(AppDelegateTest, TerminationWritesPendingChangesAndAFailureDoesNotEndTheP
 
 TEST(AppDelegateStoreTest, AStoreThatCannotBeOpenedLeavesTheSettingsInMemory) {
     testing_support::TestEnvironment env;
+    BKAssembleApplication();
     // A file where the documents folder should be: nothing can be opened there.
     std::ofstream(platform::DataFolder::documents()) << "not a folder";
     std::vector<std::string> logged;
@@ -150,6 +156,64 @@ TEST(AppDelegateStoreTest, AStoreThatCannotBeOpenedLeavesTheSettingsInMemory) {
     BKUtility::sharedUtility().setLanguage(1); // in memory only, no crash
     EXPECT_EQ(BKUtility::sharedUtility().Language(), 1);
     delegate->applicationWillTerminate();
+}
+
+} // namespace
+
+namespace {
+
+class AppDelegateWindowTest : public LaunchedApp {};
+
+TEST_F(AppDelegateWindowTest, LaunchShowsTheFirstScreenOfTheLanguageInANavigationController) {
+    auto window = delegate->window();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isKeyWindow());
+    EXPECT_FALSE(window->isHidden());
+    auto nav = std::dynamic_pointer_cast<platform::NavigationController>(window->rootViewController());
+    ASSERT_TRUE(nav);
+    ASSERT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(nav->topViewController()->storyboard()->name(), "Storyboard_fa");
+    EXPECT_EQ(nav->topViewController()->className(), "BKInitialSettingsWelcomeViewController");
+    EXPECT_TRUE(window->backgroundColor()->hasSameComponents(*platform::Color::rgb255(239, 239, 244)));
+
+    const auto& bar = nav->navigationBar();
+    EXPECT_TRUE(bar.barTintColor()->hasSameComponents(*platform::Color::rgb255(12, 0, 240)));
+    ASSERT_TRUE(bar.titleTextAttributes().font.has_value());
+    EXPECT_EQ(*bar.titleTextAttributes().font, (platform::Font{"BHoma", 14}));
+    EXPECT_EQ(platform::Application::shared().statusBarStyle(), platform::StatusBarStyle::LightContent);
+}
+
+TEST_F(AppDelegateWindowTest, EnglishUsesItsStoryboardAndHelvetica) {
+    utility().setLanguage(1);
+    utility().setCode("U1");
+    relaunch();
+    auto nav =
+        std::dynamic_pointer_cast<platform::NavigationController>(delegate->window()->rootViewController());
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->topViewController()->storyboard()->name(), "Storyboard_en");
+    EXPECT_EQ(nav->topViewController()->className(), "BKPassCodeViewController");
+    EXPECT_EQ(nav->navigationBar().titleTextAttributes().font->name, "Helvetica");
+}
+
+TEST_F(AppDelegateWindowTest, TheLockReplacesTheWholeNavigationStack) {
+    utility().setCode("U1");
+    auto oldNav =
+        std::dynamic_pointer_cast<platform::NavigationController>(delegate->window()->rootViewController());
+    oldNav->pushViewController(platform::ViewController::make(), false);
+    std::weak_ptr<platform::ViewController> weakOld = oldNav;
+    oldNav.reset();
+
+    delegate->applicationDidEnterBackground();
+    env.runLoop().advance(seconds(3600));
+    delegate->applicationWillEnterForeground();
+    env.runLoop().runUntilIdle();
+
+    EXPECT_TRUE(weakOld.expired()) << "the old stack is discarded";
+    auto nav =
+        std::dynamic_pointer_cast<platform::NavigationController>(delegate->window()->rootViewController());
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
 }
 
 } // namespace

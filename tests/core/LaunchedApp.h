@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "platform/store/FetchRequest.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override { launch(); }
 
     void launch() {
+        BKAssembleApplication();
         delegate = BKAppDelegate::create();
         ASSERT_TRUE(delegate->applicationDidFinishLaunchingWithOptions());
     }

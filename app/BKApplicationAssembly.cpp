@@ -1,0 +1,7 @@
+#include "app/BKApplicationAssembly.h"
+
+#include "onboarding/BKOnboardingScreens.h"
+
+void BKAssembleApplication() {
+    BKRegisterOnboardingScreens();
+}

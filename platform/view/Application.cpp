@@ -1,0 +1,126 @@
+#include "platform/view/Application.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/Window.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Application>& slot() {
+    static std::unique_ptr<Application> app;
+    return app;
+}
+} // namespace
+
+Application& Application::shared() {
+    if (!slot())
+        slot() = std::make_unique<Application>();
+    return *slot();
+}
+
+void Application::resetShared() {
+    auto old = std::move(slot());
+    old.reset();
+}
+
+bool Application::launch(std::shared_ptr<ApplicationDelegate> delegate) {
+    delegate_ = std::move(delegate);
+    state_ = State::Active;
+    if (!delegate_)
+        return false;
+    const bool ok = delegate_->applicationDidFinishLaunchingWithOptions();
+    delegate_->applicationDidBecomeActive();
+    return ok;
+}
+
+void Application::enterBackground() {
+    if (state_ != State::Active)
+        return;
+    state_ = State::Background;
+    if (auto d = delegate_) {
+        d->applicationWillResignActive();
+        d->applicationDidEnterBackground();
+    }
+}
+
+void Application::enterForeground() {
+    if (state_ != State::Background)
+        return;
+    state_ = State::Active;
+    if (auto d = delegate_) {
+        d->applicationWillEnterForeground();
+        d->applicationDidBecomeActive();
+    }
+}
+
+void Application::terminate() {
+    if (state_ == State::Terminated)
+        return;
+    state_ = State::Terminated;
+    if (auto d = delegate_)
+        d->applicationWillTerminate();
+    if (terminationHook_)
+        terminationHook_();
+}
+
+std::vector<std::shared_ptr<Window>> Application::windows() const {
+    auto sorted = windows_;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->windowLevel() < b->windowLevel(); });
+    return sorted;
+}
+
+void Application::windowBecameVisible(const std::shared_ptr<Window>& window, bool makeKey) {
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
+        windows_.push_back(window);
+    if (makeKey)
+        keyWindow_ = window;
+}
+
+void Application::windowWasHidden(const Window* window) {
+    windows_.erase(
+        std::remove_if(windows_.begin(), windows_.end(), [&](auto& w) { return w.get() == window; }),
+        windows_.end());
+    if (keyWindow_.lock().get() == window) {
+        auto remaining = windows();
+        keyWindow_ = remaining.empty() ? std::weak_ptr<Window>() : std::weak_ptr<Window>(remaining.front());
+        for (auto& w : remaining) {
+            if (w->windowLevel() == Window::LevelNormal)
+                keyWindow_ = w;
+        }
+    }
+}
+
+std::shared_ptr<View> Application::sendTap(Point point, int tapCount) {
+    auto ordered = windows();
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        auto& window = *it;
+        if (window->isHidden())
+            continue;
+        const Point local{point.x - window->frame().origin.x, point.y - window->frame().origin.y};
+        if (window->hitTest(local))
+            return window->sendTap(local, tapCount);
+    }
+    return nullptr;
+}
+
+bool Application::openURL(const std::string& url) {
+    if (!urlOpener_) {
+        log("openURL: no opener for this run");
+        return false;
+    }
+    return urlOpener_->openURL(url);
+}
+
+bool Application::canOpenURL(const std::string& url) {
+    return urlOpener_ && urlOpener_->canOpenURL(url);
+}
+
+Rect Application::screenBounds() {
+    return Rect(Point{}, DeviceProfile::current().screenSize);
+}
+
+} // namespace platform

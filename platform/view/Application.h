@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/view/Geometry.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// The application's delegate: told of the life cycle. Calls arrive on the main thread.
+class ApplicationDelegate {
+public:
+    virtual ~ApplicationDelegate() = default;
+    virtual bool applicationDidFinishLaunchingWithOptions() { return true; }
+    virtual void applicationWillResignActive() {}
+    virtual void applicationDidEnterBackground() {}
+    virtual void applicationWillEnterForeground() {}
+    virtual void applicationDidBecomeActive() {}
+    virtual void applicationWillTerminate() {}
+};
+
+// Opens URLs outside the application (the update manifest, a phone number). Tests record them.
+class URLOpener {
+public:
+    virtual ~URLOpener() = default;
+    virtual bool canOpenURL(const std::string& url) = 0;
+    virtual bool openURL(const std::string& url) = 0;
+};
+
+enum class StatusBarStyle { Default = 0, LightContent = 1 };
+
+// The running application: its delegate, its windows (front-most last), the key window, and the
+// few device-wide flags. One per run, reached through shared(); resetShared() starts clean (tests).
+class Application {
+public:
+    static Application& shared();
+    static void resetShared();
+
+    // Keeps the delegate and tells it the application finished launching.
+    bool launch(std::shared_ptr<ApplicationDelegate> delegate);
+    const std::shared_ptr<ApplicationDelegate>& delegate() const { return delegate_; }
+
+    // The life cycle as the device drives it.
+    void enterBackground();
+    void enterForeground();
+    // Tells the delegate, then runs the termination hook (the shell ends the process there).
+    void terminate();
+    void setTerminationHook(std::function<void()> hook) { terminationHook_ = std::move(hook); }
+
+    // Visible windows, back to front by level (equal levels in the order they became visible).
+    std::vector<std::shared_ptr<Window>> windows() const;
+    std::shared_ptr<Window> keyWindow() const { return keyWindow_.lock(); }
+    // Called by Window::makeKeyAndVisible and when a window is hidden for good.
+    void windowBecameVisible(const std::shared_ptr<Window>& window, bool makeKey);
+    void windowWasHidden(const Window* window);
+
+    // Delivers a tap in screen coordinates to the front-most window that has something there.
+    std::shared_ptr<class View> sendTap(Point point, int tapCount = 1);
+
+    bool openURL(const std::string& url);
+    bool canOpenURL(const std::string& url);
+    void setURLOpener(std::shared_ptr<URLOpener> opener) { urlOpener_ = std::move(opener); }
+
+    bool isNetworkActivityIndicatorVisible() const { return networkActivity_; }
+    void setNetworkActivityIndicatorVisible(bool on) { networkActivity_ = on; }
+    StatusBarStyle statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(StatusBarStyle style) { statusBarStyle_ = style; }
+    // The screen's bounds, from the device profile.
+    static Rect screenBounds();
+
+    enum class State { NotLaunched, Active, Background, Terminated };
+    State state() const { return state_; }
+
+private:
+    std::shared_ptr<ApplicationDelegate> delegate_;
+    std::vector<std::shared_ptr<Window>> windows_;
+    std::weak_ptr<Window> keyWindow_;
+    std::shared_ptr<URLOpener> urlOpener_;
+    std::function<void()> terminationHook_;
+    bool networkActivity_ = false;
+    StatusBarStyle statusBarStyle_ = StatusBarStyle::Default;
+    State state_ = State::NotLaunched;
+};
+
+} // namespace platform

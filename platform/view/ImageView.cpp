@@ -1,0 +1,26 @@
+#include "platform/view/ImageView.h"
+
+#include "platform/media/Image.h"
+
+namespace platform {
+
+ImageView::ImageView(Rect frame) : View(frame) {
+    setUserInteractionEnabled(false);
+}
+
+ImageView::ImageView(std::shared_ptr<Image> image) : ImageView(Rect()) {
+    setImage(std::move(image));
+    if (image_)
+        setFrame(Rect(Point{}, image_->size()));
+}
+
+void ImageView::setImage(std::shared_ptr<Image> image) {
+    image_ = std::move(image);
+    setNeedsDisplay();
+}
+
+Size ImageView::sizeThatFits(Size size) const {
+    return image_ ? image_->size() : size;
+}
+
+} // namespace platform

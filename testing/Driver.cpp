@@ -1,0 +1,200 @@
+#include "testing/Driver.h"
+
+#include "app/BKApplicationAssembly.h"
+#include "core/BKAppDelegate.h"
+#include "platform/view/Application.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/View.h"
+#include "platform/view/ViewController.h"
+#include "platform/view/Window.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+namespace {
+
+bool isShown(const platform::View& view) {
+    for (const platform::View* v = &view; v;) {
+        if (v->isHidden() || v->alpha() < 0.01)
+            return false;
+        auto parent = v->superview();
+        v = parent.get();
+    }
+    return true;
+}
+
+std::shared_ptr<platform::View> search(const std::shared_ptr<platform::View>& view,
+                                       const std::function<bool(const platform::View&)>& match) {
+    if (view->isHidden() || view->alpha() < 0.01)
+        return nullptr;
+    if (match(*view))
+        return view;
+    for (const auto& sub : view->subviews()) {
+        if (auto found = search(sub, match))
+            return found;
+    }
+    return nullptr;
+}
+
+std::string describe(const platform::View& view) {
+    std::string text = view.className();
+    if (auto attributes = view.dumpAttributes(); !attributes.empty())
+        text += " " + attributes;
+    return text;
+}
+
+} // namespace
+
+Driver::Driver(TestEnvironment& env) : env_(env), urls_(std::make_shared<RecordingURLOpener>()) {
+    platform::Application::shared().setURLOpener(urls_);
+}
+
+Driver::~Driver() {
+    platform::Application::resetShared();
+}
+
+std::shared_ptr<BKAppDelegate> Driver::launchApplication() {
+    BKAssembleApplication();
+    auto delegate = BKAppDelegate::create();
+    auto& app = platform::Application::shared();
+    app.setURLOpener(urls_);
+    EXPECT_TRUE(app.launch(delegate));
+    runUntilIdle();
+    return delegate;
+}
+
+std::shared_ptr<platform::Window> Driver::showScreen(std::shared_ptr<platform::ViewController> screen,
+                                                     bool inNavigationController) {
+    screenWindow_ = platform::Window::create(platform::Application::screenBounds());
+    if (inNavigationController)
+        screenWindow_->setRootViewController(
+            platform::NavigationController::initWithRootViewController(screen));
+    else
+        screenWindow_->setRootViewController(screen);
+    screenWindow_->makeKeyAndVisible();
+    runUntilIdle();
+    return screenWindow_;
+}
+
+void Driver::tap(const std::shared_ptr<platform::View>& view) {
+    ASSERT_TRUE(view) << "tap on nothing";
+    auto window = view->window();
+    ASSERT_TRUE(window) << describe(*view) << " is not on screen";
+    ASSERT_TRUE(isShown(*view)) << describe(*view) << " is hidden";
+    window->layoutIfNeeded();
+    const auto frame = view->frameInWindow();
+    const platform::Point point{frame.midX() + window->frame().origin.x,
+                                frame.midY() + window->frame().origin.y};
+    // Whoever the front-most window's hit test picks must be the view or inside it.
+    std::shared_ptr<platform::View> receiver;
+    auto windows = platform::Application::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend() && !receiver; ++it) {
+        if ((*it)->isHidden())
+            continue;
+        receiver = (*it)->hitTest({point.x - (*it)->frame().origin.x, point.y - (*it)->frame().origin.y});
+    }
+    ASSERT_TRUE(receiver) << "nothing takes a tap at the centre of " << describe(*view);
+    ASSERT_TRUE(receiver->isDescendantOfView(view.get()))
+        << "a tap on " << describe(*view) << " would reach " << describe(*receiver);
+    platform::Application::shared().sendTap(point);
+    runUntilIdle();
+}
+
+void Driver::tapText(std::string_view text) {
+    auto view = findText(text);
+    ASSERT_TRUE(view) << "nothing on screen shows \"" << text << "\"";
+    // A label inside a control: tap the control, which is what takes the touch.
+    auto target = view;
+    for (auto v = view; v; v = v->superview()) {
+        if (v->isUserInteractionEnabled() && v->className() != "Label") {
+            target = v;
+            break;
+        }
+    }
+    tap(target);
+}
+
+void Driver::tapAt(double x, double y) {
+    platform::Application::shared().sendTap({x, y});
+    runUntilIdle();
+}
+
+void Driver::advance(double seconds) {
+    env_.runLoop().advance(platform::seconds(seconds));
+}
+
+void Driver::runUntilIdle() {
+    env_.runLoop().runUntilIdle();
+}
+
+void Driver::enterBackground() {
+    platform::Application::shared().enterBackground();
+    runUntilIdle();
+}
+
+void Driver::enterForeground() {
+    platform::Application::shared().enterForeground();
+    runUntilIdle();
+}
+
+std::shared_ptr<platform::Window> Driver::keyWindow() const {
+    return platform::Application::shared().keyWindow();
+}
+
+std::shared_ptr<platform::ViewController> Driver::rootViewController() const {
+    auto windows = platform::Application::shared().windows();
+    for (const auto& w : windows) {
+        if (w->windowLevel() == platform::Window::LevelNormal && w->rootViewController())
+            return w->rootViewController();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<platform::NavigationController> Driver::rootNavigationController() const {
+    return std::dynamic_pointer_cast<platform::NavigationController>(rootViewController());
+}
+
+std::vector<std::string> Driver::navigationStack() const {
+    std::vector<std::string> names;
+    if (auto nav = rootNavigationController()) {
+        for (const auto& c : nav->viewControllers())
+            names.push_back(c->className());
+    }
+    return names;
+}
+
+std::shared_ptr<platform::ViewController> Driver::visibleScreen() const {
+    auto root = rootViewController();
+    if (!root)
+        return nullptr;
+    std::shared_ptr<platform::ViewController> shown = root;
+    if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(root))
+        shown = nav->topViewController();
+    while (shown && shown->presentedViewController()) {
+        shown = shown->presentedViewController();
+        if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(shown))
+            shown = nav->topViewController();
+    }
+    return shown;
+}
+
+std::shared_ptr<platform::View>
+Driver::findView(const std::function<bool(const platform::View&)>& match) const {
+    auto windows = platform::Application::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (auto found = search(*it, match))
+            return found;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<platform::View> Driver::findText(std::string_view text) const {
+    const std::string wanted = "text=\"" + std::string(text) + "\"";
+    return findView([&](const platform::View& v) {
+        const auto attributes = v.dumpAttributes();
+        return attributes == wanted || attributes.rfind(wanted + " ", 0) == 0;
+    });
+}
+
+} // namespace testing_support

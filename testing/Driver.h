@@ -1,0 +1,75 @@
+#pragma once
+
+#include "testing/RecordingURLOpener.h"
+#include "testing/TestEnvironment.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BKAppDelegate;
+
+namespace platform {
+class NavigationController;
+class View;
+class ViewController;
+class Window;
+} // namespace platform
+
+namespace testing_support {
+
+// Uses the application as a customer would: it starts the application (or one screen) in the test
+// environment, taps through hit testing, moves time, and reads what is on screen. A tap that
+// another view would receive fails the test and names that view.
+class Driver {
+public:
+    explicit Driver(TestEnvironment& env);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // --- Start ---------------------------------------------------------------------------------
+    // Assembles and launches the application through the platform's application object.
+    std::shared_ptr<BKAppDelegate> launchApplication();
+    // Shows one screen in a key window, inside a new navigation controller unless told otherwise.
+    std::shared_ptr<platform::Window> showScreen(std::shared_ptr<platform::ViewController> screen,
+                                                 bool inNavigationController = true);
+
+    // --- Act -----------------------------------------------------------------------------------
+    // Taps the centre of the view; fails when something else would receive the tap.
+    void tap(const std::shared_ptr<platform::View>& view);
+    // Taps the visible label or button showing exactly `text`.
+    void tapText(std::string_view text);
+    // Taps a point of the screen.
+    void tapAt(double x, double y);
+    void advance(double seconds);
+    void runUntilIdle();
+    void enterBackground();
+    void enterForeground();
+
+    // --- Observe -------------------------------------------------------------------------------
+    std::shared_ptr<platform::Window> keyWindow() const;
+    std::shared_ptr<platform::ViewController> rootViewController() const;
+    // The navigation controller at the window's root, or null.
+    std::shared_ptr<platform::NavigationController> rootNavigationController() const;
+    // Class names of the root navigation stack, bottom to top.
+    std::vector<std::string> navigationStack() const;
+    // The screen on top: the top of the root navigation stack, or what it presents.
+    std::shared_ptr<platform::ViewController> visibleScreen() const;
+    const std::vector<std::string>& openedURLs() const { return urls_->opened(); }
+    TestEnvironment& environment() { return env_; }
+
+    // The first visible view (depth first, front-most window first) that satisfies `match`.
+    std::shared_ptr<platform::View> findView(const std::function<bool(const platform::View&)>& match) const;
+    // The visible view whose dump attributes hold text="...": labels, buttons, fields.
+    std::shared_ptr<platform::View> findText(std::string_view text) const;
+
+private:
+    TestEnvironment& env_;
+    std::shared_ptr<RecordingURLOpener> urls_;
+    std::shared_ptr<platform::Window> screenWindow_;
+};
+
+} // namespace testing_support

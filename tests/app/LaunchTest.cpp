@@ -1,0 +1,55 @@
+#include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Window.h"
+#include "testing/Driver.h"
+#include "testing/ViewTreeDump.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LaunchTest : public ::testing::Test {
+protected:
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(LaunchTest, AFreshInstallOpensTheWelcomeScreen) {
+    driver.launchApplication();
+    EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKInitialSettingsWelcomeViewController"}));
+    testing_support::expectViewTreeMatches(*driver.keyWindow(), "app/launch_welcome_phone");
+}
+
+TEST_F(LaunchTest, AReturningCustomerIsLockedAgainAfterTenMinutesAway) {
+    driver.launchApplication();
+    BKUtility::sharedUtility().setCode("U1");
+    driver.enterBackground();
+    driver.advance(9 * 60);
+    driver.enterForeground();
+    EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKInitialSettingsWelcomeViewController"}));
+
+    driver.enterBackground();
+    driver.advance(11 * 60);
+    driver.enterForeground();
+    EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKPassCodeViewController"}));
+}
+
+// Fatal-failure checks may only reach statics.
+testing_support::Driver* gDriver = nullptr;
+std::shared_ptr<platform::View> gTarget;
+
+TEST_F(LaunchTest, ATapThatAnotherViewWouldReceiveFailsTheTest) {
+    driver.launchApplication();
+    gDriver = &driver;
+    gTarget = driver.findText("BKInitialSettingsWelcomeViewController");
+    ASSERT_TRUE(gTarget);
+    auto cover = platform::View::make(driver.keyWindow()->bounds());
+    driver.keyWindow()->addSubview(cover);
+    EXPECT_FATAL_FAILURE(gDriver->tap(gTarget), "would reach View");
+    gTarget.reset();
+    gDriver = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#include "ui/BKPlaceholderViewController.h"
+
+#include "platform/view/Label.h"
+#include "platform/view/View.h"
+
+BKPlaceholderViewController::BKPlaceholderViewController(std::string screenClassName)
+    : screenClassName_(std::move(screenClassName)) {
+    setTitle(screenClassName_);
+}
+
+void BKPlaceholderViewController::viewDidLoad() {
+    const auto bounds = view()->bounds();
+    auto label = platform::View::make<platform::Label>(
+        platform::Rect(10, bounds.height() / 2 - 20, bounds.width() - 20, 40));
+    label->setText(screenClassName_);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setAutoresizingMask(platform::AutoresizingFlexibleWidth | platform::AutoresizingFlexibleTopMargin |
+                               platform::AutoresizingFlexibleBottomMargin);
+    view()->addSubview(label);
+}
