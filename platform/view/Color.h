@@ -17,6 +17,23 @@ public:
     // Components given from 0 to 255, as colour pickers and themes state them.
     static ColorRef rgb255(double red, double green, double blue, double alpha = 1.0);
     static ColorRef white() { return rgba(1, 1, 1, 1); }
+    static ColorRef black() { return rgba(0, 0, 0, 1); }
+    static ColorRef clear() { return rgba(0, 0, 0, 0); }
+    static ColorRef gray() { return rgba(0.5, 0.5, 0.5, 1); }
+    static ColorRef orange() { return rgba(1, 0.5, 0, 1); }
+    static ColorRef blueColor() { return rgba(0, 0, 1, 1); }
+    // A grey: `white` from 0 (black) to 1 (white). Such a colour reads back as white and alpha.
+    static ColorRef withWhite(double white, double alpha);
+    static ColorRef withHueSaturationBrightness(double hue, double saturation, double brightness,
+                                                double alpha);
+
+    // The colour's components in hue, saturation, brightness and alpha (always available here).
+    struct HSBA {
+        double hue, saturation, brightness, alpha;
+    };
+    HSBA hsba() const;
+    // True when the colour was made as a grey, with its white level and alpha.
+    bool getWhite(double& white, double& alpha) const;
 
     double red() const { return red_; }
     double green() const { return green_; }
@@ -29,6 +46,7 @@ public:
 
 private:
     double red_, green_, blue_, alpha_;
+    bool grey_ = false;
 };
 
 } // namespace platform

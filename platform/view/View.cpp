@@ -443,6 +443,22 @@ void View::transitionWithView(const std::shared_ptr<View>& view, double duration
                      });
 }
 
+void View::transitionFromViewToView(const std::shared_ptr<View>& from, const std::shared_ptr<View>& to,
+                                    double duration, std::uint32_t options,
+                                    std::function<void(bool)> completion) {
+    auto container = from ? from->superview() : nullptr;
+    transitionWithView(
+        container ? container : to, duration, options,
+        [&] {
+            if (!container || !to)
+                return;
+            to->setFrame(from->frame());
+            container->insertSubviewAboveSubview(to, from.get());
+            from->removeFromSuperview();
+        },
+        std::move(completion));
+}
+
 void View::performWithoutAnimation(const std::function<void()>& changes) {
     auto& frames = AnimationTransaction::stack();
     frames.push_back({Duration::zero(), Duration::zero(), 0, RunLoop::main().now(), true});

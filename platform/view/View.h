@@ -188,6 +188,11 @@ public:
     // duration; the completion runs at its end.
     static void transitionWithView(const std::shared_ptr<View>& view, double duration, std::uint32_t options,
                                    std::function<void()> animations, std::function<void(bool)> completion);
+    // Puts `to` in the place of `from` in from's superview at once and shows a transition for the
+    // duration; the completion runs at its end.
+    static void transitionFromViewToView(const std::shared_ptr<View>& from, const std::shared_ptr<View>& to,
+                                         double duration, std::uint32_t options,
+                                         std::function<void(bool)> completion);
     // Changes made in the block are not animated, even inside an animation block.
     static void performWithoutAnimation(const std::function<void()>& changes);
 

@@ -84,8 +84,9 @@ TEST_F(RunLoopTest, InvalidatedTimerReleasesWhatItCaptured) {
 
 TEST_F(RunLoopTest, RunawayRepeatingTimerBecomesATestFailure) {
     env.runLoop().setStepCap(50);
-    Timer::scheduled(Duration::zero(), Timer::Repeats::Yes, [] {});
+    auto runaway = Timer::scheduled(Duration::zero(), Timer::Repeats::Yes, [] {});
     EXPECT_NONFATAL_FAILURE(env.runLoop().advance(seconds(1)), "advance ran 50 items");
+    runaway->invalidate();
 }
 
 TEST_F(RunLoopTest, SerialQueueKeepsOrderOnTheDeterministicLoop) {
