@@ -1,11 +1,16 @@
-// The client's entry point. Until the window exists it performs the launch in the data folder it
-// is given, says where it stands and ends as the application would on termination.
+// The client's entry point: puts the application together, launches it in the data folder it is
+// given and runs it. Until the device shell exists the run is headless: it prints where the
+// application stands and the screen it shows, then ends as the application would on termination.
+#include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Application.h"
+#include "platform/view/ViewTreeDump.h"
+#include "platform/view/Window.h"
 
 #include <cstdio>
 #include <cstring>
@@ -35,8 +40,10 @@ int main(int argc, char** argv) {
     }
 
     platform::RunLoop::main(); // this thread runs the application
+    BKAssembleApplication();
     auto delegate = BKAppDelegate::create();
-    delegate->applicationDidFinishLaunchingWithOptions();
+    auto& application = platform::Application::shared();
+    application.launch(delegate);
     platform::RunLoop::main().runUntilIdle();
 
     const auto& utility = BKUtility::sharedUtility();
@@ -48,8 +55,12 @@ int main(int argc, char** argv) {
     std::printf("storyboard:   %s\n", delegate->storyboardName().c_str());
     std::printf("first screen: %s\n", delegate->rootScreenIdentifier().c_str());
     std::printf("registered:   %s\n", utility.Code().empty() ? "no" : "yes");
+    if (auto window = application.keyWindow()) {
+        std::printf("\nscreen:\n%s", platform::dumpViewTree(*window).c_str());
+    }
 
-    delegate->applicationWillTerminate();
+    application.terminate();
+    platform::RunLoop::main().runUntilIdle();
     platform::shutDownDispatchQueues();
     return 0;
 }
