@@ -1,6 +1,10 @@
 #pragma once
 
-// Puts the application together before launch: registers every screen in the language storyboards
-// and installs the toolkit's back ends for what the core shows (alerts). The program and the test
-// driver both call it; calling it again changes nothing.
+// Puts the application together before launch. The program and the test driver call both; tests of
+// the core call only the first and keep their recording doubles. Calling them again changes nothing.
+
+// Registers every screen in the language storyboards.
 void BKAssembleApplication();
+
+// Installs the toolkit's back ends for what the core shows: its alerts go on screen as alert views.
+void BKInstallToolkitBackEnds();

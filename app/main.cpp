@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
 
     platform::RunLoop::main(); // this thread runs the application
     BKAssembleApplication();
+    BKInstallToolkitBackEnds();
     auto delegate = BKAppDelegate::create();
     auto& application = platform::Application::shared();
     application.launch(delegate);

@@ -2,7 +2,11 @@
 
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
+#include "platform/services/Pasteboard.h"
 #include "platform/view/Application.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/PickerView.h"
+#include "platform/view/TableView.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewController.h"
@@ -56,6 +60,7 @@ Driver::~Driver() {
 
 std::shared_ptr<BKAppDelegate> Driver::launchApplication() {
     BKAssembleApplication();
+    BKInstallToolkitBackEnds();
     auto delegate = BKAppDelegate::create();
     auto& app = platform::Application::shared();
     app.setURLOpener(urls_);
@@ -118,6 +123,67 @@ void Driver::tapText(std::string_view text) {
 void Driver::tapAt(double x, double y) {
     platform::Application::shared().sendTap({x, y});
     runUntilIdle();
+}
+
+void Driver::type(std::string_view text) {
+    auto input = platform::Keyboard::shared().activeInput();
+    ASSERT_TRUE(input) << "nothing has the focus to type \"" << text << "\" into";
+    EXPECT_TRUE(input->insertText(text)) << "the focused input refused \"" << text << "\"";
+    runUntilIdle();
+}
+
+void Driver::paste(std::string_view text) {
+    auto input = platform::Keyboard::shared().activeInput();
+    ASSERT_TRUE(input) << "nothing has the focus to paste into";
+    platform::Pasteboard::generalPasteboard().setString(std::string(text));
+    EXPECT_TRUE(input->paste()) << "the focused input refused the paste of \"" << text << "\"";
+    runUntilIdle();
+}
+
+void Driver::deleteBackward() {
+    auto input = platform::Keyboard::shared().activeInput();
+    ASSERT_TRUE(input) << "nothing has the focus";
+    input->deleteBackward();
+    runUntilIdle();
+}
+
+void Driver::pressReturn() {
+    auto input = platform::Keyboard::shared().activeInput();
+    ASSERT_TRUE(input) << "nothing has the focus";
+    input->pressReturnKey();
+    runUntilIdle();
+}
+
+void Driver::tapRow(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath) {
+    ASSERT_TRUE(table);
+    const auto rect = table->rectForRowAtIndexPath(indexPath);
+    const auto offset = table->contentOffset();
+    if (rect.minY() < offset.y || rect.maxY() > offset.y + table->bounds().height())
+        table->setContentOffset({offset.x, rect.minY()});
+    table->layoutIfNeeded();
+    auto cell = table->cellForRowAtIndexPath(indexPath);
+    ASSERT_TRUE(cell) << "row " << indexPath.section << "." << indexPath.row << " is not on screen";
+    tap(cell);
+}
+
+void Driver::pickRow(const std::shared_ptr<platform::PickerView>& picker, int row, int component) {
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->userSelectRow(row, component)) << "no row " << row << " in component " << component;
+    runUntilIdle();
+}
+
+void Driver::tapAlertButton(int index) {
+    auto alert = platform::AlertQueue::shared().visibleAlert();
+    ASSERT_TRUE(alert) << "no alert on screen";
+    // Let a show transition that is still running end, as a person would wait for it.
+    advance(platform::kAlertTransitionDuration);
+    ASSERT_TRUE(platform::AlertQueue::shared().tapButtonAtIndex(index))
+        << "button " << index << " of the alert \"" << alert->title << "\" did not take the tap";
+    advance(platform::kAlertTransitionDuration);
+}
+
+std::optional<platform::AlertSummary> Driver::visibleAlert() const {
+    return platform::AlertQueue::shared().visibleAlert();
 }
 
 void Driver::advance(double seconds) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/view/AlertQueue.h"
+#include "platform/view/IndexPath.h"
 #include "testing/RecordingURLOpener.h"
 #include "testing/TestEnvironment.h"
 
@@ -13,6 +15,8 @@ class BKAppDelegate;
 
 namespace platform {
 class NavigationController;
+class PickerView;
+class TableView;
 class View;
 class ViewController;
 class Window;
@@ -44,6 +48,20 @@ public:
     void tapText(std::string_view text);
     // Taps a point of the screen.
     void tapAt(double x, double y);
+    // Typing into whatever has the focus (a text field, text view or search bar): characters, a
+    // paste of several characters (one change), backspace and the return key. Fails when nothing
+    // has the focus or the input refuses the change.
+    void type(std::string_view text);
+    void paste(std::string_view text);
+    void deleteBackward();
+    void pressReturn();
+    // Taps the row of a table through hit testing (scrolling it into view first).
+    void tapRow(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath);
+    // Turns a picker's wheel to a row, as a user does (the delegate is told).
+    void pickRow(const std::shared_ptr<platform::PickerView>& picker, int row, int component);
+    // Taps button `index` of the alert or action sheet on screen, through hit testing, and lets its
+    // dismissal finish.
+    void tapAlertButton(int index);
     void advance(double seconds);
     void runUntilIdle();
     void enterBackground();
@@ -59,6 +77,8 @@ public:
     // The screen on top: the top of the root navigation stack, or what it presents.
     std::shared_ptr<platform::ViewController> visibleScreen() const;
     const std::vector<std::string>& openedURLs() const { return urls_->opened(); }
+    // The alert or action sheet on screen, if any.
+    std::optional<platform::AlertSummary> visibleAlert() const;
     TestEnvironment& environment() { return env_; }
 
     // The first visible view (depth first, front-most window first) that satisfies `match`.

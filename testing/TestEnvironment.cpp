@@ -5,8 +5,11 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
+#include "platform/services/Pasteboard.h"
 #include "platform/view/BarAppearance.h"
+#include "platform/view/Keyboard.h"
 #include "platform/view/Storyboard.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +38,13 @@ TestEnvironment::TestEnvironment(Options options)
 
 TestEnvironment::~TestEnvironment() {
     // Windows and screens first: their destructors may still reach the shared objects below.
+    platform::AlertQueue::resetShared();
     platform::Application::resetShared();
     platform::RunLoop::main().runUntilIdle();
     platform::Storyboard::resetAll();
     platform::BarAppearance::reset();
+    platform::Keyboard::resetShared();
+    platform::Pasteboard::resetGeneralPasteboard();
     platform::NotificationCenter::resetDefaultCenter();
     resetSharedState();
     platform::AlertPresenter::setShared(nullptr);

@@ -1,6 +1,7 @@
 #include "platform/view/ImageView.h"
 
 #include "platform/media/Image.h"
+#include "platform/view/GraphicsContext.h"
 
 namespace platform {
 
@@ -21,6 +22,12 @@ void ImageView::setImage(std::shared_ptr<Image> image) {
 
 Size ImageView::sizeThatFits(Size size) const {
     return image_ ? image_->size() : size;
+}
+
+void ImageView::drawRect(GraphicsContext& context, Rect rect) {
+    const auto& shown = highlighted_ && highlightedImage_ ? highlightedImage_ : image_;
+    if (shown)
+        context.drawImage(shown, rect, contentMode());
 }
 
 } // namespace platform

@@ -23,6 +23,7 @@ public:
     void setHighlighted(bool on) { highlighted_ = on; }
 
     Size sizeThatFits(Size size) const override;
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     std::shared_ptr<Image> image_;

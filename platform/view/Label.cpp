@@ -1,5 +1,6 @@
 #include "platform/view/Label.h"
 
+#include "platform/view/GraphicsContext.h"
 #include "platform/view/TextMetrics.h"
 
 namespace platform {
@@ -25,6 +26,23 @@ Size Label::sizeThatFits(Size size) const {
 
 std::string Label::dumpAttributes() const {
     return "text=\"" + text_ + "\"";
+}
+
+void Label::drawRect(GraphicsContext& context, Rect rect) {
+    if (text_.empty())
+        return;
+    TextStyle style;
+    style.font = font_;
+    style.color = enabled_ ? textColor_ : Color::withWhite(0.56, 1);
+    style.alignment = alignment_;
+    style.numberOfLines = numberOfLines_;
+    style.lineBreakMode = lineBreakMode_;
+    style.minimumScaleFactor = adjustsFontSize_ ? minimumScaleFactor_ : 0;
+    style.underlined = underlined_;
+    style.verticalAlignment = TextVerticalAlignment::Center;
+    if (shadowColor_)
+        context.setShadow(shadowOffset_, 0, shadowColor_);
+    context.drawText(text_, rect, style);
 }
 
 } // namespace platform

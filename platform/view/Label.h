@@ -44,6 +44,7 @@ public:
 
     Size sizeThatFits(Size size) const override;
     std::string dumpAttributes() const override;
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     std::string text_;

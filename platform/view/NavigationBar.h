@@ -21,6 +21,7 @@ public:
     bool isBackButton() const { return !item_; }
     void touchesEnded(const Touch& touch) override;
     std::string dumpAttributes() const override { return "text=\"" + title_ + "\""; }
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     std::shared_ptr<BarButtonItem> item_;
@@ -35,6 +36,7 @@ public:
     std::string className() const override { return "BarTitle"; }
     const std::string& text() const { return text_; }
     std::string dumpAttributes() const override { return "text=\"" + text_ + "\""; }
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     std::string text_;
@@ -69,6 +71,7 @@ public:
     void setBackHandler(std::function<void()> handler) { onBack_ = std::move(handler); }
 
     void layoutSubviews() override;
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 protected:
     void didMake() override;
@@ -100,6 +103,7 @@ public:
     void setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated = false);
 
     void layoutSubviews() override;
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 protected:
     void didMake() override;

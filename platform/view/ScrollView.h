@@ -25,7 +25,7 @@ public:
     Size contentSize() const { return contentSize_; }
     void setContentSize(Size size) { contentSize_ = size; }
     Point contentOffset() const { return bounds().origin; }
-    void setContentOffset(Point offset, bool animated = false);
+    virtual void setContentOffset(Point offset, bool animated = false);
     EdgeInsets contentInset() const { return contentInset_; }
     void setContentInset(EdgeInsets insets) { contentInset_ = insets; }
     bool isScrollEnabled() const { return scrollEnabled_; }

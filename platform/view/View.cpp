@@ -221,8 +221,11 @@ void View::removeFromSuperview() {
     if (!parent)
         return;
     auto keep = std::static_pointer_cast<View>(shared_from_this());
-    if (auto w = window(); w && isFirstResponder())
-        resignFirstResponder();
+    // A first responder inside the leaving subtree gives up its focus (and the keyboard).
+    if (auto w = window()) {
+        if (auto first = std::dynamic_pointer_cast<View>(w->firstResponder()); first && first->isDescendantOfView(this))
+            first->resignFirstResponder();
+    }
     parent->willRemoveSubview(*this);
     auto& siblings = parent->subviews_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
@@ -296,8 +299,8 @@ std::shared_ptr<View> View::hitTest(Point point) {
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         const auto& sub = *it;
         const Rect f = sub->frame();
-        const Point local{point.x - f.origin.x + sub->bounds_.origin.x - bounds_.origin.x,
-                          point.y - f.origin.y + sub->bounds_.origin.y - bounds_.origin.y};
+        // `point` is in this view's bounds coordinates, as the subviews' frames are.
+        const Point local{point.x - f.origin.x + sub->bounds_.origin.x, point.y - f.origin.y + sub->bounds_.origin.y};
         if (auto hit = sub->hitTest(local))
             return hit;
     }

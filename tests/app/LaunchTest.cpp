@@ -1,5 +1,6 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
+#include "platform/services/AlertPresenter.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Window.h"
 #include "testing/Driver.h"
@@ -50,6 +51,26 @@ TEST_F(LaunchTest, ATapThatAnotherViewWouldReceiveFailsTheTest) {
     EXPECT_FATAL_FAILURE(gDriver->tap(gTarget), "would reach View");
     gTarget.reset();
     gDriver = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST(LaunchAlertTest, TheCoresAlertsAppearOnScreenAndAnswerTheirButton) {
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver(env);
+    driver.launchApplication();
+    int answered = -1;
+    platform::AlertPresenter::shared().present(
+        {"Title", "Message", {"OK", "Other"}, [&](std::size_t index) { answered = static_cast<int>(index); }});
+    auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Title");
+    EXPECT_EQ(alert->buttonTitles, (std::vector<std::string>{"OK", "Other"}));
+    driver.tapAlertButton(1);
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(driver.visibleAlert());
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+#include "platform/view/AlertQueue.h"
+
+#include "platform/runloop/MainThread.h"
+#include "platform/view/Application.h"
+#include "platform/view/Button.h"
+#include "platform/view/Window.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<AlertQueue>& slot() {
+    static std::unique_ptr<AlertQueue> queue;
+    return queue;
+}
+
+AlertSummary summaryOf(const AlertPanel& panel) {
+    AlertSummary summary;
+    summary.kind = panel.kind();
+    summary.title = panel.title();
+    summary.message = panel.message();
+    for (int i = 0; i < panel.numberOfButtons(); ++i)
+        summary.buttonTitles.push_back(panel.buttonTitleAtIndex(i));
+    summary.cancelButtonIndex = panel.cancelButtonIndex();
+    summary.tag = panel.tag();
+    summary.dismissing = panel.phase() == AlertPanel::Phase::Dismissing;
+    return summary;
+}
+
+void takeOffScreen(const std::shared_ptr<Window>& window) {
+    if (!window)
+        return;
+    window->setHidden(true);
+    Application::shared().windowWasHidden(window.get());
+}
+
+} // namespace
+
+AlertQueue& AlertQueue::shared() {
+    assertMainThread("AlertQueue");
+    if (!slot())
+        slot() = std::make_unique<AlertQueue>();
+    return *slot();
+}
+
+void AlertQueue::resetShared() {
+    auto old = std::move(slot());
+    if (old)
+        takeOffScreen(old->window_);
+}
+
+AlertQueue::~AlertQueue() {
+    // Panels may outlive the queue (their creators hold them): leave them idle and out of any window.
+    // The application is not touched here; resetShared takes the window off screen.
+    auto pending = std::move(pending_);
+    for (auto& panel : pending)
+        panel->abandon();
+    if (auto visible = std::move(visible_))
+        visible->abandon();
+}
+
+std::optional<AlertSummary> AlertQueue::visibleAlert() const {
+    if (!visible_)
+        return std::nullopt;
+    return summaryOf(*visible_);
+}
+
+std::vector<AlertSummary> AlertQueue::pending() const {
+    std::vector<AlertSummary> result;
+    result.reserve(pending_.size());
+    for (const auto& panel : pending_)
+        result.push_back(summaryOf(*panel));
+    return result;
+}
+
+bool AlertQueue::tapButtonAtIndex(int index) {
+    if (!visible_ || !window_)
+        return false;
+    auto button = visible_->buttonAtIndex(index);
+    if (!button || button->window() != window_)
+        return false;
+    const Rect inWindow = button->frameInWindow();
+    const Rect windowFrame = window_->frame();
+    const Point onScreen{windowFrame.origin.x + inWindow.midX(), windowFrame.origin.y + inWindow.midY()};
+    auto hit = Application::shared().sendTap(onScreen);
+    return hit && hit->isDescendantOfView(button.get());
+}
+
+void AlertQueue::cancelVisible() {
+    if (auto panel = visible_)
+        panel->cancelBySystem();
+}
+
+void AlertQueue::enqueue(std::shared_ptr<AlertPanel> panel) {
+    pending_.push_back(std::move(panel));
+    showNextIfIdle();
+}
+
+bool AlertQueue::removePending(const AlertPanel* panel) {
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (it->get() == panel) {
+            pending_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AlertQueue::willFinishDismissal(const AlertPanel* panel) {
+    if (visible_.get() != panel)
+        return;
+    takeOffScreen(window_);
+    window_.reset();
+    visible_.reset();
+    ++holdCount_;
+}
+
+void AlertQueue::didFinishDismissal() {
+    if (holdCount_ > 0)
+        --holdCount_;
+    showNextIfIdle();
+}
+
+void AlertQueue::showNextIfIdle() {
+    if (visible_ || holdCount_ > 0 || pending_.empty())
+        return;
+    visible_ = std::move(pending_.front());
+    pending_.pop_front();
+
+    window_ = Window::create(Application::screenBounds());
+    window_->setWindowLevel(Window::LevelAlert);
+    window_->setOpaque(false);
+    window_->setTestIdentifier("AlertWindow");
+    auto dimming = View::make<View>(window_->bounds());
+    dimming->setBackgroundColor(Color::rgba(0, 0, 0, 0.4));
+    dimming->setOpaque(false);
+    dimming->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
+    dimming->setTestIdentifier("AlertDimmingView");
+    window_->addSubview(dimming);
+
+    // Local copies: the presentation may dismiss the panel at once and clear the members.
+    auto panel = visible_;
+    auto window = window_;
+    panel->presentInWindow(window, dimming);
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/view/AlertPanel.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// What an alert or action sheet shows, for tests and the driver.
+struct AlertSummary {
+    AlertPanel::Kind kind = AlertPanel::Kind::Alert;
+    std::string title;
+    std::string message;
+    // In index order.
+    std::vector<std::string> buttonTitles;
+    int cancelButtonIndex = -1;
+    std::int64_t tag = 0;
+    // The panel is on its way out (its buttons no longer answer).
+    bool dismissing = false;
+};
+
+// Shows alerts and action sheets one at a time, as the device does: a panel shown while another is
+// on screen waits, and the next waiting panel shows when the one on screen has been dismissed
+// (after its did-dismiss message). Each panel gets a fresh window at the alert level, made key
+// while it is shown, with a dimming view over the whole screen behind the panel; the window
+// swallows every tap that misses the panel's buttons.
+//
+// The queue keeps the panels it holds and the window on screen alive. One queue per run, reached
+// through shared(); resetShared() forgets everything without telling anyone (tests). Main thread only.
+class AlertQueue {
+public:
+    static AlertQueue& shared();
+    static void resetShared();
+
+    AlertQueue() = default;
+    ~AlertQueue();
+    AlertQueue(const AlertQueue&) = delete;
+    AlertQueue& operator=(const AlertQueue&) = delete;
+
+    // The panel on screen (also while its dismissal runs), or null.
+    const std::shared_ptr<AlertPanel>& visiblePanel() const { return visible_; }
+    const std::shared_ptr<Window>& visibleWindow() const { return window_; }
+    std::optional<AlertSummary> visibleAlert() const;
+    // The panels waiting, in the order they will show.
+    std::vector<AlertSummary> pending() const;
+
+    // Taps the centre of the shown panel's button at `index` through the application's hit testing.
+    // Returns true when the tap reached that button; false when nothing is shown, there is no such
+    // button, or another view received the tap.
+    bool tapButtonAtIndex(int index);
+    // The system cancels the panel on screen (its cancel message, then a dismissal with its cancel
+    // button index, not animated). Does nothing when nothing is shown.
+    void cancelVisible();
+
+private:
+    friend class AlertPanel;
+
+    void enqueue(std::shared_ptr<AlertPanel> panel);
+    // Removes a waiting panel; false when it was not waiting.
+    bool removePending(const AlertPanel* panel);
+    // The panel on screen has gone: its window leaves the screen, and nothing new shows until
+    // didFinishDismissal (the panel's did-dismiss message runs in between).
+    void willFinishDismissal(const AlertPanel* panel);
+    void didFinishDismissal();
+    void showNextIfIdle();
+
+    std::shared_ptr<AlertPanel> visible_;
+    std::shared_ptr<Window> window_;
+    std::deque<std::shared_ptr<AlertPanel>> pending_;
+    int holdCount_ = 0;
+};
+
+} // namespace platform

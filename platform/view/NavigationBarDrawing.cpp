@@ -1,0 +1,147 @@
+// How bars and their items draw themselves; NavigationBar.cpp lays them out.
+#include "platform/view/BarAppearance.h"
+#include "platform/view/GraphicsContext.h"
+#include "platform/view/NavigationBar.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr double kHairline = 0.5;
+constexpr double kChevronWidth = 16;
+
+ColorRef defaultTint() {
+    return Color::rgb255(0, 122, 255);
+}
+
+// A view's tint colour is its own or, when unset, the nearest ancestor's.
+ColorRef inheritedTint(const View& view) {
+    if (view.tintColor())
+        return view.tintColor();
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (parent->tintColor())
+            return parent->tintColor();
+    return defaultTint();
+}
+
+ColorRef barFill(const ColorRef& barTint, BarStyle style) {
+    if (barTint)
+        return barTint;
+    return style == BarStyle::Black ? Color::withWhite(0.11, 1) : Color::withWhite(0.97, 1);
+}
+
+// The words of the system items the screens use (the platform draws icons for the others).
+std::string systemItemTitle(BarButtonSystemItem item) {
+    switch (item) {
+    case BarButtonSystemItem::Done:
+        return "Done";
+    case BarButtonSystemItem::Cancel:
+        return "Cancel";
+    case BarButtonSystemItem::Edit:
+        return "Edit";
+    case BarButtonSystemItem::Save:
+        return "Save";
+    case BarButtonSystemItem::Add:
+        return "+";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void NavigationBar::drawRect(GraphicsContext& context, Rect rect) {
+    context.setFillColor(barFill(barTintColor_, barStyle_));
+    context.fillRect(rect);
+    context.setFillColor(Color::withWhite(0, 0.3));
+    context.fillRect(Rect(rect.minX(), rect.maxY() - kHairline, rect.width(), kHairline));
+}
+
+void Toolbar::drawRect(GraphicsContext& context, Rect rect) {
+    context.setFillColor(barFill(barTintColor_, BarStyle::Default));
+    context.fillRect(rect);
+    context.setFillColor(Color::withWhite(0, 0.3));
+    context.fillRect(Rect(rect.minX(), rect.minY(), rect.width(), kHairline));
+}
+
+void BarTitleView::drawRect(GraphicsContext& context, Rect rect) {
+    TextStyle style;
+    style.font = Font::boldSystemFontOfSize(17);
+    style.color = Color::black();
+    if (auto bar = std::dynamic_pointer_cast<NavigationBar>(superview())) {
+        const auto& attributes = bar->titleTextAttributes();
+        if (attributes.font)
+            style.font = *attributes.font;
+        if (attributes.foregroundColor)
+            style.color = attributes.foregroundColor;
+        else if (bar->barStyle() == BarStyle::Black)
+            style.color = Color::white();
+    }
+    style.alignment = TextAlignment::Center;
+    style.numberOfLines = 1;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    style.verticalAlignment = TextVerticalAlignment::Center;
+    context.drawText(text_, rect, style);
+}
+
+void BarItemView::drawRect(GraphicsContext& context, Rect rect) {
+    const bool enabled = isEnabled() && (!item_ || item_->isEnabled());
+    ColorRef color = item_ && item_->tintColor() ? item_->tintColor() : inheritedTint(*this);
+    Font font = Font::systemFontOfSize(17);
+    const TextAttributes& shared = BarAppearance::shared().barButtonItem.titleTextAttributesNormal;
+    if (shared.font)
+        font = *shared.font;
+    if (shared.foregroundColor)
+        color = shared.foregroundColor;
+    if (item_) {
+        if (item_->titleTextAttributes().font)
+            font = *item_->titleTextAttributes().font;
+        if (item_->titleTextAttributes().foregroundColor)
+            color = item_->titleTextAttributes().foregroundColor;
+        if (item_->style() == BarButtonItemStyle::Done)
+            font = Font::boldSystemFontOfSize(font.pointSize);
+    }
+    if (!enabled)
+        color = Color::withWhite(0.56, 1);
+    if (isHighlighted())
+        context.setAlpha(0.3);
+
+    Rect textRect = rect;
+    if (isBackButton()) {
+        // A chevron pointing back, then the title beside it.
+        const double midY = rect.midY();
+        context.setStrokeColor(color);
+        context.setLineWidth(3);
+        context.setLineCap(LineCap::Round);
+        context.setLineJoin(LineJoin::Round);
+        context.beginPath();
+        context.moveToPoint(rect.minX() + 11, midY - 10);
+        context.addLineToPoint(rect.minX() + 3, midY);
+        context.addLineToPoint(rect.minX() + 11, midY + 10);
+        context.strokePath();
+        textRect = Rect(rect.minX() + kChevronWidth, rect.minY(), std::max(0.0, rect.width() - kChevronWidth),
+                        rect.height());
+    } else if (item_ && item_->image()) {
+        context.drawImage(item_->image(), rect, ContentMode::Center);
+        return;
+    }
+
+    std::string title = title_;
+    if (title.empty() && item_)
+        title = systemItemTitle(item_->systemItem());
+    if (item_ && item_->systemItem() == BarButtonSystemItem::Add && title == "+")
+        font.pointSize = 28;
+    TextStyle style;
+    style.font = font;
+    style.color = color;
+    style.alignment = isBackButton() ? TextAlignment::Left : TextAlignment::Center;
+    style.numberOfLines = 1;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    style.minimumScaleFactor = 0.6;
+    style.verticalAlignment = TextVerticalAlignment::Center;
+    context.drawText(title, textRect, style);
+}
+
+} // namespace platform
