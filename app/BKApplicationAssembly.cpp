@@ -1,10 +1,14 @@
 #include "app/BKApplicationAssembly.h"
 
 #include "onboarding/BKOnboardingScreens.h"
+#include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
+#include "settings_info/BKSettingsInfoServices.h"
 
 void BKAssembleApplication() {
     BKRegisterOnboardingScreens();
+    BKRegisterOnboardingServices();
+    BKRegisterSettingsInfoServices();
 }
 
 void BKInstallToolkitBackEnds() {

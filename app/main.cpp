@@ -1,38 +1,100 @@
-// The client's entry point: puts the application together, launches it in the data folder it is
-// given and runs it. Until the device shell exists the run is headless: it prints where the
-// application stands and the screen it shows, then ends as the application would on termination.
+// The client's entry point: reads the options, puts the application together, launches it in its
+// data folder and hands it to the device. With a display the device is a window a person uses;
+// without one (or with --headless) it is the headless tour, which writes pictures of the screens
+// into a folder it prints and ends by itself.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
+#include "platform/render/PangoTextMetrics.h"
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/runloop/RunLoop.h"
-#include "platform/store/ManagedObjectContext.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/shell/DeviceWindow.h"
+#include "platform/shell/DisplayAvailability.h"
+#include "platform/shell/HeadlessTour.h"
+#include "platform/shell/ShellOptions.h"
 #include "platform/view/Application.h"
-#include "platform/view/ViewTreeDump.h"
-#include "platform/view/Window.h"
+#include "platform/view/TextMetrics.h"
 
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-void printUsage() {
-    std::puts("usage: rovanta [--data-dir FOLDER]");
+// The device of this run; its vendor identifier comes from the data folder, so the folder's root
+// must be settled first.
+void useDevice(platform::ShellDevice device) {
+    auto profile = device == platform::ShellDevice::Tablet ? platform::DeviceProfile::tablet()
+                                                           : platform::DeviceProfile::phone();
+    profile.identifierForVendor = platform::loadOrMakeVendorIdentifier();
+    platform::DeviceProfile::setCurrent(std::move(profile));
+}
+
+// A window when the environment names a display and SDL can open a window there; null otherwise
+// (said on stderr when a display was named but could not be used).
+std::unique_ptr<platform::DeviceWindow> openWindowIfPossible(const platform::ShellOptions& options) {
+    if (options.backEnd != platform::ShellBackEnd::WindowWhenDisplay || !platform::environmentNamesADisplay())
+        return nullptr;
+    std::string whyNot;
+    auto window = platform::DeviceWindow::open("Rovanta", whyNot);
+    if (!window)
+        std::fprintf(stderr, "rovanta: cannot open a window (%s); running headless\n", whyNot.c_str());
+    return window;
+}
+
+std::optional<std::filesystem::path> snapshotsFolder(const platform::ShellOptions& options) {
+    if (!options.snapshotsFolder)
+        return platform::makeSnapshotsFolder();
+    std::error_code error;
+    std::filesystem::create_directories(*options.snapshotsFolder, error);
+    if (error)
+        return std::nullopt;
+    return options.snapshotsFolder;
+}
+
+std::shared_ptr<BKAppDelegate> launchApplication() {
+    BKAssembleApplication();
+    BKInstallToolkitBackEnds();
+    auto delegate = BKAppDelegate::create();
+    platform::Application::shared().launch(delegate);
+    platform::RunLoop::main().runUntilIdle();
+    return delegate;
+}
+
+void printSummary(BKAppDelegate& delegate) {
+    const auto& utility = BKUtility::sharedUtility();
+    std::printf("Rovanta %s\n", utility.Version().c_str());
+    std::printf("data folder:  %s\n", platform::DataFolder::root().c_str());
+    std::printf("store:        %s\n",
+                delegate.managedObjectContext() ? "open" : "unavailable (settings kept in memory)");
+    std::printf("language:     %s\n", utility.Language() == 0 ? "Persian (fa)" : "English (en)");
+    std::printf("first screen: %s\n", delegate.rootScreenIdentifier().c_str());
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) {
-            platform::DataFolder::setRoot(argv[++i]);
-        } else {
-            printUsage();
-            return 2;
-        }
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = platform::parseShellOptions(arguments);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "rovanta: %s\n%s", parsed.error.c_str(), platform::shellUsage().c_str());
+        return 2;
     }
+    const auto& options = parsed.options;
+    if (options.helpRequested) {
+        std::fputs(platform::shellUsage().c_str(), stdout);
+        return 0;
+    }
+
+    if (options.dataFolder)
+        platform::DataFolder::setRoot(*options.dataFolder);
     if (!platform::DataFolder::makePrivateFolder(platform::DataFolder::root())) {
         std::fprintf(stderr, "rovanta: cannot use the data folder %s\n",
                      platform::DataFolder::root().c_str());
@@ -40,28 +102,33 @@ int main(int argc, char** argv) {
     }
 
     platform::RunLoop::main(); // this thread runs the application
-    BKAssembleApplication();
-    BKInstallToolkitBackEnds();
-    auto delegate = BKAppDelegate::create();
-    auto& application = platform::Application::shared();
-    application.launch(delegate);
-    platform::RunLoop::main().runUntilIdle();
+    useDevice(options.device);
+    platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
 
-    const auto& utility = BKUtility::sharedUtility();
-    std::printf("Rovanta %s\n", utility.Version().c_str());
-    std::printf("data folder:  %s\n", platform::DataFolder::root().c_str());
-    std::printf("store:        %s\n",
-                delegate->managedObjectContext() ? "open" : "unavailable (settings kept in memory)");
-    std::printf("language:     %s\n", utility.Language() == 0 ? "Persian (fa)" : "English (en)");
-    std::printf("storyboard:   %s\n", delegate->storyboardName().c_str());
-    std::printf("first screen: %s\n", delegate->rootScreenIdentifier().c_str());
-    std::printf("registered:   %s\n", utility.Code().empty() ? "no" : "yes");
-    if (auto window = application.keyWindow()) {
-        std::printf("\nscreen:\n%s", platform::dumpViewTree(*window).c_str());
+    auto window = openWindowIfPossible(options);
+    std::optional<std::filesystem::path> pictures;
+    if (!window && !options.firstFrameOnly) {
+        pictures = snapshotsFolder(options);
+        if (!pictures) {
+            std::fprintf(stderr, "rovanta: cannot make a folder for the pictures\n");
+            return 1;
+        }
     }
 
-    application.terminate();
+    const auto delegate = launchApplication();
+    int status = 0;
+    if (options.firstFrameOnly) {
+        status = platform::drawFirstFrameAndReport();
+    } else {
+        printSummary(*delegate);
+        if (window)
+            window->run();
+        else
+            status = platform::runHeadlessTour(*pictures);
+    }
+
+    window.reset();
     platform::RunLoop::main().runUntilIdle();
     platform::shutDownDispatchQueues();
-    return 0;
+    return status;
 }

@@ -121,6 +121,25 @@ public:
                                                              std::string_view newName,
                                                              std::string_view newNumber);
 
+    // --- Keychain item for Touch ID login -------------------------------------------------------
+    // Each works on the item named by the current `MobileNumber` followed by "047", read when the
+    // call is made; each returns at once, and its work joins the keychain's one serial queue in call
+    // order, so a delete called before an add never removes the added item.
+    //
+    // Stores the passcode behind the fingerprint check. A failure shows an alert: the localised
+    // "APPLICATION_UI_errSecAuthFailed" for errSecAuthFailed, else the status text, which is
+    // "error keychain unavailable" when there is no key (nothing is stored then).
+    void addItemAsync(std::string_view passcode);
+    // Deletes the item; nothing is reported.
+    void deleteItemAsync();
+    // Replaces the stored passcode when there is an item; nothing is reported.
+    void updateItemAsync(std::string_view passcode);
+    // Reads the item (asking for the fingerprint); when that succeeds replaces its passcode,
+    // otherwise adds one, as one step of the queue; nothing is reported.
+    void copyMatchingNUpdateAsync(std::string_view passcode);
+    // A short English text of a keychain status; a status without a text gives its decimal number.
+    std::string keychainErrorToString(std::int32_t status) const;
+
 private:
     std::shared_ptr<platform::ManagedObject> settingRow() const;
     std::shared_ptr<platform::ManagedObject> findSavedEntry(std::int16_t type, std::string_view number) const;

@@ -7,6 +7,7 @@
 #include "platform/runloop/RunLoop.h"
 #include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
+#include "platform/security/Keychain.h"
 #include "platform/services/Pasteboard.h"
 #include "platform/view/BarAppearance.h"
 #include "platform/view/Keyboard.h"
@@ -43,6 +44,7 @@ TestEnvironment::~TestEnvironment() {
     platform::RunLoop::main().runUntilIdle();
     platform::Storyboard::resetAll();
     platform::BarAppearance::reset();
+    platform::Keychain::setShared(nullptr);
     platform::Keyboard::resetShared();
     platform::Pasteboard::resetGeneralPasteboard();
     platform::NotificationCenter::resetDefaultCenter();

@@ -1,6 +1,7 @@
 #include "platform/media/Image.h"
 
 #include "platform/foundation/Bundle.h"
+#include "platform/media/PixelBuffer.h"
 
 #include <array>
 #include <fstream>
@@ -63,6 +64,12 @@ std::optional<Size> readImageFileSize(const std::filesystem::path& path) {
 
 Image::Image(std::string name, std::filesystem::path path, Size size, double scale)
     : name_(std::move(name)), path_(std::move(path)), size_(size), scale_(scale) {}
+
+Image::Image(std::string name, std::shared_ptr<const PixelBuffer> pixels, double scale)
+    : name_(std::move(name)), scale_(scale > 0 ? scale : 1.0), pixels_(std::move(pixels)) {
+    if (pixels_)
+        size_ = Size{pixels_->width / scale_, pixels_->height / scale_};
+}
 
 std::shared_ptr<Image> Image::named(std::string_view name) {
     // A resource folder may lead the name ("VXCountryPicker.bundle/IR.png"); its parts must be plain.

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct PixelBuffer;
+
 // An image from the application's resources, known by its name, or made in memory (snapshots,
 // effects). Its size is in points; pixels are read when something draws it.
 class Image {
@@ -19,12 +21,17 @@ public:
     static std::shared_ptr<Image> named(std::string_view name);
 
     Image(std::string name, std::filesystem::path path, Size size, double scale = 1.0);
+    // An image made in memory (drawing, snapshots, effects) from its pixels, `scale` pixels a point;
+    // its path is empty.
+    Image(std::string name, std::shared_ptr<const PixelBuffer> pixels, double scale = 1.0);
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& path() const { return path_; }
     Size size() const { return size_; }
     double scale() const { return scale_; }
     const EdgeInsets& capInsets() const { return capInsets_; }
+    // The pixels of an image made in memory; null for an image read from its file when drawn.
+    const std::shared_ptr<const PixelBuffer>& pixels() const { return pixels_; }
 
     // A copy that stretches only its middle, keeping the cap insets at their size.
     std::shared_ptr<Image> resizableImageWithCapInsets(EdgeInsets insets) const;
@@ -35,6 +42,7 @@ private:
     Size size_;
     double scale_ = 1.0;
     EdgeInsets capInsets_;
+    std::shared_ptr<const PixelBuffer> pixels_;
 };
 
 // The pixel size of a PNG or JPEG file from its header; nothing when unreadable.

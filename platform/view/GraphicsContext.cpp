@@ -30,7 +30,8 @@ void GraphicsContext::addCurveToPoint(Point control1, Point control2, Point end)
     addPath(path);
 }
 
-void GraphicsContext::addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise) {
+void GraphicsContext::addArc(Point center, double radius, double startAngle, double endAngle,
+                             bool clockwise) {
     Path path;
     path.addArc(center, radius, startAngle, endAngle, clockwise);
     addPath(path);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The parts of one status-200 reply line: three characters of command, one action code, the message
+// key with its parameters (each ended by "~") and the data fields (each ended by "|"). Parameters are
+// recognised only when the line holds a "|"; a line without one is the message key as a whole. The
+// piece after the last separator of each split is dropped, so a parameter or field that is not
+// followed by its separator is lost, as the server's clients always read it.
+struct BKReplyParts {
+    std::string command;
+    std::string actionCode;
+    std::string messageKey;
+    std::vector<std::string> messageParams;
+    std::vector<std::string> dataFields;
+
+    // Bounded reads: nothing when the reply has no such element.
+    std::optional<std::string_view> messageParam(std::size_t index) const;
+    std::optional<std::string_view> dataField(std::size_t index) const;
+
+    bool operator==(const BKReplyParts&) const = default;
+};
+
+// The one reader of reply lines. Replies are outside input: every read is bounded, and a reply that
+// does not fit the layout comes back as nothing (the caller shows "ERR_BAD_FORMAT"), never as a
+// partly read value.
+class BKReplyParser {
+public:
+    // The reply bytes as text; nothing when they are not well-formed UTF-8.
+    static std::optional<std::string> decodeText(std::span<const std::uint8_t> bytes);
+    static bool isWellFormedUtf8(std::string_view text);
+
+    // Splits a status-200 line. Characters are Unicode characters, so a Persian letter counts as one.
+    // Nothing when the text is not well-formed UTF-8 or when nothing follows the action code (a line
+    // without a message part cannot be told from an empty data reply, which would make commands
+    // treat it as success).
+    static std::optional<BKReplyParts> split(std::string_view text);
+};

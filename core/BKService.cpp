@@ -1,0 +1,250 @@
+#include "core/BKService.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKMessageArchive.h"
+#include "core/BKReplyWording.h"
+#include "core/BKServerEndpoint.h"
+#include "core/BKUtility.h"
+#include "core/Reachability.h"
+#include "core/VXConnection.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Text.h"
+#include "platform/runloop/RunLoop.h"
+#include "platform/services/AlertPresenter.h"
+#include "platform/view/Application.h"
+
+namespace {
+
+constexpr std::string_view kFirewallMark = "w.code01";
+constexpr std::string_view kSessionInvalid = "session.invalid";
+constexpr std::string_view kMessageIncorrect = "rcvmsgincorrect";
+constexpr std::string_view kBadFormat = "ERR_BAD_FORMAT";
+// Shown for an HTTP status that none of the bank's texts names, so that it never passes for a
+// successful data reply.
+constexpr std::string_view kGenericHTTPError = "http.error";
+constexpr double kIdleTimeoutSeconds = 150.0;
+constexpr std::string_view kContentType = "application/text; charset=utf-8";
+
+void setNetworkActivity(bool on) {
+    platform::Application::shared().setNetworkActivityIndicatorVisible(on);
+}
+
+} // namespace
+
+BKService::BKService()
+    : currencyWording_(
+          BKPersianCurrencyNames::FixedText, [] { return BKUtility::sharedUtility().Language(); },
+          BKLocalizedString) {}
+
+BKService::~BKService() = default;
+
+void BKService::prepareConnection() {
+    const std::string url = BKServerEndpointURL();
+    connection_ = VXConnection::initWithURLAndHTTPMethod(url, "POST");
+    connection_->setTimeout(kIdleTimeoutSeconds);
+    connection_->setContentType(std::string(kContentType));
+    connection_->setHostName(BKServerHostName(url));
+    connection_->setDelegate(weak_from_this());
+}
+
+// --- Sending -------------------------------------------------------------------------------------
+
+void BKService::requestMessage() {
+    const auto& utility = BKUtility::sharedUtility();
+    BKRequestValues values;
+    values.mobileNumber = utility.MobileNumber();
+    values.userCode = utility.Code();
+    values.commandName = commandName_;
+    values.fields = requestParameter;
+    const std::string version = platform::Bundle::main().objectForInfoDictionaryKey("CFBundleVersion");
+    values.version = version;
+    values.form = BKRequestFormForClassName(className());
+
+    BKBuiltRequest built = BKRequestBuilder::build(values);
+    refusal_ = built.refusal;
+    requestMessageBody = std::move(built.body);
+}
+
+BKSendResult BKService::buildRequestForSending() {
+    if (sent_) {
+        return BKSendResult::AlreadySent;
+    }
+    sent_ = true;
+    if (connection_ == nullptr) {
+        prepareConnection();
+    }
+    requestMessage();
+    return refusal_ == BKRequestRefusal::None ? BKSendResult::Sent : BKSendResult::Refused;
+}
+
+BKSendResult BKService::sendData() {
+    const auto keepAlive = weak_from_this().lock();
+    const BKSendResult built = buildRequestForSending();
+    if (built == BKSendResult::AlreadySent) {
+        return built;
+    }
+    if (built == BKSendResult::Refused) {
+        showAlert("APPLICATION_UI_NONASCII");
+        return built;
+    }
+    if (const auto receiver = delegate()) {
+        receiver->serviceStart(*this);
+    }
+    connection_->setHTTPBody(requestMessageBody);
+    if (!testInternetConnection()) {
+        if (const auto receiver = delegate()) {
+            receiver->serviceNetworkUnavailable(*this);
+        }
+        return BKSendResult::NetworkUnavailable;
+    }
+    connection_->sendData();
+    return BKSendResult::Sent;
+}
+
+BKSendResult BKService::sendDataInBackground() {
+    const auto keepAlive = weak_from_this().lock();
+    const BKSendResult built = buildRequestForSending();
+    if (built == BKSendResult::Refused) {
+        platform::log("refused the background request of " + std::string(className()));
+    }
+    if (built != BKSendResult::Sent) {
+        return built;
+    }
+    connection_->setHTTPBody(requestMessageBody);
+    connection_->sendData();
+    return BKSendResult::Sent;
+}
+
+bool BKService::testInternetConnection() {
+    const auto reachability = Reachability::reachabilityForInternetConnection();
+    if (reachability != nullptr && reachability->currentReachabilityStatus() != 0) {
+        return true;
+    }
+    showAlert("APPLICATION_UI_NOCONNECTION_BRIEF");
+    return false;
+}
+
+void BKService::invalidate() {
+    if (connection_ != nullptr) {
+        connection_->invalidateTimer();
+        connection_->invalidate();
+    }
+}
+
+void BKService::showAlert(std::string_view messageKey) const {
+    platform::AlertRequest alert;
+    alert.title = BKLocalizedString("APPLICATION_UI_ATTENTION1");
+    alert.message = BKLocalizedString(messageKey);
+    alert.buttons = {BKLocalizedString("APPLICATION_UI_OK")};
+    platform::AlertPresenter::shared().present(std::move(alert));
+}
+
+// --- The connection's reports ----------------------------------------------------------------------
+
+void BKService::connectionStart(VXConnection&) {
+    setNetworkActivity(true);
+}
+
+void BKService::connectionTimeOut(VXConnection&) {
+    const auto keepAlive = weak_from_this().lock();
+    setNetworkActivity(false);
+    if (const auto receiver = delegate()) {
+        receiver->serviceTimeOut(*this);
+    }
+}
+
+void BKService::connectionFailedWithError(VXConnection&, const platform::Error& error) {
+    const auto keepAlive = weak_from_this().lock();
+    setNetworkActivity(false);
+    if (const auto receiver = delegate()) {
+        receiver->serviceFailedWithError(*this, error);
+    }
+}
+
+void BKService::connectionFinishedWithData(VXConnection&, const std::vector<std::uint8_t>& data) {
+    const auto keepAlive = weak_from_this().lock();
+    setNetworkActivity(false);
+    const std::string_view body(reinterpret_cast<const char*>(data.data()), data.size());
+    if (body == kSessionInvalid) {
+        if (const auto receiver = delegate()) {
+            receiver->serviceSessionExpire(*this);
+        }
+        return;
+    }
+    responseData(data);
+}
+
+// --- Replies ---------------------------------------------------------------------------------------
+
+std::int64_t BKService::connectionStatusCode() const {
+    if (connection_ == nullptr || !connection_->response()) {
+        return 0;
+    }
+    return connection_->response()->statusCode();
+}
+
+void BKService::responseData(const std::vector<std::uint8_t>& data) {
+    BKUtility::sharedUtility().playSound();
+
+    const std::optional<std::string> text = BKReplyParser::decodeText(data);
+    if (text && platform::hasPrefix(*text, kFirewallMark)) {
+        parsedMessage_ = platform::replacingOccurrences(*text, kFirewallMark, "");
+    } else if (statusCode_ == 0 && !isManualParseMessage_ && BKMessageArchive::isArchived(className())) {
+        BKMessageArchive::archiveReply(BKUtility::sharedUtility().managedObjectContext().get(), className(),
+                                       destName_, data, connectionStatusCode(),
+                                       platform::RunLoop::main().clock().wallNow());
+    }
+    if (statusCode_ == 0 && !isManualParseMessage_) {
+        statusCode_ = connectionStatusCode();
+    }
+    if (text && *text == kMessageIncorrect) {
+        setBadFormat();
+        return;
+    }
+    parseByStatus(text);
+}
+
+void BKService::parseByStatus(const std::optional<std::string>& text) {
+    switch (statusCode_) {
+    case 200: {
+        const auto parts = text ? BKReplyParser::split(*text) : std::nullopt;
+        if (!parts) {
+            setBadFormat();
+            return;
+        }
+        response_ = *parts;
+        parsedMessage_ += BKWordReply(response_, BKLocalizedString);
+        return;
+    }
+    case 400:
+    case 500:
+        if (!text) {
+            setBadFormat();
+            return;
+        }
+        parsedMessage_ += BKLocalizedString(*text);
+        return;
+    case 408:
+    case 503:
+    case 504:
+        parsedMessage_ += BKLocalizedString("http." + std::to_string(statusCode_));
+        return;
+    default:
+        if (parsedMessage_.empty()) {
+            parsedMessage_ += BKLocalizedString(kGenericHTTPError);
+        }
+        return;
+    }
+}
+
+void BKService::replayStoredReply(const std::vector<std::uint8_t>& body, std::int64_t storedStatus) {
+    const auto keepAlive = weak_from_this().lock();
+    isManualParseMessage_ = true;
+    statusCode_ = storedStatus;
+    responseData(body);
+}
+
+void BKService::setBadFormat() {
+    parsedMessage_ = BKLocalizedString(kBadFormat);
+}

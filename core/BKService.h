@@ -1,0 +1,189 @@
+#pragma once
+
+#include "core/BKCurrencyWording.h"
+#include "core/BKReplyParser.h"
+#include "core/BKRequestBuilder.h"
+#include "core/BKServiceDelegate.h"
+#include "core/VXConnectionDelegate.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class VXConnection;
+
+// What became of one sendData call.
+enum class BKSendResult {
+    // Handed to the transport; the delegate hears the outcome later.
+    Sent,
+    // A value held a separator of the request line: the alert was shown and nothing was sent.
+    Refused,
+    // The network could not be reached: the alert was shown and nothing was posted.
+    NetworkUnavailable,
+    // The command had already been sent once; nothing happened. Every request needs a new command.
+    AlreadySent,
+};
+
+// The base of every server command. A screen creates a command (each class has a static create()),
+// fills its fields, makes itself the delegate and calls sendData(); the command builds its one line
+// of request text, posts it through its own connection and tells the delegate the outcome. The reply
+// is archived for the inbox, split and worded here before the command class decodes its own fields.
+//
+// Ownership: the screen owns the command; the command owns its connection and is the connection's
+// delegate; the command's delegate (the screen) is held weakly. A command serves one request: its
+// fields and parsed message only grow. Main thread only.
+//
+// A command class overrides className() (and usually requestMessage() and responseData()), calling
+// the base's versions as their contracts say; nothing else is meant to be overridden.
+class BKService : public VXConnectionDelegate, public std::enable_shared_from_this<BKService> {
+public:
+    ~BKService() override;
+    BKService(const BKService&) = delete;
+    BKService& operator=(const BKService&) = delete;
+
+    // The class name the archive records and the registry knows the command by. The base also treats
+    // a few classes by this name: the request form and the archive's type.
+    virtual std::string_view className() const = 0;
+
+    // --- Properties ------------------------------------------------------------------------------
+    const std::shared_ptr<VXConnection>& connection() const { return connection_; }
+    // The delegate if it is still alive.
+    std::shared_ptr<BKServiceDelegate> delegate() const { return delegate_.lock(); }
+    // Kept weakly. Commands tell their own protocol's messages to a delegate that implements it.
+    void setDelegate(std::weak_ptr<BKServiceDelegate> delegate) { delegate_ = std::move(delegate); }
+    const std::string& commandName() const { return commandName_; }
+    void setCommandName(std::string name) { commandName_ = std::move(name); }
+    // The reply's HTTP status: 0 before a reply. Set before responseData() only by a replay.
+    std::int64_t statusCode() const { return statusCode_; }
+    void setStatusCode(std::int64_t code) { statusCode_ = code; }
+    const std::string& destName() const { return destName_; }
+    void setDestName(std::string name) { destName_ = std::move(name); }
+    // The text to show once the reply is parsed; empty after the base parsing means a data reply.
+    const std::string& parsedMessage() const { return parsedMessage_; }
+    void setParsedMessage(std::string text) { parsedMessage_ = std::move(text); }
+    // Set by a replay of a stored reply: the reply is parsed as usual but neither archived nor
+    // allowed to change the store.
+    bool isManualParseMessage() const { return isManualParseMessage_; }
+    void setIsManualParseMessage(bool manual) { isManualParseMessage_ = manual; }
+
+    // --- Amounts with currency (the tables fill themselves on first wording) ----------------------
+    const BKCurrencyWording::Table& currencies() const { return currencyWording_.currencies(); }
+    const BKCurrencyWording::Table& currenciesFractionalUnit() const {
+        return currencyWording_.currenciesFractionalUnit();
+    }
+    const BKCurrencyWording::Table& currencyDigit() const { return currencyWording_.currencyDigit(); }
+    void fillCurrencyDigitHashtable() { currencyWording_.fillCurrencyDigitHashtable(); }
+    void fillEnglishHashtable() { currencyWording_.fillEnglishHashtable(); }
+    void fillPersianHashtable() { currencyWording_.fillPersianHashtable(); }
+    std::optional<std::string> getCurrency(std::string_view code) const {
+        return currencyWording_.getCurrency(code);
+    }
+    std::optional<std::string> getCurrencyFractionalUnit(std::string_view code) const {
+        return currencyWording_.getCurrencyFractionalUnit(code);
+    }
+    std::optional<std::string> getCurrencyDigit(std::string_view code) const {
+        return currencyWording_.getCurrencyDigit(code);
+    }
+    std::string getAmountConsideringCurrencywithAndAnd(std::string_view code, std::string_view digits,
+                                                       std::string_view sign) {
+        return currencyWording_.getAmountConsideringCurrencywithAndAnd(code, digits, sign);
+    }
+
+    // --- Sending ---------------------------------------------------------------------------------
+    // Builds requestMessageBody from the settings, commandName and requestParameter. A command with
+    // fields appends them to requestParameter in the server's order, then calls this last. When the
+    // builder refuses a value, requestMessageBody is left empty.
+    virtual void requestMessage();
+    // Builds the request; a refused one shows "APPLICATION_UI_NONASCII" and stops before anything
+    // else. Then serviceStart, the body to the connection, and the reachability test: without a
+    // network the no-connection alert is shown once, serviceNetworkUnavailable is told and nothing
+    // is posted. Otherwise the connection posts the body.
+    BKSendResult sendData();
+    // The same request without serviceStart and without the reachability test (the main menu
+    // refreshes the accounts with it when it loads); a refused request is dropped without an alert.
+    BKSendResult sendDataInBackground();
+    // True when the network can be reached; otherwise shows the no-connection alert and answers false.
+    bool testInternetConnection();
+    // Stops the connection's idle timer and cancels its transfer; the delegate hears nothing more.
+    void invalidate();
+
+    // --- Replies ---------------------------------------------------------------------------------
+    // The base parsing of a reply, which every command class overriding it calls first: the tap
+    // sound; a firewall page (a body beginning "w.code01") becomes the page text; otherwise a fresh
+    // reply is archived; the status is taken from the connection unless a replay preset it; then
+    // "rcvmsgincorrect" and bodies that cannot be read become "ERR_BAD_FORMAT", status 200 is split
+    // and worded, 400 and 500 show the body looked up as a key, 408, 503 and 504 their "http.NNN"
+    // text, and any other status "http.error" unless something was worded already.
+    virtual void responseData(const std::vector<std::uint8_t>& data);
+    // Parses a stored reply again as the inbox and the last-reply command do: with
+    // isManualParseMessage set and the stored status preset, nothing is archived and nothing in the
+    // store changes. A stored status of 0 reads as a status the base does not name.
+    void replayStoredReply(const std::vector<std::uint8_t>& body, std::int64_t storedStatus);
+
+    // --- The connection's reports ----------------------------------------------------------------
+    void connectionStart(VXConnection& connection) final;
+    void connectionTimeOut(VXConnection& connection) final;
+    void connectionFailedWithError(VXConnection& connection, const platform::Error& error) final;
+    void connectionFinishedWithData(VXConnection& connection, const std::vector<std::uint8_t>& data) final;
+
+    // The request text of the last requestMessage (tests and benchmarks read it; it never reaches a
+    // log).
+    const std::string& requestBody() const { return requestMessageBody; }
+    // What made the last requestMessage refuse the request, or None.
+    BKRequestRefusal requestRefusal() const { return refusal_; }
+
+protected:
+    BKService();
+
+    // Completes a command made by a class's create(): prepares its connection to the bank's
+    // endpoint and registers the command as the connection's delegate, which cannot happen while
+    // the object is still being constructed.
+    template <class T> static std::shared_ptr<T> finishCreation(std::shared_ptr<T> service) {
+        service->prepareConnection();
+        return service;
+    }
+
+    // The delegate when it is alive and implements the protocol D, else null.
+    template <class D> std::shared_ptr<D> delegateAs() const {
+        return std::dynamic_pointer_cast<D>(delegate());
+    }
+
+    // Replaces the parsed message by the localised "ERR_BAD_FORMAT": for a reply that does not fit
+    // the layout its command reads. Command classes call it and then change nothing else.
+    void setBadFormat();
+
+    // The parts of the last status-200 reply. Reads past the end give nothing.
+    const std::string& responseCommand() const { return response_.command; }
+    const std::string& responseActionCode() const { return response_.actionCode; }
+    const std::string& responseMessageKey() const { return response_.messageKey; }
+    const std::vector<std::string>& responseMessageParam() const { return response_.messageParams; }
+    const std::vector<std::string>& responseMessageParameter() const { return response_.dataFields; }
+    const BKReplyParts& responseParts() const { return response_; }
+
+    // The command's request fields in the order sent, each in its final text form.
+    std::vector<std::string> requestParameter;
+    // The request text built by the last requestMessage.
+    std::string requestMessageBody;
+
+private:
+    void prepareConnection();
+    std::int64_t connectionStatusCode() const;
+    void parseByStatus(const std::optional<std::string>& text);
+    void showAlert(std::string_view messageKey) const;
+    BKSendResult buildRequestForSending();
+
+    std::shared_ptr<VXConnection> connection_;
+    std::weak_ptr<BKServiceDelegate> delegate_;
+    std::string commandName_;
+    std::int64_t statusCode_ = 0;
+    std::string destName_;
+    std::string parsedMessage_;
+    bool isManualParseMessage_ = false;
+    bool sent_ = false;
+    BKRequestRefusal refusal_ = BKRequestRefusal::None;
+    BKReplyParts response_;
+    BKCurrencyWording currencyWording_;
+};

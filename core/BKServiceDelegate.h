@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/foundation/Error.h"
+
+#include <string>
+
+class BKService;
+
+// Receives the outcomes that every command shares. A command keeps its delegate weakly (the screen
+// owns the command, never the other way round) and tells it on the main thread; a delegate that is
+// gone is simply not told. Every message has an empty default body, so a delegate implements only
+// what it needs. Each command's own protocol extends this one virtually, so that one screen can be
+// the delegate of several kinds of command.
+class BKServiceDelegate {
+public:
+    virtual ~BKServiceDelegate() = default;
+
+    // The request has been built and is about to be handed to the transport; screens show their
+    // loading overlay. Not sent when the request was refused.
+    virtual void serviceStart(BKService& /*service*/) {}
+    // No byte arrived for the time-out period; the request has been abandoned.
+    virtual void serviceTimeOut(BKService& /*service*/) {}
+    // The transport failed (the platform's error, passed on unchanged).
+    virtual void serviceFailedWithError(BKService& /*service*/, const platform::Error& /*error*/) {}
+    // The server answered "session.invalid": the login has expired.
+    virtual void serviceSessionExpire(BKService& /*service*/) {}
+    // Sent only by the registration command: a firewall page or an unusable user code.
+    virtual void serviceWafFailedAndGoMobilePage(BKService& /*service*/, const std::string& /*text*/,
+                                                 bool /*goMobilePage*/) {}
+    // Sent after serviceStart when the network could not be reached: nothing was posted and no
+    // other message follows for this request. The command has already shown its no-connection
+    // alert, so screens only stop their loading overlay.
+    virtual void serviceNetworkUnavailable(BKService& /*service*/) {}
+};

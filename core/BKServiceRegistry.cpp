@@ -1,0 +1,47 @@
+#include "core/BKServiceRegistry.h"
+
+#include "core/BKService.h"
+
+namespace {
+
+using Factory = BKServiceRegistry::Factory;
+
+bool isFreeFor(const std::map<std::string, Factory, std::less<>>& table, std::string_view name,
+               Factory factory) {
+    const auto found = table.find(name);
+    return found == table.end() || found->second == factory;
+}
+
+std::shared_ptr<BKService> make(const std::map<std::string, Factory, std::less<>>& table,
+                                std::string_view name) {
+    const auto found = table.find(name);
+    return found == table.end() ? nullptr : found->second();
+}
+
+} // namespace
+
+BKServiceRegistry& BKServiceRegistry::shared() {
+    static BKServiceRegistry registry;
+    return registry;
+}
+
+bool BKServiceRegistry::registerService(std::string_view className, std::string_view commandWord,
+                                        Factory factory) {
+    if (className.empty() || factory == nullptr || !isFreeFor(byClassName_, className, factory) ||
+        (!commandWord.empty() && !isFreeFor(byCommandWord_, commandWord, factory))) {
+        return false;
+    }
+    byClassName_.emplace(className, factory);
+    if (!commandWord.empty()) {
+        byCommandWord_.emplace(commandWord, factory);
+    }
+    return true;
+}
+
+std::shared_ptr<BKService> BKServiceRegistry::serviceForClassName(std::string_view className) const {
+    return make(byClassName_, className);
+}
+
+std::shared_ptr<BKService> BKServiceRegistry::serviceForCommandWord(std::string_view commandWord) const {
+    return make(byCommandWord_, commandWord);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class BKService;
+
+// The one way to create a command from a name that came from outside the code: a stored reply's
+// class name (the inbox) or a reply's first three characters (the last-reply command). Only the
+// command classes that the application registered at assembly can be made; any other name makes
+// nothing, so a stored or received name never chooses arbitrary code.
+//
+// Each service folder registers its commands once, before launch, through its own registration
+// function; registering the same class again changes nothing. Main thread only.
+class BKServiceRegistry {
+public:
+    // Makes a fresh command of one class, ready to be filled or to replay a reply.
+    using Factory = std::shared_ptr<BKService> (*)();
+
+    static BKServiceRegistry& shared();
+
+    // Adds a class under its name and, when `commandWord` is not empty, under its command word. A
+    // name or word that is already taken by another factory is refused (false) and nothing changes.
+    bool registerService(std::string_view className, std::string_view commandWord, Factory factory);
+
+    // Registers a class by its kClassName and kCommandName.
+    template <class T> bool registerService() {
+        return registerService(T::kClassName, T::kCommandName, &makeService<T>);
+    }
+
+    // A new command of the registered class or command word, or null for any other name.
+    std::shared_ptr<BKService> serviceForClassName(std::string_view className) const;
+    std::shared_ptr<BKService> serviceForCommandWord(std::string_view commandWord) const;
+
+private:
+    template <class T> static std::shared_ptr<BKService> makeService() { return T::create(); }
+
+    std::map<std::string, Factory, std::less<>> byClassName_;
+    std::map<std::string, Factory, std::less<>> byCommandWord_;
+};

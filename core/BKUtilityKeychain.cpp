@@ -1,0 +1,79 @@
+#include "core/BKUtility.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Log.h"
+#include "platform/security/Keychain.h"
+#include "platform/services/AlertPresenter.h"
+
+namespace {
+
+// The bank's code that follows the mobile number in the item's service name.
+constexpr std::string_view kBankCode = "047";
+constexpr std::string_view kCopyMatchingReason = "Authenticate to access service password";
+
+std::string serviceName(const std::string& mobileNumber) {
+    return mobileNumber + std::string(kBankCode);
+}
+
+std::string statusText(platform::OSStatus status) {
+    switch (status) {
+    case platform::errSecSuccess:
+        return "success";
+    case platform::errSecItemNotFound:
+        return "error item not found";
+    case platform::errSecDuplicateItem:
+        return "error item already exists";
+    case platform::errSecAuthFailed:
+        return "error item authentication failed";
+    case platform::errSecNotAvailable:
+        return "error keychain unavailable";
+    default:
+        return std::to_string(status);
+    }
+}
+
+void showAlert(std::string message) {
+    platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
+                                                std::move(message),
+                                                {BKLocalizedString("APPLICATION_UI_OK")},
+                                                {}});
+}
+
+// Runs on the main queue with the add's status.
+void reportAddStatus(platform::OSStatus status) {
+    if (status == platform::errSecSuccess)
+        return;
+    if (status == platform::errSecAuthFailed) {
+        showAlert(BKLocalizedString("APPLICATION_UI_errSecAuthFailed"));
+        return;
+    }
+    const auto text = statusText(status);
+    platform::log(platform::formatTemplate("secItem added %@", {text}));
+    showAlert(text);
+}
+
+} // namespace
+
+void BKUtility::addItemAsync(std::string_view passcode) {
+    platform::Keychain::shared().add(serviceName(mobileNumber_), std::string(passcode),
+                                     platform::KeychainAccessControl::BiometryCurrentSet, reportAddStatus);
+}
+
+void BKUtility::deleteItemAsync() {
+    platform::Keychain::shared().deleteItem(serviceName(mobileNumber_), {});
+}
+
+void BKUtility::updateItemAsync(std::string_view passcode) {
+    platform::Keychain::shared().update(serviceName(mobileNumber_), std::string(passcode), {});
+}
+
+void BKUtility::copyMatchingNUpdateAsync(std::string_view passcode) {
+    platform::Keychain::shared().copyMatchingThenUpdateOrAdd(
+        serviceName(mobileNumber_), std::string(kCopyMatchingReason), std::string(passcode),
+        platform::KeychainAccessControl::BiometryCurrentSet, {});
+}
+
+std::string BKUtility::keychainErrorToString(std::int32_t status) const {
+    return statusText(status);
+}

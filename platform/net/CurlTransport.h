@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/net/URLTransport.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class CurlEngine;
+
+// The real transport: HTTPS only, through libcurl, on one worker thread of its own that runs every
+// transfer of this transport (started with the first transfer, joined by the destructor). Reports
+// reach the callbacks through the main run loop.
+//
+// Certificates are always verified, peer and host name, against the system's trust store and, when
+// one is named, the certificates of a CA file as well (how tests and the demo trust a local bank).
+// Redirects are not followed.
+//
+// Time: curl never gives up on a transfer that is slow or silent; the owner of a transfer counts
+// idle time and cancels. The one limit here is on making the connection, kConnectTimeLimit, well
+// above any idle time-out of the client.
+//
+// Destroying the transport ends its transfers as a cancel would: nothing more is reported.
+class CurlTransport final : public URLTransport {
+public:
+    static constexpr std::chrono::seconds kConnectTimeLimit{300};
+
+    // Takes the CA file from $ROVANTA_CA_FILE when it is set and not empty.
+    CurlTransport();
+    ~CurlTransport() override;
+    CurlTransport(const CurlTransport&) = delete;
+    CurlTransport& operator=(const CurlTransport&) = delete;
+
+    std::shared_ptr<URLTransfer> start(HTTPRequest request, URLTransferCallbacks callbacks) override;
+
+    // Trusts the certificates of this PEM file besides the system's, for transfers started
+    // afterwards; an empty path trusts the system's alone. A file that cannot be read makes every
+    // later transfer fail with URLErrorSecureConnectionFailed rather than quietly trust less.
+    void setCAFile(std::filesystem::path path);
+    const std::filesystem::path& caFile() const { return caFile_; }
+
+private:
+    // The PEM text handed to curl as its trust anchors, or nothing when the CA file cannot be read.
+    std::shared_ptr<const std::string> trustAnchors();
+
+    std::shared_ptr<CurlEngine> engine_;
+    std::filesystem::path caFile_;
+    std::shared_ptr<const std::string> trustAnchors_;
+    bool trustAnchorsLoaded_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/render/ImageLoader.h"
+
+#include "platform/media/Image.h"
+#include "platform/render/JpegCodec.h"
+#include "platform/render/PixelSurface.h"
+#include "platform/render/PngCodec.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr std::uintmax_t kMaxFileSize = 64u * 1024u * 1024u;
+
+} // namespace
+
+std::optional<PixelBuffer> readImageFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0 || size > kMaxFileSize)
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    if (auto png = decodePNG(bytes))
+        return png;
+    return decodeJPEG(bytes);
+}
+
+ImageLoader& ImageLoader::shared() {
+    static ImageLoader loader;
+    return loader;
+}
+
+CairoSurface ImageLoader::surfaceFor(const Image& image) {
+    if (image.pixels())
+        return surfaceSharingPixels(image.pixels());
+    if (image.path().empty())
+        return nullptr;
+    const std::string key = image.path().string();
+    auto found = byPath_.find(key);
+    if (found == byPath_.end()) {
+        // A file that cannot be read is tried again next time: it may appear later.
+        auto pixels = readImageFile(image.path());
+        if (!pixels)
+            return nullptr;
+        CairoSurface surface = surfaceCopyingPixels(*pixels);
+        if (!surface)
+            return nullptr;
+        found = byPath_.emplace(key, std::move(surface)).first;
+    }
+    return CairoSurface(cairo_surface_reference(found->second.get()));
+}
+
+} // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/render/TextLayout.h"
+
+#include "platform/render/FontLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double kUnit = PANGO_SCALE;
+
+// Valid UTF-8 without NUL characters: Pango refuses anything else.
+std::string sanitised(std::string_view text) {
+    std::string copy(text);
+    std::replace(copy.begin(), copy.end(), '\0', ' ');
+    if (g_utf8_validate(copy.data(), static_cast<gssize>(copy.size()), nullptr))
+        return copy;
+    gchar* valid = g_utf8_make_valid(copy.data(), static_cast<gssize>(copy.size()));
+    std::string result = valid ? valid : "";
+    g_free(valid);
+    return result;
+}
+
+bool truncates(LineBreakMode mode) {
+    return mode == LineBreakMode::TruncateHead || mode == LineBreakMode::TruncateTail ||
+           mode == LineBreakMode::TruncateMiddle;
+}
+
+PangoEllipsizeMode ellipsizeMode(LineBreakMode mode) {
+    switch (mode) {
+    case LineBreakMode::TruncateHead:
+        return PANGO_ELLIPSIZE_START;
+    case LineBreakMode::TruncateTail:
+        return PANGO_ELLIPSIZE_END;
+    case LineBreakMode::TruncateMiddle:
+        return PANGO_ELLIPSIZE_MIDDLE;
+    default:
+        return PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+} // namespace
+
+TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style)
+    : text_(sanitised(text)), box_{std::max(0.0, box.width), std::max(0.0, box.height)}, style_(style) {
+    fontSize_ = std::clamp(style.font.pointSize, 0.0, 2000.0);
+    if (text_.empty() || fontSize_ <= 0)
+        return;
+    const double minimumScale = style.minimumScaleFactor;
+    if (minimumScale > 0 && minimumScale < 1 && box_.width > 0 && !fits(fontSize_)) {
+        // The largest size that fits, down to the minimum: a bisection on the scale.
+        double low = minimumScale, high = 1.0;
+        if (fits(fontSize_ * low)) {
+            for (int i = 0; i < 10; ++i) {
+                const double middle = (low + high) / 2;
+                (fits(fontSize_ * middle) ? low : high) = middle;
+            }
+        }
+        fontSize_ *= low;
+    }
+    layout_ = makeLayout(fontSize_, false);
+    place();
+}
+
+TextLayout::~TextLayout() {
+    if (layout_)
+        g_object_unref(layout_);
+}
+
+PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting) const {
+    PangoLayout* layout = pango_layout_new(FontLibrary::shared().context());
+    pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+    pango_layout_set_auto_dir(layout, TRUE);
+    PangoFontDescription* description = FontLibrary::describe(style_.font, fontSize);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    if (style_.underlined) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+    const LineBreakMode mode = style_.lineBreakMode;
+    pango_layout_set_wrap(layout, mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    const bool singleLine = style_.numberOfLines == 1;
+    // One line that is neither wrapped nor truncated is cut at the box's edge.
+    const bool cut = singleLine && mode == LineBreakMode::Clip;
+    // Fitting measures a single line at its natural width.
+    if (box_.width > 0 && !cut && !(forFitting && singleLine))
+        pango_layout_set_width(layout, static_cast<int>(std::lround(box_.width * kUnit)));
+    if (!forFitting && truncates(mode) && box_.width > 0) {
+        if (style_.numberOfLines > 0) {
+            pango_layout_set_ellipsize(layout, ellipsizeMode(mode));
+            pango_layout_set_height(layout, -style_.numberOfLines);
+        } else if (box_.height > 0) {
+            pango_layout_set_ellipsize(layout, ellipsizeMode(mode));
+            pango_layout_set_height(layout, static_cast<int>(std::lround(box_.height * kUnit)));
+        }
+    }
+    if (style_.alignment == TextAlignment::Justified)
+        pango_layout_set_justify(layout, TRUE);
+    return layout;
+}
+
+bool TextLayout::fits(double fontSize) const {
+    PangoLayout* layout = makeLayout(fontSize, true);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const int lineCount = pango_layout_get_line_count(layout);
+    g_object_unref(layout);
+    if (style_.numberOfLines == 1)
+        return logical.width / kUnit <= box_.width + 0.01;
+    if (style_.numberOfLines > 1)
+        return lineCount <= style_.numberOfLines;
+    return box_.height <= 0 || logical.height / kUnit <= box_.height + 0.01;
+}
+
+void TextLayout::place() {
+    clips_ = style_.lineBreakMode == LineBreakMode::Clip;
+    struct Measured {
+        PangoLayoutLine* line;
+        double width, ownX, top, bottom, baseline;
+        bool rightToLeft;
+    };
+    std::vector<Measured> measured;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+    do {
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+        PangoRectangle inLayout, own;
+        pango_layout_iter_get_line_extents(iter, nullptr, &inLayout);
+        pango_layout_line_get_extents(line, nullptr, &own);
+        measured.push_back(Measured{line, own.width / kUnit, own.x / kUnit, inLayout.y / kUnit,
+                                    (inLayout.y + inLayout.height) / kUnit,
+                                    pango_layout_iter_get_baseline(iter) / kUnit,
+                                    line->resolved_dir == PANGO_DIRECTION_RTL});
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+
+    // Lines beyond the limit are not shown; with no limit, neither are lines below a box of known
+    // height (the first line always is).
+    std::size_t shown = measured.size();
+    if (style_.numberOfLines > 0)
+        shown = std::min(shown, static_cast<std::size_t>(style_.numberOfLines));
+    else if (box_.height > 0)
+        while (shown > 1 && measured[shown - 1].bottom > box_.height + 0.5)
+            --shown;
+    if (shown == 0)
+        return;
+
+    double widest = 0;
+    for (std::size_t i = 0; i < shown; ++i)
+        widest = std::max(widest, measured[i].width);
+    const double height = measured[shown - 1].bottom - measured[0].top;
+    used_ = Size{widest, height};
+
+    const double width = box_.width > 0 ? box_.width : widest;
+    const double top =
+        style_.verticalAlignment == TextVerticalAlignment::Center ? (box_.height - height) / 2 : 0;
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Measured& m = measured[i];
+        double left = 0;
+        switch (style_.alignment) {
+        case TextAlignment::Left:
+            break;
+        case TextAlignment::Right:
+            left = width - m.width;
+            break;
+        case TextAlignment::Center:
+            left = (width - m.width) / 2;
+            break;
+        case TextAlignment::Justified:
+        case TextAlignment::Natural:
+            left = m.rightToLeft ? width - m.width : 0;
+            break;
+        }
+        lines_.push_back(Line{m.line, left - m.ownX, top + m.baseline - measured[0].top});
+    }
+}
+
+} // namespace platform

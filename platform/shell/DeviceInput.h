@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/view/Geometry.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// What a person does to the device, as platform calls. The window shell turns mouse and keyboard
+// events into these; they work the same without a window. Main thread only.
+
+// A tap at a point of the screen (points): through hit testing into the front-most window that has
+// something there. Returns whether a view received it.
+bool deviceTap(Point point);
+
+// Typed text (UTF-8, one or more characters, also a paste) into the text input that has the focus.
+// Returns whether the input took it; nothing happens when no input has the focus.
+bool deviceTypeText(std::string_view text);
+// The backspace key and the return key of the focused input; false when none has the focus.
+bool deviceBackspace();
+bool deviceReturn();
+
+// A scroll wheel turned over a point: the nearest scroll view under the point (scrolling enabled)
+// is dragged by `dy` points of content (positive shows what is further down). Returns whether a
+// scroll view took it.
+bool deviceScroll(Point point, double dy);
+
+// The view trees of every visible window, back to front, each headed by its level.
+std::string deviceScreenDump();
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/shell/ShellOptions.h"
+
+namespace platform {
+
+ParsedShellOptions parseShellOptions(std::span<const std::string_view> arguments) {
+    ParsedShellOptions parsed;
+    auto& options = parsed.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--tablet") {
+            options.device = ShellDevice::Tablet;
+        } else if (argument == "--headless") {
+            options.backEnd = ShellBackEnd::Headless;
+        } else if (argument == "--first-frame-only") {
+            options.backEnd = ShellBackEnd::Headless;
+            options.firstFrameOnly = true;
+        } else if (argument == "--help" || argument == "-h") {
+            options.helpRequested = true;
+        } else if (argument == "--snapshots" || argument == "--data-dir") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                parsed.error = std::string(argument) + " needs a folder";
+                parsed.options = ShellOptions{};
+                return parsed;
+            }
+            const std::filesystem::path folder(arguments[++i]);
+            if (argument == "--snapshots")
+                options.snapshotsFolder = folder;
+            else
+                options.dataFolder = folder;
+        } else {
+            parsed.error = "unknown argument " + std::string(argument);
+            parsed.options = ShellOptions{};
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string shellUsage() {
+    return "usage: rovanta [--tablet] [--headless] [--snapshots DIR] [--data-dir DIR]\n"
+           "  --tablet            a tablet's screen instead of a phone's\n"
+           "  --headless          no window even when a display exists: run the headless tour\n"
+           "  --snapshots DIR     where the headless tour writes its PNG pictures (default: a new\n"
+           "                      temporary folder, printed)\n"
+           "  --data-dir DIR      the application's data folder\n"
+           "  --first-frame-only  headless: draw the first frame, print its time and end\n"
+           "A window opens when DISPLAY or WAYLAND_DISPLAY names a display that can be opened;\n"
+           "otherwise the headless tour runs and ends by itself.\n";
+}
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "testing/TestCertificateAuthority.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+// A tiny HTTPS server on 127.0.0.1 for transport tests (not the test bank): one thread, one
+// connection at a time, every request answered with the same reply. It records each request as
+// received (head and body) and can hold a reply part-way until the test releases it.
+//
+// Every wait is bounded: a socket read gives up after a few seconds and the waits below take a
+// limit, so a broken client fails its test rather than hang it. The destructor stops the thread.
+class LoopbackTLSServer {
+public:
+    struct Reply {
+        int statusCode = 200;
+        std::string body;
+        // Bytes of the body sent before the server holds the rest until release(); all by default.
+        std::size_t holdAfter = std::string::npos;
+    };
+
+    LoopbackTLSServer(const TLSIdentity& identity, Reply reply);
+    ~LoopbackTLSServer();
+    LoopbackTLSServer(const LoopbackTLSServer&) = delete;
+    LoopbackTLSServer& operator=(const LoopbackTLSServer&) = delete;
+
+    // False when the server could not start (no port, a bad identity); the reason is logged.
+    bool isRunning() const { return listener_ >= 0; }
+    int port() const { return port_; }
+    // "https://<host>:<port><path>".
+    std::string url(std::string_view host = "127.0.0.1", std::string_view path = "/ios") const;
+
+    // Every request received so far, head and body as sent.
+    std::vector<std::string> requests() const;
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds limit) const;
+
+    // Lets a held reply go on.
+    void release();
+    // True once the client closed a connection while its reply was held.
+    bool waitForClientToHangUp(std::chrono::milliseconds limit) const;
+
+private:
+    void serve();
+    void answer(int socket);
+
+    Reply reply_;
+    void* context_ = nullptr; // SSL_CTX
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<std::string> requests_;
+    bool released_ = false;
+    bool clientHungUp_ = false;
+    bool stopping_ = false;
+};
+
+} // namespace testing_support

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace test_bank {
+
+// True when the text is 13 decimal digits whose last digit is the bank's check digit for the first
+// twelve. The bank keeps its own copy of the rule so that its data set is checked independently of the
+// client that later checks the same numbers.
+bool hasValidCheckDigit(std::string_view accountNumber);
+
+// True when the text is 16 decimal digits that pass the Luhn check, as every card number does.
+bool isValidCardNumber(std::string_view cardNumber);
+
+} // namespace test_bank

@@ -1,0 +1,207 @@
+#include "testing/bank_server/BankDataFile.h"
+
+#include "testing/bank_server/AccountNumber.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace test_bank {
+
+namespace {
+
+bool isDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isLettersAndDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+bool isDottedNumber(std::string_view text) {
+    return isDigits(text.substr(0, 1)) && isDigits(text.substr(text.size() - 1)) &&
+           text.find("..") == std::string_view::npos &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// The words of `text`, as views into it.
+std::vector<std::string_view> splitAtBlanks(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto start = text.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        auto end = text.find_first_of(" \t", start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+std::optional<std::int64_t> parseBalance(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reads one record line into `data`; returns the problem, or "" when the line is fine.
+std::string readRecord(std::string_view record, BankData& data, bool& sawVersion) {
+    const std::vector<std::string_view> words = splitAtBlanks(record);
+    const std::vector<std::string> fields(words.begin(), words.end());
+    const std::string& kind = fields.front();
+    if (kind == "version") {
+        if (fields.size() != 2 || !isDottedNumber(fields[1])) {
+            return "a version line is \"version LATEST\" with a version of digits and dots, such as 5.96";
+        }
+        if (sawVersion) {
+            return "a second version line";
+        }
+        sawVersion = true;
+        data.latestVersion = fields[1];
+        return {};
+    }
+    if (kind == "customer") {
+        if (fields.size() < 5) {
+            return "a customer line is \"customer MOBILE USERCODE PASSCODE NAME\"";
+        }
+        if (!isDigits(fields[1]) || !isLettersAndDigits(fields[2]) || !isDigits(fields[3])) {
+            return "a customer needs a mobile number of digits, a user code of letters and digits and a "
+                   "passcode of digits";
+        }
+        if (data.findCustomer(fields[1]) != nullptr) {
+            return "customer " + fields[1] + " is listed twice";
+        }
+        const auto nameStart = static_cast<std::size_t>(words[4].data() - record.data());
+        data.customers.push_back({fields[1], fields[2], fields[3], std::string(record.substr(nameStart))});
+        return {};
+    }
+    if (kind == "account") {
+        if (fields.size() != 5) {
+            return "an account line is \"account NUMBER OWNER_MOBILE PASSWORD BALANCE\"";
+        }
+        if (!hasValidCheckDigit(fields[1])) {
+            return "account " + fields[1] + " is not 13 digits with a valid check digit";
+        }
+        const auto balance = parseBalance(fields[4]);
+        if (!balance) {
+            return "the balance of account " + fields[1] + " is not a whole number";
+        }
+        if (data.findAccount(fields[1]) != nullptr) {
+            return "account " + fields[1] + " is listed twice";
+        }
+        data.accounts.push_back({fields[1], fields[2], fields[3], *balance});
+        return {};
+    }
+    if (kind == "card") {
+        if (fields.size() != 6) {
+            return "a card line is \"card NUMBER OWNER_MOBILE ACCOUNT SECOND_PIN EXPIRY\"";
+        }
+        if (!isValidCardNumber(fields[1])) {
+            return "card " + fields[1] + " is not 16 digits that pass the Luhn check";
+        }
+        if (!isDigits(fields[4]) || fields[5].size() != 4 || !isDigits(fields[5])) {
+            return "card " + fields[1] + " needs a second PIN of digits and an expiry of four digits";
+        }
+        if (data.findCard(fields[1]) != nullptr) {
+            return "card " + fields[1] + " is listed twice";
+        }
+        data.cards.push_back({fields[1], fields[2], fields[3], fields[4], fields[5]});
+        return {};
+    }
+    return "unknown record kind \"" + kind + "\"";
+}
+
+// Owners and accounts may be listed in any order, so references are checked once everything is read.
+std::string checkReferences(const BankData& data) {
+    for (const Account& account : data.accounts) {
+        if (data.findCustomer(account.ownerMobile) == nullptr) {
+            return "account " + account.number + " belongs to unknown customer " + account.ownerMobile;
+        }
+    }
+    for (const Card& card : data.cards) {
+        const Account* account = data.findAccount(card.accountNumber);
+        if (account == nullptr || account->ownerMobile != card.ownerMobile) {
+            return "card " + card.number + " is tied to " + card.accountNumber +
+                   ", which is not an account of " + card.ownerMobile;
+        }
+    }
+    if (data.latestVersion.empty()) {
+        return "no version line";
+    }
+    return {};
+}
+
+} // namespace
+
+BankDataLoad parseBankData(std::string_view text) {
+    BankDataLoad load;
+    bool sawVersion = false;
+    std::size_t lineNumber = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        auto end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = trimmed(text.substr(at, end - at));
+        at = end + 1;
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const auto hash = line.find('#');
+        std::string problem;
+        if (hash == std::string_view::npos || trimmed(line.substr(hash + 1)).empty()) {
+            problem = "every record says what it is for after \"#\"";
+        } else {
+            problem = readRecord(trimmed(line.substr(0, hash)), load.data, sawVersion);
+        }
+        if (!problem.empty()) {
+            return {BankData{}, "line " + std::to_string(lineNumber) + ": " + problem};
+        }
+    }
+    if (std::string problem = checkReferences(load.data); !problem.empty()) {
+        return {BankData{}, problem};
+    }
+    return load;
+}
+
+BankDataLoad loadBankDataFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return {BankData{}, "cannot read " + path.string()};
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return parseBankData(contents.str());
+}
+
+} // namespace test_bank

@@ -1,0 +1,56 @@
+#include "testing/bank_server/BankProtocol.h"
+
+#include "testing/bank_server/BankRequest.h"
+
+namespace test_bank {
+
+namespace {
+
+BankReply incorrect() {
+    return {200, std::string(kRequestIncorrect)};
+}
+
+BankReply sessionInvalid() {
+    return {200, std::string(kSessionInvalid)};
+}
+
+} // namespace
+
+BankReply answerRequest(const CommandTable& commands, BankData& data, std::string_view body) {
+    const auto request = parseBankRequest(body);
+    if (!request) {
+        return incorrect();
+    }
+    const std::string_view message = request->message;
+    const auto bar = message.find('|');
+    const std::string_view line = message.substr(0, bar);
+    const bool hasVersion = bar != std::string_view::npos;
+    const std::string_view version = hasVersion ? message.substr(bar + 1) : std::string_view();
+
+    const Customer* customer = data.findSignedInCustomer(request->mobile, request->user);
+    const CommandSpec* spec = commands.match(line);
+    if (spec == nullptr) {
+        const std::string_view word = line.substr(0, line.find_first_of(" +"));
+        if (word.empty()) {
+            return incorrect();
+        }
+        if (customer == nullptr) {
+            return sessionInvalid();
+        }
+        return {200, replyText(replyCommandOf(word), kActionRefused, "noservice")};
+    }
+    if (spec->caller == Caller::Customer && customer == nullptr) {
+        return sessionInvalid();
+    }
+    const bool versionWellFormed =
+        spec->version == VersionSuffix::Required
+            ? hasVersion && !version.empty() && version.find('|') == std::string_view::npos
+            : !hasVersion;
+    if (!versionWellFormed) {
+        return incorrect();
+    }
+    const std::vector<std::string> fields = CommandTable::fieldsOf(*spec, line);
+    return spec->handler(CommandContext{data, customer, spec->word, fields, version});
+}
+
+} // namespace test_bank

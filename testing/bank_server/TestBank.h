@@ -1,0 +1,77 @@
+#pragma once
+
+#include "testing/bank_server/BankData.h"
+#include "testing/bank_server/ScriptedReply.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test_bank {
+
+// The local test bank: an HTTPS server on 127.0.0.1 that answers the bank's text protocol at POST /ios
+// from its data set, and lets tests shape its next replies and read every request it received.
+//
+// Besides /ios it serves, on the same port:
+//   POST /__control  a control text (see parseControl): "reset", or one order for the next reply to /ios;
+//                    orders queue up and each request to /ios takes the oldest. 200 "ok", or 400 and the
+//                    reason.
+//   GET /__requests  every body received at /ios since the start or the last reset, oldest first, one a
+//                    line, with "\" written "\\", line feeds "\n" and carriage returns "\r".
+// Request bodies carry passcodes: they are kept in memory only and never written to any log.
+//
+// The object owns its server and its threads. start() and stop() belong to its owner's thread; the rest
+// may be called from any thread, also while requests are served. Destroying it stops it.
+class TestBank {
+public:
+    // A bank with the data set of defaultDataFile(), read when it starts.
+    TestBank();
+    // A bank with this data set.
+    explicit TestBank(BankData data);
+    ~TestBank();
+    TestBank(const TestBank&) = delete;
+    TestBank& operator=(const TestBank&) = delete;
+
+    // Listens on 127.0.0.1:port (0: a free port) with this certificate and key (PEM files) and serves
+    // from a thread of its own. Returns the port, or nullopt with the reason in lastError() (data set
+    // unreadable, certificate or key unusable, port taken, already running).
+    std::optional<int> start(const std::filesystem::path& certificateFile,
+                             const std::filesystem::path& keyFile, int port = 0);
+
+    // Stops serving: releases stalled and trickling replies, closes the port and waits for its threads.
+    // Nothing happens when it is not running.
+    void stop();
+
+    bool isRunning() const;
+    // The port it listens on, 0 when it is not running.
+    int port() const;
+    const std::string& lastError() const;
+
+    // Every body received at /ios, oldest first (at most the latest 10,000).
+    std::vector<std::string> requests() const;
+
+    // Queues an order for how to answer the next request to /ios that no earlier order is waiting for.
+    void setNextReply(ScriptedReply reply);
+
+    // Applies a control text as POST /__control does: "" when applied, otherwise the reason.
+    std::string control(std::string_view text);
+
+    // Back to the starting state: orders dropped, stalled replies released (answered 503), the request
+    // record emptied and the data set as it was when the bank started.
+    void reset();
+
+    // A copy of the data set as it is now.
+    BankData data() const;
+
+    // bank-data.txt beside the bank's sources.
+    static std::filesystem::path defaultDataFile();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace test_bank

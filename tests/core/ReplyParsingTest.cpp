@@ -1,0 +1,190 @@
+#include "core/BKReplyParser.h"
+#include "core/BKReplyWording.h"
+#include "tests/core/ServiceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct SplitCase {
+    const char* name;
+    std::string reply;
+    std::optional<BKReplyParts> expected; // nothing: the reply does not fit the layout
+};
+
+BKReplyParts parts(std::string command, std::string action, std::string key, Strings params = {},
+                   Strings fields = {}) {
+    return BKReplyParts{std::move(command), std::move(action), std::move(key), std::move(params),
+                        std::move(fields)};
+}
+
+TEST(ReplySplitTest, SplitsEveryShapeAndRefusesWhatDoesNotFit) {
+    const std::vector<SplitCase> cases = {
+        {"plain key", "bal0x.y", parts("bal", "0", "x.y")},
+        {"params then one bar", "bal1k~5~7~|", parts("bal", "1", "k", {"5", "7"})},
+        {"data fields", "bal0k|12|34|", parts("bal", "0", "k", {}, {"12", "34"})},
+        {"params and fields", "vrs0k~5.97~x~|f1|", parts("vrs", "0", "k", {"5.97", "x"}, {"f1"})},
+        {"no bar: tildes belong to the key", "bal1k~5~", parts("bal", "1", "k~5~")},
+        {"unterminated param is lost", "bal1k~5|", parts("bal", "1", "k")},
+        {"unterminated field is lost", "bal0k|12|34", parts("bal", "0", "k", {}, {"12"})},
+        {"field equal to the key stays", "bal0k|k|", parts("bal", "0", "k", {}, {"k"})},
+        {"param equal to the key stays", "bal1k~k~|", parts("bal", "1", "k", {"k"})},
+        {"empty field between bars", "bal0k||", parts("bal", "0", "k", {}, {""})},
+        {"bare bar: empty key, no fields", "bal0|", parts("bal", "0", "")},
+        {"extra trailing bars are empty fields", "bal0k|1|||", parts("bal", "0", "k", {}, {"1", "", ""})},
+        {"other action code", "balXk", parts("bal", "X", "k")},
+        {"characters, not bytes", "بال۰کلید|۱|", parts("بال", "۰", "کلید", {}, {"۱"})},
+        {"empty", "", std::nullopt},
+        {"command only", "bal", std::nullopt},
+        {"no message part", "bal0", std::nullopt},
+        {"invalid byte", "bal0k\xff|", std::nullopt},
+        {"truncated sequence", "bal0\xd8", std::nullopt},
+        {"overlong encoding", "bal0\xc0\xaf", std::nullopt},
+        {"encoded surrogate", "bal0\xed\xa0\x80", std::nullopt},
+        {"embedded NUL is text", std::string("bal0a\0b", 7), parts("bal", "0", std::string("a\0b", 3))},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKReplyParser::split(c.reply), c.expected) << c.name;
+    }
+}
+
+TEST(ReplySplitTest, ReadsOfMissingElementsAreBounded) {
+    const auto reply = BKReplyParser::split("bal1k~5~|12|");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->messageParam(0), "5");
+    EXPECT_EQ(reply->messageParam(1), std::nullopt);
+    EXPECT_EQ(reply->dataField(0), "12");
+    EXPECT_EQ(reply->dataField(1), std::nullopt);
+    EXPECT_EQ(reply->dataField(static_cast<std::size_t>(-1)), std::nullopt);
+}
+
+// Words replies through a small table; keys it lacks come back as themselves, as the real tables do.
+class ReplyWordingTest : public testing::Test {
+protected:
+    std::string word(const std::string& reply) {
+        const auto parts = BKReplyParser::split(reply);
+        EXPECT_TRUE(parts) << reply;
+        return parts ? BKWordReply(*parts, localize) : std::string("<bad format>");
+    }
+
+    std::map<std::string, std::string, std::less<>> table = {
+        {"5", "five"},
+        {"7", "seven"},
+        {"A", "a"},
+        {"B", "b"},
+        {"noservice", "No service"},
+        {"604555.website", "www.bank"},
+        {"two", "a [0] b [1]"},
+        {"swapped", "[1] then [0]"},
+        {"three", "[0]/[1]/[2]"},
+        {"site", "%@ at %@"},
+        {"pct", "100%d %@ 5%"},
+        {"ft.limit.reached", "limit [0]"},
+        {"03", "three-zero"},
+        {"other.cus.acct", "account [0]"},
+        {"other.cus.acct.old", "old account"},
+        {"empty", ""},
+    };
+    BKLocalizer localize = [this](std::string_view key) {
+        const auto found = table.find(key);
+        return found == table.end() ? std::string(key) : found->second;
+    };
+};
+
+TEST_F(ReplyWordingTest, ActionZeroWordsNoticesAndLeavesDataRepliesEmpty) {
+    EXPECT_EQ(word("bal05"), "five");
+    EXPECT_EQ(word("bal0x.y"), "x.y") << "a key without entry shows as itself";
+    EXPECT_EQ(word("bal0k|12|34|"), "") << "data reply";
+    EXPECT_EQ(word("bal0site~v5~|"), "v5 at www.bank") << "the bank's site follows the parameters";
+    EXPECT_EQ(word("bal0site~v5~|f|"), "") << "fields make it a data reply";
+    EXPECT_EQ(word("bal0pct~x~|"), "100x www.bank 5%") << "only the bounded formats expand";
+}
+
+TEST_F(ReplyWordingTest, ActionOneFillsTemplatesInListOrder) {
+    EXPECT_EQ(word("bal1two~5~7~|"), "a five b seven");
+    EXPECT_EQ(word("bal1swapped~A~B~|"), "a then b") << "arguments follow list order, not numbers";
+    EXPECT_EQ(word("bal1two~5~7~9~|"), "a five b seven") << "parameters beyond the template";
+    EXPECT_EQ(word("bal1three~5~|"), "five//") << "placeholders beyond the list stay empty";
+    EXPECT_EQ(word("bal1two|5|7|"), "a five b seven") << "data fields stand in for parameters";
+    EXPECT_EQ(word("bal1two~|5|"), "a five b ") << "an empty param list falls back to the fields";
+}
+
+TEST_F(ReplyWordingTest, SpecialKeysApplyToParametersOnly) {
+    EXPECT_EQ(word("bal1ft.limit.reached~3~|"), "limit three-zero");
+    EXPECT_EQ(word("bal1ft.limit.reached|3|"), "limit 3") << "no \"0\" prefix with data fields";
+    EXPECT_EQ(word("bal1other.cus.acct~X~|"), "old account");
+    EXPECT_EQ(word("bal1other.cus.acct~X~Y~|"), "account Y");
+    EXPECT_EQ(word("bal1other.cus.acct|X|"), "account X");
+}
+
+TEST_F(ReplyWordingTest, ActionOneWithNothingWordedSaysNoService) {
+    EXPECT_EQ(word("bal1empty"), "No service");
+    EXPECT_EQ(word("bal1empty~5~|"), "No service");
+    EXPECT_EQ(word("bal1|"), "No service");
+    EXPECT_EQ(word("bal15"), "five");
+    EXPECT_EQ(word("bal2two~5~|"), "") << "other action codes word nothing";
+}
+
+// The base parsing of whole replies as they arrive from the network, by HTTP status.
+class ReplyStatusTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        writeResources({{"x.y", "Done"},
+                        {"bad.req", "Refused"},
+                        {"ERR_BAD_FORMAT", "Unreadable"},
+                        {"http.408", "Slow"},
+                        {"http.503", "Away"},
+                        {"http.504", "Gateway"},
+                        {"http.error", "HTTP trouble"}});
+    }
+};
+
+TEST_F(ReplyStatusTest, EveryStatusGivesItsText) {
+    struct Case {
+        int status;
+        std::string body;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {200, "bal0x.y", "Done"},
+        {200, "bal0k|12|34|", ""},
+        {200, "rcvmsgincorrect", "Unreadable"},
+        {200, "bal", "Unreadable"},
+        {200, "", "Unreadable"},
+        {200, "bal0\xc3", "Unreadable"},
+        {200, "w.code01<p>w.code01 blocked</p>", "<p> blocked</p>"},
+        {400, "bad.req", "Refused"},
+        {500, "no.such.key", "no.such.key"},
+        {500, "\xfe\xff", "Unreadable"},
+        {408, "bal0x.y", "Slow"},
+        {503, "", "Away"},
+        {504, "anything", "Gateway"},
+        {401, "bal0k|12|34|", "HTTP trouble"},
+        {404, "", "HTTP trouble"},
+        {302, "bal0x.y", "HTTP trouble"},
+    };
+    for (const auto& c : cases) {
+        const auto service = ProbeService::create("BKX", "bal");
+        sendAndAnswer(*service, testing_support::ScriptedReply::status(c.status, c.body));
+        EXPECT_EQ(service->statusCode(), c.status) << c.body;
+        EXPECT_EQ(service->parsedMessage(), c.expected) << c.status << " " << c.body;
+    }
+}
+
+TEST_F(ReplyStatusTest, ADataReplyKeepsItsPartsForTheCommand) {
+    const auto service = ProbeService::create("BKX", "bal");
+    sendAndAnswer(*service, testing_support::ScriptedReply::ok("bal0k~p1~|12|34|"));
+    EXPECT_EQ(service->parts(), (BKReplyParts{"bal", "0", "k", {"p1"}, {"12", "34"}}));
+    EXPECT_EQ(service->parsedMessage(), "") << "a data reply leaves the text to the command";
+    EXPECT_EQ(env.sounds().played().size(), 1u) << "the tap sound";
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "core/BKServiceRegistry.h"
+#include "onboarding/BKCheckVersionService.h"
+#include "onboarding/BKLogoutService.h"
+#include "onboarding/BKOnboardingServices.h"
+#include "settings_info/BKUpdateServiceInfoService.h"
+#include "tests/core/ServiceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::ScriptedReply;
+
+// A screen that sends all three commands and writes down what each tells it.
+class RecordingScreen final : public RecordingServiceDelegate,
+                              public BKLogoutServiceDelegate,
+                              public BKCheckVersionServiceDelegate,
+                              public BKUpdateServiceInfoServiceDelegate {
+public:
+    void logoutServiceSeccess(BKLogoutService&) override { events.push_back("logout"); }
+    void checkVersionServiceSeccessWithString(BKCheckVersionService&, const std::string& text) override {
+        events.push_back("version: " + text);
+    }
+    void updateServiceInfoServiceSeccessWithString(BKUpdateServiceInfoService&,
+                                                   const std::string& text) override {
+        events.push_back("info: " + text);
+    }
+};
+
+class LogoutAndVersionTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        writeResources({{"vrs.new", "Version %@ is out, see %@."},
+                        {"604555", "the bank's site"},
+                        {"vrs.current", "You have the latest version."},
+                        {"http.503", "Away"},
+                        {"ERR_BAD_FORMAT", "Unreadable"},
+                        {"sif.k", "Open on Fridays"}});
+    }
+
+    std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
+};
+
+TEST_F(LogoutAndVersionTest, LogoutReportsOnceOnAnyReplyAndReadsNothing) {
+    const std::vector<std::pair<int, std::string>> replies = {
+        {200, "lgt0bye"}, {200, ""}, {500, "boom"}, {404, "\xff"}, {200, "w.code01page"}};
+    for (const auto& [status, body] : replies) {
+        screen->events.clear();
+        const auto logout = BKLogoutService::create();
+        logout->setDelegate(screen);
+        EXPECT_EQ(plainRequest(*logout), std::string(kPrefix) + "lgt|" + kVersion);
+        sendAndAnswer(*logout, ScriptedReply::status(status, body));
+        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "logout"})) << status << " " << body;
+        EXPECT_EQ(logout->parsedMessage(), "");
+    }
+    EXPECT_TRUE(env.sounds().played().empty());
+    EXPECT_TRUE(messageRows().empty());
+}
+
+TEST_F(LogoutAndVersionTest, AnExpiredSessionIsNotALogoutSuccess) {
+    const auto logout = BKLogoutService::create();
+    logout->setDelegate(screen);
+    sendAndAnswer(*logout, ScriptedReply::ok("session.invalid"));
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "expired"}));
+}
+
+TEST_F(LogoutAndVersionTest, VersionCheckSendsItsVersionAndWordsTheReply) {
+    struct Case {
+        int status;
+        std::string reply;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {200, "vrs0vrs.new~5.97~ignored~|https://x|", "Version 5.97 is out, see the bank's site."},
+        {200, "vrs0vrs.current", "You have the latest version."},
+        {200, "vrs0vrs.new|https://x|", "Unreadable"},
+        {503, "", "Away"},
+    };
+    for (const auto& c : cases) {
+        screen->events.clear();
+        const auto check = BKCheckVersionService::create();
+        check->setCurrentVersion("5.96");
+        check->setDelegate(screen);
+        network->expect(std::string(kPrefix) + "vrs 5.96|" + kVersion,
+                        ScriptedReply::status(c.status, c.reply));
+        ASSERT_EQ(check->sendData(), BKSendResult::Sent);
+        env.runLoop().runUntilIdle();
+        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "version: " + c.text})) << c.reply;
+    }
+    EXPECT_EQ(messageRows().size(), cases.size()) << "version replies are archived";
+}
+
+TEST_F(LogoutAndVersionTest, StoredRepliesReplayThroughTheRegistryWithoutADelegate) {
+    BKRegisterOnboardingServices();
+    const auto check = BKServiceRegistry::shared().serviceForClassName("BKCheckVersionService");
+    ASSERT_NE(check, nullptr);
+    check->replayStoredReply(bytes("vrs0vrs.new~6.0~|u|"), 200);
+    EXPECT_EQ(check->parsedMessage(), "Version 6.0 is out, see the bank's site.");
+
+    const auto info = BKUpdateServiceInfoService::create();
+    info->replayStoredReply(bytes("sif0sif.k|a|"), 200);
+    EXPECT_EQ(info->parsedMessage(), "Open on Fridays");
+    EXPECT_TRUE(messageRows().empty());
+    EXPECT_EQ(BKServiceRegistry::shared().serviceForCommandWord("lgt")->className(), "BKLogoutService");
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// The real transport against a tiny HTTPS server on 127.0.0.1, with certificates made for the test.
+#include "platform/net/CurlTransport.h"
+#include "platform/net/URLError.h"
+#include "testing/LoopbackTLSServer.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TestCertificateAuthority.h"
+#include "testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using namespace std::chrono_literals;
+using testing_support::LoopbackTLSServer;
+
+namespace {
+
+// A limit for real waits that only a broken transport reaches.
+constexpr auto kPatience = 20s;
+
+// What a transfer reported, in order.
+struct Reports {
+    std::vector<std::string> events;
+    std::optional<platform::HTTPResponse> response;
+    std::string data;
+    std::int64_t bodyBytesSent = 0;
+    long errorCode = 0;
+    bool ended = false;
+};
+
+platform::URLTransferCallbacks recordInto(const std::shared_ptr<Reports>& reports) {
+    platform::URLTransferCallbacks callbacks;
+    callbacks.didReceiveResponse = [reports](const platform::HTTPResponse& response) {
+        reports->events.push_back("response " + std::to_string(response.statusCode()));
+        reports->response = response;
+    };
+    callbacks.didReceiveData = [reports](const std::vector<std::uint8_t>& bytes) {
+        reports->events.push_back("data");
+        reports->data.append(bytes.begin(), bytes.end());
+    };
+    callbacks.didSendBodyData = [reports](std::int64_t, std::int64_t total, std::int64_t) {
+        reports->bodyBytesSent = total;
+    };
+    callbacks.didFinish = [reports] {
+        reports->events.push_back("finish");
+        reports->ended = true;
+    };
+    callbacks.didFail = [reports](const platform::Error& error) {
+        reports->events.push_back("failure " + std::to_string(error.code));
+        reports->errorCode = error.code;
+        reports->ended = true;
+    };
+    return callbacks;
+}
+
+std::size_t countOf(std::string text, std::string_view lowerNeedle) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::size_t count = 0;
+    for (std::size_t at = text.find(lowerNeedle); at != std::string::npos;
+         at = text.find(lowerNeedle, at + 1))
+        ++count;
+    return count;
+}
+
+class NetCurlTransportTest : public ::testing::Test {
+protected:
+    NetCurlTransportTest() {
+        std::ofstream(caFile) << authority.certificatePEM();
+        transport->setCAFile(caFile);
+    }
+
+    // Runs the main loop until `done`, or fails after kPatience of real time.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        for (;;) {
+            env.runLoop().runUntilIdle();
+            if (done())
+                return true;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    std::shared_ptr<Reports> post(const std::string& url, const std::string& body = "msg=vrs") {
+        platform::HTTPRequest request(url);
+        request.setHTTPMethod("POST");
+        request.setHTTPBody(std::vector<std::uint8_t>(body.begin(), body.end()));
+        auto reports = std::make_shared<Reports>();
+        transfers.push_back(transport->start(request, recordInto(reports)));
+        return reports;
+    }
+
+    testing_support::TestEnvironment env;
+    testing_support::TemporaryFolder folder;
+    testing_support::TestCertificateAuthority authority{"Rovanta Test CA"};
+    std::filesystem::path caFile = folder.path() / "ca.pem";
+    // Goes before the run loop: its worker posts to it.
+    std::unique_ptr<platform::CurlTransport> transport = std::make_unique<platform::CurlTransport>();
+    std::vector<std::shared_ptr<platform::URLTransfer>> transfers;
+};
+
+TEST_F(NetCurlTransportTest, TheNamedAuthorityIsTrustedAndTheBodyGoesWithOneLength) {
+    LoopbackTLSServer server(authority.issueServerCertificate({"DNS:localhost", "IP:127.0.0.1"}),
+                             {200, "OK-REPLY"});
+    ASSERT_TRUE(server.isRunning());
+    const std::string body = "msg=\xd9\xbe\xd8\xb1\xd8\xaf\xd8\xa7\xd8\xae\xd8\xaa \xdb\xb1\xdb\xb2\xdb\xb3";
+
+    platform::HTTPRequest request(server.url());
+    request.setHTTPMethod("POST");
+    request.setValueForHTTPHeaderField("application/text; charset=utf-8", "Content-Type");
+    request.setValueForHTTPHeaderField("999", "Content-Length"); // the transport writes the true one
+    request.setHTTPBody(std::vector<std::uint8_t>(body.begin(), body.end()));
+    auto reports = std::make_shared<Reports>();
+    transfers.push_back(transport->start(request, recordInto(reports)));
+
+    ASSERT_TRUE(runUntil([&] { return reports->ended; }));
+    ASSERT_FALSE(reports->events.empty());
+    EXPECT_EQ(reports->events.front(), "response 200");
+    EXPECT_EQ(reports->events.back(), "finish");
+    EXPECT_EQ(reports->data, "OK-REPLY");
+    EXPECT_EQ(reports->response->valueForHTTPHeaderField("x-test"), "one,two");
+    EXPECT_EQ(reports->bodyBytesSent, 23);
+
+    ASSERT_EQ(server.requests().size(), 1u);
+    const std::string sent = server.requests()[0];
+    EXPECT_TRUE(sent.starts_with("POST /ios HTTP/1.1\r\n")) << sent.substr(0, 40);
+    EXPECT_EQ(countOf(sent, "content-length:"), 1u);
+    EXPECT_EQ(countOf(sent, "content-length: 23\r\n"), 1u);
+    EXPECT_EQ(countOf(sent, "content-type: application/text; charset=utf-8\r\n"), 1u);
+    EXPECT_EQ(countOf(sent, "expect:"), 0u);
+    EXPECT_TRUE(sent.ends_with("\r\n\r\n" + body));
+}
+
+TEST_F(NetCurlTransportTest, CertificatesThatDoNotVerifyAreRefused) {
+    testing_support::TestCertificateAuthority stranger("Unknown CA");
+    struct Case {
+        const char* what;
+        testing_support::TLSIdentity identity;
+        bool trustTheTestAuthority;
+        long code;
+    };
+    const Case cases[] = {
+        {"from an unknown authority", stranger.issueServerCertificate({"IP:127.0.0.1"}), true,
+         platform::URLErrorServerCertificateHasUnknownRoot},
+        {"for another host name", authority.issueServerCertificate({"DNS:bank.invalid"}), true,
+         platform::URLErrorServerCertificateUntrusted},
+        {"with only the system's authorities trusted", authority.issueServerCertificate({"IP:127.0.0.1"}),
+         false, platform::URLErrorServerCertificateHasUnknownRoot},
+    };
+    for (const auto& c : cases) {
+        LoopbackTLSServer server(c.identity, {200, "SECRET"});
+        ASSERT_TRUE(server.isRunning());
+        transport->setCAFile(c.trustTheTestAuthority ? caFile : std::filesystem::path());
+        auto reports = post(server.url());
+        ASSERT_TRUE(runUntil([&] { return reports->ended; })) << c.what;
+        EXPECT_EQ(reports->events, std::vector<std::string>{"failure " + std::to_string(c.code)}) << c.what;
+        EXPECT_TRUE(platform::isSecureConnectionError(reports->errorCode)) << c.what;
+        EXPECT_TRUE(server.requests().empty()) << c.what;
+    }
+}
+
+TEST_F(NetCurlTransportTest, FailuresBeforeAnyReplyCarryThePlatformCodes) {
+    // A port that was free a moment ago and has no listener now.
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    close(probe);
+    const std::string closedPort = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ios";
+
+    struct Case {
+        const char* what;
+        std::string url;
+        std::filesystem::path caFile;
+        long code;
+    };
+    const Case cases[] = {
+        {"nobody listens", closedPort, caFile, platform::URLErrorCannotConnectToHost},
+        {"plain HTTP", "http://127.0.0.1:1/ios", caFile, platform::URLErrorUnsupportedURL},
+        {"not a URL", "https://", caFile, platform::URLErrorBadURL},
+        {"the named CA file is missing", closedPort, folder.path() / "missing.pem",
+         platform::URLErrorSecureConnectionFailed},
+    };
+    for (const auto& c : cases) {
+        transport->setCAFile(c.caFile);
+        auto reports = post(c.url);
+        ASSERT_TRUE(runUntil([&] { return reports->ended; })) << c.what;
+        EXPECT_EQ(reports->events, std::vector<std::string>{"failure " + std::to_string(c.code)}) << c.what;
+    }
+}
+
+TEST_F(NetCurlTransportTest, ACancelWhileTheReplyIsOnItsWayStopsEveryReport) {
+    LoopbackTLSServer server(authority.issueServerCertificate({"IP:127.0.0.1"}), {200, "abcdefgh", 4});
+    ASSERT_TRUE(server.isRunning());
+    auto reports = post(server.url());
+    ASSERT_TRUE(runUntil([&] { return reports->data == "abcd"; }));
+
+    std::weak_ptr<Reports> heldByTheCallbacks = reports;
+    reports.reset();
+    transfers.back()->cancel();
+    EXPECT_TRUE(heldByTheCallbacks.expired()) << "the callbacks are released at once";
+    transfers.back()->cancel(); // twice is harmless
+
+    // The worker closes the connection after everything it received was posted.
+    ASSERT_TRUE(server.waitForClientToHangUp(kPatience));
+    server.release();
+    env.runLoop().runUntilIdle();
+    EXPECT_TRUE(heldByTheCallbacks.expired());
+}
+
+TEST_F(NetCurlTransportTest, DestroyingTheTransportEndsItsTransfersQuietly) {
+    LoopbackTLSServer server(authority.issueServerCertificate({"IP:127.0.0.1"}), {200, "abcdefgh", 0});
+    ASSERT_TRUE(server.isRunning());
+    auto reports = post(server.url());
+    ASSERT_TRUE(server.waitForRequests(1, kPatience));
+
+    std::weak_ptr<Reports> heldByTheCallbacks = reports;
+    transport.reset();
+    env.runLoop().runUntilIdle();
+    EXPECT_FALSE(reports->ended);
+    EXPECT_EQ(std::count(reports->events.begin(), reports->events.end(), "finish"), 0);
+    reports.reset();
+    EXPECT_TRUE(heldByTheCallbacks.expired());
+    transfers.back()->cancel(); // after the transport went: nothing happens
+    server.release();
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "tests/render/RenderTestSupport.h"
+
+#include "platform/render/CairoPlayer.h"
+#include "platform/render/Recorder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render_testing {
+
+platform::PixelBuffer drawPixels(int width, int height, double scale,
+                                 const std::function<void(platform::GraphicsContext&)>& draw) {
+    platform::Recorder recorder;
+    draw(recorder);
+    return platform::renderDisplayList(recorder.takeDisplayList(), static_cast<int>(std::ceil(width * scale)),
+                                       static_cast<int>(std::ceil(height * scale)), scale);
+}
+
+Channels channelsAt(const platform::PixelBuffer& pixels, int x, int y) {
+    const std::uint32_t p = pixels.at(x, y);
+    return Channels{int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+}
+
+InkBounds inkBounds(const platform::PixelBuffer& pixels) {
+    InkBounds bounds{pixels.width, pixels.height, -1, -1};
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if ((pixels.at(x, y) >> 24) >= 128) {
+                bounds.left = std::min(bounds.left, x), bounds.right = std::max(bounds.right, x);
+                bounds.top = std::min(bounds.top, y), bounds.bottom = std::max(bounds.bottom, y);
+            }
+    return bounds;
+}
+
+} // namespace render_testing

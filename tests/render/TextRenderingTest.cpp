@@ -1,0 +1,176 @@
+// Text through the project's fonts: which faces the screens' names reach, direction, alignment,
+// lines, truncation, shrinking, and measuring for layout.
+#include "platform/render/FontLibrary.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/TextLayout.h"
+#include "tests/render/RenderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+using namespace render_testing;
+
+namespace {
+
+const std::string kPersian = "انتقال وجه از حساب جاری";
+const std::string kEnglish = "Transfer from account";
+const std::string kLongEnglish =
+    "Your account balance is 12,500,000 Rials and the transfer needs a card number";
+
+TextStyle styleWith(Font font, TextAlignment alignment = TextAlignment::Natural) {
+    TextStyle style;
+    style.font = std::move(font);
+    style.alignment = alignment;
+    return style;
+}
+
+TEST(TextRenderingTest, ScreenFontNamesReachTheProjectFaces) {
+    ASSERT_TRUE(FontLibrary::shared().usesProjectFonts()) << FontLibrary::shared().configurationFile();
+    struct Case {
+        const char* name;
+        const char* family;
+        bool bold;
+    };
+    for (const Case& c :
+         {Case{"BHoma", "Homa", false}, Case{"Helvetica", "Liberation Sans", false},
+          Case{"Helvetica-Bold", "Liberation Sans", true}, Case{"NoSuchFont", "Liberation Sans", false}}) {
+        PangoFontDescription* wanted = FontLibrary::describe(Font{c.name, 17}, 17);
+        PangoFont* font = pango_context_load_font(FontLibrary::shared().context(), wanted);
+        ASSERT_TRUE(font) << c.name;
+        PangoFontDescription* got = pango_font_describe(font);
+        EXPECT_STREQ(pango_font_description_get_family(got), c.family) << c.name;
+        EXPECT_EQ(pango_font_description_get_weight(got) >= PANGO_WEIGHT_BOLD, c.bold) << c.name;
+        pango_font_description_free(got);
+        g_object_unref(font);
+        pango_font_description_free(wanted);
+    }
+}
+
+TEST(TextRenderingTest, EachParagraphTakesItsDirectionFromItsText) {
+    const TextLayout persian(kPersian + "\nabc", Size{300, 0}, styleWith(Font{"BHoma", 17}));
+    ASSERT_EQ(persian.lines().size(), 2u);
+    EXPECT_EQ(persian.lines()[0].line->resolved_dir, PANGO_DIRECTION_RTL);
+    EXPECT_EQ(persian.lines()[1].line->resolved_dir, PANGO_DIRECTION_LTR);
+    const TextLayout mixed("مبلغ 1000 ریال", Size{300, 0}, styleWith(Font{"BHoma", 17}));
+    EXPECT_EQ(mixed.lines()[0].line->resolved_dir, PANGO_DIRECTION_RTL);
+}
+
+TEST(TextRenderingTest, AlignmentPlacesTheInk) {
+    enum Side { LeftSide, Middle, RightSide };
+    struct Case {
+        const std::string& text;
+        const char* font;
+        TextAlignment alignment;
+        Side side;
+    };
+    for (const Case& c : {Case{kPersian, "BHoma", TextAlignment::Natural, RightSide},
+                          Case{kPersian, "BHoma", TextAlignment::Right, RightSide},
+                          Case{kPersian, "BHoma", TextAlignment::Left, LeftSide},
+                          Case{kEnglish, "Helvetica", TextAlignment::Natural, LeftSide},
+                          Case{kEnglish, "Helvetica", TextAlignment::Right, RightSide},
+                          Case{kEnglish, "Helvetica", TextAlignment::Center, Middle}}) {
+        const auto pixels = drawPixels(400, 40, 1, [&](GraphicsContext& context) {
+            context.drawText(c.text, Rect(0, 0, 400, 40), styleWith(Font{c.font, 17}, c.alignment));
+        });
+        const InkBounds ink = inkBounds(pixels);
+        ASSERT_FALSE(ink.empty()) << c.text;
+        const int leftGap = ink.left, rightGap = 399 - ink.right;
+        switch (c.side) {
+        case LeftSide:
+            EXPECT_LT(leftGap, 4) << c.text;
+            EXPECT_GT(rightGap, 100) << c.text;
+            break;
+        case RightSide:
+            EXPECT_LT(rightGap, 4) << c.text;
+            EXPECT_GT(leftGap, 100) << c.text;
+            break;
+        case Middle:
+            EXPECT_NEAR(leftGap, rightGap, 4) << c.text;
+            break;
+        }
+    }
+}
+
+TEST(TextRenderingTest, LinesAreLimitedWrappedAndTruncated) {
+    TextStyle style = styleWith(Font{"Helvetica", 15});
+    style.numberOfLines = 2;
+    const TextLayout two(kLongEnglish, Size{120, 0}, style);
+    EXPECT_EQ(two.lines().size(), 2u);
+    EXPECT_LE(two.usedSize().width, 120.5);
+
+    style.numberOfLines = 0;
+    const TextLayout unlimited(kLongEnglish, Size{120, 0}, style);
+    EXPECT_GT(unlimited.lines().size(), 2u);
+    const TextLayout boxed(kLongEnglish, Size{120, 40}, style);
+    EXPECT_LE(boxed.usedSize().height, 40.5);
+
+    style.numberOfLines = 1;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    const TextLayout truncated(kLongEnglish, Size{120, 0}, style);
+    ASSERT_EQ(truncated.lines().size(), 1u);
+    EXPECT_LE(truncated.usedSize().width, 120.5);
+    EXPECT_FALSE(truncated.clipsToBox());
+
+    style.lineBreakMode = LineBreakMode::Clip;
+    const TextLayout clipped(kLongEnglish, Size{120, 0}, style);
+    EXPECT_GT(clipped.usedSize().width, 120);
+    EXPECT_TRUE(clipped.clipsToBox());
+}
+
+TEST(TextRenderingTest, TextShrinksToFitDownToItsMinimumScale) {
+    TextStyle style = styleWith(Font{"Helvetica", 20});
+    style.numberOfLines = 1;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    const TextLayout fixed(kEnglish, Size{120, 0}, style);
+    EXPECT_EQ(fixed.fontSize(), 20);
+
+    style.minimumScaleFactor = 0.5;
+    const TextLayout shrunk(kEnglish, Size{120, 0}, style);
+    EXPECT_LT(shrunk.fontSize(), 20);
+    EXPECT_GE(shrunk.fontSize(), 10);
+    EXPECT_LE(shrunk.usedSize().width, 120.5);
+
+    const TextLayout floor(kLongEnglish, Size{120, 0}, style);
+    EXPECT_DOUBLE_EQ(floor.fontSize(), 10); // does not fit even at half: stays at half and truncates
+}
+
+TEST(TextRenderingTest, CentredTextSitsInTheMiddleOfItsBox) {
+    TextStyle style = styleWith(Font{"Helvetica", 15});
+    const TextLayout top(kEnglish, Size{300, 100}, style);
+    style.verticalAlignment = TextVerticalAlignment::Center;
+    const TextLayout middle(kEnglish, Size{300, 100}, style);
+    ASSERT_EQ(middle.lines().size(), 1u);
+    EXPECT_NEAR(middle.lines()[0].baseline - top.lines()[0].baseline, (100 - top.usedSize().height) / 2,
+                0.01);
+}
+
+TEST(TextRenderingTest, BrokenTextIsDrawnWithoutHarm) {
+    const std::string broken = std::string("ab\xff\xfe") + '\0' + "cd\xd8";
+    const auto pixels = drawPixels(200, 30, 1, [&](GraphicsContext& context) {
+        context.drawText(broken, Rect(0, 0, 200, 30), styleWith(Font{"Helvetica", 15}));
+    });
+    EXPECT_FALSE(inkBounds(pixels).empty());
+}
+
+TEST(PangoTextMetricsTest, MeasuresWithinTheWidthAndLineLimit) {
+    const PangoTextMetrics metrics;
+    EXPECT_EQ(metrics.measure("", Font{"Helvetica", 15}, 100, 0), (Size{0, 0}));
+
+    const Size line = metrics.measure(kEnglish, Font{"Helvetica", 15}, 0, 0);
+    EXPECT_GT(line.width, 100);
+    EXPECT_GE(line.height, 15);
+    EXPECT_EQ(line.width, std::ceil(line.width));
+
+    const Size wrapped = metrics.measure(kLongEnglish, Font{"Helvetica", 15}, 120, 0);
+    EXPECT_LE(wrapped.width, 120);
+    EXPECT_GT(wrapped.height, 2 * line.height);
+    EXPECT_EQ(metrics.measure(kLongEnglish, Font{"Helvetica", 15}, 120, 1).height, line.height);
+
+    const Size persian = metrics.measure(kPersian, Font{"BHoma", 17}, 0, 0);
+    EXPECT_GT(persian.width, 50);
+    EXPECT_GE(persian.height, 17);
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+// The view tree as recorded into a display list: what is drawn, where, in which order, and what is
+// left out, read without pixels.
+#include "platform/render/Recorder.h"
+#include "platform/render/ViewTreeRenderer.h"
+#include "platform/view/GraphicsContext.h"
+#include "platform/view/Label.h"
+#include "testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace platform;
+
+namespace {
+
+std::shared_ptr<View> coloured(Rect frame, ColorRef color) {
+    auto view = View::make<View>(frame);
+    view->setBackgroundColor(std::move(color));
+    return view;
+}
+
+// Counts its drawRect calls and draws a black square in its top left corner.
+class CountingView : public View {
+public:
+    using View::View;
+    void drawRect(GraphicsContext& context, Rect) override {
+        ++draws;
+        context.fillRect(Rect(0, 0, 4, 4));
+    }
+    int draws = 0;
+};
+
+class ViewTreeRecordingTest : public ::testing::Test {
+protected:
+    testing_support::TestEnvironment env;
+    std::shared_ptr<View> root = View::make<View>(Rect(0, 0, 320, 200));
+};
+
+TEST_F(ViewTreeRecordingTest, RotatedViewTurnsAboutItsCentre) {
+    auto view = coloured(Rect(10, 20, 100, 50), Color::rgba(1, 0, 0, 1));
+    view->setTransform(AffineTransform::rotation(std::numbers::pi / 2));
+    root->addSubview(view);
+
+    EXPECT_EQ(renderViewTree(*root).dump(), "save\n"
+                                            "  save\n"
+                                            "    concat 1 0 0 1 60 45\n"
+                                            "    concat 0 1 -1 0 0 0\n"
+                                            "    concat 1 0 0 1 -50 -25\n"
+                                            "    fill nonzero rgba(1 0 0 1) rect(0 0 100 50)\n"
+                                            "  restore\n"
+                                            "restore\n");
+}
+
+TEST_F(ViewTreeRecordingTest, RoundedViewClipsItsSubviewsAndDrawsItsBorderAboveThem) {
+    auto card = coloured(Rect(0, 0, 80, 40), Color::white());
+    card->layer().setCornerRadius(8);
+    card->layer().setBorderWidth(2);
+    card->layer().setBorderColor(Color::black());
+    card->setClipsToBounds(true);
+    card->addSubview(coloured(Rect(60, 20, 50, 50), Color::rgba(0, 0, 1, 1)));
+    root->addSubview(card);
+
+    EXPECT_EQ(renderViewTree(*root).dump(),
+              "save\n"
+              "  save\n"
+              "    concat 1 0 0 1 40 20\n"
+              "    concat 1 0 0 1 -40 -20\n"
+              "    clip nonzero roundedrect(0 0 80 40) r 8\n"
+              "    fill nonzero rgba(1 1 1 1) roundedrect(0 0 80 40) r 8\n"
+              "    save\n"
+              "      concat 1 0 0 1 85 45\n"
+              "      concat 1 0 0 1 -25 -25\n"
+              "      fill nonzero rgba(0 0 1 1) rect(0 0 50 50)\n"
+              "    restore\n"
+              "    stroke 2 butt miter rgba(0 0 0 1) roundedrect(1 1 78 38) r 7\n"
+              "  restore\n"
+              "restore\n");
+}
+
+TEST_F(ViewTreeRecordingTest, HiddenAndAlmostTransparentViewsAreSkippedWithTheirSubviews) {
+    struct Case {
+        const char* name;
+        bool hidden;
+        double alpha;
+        bool drawn;
+    };
+    for (const Case& c : {Case{"visible", false, 1.0, true}, Case{"hidden", true, 1.0, false},
+                          Case{"below 0.01", false, 0.009, false}, Case{"at 0.01", false, 0.01, true}}) {
+        auto parent = View::make<CountingView>(Rect(0, 0, 50, 50));
+        auto child = View::make<CountingView>(Rect(10, 10, 10, 10));
+        parent->addSubview(child);
+        parent->setHidden(c.hidden);
+        parent->setAlpha(c.alpha);
+        auto top = View::make<View>(Rect(0, 0, 100, 100));
+        top->addSubview(parent);
+
+        const DisplayList list = renderViewTree(*top);
+        EXPECT_EQ(parent->draws, c.drawn ? 1 : 0) << c.name;
+        EXPECT_EQ(child->draws, c.drawn ? 1 : 0) << c.name;
+        EXPECT_EQ(list.all<display::FillPath>().size(), c.drawn ? 2u : 0u) << c.name;
+    }
+}
+
+TEST_F(ViewTreeRecordingTest, TranslucentViewIsComposedAsOneLayerWithItsSubviews) {
+    auto band = coloured(Rect(0, 0, 100, 20), Color::black());
+    band->setAlpha(0.5);
+    band->addSubview(coloured(Rect(0, 0, 10, 10), Color::white()));
+    root->addSubview(band);
+
+    const std::string dump = renderViewTree(*root).dump();
+    EXPECT_NE(dump.find("    alpha 0.5\n"
+                        "    layer begin\n"
+                        "      fill nonzero rgba(0 0 0 1) rect(0 0 100 20)\n"
+                        "      save\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("      restore\n"
+                        "    layer end\n"),
+              std::string::npos)
+        << dump;
+}
+
+TEST_F(ViewTreeRecordingTest, ShadowIsCastByTheWholeViewWithItsOpacity) {
+    auto card = coloured(Rect(0, 0, 100, 50), Color::white());
+    card->layer().setShadowColor(Color::black());
+    card->layer().setShadowOpacity(0.5);
+    card->layer().setShadowOffset(Size{0, 3});
+    card->layer().setShadowRadius(6);
+    root->addSubview(card);
+
+    const DisplayList list = renderViewTree(*root);
+    ASSERT_EQ(list.all<display::SetShadow>().size(), 1u);
+    EXPECT_NE(list.dump().find("shadow 0 3 blur 6 rgba(0 0 0 0.5)\n    layer begin\n"), std::string::npos)
+        << list.dump();
+}
+
+TEST_F(ViewTreeRecordingTest, StateADrawRectLeavesOpenEndsWithIt) {
+    class Leaky : public View {
+    public:
+        using View::View;
+        void drawRect(GraphicsContext& context, Rect) override {
+            context.saveGState();
+            context.setShadow(Size{0, 2}, 1, Color::black());
+            context.beginTransparencyLayer();
+            context.fillRect(Rect(0, 0, 5, 5));
+        }
+    };
+    root->addSubview(View::make<Leaky>(Rect(0, 0, 10, 10)));
+    root->addSubview(coloured(Rect(20, 0, 10, 10), Color::white()));
+
+    const DisplayList list = renderViewTree(*root);
+    int depth = 0;
+    for (const auto& command : list.commands()) {
+        if (std::holds_alternative<display::Save>(command) ||
+            std::holds_alternative<display::BeginTransparencyLayer>(command))
+            ++depth;
+        if (std::holds_alternative<display::Restore>(command) ||
+            std::holds_alternative<display::EndTransparencyLayer>(command))
+            --depth;
+        if (const auto* fill = std::get_if<display::FillPath>(&command);
+            fill && fill->color == Color::white()) {
+            EXPECT_EQ(depth, 2) << "the sibling is drawn inside the leaky view's state";
+        }
+    }
+    EXPECT_EQ(depth, 0);
+    EXPECT_EQ(list.all<display::FillPath>().size(), 2u);
+}
+
+TEST_F(ViewTreeRecordingTest, AnimatedFrameAndAlphaAreRecordedMidway) {
+    auto view = coloured(Rect(0, 0, 10, 10), Color::black());
+    root->addSubview(view);
+    View::animateWithDuration(1.0, [&] {
+        view->setFrame(Rect(100, 0, 10, 10));
+        view->setAlpha(0.2);
+    });
+    env.runLoop().advance(seconds(0.5));
+
+    const DisplayList list = renderViewTree(*root);
+    const auto concats = list.all<display::Concat>();
+    ASSERT_FALSE(concats.empty());
+    const double x = concats.front()->transform.tx;
+    EXPECT_GT(x, 5.0);
+    EXPECT_LT(x, 105.0);
+    ASSERT_EQ(list.all<display::SetAlpha>().size(), 1u);
+    EXPECT_GT(list.all<display::SetAlpha>().front()->alpha, 0.2);
+    EXPECT_LT(list.all<display::SetAlpha>().front()->alpha, 1.0);
+}
+
+TEST_F(ViewTreeRecordingTest, LayerTransformWithPerspectiveIsProjectedAndAFlatOneIsConcatenated) {
+    auto flipped = coloured(Rect(0, 0, 100, 60), Color::black());
+    Transform3D perspective;
+    perspective.m34 = -0.002;
+    flipped->layer().setTransform(
+        Transform3D::rotation(std::numbers::pi / 4, 0, 1, 0).concatenating(perspective));
+    root->addSubview(flipped);
+    auto scaled = coloured(Rect(0, 100, 100, 60), Color::white());
+    scaled->layer().setTransform(Transform3D::scale(2, 2, 1));
+    root->addSubview(scaled);
+
+    const DisplayList list = renderViewTree(*root);
+    ASSERT_EQ(list.all<display::BeginProjection>().size(), 1u);
+    EXPECT_EQ(list.all<display::BeginProjection>().front()->rect, Rect(-50, -30, 100, 60));
+    EXPECT_EQ(list.all<display::EndProjection>().size(), 1u);
+    const auto concats = list.all<display::Concat>();
+    EXPECT_TRUE(std::any_of(concats.begin(), concats.end(), [](const display::Concat* c) {
+        return c->transform == AffineTransform::scale(2, 2);
+    }));
+}
+
+TEST_F(ViewTreeRecordingTest, SubviewsAreDrawnByZPositionThenInOrder) {
+    auto a = coloured(Rect(0, 0, 10, 10), Color::rgba(1, 0, 0, 1));
+    auto b = coloured(Rect(0, 0, 10, 10), Color::rgba(0, 1, 0, 1));
+    auto c = coloured(Rect(0, 0, 10, 10), Color::rgba(0, 0, 1, 1));
+    a->layer().setZPosition(100);
+    root->addSubview(a);
+    root->addSubview(b);
+    root->addSubview(c);
+
+    const DisplayList list = renderViewTree(*root);
+    const auto fills = list.all<display::FillPath>();
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_EQ(fills[0]->color, b->backgroundColor());
+    EXPECT_EQ(fills[1]->color, c->backgroundColor());
+    EXPECT_EQ(fills[2]->color, a->backgroundColor());
+}
+
+TEST_F(ViewTreeRecordingTest, RootIsDrawnInItsOwnBoundsAndAScrolledViewShowsItsOffset) {
+    auto scrolled = View::make<View>(Rect(50, 50, 100, 100));
+    scrolled->setBounds(Rect(0, 40, 100, 100));
+    scrolled->addSubview(coloured(Rect(0, 40, 10, 10), Color::black()));
+
+    // As a root, neither its position nor its offset into its content moves the picture's origin.
+    EXPECT_EQ(renderViewTree(*scrolled).dump(), "save\n"
+                                                "  concat 1 0 0 1 0 -40\n"
+                                                "  save\n"
+                                                "    concat 1 0 0 1 5 45\n"
+                                                "    concat 1 0 0 1 -5 -5\n"
+                                                "    fill nonzero rgba(0 0 0 1) rect(0 0 10 10)\n"
+                                                "  restore\n"
+                                                "restore\n");
+}
+
+TEST_F(ViewTreeRecordingTest, LabelRecordsItsTextWithItsStyleAndShadow) {
+    auto label = View::make<Label>(Rect(0, 0, 200, 30));
+    label->setText("سلام");
+    label->setFont(Font::fontWithNameSize("BHoma", 15));
+    label->setTextAlignment(TextAlignment::Right);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.5);
+    label->setShadowColor(Color::white());
+    root->addSubview(label);
+
+    const DisplayList list = renderViewTree(*root);
+    const auto texts = list.all<display::DrawText>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(describeDisplayCommand(*texts.front()),
+              "text \"سلام\" rect(0 0 200 30) BHoma 15 rgba(0 0 0 1) right lines 1 shrink 0.5 middle");
+    EXPECT_EQ(list.all<display::SetShadow>().size(), 1u);
+}
+
+TEST(RecorderTest, BlocksThatDrawNothingLeaveNothing) {
+    Recorder recorder;
+    recorder.saveGState();
+    recorder.translateCTM(5, 5);
+    recorder.setAlpha(0.5);
+    recorder.beginTransparencyLayer();
+    recorder.clipToRect(Rect(0, 0, 1, 1));
+    recorder.endTransparencyLayer();
+    recorder.restoreGState();
+    EXPECT_TRUE(recorder.displayList().empty()) << recorder.displayList().dump();
+
+    recorder.saveGState();
+    recorder.fillRect(Rect(0, 0, 1, 1));
+    recorder.endTransparencyLayer(); // not the innermost: ignored
+    recorder.restoreGState();
+    recorder.restoreGState(); // nothing open: ignored
+    EXPECT_EQ(recorder.displayList().dump(), "save\n  fill nonzero rgba(0 0 0 1) rect(0 0 1 1)\nrestore\n");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "platform/shell/DeviceInput.h"
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/view/Application.h"
+#include "platform/view/Button.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/ScrollView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/Window.h"
+#include "testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class ReturnCounter : public TextFieldDelegate {
+public:
+    bool textFieldShouldReturn(TextField&) override {
+        ++returns;
+        return true;
+    }
+    int returns = 0;
+};
+
+class DeviceInputTest : public ::testing::Test {
+protected:
+    DeviceInputTest() {
+        Keyboard::resetShared();
+        window = Window::create(Application::screenBounds());
+        window->makeKeyAndVisible();
+    }
+    ~DeviceInputTest() override {
+        window.reset();
+        Application::resetShared();
+        Keyboard::resetShared();
+        NotificationCenter::resetDefaultCenter();
+    }
+
+    testing_support::TestEnvironment env;
+    std::shared_ptr<Window> window;
+};
+
+TEST_F(DeviceInputTest, KeysGoToTheFocusedFieldAndNowhereWithoutOne) {
+    auto field = View::make<TextField>(Rect(10, 100, 200, 30));
+    window->addSubview(field);
+    auto delegate = std::make_shared<ReturnCounter>();
+    field->setDelegate(delegate);
+
+    EXPECT_FALSE(deviceTypeText("x"));
+    EXPECT_FALSE(deviceBackspace());
+    EXPECT_FALSE(deviceReturn());
+
+    ASSERT_TRUE(deviceTap(Point{20, 110})); // a click focuses the field
+    ASSERT_EQ(Keyboard::shared().activeInput().get(), static_cast<KeyInput*>(field.get()));
+    EXPECT_TRUE(deviceTypeText("12"));
+    EXPECT_TRUE(deviceTypeText("سلام"));
+    EXPECT_TRUE(deviceBackspace());
+    EXPECT_TRUE(deviceReturn());
+    EXPECT_FALSE(deviceTypeText(""));
+
+    EXPECT_EQ(field->text(), "12سلا");
+    EXPECT_EQ(delegate->returns, 1);
+}
+
+TEST_F(DeviceInputTest, WheelScrollsTheScrollViewUnderThePointerWithinItsContent) {
+    auto scroll = View::make<ScrollView>(Rect(0, 100, 320, 200));
+    scroll->setContentSize(Size{320, 1000});
+    scroll->addSubview(View::make<View>(Rect(0, 0, 320, 1000)));
+    window->addSubview(scroll);
+
+    EXPECT_TRUE(deviceScroll(Point{160, 150}, 40));
+    EXPECT_EQ(scroll->contentOffset().y, 40);
+    EXPECT_TRUE(deviceScroll(Point{160, 150}, -400));
+    EXPECT_EQ(scroll->contentOffset().y, 0);
+    EXPECT_TRUE(deviceScroll(Point{160, 150}, 5000));
+    EXPECT_EQ(scroll->contentOffset().y, 800);
+    EXPECT_FALSE(deviceScroll(Point{160, 400}, 40)) << "nothing scrolls outside a scroll view";
+}
+
+TEST_F(DeviceInputTest, ScreenDumpListsEveryWindowBackToFront) {
+    auto alertWindow = Window::create(Application::screenBounds());
+    alertWindow->setWindowLevel(Window::LevelAlert);
+    alertWindow->makeKeyAndVisible();
+
+    const std::string dump = deviceScreenDump();
+
+    const auto normal = dump.find("window level 0\n");
+    const auto alert = dump.find("window level 2000 (key)\n");
+    ASSERT_NE(normal, std::string::npos) << dump;
+    ASSERT_NE(alert, std::string::npos) << dump;
+    EXPECT_LT(normal, alert);
+}
+
+} // namespace

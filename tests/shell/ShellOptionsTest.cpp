@@ -1,0 +1,48 @@
+#include "platform/shell/ShellOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+ParsedShellOptions parse(std::vector<std::string_view> arguments) {
+    return parseShellOptions(arguments);
+}
+
+TEST(ShellOptionsTest, ReadsEveryOption) {
+    const auto none = parse({});
+    ASSERT_TRUE(none.ok());
+    EXPECT_EQ(none.options.device, ShellDevice::Phone);
+    EXPECT_EQ(none.options.backEnd, ShellBackEnd::WindowWhenDisplay);
+    EXPECT_FALSE(none.options.snapshotsFolder);
+    EXPECT_FALSE(none.options.dataFolder);
+
+    const auto all = parse({"--tablet", "--headless", "--snapshots", "/tmp/pictures", "--data-dir", "data"});
+    ASSERT_TRUE(all.ok()) << all.error;
+    EXPECT_EQ(all.options.device, ShellDevice::Tablet);
+    EXPECT_EQ(all.options.backEnd, ShellBackEnd::Headless);
+    EXPECT_EQ(all.options.snapshotsFolder, std::filesystem::path("/tmp/pictures"));
+    EXPECT_EQ(all.options.dataFolder, std::filesystem::path("data"));
+
+    const auto firstFrame = parse({"--first-frame-only"});
+    EXPECT_TRUE(firstFrame.options.firstFrameOnly);
+    EXPECT_EQ(firstFrame.options.backEnd, ShellBackEnd::Headless);
+    EXPECT_TRUE(parse({"--help"}).options.helpRequested);
+}
+
+TEST(ShellOptionsTest, RefusesWhatItCannotRead) {
+    const std::vector<std::vector<std::string_view>> refused = {
+        {"--snapshots"}, {"--data-dir"}, {"--data-dir", ""}, {"--window"}, {"extra"}, {"--tablet", "-x"},
+    };
+    for (const auto& arguments : refused) {
+        const auto parsed = parse(arguments);
+        EXPECT_FALSE(parsed.ok()) << arguments.front();
+        EXPECT_EQ(parsed.options.device, ShellDevice::Phone) << "defaults come back with an error";
+    }
+}
+
+} // namespace

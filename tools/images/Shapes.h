@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cairo.h>
+
+namespace images {
+
+// Small path and paint helpers shared by the drawings. Coordinates are points of the canvas.
+
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+void setRGB255(cairo_t* cr, int r, int g, int b, double alpha = 1.0);
+// Strokes with round caps and joins at `width`, in the current source.
+void strokeRound(cairo_t* cr, double width);
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, double width);
+void fillCircle(cairo_t* cr, double cx, double cy, double radius);
+// Erases what is under the current path (fill), leaving transparency; the operator is restored.
+void eraseFill(cairo_t* cr);
+// Erases along the current path, `width` wide.
+void eraseStroke(cairo_t* cr, double width);
+
+// The glyph colour of tiles and bar icons, and the bank's blue.
+inline void setWhite(cairo_t* cr) {
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+}
+inline void setBrandBlue(cairo_t* cr, double alpha = 1.0) {
+    setRGB255(cr, 12, 0, 240, alpha);
+}
+
+} // namespace images
