@@ -1,0 +1,92 @@
+// One request's whole road against the local HTTPS test bank: the command builds its line, the real
+// transport posts it over verified TLS, the bank answers, and the reply comes back worded.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
+#include "onboarding/BKCheckVersionService.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/net/ReachabilityProvider.h"
+#include "platform/net/URLTransport.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TestEnvironment.h"
+#include "testing/bank_server/TestBank.h"
+#include "testing/bank_server/TestCertificates.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class VersionReceiver final : public BKCheckVersionServiceDelegate {
+public:
+    void checkVersionServiceSeccessWithString(BKCheckVersionService&, const std::string& text) override {
+        worded = text;
+        done = true;
+    }
+    void serviceFailedWithError(BKService&, const platform::Error& error) override {
+        failure = error;
+        done = true;
+    }
+    void serviceTimeOut(BKService&) override { done = true; }
+    void serviceSessionExpire(BKService&) override { done = true; }
+    void serviceNetworkUnavailable(BKService&) override { done = true; }
+
+    bool done = false;
+    std::string worded;
+    std::optional<platform::Error> failure;
+};
+
+TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorded) {
+    testing_support::TestEnvironment env;
+    testing_support::TemporaryFolder certificates;
+    auto files = test_bank::makeTestCertificates(certificates.path());
+    ASSERT_TRUE(files) << "could not make the test certificates";
+    test_bank::TestBank bank;
+    auto port = bank.start(files->serverCertificate, files->serverKey);
+    ASSERT_TRUE(port) << bank.lastError();
+
+    setenv("ROVANTA_SERVER_URL", ("https://127.0.0.1:" + std::to_string(*port) + "/ios").c_str(), 1);
+    auto transport = std::make_shared<platform::CurlTransport>();
+    transport->setCAFile(files->caCertificate);
+    platform::URLTransport::setShared(transport);
+    platform::ReachabilityProvider::setShared(platform::ReachabilityProvider::forcedBySetting("wifi"));
+
+    BKAssembleApplication();
+    auto delegate = BKAppDelegate::create();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunchingWithOptions());
+    auto& utility = BKUtility::sharedUtility();
+    utility.setLanguage(1);
+    utility.setMobileNumber("989121110001");
+    utility.setCode("Q7m2Kd83");
+
+    auto receiver = std::make_shared<VersionReceiver>();
+    auto command = BKCheckVersionService::create();
+    command->setDelegate(receiver);
+    command->setCurrentVersion("4.0");
+    command->sendData();
+
+    // Real threads carry the transfer; wait for its report with a bounded deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!receiver->done && std::chrono::steady_clock::now() < deadline) {
+        env.runLoop().runUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(receiver->done) << "no answer from the local bank within 20 s";
+    EXPECT_FALSE(receiver->failure) << receiver->failure->description;
+    EXPECT_EQ(receiver->worded, "Version 5.96 of Rovanta Bank mobile banking is available.");
+
+    const auto requests = bank.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front(), "mobile=989121110001&user=Q7m2Kd83&msg=vrs 4.0|4.0");
+
+    command.reset();
+    platform::URLTransport::setShared(nullptr);
+    platform::ReachabilityProvider::setShared(nullptr);
+    transport.reset();
+    bank.stop();
+    unsetenv("ROVANTA_SERVER_URL");
+}
+
+} // namespace
