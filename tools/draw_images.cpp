@@ -17,6 +17,9 @@
 #include "tools/images/Pictures.h"
 #include "tools/images/TileGlyphs.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -117,5 +120,8 @@ int main(int argc, char** argv) {
     if (flags.fromPackage == 0)
         std::fputs("draw-images: no flag was found; install iso-flags-png-320x240 or pass --flags-from\n",
                    stderr);
+    // Cairo's and fontconfig's caches of the placeholders' font go, so that leak checkers see none.
+    cairo_debug_reset_static_data();
+    FcFini();
     return failed == 0 ? 0 : 1;
 }

@@ -65,13 +65,11 @@ std::shared_ptr<Button> firstButtonOnScreen() {
     return nullptr;
 }
 
+// Converting to no view goes up through the window's own frame, which is in screen coordinates.
 Point screenCentre(View& view) {
     const Rect bounds = view.bounds();
-    const Point inWindow = view.convertPointToView(
+    return view.convertPointToView(
         Point{bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2}, nullptr);
-    const auto window = view.window();
-    const Point origin = window ? window->frame().origin : Point{};
-    return Point{inWindow.x + origin.x, inWindow.y + origin.y};
 }
 
 bool writePicture(const std::filesystem::path& folder, const std::string& name) {
@@ -108,6 +106,8 @@ std::optional<std::filesystem::path> makeSnapshotsFolder() {
 int runHeadlessTour(const std::filesystem::path& folder) {
     std::printf("headless: no window; pictures go to %s\n", folder.c_str());
     std::fflush(stdout);
+    // An application that ends itself cuts the tour short.
+    Application::shared().setTerminationHook([] { RunLoop::main().stop(); });
     bool written = true;
 
     runFor(kSettleSeconds);
@@ -116,8 +116,8 @@ int runHeadlessTour(const std::filesystem::path& folder) {
     if (auto button = firstButtonOnScreen();
         button && Application::shared().state() != Application::State::Terminated) {
         const std::string title = button->currentTitle();
-        std::printf("headless: tapping the button %s\n",
-                    title.empty() ? "without a title" : ("\"" + title + "\"").c_str());
+        const std::string named = title.empty() ? "without a title" : "\"" + title + "\"";
+        std::printf("headless: tapping the button %s\n", named.c_str());
         deviceTap(screenCentre(*button));
         runFor(kAfterTapSeconds);
         written = writePicture(folder, "02-after-tap") && written;

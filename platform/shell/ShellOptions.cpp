@@ -45,7 +45,9 @@ std::string shellUsage() {
            "  --data-dir DIR      the application's data folder\n"
            "  --first-frame-only  headless: draw the first frame, print its time and end\n"
            "A window opens when DISPLAY or WAYLAND_DISPLAY names a display that can be opened;\n"
-           "otherwise the headless tour runs and ends by itself.\n";
+           "otherwise the headless tour runs and ends by itself. In the window a click is a tap,\n"
+           "the wheel scrolls, keys type into the focused field (Backspace, Return, Ctrl+V to\n"
+           "paste), F2 prints the view trees and closing the window ends the application.\n";
 }
 
 } // namespace platform
