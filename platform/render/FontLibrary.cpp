@@ -72,9 +72,11 @@ bool defaultConfigurationReads(const std::filesystem::path& file) {
 #if defined(__SANITIZE_ADDRESS__)
 // Sanitizer builds only. The font map matches and sorts fonts on worker threads of its own, whose
 // fontconfig results may still be in flight when a short process (a test) ends; they are not leaks
-// of this program, so the leak checker is told to pass over memory fontconfig allocated.
+// of this program, so the leak checker is told to pass over memory fontconfig allocated. The window's
+// display library keeps a connection to the session bus for the life of the process; the same holds
+// for it. A program has one list of default suppressions, so both live here.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
 

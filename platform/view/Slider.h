@@ -26,6 +26,7 @@ public:
     // The user drags the thumb to `value` (clamped). Returns whether the value changed; a disabled
     // slider does not move. ValueChanged follows a change.
     bool userSetValue(double value);
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     double clamped(double value) const;

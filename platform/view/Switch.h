@@ -22,6 +22,7 @@ public:
 
     void touchesEnded(const Touch& touch) override;
     Size sizeThatFits(Size) const override { return FixedSize; }
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     bool on_ = false;

@@ -78,6 +78,9 @@ public:
     virtual void awakeFromNib() {}
 
     void layoutSubviews() override;
+    // The selection highlight, the accessory of the type (when there is no accessory view) and the
+    // separator below the row.
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
     void touchesBegan(const Touch& touch) override;
     void touchesEnded(const Touch& touch) override;

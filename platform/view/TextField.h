@@ -125,6 +125,9 @@ public:
     // The rect the text (or placeholder) is drawn in now, for the renderer.
     Rect currentTextRect() const;
     void layoutSubviews() override;
+    // The border of the style, then the shown text (or the placeholder) and, while editing, the
+    // caret. A subclass that draws a box of its own draws it, then calls this for the text.
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
     // --- Delegate and focus -----------------------------------------------------------------------
     std::shared_ptr<TextFieldDelegate> delegate() const { return delegate_.lock(); }

@@ -223,7 +223,8 @@ void View::removeFromSuperview() {
     auto keep = std::static_pointer_cast<View>(shared_from_this());
     // A first responder inside the leaving subtree gives up its focus (and the keyboard).
     if (auto w = window()) {
-        if (auto first = std::dynamic_pointer_cast<View>(w->firstResponder()); first && first->isDescendantOfView(this))
+        if (auto first = std::dynamic_pointer_cast<View>(w->firstResponder());
+            first && first->isDescendantOfView(this))
             first->resignFirstResponder();
     }
     parent->willRemoveSubview(*this);
@@ -300,7 +301,8 @@ std::shared_ptr<View> View::hitTest(Point point) {
         const auto& sub = *it;
         const Rect f = sub->frame();
         // `point` is in this view's bounds coordinates, as the subviews' frames are.
-        const Point local{point.x - f.origin.x + sub->bounds_.origin.x, point.y - f.origin.y + sub->bounds_.origin.y};
+        const Point local{point.x - f.origin.x + sub->bounds_.origin.x,
+                          point.y - f.origin.y + sub->bounds_.origin.y};
         if (auto hit = sub->hitTest(local))
             return hit;
     }

@@ -62,8 +62,9 @@ TEST(LaunchAlertTest, TheCoresAlertsAppearOnScreenAndAnswerTheirButton) {
     testing_support::Driver driver(env);
     driver.launchApplication();
     int answered = -1;
-    platform::AlertPresenter::shared().present(
-        {"Title", "Message", {"OK", "Other"}, [&](std::size_t index) { answered = static_cast<int>(index); }});
+    platform::AlertPresenter::shared().present({"Title", "Message", {"OK", "Other"}, [&](std::size_t index) {
+                                                    answered = static_cast<int>(index);
+                                                }});
     auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Title");

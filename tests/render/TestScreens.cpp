@@ -6,6 +6,10 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationItem.h"
+#include "platform/view/Slider.h"
+#include "platform/view/Switch.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
 
 #include <numbers>
 #include <string>
@@ -163,6 +167,122 @@ std::shared_ptr<View> composeScreen(ScreenLanguage language) {
                        BarButtonItem::withSystemItem(BarButtonSystemItem::FlexibleSpace),
                        BarButtonItem::withTitle(t.submit, BarButtonItemStyle::Done, {})});
     root->addSubview(toolbar);
+    return root;
+}
+
+namespace {
+
+struct TableTexts {
+    std::string title, header;
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string placeholder;
+    Font font, detailFont;
+    TextAlignment alignment;
+};
+
+TableTexts tableTextsFor(ScreenLanguage language) {
+    if (language == ScreenLanguage::Persian)
+        return TableTexts{"صورت حساب",
+                          "حساب‌های من",
+                          {{"حساب جاری ۱۰۲۴", "موجودی: ۱۲٬۵۰۰٬۰۰۰ ریال"},
+                           {"حساب پس‌انداز ۲۰۴۸", "موجودی: ۳٬۲۰۰٬۰۰۰ ریال"},
+                           {"کارت ۶۲۷۳", "پیش‌فرض"},
+                           {"یادآوری قبض", "روشن"}},
+                          "مبلغ به ریال",
+                          Font::fontWithNameSize("BHoma", 16),
+                          Font::fontWithNameSize("BHoma", 13),
+                          TextAlignment::Right};
+    return TableTexts{"Statement",
+                      "My accounts",
+                      {{"Current account 1024", "Balance: 12,500,000 Rials"},
+                       {"Savings account 2048", "Balance: 3,200,000 Rials"},
+                       {"Card 6273", "Default"},
+                       {"Bill reminder", "On"}},
+                      "Amount in Rials",
+                      Font::fontWithNameSize("Helvetica", 16),
+                      Font::fontWithNameSize("Helvetica", 13),
+                      TextAlignment::Left};
+}
+
+class RowsSource : public TableViewDataSource {
+public:
+    explicit RowsSource(TableTexts texts) : texts_(std::move(texts)) {}
+    int tableViewNumberOfRowsInSection(TableView&, int) override { return int(texts_.rows.size()) + 1; }
+    std::optional<std::string> tableViewTitleForHeaderInSection(TableView&, int) override {
+        return texts_.header;
+    }
+    std::shared_ptr<TableViewCell> tableViewCellForRowAtIndexPath(TableView&, IndexPath indexPath) override {
+        const auto row = static_cast<std::size_t>(indexPath.row);
+        if (row >= texts_.rows.size())
+            return formCell();
+        auto cell = View::make<TableViewCell>(TableViewCellStyle::Subtitle, "row");
+        cell->textLabel()->setText(texts_.rows[row].first);
+        cell->textLabel()->setFont(texts_.font);
+        cell->textLabel()->setTextAlignment(texts_.alignment);
+        cell->detailTextLabel()->setText(texts_.rows[row].second);
+        cell->detailTextLabel()->setFont(texts_.detailFont);
+        cell->detailTextLabel()->setTextColor(Color::withWhite(0.45, 1));
+        cell->detailTextLabel()->setTextAlignment(texts_.alignment);
+        if (row == 0 || row == 1)
+            cell->setAccessoryType(TableViewCellAccessoryType::DisclosureIndicator);
+        else if (row == 2)
+            cell->setAccessoryType(TableViewCellAccessoryType::Checkmark);
+        else {
+            auto toggle = View::make<Switch>(Rect(Point{}, Switch::FixedSize));
+            toggle->setOn(true);
+            cell->setAccessoryView(toggle);
+        }
+        return cell;
+    }
+
+private:
+    std::shared_ptr<TableViewCell> formCell() const {
+        auto cell = View::make<TableViewCell>(TableViewCellStyle::Default, "form");
+        cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+        auto field = View::make<TextField>(Rect(15, 7, 290, 30));
+        field->setBorderStyle(TextBorderStyle::RoundedRect);
+        field->setPlaceholder(texts_.placeholder);
+        field->setFont(texts_.font);
+        field->setTextAlignment(texts_.alignment);
+        cell->contentView()->addSubview(field);
+        return cell;
+    }
+
+    TableTexts texts_;
+};
+
+} // namespace
+
+std::shared_ptr<View> composeTableScreen(ScreenLanguage language) {
+    const TableTexts texts = tableTextsFor(language);
+    auto root = View::make<View>(Rect(0, 0, 320, 568));
+    root->setBackgroundColor(Color::white());
+    auto bar = View::make<NavigationBar>();
+    bar->setFrame(Rect(0, 0, 320, 64));
+    auto item = std::make_shared<NavigationItem>();
+    item->setTitle(texts.title);
+    bar->setItems({item});
+    root->addSubview(bar);
+
+    auto source = std::make_shared<RowsSource>(texts);
+    auto table = View::make<TableView>(Rect(0, 64, 320, 400));
+    table->setDataSource(source);
+    table->setRowHeight(56);
+    root->addSubview(table);
+    root->layoutIfNeeded();
+    table->selectRowAtIndexPath(IndexPath{0, 1}, false);
+
+    auto slider = View::make<Slider>(Rect(20, 480, 280, 34));
+    slider->setValue(0.35);
+    root->addSubview(slider);
+    // The screen keeps its rows' source alive, as a screen's controller would.
+    struct Keeper : View {
+        std::shared_ptr<RowsSource> source;
+    };
+    auto keeper = View::make<Keeper>();
+    keeper->source = source;
+    keeper->setHidden(true);
+    root->addSubview(keeper);
     return root;
 }
 

@@ -15,4 +15,10 @@ enum class ScreenLanguage { Persian, English };
 // window: the root is a plain view.
 std::shared_ptr<platform::View> composeScreen(ScreenLanguage language);
 
+// A phone-sized screen of a table: a navigation bar over a table with a section header and rows
+// with a detail line and accessories (a disclosure chevron, a checkmark, a switch), one row
+// selected, and a form row with a text field and a slider. The table's data source lives as long
+// as the returned screen.
+std::shared_ptr<platform::View> composeTableScreen(ScreenLanguage language);
+
 } // namespace render_testing

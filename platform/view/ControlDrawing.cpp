@@ -1,0 +1,233 @@
+// How the toolkit's controls and cells draw themselves (their classes' own files hold their
+// behaviour): text fields, switches, sliders, and the decorations of table cells.
+#include "platform/view/GraphicsContext.h"
+#include "platform/view/Slider.h"
+#include "platform/view/Switch.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr double kCellMargin = 15;
+
+ColorRef defaultTint() {
+    return Color::rgb255(0, 122, 255);
+}
+
+ColorRef tintOf(const View& view) {
+    if (view.tintColor())
+        return view.tintColor();
+    for (auto parent = view.superview(); parent; parent = parent->superview())
+        if (parent->tintColor())
+            return parent->tintColor();
+    return defaultTint();
+}
+
+// A white round thumb with a soft shadow, as switches and sliders show.
+void drawThumb(GraphicsContext& context, Rect rect, const ColorRef& color) {
+    GraphicsStateSaver saver(context);
+    context.setShadow(Size{0, 2}, 3, Color::withWhite(0, 0.25));
+    context.setFillColor(color ? color : Color::white());
+    context.beginPath();
+    context.addEllipseInRect(rect);
+    context.fillPath();
+}
+
+// Whether the text reads right to left: its first letter is of the Arabic script (U+0600..U+06FF,
+// which UTF-8 writes with lead bytes 0xD8..0xDB).
+bool startsRightToLeft(const std::string& text) {
+    for (const unsigned char c : text) {
+        if (c >= 0xD8 && c <= 0xDB)
+            return true;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void TextField::drawRect(GraphicsContext& context, Rect rect) {
+    switch (borderStyle()) {
+    case TextBorderStyle::None:
+        break;
+    case TextBorderStyle::Line:
+        context.setStrokeColor(Color::black());
+        context.setLineWidth(1);
+        context.strokeRect(rect.insetBy(0.5, 0.5));
+        break;
+    case TextBorderStyle::Bezel:
+        context.setStrokeColor(Color::withWhite(0.55, 1));
+        context.setLineWidth(1);
+        context.strokeRect(rect.insetBy(0.5, 0.5));
+        context.setFillColor(Color::withWhite(0.3, 1));
+        context.fillRect(Rect(rect.minX(), rect.minY(), rect.width(), 1));
+        break;
+    case TextBorderStyle::RoundedRect:
+        context.setFillColor(Color::white());
+        context.beginPath();
+        context.addRoundedRect(rect.insetBy(0.25, 0.25), 5);
+        context.fillPath();
+        context.setStrokeColor(Color::withWhite(0.8, 1));
+        context.setLineWidth(0.5);
+        context.beginPath();
+        context.addRoundedRect(rect.insetBy(0.25, 0.25), 5);
+        context.strokePath();
+        break;
+    }
+
+    const Rect area = currentTextRect();
+    TextStyle style;
+    style.font = font();
+    style.alignment = textAlignment();
+    style.numberOfLines = 1;
+    style.lineBreakMode = isEditing() ? LineBreakMode::Clip : LineBreakMode::TruncateTail;
+    style.verticalAlignment = TextVerticalAlignment::Center;
+    const std::string shown = displayedText();
+    if (shown.empty()) {
+        style.color = Color::withWhite(0.7, 1);
+        context.drawText(placeholder(), area, style);
+    } else {
+        style.color = textColor() ? textColor() : Color::black();
+        context.drawText(shown, area, style);
+    }
+    if (!isEditing())
+        return;
+    // The caret after the text's end, which is on its left when it reads right to left.
+    const double width = std::min(area.width(), TextMetrics::shared().measure(shown, font(), 0, 1).width);
+    const bool rightToLeft = startsRightToLeft(shown);
+    double x = area.minX() + width;
+    switch (textAlignment()) {
+    case TextAlignment::Center:
+        x = area.midX() + (rightToLeft ? -width : width) / 2;
+        break;
+    case TextAlignment::Right:
+        x = rightToLeft ? area.maxX() - width : area.maxX();
+        break;
+    default:
+        x = rightToLeft ? area.maxX() - width : area.minX() + width;
+        break;
+    }
+    const double caretHeight = std::min(area.height(), font().pointSize * 1.2);
+    context.setFillColor(tintOf(*this));
+    context.fillRect(Rect(x, area.midY() - caretHeight / 2, 2, caretHeight));
+}
+
+void Switch::drawRect(GraphicsContext& context, Rect rect) {
+    const double height = std::min(rect.height(), FixedSize.height);
+    const Rect track(rect.minX(), rect.midY() - height / 2, std::min(rect.width(), FixedSize.width), height);
+    const double radius = track.height() / 2;
+    if (isOn()) {
+        context.setFillColor(onTintColor() ? onTintColor() : Color::rgb255(76, 217, 100));
+        context.beginPath();
+        context.addRoundedRect(track, radius);
+        context.fillPath();
+    } else {
+        context.setFillColor(Color::white());
+        context.beginPath();
+        context.addRoundedRect(track, radius);
+        context.fillPath();
+        context.setStrokeColor(Color::withWhite(0.88, 1));
+        context.setLineWidth(1.5);
+        context.beginPath();
+        context.addRoundedRect(track.insetBy(0.75, 0.75), radius - 0.75);
+        context.strokePath();
+    }
+    const double thumb = track.height() - 4;
+    const double x = isOn() ? track.maxX() - 2 - thumb : track.minX() + 2;
+    drawThumb(context, Rect(x, track.minY() + 2, thumb, thumb), thumbTintColor());
+    if (!isEnabled()) {
+        context.setFillColor(Color::withWhite(1, 0.5));
+        context.beginPath();
+        context.addRoundedRect(track, radius);
+        context.fillPath();
+    }
+}
+
+void Slider::drawRect(GraphicsContext& context, Rect rect) {
+    constexpr double thumb = 28;
+    const double range = maximumValue() - minimumValue();
+    const double fraction = range > 0 ? std::clamp((value() - minimumValue()) / range, 0.0, 1.0) : 0.0;
+    const double left = rect.minX() + thumb / 2, right = rect.maxX() - thumb / 2;
+    const double x = left + std::max(0.0, right - left) * fraction;
+    const double y = rect.midY();
+    context.setLineWidth(2);
+    context.setLineCap(LineCap::Round);
+    context.setStrokeColor(Color::withWhite(0.72, 1));
+    context.beginPath();
+    context.moveToPoint(x, y);
+    context.addLineToPoint(std::max(x, right), y);
+    context.strokePath();
+    context.setStrokeColor(isEnabled() ? tintOf(*this) : Color::withWhite(0.6, 1));
+    context.beginPath();
+    context.moveToPoint(left, y);
+    context.addLineToPoint(x, y);
+    context.strokePath();
+    drawThumb(context, Rect(x - thumb / 2, y - thumb / 2, thumb, thumb), Color::white());
+}
+
+void TableViewCell::drawRect(GraphicsContext& context, Rect rect) {
+    if ((isSelected() || isHighlighted()) && selectionStyle() != TableViewCellSelectionStyle::None) {
+        context.setFillColor(Color::withWhite(0.85, 1));
+        context.fillRect(rect);
+    }
+    const double midY = rect.midY();
+    const double right = rect.maxX() - kCellMargin;
+    if (!accessoryView()) {
+        switch (accessoryType()) {
+        case TableViewCellAccessoryType::None:
+            break;
+        case TableViewCellAccessoryType::DisclosureIndicator:
+            // A chevron pointing onwards.
+            context.setStrokeColor(Color::withWhite(0.78, 1));
+            context.setLineWidth(2);
+            context.setLineCap(LineCap::Round);
+            context.setLineJoin(LineJoin::Round);
+            context.beginPath();
+            context.moveToPoint(right - 7, midY - 6.5);
+            context.addLineToPoint(right, midY);
+            context.addLineToPoint(right - 7, midY + 6.5);
+            context.strokePath();
+            break;
+        case TableViewCellAccessoryType::Checkmark:
+            context.setStrokeColor(tintOf(*this));
+            context.setLineWidth(2);
+            context.setLineCap(LineCap::Round);
+            context.setLineJoin(LineJoin::Round);
+            context.beginPath();
+            context.moveToPoint(right - 13, midY);
+            context.addLineToPoint(right - 8, midY + 5);
+            context.addLineToPoint(right, midY - 6);
+            context.strokePath();
+            break;
+        case TableViewCellAccessoryType::DetailDisclosureButton: {
+            // An "i" in a ring.
+            const ColorRef tint = tintOf(*this);
+            context.setStrokeColor(tint);
+            context.setLineWidth(1);
+            context.beginPath();
+            context.addEllipseInRect(Rect(right - 22, midY - 11, 22, 22));
+            context.strokePath();
+            context.setFillColor(tint);
+            context.fillRect(Rect(right - 12, midY - 3, 2, 9));
+            context.beginPath();
+            context.addEllipseInRect(Rect(right - 12.25, midY - 7.5, 2.5, 2.5));
+            context.fillPath();
+            break;
+        }
+        }
+    }
+    auto table = std::dynamic_pointer_cast<TableView>(superview());
+    if (table && table->separatorStyle() != TableViewCellSeparatorStyle::None && table->separatorColor()) {
+        context.setFillColor(table->separatorColor());
+        context.fillRect(Rect(rect.minX() + kCellMargin, rect.maxY() - 0.5, rect.width() - kCellMargin, 0.5));
+    }
+}
+
+} // namespace platform
