@@ -1,6 +1,8 @@
 // How the toolkit's controls and cells draw themselves (their classes' own files hold their
 // behaviour): text fields, switches, sliders, and the decorations of table cells.
 #include "platform/view/GraphicsContext.h"
+#include "platform/view/PickerView.h"
+#include "platform/view/SearchBar.h"
 #include "platform/view/Slider.h"
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
@@ -228,6 +230,30 @@ void TableViewCell::drawRect(GraphicsContext& context, Rect rect) {
         context.setFillColor(table->separatorColor());
         context.fillRect(Rect(rect.minX() + kCellMargin, rect.maxY() - 0.5, rect.width() - kCellMargin, 0.5));
     }
+}
+
+void PickerView::drawRect(GraphicsContext& context, Rect) {
+    // The selection band: two hairlines above and below the middle row, across every wheel.
+    if (!showsSelectionIndicator() || numberOfComponents() == 0)
+        return;
+    const double rowHeight = rowSizeForComponent(0).height;
+    const double top = bounds().height() / 2 - rowHeight / 2;
+    context.setStrokeColor(Color::withWhite(0.78, 1));
+    context.setLineWidth(0.5);
+    for (const double y : {top, top + rowHeight}) {
+        context.beginPath();
+        context.moveToPoint(0, y);
+        context.addLineToPoint(bounds().width(), y);
+        context.strokePath();
+    }
+}
+
+void SearchBar::drawRect(GraphicsContext& context, Rect) {
+    // The bar's grey ground behind its field, with a hairline at the bottom.
+    context.setFillColor(Color::rgb255(201, 201, 206));
+    context.fillRect(bounds());
+    context.setFillColor(Color::withWhite(0.7, 1));
+    context.fillRect(Rect(0, bounds().height() - 0.5, bounds().width(), 0.5));
 }
 
 } // namespace platform

@@ -86,6 +86,7 @@ public:
     bool userSelectRow(int row, int component);
 
     void layoutSubviews() override;
+    void drawRect(GraphicsContext& context, Rect rect) override;
     // A tap on a visible row picks it.
     void touchesBegan(const Touch& touch) override;
     void touchesEnded(const Touch& touch) override;

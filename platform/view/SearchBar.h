@@ -82,6 +82,7 @@ public:
     void touchesBegan(const Touch&) override {}
     void touchesEnded(const Touch& touch) override;
     void layoutSubviews() override;
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 protected:
     void didMake() override;
