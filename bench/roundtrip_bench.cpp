@@ -6,17 +6,11 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKCheckVersionService.h"
-#include "platform/net/CurlTransport.h"
-#include "platform/net/ReachabilityProvider.h"
-#include "platform/net/URLTransport.h"
-#include "testing/TemporaryFolder.h"
+#include "testing/LocalBankSession.h"
 #include "testing/TestEnvironment.h"
-#include "testing/bank_server/TestBank.h"
-#include "testing/bank_server/TestCertificates.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
 #include <curl/curl.h>
 #include <thread>
 
@@ -42,20 +36,12 @@ std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
 
 void BM_VersionCheckRoundTrip(benchmark::State& state) {
     testing_support::TestEnvironment env;
-    testing_support::TemporaryFolder folder;
-    auto files = test_bank::makeTestCertificates(folder.path());
-    test_bank::TestBank bank;
-    auto port = files ? bank.start(files->serverCertificate, files->serverKey) : std::nullopt;
-    if (!port) {
+    test_bank::LocalBankSession session;
+    if (!session.isRunning()) {
         state.SkipWithError("the local bank did not start");
         return;
     }
-    const std::string url = "https://127.0.0.1:" + std::to_string(*port) + "/ios";
-    setenv("ROVANTA_SERVER_URL", url.c_str(), 1);
-    auto transport = std::make_shared<platform::CurlTransport>();
-    transport->setCAFile(files->caCertificate);
-    platform::URLTransport::setShared(transport);
-    platform::ReachabilityProvider::setShared(platform::ReachabilityProvider::forcedBySetting("wifi"));
+    const std::string url = session.url();
     BKAssembleApplication();
     auto delegate = BKAppDelegate::create();
     delegate->applicationDidFinishLaunchingWithOptions();
@@ -64,7 +50,7 @@ void BM_VersionCheckRoundTrip(benchmark::State& state) {
 
     CURL* curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CAINFO, files->caCertificate.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, session.caFile().c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kBody);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
 
@@ -103,11 +89,6 @@ void BM_VersionCheckRoundTrip(benchmark::State& state) {
         state.counters["bare_curl_ms"] = bareSeconds / n * 1000;
         state.counters["ratio"] = clientSeconds / bareSeconds;
     }
-    platform::URLTransport::setShared(nullptr);
-    platform::ReachabilityProvider::setShared(nullptr);
-    transport.reset();
-    bank.stop();
-    unsetenv("ROVANTA_SERVER_URL");
 }
 BENCHMARK(BM_VersionCheckRoundTrip)->Iterations(30)->Unit(benchmark::kMillisecond);
 

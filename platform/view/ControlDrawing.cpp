@@ -18,19 +18,6 @@ namespace {
 
 constexpr double kCellMargin = 15;
 
-ColorRef defaultTint() {
-    return Color::rgb255(0, 122, 255);
-}
-
-ColorRef tintOf(const View& view) {
-    if (view.tintColor())
-        return view.tintColor();
-    for (auto parent = view.superview(); parent; parent = parent->superview())
-        if (parent->tintColor())
-            return parent->tintColor();
-    return defaultTint();
-}
-
 // A white round thumb with a soft shadow, as switches and sliders show.
 void drawThumb(GraphicsContext& context, Rect rect, const ColorRef& color) {
     GraphicsStateSaver saver(context);
@@ -117,7 +104,7 @@ void TextField::drawRect(GraphicsContext& context, Rect rect) {
         break;
     }
     const double caretHeight = std::min(area.height(), font().pointSize * 1.2);
-    context.setFillColor(tintOf(*this));
+    context.setFillColor(inheritedTintColor());
     context.fillRect(Rect(x, area.midY() - caretHeight / 2, 2, caretHeight));
 }
 
@@ -166,7 +153,7 @@ void Slider::drawRect(GraphicsContext& context, Rect rect) {
     context.moveToPoint(x, y);
     context.addLineToPoint(std::max(x, right), y);
     context.strokePath();
-    context.setStrokeColor(isEnabled() ? tintOf(*this) : Color::withWhite(0.6, 1));
+    context.setStrokeColor(isEnabled() ? inheritedTintColor() : Color::withWhite(0.6, 1));
     context.beginPath();
     context.moveToPoint(left, y);
     context.addLineToPoint(x, y);
@@ -198,7 +185,7 @@ void TableViewCell::drawRect(GraphicsContext& context, Rect rect) {
             context.strokePath();
             break;
         case TableViewCellAccessoryType::Checkmark:
-            context.setStrokeColor(tintOf(*this));
+            context.setStrokeColor(inheritedTintColor());
             context.setLineWidth(2);
             context.setLineCap(LineCap::Round);
             context.setLineJoin(LineJoin::Round);
@@ -210,7 +197,7 @@ void TableViewCell::drawRect(GraphicsContext& context, Rect rect) {
             break;
         case TableViewCellAccessoryType::DetailDisclosureButton: {
             // An "i" in a ring.
-            const ColorRef tint = tintOf(*this);
+            const ColorRef tint = inheritedTintColor();
             context.setStrokeColor(tint);
             context.setLineWidth(1);
             context.beginPath();

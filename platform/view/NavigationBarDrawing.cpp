@@ -12,20 +12,6 @@ namespace {
 constexpr double kHairline = 0.5;
 constexpr double kChevronWidth = 16;
 
-ColorRef defaultTint() {
-    return Color::rgb255(0, 122, 255);
-}
-
-// A view's tint colour is its own or, when unset, the nearest ancestor's.
-ColorRef inheritedTint(const View& view) {
-    if (view.tintColor())
-        return view.tintColor();
-    for (auto parent = view.superview(); parent; parent = parent->superview())
-        if (parent->tintColor())
-            return parent->tintColor();
-    return defaultTint();
-}
-
 ColorRef barFill(const ColorRef& barTint, BarStyle style) {
     if (barTint)
         return barTint;
@@ -88,7 +74,7 @@ void BarTitleView::drawRect(GraphicsContext& context, Rect rect) {
 
 void BarItemView::drawRect(GraphicsContext& context, Rect rect) {
     const bool enabled = isEnabled() && (!item_ || item_->isEnabled());
-    ColorRef color = item_ && item_->tintColor() ? item_->tintColor() : inheritedTint(*this);
+    ColorRef color = item_ && item_->tintColor() ? item_->tintColor() : inheritedTintColor();
     Font font = Font::systemFontOfSize(17);
     const TextAttributes& shared = BarAppearance::shared().barButtonItem.titleTextAttributesNormal;
     if (shared.font)

@@ -162,6 +162,16 @@ void View::setBackgroundColor(ColorRef color) {
     backgroundColor_ = std::move(color);
 }
 
+ColorRef View::inheritedTintColor() const {
+    for (const View* v = this; v;) {
+        if (v->tintColor_)
+            return v->tintColor_;
+        auto parent = v->superview_.lock();
+        v = parent.get();
+    }
+    return Color::rgb255(0, 122, 255);
+}
+
 std::shared_ptr<View> View::viewWithTag(std::int64_t tag) {
     if (tag_ == tag)
         return std::static_pointer_cast<View>(shared_from_this());

@@ -106,6 +106,8 @@ public:
     void setBackgroundPatternImage(std::shared_ptr<Image> image) { backgroundPattern_ = std::move(image); }
     const ColorRef& tintColor() const { return tintColor_; }
     void setTintColor(ColorRef color) { tintColor_ = std::move(color); }
+    // The tint the view shows: its own, else the nearest ancestor's, else the platform's blue.
+    ColorRef inheritedTintColor() const;
     bool clipsToBounds() const { return layer_.masksToBounds(); }
     void setClipsToBounds(bool clips) { layer_.setMasksToBounds(clips); }
     Layer& layer() { return layer_; }

@@ -4,16 +4,10 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKCheckVersionService.h"
-#include "platform/net/CurlTransport.h"
-#include "platform/net/ReachabilityProvider.h"
-#include "platform/net/URLTransport.h"
-#include "testing/TemporaryFolder.h"
+#include "testing/LocalBankSession.h"
 #include "testing/TestEnvironment.h"
-#include "testing/bank_server/TestBank.h"
-#include "testing/bank_server/TestCertificates.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -40,18 +34,8 @@ public:
 
 TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorded) {
     testing_support::TestEnvironment env;
-    testing_support::TemporaryFolder certificates;
-    auto files = test_bank::makeTestCertificates(certificates.path());
-    ASSERT_TRUE(files) << "could not make the test certificates";
-    test_bank::TestBank bank;
-    auto port = bank.start(files->serverCertificate, files->serverKey);
-    ASSERT_TRUE(port) << bank.lastError();
-
-    setenv("ROVANTA_SERVER_URL", ("https://127.0.0.1:" + std::to_string(*port) + "/ios").c_str(), 1);
-    auto transport = std::make_shared<platform::CurlTransport>();
-    transport->setCAFile(files->caCertificate);
-    platform::URLTransport::setShared(transport);
-    platform::ReachabilityProvider::setShared(platform::ReachabilityProvider::forcedBySetting("wifi"));
+    test_bank::LocalBankSession bank;
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
 
     BKAssembleApplication();
     auto delegate = BKAppDelegate::create();
@@ -77,16 +61,11 @@ TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorde
     EXPECT_FALSE(receiver->failure) << receiver->failure->description;
     EXPECT_EQ(receiver->worded, "Version 5.96 of Rovanta Bank mobile banking is available.");
 
-    const auto requests = bank.requests();
+    const auto requests = bank.bank().requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests.front(), "mobile=989121110001&user=Q7m2Kd83&msg=vrs 4.0|4.0");
 
     command.reset();
-    platform::URLTransport::setShared(nullptr);
-    platform::ReachabilityProvider::setShared(nullptr);
-    transport.reset();
-    bank.stop();
-    unsetenv("ROVANTA_SERVER_URL");
 }
 
 } // namespace
