@@ -14,6 +14,8 @@ void BKPlaceholderViewController::viewDidLoad() {
         platform::Rect(10, bounds.height() / 2 - 20, bounds.width() - 20, 40));
     label->setText(screenClassName_);
     label->setTextAlignment(platform::TextAlignment::Center);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.5);
     label->setAutoresizingMask(platform::AutoresizingFlexibleWidth | platform::AutoresizingFlexibleTopMargin |
                                platform::AutoresizingFlexibleBottomMargin);
     view()->addSubview(label);
