@@ -1,0 +1,270 @@
+#include "ui/UIImageImageEffects.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/media/Image.h"
+#include "platform/media/PixelBuffer.h"
+#include "platform/services/DeviceProfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::PixelBuffer;
+
+constexpr double kEpsilon = std::numeric_limits<float>::epsilon();
+
+int channel(std::uint32_t pixel, int index) {
+    return static_cast<int>((pixel >> (8 * index)) & 0xFFu);
+}
+
+std::uint32_t packPixel(const int (&c)[4]) {
+    std::uint32_t out = 0;
+    for (int i = 0; i < 4; ++i)
+        out |= static_cast<std::uint32_t>(std::clamp(c[i], 0, 255)) << (8 * i);
+    return out;
+}
+
+std::size_t indexOf(const PixelBuffer& b, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(b.width) + static_cast<std::size_t>(x);
+}
+
+// The source's pixels stretched (nearest pixel) onto a buffer of width x height, as drawing the
+// image into a rectangle of its own size in points at another scale does.
+PixelBuffer resampled(const PixelBuffer& source, int width, int height) {
+    PixelBuffer out(width, height);
+    if (source.isEmpty() || out.isEmpty())
+        return out;
+    for (int y = 0; y < out.height; ++y) {
+        const int sy = std::min(source.height - 1, static_cast<int>((y + 0.5) * source.height / out.height));
+        for (int x = 0; x < out.width; ++x) {
+            const int sx = std::min(source.width - 1, static_cast<int>((x + 0.5) * source.width / out.width));
+            out.pixels[indexOf(out, x, y)] = source.at(sx, sy);
+        }
+    }
+    return out;
+}
+
+// Premultiplied source-over of `top` onto `bottom`, each channel of top scaled by `coverage` / 255.
+std::uint32_t sourceOver(std::uint32_t top, std::uint32_t bottom, int coverage = 255) {
+    int c[4];
+    const int topAlpha = (channel(top, 3) * coverage + 127) / 255;
+    for (int i = 0; i < 4; ++i) {
+        const int t = (channel(top, i) * coverage + 127) / 255;
+        c[i] = t + (channel(bottom, i) * (255 - topAlpha) + 127) / 255;
+    }
+    return packPixel(c);
+}
+
+std::uint32_t premultipliedColor(const platform::Color& color) {
+    const double a = std::clamp(color.alpha(), 0.0, 1.0);
+    const auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+    const int c[4] = {byte(color.blue() * a), byte(color.green() * a), byte(color.red() * a), byte(a)};
+    return packPixel(c);
+}
+
+void logSizeError(double w, double h, const std::string& name) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "*** error: invalid size: (%.2f x %.2f). Both dimensions must be >= 1: %s", w, h,
+                  name.c_str());
+    platform::log(line);
+}
+
+bool holdsPixels(const platform::Image& image) {
+    return image.pixels() && !image.pixels()->isEmpty();
+}
+
+// Sums of `box` neighbours along rows or columns of one channel plane, edge values extended.
+void boxPass(const std::vector<std::uint32_t>& in, std::vector<std::uint32_t>& out, int width, int height,
+             int box, bool alongRows) {
+    const int half = box / 2;
+    const int lines = alongRows ? height : width;
+    const int length = alongRows ? width : height;
+    const auto at = [&](int line, int pos) {
+        pos = std::clamp(pos, 0, length - 1);
+        return alongRows ? static_cast<std::size_t>(line) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(pos)
+                         : static_cast<std::size_t>(pos) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(line);
+    };
+    for (int line = 0; line < lines; ++line) {
+        std::uint32_t sum = 0;
+        for (int k = -half; k < box - half; ++k)
+            sum += in[at(line, k)];
+        for (int pos = 0; pos < length; ++pos) {
+            out[at(line, pos)] = sum;
+            sum += in[at(line, pos + box - half)];
+            sum -= in[at(line, pos - half)];
+        }
+    }
+}
+
+} // namespace
+
+namespace image_effects {
+
+int boxKernelSize(double radius, double scale) {
+    const double inputRadius = radius * scale;
+    auto box =
+        static_cast<int>(std::floor(inputRadius * 3.0 * std::sqrt(2.0 * std::numbers::pi) / 4.0 + 0.5));
+    if (box % 2 == 0)
+        ++box;
+    return box;
+}
+
+void boxConvolve(PixelBuffer& buffer, int box) {
+    if (box < 2 || buffer.isEmpty())
+        return;
+    const std::size_t count = buffer.pixels.size();
+    std::vector<std::uint32_t> plane(count), rows(count), both(count);
+    const std::uint32_t area = static_cast<std::uint32_t>(box) * static_cast<std::uint32_t>(box);
+    for (int c = 0; c < 4; ++c) {
+        for (std::size_t i = 0; i < count; ++i)
+            plane[i] = static_cast<std::uint32_t>(channel(buffer.pixels[i], c));
+        boxPass(plane, rows, buffer.width, buffer.height, box, true);
+        boxPass(rows, both, buffer.width, buffer.height, box, false);
+        const std::uint32_t shift = 8u * static_cast<std::uint32_t>(c);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t value = (both[i] + area / 2) / area;
+            buffer.pixels[i] = (buffer.pixels[i] & ~(0xFFu << shift)) | (std::min(value, 255u) << shift);
+        }
+    }
+}
+
+std::array<std::int16_t, 16> saturationMatrix(double s) {
+    const double values[16] = {
+        0.0722 + 0.9278 * s,
+        0.0722 - 0.0722 * s,
+        0.0722 - 0.0722 * s,
+        0, //
+        0.7152 - 0.7152 * s,
+        0.7152 + 0.2848 * s,
+        0.7152 - 0.7152 * s,
+        0, //
+        0.2126 - 0.2126 * s,
+        0.2126 - 0.2126 * s,
+        0.2126 + 0.7873 * s,
+        0, //
+        0,
+        0,
+        0,
+        1,
+    };
+    std::array<std::int16_t, 16> matrix{};
+    for (std::size_t i = 0; i < matrix.size(); ++i) {
+        const float scaled = static_cast<float>(values[i] * 256.0);
+        const long rounded = std::lround(scaled);
+        matrix[i] = static_cast<std::int16_t>(std::clamp<long>(
+            rounded, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    }
+    return matrix;
+}
+
+void applySaturationMatrix(PixelBuffer& buffer, const std::array<std::int16_t, 16>& matrix) {
+    for (auto& pixel : buffer.pixels) {
+        int in[4];
+        for (int i = 0; i < 4; ++i)
+            in[i] = channel(pixel, i);
+        int out[4];
+        for (int o = 0; o < 4; ++o) {
+            int sum = 0;
+            for (int i = 0; i < 4; ++i)
+                sum += in[i] * matrix[static_cast<std::size_t>(i * 4 + o)];
+            out[o] = static_cast<int>(std::floor((sum + 128) / 256.0));
+        }
+        out[3] = std::clamp(out[3], 0, 255);
+        for (int o = 0; o < 3; ++o)
+            out[o] = std::clamp(out[o], 0, out[3]);
+        pixel = packPixel(out);
+    }
+}
+
+} // namespace image_effects
+
+std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
+    const platform::Image& image, double blurRadius, const platform::ColorRef& tintColor,
+    double saturationDeltaFactor, const platform::Image* maskImage) {
+    const platform::Size size = image.size();
+    if (!(size.width >= 1) || !(size.height >= 1)) {
+        logSizeError(size.width, size.height, image.name());
+        return nullptr;
+    }
+    if (!holdsPixels(image)) {
+        platform::log("*** error: image must be backed by a CGImage: " + image.name());
+        return nullptr;
+    }
+    if (maskImage && !holdsPixels(*maskImage)) {
+        platform::log("*** error: maskImage must be backed by a CGImage: " + maskImage->name());
+        return nullptr;
+    }
+
+    const double scale = platform::DeviceProfile::current().screenScale > 0
+                             ? platform::DeviceProfile::current().screenScale
+                             : 1.0;
+    const int width = std::max(1, static_cast<int>(std::lround(size.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.height * scale)));
+    const PixelBuffer source = resampled(*image.pixels(), width, height);
+
+    const bool blur = blurRadius > kEpsilon;
+    const bool saturate = std::fabs(saturationDeltaFactor - 1.0) > kEpsilon;
+    PixelBuffer output = source;
+    if (blur || saturate) {
+        PixelBuffer effect = source;
+        if (blur) {
+            const int box = image_effects::boxKernelSize(blurRadius, scale);
+            for (int pass = 0; pass < 3; ++pass)
+                image_effects::boxConvolve(effect, box);
+        }
+        if (saturate)
+            image_effects::applySaturationMatrix(effect,
+                                                 image_effects::saturationMatrix(saturationDeltaFactor));
+        // A saturation change alone is drawn as well: a caller asking for it wants to see it.
+        const PixelBuffer mask = maskImage ? resampled(*maskImage->pixels(), width, height) : PixelBuffer();
+        for (std::size_t i = 0; i < output.pixels.size(); ++i) {
+            const int coverage = maskImage ? channel(mask.pixels[i], 3) : 255;
+            output.pixels[i] = sourceOver(effect.pixels[i], output.pixels[i], coverage);
+        }
+    }
+    if (tintColor) {
+        const std::uint32_t tint = premultipliedColor(*tintColor);
+        for (auto& pixel : output.pixels)
+            pixel = sourceOver(tint, pixel);
+    }
+    return std::make_shared<platform::Image>(image.name(),
+                                             std::make_shared<const PixelBuffer>(std::move(output)), scale);
+}
+
+std::shared_ptr<platform::Image> applyLightEffect(const platform::Image& image) {
+    return applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
+        image, 30, platform::Color::withWhite(1.0, 0.3), 1.8, nullptr);
+}
+
+std::shared_ptr<platform::Image> applyExtraLightEffect(const platform::Image& image) {
+    return applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
+        image, 20, platform::Color::withWhite(0.97, 0.82), 1.8, nullptr);
+}
+
+std::shared_ptr<platform::Image> applyDarkEffect(const platform::Image& image) {
+    return applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
+        image, 20, platform::Color::withWhite(0.11, 0.73), 1.8, nullptr);
+}
+
+std::shared_ptr<platform::Image> applyTintEffectWithColor(const platform::Image& image,
+                                                          const platform::ColorRef& tintColor) {
+    platform::ColorRef effectColor = tintColor;
+    if (tintColor) {
+        double white = 0;
+        double alpha = 0;
+        if (tintColor->getWhite(white, alpha))
+            effectColor = platform::Color::withWhite(white, 0.6);
+        else
+            effectColor = platform::Color::rgba(tintColor->red(), tintColor->green(), tintColor->blue(), 0.6);
+    }
+    return applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(image, 10, effectColor, -1.0, nullptr);
+}
