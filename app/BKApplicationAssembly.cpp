@@ -1,5 +1,6 @@
 #include "app/BKApplicationAssembly.h"
 
+#include "accounts/BKAccountsServices.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
@@ -9,6 +10,7 @@ void BKAssembleApplication() {
     BKRegisterOnboardingScreens();
     BKRegisterOnboardingServices();
     BKRegisterSettingsInfoServices();
+    BKRegisterAccountsServices();
 }
 
 void BKInstallToolkitBackEnds() {

@@ -7,6 +7,10 @@ CommandTable standardCommands() {
     static const CommandSpec commands[] = {
         {"vrs", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCheckVersion},
         {"lgt", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLogout},
+        {"lif", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleUpdateAccountInfo},
+        {"new", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAddAccount},
+        {"rmv", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleDeleteAccount},
+        {"def", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSetDefaultAccount},
     };
     CommandTable table;
     for (const CommandSpec& command : commands) {

@@ -1,0 +1,112 @@
+#include "accounts/BKAccountList.h"
+
+#include "core/BKReplyFields.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kRecordLength = 14;
+constexpr std::size_t kAccountNumberLength = 13;
+constexpr std::size_t kTypeCodeLength = 2;
+// More digits than this cannot name a record of any reply; such an index marks no account.
+constexpr std::size_t kMaxIndexDigits = 9;
+
+// The position of the default account, or nothing when it is too large to match any record.
+std::optional<std::size_t> defaultIndex(std::string_view field) {
+    std::size_t value = 0;
+    std::size_t digits = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') {
+            break;
+        }
+        if (++digits > kMaxIndexDigits) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+std::string accountTypeLetter(std::string_view typeCode) {
+    if (typeCode == "01") {
+        return "j";
+    }
+    if (typeCode == "02") {
+        return "k";
+    }
+    if (typeCode == "03") {
+        return "p";
+    }
+    return "";
+}
+
+std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyParts& parts) {
+    const auto listField = parts.dataField(0);
+    const auto indexField = parts.dataField(1);
+    if (!listField || !indexField) {
+        return std::nullopt;
+    }
+    const std::string list = unpackDigitPairs(*listField);
+    if (list.size() % kRecordLength != 0) {
+        return std::nullopt;
+    }
+    const auto index = defaultIndex(*indexField);
+    std::vector<BKAccountRecord> records;
+    for (std::size_t at = 0; at + kRecordLength <= list.size(); at += kRecordLength) {
+        const std::string_view record = std::string_view(list).substr(at, kRecordLength);
+        const std::string typeCode(record.substr(0, kTypeCodeLength));
+        records.push_back({std::string(record.substr(0, kAccountNumberLength)),
+                           accountTypeLetter(typeCode) + std::string(record.substr(kAccountNumberLength, 1)),
+                           typeCode, index && *index == records.size()});
+    }
+    return records;
+}
+
+bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
+                          const std::vector<BKAccountRecord>& records) {
+    platform::Error error;
+    const auto existing = context.executeFetchRequest(
+        platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error);
+    if (!error.domain.empty()) {
+        return false;
+    }
+    for (const auto& row : existing) {
+        context.deleteObject(row);
+    }
+    for (const auto& record : records) {
+        const auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
+        if (row == nullptr) {
+            context.rollback();
+            return false;
+        }
+        row->setAccountnumber(record.accountnumber);
+        row->setAccountcode(record.accountcode);
+        row->setName(record.name);
+        row->setDefaultaccount(record.defaultaccount);
+    }
+    if (!context.save(&error)) {
+        context.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool BKApplyAccountListReply(const BKReplyParts& parts, bool isReplay) {
+    const auto records = BKDecodeAccountList(parts);
+    if (!records) {
+        return false;
+    }
+    if (!isReplay) {
+        if (const auto& context = BKUtility::sharedUtility().managedObjectContext()) {
+            BKReplaceAccountRows(*context, *records);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/BKReplyParser.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class ManagedObjectContext;
+}
+
+// One account of an account-list reply, as it becomes an `Account` row.
+struct BKAccountRecord {
+    std::string accountnumber;
+    std::string accountcode;
+    std::string name;
+    bool defaultaccount = false;
+
+    bool operator==(const BKAccountRecord&) const = default;
+};
+
+// The letter of an account's type code: "01" gives "j", "02" "k", "03" "p", any other code "".
+std::string accountTypeLetter(std::string_view typeCode);
+
+// Reads the account list of a data reply: data field 0 holds the records packed in digit pairs (14
+// digits each: the 13-digit account number, then the code digit), data field 1 the 0-based position of
+// the default account, read from its leading digits (none reads as 0; a position past the records
+// marks no account). Nothing when the reply does not fit: fewer than two data fields, or a list that
+// does not unpack into whole records. Every read is bounded.
+std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyParts& parts);
+
+// Replaces every `Account` row by the records, in one save: either the new list is stored whole or
+// the previous one stays. On a failed save the context's pending changes are rolled back (including
+// any that others left pending, which a failed save of theirs would have kept) and the result is
+// false; the failure is not shown to the user.
+bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
+                          const std::vector<BKAccountRecord>& records);
+
+// What each account command does with a data reply once its text is known: decodes the list and,
+// unless `isReplay` (a stored reply read again, which never changes the store), replaces the rows in
+// the application's store. False when the reply does not fit the layout; then nothing changed.
+bool BKApplyAccountListReply(const BKReplyParts& parts, bool isReplay);

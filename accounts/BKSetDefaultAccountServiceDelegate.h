@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/BKServiceDelegate.h"
+
+#include <string>
+
+class BKSetDefaultAccountService;
+
+// Told by "def" what came of it.
+class BKSetDefaultAccountServiceDelegate : public virtual BKServiceDelegate {
+public:
+    // Every reply that reaches the command ends here with the text to show: a success text, a server
+    // message or an error text alike. After a data reply the `Account` rows are already rebuilt.
+    virtual void setDefaultAccountServiceSeccessWithString(BKSetDefaultAccountService& /*service*/,
+                                                           const std::string& /*text*/) {}
+};

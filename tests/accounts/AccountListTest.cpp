@@ -1,0 +1,255 @@
+#include "accounts/BKAccountList.h"
+#include "accounts/BKAccountsServices.h"
+#include "accounts/BKAddAccountService.h"
+#include "accounts/BKDeleteAccountService.h"
+#include "accounts/BKSetDefaultAccountService.h"
+#include "accounts/BKUpdateAccountInfoService.h"
+#include "core/BKServiceRegistry.h"
+#include "core/model/Account.h"
+#include "testing/bank_server/BankDataFile.h"
+#include "testing/bank_server/BankProtocol.h"
+#include "testing/bank_server/DigitPacking.h"
+#include "testing/bank_server/TestBank.h"
+#include "tests/core/ServiceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::ScriptedReply;
+
+class RecordingScreen final : public RecordingServiceDelegate,
+                              public BKAddAccountServiceDelegate,
+                              public BKDeleteAccountServiceDelegate,
+                              public BKSetDefaultAccountServiceDelegate,
+                              public BKUpdateAccountInfoServiceDelegate {
+public:
+    void addAccountServiceSeccessWithString(BKAddAccountService&, const std::string& t) override {
+        said("new", t);
+    }
+    void deleteAccountServiceSeccessWithString(BKDeleteAccountService&, const std::string& t) override {
+        said("rmv", t);
+    }
+    void setDefaultAccountServiceSeccessWithString(BKSetDefaultAccountService&,
+                                                   const std::string& t) override {
+        said("def", t);
+    }
+    void updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
+                                                   const std::string& t) override {
+        said("lif", t);
+    }
+    void said(const std::string& word, const std::string& text) { events.push_back(word + ": " + text); }
+};
+
+// Rows as "number code name" with "*" behind the default, in stored order.
+using Rows = std::vector<std::string>;
+
+const std::string kRial = "0100123456000";
+const std::string kDollar = "0100123458012";
+const std::string kEuro = "0300123459941";
+
+// The packed list field of records given as 14-digit texts.
+std::string packed(const std::vector<std::string>& records) {
+    std::string digits;
+    for (const auto& record : records)
+        digits += record;
+    return *test_bank::packDigitPairs(digits);
+}
+
+class AccountListTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        writeResources({{"acc.new", "Added %@."},
+                        {"acc.rmv", "Removed %@ %@."},
+                        {"acc.def", "Default %@."},
+                        {"acc.lif", "Accounts updated."},
+                        {"ERR_BAD_FORMAT", "Unreadable"},
+                        {"acc.denied", "Denied"}});
+    }
+
+    Rows rows() {
+        Rows result;
+        platform::FetchRequest request{Account::kEntityName, std::nullopt, {}, 0};
+        for (const auto& object : context().executeFetchRequest(request, nullptr)) {
+            const auto row = std::dynamic_pointer_cast<Account>(object);
+            result.push_back(row->accountnumber() + " " + row->accountcode() + " " + row->name() +
+                             (row->defaultaccount() ? "*" : ""));
+        }
+        return result;
+    }
+
+    // Stores the three-account list with the dollar account as the default.
+    void storeThreeAccounts() {
+        const auto lif = BKUpdateAccountInfoService::create();
+        sendAndAnswer(
+            *lif, ScriptedReply::ok("lif0x|" + packed({kRial + "1", kDollar + "2", kEuro + "3"}) + "|1|"));
+        ASSERT_EQ(rows(), kThree);
+    }
+
+    const Rows kThree = {kRial + " j1 01", kDollar + " j2 01*", kEuro + " p3 03"};
+    std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
+};
+
+TEST(AccountListDecodingTest, ReadsRecordsAndTheDefaultIndex) {
+    struct Case {
+        std::string index;
+        std::vector<bool> defaults;
+    };
+    const std::vector<Case> cases = {{"1", {false, true}},
+                                     {"5", {false, false}},
+                                     {"x7", {true, false}},
+                                     {"0", {true, false}},
+                                     {"99999999999999999999", {false, false}}};
+    for (const auto& c : cases) {
+        BKReplyParts parts;
+        parts.dataFields = {packed({kRial + "1", "04000000000007"}), c.index};
+        const auto records = BKDecodeAccountList(parts);
+        ASSERT_TRUE(records) << c.index;
+        EXPECT_EQ(*records, (std::vector<BKAccountRecord>{{kRial, "j1", "01", c.defaults[0]},
+                                                          {"0400000000000", "7", "04", c.defaults[1]}}))
+            << c.index;
+    }
+    BKReplyParts partial;
+    partial.dataFields = {packed({kRial + "1"}) + "\x05", "0"};
+    EXPECT_FALSE(BKDecodeAccountList(partial)) << "a partial record";
+    partial.dataFields = {packed({kRial + "1"})};
+    EXPECT_FALSE(BKDecodeAccountList(partial)) << "no default index";
+    EXPECT_EQ(accountTypeLetter("02"), "k");
+}
+
+TEST_F(AccountListTest, EachCommandRebuildsTheRowsAndWordsItsText) {
+    storeThreeAccounts();
+    const std::string list = "|" + packed({kEuro + "4", kRial + "5"}) + "|0|";
+    struct Case {
+        std::shared_ptr<BKService> command;
+        std::string request;
+        std::string reply;
+        std::string event;
+    };
+    auto add = BKAddAccountService::create();
+    add->setAccountNumber(kEuro);
+    add->setAccountPassoword("6602");
+    auto remove = BKDeleteAccountService::create();
+    remove->setAccountNumber(kDollar);
+    auto makeDefault = BKSetDefaultAccountService::create();
+    makeDefault->setAccountNumber(kEuro);
+    const std::vector<Case> cases = {
+        {add, "new " + kEuro + " 6602", "new0acc.new~" + kEuro + "~" + list, "new: Added " + kEuro + "."},
+        {remove, "rmv " + kDollar, "rmv0acc.rmv~" + kDollar + "~~" + list, "rmv: Removed " + kDollar + " ."},
+        {makeDefault, "def " + kEuro, "def0acc.def~" + kEuro + "~" + list, "def: Default " + kEuro + "."},
+    };
+    for (const auto& c : cases) {
+        storeThreeAccounts();
+        screen->events.clear();
+        c.command->setDelegate(std::static_pointer_cast<BKServiceDelegate>(screen));
+        network->expect(std::string(kPrefix) + c.request + "|" + kVersion, ScriptedReply::ok(c.reply));
+        ASSERT_EQ(c.command->sendData(), BKSendResult::Sent);
+        env.runLoop().runUntilIdle();
+        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", c.event}));
+        EXPECT_EQ(rows(), (Rows{kEuro + " p4 03*", kRial + " j5 01"})) << c.request;
+    }
+
+    const auto rmvBoth = BKDeleteAccountService::create();
+    rmvBoth->replayStoredReply(bytes("rmv0acc.rmv~a~b~|" + packed({}) + "|0|"), 200);
+    EXPECT_EQ(rmvBoth->parsedMessage(), "Removed a b.");
+}
+
+TEST_F(AccountListTest, LifTextIsFixedItsRepliesAreNotArchivedAndAnEmptyListEmptiesTheRows) {
+    storeThreeAccounts();
+    const auto lif = BKUpdateAccountInfoService::create();
+    lif->setDelegate(screen);
+    sendAndAnswer(*lif, ScriptedReply::ok("lif0whatever~z~||0|"));
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "lif: Accounts updated."}));
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(messageRows().empty());
+}
+
+TEST_F(AccountListTest, ErrorsBadLayoutsAndReplaysLeaveTheRowsAlone) {
+    storeThreeAccounts();
+    const std::vector<std::string> replies = {
+        "def1acc.denied",                                                  // the server's error text
+        "def0acc.def~" + kEuro + "~|" + packed({kEuro + "4"}) + "|",       // no default index
+        "def0acc.def~" + kEuro + "~|" + packed({kEuro + "4"}) + "\x05|0|", // a partial record
+        "def0acc.def|" + packed({kEuro + "4"}) + "|0|",                    // no message parameter
+    };
+    const std::vector<std::string> texts = {"def: Denied", "def: Unreadable", "def: Unreadable",
+                                            "def: Unreadable"};
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        screen->events.clear();
+        const auto def = BKSetDefaultAccountService::create();
+        def->setAccountNumber(kEuro);
+        def->setDelegate(screen);
+        network->expect(std::string(kPrefix) + "def " + kEuro + "|" + kVersion,
+                        ScriptedReply::ok(replies[i]));
+        ASSERT_EQ(def->sendData(), BKSendResult::Sent);
+        env.runLoop().runUntilIdle();
+        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", texts[i]})) << replies[i];
+        EXPECT_EQ(rows(), kThree) << replies[i];
+    }
+
+    BKRegisterAccountsServices();
+    const auto stored = BKServiceRegistry::shared().serviceForClassName("BKAddAccountService");
+    ASSERT_NE(stored, nullptr);
+    countRowsWritten();
+    stored->replayStoredReply(bytes("new0acc.new~" + kEuro + "~||0|"), 200);
+    EXPECT_EQ(stored->parsedMessage(), "Added " + kEuro + ".");
+    EXPECT_EQ(rows(), kThree);
+    EXPECT_EQ(rowsWritten, 0);
+}
+
+TEST_F(AccountListTest, AFailedSaveKeepsThePreviousListWhole) {
+    storeThreeAccounts();
+    refuseWrites(Account::kEntityName);
+    const auto lif = BKUpdateAccountInfoService::create();
+    sendAndAnswer(*lif, ScriptedReply::ok("lif0x|" + packed({kEuro + "4", kRial + "5"}) + "|0|"));
+    EXPECT_EQ(rows(), kThree);
+    EXPECT_EQ(rowsInFile(Account::kEntityName), 3);
+    EXPECT_FALSE(context().hasChanges());
+    allowWrites(Account::kEntityName);
+}
+
+// The bank's replies, fed to the client's commands, give the rows of the bank's data set.
+TEST_F(AccountListTest, TheLocalBankAnswersInTheLayoutTheClientReads) {
+    auto load = test_bank::loadBankDataFile(test_bank::TestBank::defaultDataFile());
+    ASSERT_TRUE(load.ok()) << load.error;
+    const auto commands = test_bank::standardCommands();
+    utility().setMobileNumber("989121110001");
+    utility().setCode("Q7m2Kd83");
+    const std::string prefix = "mobile=989121110001&user=Q7m2Kd83&msg=";
+    auto exchange = [&](BKService& command, const std::string& message) {
+        const std::string body = prefix + message + "|" + kVersion;
+        const auto reply = test_bank::answerRequest(commands, load.data, body);
+        network->expect(body, ScriptedReply::status(reply.status, reply.body));
+        ASSERT_EQ(command.sendData(), BKSendResult::Sent);
+        env.runLoop().runUntilIdle();
+    };
+    const Rows all = {kRial + " j1 01*", "0200001001009 k2 02", kDollar + " j3 01", kEuro + " p4 03",
+                      "0100022346174 j5 01"};
+
+    const auto lif = BKUpdateAccountInfoService::create();
+    exchange(*lif, "lif");
+    EXPECT_EQ(rows(), all);
+
+    const auto add = BKAddAccountService::create();
+    add->setAccountNumber(kDollar);
+    add->setAccountPassoword("5173");
+    exchange(*add, "new " + kDollar + " 5173");
+    EXPECT_EQ(add->parsedMessage(), "Added " + kDollar + ".");
+    EXPECT_EQ(rows(), all);
+
+    const auto def = BKSetDefaultAccountService::create();
+    def->setAccountNumber(kEuro);
+    exchange(*def, "def " + kEuro);
+    EXPECT_EQ(rows(), (Rows{kEuro + " p1 03*", kRial + " j2 01", "0200001001009 k3 02", kDollar + " j4 01",
+                            "0100022346174 j5 01"}));
+
+    const auto rmv = BKDeleteAccountService::create();
+    rmv->setAccountNumber(kRial);
+    exchange(*rmv, "rmv " + kRial);
+    EXPECT_EQ(rmv->parsedMessage(), "Removed " + kRial + " .");
+    EXPECT_EQ(rows(),
+              (Rows{kEuro + " p1 03*", "0200001001009 k2 02", kDollar + " j3 01", "0100022346174 j4 01"}));
+}
+
+} // namespace
