@@ -28,8 +28,8 @@ BankReply answerRequest(const CommandTable& commands, BankData& data, std::strin
     const std::string_view version = hasVersion ? message.substr(bar + 1) : std::string_view();
 
     const Customer* customer = data.findSignedInCustomer(request->mobile, request->user);
-    const CommandSpec* spec = commands.match(line);
-    if (spec == nullptr) {
+    const CommandEntry* entry = commands.match(line);
+    if (entry == nullptr) {
         const std::string_view word = line.substr(0, line.find_first_of(" +"));
         if (word.empty()) {
             return incorrect();
@@ -39,18 +39,18 @@ BankReply answerRequest(const CommandTable& commands, BankData& data, std::strin
         }
         return {200, replyText(replyCommandOf(word), kActionRefused, "noservice")};
     }
-    if (spec->caller == Caller::Customer && customer == nullptr) {
+    if (entry->caller == Caller::Customer && customer == nullptr) {
         return sessionInvalid();
     }
     const bool versionWellFormed =
-        spec->version == VersionSuffix::Required
+        entry->version == VersionSuffix::Required
             ? hasVersion && !version.empty() && version.find('|') == std::string_view::npos
             : !hasVersion;
     if (!versionWellFormed) {
         return incorrect();
     }
-    const std::vector<std::string> fields = CommandTable::fieldsOf(*spec, line);
-    return spec->handler(CommandContext{data, customer, spec->word, fields, version});
+    const std::vector<std::string> fields = CommandTable::fieldsOf(*entry, line);
+    return entry->handler(CommandContext{data, customer, entry->word, fields, version});
 }
 
 } // namespace test_bank

@@ -6,15 +6,15 @@ namespace test_bank {
 
 namespace {
 
-bool opensLine(const CommandSpec& spec, std::string_view line) {
-    if (line.substr(0, spec.word.size()) != spec.word) {
+bool opensLine(const CommandEntry& entry, std::string_view line) {
+    if (line.substr(0, entry.word.size()) != entry.word) {
         return false;
     }
-    if (line.size() == spec.word.size()) {
+    if (line.size() == entry.word.size()) {
         return true;
     }
-    const char next = line[spec.word.size()];
-    switch (spec.form) {
+    const char next = line[entry.word.size()];
+    switch (entry.form) {
     case FieldForm::Blanks:
         return next == ' ';
     case FieldForm::Plus:
@@ -40,29 +40,29 @@ std::vector<std::string> splitAfterEach(std::string_view rest, char separator) {
 
 } // namespace
 
-bool CommandTable::add(CommandSpec spec) {
-    const bool taken = std::any_of(specs_.begin(), specs_.end(),
-                                   [&](const CommandSpec& existing) { return existing.word == spec.word; });
-    if (spec.word.empty() || taken || spec.handler == nullptr) {
+bool CommandTable::add(CommandEntry entry) {
+    const bool taken = std::any_of(entries_.begin(), entries_.end(),
+                                   [&](const CommandEntry& existing) { return existing.word == entry.word; });
+    if (entry.word.empty() || taken || entry.handler == nullptr) {
         return false;
     }
-    specs_.push_back(std::move(spec));
+    entries_.push_back(std::move(entry));
     return true;
 }
 
-const CommandSpec* CommandTable::match(std::string_view line) const {
-    const CommandSpec* best = nullptr;
-    for (const CommandSpec& spec : specs_) {
-        if (opensLine(spec, line) && (best == nullptr || spec.word.size() > best->word.size())) {
-            best = &spec;
+const CommandEntry* CommandTable::match(std::string_view line) const {
+    const CommandEntry* best = nullptr;
+    for (const CommandEntry& entry : entries_) {
+        if (opensLine(entry, line) && (best == nullptr || entry.word.size() > best->word.size())) {
+            best = &entry;
         }
     }
     return best;
 }
 
-std::vector<std::string> CommandTable::fieldsOf(const CommandSpec& spec, std::string_view line) {
-    const std::string_view rest = line.substr(std::min(spec.word.size(), line.size()));
-    switch (spec.form) {
+std::vector<std::string> CommandTable::fieldsOf(const CommandEntry& entry, std::string_view line) {
+    const std::string_view rest = line.substr(std::min(entry.word.size(), line.size()));
+    switch (entry.form) {
     case FieldForm::Blanks:
         return splitAfterEach(rest, ' ');
     case FieldForm::Plus:

@@ -23,7 +23,7 @@ enum class VersionSuffix { Required, Absent };
 enum class Caller { Customer, Anyone };
 
 // One command the bank knows: its word, the form of its request, who may send it and who answers it.
-struct CommandSpec {
+struct CommandEntry {
     std::string word;
     FieldForm form = FieldForm::Blanks;
     VersionSuffix version = VersionSuffix::Required;
@@ -37,17 +37,17 @@ class CommandTable {
 public:
     // Adds a command; false (and nothing added) when its word is empty, already taken, or it has no
     // handler.
-    bool add(CommandSpec spec);
+    bool add(CommandEntry entry);
 
     // The command whose word opens `line` (the message before any "|"), followed by the end of the line
     // or by the separator its form expects. When several words fit, the longest wins. Null when none.
-    const CommandSpec* match(std::string_view line) const;
+    const CommandEntry* match(std::string_view line) const;
 
     // The fields of `line` for a command that match() returned, split by its form.
-    static std::vector<std::string> fieldsOf(const CommandSpec& spec, std::string_view line);
+    static std::vector<std::string> fieldsOf(const CommandEntry& entry, std::string_view line);
 
 private:
-    std::vector<CommandSpec> specs_;
+    std::vector<CommandEntry> entries_;
 };
 
 // The table of every command the test bank knows, with its handler.

@@ -4,7 +4,7 @@
 namespace test_bank {
 
 CommandTable standardCommands() {
-    static const CommandSpec commands[] = {
+    static const CommandEntry commands[] = {
         {"vrs", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCheckVersion},
         {"lgt", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLogout},
         {"lif", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleUpdateAccountInfo},
@@ -13,7 +13,7 @@ CommandTable standardCommands() {
         {"def", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSetDefaultAccount},
     };
     CommandTable table;
-    for (const CommandSpec& command : commands) {
+    for (const CommandEntry& command : commands) {
         table.add(command);
     }
     return table;
