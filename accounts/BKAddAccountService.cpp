@@ -1,9 +1,5 @@
 #include "accounts/BKAddAccountService.h"
 
-#include "accounts/BKAccountList.h"
-#include "core/BKLocalization.h"
-#include "platform/foundation/Format.h"
-
 std::shared_ptr<BKAddAccountService> BKAddAccountService::create() {
     auto service = finishCreation(std::shared_ptr<BKAddAccountService>(new BKAddAccountService()));
     service->setCommandName(std::string(kCommandName));
@@ -17,23 +13,10 @@ void BKAddAccountService::requestMessage() {
 }
 
 std::optional<std::string> BKAddAccountService::successText() const {
-    const auto first = responseParts().messageParam(0);
-    if (!first) {
-        return std::nullopt;
-    }
-    return platform::formatTemplate(BKLocalizedString(responseMessageKey()), {*first});
+    return messageKeyWordedWithParameters(SecondParameter::Ignored);
 }
 
-void BKAddAccountService::responseData(const std::vector<std::uint8_t>& data) {
-    BKService::responseData(data);
-    if (parsedMessage().empty()) {
-        const auto text = successText();
-        if (text && BKApplyAccountListReply(responseParts(), isManualParseMessage())) {
-            setParsedMessage(*text);
-        } else {
-            setBadFormat();
-        }
-    }
+void BKAddAccountService::reportToDelegate() {
     if (const auto receiver = delegate()) {
         receiver->addAccountServiceSeccessWithString(*this, parsedMessage());
     }

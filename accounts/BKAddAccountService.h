@@ -1,7 +1,7 @@
 #pragma once
 
+#include "accounts/BKAccountListService.h"
 #include "accounts/BKAddAccountServiceDelegate.h"
-#include "core/BKService.h"
 
 #include <memory>
 #include <optional>
@@ -10,11 +10,9 @@
 #include <vector>
 
 // "new": registers an account for mobile banking: sends its 13-digit number and its password (at most 4
-// characters). A data reply carries the customer's account list, which replaces every `Account` row
-// in one save (a replay of a stored reply leaves the rows alone), and is worded as the localised message key
-// used as a format over the first message parameter. A data reply that does not fit that layout becomes
-// "ERR_BAD_FORMAT" and changes nothing. The text is complete before the delegate is told.
-class BKAddAccountService final : public BKService {
+// characters). Its data reply is worded as the localised message key used as a format over the first
+// message parameter; the account list in it is stored as BKAccountListService says.
+class BKAddAccountService final : public BKAccountListService {
 public:
     static constexpr std::string_view kClassName = "BKAddAccountService";
     static constexpr std::string_view kCommandName = "new";
@@ -36,13 +34,12 @@ public:
     void setAccountPassoword(std::string value) { accountPassoword_ = std::move(value); }
 
     void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
 
 private:
     BKAddAccountService() = default;
 
-    // The success text of a data reply, or nothing when the reply lacks what it needs.
-    std::optional<std::string> successText() const;
+    std::optional<std::string> successText() const override;
+    void reportToDelegate() override;
     std::string accountNumber_;
     std::string accountPassoword_;
 };

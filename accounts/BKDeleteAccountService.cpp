@@ -1,9 +1,5 @@
 #include "accounts/BKDeleteAccountService.h"
 
-#include "accounts/BKAccountList.h"
-#include "core/BKLocalization.h"
-#include "platform/foundation/Format.h"
-
 std::shared_ptr<BKDeleteAccountService> BKDeleteAccountService::create() {
     auto service = finishCreation(std::shared_ptr<BKDeleteAccountService>(new BKDeleteAccountService()));
     service->setCommandName(std::string(kCommandName));
@@ -16,28 +12,10 @@ void BKDeleteAccountService::requestMessage() {
 }
 
 std::optional<std::string> BKDeleteAccountService::successText() const {
-    const auto first = responseParts().messageParam(0);
-    if (!first) {
-        return std::nullopt;
-    }
-    const auto second = responseParts().messageParam(1);
-    const auto format = BKLocalizedString(responseMessageKey());
-    if (second && !second->empty()) {
-        return platform::formatTemplate(format, {*first, *second});
-    }
-    return platform::formatTemplate(format, {*first});
+    return messageKeyWordedWithParameters(SecondParameter::UsedWhenPresent);
 }
 
-void BKDeleteAccountService::responseData(const std::vector<std::uint8_t>& data) {
-    BKService::responseData(data);
-    if (parsedMessage().empty()) {
-        const auto text = successText();
-        if (text && BKApplyAccountListReply(responseParts(), isManualParseMessage())) {
-            setParsedMessage(*text);
-        } else {
-            setBadFormat();
-        }
-    }
+void BKDeleteAccountService::reportToDelegate() {
     if (const auto receiver = delegate()) {
         receiver->deleteAccountServiceSeccessWithString(*this, parsedMessage());
     }

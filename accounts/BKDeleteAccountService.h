@@ -1,7 +1,7 @@
 #pragma once
 
+#include "accounts/BKAccountListService.h"
 #include "accounts/BKDeleteAccountServiceDelegate.h"
-#include "core/BKService.h"
 
 #include <memory>
 #include <optional>
@@ -9,12 +9,10 @@
 #include <string_view>
 #include <vector>
 
-// "rmv": removes an account from mobile banking: sends the row's account number. A data reply carries the
-// customer's account list, which replaces every `Account` row in one save (a replay of a stored reply leaves
-// the rows alone), and is worded as the localised message key used as a format over the first message
-// parameter, and also over the second when it is there and not empty. A data reply that does not fit that
-// layout becomes "ERR_BAD_FORMAT" and changes nothing. The text is complete before the delegate is told.
-class BKDeleteAccountService final : public BKService {
+// "rmv": removes an account from mobile banking: sends the row's account number. Its data reply is worded
+// as the localised message key used as a format over the first message parameter, and also over the
+// second when it is there and not empty; the account list in it is stored as BKAccountListService says.
+class BKDeleteAccountService final : public BKAccountListService {
 public:
     static constexpr std::string_view kClassName = "BKDeleteAccountService";
     static constexpr std::string_view kCommandName = "rmv";
@@ -34,12 +32,11 @@ public:
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
 
     void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
 
 private:
     BKDeleteAccountService() = default;
 
-    // The success text of a data reply, or nothing when the reply lacks what it needs.
-    std::optional<std::string> successText() const;
+    std::optional<std::string> successText() const override;
+    void reportToDelegate() override;
     std::string accountNumber_;
 };

@@ -1,9 +1,5 @@
 #include "accounts/BKSetDefaultAccountService.h"
 
-#include "accounts/BKAccountList.h"
-#include "core/BKLocalization.h"
-#include "platform/foundation/Format.h"
-
 std::shared_ptr<BKSetDefaultAccountService> BKSetDefaultAccountService::create() {
     auto service =
         finishCreation(std::shared_ptr<BKSetDefaultAccountService>(new BKSetDefaultAccountService()));
@@ -17,23 +13,10 @@ void BKSetDefaultAccountService::requestMessage() {
 }
 
 std::optional<std::string> BKSetDefaultAccountService::successText() const {
-    const auto first = responseParts().messageParam(0);
-    if (!first) {
-        return std::nullopt;
-    }
-    return platform::formatTemplate(BKLocalizedString(responseMessageKey()), {*first});
+    return messageKeyWordedWithParameters(SecondParameter::Ignored);
 }
 
-void BKSetDefaultAccountService::responseData(const std::vector<std::uint8_t>& data) {
-    BKService::responseData(data);
-    if (parsedMessage().empty()) {
-        const auto text = successText();
-        if (text && BKApplyAccountListReply(responseParts(), isManualParseMessage())) {
-            setParsedMessage(*text);
-        } else {
-            setBadFormat();
-        }
-    }
+void BKSetDefaultAccountService::reportToDelegate() {
     if (const auto receiver = delegate()) {
         receiver->setDefaultAccountServiceSeccessWithString(*this, parsedMessage());
     }

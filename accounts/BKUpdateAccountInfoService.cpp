@@ -1,8 +1,6 @@
 #include "accounts/BKUpdateAccountInfoService.h"
 
-#include "accounts/BKAccountList.h"
 #include "core/BKLocalization.h"
-#include "platform/foundation/Format.h"
 
 std::shared_ptr<BKUpdateAccountInfoService> BKUpdateAccountInfoService::create() {
     auto service =
@@ -15,16 +13,7 @@ std::optional<std::string> BKUpdateAccountInfoService::successText() const {
     return BKLocalizedString("acc.lif");
 }
 
-void BKUpdateAccountInfoService::responseData(const std::vector<std::uint8_t>& data) {
-    BKService::responseData(data);
-    if (parsedMessage().empty()) {
-        const auto text = successText();
-        if (text && BKApplyAccountListReply(responseParts(), isManualParseMessage())) {
-            setParsedMessage(*text);
-        } else {
-            setBadFormat();
-        }
-    }
+void BKUpdateAccountInfoService::reportToDelegate() {
     if (const auto receiver = delegate()) {
         receiver->updateAccountInfoServiceSeccessWithString(*this, parsedMessage());
     }

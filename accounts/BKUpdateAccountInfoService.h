@@ -1,7 +1,7 @@
 #pragma once
 
+#include "accounts/BKAccountListService.h"
 #include "accounts/BKUpdateAccountInfoServiceDelegate.h"
-#include "core/BKService.h"
 
 #include <memory>
 #include <optional>
@@ -10,11 +10,9 @@
 #include <vector>
 
 // "lif": fetches the account list without changing it (the main menu sends it in the background); its
-// replies are never archived. A data reply carries the customer's account list, which replaces every
-// `Account` row in one save (a replay of a stored reply leaves the rows alone), and is worded as the
-// localised "acc.lif", whatever the reply's key. A data reply that does not fit that layout becomes
-// "ERR_BAD_FORMAT" and changes nothing. The text is complete before the delegate is told.
-class BKUpdateAccountInfoService final : public BKService {
+// replies are never archived. Its data reply is worded as the localised "acc.lif", whatever the
+// reply's key; the account list in it is stored as BKAccountListService says.
+class BKUpdateAccountInfoService final : public BKAccountListService {
 public:
     static constexpr std::string_view kClassName = "BKUpdateAccountInfoService";
     static constexpr std::string_view kCommandName = "lif";
@@ -30,11 +28,9 @@ public:
         BKService::setDelegate(std::move(delegate));
     }
 
-    void responseData(const std::vector<std::uint8_t>& data) override;
-
 private:
     BKUpdateAccountInfoService() = default;
 
-    // The success text of a data reply, or nothing when the reply lacks what it needs.
-    std::optional<std::string> successText() const;
+    std::optional<std::string> successText() const override;
+    void reportToDelegate() override;
 };
