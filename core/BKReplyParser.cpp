@@ -1,6 +1,6 @@
 #include "core/BKReplyParser.h"
 
-#include <unicode/utf8.h>
+#include "platform/foundation/UnicodeText.h"
 
 namespace {
 
@@ -50,30 +50,16 @@ std::optional<std::string_view> BKReplyParts::dataField(std::size_t index) const
     return elementAt(dataFields, index);
 }
 
-bool BKReplyParser::isWellFormedUtf8(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int64_t>(text.size());
-    std::int64_t i = 0;
-    while (i < length) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::optional<std::string> BKReplyParser::decodeText(std::span<const std::uint8_t> bytes) {
     std::string text(bytes.begin(), bytes.end());
-    if (!isWellFormedUtf8(text)) {
+    if (!platform::isWellFormedUtf8(text)) {
         return std::nullopt;
     }
     return text;
 }
 
 std::optional<BKReplyParts> BKReplyParser::split(std::string_view text) {
-    if (!isWellFormedUtf8(text)) {
+    if (!platform::isWellFormedUtf8(text)) {
         return std::nullopt;
     }
     const auto commandEnd = offsetAfterCharacters(text, 3);

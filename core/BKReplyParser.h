@@ -34,7 +34,6 @@ class BKReplyParser {
 public:
     // The reply bytes as text; nothing when they are not well-formed UTF-8.
     static std::optional<std::string> decodeText(std::span<const std::uint8_t> bytes);
-    static bool isWellFormedUtf8(std::string_view text);
 
     // Splits a status-200 line. Characters are Unicode characters, so a Persian letter counts as one.
     // Nothing when the text is not well-formed UTF-8 or when nothing follows the action code (a line

@@ -1,29 +1,24 @@
 #include "core/BKRequestBuilder.h"
 
-#include "core/BKReplyParser.h"
+#include "platform/foundation/UnicodeText.h"
 
 #include <array>
-#include <unicode/utf8.h>
 
 namespace {
 
 // C0 and C1 controls and DEL, by code point.
-bool isControl(UChar32 c) {
+bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-// Whether the well-formed UTF-8 text holds a control character or one of `refused`.
+// Whether the text is not well-formed UTF-8, or holds a control character or one of `refused`.
 bool holdsAny(std::string_view text, std::string_view refused) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int64_t>(text.size());
-    std::int64_t i = 0;
-    while (i < length) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0 || isControl(c) ||
-            (c < 0x80 && refused.find(static_cast<char>(c)) != std::string_view::npos)) {
+    const auto points = platform::codePointsOfUtf8(text);
+    if (!points)
+        return true;
+    for (const char32_t c : *points) {
+        if (isControl(c) || (c < 0x80 && refused.find(static_cast<char>(c)) != std::string_view::npos))
             return true;
-        }
     }
     return false;
 }
@@ -46,15 +41,14 @@ BKRequestForm BKRequestFormForClassName(std::string_view className) {
 }
 
 bool BKRequestBuilder::isAcceptableValue(std::string_view value, BKFieldJoining joining) {
-    if (!BKReplyParser::isWellFormedUtf8(value)) {
+    if (!platform::isWellFormedUtf8(value)) {
         return false;
     }
     return !holdsAny(value, joining == BKFieldJoining::Plus ? " &=|+" : " &=|");
 }
 
 bool BKRequestBuilder::isAcceptableCommandName(std::string_view commandName) {
-    return !commandName.empty() && BKReplyParser::isWellFormedUtf8(commandName) &&
-           !holdsAny(commandName, "&=|");
+    return !commandName.empty() && platform::isWellFormedUtf8(commandName) && !holdsAny(commandName, "&=|");
 }
 
 BKBuiltRequest BKRequestBuilder::build(const BKRequestValues& values) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <unicode/utf8.h>
+
 namespace platform {
 
 icu::UnicodeString unicodeFromUtf8(std::string_view text) {
@@ -16,6 +18,25 @@ std::string utf8FromUnicode(const icu::UnicodeString& units) {
     std::string text;
     units.toUTF8String(text);
     return text;
+}
+
+std::optional<std::u32string> codePointsOfUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    std::u32string points;
+    std::int64_t i = 0;
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return std::nullopt;
+        points.push_back(static_cast<char32_t>(c));
+    }
+    return points;
+}
+
+bool isWellFormedUtf8(std::string_view text) {
+    return codePointsOfUtf8(text).has_value();
 }
 
 } // namespace platform

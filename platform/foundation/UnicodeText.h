@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,11 @@ icu::UnicodeString unicodeFromUtf8(std::string_view text);
 
 // ICU's UTF-16 string to UTF-8; a lone surrogate becomes U+FFFD.
 std::string utf8FromUnicode(const icu::UnicodeString& units);
+
+// Whether the bytes are well-formed UTF-8 (no stray continuation bytes, no overlong forms, no surrogates).
+bool isWellFormedUtf8(std::string_view text);
+
+// The code points of well-formed UTF-8 text; nothing when the text is not well formed.
+std::optional<std::u32string> codePointsOfUtf8(std::string_view text);
 
 } // namespace platform
