@@ -149,8 +149,8 @@ public:
     virtual void layoutSubviews() {}
     void setNeedsDisplay() { ++displayGeneration_; }
     std::uint64_t displayGeneration() const { return displayGeneration_; }
-    // Views that draw themselves override this; the renderer calls it with its context.
-    virtual bool drawsItself() const { return false; }
+    // Views that draw themselves override this; the renderer calls it with its context for every
+    // visible view, after the background and before the subviews.
     virtual void drawRect(GraphicsContext& context, Rect rect);
     // The size that fits the content (labels, buttons); the current size by default.
     virtual Size sizeThatFits(Size size) const;
