@@ -5,8 +5,10 @@
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
 #include "settings_info/BKSettingsInfoServices.h"
+#include "ui/BKPlaceholderScreens.h"
 
 void BKAssembleApplication() {
+    BKRegisterPlaceholderScreens();
     BKRegisterOnboardingScreens();
     BKRegisterOnboardingServices();
     BKRegisterSettingsInfoServices();

@@ -1,7 +1,9 @@
 #include "onboarding/BKOnboardingScreens.h"
 
 #include "platform/view/Storyboard.h"
+#include "ui/BKMainViewController.h"
 #include "ui/BKPlaceholderViewController.h"
+#include "ui/BKRootFlip.h"
 
 namespace {
 
@@ -16,6 +18,12 @@ void registerPlaceholder(const char* identifier, const char* className) {
 void BKRegisterOnboardingScreens() {
     // Placeholders until the registration, login and passcode screens are built.
     registerPlaceholder("welcomeViewController", "BKInitialSettingsWelcomeViewController");
-    registerPlaceholder("passcodeView", "BKPassCodeViewController");
     registerPlaceholder("mobileViewController", "BKMobileViewController");
+    // The passcode placeholder logs in at once, as the passcode screen will after a right passcode:
+    // a new main menu becomes the window's root by the flip.
+    platform::Storyboard::registerScreenInAllLanguages("passcodeView", [] {
+        return platform::ViewController::make<BKPlaceholderViewController>(
+            "BKPassCodeViewController", "Log in",
+            [] { BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>()); });
+    });
 }

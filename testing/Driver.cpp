@@ -71,6 +71,11 @@ std::shared_ptr<BKAppDelegate> Driver::launchApplication() {
 
 std::shared_ptr<platform::Window> Driver::showScreen(std::shared_ptr<platform::ViewController> screen,
                                                      bool inNavigationController) {
+    // A screen shown before goes away with its window, as when the application changes its root.
+    if (screenWindow_) {
+        screenWindow_->setHidden(true);
+        platform::Application::shared().windowWasHidden(screenWindow_.get());
+    }
     screenWindow_ = platform::Window::create(platform::Application::screenBounds());
     if (inNavigationController)
         screenWindow_->setRootViewController(
@@ -209,8 +214,10 @@ std::shared_ptr<platform::Window> Driver::keyWindow() const {
 }
 
 std::shared_ptr<platform::ViewController> Driver::rootViewController() const {
-    auto windows = platform::Application::shared().windows();
-    for (const auto& w : windows) {
+    // The front-most window of the normal level is the one the customer sees.
+    const auto windows = platform::Application::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const auto& w = *it;
         if (w->windowLevel() == platform::Window::LevelNormal && w->rootViewController())
             return w->rootViewController();
     }

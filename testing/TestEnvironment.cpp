@@ -12,6 +12,7 @@
 #include "platform/view/BarAppearance.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Storyboard.h"
+#include "ui/BKScreenCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ TestEnvironment::~TestEnvironment() {
     platform::Application::resetShared();
     platform::RunLoop::main().runUntilIdle();
     platform::Storyboard::resetAll();
+    BKScreenCatalog::resetAll();
     platform::BarAppearance::reset();
     platform::Keychain::setShared(nullptr);
     platform::Keyboard::resetShared();

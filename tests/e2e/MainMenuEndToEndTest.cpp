@@ -1,0 +1,80 @@
+// A returning customer's road into the main menu against the local HTTPS test bank: the passcode
+// screen logs in, the window flips to the main menu, the menu refreshes the account list in the
+// background over the real transport, and every tile opens its screen.
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/NavigationController.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/TestEnvironment.h"
+#include "ui/BKMainViewController.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+std::size_t storedAccounts() {
+    platform::Error error;
+    return BKUtility::sharedUtility()
+        .managedObjectContext()
+        ->executeFetchRequest(platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error)
+        .size();
+}
+
+TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    testing_support::Driver driver(env);
+
+    // A customer registered in an earlier run.
+    driver.launchApplication();
+    auto& utility = BKUtility::sharedUtility();
+    utility.setLanguage(1);
+    utility.setMobileNumber("989121110001");
+    utility.setCode("Q7m2Kd83");
+    env.simulateRelaunch();
+    platform::Application::resetShared();
+    driver.launchApplication();
+    ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+    ASSERT_EQ(storedAccounts(), 0u);
+
+    driver.tapText("Log in");
+    driver.advance(0.8);
+    ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+
+    // The background refresh crosses real threads; wait for the rows with a bounded deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (storedAccounts() == 0 && std::chrono::steady_clock::now() < deadline) {
+        env.runLoop().runUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_GT(storedAccounts(), 0u);
+    EXPECT_EQ(bank.bank().requests(),
+              std::vector<std::string>{"mobile=989121110001&user=Q7m2Kd83&msg=lif|4.0"});
+    EXPECT_FALSE(driver.visibleAlert());
+
+    const std::vector<std::pair<std::string, std::string>> tiles = {
+        {"Account services", "BKAccountServicesViewController"},
+        {"Card services", "BKCardServicesViewController"},
+        {"Cheques, loans and insurance", "BKChequeServiceViewController"},
+        {"Other services", "BKOtherServiceViewController"},
+        {"Inbox", "BKMessageViewController"},
+        {"Account management", "BKAccountViewController"},
+        {"Settings", "BKSettingViewController"},
+    };
+    for (const auto& [title, screen] : tiles) {
+        driver.tapText(title);
+        driver.advance(1.0 + platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKMainViewController", screen}))
+            << title;
+        driver.rootNavigationController()->popViewControllerAnimated(false);
+        driver.runUntilIdle();
+    }
+}
+
+} // namespace

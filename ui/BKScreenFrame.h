@@ -1,0 +1,173 @@
+#pragma once
+
+#include "onboarding/BKCheckVersionServiceDelegate.h"
+#include "onboarding/BKLogoutServiceDelegate.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Button;
+class View;
+class ViewController;
+} // namespace platform
+
+class BKCheckVersionService;
+class BKLogoutService;
+class VXActivityIndicator;
+
+// The version the version check sends and the about screen shows.
+inline constexpr std::string_view kBKCheckedClientVersion = "5.96";
+// The drop-down menu's height; tile menus slide their content down by as much.
+inline constexpr double kBKDropDownMenuHeight = 136;
+// How long the drop-down menu and the tile menus take to slide.
+inline constexpr double kBKMenuSlideDuration = 0.7;
+
+// The frame every screen of the client stands in, shared by the plain screen base (BKViewController)
+// and the table screen base (BKTableViewController): the navigation-bar items (bank logo, help, menu),
+// the theme colours, the drop-down menu (inbox, version check, about, logout) with its tap catcher,
+// the help screen, the version check with its update panel, the logout, the switch of the window to
+// the passcode screen, and the default reaction to every outcome a command reports.
+//
+// A screen base derives from a platform controller and from this class, and says through the hooks
+// below which controller it is and where it differs. The screen is the delegate of the commands it
+// sends; it owns the command (the command holds the screen weakly), and a command's transfer keeps
+// the command alive until it ends, so a logout whose screen has gone still reaches the server and
+// tells nobody. Main thread only.
+class BKScreenFrame : public BKCheckVersionServiceDelegate, public BKLogoutServiceDelegate {
+public:
+    ~BKScreenFrame() override;
+
+    // --- State ------------------------------------------------------------------------------------
+    // The loading overlay of the command in flight. Subclasses stop it in their own success and
+    // failure handlers.
+    const std::shared_ptr<VXActivityIndicator>& activityIndicator() const { return activityIndicator_; }
+    void setActivityIndicator(std::shared_ptr<VXActivityIndicator> indicator);
+    // YES while the drop-down menu is open (from the start of its opening slide to the start of its
+    // closing slide).
+    bool isAnimated() const { return isAnimated_; }
+    // The tap catcher below the open menu, and the menu; null while the menu is closed.
+    const std::shared_ptr<platform::View>& overalView() const { return overalView_; }
+    const std::shared_ptr<platform::View>& menuView() const { return menuView_; }
+    // The menu button of the navigation bar; null when the screen has no menu button.
+    const std::shared_ptr<platform::Button>& imgmenu() const { return imgmenu_; }
+    const std::shared_ptr<BKCheckVersionService>& checkVersionService() const { return checkVersionService_; }
+    const std::shared_ptr<BKLogoutService>& logoutService() const { return logoutService_; }
+    // Read once, when the view loads: no menu button; no help button (only together with
+    // isHideMenu).
+    bool isHideMenu() const { return isHideMenu_; }
+    void setIsHideMenu(bool hide) { isHideMenu_ = hide; }
+    bool isHideHelp() const { return isHideHelp_; }
+    void setIsHideHelp(bool hide) { isHideHelp_ = hide; }
+
+    // --- Navigation bar -----------------------------------------------------------------------------
+    // Opens the bank's web site in the browser.
+    void openBankWebsite();
+    // Opens the drop-down menu when it is closed, closes it when it is open; `sender` turns by half a
+    // turn while the menu is open.
+    void btnMenu_tap(const std::shared_ptr<platform::View>& sender);
+    void toggleMenu();
+    // The tap catcher's action.
+    void view_tap();
+    // Builds a new menu above the visible area and adds it to the screen's view.
+    void initializeMenu();
+    // Builds the tap catcher below the menu and adds it to the screen's view.
+    void initOveralView();
+    // Told when the drop-down menu starts opening (YES) or closing (NO); nothing in the base.
+    virtual void menuAnimated(bool opening);
+    // Runs the menu entry with this tag: 0 inbox, 1 version check, 2 about, 3 logout; others nothing.
+    virtual void btnSubMenu_tap(std::int64_t tag);
+    // Presents the help of this screen over it.
+    virtual void btnHelp_tap();
+    void btnBack_tap();
+    // Makes a new passcode screen the window's root by the flip.
+    void goToLoginPage();
+
+    // --- Outcomes of commands -----------------------------------------------------------------------
+    // Stops the overlay of an earlier command still shown, then covers the window with a new one.
+    void serviceStart(BKService& service) override;
+    void serviceTimeOut(BKService& service) override;
+    void serviceSessionExpire(BKService& service) override;
+    void serviceFailedWithError(BKService& service, const platform::Error& error) override;
+    void serviceWafFailedAndGoMobilePage(BKService& service, const std::string& text,
+                                         bool goMobilePage) override;
+    // The command has shown its own no-connection alert; the overlay goes.
+    void serviceNetworkUnavailable(BKService& service) override;
+    // An answer holding "www" offers the update panel; any other is shown in an alert.
+    void checkVersionServiceSeccessWithString(BKCheckVersionService& service,
+                                              const std::string& text) override;
+    void logoutServiceSeccess(BKLogoutService& service) override;
+
+    // --- Update panel -------------------------------------------------------------------------------
+    // Lays the update panel with `text`, a cancel and a download button over the screen.
+    virtual void createAlertViewContent(const std::string& text);
+    // The panel's cancel button: the panel goes.
+    virtual void goToEnseraf(const std::shared_ptr<platform::View>& sender);
+    // The panel's download button: opens the application's fixed install address, then doExit.
+    virtual void download(const std::shared_ptr<platform::View>& sender);
+    // Sends the application to the background and ends it through the application's termination
+    // 2.0 s later, by a timer on the main run loop.
+    void doExit();
+
+protected:
+    BKScreenFrame() = default;
+
+    // --- What a screen base supplies --------------------------------------------------------------
+    // The screen this frame belongs to (the object itself, as a controller).
+    virtual platform::ViewController& frameScreen() = 0;
+    const platform::ViewController& frameScreen() const {
+        return const_cast<BKScreenFrame*>(this)->frameScreen();
+    }
+    // The menu's entries, top to bottom: the key of the title and the tag.
+    struct MenuEntry {
+        std::string titleKey;
+        std::int64_t tag;
+    };
+    virtual std::vector<MenuEntry> menuEntries() const;
+    // Told inside the menu's slide, with the new state (the table base stops scrolling while open).
+    virtual void menuSlideChanged(bool opening);
+    // The key of this screen's help text and whether the help shows the main menu's coach marks.
+    virtual std::string helpKey() const;
+    virtual bool helpShowsCoachMarks() const;
+    // The title key of the expired-login alert.
+    virtual std::string_view sessionExpireTitleKey() const;
+    // A connection failure that a base treats apart from the common two cases; true when handled
+    // (the overlay is already stopped).
+    virtual bool handleSpecialFailure(const platform::Error& error);
+    // The screen's class name, as its help and title keys use it.
+    std::string screenClassName() const;
+
+    // --- Helpers for the screen bases -----------------------------------------------------------
+    // Builds the logo, help, menu and back items of the navigation bar.
+    void buildNavigationBarItems(bool showAppIcon);
+    // The view's background and the bar colours and title font from the settings.
+    void applyThemeColors();
+    // The localised title of the screen: the key made with "%@_Title" and the class name.
+    std::string localizedScreenTitle() const;
+    // Stops the loading overlay if there is one.
+    void stopActivityIndicator();
+    // Shows the platform's plain alert: localised title, message as given, one localised button.
+    static void showPlainAlert(std::string_view titleKey, const std::string& message,
+                               std::string_view buttonKey);
+    // The frame as a shared object, for handing it out as a weak delegate.
+    std::shared_ptr<BKScreenFrame> sharedFrame();
+    // Sends the logout command (the screen is its delegate).
+    void sendLogout();
+    // Makes a new mobile-number screen (registration) from the screen's own storyboard the window's
+    // root by the flip.
+    void showMobilePage();
+
+private:
+    std::shared_ptr<VXActivityIndicator> activityIndicator_;
+    bool isAnimated_ = false;
+    std::shared_ptr<platform::View> overalView_;
+    std::shared_ptr<platform::View> menuView_;
+    std::shared_ptr<platform::Button> imgmenu_;
+    std::shared_ptr<BKCheckVersionService> checkVersionService_;
+    std::shared_ptr<BKLogoutService> logoutService_;
+    bool isHideMenu_ = false;
+    bool isHideHelp_ = false;
+};

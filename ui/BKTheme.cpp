@@ -1,0 +1,42 @@
+#include "ui/BKTheme.h"
+
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "platform/view/NavigationBar.h"
+#include "platform/view/NavigationController.h"
+
+#include <string>
+
+std::string_view BKLanguageFontName() {
+    return BKUtility::sharedUtility().Language() == 1 ? "Helvetica" : "BHoma";
+}
+
+platform::Font BKLanguageFont() {
+    return platform::Font::fontWithNameSize(std::string(BKLanguageFontName()),
+                                            static_cast<double>(BKUtility::sharedUtility().FontSize()));
+}
+
+platform::TextAlignment BKLanguageTextAlignment() {
+    return BKUtility::sharedUtility().Language() == 1 ? platform::TextAlignment::Left
+                                                      : platform::TextAlignment::Right;
+}
+
+std::string BKLanguageStoryboardName() {
+    return BKUtility::sharedUtility().Language() != 0 ? "Storyboard_en" : "Storyboard_fa";
+}
+
+void BKApplyBarTheme(platform::NavigationController& navigation) {
+    auto& utility = BKUtility::sharedUtility();
+    auto& bar = navigation.navigationBar();
+    auto& toolbar = navigation.toolbar();
+    if (iOSVersionIsAtLeast("7.0")) {
+        bar.setBarTintColor(utility.NavigationBarBarTintColor());
+        bar.setTitleTextAttributes({BKLanguageFont(), utility.NavigationBarTintColor()});
+        bar.setTintColor(platform::Color::white());
+        toolbar.setBarTintColor(utility.NavigationBarBarTintColor());
+    } else {
+        bar.setTintColor(utility.NavigationBarBarTintColor());
+        bar.setTitleTextAttributes({std::nullopt, utility.NavigationBarTintColor()});
+        toolbar.setTintColor(utility.NavigationBarBarTintColor());
+    }
+}

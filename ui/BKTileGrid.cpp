@@ -1,0 +1,260 @@
+#include "ui/BKTileGrid.h"
+
+#include "core/BKMenuItem.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/media/Image.h"
+#include "platform/media/PixelBuffer.h"
+#include "platform/media/SoundPlayer.h"
+#include "platform/render/Snapshot.h"
+#include "platform/runloop/RunLoop.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/ScrollView.h"
+#include "platform/view/ViewController.h"
+#include "ui/BKScreenFrame.h"
+#include "ui/BKTheme.h"
+#include "ui/UIImageImageEffects.h"
+#include "ui/VXButton.h"
+
+#include <filesystem>
+
+namespace {
+
+using platform::Rect;
+
+// The measures of one device class. A phone lower than kShortScreenHeight, when the owner applies
+// the short-screen rule, takes the short tile height and row step.
+struct TileGeometry {
+    double firstColumnDivisor;
+    double secondColumnOffset;
+    double tileWidth;
+    double tileHeight;
+    double rowStep;
+    // The last tile of an odd count stands alone, centred as if it were lonelyTileSpan wide.
+    double lonelyTileSpan;
+    double lonelyTileWidth;
+    double lonelyTileHeight;
+};
+
+constexpr TileGeometry kPhoneGeometry{3, 80, 100, 120, 120, 100, 100, 120};
+constexpr TileGeometry kTabletGeometry{6, 280, 200, 220, 220, 180, 200, 240};
+constexpr double kShortScreenHeight = 450;
+constexpr double kShortTileHeight = 105;
+constexpr double kShortRowStep = 100;
+constexpr double kTilesWidth = 180;
+constexpr double kFirstRowY = 10;
+constexpr double kContentBelowLastRow = 100;
+constexpr double kEmptyContentHeight = 110;
+constexpr const char* kBackgroundImageName = "backgroundrovanta.png";
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+// The tablet's backdrop: the background picture framed 10 points in from the top left, drawn at one
+// pixel a point, blurred, and shown over the whole of the screen's view.
+std::shared_ptr<platform::ImageView> blurredBackground(const platform::View& screenView) {
+    const platform::Size size = screenView.frame().size;
+    auto picture = platform::View::make<platform::ImageView>(platform::Image::named(kBackgroundImageName));
+    picture->setFrame(Rect(10, 10, size.width - 10, size.height - 10));
+    auto background = platform::View::make<platform::ImageView>(screenView.bounds());
+    if (auto drawn = platform::snapshotView(*picture, 1.0))
+        background->setImage(BKTileGrid::blurredPicture(*drawn, BKTileGrid::kBackgroundBlurRadius));
+    return background;
+}
+
+} // namespace
+
+std::shared_ptr<BKTileGrid> BKTileGrid::create(std::weak_ptr<platform::ViewController> owner,
+                                               ScreenOpener opener, MenuCloser closeMenu,
+                                               ShortScreenRule shortScreenRule) {
+    return std::make_shared<BKTileGrid>(std::move(owner), std::move(opener), std::move(closeMenu),
+                                        shortScreenRule);
+}
+
+BKTileGrid::BKTileGrid(std::weak_ptr<platform::ViewController> owner, ScreenOpener opener,
+                       MenuCloser closeMenu, ShortScreenRule shortScreenRule)
+    : owner_(std::move(owner)), opener_(std::move(opener)), closeMenu_(std::move(closeMenu)),
+      shortScreenRule_(shortScreenRule) {}
+
+void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
+    isPushed_ = false;
+    const auto owner = owner_.lock();
+    if (!owner)
+        return;
+    const auto& view = owner->view();
+
+    if (scrollView_) {
+        const auto previous = scrollView_->subviews();
+        for (const auto& subview : previous) {
+            if (dynamic_cast<VXButton*>(subview.get()))
+                subview->removeFromSuperview();
+        }
+        scrollView_->removeFromSuperview();
+    }
+    menuitems_ = std::move(items);
+
+    const Rect viewFrame = view->frame();
+    const double width = viewFrame.size.width;
+    const double height = viewFrame.size.height;
+    const bool tablet = isTablet();
+    const TileGeometry& geometry = tablet ? kTabletGeometry : kPhoneGeometry;
+    const bool shortScreen =
+        !tablet && shortScreenRule_ == ShortScreenRule::Apply && height < kShortScreenHeight;
+    const double tileHeight = shortScreen ? kShortTileHeight : geometry.tileHeight;
+    const double rowStep = shortScreen ? kShortRowStep : geometry.rowStep;
+
+    scrollView_ = platform::View::make<platform::ScrollView>(Rect(viewFrame.origin.x, 0, width, height));
+    view->addSubview(scrollView_);
+    if (tablet)
+        scrollView_->addSubview(blurredBackground(*view));
+
+    const std::size_t count = menuitems_.size();
+    const double x0 = (width - kTilesWidth) / geometry.firstColumnDivisor;
+    // n/2 rounded up, as the count times a half in single precision plus a half, truncated.
+    const auto rows = static_cast<std::size_t>(static_cast<float>(count) * 0.5f + 0.5f);
+    if (rows == 0) {
+        scrollView_->setContentSize({0, kEmptyContentHeight});
+        return;
+    }
+
+    auto& utility = BKUtility::sharedUtility();
+    const std::weak_ptr<BKTileGrid> weakGrid = weak_from_this();
+    double y = kFirstRowY;
+    for (std::size_t row = 0; row < rows; ++row) {
+        double x = x0;
+        for (std::size_t column = 0; column < 2; ++column) {
+            const std::size_t index = 2 * row + column;
+            if (index >= count)
+                break;
+            const auto& item = menuitems_[index];
+            auto tile = platform::View::make<VXButton>(Rect(x, y, geometry.tileWidth, tileHeight));
+            if (tablet) {
+                tile->setShowAnimation(false);
+                tile->imageView()->setFrame(Rect(x0 - 55, 30, 120, 120));
+            }
+            tile->imageView()->setImage(item ? item->image() : nullptr);
+            tile->setTitle(item ? item->title() : std::string());
+
+            const auto& label = tile->titleLable();
+            label->setFont(BKLanguageFont());
+            label->setTextColor(utility.FontColor());
+            label->setBackgroundColor(platform::Color::clear());
+            const Rect l = label->frame();
+            label->setFrame(
+                tablet ? Rect(l.origin.x - 20, l.origin.y - 20, l.size.width + 40, 2 * l.size.height + 20)
+                       : Rect(l.origin.x - 20, l.origin.y, l.size.width + 40, l.size.height + 20));
+            tile->imageView()->setBackgroundColor(utility.MenuColor());
+
+            tile->setTag(item ? item->tag() : 0);
+            tile->addTarget(
+                [weakGrid](platform::Control& sender) {
+                    if (const auto grid = weakGrid.lock())
+                        grid->btn_tap(sender);
+                },
+                platform::ControlEventTouchUpInside);
+            scrollView_->addSubview(tile);
+
+            if (index + 1 == count) {
+                if (count % 2 == 1)
+                    tile->setFrame(Rect((width - geometry.lonelyTileSpan) / 2, y, geometry.lonelyTileWidth,
+                                        geometry.lonelyTileHeight));
+                break;
+            }
+            x = 2 * x + geometry.secondColumnOffset;
+        }
+        y += rowStep;
+    }
+    scrollView_->setContentSize({0, y + kContentBelowLastRow});
+}
+
+void BKTileGrid::btn_tap(platform::Control& sender) {
+    if (!BKUtility::sharedUtility().silent()) {
+        // A missing sound gives a player that plays nothing.
+        const auto path = platform::Bundle::main().pathForResource("tap", "mp3");
+        player_ = platform::SoundSystem::shared().makePlayer(path.value_or(std::filesystem::path()));
+        if (player_)
+            player_->play();
+    }
+    if (isPushed_)
+        return;
+    isPushed_ = true;
+    const std::int64_t tag = sender.tag();
+    const std::weak_ptr<BKTileGrid> weakGrid = weak_from_this();
+    platform::performAfterDelay(platform::seconds(kPushDelay), [weakGrid, tag] {
+        if (const auto grid = weakGrid.lock())
+            grid->pushView(tag);
+    });
+}
+
+void BKTileGrid::pushView(std::int64_t tag) {
+    const auto owner = owner_.lock();
+    if (!owner)
+        return;
+    auto screen = opener_ ? opener_(tag) : nullptr;
+    const auto navigation = owner->navigationController();
+    if (!screen || !navigation) {
+        // Nothing opens: the menu must not stay blocked until it is shown again.
+        isPushed_ = false;
+        return;
+    }
+    navigation->pushViewController(std::move(screen), true);
+}
+
+void BKTileGrid::menuAnimated(bool opening) {
+    const auto owner = owner_.lock();
+    if (!owner || !scrollView_)
+        return;
+    const Rect from = scrollView_->frame();
+    const Rect to = opening
+                        ? Rect(from.origin.x, kBKDropDownMenuHeight, from.size.width,
+                               from.size.height - kBKDropDownMenuHeight)
+                        : Rect(from.origin.x, 0, from.size.width, from.size.height + kBKDropDownMenuHeight);
+    const auto scrollView = scrollView_;
+    platform::View::animateWithDuration(kBKMenuSlideDuration, 0, platform::AnimationOptionNone,
+                                        [scrollView, to] { scrollView->setFrame(to); }, {});
+
+    const auto& view = owner->view();
+    if (opening) {
+        auto cover = platform::View::make(to);
+        cover->setTag(kCoverTag);
+        const std::weak_ptr<BKTileGrid> weakGrid = weak_from_this();
+        cover->addGestureRecognizer(
+            platform::TapGestureRecognizer::create([weakGrid](platform::GestureRecognizer& tap) {
+                if (const auto grid = weakGrid.lock())
+                    grid->overalView_tap(tap);
+            }));
+        view->addSubview(cover);
+        return;
+    }
+    const auto subviews = view->subviews();
+    for (const auto& subview : subviews) {
+        if (subview->tag() == kCoverTag) {
+            subview->removeFromSuperview();
+            break;
+        }
+    }
+}
+
+void BKTileGrid::overalView_tap(platform::GestureRecognizer& recognizer) {
+    if (const auto cover = recognizer.view())
+        cover->removeFromSuperview();
+    if (closeMenu_)
+        closeMenu_();
+}
+
+std::shared_ptr<platform::Image> BKTileGrid::blurredPicture(const platform::Image& picture, double radius) {
+    const auto& pixels = picture.pixels();
+    if (!pixels || pixels->isEmpty())
+        return nullptr;
+    platform::PixelBuffer buffer = *pixels;
+    const int box = image_effects::boxKernelSize(radius, 1.0);
+    for (int pass = 0; pass < 3; ++pass)
+        image_effects::boxConvolve(buffer, box);
+    return std::make_shared<platform::Image>(
+        picture.name(), std::make_shared<const platform::PixelBuffer>(std::move(buffer)), picture.scale());
+}
