@@ -1,6 +1,7 @@
 #include "accounts/BKAccountsServices.h"
 
 #include "accounts/BKAddAccountService.h"
+#include "accounts/BKChangeAccountPasswordService.h"
 #include "accounts/BKDeleteAccountService.h"
 #include "accounts/BKSetDefaultAccountService.h"
 #include "accounts/BKUpdateAccountInfoService.h"
@@ -12,4 +13,5 @@ void BKRegisterAccountsServices() {
     registry.registerService<BKDeleteAccountService>();
     registry.registerService<BKSetDefaultAccountService>();
     registry.registerService<BKUpdateAccountInfoService>();
+    registry.registerService<BKChangeAccountPasswordService>();
 }

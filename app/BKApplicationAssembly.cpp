@@ -1,18 +1,22 @@
 #include "app/BKApplicationAssembly.h"
 
+#include "accounts/BKAccountsScreens.h"
 #include "accounts/BKAccountsServices.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
 #include "settings_info/BKSettingsInfoServices.h"
 #include "ui/BKPlaceholderScreens.h"
+#include "ui/BKWidgetScreens.h"
 
 void BKAssembleApplication() {
     BKRegisterPlaceholderScreens();
+    BKRegisterWidgetScreens();
     BKRegisterOnboardingScreens();
     BKRegisterOnboardingServices();
     BKRegisterSettingsInfoServices();
     BKRegisterAccountsServices();
+    BKRegisterAccountsScreens();
 }
 
 void BKInstallToolkitBackEnds() {

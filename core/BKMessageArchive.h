@@ -17,7 +17,8 @@ class ManagedObjectContext;
 class BKMessageArchive {
 public:
     // False for the classes whose replies are never archived: `BKGetAccountPasswordService`,
-    // `BKUpdateAccountInfoService` and `BKGetInsuranceListService`.
+    // `BKUpdateAccountInfoService`, `BKGetInsuranceListService`, and `BKMobileChangeStepTwoService`,
+    // whose accepted reply carries the new user code.
     static bool isArchived(std::string_view className);
 
     static std::int64_t typeForClassName(std::string_view className);

@@ -1,5 +1,8 @@
 #include "onboarding/BKOnboardingScreens.h"
 
+#include "onboarding/BKLoginScreens.h"
+#include "onboarding/BKPasscodeRecoveryScreens.h"
+#include "onboarding/BKRegistrationScreens.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKPlaceholderViewController.h"
@@ -16,7 +19,8 @@ void registerPlaceholder(const char* identifier, const char* className) {
 } // namespace
 
 void BKRegisterOnboardingScreens() {
-    // Placeholders until the registration, login and passcode screens are built.
+    // Placeholders until the registration, login and passcode screens are built; the real screens
+    // registered below replace them.
     registerPlaceholder("welcomeViewController", "BKInitialSettingsWelcomeViewController");
     registerPlaceholder("mobileViewController", "BKMobileViewController");
     // The passcode placeholder logs in at once, as the passcode screen will after a right passcode:
@@ -26,4 +30,7 @@ void BKRegisterOnboardingScreens() {
             "BKPassCodeViewController", "Log in",
             [] { BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>()); });
     });
+    BKRegisterRegistrationScreens();
+    BKRegisterLoginScreens();
+    BKRegisterPasscodeRecoveryScreens();
 }

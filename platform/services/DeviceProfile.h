@@ -29,6 +29,8 @@ struct DeviceProfile {
     std::string identifierForVendor;
     Size screenSize{320, 568};
     double screenScale = 2.0;
+    // The region settings of the device, as a locale identifier ("en_US", "de_DE").
+    std::string localeIdentifier = "en_US";
 
     static DeviceProfile phone();
     static DeviceProfile tablet();

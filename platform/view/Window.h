@@ -12,6 +12,7 @@ namespace platform {
 class Window : public View {
 public:
     static constexpr double LevelNormal = 0;
+    static constexpr double LevelStatusBar = 1000;
     static constexpr double LevelAlert = 2000;
 
     static std::shared_ptr<Window> create(Rect frame);

@@ -1,13 +1,71 @@
 #include "testing/bank_server/BankData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace test_bank {
+
+namespace {
+
+// Spreads the bits of a counter (the SplitMix64 finaliser), so that consecutive codes look unrelated
+// while every run of the bank makes the same codes in the same order.
+std::uint64_t scrambled(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31);
+}
+
+} // namespace
 
 const Customer* BankData::findCustomer(std::string_view mobile) const {
     const auto it = std::find_if(customers.begin(), customers.end(),
                                  [&](const Customer& c) { return c.mobile == mobile; });
     return it == customers.end() ? nullptr : &*it;
+}
+
+Customer* BankData::findCustomer(std::string_view mobile) {
+    return const_cast<Customer*>(std::as_const(*this).findCustomer(mobile));
+}
+
+Registration* BankData::findRegistration(std::string_view mobile) {
+    const auto it = std::find_if(registrations.begin(), registrations.end(),
+                                 [&](const Registration& r) { return r.mobile == mobile; });
+    return it == registrations.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> BankData::lastCodeSentTo(std::string_view mobile) const {
+    const auto it = std::find_if(sentCodes.rbegin(), sentCodes.rend(),
+                                 [&](const SentCode& sent) { return sent.mobile == mobile; });
+    if (it == sentCodes.rend()) {
+        return std::nullopt;
+    }
+    return it->code;
+}
+
+std::string BankData::sendVerificationCode(std::string_view mobile) {
+    const std::uint64_t value = scrambled(++codesMade) % 100000;
+    std::string code = std::to_string(value);
+    code.insert(0, 5 - code.size(), '0');
+    sentCodes.push_back({std::string(mobile), code});
+    return code;
+}
+
+std::string BankData::makeUserCode() {
+    constexpr std::string_view kAlphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    while (true) {
+        std::uint64_t value = scrambled(++codesMade);
+        std::string code;
+        for (int i = 0; i < 8; ++i) {
+            code.push_back(kAlphabet[value % kAlphabet.size()]);
+            value /= kAlphabet.size();
+        }
+        const bool taken = std::any_of(customers.begin(), customers.end(),
+                                       [&](const Customer& c) { return c.userCode == code; });
+        if (!taken) {
+            return code;
+        }
+    }
 }
 
 const Customer* BankData::findSignedInCustomer(std::string_view mobile, std::string_view userCode) const {

@@ -2,23 +2,47 @@
 
 #include "testing/bank_server/BankRecords.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace test_bank {
 
-// Everything the test bank knows: its customers, their accounts and cards, and the newest client
-// version it offers. Handlers read it and may change balances; the bank serialises every access.
+// Everything the test bank knows: its customers, their accounts and cards, the newest client version it
+// offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
+// Handlers read it and change it; the bank serialises every access. Only the first four come from the
+// data set; the rest starts empty and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
     std::vector<Account> accounts;
     std::vector<Card> cards;
 
+    std::vector<Registration> registrations;
+    std::vector<NumberChange> numberChanges;
+    std::vector<PasscodeReset> resets;
+    std::vector<SentCode> sentCodes;
+    // How many codes (verification and user codes) the bank has made; each new one is made from it.
+    std::uint64_t codesMade = 0;
+
     // The customer registered with this mobile number, or null. The pointer lives until the customer
     // list changes.
     const Customer* findCustomer(std::string_view mobile) const;
+    Customer* findCustomer(std::string_view mobile);
+
+    // The registration under way for this number, or null.
+    Registration* findRegistration(std::string_view mobile);
+
+    // The last verification code sent to this number, if any.
+    std::optional<std::string> lastCodeSentTo(std::string_view mobile) const;
+
+    // Makes a new five-digit verification code, records it as sent to `mobile` and returns it.
+    std::string sendVerificationCode(std::string_view mobile);
+
+    // Makes a new user code of eight ASCII letters and digits that no customer holds.
+    std::string makeUserCode();
 
     // The customer whose mobile number and user code both match, or null: how a request proves who sent
     // it.

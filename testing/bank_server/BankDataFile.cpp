@@ -92,9 +92,9 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         if (fields.size() < 5) {
             return "a customer line is \"customer MOBILE USERCODE PASSCODE NAME\"";
         }
-        if (!isDigits(fields[1]) || !isLettersAndDigits(fields[2]) || !isDigits(fields[3])) {
-            return "a customer needs a mobile number of digits, a user code of letters and digits and a "
-                   "passcode of digits";
+        if (!isDigits(fields[1]) || !isLettersAndDigits(fields[2]) || !isLettersAndDigits(fields[3])) {
+            return "a customer needs a mobile number of digits, and a user code and a passcode of letters "
+                   "and digits";
         }
         if (data.findCustomer(fields[1]) != nullptr) {
             return "customer " + fields[1] + " is listed twice";

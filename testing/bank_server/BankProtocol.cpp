@@ -50,7 +50,8 @@ BankReply answerRequest(const CommandTable& commands, BankData& data, std::strin
         return incorrect();
     }
     const std::vector<std::string> fields = CommandTable::fieldsOf(*entry, line);
-    return entry->handler(CommandContext{data, customer, entry->word, fields, version});
+    return entry->handler(
+        CommandContext{data, customer, request->mobile, request->user, entry->word, fields, version});
 }
 
 } // namespace test_bank

@@ -12,6 +12,47 @@ struct Customer {
     std::string userCode;
     std::string passcode;
     std::string name;
+    // Wrong passcodes in a row; the third locks the passcode (see PasscodeCheck.h).
+    int failedPasscodes = 0;
+    // A locked passcode is refused, however it is typed, until a passcode reset ("rstfin").
+    bool passcodeLocked = false;
+    // Whether the SIM-card login goes through without the passcode ("mssplgns" turns it on).
+    bool simCardLoginActive = false;
+};
+
+// A device registration under way for one mobile number: "register" sent `code` to it, "confirm" checks
+// the code, "save" ends the registration with the passcode.
+struct Registration {
+    std::string mobile;
+    // The device identifier and description that "register" carried.
+    std::string device;
+    std::string code;
+    // Wrong codes in a row; the third locks the registration.
+    int failedCodes = 0;
+    bool confirmed = false;
+    // A locked registration answers "OK5" to "confirm" and "password.locked" to "register" until a
+    // passcode reset of the customer with this number, or until the bank is reset.
+    bool locked = false;
+};
+
+// A change of a customer's mobile number under way: "cm1" sent `code` to `newMobile`.
+struct NumberChange {
+    std::string mobile;
+    std::string newMobile;
+    std::string code;
+};
+
+// A passcode reset under way: "reset+" sent `code` to the customer's mobile number.
+struct PasscodeReset {
+    std::string mobile;
+    std::string code;
+};
+
+// A verification code the bank "sent by SMS": the bank has no SMS, so it keeps every code it sent, in
+// order, for tests and the person running it to read.
+struct SentCode {
+    std::string mobile;
+    std::string code;
 };
 
 // One of the bank's 13-digit accounts. Characters 10 and 11 of the number are its currency code ("00"

@@ -16,6 +16,10 @@ struct CommandContext {
     // The customer who sent the request; null only when the command is open to anyone and the mobile
     // number and user code match no customer.
     const Customer* customer;
+    // The request's "mobile" and "user" pairs as sent (commands open to anyone find their sender by the
+    // mobile number).
+    std::string_view mobile;
+    std::string_view userCode;
     // The command word as registered ("vrs", "reset+").
     std::string_view commandWord;
     // The request fields in the order sent, already split by the command's form.

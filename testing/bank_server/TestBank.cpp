@@ -79,6 +79,8 @@ struct TestBank::Impl {
     bool stopping = false;
     std::uint64_t releases = 0;
 
+    VerificationCodeListener codeListener;
+
     std::unique_ptr<httplib::SSLServer> server;
     std::thread listener;
     int port = 0;
@@ -96,6 +98,8 @@ struct TestBank::Impl {
 void TestBank::Impl::serveBankRequest(const httplib::Request& request, httplib::Response& response) {
     ScriptedReply order;
     BankReply reply;
+    std::vector<SentCode> codesSent;
+    VerificationCodeListener listener;
     {
         std::unique_lock lock(mutex);
         record.push_back(request.body);
@@ -118,7 +122,16 @@ void TestBank::Impl::serveBankRequest(const httplib::Request& request, httplib::
         } else if (order.status && *order.status != 200) {
             reply = {*order.status, {}};
         } else {
+            const std::size_t codesBefore = data.sentCodes.size();
             reply = answerRequest(commands, data, request.body);
+            codesSent.assign(data.sentCodes.begin() + static_cast<std::ptrdiff_t>(codesBefore),
+                             data.sentCodes.end());
+            listener = codeListener;
+        }
+    }
+    if (listener) {
+        for (const SentCode& sent : codesSent) {
+            listener(sent.mobile, sent.code);
         }
     }
     response.status = reply.status;
@@ -347,6 +360,16 @@ void TestBank::reset() {
 BankData TestBank::data() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->data;
+}
+
+std::optional<std::string> TestBank::lastVerificationCode(std::string_view mobile) const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->data.lastCodeSentTo(mobile);
+}
+
+void TestBank::setVerificationCodeListener(VerificationCodeListener listener) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->codeListener = std::move(listener);
 }
 
 std::filesystem::path TestBank::defaultDataFile() {

@@ -4,6 +4,7 @@
 #include "testing/bank_server/ScriptedReply.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,16 @@ public:
 
     // A copy of the data set as it is now.
     BankData data() const;
+
+    // The last verification code the bank sent to this mobile number ("register", "cm1" to the new
+    // number, "reset+"), or nothing. The bank has no SMS: this is how a test reads the code.
+    std::optional<std::string> lastVerificationCode(std::string_view mobile) const;
+
+    // Called with the mobile number and the code each time the bank sends a verification code, on the
+    // thread that served the request and outside the bank's lock (so it may call back into the bank). An
+    // empty function (the default) is not called.
+    using VerificationCodeListener = std::function<void(const std::string& mobile, const std::string& code)>;
+    void setVerificationCodeListener(VerificationCodeListener listener);
 
     // bank-data.txt beside the bank's sources.
     static std::filesystem::path defaultDataFile();

@@ -3,7 +3,8 @@
 //   rovanta-test-bank --cert FILE --key FILE [--port N] [--data FILE]
 //
 // Once it listens, the first line on standard output is "listening 127.0.0.1:PORT" (with --port 0, the
-// default, PORT is a free port it picked). Request bodies are never printed.
+// default, PORT is a free port it picked). Request bodies are never printed. The bank has no SMS: each
+// verification code it sends is printed as a line "verification code for MOBILE: CODE".
 
 #include "testing/bank_server/BankDataFile.h"
 #include "testing/bank_server/TestBank.h"
@@ -91,6 +92,9 @@ int run(const Options& options) {
         }
         bank.emplace(std::move(load.data));
     }
+    bank->setVerificationCodeListener([](const std::string& mobile, const std::string& code) {
+        std::cout << "verification code for " + mobile + ": " + code + "\n" << std::flush;
+    });
     const auto port = bank->start(options.certificate, options.key, options.port);
     if (!port) {
         std::cerr << "rovanta-test-bank: " << bank->lastError() << "\n";

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string>
@@ -356,6 +357,34 @@ TEST_F(TestBankTest, ControlsShapeTheNextRepliesInOrder) {
     ASSERT_TRUE(post("/__control", "reset"));
     EXPECT_TRUE(bank_.requests().empty());
     expectReply(kSara + "lgt|4.0", 200, "lgt0lgt.done");
+}
+
+// The bank has no SMS: the code it sends reaches the test through the bank, and a listener (the
+// standalone bank prints it) on the serving thread.
+TEST_F(TestBankTest, VerificationCodesReachTheTestInsteadOfAnSms) {
+    std::mutex heardMutex;
+    std::vector<std::string> heard;
+    bank_.setVerificationCodeListener([&](const std::string& mobile, const std::string& code) {
+        std::lock_guard lock(heardMutex);
+        heard.push_back(mobile + " " + code);
+    });
+    const std::string newcomer = "mobile=989127770000&user=&msg=";
+    EXPECT_FALSE(bank_.lastVerificationCode("989127770000"));
+    expectReply(newcomer + "register+IMEI-1+device", 200, "OK");
+    const auto first = bank_.lastVerificationCode("989127770000");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), 5u);
+    expectReply(newcomer + "register+IMEI-1+device", 200, "OK");
+    const auto second = bank_.lastVerificationCode("989127770000");
+    EXPECT_NE(first, second) << "each registration sends a new code";
+    expectReply(newcomer + "confirm+" + *second, 200, "OK2");
+    {
+        std::lock_guard lock(heardMutex);
+        EXPECT_EQ(heard, (std::vector<std::string>{"989127770000 " + *first, "989127770000 " + *second}));
+    }
+    bank_.setVerificationCodeListener({});
+    bank_.reset();
+    EXPECT_FALSE(bank_.lastVerificationCode("989127770000"));
 }
 
 TEST_F(TestBankTest, TrickledReplyArrivesWholeInSeparatePieces) {

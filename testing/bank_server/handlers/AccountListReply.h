@@ -17,4 +17,10 @@ std::vector<std::string> accountListFields(const BankData& data, const Customer&
 // The customer's own account with this number, or null.
 Account* ownAccount(BankData& data, const Customer& customer, std::string_view number);
 
+// The customer's own account that the client names by this account code, or null. The client makes the
+// code from the account list: the letter of the account's type (the number's first two digits: "01" "j",
+// "02" "k", "03" "p", no letter for the others) and the account's code digit in the list. With more
+// than ten accounts two may share a code; the first one in the list is meant.
+Account* ownAccountWithCode(BankData& data, const Customer& customer, std::string_view accountCode);
+
 } // namespace test_bank

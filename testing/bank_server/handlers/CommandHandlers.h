@@ -26,4 +26,53 @@ BankReply handleDeleteAccount(const CommandContext& context);
 // "def NUMBER": makes one of the customer's accounts the default. Replies with the account list.
 BankReply handleSetDefaultAccount(const CommandContext& context);
 
+// "register+IDENTIFIER+DEVICE" (open to anyone): starts registering the request's mobile number and
+// sends it a verification code. "OK", a sentence, or status 400 "password.locked".
+BankReply handleRegister(const CommandContext& context);
+
+// "confirm+CODE": checks the code; "OK3" for a number the bank knows, "OK2" for a new one, "OK5" once
+// three wrong codes have locked the registration, otherwise a sentence.
+BankReply handleConfirm(const CommandContext& context);
+
+// "save+PASSCODE": ends a confirmed registration with the passcode and issues the user code
+// ("user=CODE&mobile=M"); a new number becomes a new customer.
+BankReply handleSave(const CommandContext& context);
+
+// "lgn PASSCODE": "OK", "password.wrong" or "password.locked" (see PasscodeCheck.h).
+BankReply handleLogin(const CommandContext& context);
+
+// "cm1 NEWMOBILE": sends a verification code to the new number.
+BankReply handleMobileChangeStepOne(const CommandContext& context);
+
+// "cm2 NEWMOBILE CODE": moves the customer to the new number and issues a new user code.
+BankReply handleMobileChangeStepTwo(const CommandContext& context);
+
+// "reset+DESCRIPTION" (open to anyone): starts a passcode reset and sends a verification code.
+BankReply handleResetPasscode(const CommandContext& context);
+
+// "rstfin+CODE+ACCOUNT+CARD+SECONDPIN+PASSCODE" (open to anyone): finishes the reset; the body of a
+// status-200 reply is the new user code.
+BankReply handleResetConfirm(const CommandContext& context);
+
+// "cpw CURRENT NEW": changes the passcode.
+BankReply handleChangePasscode(const CommandContext& context);
+
+// "pin OLD NEW CONFIRM ACCOUNTCODE": changes an account's password.
+BankReply handleChangeAccountPassword(const CommandContext& context);
+
+// "msspsave" (open to anyone): the first SIM-card login after installation; issues the user code.
+BankReply handleSimCardFirstLogin(const CommandContext& context);
+
+// "mssplgn": the SIM-card login; "OK" when it is active, else "NOTACTIVATED".
+BankReply handleSimCardLogin(const CommandContext& context);
+
+// "mssplgna PASSCODE": the SIM-card login with the passcode.
+BankReply handleSimCardPasscodeLogin(const CommandContext& context);
+
+// "mssplgns": activates the SIM-card login.
+BankReply handleSimCardActivation(const CommandContext& context);
+
+// "sif": the service information text.
+BankReply handleServiceInfo(const CommandContext& context);
+
 } // namespace test_bank

@@ -11,6 +11,21 @@ CommandTable standardCommands() {
         {"new", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAddAccount},
         {"rmv", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleDeleteAccount},
         {"def", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSetDefaultAccount},
+        {"register", FieldForm::Plus, VersionSuffix::Absent, Caller::Anyone, handleRegister},
+        {"confirm", FieldForm::Plus, VersionSuffix::Absent, Caller::Anyone, handleConfirm},
+        {"save", FieldForm::Plus, VersionSuffix::Absent, Caller::Anyone, handleSave},
+        {"lgn", FieldForm::Blanks, VersionSuffix::Absent, Caller::Customer, handleLogin},
+        {"cm1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleMobileChangeStepOne},
+        {"cm2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleMobileChangeStepTwo},
+        {"reset+", FieldForm::FreeText, VersionSuffix::Required, Caller::Anyone, handleResetPasscode},
+        {"rstfin", FieldForm::Plus, VersionSuffix::Required, Caller::Anyone, handleResetConfirm},
+        {"cpw", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChangePasscode},
+        {"pin", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChangeAccountPassword},
+        {"msspsave", FieldForm::Blanks, VersionSuffix::Absent, Caller::Anyone, handleSimCardFirstLogin},
+        {"mssplgn", FieldForm::Blanks, VersionSuffix::Absent, Caller::Customer, handleSimCardLogin},
+        {"mssplgna", FieldForm::Blanks, VersionSuffix::Absent, Caller::Customer, handleSimCardPasscodeLogin},
+        {"mssplgns", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSimCardActivation},
+        {"sif", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleServiceInfo},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

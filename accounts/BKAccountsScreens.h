@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the account screens in both language storyboards.
+void BKRegisterAccountsScreens();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/BKServiceDelegate.h"
+
+#include <string>
+
+class BKLogin4TouchIDService;
+
+// Told by the login of the Touch ID enrolment how the server answered.
+class BKLogin4TouchIDServiceDelegate : public virtual BKServiceDelegate {
+public:
+    // The server accepted the passcode; the enrolment may now store it.
+    virtual void loginPasscodeSuccess(BKLogin4TouchIDService& /*service*/) {}
+    // The server refused; `text` is the localised text to show.
+    virtual void loginPasscodeFailedFailedWithString(BKLogin4TouchIDService& /*service*/,
+                                                     const std::string& /*text*/) {}
+    // The server reports the passcode locked.
+    virtual void login4TouchIDServiceFailedPermanent(BKLogin4TouchIDService& /*service*/) {}
+};

@@ -1,0 +1,14 @@
+#include "onboarding/BKLoginReply.h"
+
+#include "onboarding/BKOwnReply.h"
+
+BKLoginReply BKDecodeLoginReply(std::int64_t status, std::string_view text) {
+    if (text == "OK") {
+        return {BKLoginOutcome::Accepted, {}};
+    }
+    std::string shown = BKTextForFailedStatus(status, std::string(text));
+    if (shown == "password.locked") {
+        return {BKLoginOutcome::Locked, {}};
+    }
+    return {BKLoginOutcome::Refused, std::move(shown)};
+}

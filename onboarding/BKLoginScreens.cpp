@@ -1,0 +1,3 @@
+#include "onboarding/BKLoginScreens.h"
+
+void BKRegisterLoginScreens() {}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/BKServiceDelegate.h"
+
+#include <string>
+
+class BKLoginService;
+
+// Told by the passcode login how the server answered.
+class BKLoginServiceDelegate : public virtual BKServiceDelegate {
+public:
+    // The server accepted the passcode.
+    virtual void loginServiceSeccess(BKLoginService& /*service*/) {}
+    // The server refused; `text` is the localised text to show. The command's touchId() tells whether
+    // the passcode came from the Touch ID item.
+    virtual void loginServiceSeccessFailedWithString(BKLoginService& /*service*/,
+                                                     const std::string& /*text*/) {}
+    // The server reports the passcode locked; the passcode reset is the way on.
+    virtual void loginServiceFailedPermanent(BKLoginService& /*service*/) {}
+};

@@ -1,0 +1,27 @@
+#include "onboarding/BKOwnReply.h"
+
+#include "core/BKService.h"
+#include "core/VXConnection.h"
+#include "platform/foundation/Text.h"
+
+BKOwnReply BKReadOwnReply(const BKService& service, const std::vector<std::uint8_t>& body) {
+    BKOwnReply reply;
+    reply.status = service.statusCode();
+    if (reply.status == 0 && service.connection() != nullptr && service.connection()->response()) {
+        reply.status = service.connection()->response()->statusCode();
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
+    reply.text = platform::toUtf8(platform::toUtf16(bytes));
+    return reply;
+}
+
+std::string BKTextForFailedStatus(std::int64_t status, std::string text) {
+    if (status == 503 || status == 504) {
+        return "http." + std::to_string(status);
+    }
+    return text;
+}
+
+platform::Error BKServiceResponseError(long code, std::string description) {
+    return platform::Error{std::string(kBKServiceResponseErrorDomain), code, std::move(description)};
+}

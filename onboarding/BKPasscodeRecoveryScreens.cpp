@@ -1,0 +1,3 @@
+#include "onboarding/BKPasscodeRecoveryScreens.h"
+
+void BKRegisterPasscodeRecoveryScreens() {}

@@ -1,0 +1,3 @@
+#include "onboarding/BKRegistrationScreens.h"
+
+void BKRegisterRegistrationScreens() {}

@@ -1,0 +1,83 @@
+#include "accounts/BKAccountsServices.h"
+#include "accounts/BKChangeAccountPasswordService.h"
+#include "core/BKServiceRegistry.h"
+#include "onboarding/BKOnboardingServices.h"
+#include "tests/core/ServiceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::ScriptedReply;
+
+class PasswordScreen final : public RecordingServiceDelegate, public BKChangeAccountPasswordServiceDelegate {
+public:
+    void changeAccountPasswordServiceSeccessWithString(BKChangeAccountPasswordService&,
+                                                       const std::string& text) override {
+        events.push_back("said: " + text);
+    }
+};
+
+class AccountPasswordChangeTest : public ServiceTest {
+protected:
+    void SetUp() override {
+        ServiceTest::SetUp();
+        writeResources({{"pin.done", "Password changed"},
+                        {"acc.wrongpassword", "Wrong password"},
+                        {"http.408", "Slow"}});
+    }
+    std::shared_ptr<PasswordScreen> screen = std::make_shared<PasswordScreen>();
+};
+
+// Every reply, a data reply and an HTTP failure included, reaches the one message with its text.
+TEST_F(AccountPasswordChangeTest, SendsFourFieldsAndPassesEveryReplyOn) {
+    const std::vector<std::pair<ScriptedReply, std::string>> cases = {
+        {ScriptedReply::ok("pin0pin.done"), "said: Password changed"},
+        {ScriptedReply::ok("pin1acc.wrongpassword"), "said: Wrong password"},
+        {ScriptedReply::ok("pin0pin.done|1|"), "said: "},
+        {ScriptedReply::status(408, ""), "said: Slow"},
+    };
+    for (const auto& [reply, event] : cases) {
+        screen->events.clear();
+        auto command = BKChangeAccountPasswordService::create();
+        command->setOldPassword("7391");
+        command->setNewPassword("1357");
+        command->setConfirmPassword("1357");
+        command->setAccountCode("j1");
+        command->setDelegate(screen);
+        network->expect(std::string(kPrefix) + "pin 7391 1357 1357 j1|" + kVersion, reply);
+        ASSERT_EQ(command->sendData(), BKSendResult::Sent);
+        env.runLoop().runUntilIdle();
+        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", event}));
+    }
+    EXPECT_EQ(messageRows().size(), cases.size());
+}
+
+// Replays of stored replies find every command of registration, login and accounts by its class name,
+// and the commands that are looked up by their word by that word.
+TEST_F(AccountPasswordChangeTest, EveryCommandOfRegistrationLoginAndAccountsCanBeMadeByName) {
+    BKRegisterOnboardingServices();
+    BKRegisterAccountsServices();
+    const auto& registry = BKServiceRegistry::shared();
+    for (const char* name :
+         {"BKRegisterService", "BKLoginService", "BKLogin4TouchIDService", "BKMobileChangeStepOneService",
+          "BKMobileChangeStepTwoService", "BKResetPasswordService", "BKResetConfirmService",
+          "BKChangePasscodeService", "BKLogin4SimCardService", "BKActivateLogin4SimCardService",
+          "BKChangeAccountPasswordService"}) {
+        const auto command = registry.serviceForClassName(name);
+        ASSERT_NE(command, nullptr) << name;
+        EXPECT_EQ(command->className(), name);
+    }
+    const std::pair<const char*, const char*> words[] = {
+        {"lgn", "BKLoginService"},          {"cm1", "BKMobileChangeStepOneService"},
+        {"cpw", "BKChangePasscodeService"}, {"pin", "BKChangeAccountPasswordService"},
+        {"register", "BKRegisterService"},  {"rstfin", "BKResetConfirmService"},
+    };
+    for (const auto& [word, name] : words) {
+        const auto command = registry.serviceForCommandWord(word);
+        ASSERT_NE(command, nullptr) << word;
+        EXPECT_EQ(command->className(), name);
+    }
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+#include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "core/model/NumberStorage.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/SearchBar.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/TestEnvironment.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKWidgetScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingSearchDelegate : public BKSearchTableViewControllerDelegate {
+public:
+    void searchTableViewControllerWithString(BKSearchTableViewController&,
+                                             const std::string& value) override {
+        values.push_back(value);
+    }
+    std::vector<std::string> values;
+};
+
+// An English customer's store with saved entries of several kinds, a screen holding the field the
+// list fills, and a way to open the list over it as the service screens do.
+class SearchListTest : public ::testing::Test {
+protected:
+    static constexpr const char* kCard = "6037991111111111";
+    static constexpr const char* kNamedCard = "6219862222222222";
+    static constexpr const char* kAccount = "0123456789012";
+    static constexpr const char* kIban = "1201 7000 0000 1234 5678 9012";
+
+    SearchListTest() {
+        BKRegisterWidgetScreens();
+        auto& utility = BKUtility::sharedUtility();
+        utility.setManagedObjectContext(app->managedObjectContext());
+        utility.setLanguage(1);
+        utility.saveUsedNumberWithType(kCard, NumberStorage::Card);
+        utility.saveUsedNumberWithTypeAndName(kNamedCard, NumberStorage::Card, "Mina");
+        utility.saveUsedNumberWithTypeAndName(kAccount, NumberStorage::AccountNumber, "Salary");
+        utility.saveUsedNumberWithTypeAndName(kIban, NumberStorage::IBAN, "Rent");
+
+        screen->view()->addSubview(field);
+        driver.showScreen(screen);
+    }
+
+    // Makes the list from the storyboard, sets it up and presents it in a navigation controller.
+    std::shared_ptr<BKSearchTableViewController> open(std::int32_t type, std::int32_t showRegistered = 0) {
+        auto made = platform::Storyboard::named("Storyboard_en")
+                        ->instantiateViewControllerWithIdentifier("searchTableViewController");
+        auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(made);
+        EXPECT_TRUE(list);
+        if (!list)
+            return nullptr;
+        list->setTextField(field);
+        list->setDelegate(delegate);
+        list->setAutocompleteType(type);
+        list->setShowRegisteredOrNo(showRegistered);
+        screen->presentViewController(platform::NavigationController::initWithRootViewController(list), true);
+        driver.advance(1);
+        return list;
+    }
+
+    static std::vector<std::string> rows(BKSearchTableViewController& list) {
+        std::vector<std::string> texts;
+        auto table = list.tableView();
+        table->layoutIfNeeded();
+        for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            auto cell = table->cellForRowAtIndexPath({0, row});
+            texts.push_back(cell ? cell->textLabel()->text() : "<not on screen>");
+        }
+        return texts;
+    }
+
+    void addRegisteredAccount(const std::string& number) {
+        auto account =
+            app->managedObjectContext()->insertNewObjectForEntityForName<Account>(Account::kEntityName);
+        ASSERT_TRUE(account);
+        account->setAccountnumber(number);
+    }
+
+    void typeKeys(std::string_view keys) {
+        for (char key : keys)
+            driver.type(std::string(1, key));
+    }
+
+    bool isPresented() const { return screen->presentedViewController() != nullptr; }
+
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
+    std::shared_ptr<platform::ViewController> screen =
+        platform::ViewController::make<platform::ViewController>();
+    std::shared_ptr<platform::TextField> field =
+        platform::View::make<platform::TextField>(platform::Rect(20, 120, 280, 31));
+    std::shared_ptr<RecordingSearchDelegate> delegate = std::make_shared<RecordingSearchDelegate>();
+};
+
+TEST_F(SearchListTest, OpensOnEveryEntryOfTheKindWithTheFieldsTextReadyToEdit) {
+    field->setText("6219");
+    auto list = open(BKSearchTableViewController::kTypeCard);
+    ASSERT_TRUE(list);
+
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{kCard, std::string("Mina  ") + kNamedCard}));
+    auto bar = list->searchBar();
+    EXPECT_EQ(bar->text(), "6219");
+    EXPECT_TRUE(bar->isFirstResponder());
+    EXPECT_EQ(platform::Keyboard::shared().keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
+    EXPECT_EQ(list->navigationItem().rightBarButtonItem()->title(), "OK");
+    EXPECT_EQ(list->navigationItem().leftBarButtonItem()->title(), "Cancel");
+}
+
+TEST_F(SearchListTest, RowsAreLeftAlignedInTheLanguageFontInPersianToo) {
+    BKUtility::sharedUtility().setLanguage(0);
+    BKUtility::sharedUtility().setFontSize(16);
+    auto list = open(BKSearchTableViewController::kTypeAccount);
+    ASSERT_TRUE(list);
+    auto cell = list->tableView()->cellForRowAtIndexPath({0, 0});
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->textLabel()->font().name, "BHoma");
+    EXPECT_EQ(cell->textLabel()->font().pointSize, 16);
+    EXPECT_EQ(cell->textLabel()->textAlignment(), platform::TextAlignment::Left);
+    EXPECT_EQ(list->navigationItem().rightBarButtonItem()->title(), "تأیید");
+}
+
+TEST_F(SearchListTest, CardDigitsAreGroupedAndStillMatchTheSavedNumbers) {
+    auto list = open(BKSearchTableViewController::kTypeCard);
+    ASSERT_TRUE(list);
+    typeKeys("62198622");
+    EXPECT_EQ(list->searchBar()->text(), "6219-8622");
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{std::string("Mina  ") + kNamedCard}));
+
+    typeKeys("22222222");
+    EXPECT_EQ(list->searchBar()->text(), "6219-8622-2222-2222");
+    // A seventeenth digit would make the text 20 characters long, typed or pasted.
+    EXPECT_FALSE(list->searchBar()->insertText("9"));
+    EXPECT_FALSE(list->searchBar()->replaceAllText("12345678123456789"));
+    EXPECT_EQ(list->searchBar()->text(), "6219-8622-2222-2222");
+    driver.deleteBackward();
+    EXPECT_EQ(list->searchBar()->text(), "6219-8622-2222-222");
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{std::string("Mina  ") + kNamedCard}));
+}
+
+TEST_F(SearchListTest, AnIbanIsShownConfirmedAndChosenWithItsBlanks) {
+    auto list = open(BKSearchTableViewController::kTypeIBAN);
+    ASSERT_TRUE(list);
+    // A saved IBAN with a name shows its digits run together but hands them over as saved.
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Rent  120170000000123456789012"}));
+
+    typeKeys("123456789012345678901234");
+    EXPECT_EQ(list->searchBar()->text(), "1234 5678 9012 3456 7890 1234");
+    EXPECT_FALSE(list->searchBar()->insertText("5"));
+    driver.tapText("OK");
+    EXPECT_EQ(field->text(), "1234 5678 9012 3456 7890 1234");
+    EXPECT_EQ(delegate->values, (std::vector<std::string>{"1234 5678 9012 3456 7890 1234"}));
+    driver.advance(1);
+    EXPECT_FALSE(isPresented());
+
+    delegate->values.clear();
+    list = open(BKSearchTableViewController::kTypeIBAN);
+    ASSERT_TRUE(list);
+    driver.tapRow(list->tableView(), {0, 0});
+    EXPECT_EQ(field->text(), kIban);
+    EXPECT_EQ(delegate->values, (std::vector<std::string>{kIban}));
+}
+
+TEST_F(SearchListTest, OkRefusesAPersianTextWithoutTellingAnyone) {
+    field->setText("علی");
+    auto list = open(BKSearchTableViewController::kTypeAccount);
+    ASSERT_TRUE(list);
+    driver.tapText("OK");
+
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Attention");
+    EXPECT_EQ(alert->message,
+              "Blanks, Persian letters and the characters \" & . / : ; < = > ? \\ are not allowed.");
+    EXPECT_EQ(alert->buttonTitles, (std::vector<std::string>{"OK"}));
+    driver.tapAlertButton(0);
+    EXPECT_TRUE(delegate->values.empty());
+    EXPECT_EQ(field->text(), "علی");
+    EXPECT_TRUE(isPresented());
+}
+
+TEST_F(SearchListTest, RegisteredAccountsFollowTheSavedEntriesWhateverIsTyped) {
+    addRegisteredAccount("0111111111111");
+    addRegisteredAccount("0222222222222");
+    auto list =
+        open(BKSearchTableViewController::kTypeAccount, BKSearchTableViewController::kShowRegisteredAccounts);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(rows(*list),
+              (std::vector<std::string>{"Salary  0123456789012", "0111111111111", "0222222222222"}));
+
+    typeKeys("9");
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{"0111111111111", "0222222222222"}));
+    driver.tapRow(list->tableView(), {0, 1});
+    EXPECT_EQ(field->text(), "0222222222222");
+    EXPECT_EQ(delegate->values, (std::vector<std::string>{"0222222222222"}));
+    driver.advance(1);
+    EXPECT_FALSE(isPresented());
+}
+
+TEST_F(SearchListTest, ANameMatchesIgnoringCase) {
+    auto list = open(BKSearchTableViewController::kTypeAccount);
+    ASSERT_TRUE(list);
+    list->searchString("sAL");
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Salary  0123456789012"}));
+    list->searchString("012");
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Salary  0123456789012"}));
+    list->searchString("13");
+    EXPECT_TRUE(rows(*list).empty());
+}
+
+TEST_F(SearchListTest, ChoosingAnEntryTellsTheDelegateOnceAndCloses) {
+    field->setText("old");
+    auto list = open(BKSearchTableViewController::kTypeCard);
+    ASSERT_TRUE(list);
+    driver.tapRow(list->tableView(), {0, 1});
+    EXPECT_EQ(field->text(), kNamedCard);
+    EXPECT_EQ(delegate->values, (std::vector<std::string>{kNamedCard}));
+    driver.advance(1);
+    EXPECT_FALSE(isPresented());
+}
+
+TEST_F(SearchListTest, CancelLeavesTheFieldAndTheDelegateAlone) {
+    field->setText("1234");
+    auto list = open(BKSearchTableViewController::kTypeCard);
+    ASSERT_TRUE(list);
+    typeKeys("5");
+    driver.tapText("Cancel");
+    driver.advance(1);
+    EXPECT_FALSE(isPresented());
+    EXPECT_EQ(field->text(), "1234");
+    EXPECT_TRUE(delegate->values.empty());
+}
+
+TEST_F(SearchListTest, AnEmptyTextConfirmedClearsTheField) {
+    field->setText("12");
+    auto list = open(BKSearchTableViewController::kTypeLoan);
+    ASSERT_TRUE(list);
+    driver.deleteBackward();
+    driver.deleteBackward();
+    driver.tapText("OK");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(delegate->values, (std::vector<std::string>{""}));
+}
+
+TEST_F(SearchListTest, DraggingTheTablePutsTheKeyboardAway) {
+    auto list = open(BKSearchTableViewController::kTypeCard);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(platform::Keyboard::shared().isShown());
+    list->tableView()->dragBy(0, 10);
+    EXPECT_FALSE(list->searchBar()->isFirstResponder());
+    EXPECT_FALSE(platform::Keyboard::shared().isShown());
+}
+
+} // namespace

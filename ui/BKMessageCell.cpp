@@ -1,0 +1,4 @@
+#include "ui/BKMessageCell.h"
+
+BKMessageCell::BKMessageCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
+    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}

@@ -1,0 +1,277 @@
+#include "ui/BKSearchTableViewController.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "core/model/NumberStorage.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/UnicodeText.h"
+#include "platform/runloop/MainThread.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "ui/BKTheme.h"
+
+#include <unicode/uchar.h>
+
+namespace {
+
+constexpr double kSearchBarHeight = 44;
+constexpr std::string_view kAllEntries = "*";
+
+std::string removingAll(std::string_view text, std::string_view mark) {
+    return platform::replacingOccurrences(text, mark, "");
+}
+
+// The text without any whitespace character (blanks, tabs, line ends, no-break spaces...).
+std::string removingWhitespace(std::string_view text) {
+    icu::UnicodeString units = platform::unicodeFromUtf8(text);
+    icu::UnicodeString kept;
+    for (int32_t i = 0; i < units.length();) {
+        const UChar32 c = units.char32At(i);
+        if (!u_isUWhiteSpace(c))
+            kept.append(c);
+        i += U16_LENGTH(c);
+    }
+    return platform::utf8FromUnicode(kept);
+}
+
+std::vector<std::shared_ptr<platform::ManagedObject>> fetch(platform::ManagedObjectContext& context,
+                                                            platform::FetchRequest request) {
+    platform::Error error;
+    return context.executeFetchRequest(request, &error); // a failed fetch is an empty list
+}
+
+} // namespace
+
+// --- Typing rules -----------------------------------------------------------------------------------
+
+std::size_t BKSearchTableViewController::longestSearchText(std::int32_t type) {
+    switch (type) {
+    case kTypeCard:
+        return 19; // sixteen digits and three "-"
+    case kTypeAccount:
+    case kTypeLoan:
+        return 13;
+    case kTypeBill:
+        return 18;
+    default:
+        return 29; // an IBAN's 24 digits and five blanks
+    }
+}
+
+std::string BKSearchTableViewController::regroupedSearchText(std::int32_t type, std::string_view text) {
+    switch (type) {
+    case kTypeCard:
+        return groupDigitsByFour(removingAll(text, "-"), '-');
+    case kTypeIBAN:
+        return groupDigitsByFour(removingAll(text, " "), ' ');
+    case kTypeAccount:
+    case kTypeLoan:
+    case kTypeBill:
+        return std::string(text);
+    default:
+        return {};
+    }
+}
+
+// --- Screen -----------------------------------------------------------------------------------------
+
+void BKSearchTableViewController::loadView() {
+    platform::TableViewController::loadView();
+    auto table = tableView();
+    auto bar = platform::View::make<platform::SearchBar>(
+        platform::Rect(0, 0, table->bounds().width(), kSearchBarHeight));
+    bar->setAutoresizingMask(platform::AutoresizingFlexibleWidth);
+    bar->setDelegate(std::static_pointer_cast<BKSearchTableViewController>(shared_from_this()));
+    table->addSubview(bar);
+    searchBar_ = bar;
+}
+
+void BKSearchTableViewController::viewDidLoad() {
+    platform::TableViewController::viewDidLoad();
+    const std::weak_ptr<BKSearchTableViewController> weakSelf =
+        std::static_pointer_cast<BKSearchTableViewController>(shared_from_this());
+    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withTitle(
+        BKLocalizedString("APPLICATION_UI_OK"), platform::BarButtonItemStyle::Plain,
+        [weakSelf](platform::BarButtonItem&) {
+            if (auto self = weakSelf.lock())
+                self->btnOK_tap();
+        }));
+    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle(
+        BKLocalizedString("APPLICATION_UI_CANCEL"), platform::BarButtonItemStyle::Plain,
+        [weakSelf](platform::BarButtonItem&) {
+            if (auto self = weakSelf.lock())
+                self->btnCancel_tap();
+        }));
+
+    list_.clear();
+    if (auto bar = searchBar()) {
+        bar->setText(textField_ ? textField_->text() : std::string());
+        bar->setKeyboardType(platform::KeyboardType::ASCIICapableNumberPad);
+    }
+    searchString(kAllEntries);
+}
+
+void BKSearchTableViewController::viewDidAppear(bool animated) {
+    platform::TableViewController::viewDidAppear(animated);
+    if (hasAppeared_)
+        return;
+    hasAppeared_ = true;
+    if (auto bar = searchBar())
+        bar->becomeFirstResponder();
+}
+
+// --- Searching --------------------------------------------------------------------------------------
+
+void BKSearchTableViewController::searchString(std::string_view text) {
+    platform::assertMainThread("BKSearchTableViewController");
+    list_.clear();
+    if (const auto& context = BKUtility::sharedUtility().managedObjectContext()) {
+        using platform::Predicate;
+        const auto ofType = Predicate::equals("type", std::int64_t{autocompleteType_});
+        std::optional<Predicate> predicate = ofType;
+        if (text != kAllEntries) {
+            const auto options = platform::StringCompareOptions::CaseInsensitive |
+                                 platform::StringCompareOptions::DiacriticInsensitive;
+            // Cards are saved without the "-" that the search text shows.
+            const std::string numberPrefix =
+                autocompleteType_ == kTypeCard ? removingAll(removingAll(text, "-"), " ") : std::string(text);
+            predicate = ofType && (Predicate::beginsWith("number", numberPrefix, options) ||
+                                   Predicate::beginsWith("name", std::string(text), options));
+        }
+        list_ = fetch(*context, {NumberStorage::kEntityName, predicate, {}, 0});
+        if (showRegisteredOrNo_ == kShowRegisteredAccounts) {
+            auto accounts = fetch(*context, {Account::kEntityName, std::nullopt, {}, 0});
+            list_.insert(list_.end(), accounts.begin(), accounts.end());
+        }
+    }
+    if (auto table = tableView())
+        table->reloadData();
+}
+
+bool BKSearchTableViewController::searchBarShouldChangeTextInRangeReplacementText(
+    platform::SearchBar& searchBar, std::size_t location, std::size_t length, const std::string& text) {
+    const std::string after = platform::utf16ReplacingRange(searchBar.text(), location, length, text);
+    // Measured also as it will be shown, so that a paste cannot bring in more digits than typing can.
+    const std::size_t longest = longestSearchText(autocompleteType_);
+    return platform::utf16Length(after) <= longest &&
+           platform::utf16Length(regroupedSearchText(autocompleteType_, after)) <= longest;
+}
+
+void BKSearchTableViewController::searchBarTextDidChange(platform::SearchBar& searchBar,
+                                                         const std::string& searchText) {
+    const std::string regrouped = regroupedSearchText(autocompleteType_, searchText);
+    searchBar.setText(regrouped);
+    searchString(regrouped);
+}
+
+// --- Table ------------------------------------------------------------------------------------------
+
+int BKSearchTableViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 1;
+}
+
+int BKSearchTableViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section == 0 ? static_cast<int>(list_.size()) : 0;
+}
+
+std::optional<double> BKSearchTableViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                     int section) {
+    return section == 0 ? kSearchBarHeight : 0;
+}
+
+std::optional<std::string> BKSearchTableViewController::rowText(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= list_.size())
+        return std::nullopt;
+    const auto& object = list_[static_cast<std::size_t>(row)];
+    if (const auto account = std::dynamic_pointer_cast<Account>(object))
+        return account->accountnumber();
+    if (const auto entry = std::dynamic_pointer_cast<NumberStorage>(object)) {
+        if (entry->hasName())
+            return entry->name() + "  " + removingWhitespace(entry->number());
+        return entry->number();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BKSearchTableViewController::rowValue(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= list_.size())
+        return std::nullopt;
+    const auto& object = list_[static_cast<std::size_t>(row)];
+    if (const auto account = std::dynamic_pointer_cast<Account>(object))
+        return account->accountnumber();
+    if (const auto entry = std::dynamic_pointer_cast<NumberStorage>(object))
+        return entry->number(); // as saved: an IBAN keeps its blanks
+    return std::nullopt;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                            platform::IndexPath indexPath) {
+    auto cell = tableView.dequeueReusableCellWithIdentifier(std::string(kCellIdentifier));
+    if (!cell)
+        cell = platform::View::make<platform::TableViewCell>(platform::TableViewCellStyle::Default,
+                                                             std::string(kCellIdentifier));
+    const auto& label = cell->textLabel();
+    label->setText(indexPath.section == 0 ? rowText(indexPath.row).value_or("") : "");
+    label->setFont(BKLanguageFont());
+    label->setTextAlignment(platform::TextAlignment::Left);
+    return cell;
+}
+
+void BKSearchTableViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,
+                                                                   platform::IndexPath indexPath) {
+    if (indexPath.section != 0)
+        return;
+    if (const auto value = rowValue(indexPath.row))
+        finishWithValue(*value);
+}
+
+void BKSearchTableViewController::scrollViewWillBeginDragging(platform::ScrollView&) {
+    if (isViewLoaded())
+        view()->endEditing(true);
+}
+
+// --- Bar buttons ------------------------------------------------------------------------------------
+
+void BKSearchTableViewController::btnOK_tap() {
+    const auto bar = searchBar();
+    const std::string shown = bar ? bar->text() : std::string();
+    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(removingAll(shown, " "))) {
+        platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"),
+                                    BKLocalizedString("APPLICATION_UI_NONASCII"), nullptr,
+                                    BKLocalizedString("APPLICATION_UI_OK"))
+            ->show();
+        return;
+    }
+    finishWithValue(shown);
+}
+
+void BKSearchTableViewController::btnCancel_tap() {
+    dismissList();
+}
+
+void BKSearchTableViewController::finishWithValue(const std::string& value) {
+    // The delegate may drop its last reference to the list.
+    auto keep = shared_from_this();
+    if (textField_)
+        textField_->setText(value);
+    if (auto d = delegate())
+        d->searchTableViewControllerWithString(*this, value);
+    dismissList();
+}
+
+void BKSearchTableViewController::dismissList() {
+    if (auto navigation = navigationController())
+        navigation->dismissViewControllerAnimated(true);
+    else
+        dismissViewControllerAnimated(true);
+}

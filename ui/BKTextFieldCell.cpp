@@ -1,0 +1,35 @@
+#include "ui/BKTextFieldCell.h"
+
+#include "platform/view/ImageView.h"
+#include "platform/view/Label.h"
+#include "platform/view/TextField.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+void styleField(const std::shared_ptr<platform::TextField>& field) {
+    if (!field)
+        return;
+    field->setFont(BKLanguageFont());
+    field->setTextAlignment(BKLanguageTextAlignment());
+}
+
+void styleCaption(const std::shared_ptr<platform::Label>& caption) {
+    if (!caption)
+        return;
+    caption->setFont(BKLanguageFont());
+    caption->setTextAlignment(BKLanguageTextAlignment());
+    caption->setAdjustsFontSizeToFitWidth(true);
+}
+
+} // namespace
+
+BKTextFieldCell::BKTextFieldCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
+    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
+
+void BKTextFieldCell::awakeFromNib() {
+    styleField(textValue());
+    styleCaption(customTextLabel());
+    styleField(textValue2());
+    styleCaption(customTextLabel2());
+}

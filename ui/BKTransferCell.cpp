@@ -1,0 +1,14 @@
+#include "ui/BKTransferCell.h"
+
+#include "platform/view/Label.h"
+#include "ui/BKTheme.h"
+
+BKTransferCell::BKTransferCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
+    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
+
+void BKTransferCell::awakeFromNib() {
+    for (const auto& label : {titleLabel(), valueLabel()}) {
+        if (label)
+            label->setFont(BKLanguageFont());
+    }
+}

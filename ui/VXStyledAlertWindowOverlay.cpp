@@ -1,0 +1,3 @@
+#include "ui/VXStyledAlertWindowOverlay.h"
+
+void VXStyledAlertWindowOverlay::drawRect(platform::GraphicsContext&, platform::Rect) {}
