@@ -6,11 +6,8 @@
 
 namespace images {
 
-void drawLogo(cairo_t* cr) {
+void drawMonogram(cairo_t* cr) {
     const double pi = std::numbers::pi;
-    setWhite(cr);
-    fillCircle(cr, 16.5, 16.5, 16);
-    setBrandBlue(cr);
     // An R: stem, bowl and leg in one stroke, with a dot for an accent.
     cairo_move_to(cr, 12, 25);
     cairo_line_to(cr, 12, 8.5);
@@ -21,6 +18,13 @@ void drawLogo(cairo_t* cr) {
     cairo_line_to(cr, 22, 25);
     strokeRound(cr, 2.8);
     fillCircle(cr, 24.5, 9.5, 1.6);
+}
+
+void drawLogo(cairo_t* cr) {
+    setWhite(cr);
+    fillCircle(cr, 16.5, 16.5, 16);
+    setBrandBlue(cr);
+    drawMonogram(cr);
 }
 
 void drawMenuIcon(cairo_t* cr) {

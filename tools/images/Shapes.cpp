@@ -51,4 +51,27 @@ void eraseStroke(cairo_t* cr, double width) {
     cairo_set_operator(cr, before);
 }
 
+void eraseCircle(cairo_t* cr, double cx, double cy, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
+    eraseFill(cr);
+}
+
+void showCentredText(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth,
+                     bool bold) {
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    if (extents.width > maxWidth && extents.width > 0) {
+        cairo_set_font_size(cr, size * maxWidth / extents.width);
+        cairo_text_extents(cr, text, &extents);
+    }
+    cairo_move_to(cr, cx - extents.width / 2 - extents.x_bearing,
+                  cy - extents.height / 2 - extents.y_bearing);
+    cairo_show_text(cr, text);
+    cairo_new_path(cr);
+}
+
 } // namespace images

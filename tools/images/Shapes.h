@@ -16,6 +16,13 @@ void fillCircle(cairo_t* cr, double cx, double cy, double radius);
 void eraseFill(cairo_t* cr);
 // Erases along the current path, `width` wide.
 void eraseStroke(cairo_t* cr, double width);
+// Erases a disc.
+void eraseCircle(cairo_t* cr, double cx, double cy, double radius);
+
+// Shows one line of `text` (UTF-8) in Liberation Sans, bold or regular, its ink centred on (cx, cy),
+// at `size` points or smaller so that it is at most `maxWidth` wide; in the current source.
+void showCentredText(cairo_t* cr, const char* text, double cx, double cy, double size, double maxWidth,
+                     bool bold = true);
 
 // The glyph colour of tiles and bar icons, and the bank's blue.
 inline void setWhite(cairo_t* cr) {

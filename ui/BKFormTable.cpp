@@ -1,0 +1,61 @@
+#include "ui/BKFormTable.h"
+
+#include "core/BKUtility.h"
+#include "platform/view/Label.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+constexpr double kHeaderBandHeight = 30;
+constexpr double kHeaderCaptionTop = 10;
+constexpr double kCellMargin = 10;
+constexpr double kCaptionShare = 0.4;
+} // namespace
+
+std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text) {
+    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderBandHeight));
+    auto caption = platform::View::make<platform::Label>(
+        platform::Rect(0, kHeaderCaptionTop, width, kHeaderBandHeight - kHeaderCaptionTop));
+    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setFont(BKLanguageFont());
+    caption->setText(text);
+    band->addSubview(caption);
+    return band;
+}
+
+void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title) {
+    cell.setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
+    auto& label = *cell.textLabel();
+    label.setText(title);
+    label.setTextColor(platform::Color::white());
+    label.setBackgroundColor(platform::Color::clear());
+    label.setTextAlignment(platform::TextAlignment::Center);
+    label.setFont(BKLanguageFont());
+}
+
+std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width) {
+    auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
+    cell->setFrame(platform::Rect(0, 0, width, kBKFormRowHeight));
+    const double inner = width - 3 * kCellMargin;
+    const double captionWidth = inner * kCaptionShare;
+    const double fieldWidth = inner - captionWidth;
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const double captionX = english ? kCellMargin : width - kCellMargin - captionWidth;
+    const double fieldX = english ? 2 * kCellMargin + captionWidth : kCellMargin;
+    auto caption = platform::View::make<platform::Label>(
+        platform::Rect(captionX, 0, captionWidth, kBKFormRowHeight));
+    auto field = platform::View::make<platform::TextField>(
+        platform::Rect(fieldX, (kBKFormRowHeight - 40) / 2, fieldWidth, 40));
+    field->setClearsOnBeginEditing(false);
+    cell->contentView()->addSubview(caption);
+    cell->contentView()->addSubview(field);
+    cell->setCustomTextLabel(caption);
+    cell->setTextValue(field);
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->awakeFromNib();
+    return cell;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class TableViewCell;
+class View;
+} // namespace platform
+
+class BKTextFieldCell;
+
+// The common look of the form tables: section headers, the send row and the caption-and-field row.
+// Everything takes the language's font, alignment and colours at the moment it is made.
+
+inline constexpr double kBKFormSectionHeaderHeight = 50;
+inline constexpr double kBKFormRowHeight = 59;
+
+// A section header: a band 30 points high and `width` wide holding a caption 10 points from its top,
+// grey (135, 135, 140), centred, on a clear background.
+std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text);
+
+// The send row ("defaultCell"): the title centred in white on the bar colour.
+void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title);
+
+// A caption-and-field row as the storyboards' prototypes lay it out for a table `width` wide: the
+// caption on the reading side (right in Persian, left in English), the field beside it, both styled
+// by the cell. Screens set texts, placeholders, secure entry and the field's delegate themselves.
+std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width);
