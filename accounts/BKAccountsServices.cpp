@@ -1,9 +1,19 @@
 #include "accounts/BKAccountsServices.h"
 
+#include "accounts/BKAccountBalanceService.h"
+#include "accounts/BKAccountBillsService.h"
 #include "accounts/BKAddAccountService.h"
 #include "accounts/BKChangeAccountPasswordService.h"
 #include "accounts/BKDeleteAccountService.h"
+#include "accounts/BKDeleteOneWayService.h"
+#include "accounts/BKGetAccountPasswordService.h"
+#include "accounts/BKGetCustomerIDService.h"
+#include "accounts/BKGetIBANNameService.h"
+#include "accounts/BKOneWayService.h"
+#include "accounts/BKServiceTransferService.h"
 #include "accounts/BKSetDefaultAccountService.h"
+#include "accounts/BKTotalAccountsBalanceService.h"
+#include "accounts/BKTransferAccountService.h"
 #include "accounts/BKUpdateAccountInfoService.h"
 #include "core/BKServiceRegistry.h"
 
@@ -14,4 +24,14 @@ void BKRegisterAccountsServices() {
     registry.registerService<BKSetDefaultAccountService>();
     registry.registerService<BKUpdateAccountInfoService>();
     registry.registerService<BKChangeAccountPasswordService>();
+    registry.registerService<BKAccountBalanceService>();
+    registry.registerService<BKTotalAccountsBalanceService>();
+    registry.registerService<BKGetCustomerIDService>();
+    registry.registerService<BKAccountBillsService>();
+    registry.registerService<BKTransferAccountService>();
+    registry.registerService<BKGetAccountPasswordService>();
+    registry.registerService<BKGetIBANNameService>();
+    registry.registerService<BKOneWayService>();
+    registry.registerService<BKDeleteOneWayService>();
+    registry.registerService<BKServiceTransferService>();
 }

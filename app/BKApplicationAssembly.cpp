@@ -1,7 +1,10 @@
 #include "app/BKApplicationAssembly.h"
 
+#include "accounts/BKAccountFormsRegistration.h"
+#include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAccountsScreens.h"
 #include "accounts/BKAccountsServices.h"
+#include "accounts/BKBalanceScreensRegistration.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
@@ -17,6 +20,9 @@ void BKAssembleApplication() {
     BKRegisterSettingsInfoServices();
     BKRegisterAccountsServices();
     BKRegisterAccountsScreens();
+    BKRegisterAccountFormScreens();
+    BKRegisterBalanceScreens();
+    BKRegisterAccountManagementScreens();
 }
 
 void BKInstallToolkitBackEnds() {

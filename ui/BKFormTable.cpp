@@ -46,8 +46,8 @@ std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIde
     const bool english = BKUtility::sharedUtility().Language() == 1;
     const double captionX = english ? kCellMargin : width - kCellMargin - captionWidth;
     const double fieldX = english ? 2 * kCellMargin + captionWidth : kCellMargin;
-    auto caption = platform::View::make<platform::Label>(
-        platform::Rect(captionX, 0, captionWidth, kBKFormRowHeight));
+    auto caption =
+        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, kBKFormRowHeight));
     auto field = platform::View::make<platform::TextField>(
         platform::Rect(fieldX, (kBKFormRowHeight - 40) / 2, fieldWidth, 40));
     field->setClearsOnBeginEditing(false);

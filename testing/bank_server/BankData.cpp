@@ -102,4 +102,14 @@ const Card* BankData::findCard(std::string_view number) const {
     return it == cards.end() ? nullptr : &*it;
 }
 
+std::vector<const StatementMovement*> BankData::movementsOf(std::string_view accountNumber) const {
+    std::vector<const StatementMovement*> result;
+    for (const StatementMovement& movement : movements) {
+        if (movement.accountNumber == accountNumber) {
+            result.push_back(&movement);
+        }
+    }
+    return result;
+}
+
 } // namespace test_bank

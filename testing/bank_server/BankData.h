@@ -12,18 +12,25 @@ namespace test_bank {
 
 // Everything the test bank knows: its customers, their accounts and cards, the newest client version it
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
-// Handlers read it and change it; the bank serialises every access. Only the first four come from the
-// data set; the rest starts empty and lives in memory.
+// Handlers read it and change it; the bank serialises every access. The version, the clock, the
+// customers, accounts, cards and statement movements come from the data set; the rest starts empty and
+// lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
     std::vector<Account> accounts;
     std::vector<Card> cards;
+    std::vector<StatementMovement> movements;
+    // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
+    // HHMMSS. Fixed by the data set so that every reply is the same on every run.
+    std::string businessDate = "14030101";
+    std::string businessTime = "120000";
 
     std::vector<Registration> registrations;
     std::vector<NumberChange> numberChanges;
     std::vector<PasscodeReset> resets;
     std::vector<SentCode> sentCodes;
+    std::vector<OneWayService> oneWayServices;
     // How many codes (verification and user codes) the bank has made; each new one is made from it.
     std::uint64_t codesMade = 0;
 
@@ -57,6 +64,9 @@ struct BankData {
 
     // The card with this number, or null.
     const Card* findCard(std::string_view number) const;
+
+    // The movements of one account's statement, in data-set order.
+    std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;
 };
 
 } // namespace test_bank

@@ -72,11 +72,82 @@ std::optional<std::int64_t> parseBalance(std::string_view text) {
     return value;
 }
 
+bool isMonthDay(std::string_view text) {
+    if (text.size() != 4 || !isDigits(text)) {
+        return false;
+    }
+    const int month = (text[0] - '0') * 10 + (text[1] - '0');
+    const int day = (text[2] - '0') * 10 + (text[3] - '0');
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// Records that name a customer or an account, which may be listed anywhere in the file: they are kept
+// here and applied once everything is read.
+struct LaterReferences {
+    std::vector<std::pair<std::string, std::string>> customerNumbers; // mobile, number
+    std::vector<std::pair<std::string, std::int64_t>> holds;          // account, amount
+    bool sawClock = false;
+};
+
+// Reads one record of the statement and bank-clock kinds; returns the problem, or "" when the line is
+// fine. `handled` is false for other kinds.
+std::string readStatementRecord(const std::vector<std::string>& fields, BankData& data,
+                                LaterReferences& later, bool& handled) {
+    const std::string& kind = fields.front();
+    handled = true;
+    if (kind == "clock") {
+        if (fields.size() != 3 || fields[1].size() != 8 || !isDigits(fields[1]) || fields[2].size() != 6 ||
+            !isDigits(fields[2])) {
+            return "a clock line is \"clock YYYYMMDD HHMMSS\"";
+        }
+        if (later.sawClock) {
+            return "a second clock line";
+        }
+        later.sawClock = true;
+        data.businessDate = fields[1];
+        data.businessTime = fields[2];
+        return {};
+    }
+    if (kind == "customerid") {
+        if (fields.size() != 3 || !isDigits(fields[2])) {
+            return "a customerid line is \"customerid MOBILE NUMBER\" with a number of digits";
+        }
+        later.customerNumbers.emplace_back(fields[1], fields[2]);
+        return {};
+    }
+    if (kind == "hold") {
+        const auto amount = fields.size() == 3 ? parseBalance(fields[2]) : std::nullopt;
+        if (!amount || *amount <= 0) {
+            return "a hold line is \"hold ACCOUNT AMOUNT\" with a positive whole amount";
+        }
+        later.holds.emplace_back(fields[1], *amount);
+        return {};
+    }
+    if (kind == "movement") {
+        if (fields.size() != 5) {
+            return "a movement line is \"movement ACCOUNT CODE MMDD AMOUNT\"";
+        }
+        const auto amount = parseBalance(fields[4]);
+        if (fields[2].size() != 3 || !isDigits(fields[2]) || !isMonthDay(fields[3]) || !amount ||
+            *amount == 0) {
+            return "a movement needs a code of three digits, a day MMDD and a signed amount other than 0";
+        }
+        data.movements.push_back({fields[1], fields[2], fields[3], *amount});
+        return {};
+    }
+    handled = false;
+    return {};
+}
+
 // Reads one record line into `data`; returns the problem, or "" when the line is fine.
-std::string readRecord(std::string_view record, BankData& data, bool& sawVersion) {
+std::string readRecord(std::string_view record, BankData& data, bool& sawVersion, LaterReferences& later) {
     const std::vector<std::string_view> words = splitAtBlanks(record);
     const std::vector<std::string> fields(words.begin(), words.end());
     const std::string& kind = fields.front();
+    bool handled = false;
+    if (std::string problem = readStatementRecord(fields, data, later, handled); handled) {
+        return problem;
+    }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {
             return "a version line is \"version LATEST\" with a version of digits and dots, such as 5.96";
@@ -140,7 +211,7 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
 }
 
 // Owners and accounts may be listed in any order, so references are checked once everything is read.
-std::string checkReferences(const BankData& data) {
+std::string checkReferences(BankData& data, const LaterReferences& later) {
     for (const Account& account : data.accounts) {
         if (data.findCustomer(account.ownerMobile) == nullptr) {
             return "account " + account.number + " belongs to unknown customer " + account.ownerMobile;
@@ -153,6 +224,25 @@ std::string checkReferences(const BankData& data) {
                    ", which is not an account of " + card.ownerMobile;
         }
     }
+    for (const StatementMovement& movement : data.movements) {
+        if (data.findAccount(movement.accountNumber) == nullptr) {
+            return "a movement names unknown account " + movement.accountNumber;
+        }
+    }
+    for (const auto& [mobile, number] : later.customerNumbers) {
+        Customer* customer = data.findCustomer(mobile);
+        if (customer == nullptr || !customer->customerNumber.empty()) {
+            return "customerid " + number + " names unknown customer " + mobile + " or one numbered already";
+        }
+        customer->customerNumber = number;
+    }
+    for (const auto& [number, amount] : later.holds) {
+        Account* account = data.findAccount(number);
+        if (account == nullptr || account->held != 0) {
+            return "a hold names unknown account " + number + " or one held already";
+        }
+        account->held = amount;
+    }
     if (data.latestVersion.empty()) {
         return "no version line";
     }
@@ -163,6 +253,7 @@ std::string checkReferences(const BankData& data) {
 
 BankDataLoad parseBankData(std::string_view text) {
     BankDataLoad load;
+    LaterReferences later;
     bool sawVersion = false;
     std::size_t lineNumber = 0;
     std::size_t at = 0;
@@ -182,13 +273,13 @@ BankDataLoad parseBankData(std::string_view text) {
         if (hash == std::string_view::npos || trimmed(line.substr(hash + 1)).empty()) {
             problem = "every record says what it is for after \"#\"";
         } else {
-            problem = readRecord(trimmed(line.substr(0, hash)), load.data, sawVersion);
+            problem = readRecord(trimmed(line.substr(0, hash)), load.data, sawVersion, later);
         }
         if (!problem.empty()) {
             return {BankData{}, "line " + std::to_string(lineNumber) + ": " + problem};
         }
     }
-    if (std::string problem = checkReferences(load.data); !problem.empty()) {
+    if (std::string problem = checkReferences(load.data, later); !problem.empty()) {
         return {BankData{}, problem};
     }
     return load;

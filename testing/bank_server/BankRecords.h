@@ -18,6 +18,8 @@ struct Customer {
     bool passcodeLocked = false;
     // Whether the SIM-card login goes through without the passcode ("mssplgns" turns it on).
     bool simCardLoginActive = false;
+    // The bank's customer number of this customer ("aci"), or "" when the data set gives none.
+    std::string customerNumber = {};
 };
 
 // A device registration under way for one mobile number: "register" sent `code` to it, "confirm" checks
@@ -62,6 +64,9 @@ struct Account {
     std::string ownerMobile;
     std::string password;
     std::int64_t balance = 0;
+    // Part of the balance that is held (blocked) and cannot be drawn; "bal" then reports the available
+    // amount, balance minus held, as a second amount.
+    std::int64_t held = 0;
 
     std::string currencyCode() const { return number.size() == 13 ? number.substr(10, 2) : std::string(); }
 };
@@ -73,6 +78,24 @@ struct Card {
     std::string accountNumber;
     std::string secondPin;
     std::string expiry;
+};
+
+// One movement of an account's mini statement ("trn"). The code is the bank's three-digit kind of
+// movement, which the client turns into a description; the day is MMDD; the amount is signed (positive
+// a credit, negative a debit, never zero), in the currency's smallest unit.
+struct StatementMovement {
+    std::string accountNumber;
+    std::string code;
+    std::string monthDay;
+    std::int64_t amount = 0;
+};
+
+// A one-way service running on an account ("srv" starts one, "dis" stops it, "srp" moves them). The
+// kind is the type word the client sends ("max", "spl", "trn"); the amount only goes with "max".
+struct OneWayService {
+    std::string accountNumber;
+    std::string kind;
+    std::string amount;
 };
 
 } // namespace test_bank

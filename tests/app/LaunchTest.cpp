@@ -1,4 +1,5 @@
 #include "core/BKAppDelegate.h"
+#include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/services/AlertPresenter.h"
 #include "platform/view/NavigationController.h"
@@ -44,7 +45,7 @@ std::shared_ptr<platform::View> gTarget;
 TEST_F(LaunchTest, ATapThatAnotherViewWouldReceiveFailsTheTest) {
     driver.launchApplication();
     gDriver = &driver;
-    gTarget = driver.findText("BKInitialSettingsWelcomeViewController");
+    gTarget = driver.findText(BKLocalizedString("APPLICTION_UI_WELCOME"));
     ASSERT_TRUE(gTarget);
     auto cover = platform::View::make(driver.keyWindow()->bounds());
     driver.keyWindow()->addSubview(cover);

@@ -47,7 +47,7 @@ TEST(BankProtocolTest, AnswersEachRequestTheWayTheClientReadsIt) {
         {kSara + "vrs 10.0|4.0", "vrs0vrs.current~10.0~|10.0|"},
         {kSara + "lgt|4.0", "lgt0lgt.done"},
         // Commands the bank does not know are refused under their first three characters.
-        {kSara + "bal 0100123456000 7391|4.0", "bal1noservice"},
+        {kSara + "chq 0100123456000 7391|4.0", "chq1noservice"},
         {kSara + "vrs5.96|4.0", "vrs1noservice"},
         {kSara + "zz|4.0", "zz_1noservice"},
         // Who sent it is checked before anything else about the command.

@@ -12,6 +12,7 @@
 #include "ui/BKMainViewController.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -43,19 +44,27 @@ TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     ASSERT_EQ(storedAccounts(), 0u);
 
+    driver.tap(driver.findView([](const platform::View& view) { return view.className() == "TextField"; }));
+    driver.type("Sara5820x");
     driver.tapText("Log in");
-    driver.advance(0.8);
+    // The login crosses real threads too; wait for the flip to the main menu.
+    auto until = [&](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            env.runLoop().runUntilIdle();
+            env.runLoop().advance(platform::seconds(0.05));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    until([&] { return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"}; });
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
 
     // The background refresh crosses real threads; wait for the rows with a bounded deadline.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (storedAccounts() == 0 && std::chrono::steady_clock::now() < deadline) {
-        env.runLoop().runUntilIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    until([&] { return storedAccounts() > 0; });
     EXPECT_GT(storedAccounts(), 0u);
     EXPECT_EQ(bank.bank().requests(),
-              std::vector<std::string>{"mobile=989121110001&user=Q7m2Kd83&msg=lif|4.0"});
+              (std::vector<std::string>{"mobile=989121110001&user=Q7m2Kd83&msg=lgn Sara5820x",
+                                        "mobile=989121110001&user=Q7m2Kd83&msg=lif|4.0"}));
     EXPECT_FALSE(driver.visibleAlert());
 
     const std::vector<std::pair<std::string, std::string>> tiles = {

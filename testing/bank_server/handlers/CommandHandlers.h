@@ -75,4 +75,35 @@ BankReply handleSimCardActivation(const CommandContext& context);
 // "sif": the service information text.
 BankReply handleServiceInfo(const CommandContext& context);
 
+// "bal PASSWORD ACCOUNTCODE": the account's balance with the bank's date and time, and its available
+// amount when part of the balance is held.
+BankReply handleAccountBalance(const CommandContext& context);
+
+// "ctb PASSWORD ACCOUNTCODE": the total balance of the customer's accounts in that account's currency.
+BankReply handleTotalBalance(const CommandContext& context);
+
+// "aci PASSWORD ACCOUNTCODE": the customer number.
+BankReply handleCustomerNumber(const CommandContext& context);
+
+// "trn PASSWORD ACCOUNTCODE": the account's mini statement: balance, movements, account.
+BankReply handleMiniStatement(const CommandContext& context);
+
+// "rep NUMBER PASSWORD": the account list, once an account's password is given.
+BankReply handleTransferAccountList(const CommandContext& context);
+
+// "gap CARD SECONDPIN NUMBER": an account's password, for the holder of a card and its second PIN.
+BankReply handleAccountPasswordWithCard(const CommandContext& context);
+
+// "acn NUMBER": the name of the owner of an account of the bank.
+BankReply handleIbanOwnerName(const CommandContext& context);
+
+// "srv [KIND] NUMBER PASSWORD [AMOUNT]": starts a one-way service on an account.
+BankReply handleOneWayService(const CommandContext& context);
+
+// "dis [KIND] NUMBER": stops one-way services on an account.
+BankReply handleDeleteOneWayService(const CommandContext& context);
+
+// "srp NUMBER PASSWORD": moves the customer's one-way services onto one account.
+BankReply handleServiceTransfer(const CommandContext& context);
+
 } // namespace test_bank

@@ -26,6 +26,16 @@ CommandTable standardCommands() {
         {"mssplgna", FieldForm::Blanks, VersionSuffix::Absent, Caller::Customer, handleSimCardPasscodeLogin},
         {"mssplgns", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSimCardActivation},
         {"sif", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleServiceInfo},
+        {"bal", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBalance},
+        {"ctb", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTotalBalance},
+        {"aci", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCustomerNumber},
+        {"trn", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleMiniStatement},
+        {"rep", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferAccountList},
+        {"gap", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountPasswordWithCard},
+        {"acn", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleIbanOwnerName},
+        {"srv", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleOneWayService},
+        {"dis", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleDeleteOneWayService},
+        {"srp", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleServiceTransfer},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

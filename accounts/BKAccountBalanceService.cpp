@@ -1,0 +1,90 @@
+#include "accounts/BKAccountBalanceService.h"
+
+#include "accounts/BKSignedAmount.h"
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+
+#include <optional>
+
+namespace {
+
+// Field 0 decodes to the 13-digit account number, the date as yyyymmdd and the time as hhmmss.
+constexpr std::size_t kStampedAccountDigits = 27;
+constexpr std::string_view kRialCode = "00";
+
+// The time and then the date of a decoded field 0 of at least kStampedAccountDigits digits.
+std::string stampOf(const std::string& d) {
+    const std::string date =
+        platform::formatTemplate("%@/%@/%@", {d.substr(13, 4), d.substr(17, 2), d.substr(19, 2)});
+    const std::string time =
+        platform::formatTemplate("%@:%@:%@", {d.substr(21, 2), d.substr(23, 2), d.substr(25, 2)});
+    return platform::formatTemplate("%@ %@", {time, date});
+}
+
+// The balance sentence of a data reply with two or three fields, or nothing when a field is too short
+// for the layout.
+std::optional<std::string> balanceSentence(const std::vector<std::string>& fields, BKService& wording) {
+    const std::string stamped = unpackMarkedDigitPairs(fields[0]);
+    std::vector<BKSignedAmount> amounts;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const auto amount = BKReadSignedMarkedNumber(fields[i]);
+        if (!amount) {
+            return std::nullopt;
+        }
+        amounts.push_back(*amount);
+    }
+    if (stamped.size() < kStampedAccountDigits) {
+        return std::nullopt;
+    }
+    const bool two = amounts.size() == 2;
+    const std::string account = stamped.substr(0, 13);
+    const std::string currency = account.substr(10, 2);
+    // The single-amount sentences put a blank before the account number; the two-amount ones do not.
+    std::vector<platform::FormatArgument> arguments = {stampOf(stamped), two ? account : " " + account};
+    if (currency == kRialCode) {
+        for (const auto& amount : amounts) {
+            for (const auto& argument :
+                 BKSignAndAmountArguments(amount.sign, groupThousands(amount.number))) {
+                arguments.emplace_back(argument);
+            }
+        }
+        return platform::formatTemplate(BKLocalizedString(two ? "ba2.rial" : "bal.rial"), arguments);
+    }
+    for (const auto& amount : amounts) {
+        arguments.emplace_back(
+            wording.getAmountConsideringCurrencywithAndAnd(currency, amount.number, amount.sign));
+    }
+    return platform::formatTemplate(BKLocalizedString(two ? "ba2.not.rial" : "bal.not.rial"), arguments);
+}
+
+} // namespace
+
+std::shared_ptr<BKAccountBalanceService> BKAccountBalanceService::create() {
+    auto service = finishCreation(std::shared_ptr<BKAccountBalanceService>(new BKAccountBalanceService()));
+    service->setCommandName(std::string(kCommandName));
+    return service;
+}
+
+void BKAccountBalanceService::requestMessage() {
+    requestParameter.push_back(accountPassword_);
+    requestParameter.push_back(accountNumber_);
+    BKService::requestMessage();
+}
+
+void BKAccountBalanceService::responseData(const std::vector<std::uint8_t>& data) {
+    BKService::responseData(data);
+    const auto& fields = responseMessageParameter();
+    // More fields than the two layouts know add no sentence.
+    if (parsedMessage().empty() && fields.size() <= 3) {
+        const auto sentence = fields.size() < 2 ? std::nullopt : balanceSentence(fields, *this);
+        if (sentence) {
+            setParsedMessage(*sentence);
+        } else {
+            setBadFormat();
+        }
+    }
+    if (const auto receiver = delegate()) {
+        receiver->accountBalanceServiceSeccessWithString(*this, parsedMessage());
+    }
+}

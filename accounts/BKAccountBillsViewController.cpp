@@ -1,0 +1,46 @@
+#include "accounts/BKAccountBillsViewController.h"
+
+#include "accounts/BKAccountBillsService.h"
+#include "accounts/BKBillReceiptTableViewController.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "ui/BKTheme.h"
+
+void BKAccountBillsViewController::sendAccountRequest(const std::string& accountCode,
+                                                      const std::string& password) {
+    accountBillsService_ = BKAccountBillsService::create();
+    accountBillsService_->setDelegate(
+        std::static_pointer_cast<BKAccountBillsViewController>(shared_from_this()));
+    accountBillsService_->setAccountNumber(accountCode);
+    accountBillsService_->setAccountPassword(password);
+    accountBillsService_->setReceipt(true);
+    if (passesScreening({accountCode, password}))
+        accountBillsService_->sendData();
+}
+
+void BKAccountBillsViewController::accountBillsServiceSeccessWithString(BKAccountBillsService&,
+                                                                        const std::string& text) {
+    showReply(text);
+}
+
+void BKAccountBillsViewController::
+    accountBillsReceiptServiceSeccessWithAmountsWithTimesWithDescreptionsWithTitleDescreption(
+        BKAccountBillsService&, const std::vector<std::string>& amounts,
+        const std::vector<std::string>& times, const std::vector<std::string>& descreptions,
+        const std::string& titleDescreption) {
+    stopActivityIndicator();
+    auto storyboard = this->storyboard();
+    if (!storyboard)
+        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier("billReceiptTableViewController")
+                   : nullptr);
+    auto navigation = navigationController();
+    if (!receipt || !navigation)
+        return;
+    receipt->setDescreptions(descreptions);
+    receipt->setAmounts(amounts);
+    receipt->setTimes(times);
+    receipt->setTitleDesc(titleDescreption);
+    navigation->pushViewController(receipt, true);
+}

@@ -1,0 +1,510 @@
+#include "accounts/BKAccountManagementViewController.h"
+
+#include "accounts/BKAccountPasswordWithCardViewController.h"
+#include "accounts/BKAddAccountViewController.h"
+#include "accounts/BKDeleteAccountService.h"
+#include "accounts/BKSetDefaultAccountService.h"
+#include "accounts/BKUpdateAccountInfoService.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "onboarding/BKChangePasscodeViewController.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/ActionSheet.h"
+#include "platform/view/Application.h"
+#include "platform/view/Button.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/Window.h"
+#include "ui/BKAccountManagementCell.h"
+#include "ui/BKTheme.h"
+
+#include <string_view>
+
+namespace {
+
+// The designed geometry of the account row's labels on a phone.
+constexpr double kCellMargin = 10;
+// Room kept free at the right end for the default account's checkmark.
+constexpr double kAccessoryRoom = 40;
+constexpr double kTitleWidth = 110;
+constexpr double kLineHeight = 22;
+constexpr double kNameTop = 5;
+constexpr double kNumberTop = 32;
+// On a tablet the titles start this far right of a fifth of the screen.
+constexpr double kTabletTitleOffset = 100;
+// The row sheet's buttons are this much taller than the sheet makes them.
+constexpr double kSheetButtonExtraHeight = 20;
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+// The code letter that an AccountType filter keeps, or nothing for "every account".
+std::optional<std::string> accountCodeLetter(std::int32_t accountType) {
+    switch (accountType) {
+    case 1:
+        return "j";
+    case 2:
+        return "k";
+    case 3:
+        return "p";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<platform::Label> headerLine(platform::Rect frame, std::string_view key, int lines) {
+    auto label = platform::View::make<platform::Label>(frame);
+    label->setText(BKLocalizedString(key));
+    label->setNumberOfLines(lines);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setBackgroundColor(platform::Color::clear());
+    label->setFont(BKLanguageFont());
+    return label;
+}
+
+} // namespace
+
+std::shared_ptr<BKAccountManagementViewController> BKAccountManagementViewController::self() {
+    return std::static_pointer_cast<BKAccountManagementViewController>(shared_from_this());
+}
+
+std::shared_ptr<BKAccountManagementCell> BKAccountManagementViewController::makeAccountCell(double width) {
+    auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
+                                                              kAccountCellIdentifier);
+    cell->setFrame(platform::Rect(0, 0, width, kPhoneRowHeight));
+    const double valueWidth = width - kAccessoryRoom - kTitleWidth - 2 * kCellMargin;
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const double titleX = english ? kCellMargin : width - kAccessoryRoom - kTitleWidth;
+    const double valueX = english ? 2 * kCellMargin + kTitleWidth : kCellMargin;
+    const auto label = [&](double x, double y, double labelWidth) {
+        auto made = platform::View::make<platform::Label>(platform::Rect(x, y, labelWidth, kLineHeight));
+        made->setTextAlignment(BKLanguageTextAlignment());
+        cell->contentView()->addSubview(made);
+        return made;
+    };
+    auto nameTitle = label(titleX, kNameTop, kTitleWidth);
+    auto numberTitle = label(titleX, kNumberTop, kTitleWidth);
+    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE"));
+    numberTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
+    cell->setAccountNameTitle(nameTitle);
+    cell->setAccountNumberTitle(numberTitle);
+    cell->setAccountNameLable(label(valueX, kNameTop, valueWidth));
+    cell->setAccountNumberLable(label(valueX, kNumberTop, valueWidth));
+    return cell;
+}
+
+// --- Life cycle ------------------------------------------------------------------------------------
+
+void BKAccountManagementViewController::viewDidLoad() {
+    if (initialSettings_)
+        setIsHideMenu(true);
+    BKTableViewController::viewDidLoad();
+    setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
+    navigationItem().setLeftItemsSupplementBackButton(!initialSettings_);
+
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(kAccountCellIdentifier, [width] { return makeAccountCell(width); });
+    if (accountManagementType_ == kManagementType)
+        buildToolbar();
+}
+
+void BKAccountManagementViewController::buildToolbar() {
+    const std::weak_ptr<BKAccountManagementViewController> weakSelf = self();
+    const auto item = [&weakSelf](std::string_view key, void (BKAccountManagementViewController::*action)()) {
+        return platform::BarButtonItem::withTitle(BKLocalizedString(key), platform::BarButtonItemStyle::Plain,
+                                                  [weakSelf, action](platform::BarButtonItem&) {
+                                                      if (auto screen = weakSelf.lock())
+                                                          ((*screen).*action)();
+                                                  });
+    };
+    const auto space = [] {
+        return platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace);
+    };
+    if (initialSettings_) {
+        setToolbarItems({item("APPLICTION_UI_NEXT_STEP_BUTTON_TITLE",
+                              &BKAccountManagementViewController::btnContinue_tap),
+                         space(),
+                         item("APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE",
+                              &BKAccountManagementViewController::btnReload_tap)});
+        setToolbarHidden(false);
+        return;
+    }
+    setToolbarItems(
+        {item("APPLICATION_UI_ADDACCOUNT", &BKAccountManagementViewController::btnAdd_tap), space(),
+         item("APPLICATION_UI_DELETEACCOUNT", &BKAccountManagementViewController::btnEdit_tap), space(),
+         item("APPLICATION_UI_RELOADACCOUNT", &BKAccountManagementViewController::btnReload_tap)});
+}
+
+void BKAccountManagementViewController::setToolbarHidden(bool hidden) {
+    if (auto navigation = navigationController())
+        navigation->setToolbarHidden(hidden);
+}
+
+void BKAccountManagementViewController::viewWillAppear(bool animated) {
+    BKTableViewController::viewWillAppear(animated);
+    if (initialSettings_)
+        setTitle(BKLocalizedString("BKInitialSettingsContinue_Title"));
+    if (accountManagementType_ == kManagementType)
+        setToolbarHidden(false);
+    loadAllData();
+    if (accountManagementType_ == kPickerType && allAccounts_.empty()) {
+        const std::string_view message =
+            accountType_ == 1 ? "APPLICATION_UI_NOCURRENTACCOUNT" : "APPLICATION_UI_NOACCOUNT";
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(message), "APPLICATION_UI_OK");
+    }
+    tableView()->reloadData();
+}
+
+void BKAccountManagementViewController::viewWillDisappear(bool animated) {
+    BKTableViewController::viewWillDisappear(animated);
+    setToolbarHidden(true);
+}
+
+void BKAccountManagementViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+std::string BKAccountManagementViewController::helpKey() const {
+    return initialSettings_ ? "BKInitialSettingsUpdateAccouent" : BKTableViewController::helpKey();
+}
+
+// --- Rows ------------------------------------------------------------------------------------------
+
+void BKAccountManagementViewController::loadAllData() {
+    allAccounts_.clear();
+    const auto& context = managedObjectContext();
+    if (!context)
+        return;
+    std::optional<platform::Predicate> filter;
+    if (const auto letter = accountCodeLetter(accountType_))
+        filter = platform::Predicate::beginsWith("accountcode", *letter,
+                                                 platform::StringCompareOptions::CaseInsensitive);
+    platform::Error error;
+    const auto rows = context->executeFetchRequest(
+        platform::FetchRequest{Account::kEntityName, filter, {{"defaultaccount", false}}, 0}, &error);
+    for (const auto& row : rows) {
+        if (auto account = std::dynamic_pointer_cast<::Account>(row))
+            allAccounts_.push_back(std::move(account));
+    }
+}
+
+std::shared_ptr<::Account> BKAccountManagementViewController::accountAt(platform::IndexPath indexPath) const {
+    if (indexPath.section != 0 || indexPath.row < 0 ||
+        static_cast<std::size_t>(indexPath.row) >= allAccounts_.size())
+        return nullptr;
+    return allAccounts_[static_cast<std::size_t>(indexPath.row)];
+}
+
+void BKAccountManagementViewController::deleteAccount() {
+    if (const auto& context = managedObjectContext(); context && accountToDelete_) {
+        platform::Error error;
+        const auto stored = context->executeFetchRequest(
+            platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error);
+        // Within one context a stored row is always the same object, so identity says whether the
+        // swiped account is still stored or a rebuild has replaced it.
+        for (const auto& row : stored) {
+            if (row != accountToDelete_)
+                continue;
+            context->deleteObject(row);
+            // A failed save leaves the list as the store holds it; nothing is shown.
+            if (!context->save(&error))
+                context->rollback();
+            break;
+        }
+    }
+    accountToDelete_.reset();
+    loadAllData();
+    tableView()->reloadData();
+    selectedIndexPath_.reset();
+}
+
+bool BKAccountManagementViewController::accountNumberPassesScreening(const std::string& accountNumber) {
+    if (!BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(accountNumber))
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                   "APPLICATION_UI_OK");
+    return false;
+}
+
+// --- Toolbar ---------------------------------------------------------------------------------------
+
+std::shared_ptr<platform::Storyboard> BKAccountManagementViewController::screensStoryboard() const {
+    if (auto own = storyboard())
+        return own;
+    return platform::Storyboard::named(BKLanguageStoryboardName());
+}
+
+void BKAccountManagementViewController::btnAdd_tap() {
+    const auto storyboard = screensStoryboard();
+    auto addScreen = storyboard
+                         ? storyboard->instantiateViewControllerWithIdentifier("addaccountViewController")
+                         : nullptr;
+    const auto navigation = navigationController();
+    if (!addScreen || !navigation)
+        return;
+    if (auto add = std::dynamic_pointer_cast<BKAddAccountViewController>(addScreen))
+        add->setManagedObjectContext(managedObjectContext());
+    navigation->presentViewController(platform::NavigationController::initWithRootViewController(addScreen),
+                                      true);
+}
+
+void BKAccountManagementViewController::btnEdit_tap() {
+    auto table = tableView();
+    table->setEditing(!table->isEditing(), true);
+}
+
+void BKAccountManagementViewController::btnReload_tap() {
+    updateAccountInfoService_ = BKUpdateAccountInfoService::create();
+    updateAccountInfoService_->setDelegate(
+        std::static_pointer_cast<BKUpdateAccountInfoServiceDelegate>(self()));
+    updateAccountInfoService_->sendData();
+}
+
+void BKAccountManagementViewController::btnContinue_tap() {
+    const auto storyboard = screensStoryboard();
+    auto addScreen = storyboard
+                         ? storyboard->instantiateViewControllerWithIdentifier("addaccountViewController")
+                         : nullptr;
+    const auto window = platform::Application::shared().keyWindow();
+    if (!addScreen || !window)
+        return;
+    if (auto add = std::dynamic_pointer_cast<BKAddAccountViewController>(addScreen)) {
+        add->setManagedObjectContext(managedObjectContext());
+        add->setInitialSettings(true);
+    }
+    window->setRootViewController(platform::NavigationController::initWithRootViewController(addScreen));
+}
+
+// --- Command outcomes ------------------------------------------------------------------------------
+
+void BKAccountManagementViewController::showTextAndReload(const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    loadAllData();
+    tableView()->reloadData();
+}
+
+void BKAccountManagementViewController::deleteAccountServiceSeccessWithString(BKDeleteAccountService& service,
+                                                                              const std::string& text) {
+    stopActivityIndicator();
+    // Only the answer to the last removal sent knows its row; an earlier one removes nothing here.
+    if (&service == deleteAccountService_.get())
+        deleteAccount();
+    showTextAndReload(text);
+}
+
+void BKAccountManagementViewController::setDefaultAccountServiceSeccessWithString(BKSetDefaultAccountService&,
+                                                                                  const std::string& text) {
+    stopActivityIndicator();
+    showTextAndReload(text);
+}
+
+void BKAccountManagementViewController::updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
+                                                                                  const std::string& text) {
+    stopActivityIndicator();
+    showTextAndReload(text);
+}
+
+// --- Table -----------------------------------------------------------------------------------------
+
+int BKAccountManagementViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section == 0 ? static_cast<int>(allAccounts_.size()) : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKAccountManagementViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                  platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<BKAccountManagementCell>(
+        tableView.dequeueReusableCellWithIdentifier(kAccountCellIdentifier));
+    const auto account = accountAt(indexPath);
+    if (!cell || !account)
+        return cell;
+    const auto name = cell->accountNameLable();
+    const auto number = cell->accountNumberLable();
+    if (name)
+        name->setText(BKLocalizedString(account->name()));
+    if (number)
+        number->setText(account->accountnumber());
+    cell->setAccessoryType(account->defaultaccount() ? platform::TableViewCellAccessoryType::Checkmark
+                                                     : platform::TableViewCellAccessoryType::None);
+    if (isTablet()) {
+        const double width = view()->bounds().width();
+        for (const auto& value : {name, number}) {
+            if (!value)
+                continue;
+            auto frame = value->frame();
+            frame.origin.x = width / 2;
+            frame.size.width = width / 3;
+            value->setFrame(frame);
+        }
+        for (const auto& title : {cell->accountNameTitle(), cell->accountNumberTitle()}) {
+            if (!title)
+                continue;
+            auto frame = title->frame();
+            frame.origin.x = width / 5 + kTabletTitleOffset;
+            frame.size.width = 2 * kTitleWidth;
+            title->setFrame(frame);
+        }
+    }
+    return cell;
+}
+
+std::optional<double>
+BKAccountManagementViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                                    platform::IndexPath) {
+    return isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+}
+
+std::optional<double>
+BKAccountManagementViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return initialSettings_ && section == 0 ? kInitialSettingsHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKAccountManagementViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (!initialSettings_ || section != 0)
+        return nullptr;
+    const double width = view()->bounds().width();
+    auto header =
+        platform::View::make<platform::View>(platform::Rect(0, 0, width, kInitialSettingsHeaderHeight));
+    header->addSubview(headerLine(platform::Rect(0, 10, width, 20), "APPLICATION_UI_RELOADACCOUNT", 1));
+    header->addSubview(
+        headerLine(platform::Rect(0, 40, width, 40), "APPLICTION_UI_INITIAL_SETTINGS_UPDATE_ACC_LIST", 2));
+    return header;
+}
+
+void BKAccountManagementViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,
+                                                                         platform::IndexPath indexPath) {
+    const auto account = accountAt(indexPath);
+    if (!account)
+        return;
+    if (accountManagementType_ == kPickerType) {
+        const auto receiver = delegate();
+        if (!receiver)
+            return;
+        receiver->accountManagementViewControllerDidSelectedAccount(*this, account);
+        if (auto navigation = navigationController())
+            navigation->popViewControllerAnimated(true);
+        return;
+    }
+    if (accountManagementType_ != kManagementType)
+        return;
+    selectedIndexPath_ = indexPath;
+    auto sheet = platform::ActionSheet::create(
+        "", std::static_pointer_cast<platform::ActionSheetDelegate>(self()),
+        BKLocalizedString("APPLICATION_UI_CANCEL"), "",
+        {BKLocalizedString("MESSAGECOMMAND_DEF_TITLE"), BKLocalizedString("MESSAGECOMMAND_PIN_TITLE"),
+         BKLocalizedString("MESSAGECOMMAND_GAP_TITLE"), BKLocalizedString("APPLICATION_UI_SHEBA")});
+    sheet->showInView(view());
+}
+
+std::optional<std::string>
+BKAccountManagementViewController::tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(
+    platform::TableView&, platform::IndexPath) {
+    return BKLocalizedString("APPLICATION_UI_DELETE");
+}
+
+void BKAccountManagementViewController::tableViewCommitEditingStyleForRowAtIndexPath(
+    platform::TableView&, platform::TableViewCellEditingStyle style, platform::IndexPath indexPath) {
+    const auto account = accountAt(indexPath);
+    if (style != platform::TableViewCellEditingStyle::Delete || !account)
+        return;
+    selectedIndexPath_ = indexPath;
+    const std::string number = account->accountnumber();
+    if (!accountNumberPassesScreening(number))
+        return;
+    deleteAccountService_ = BKDeleteAccountService::create();
+    deleteAccountService_->setDelegate(std::static_pointer_cast<BKDeleteAccountServiceDelegate>(self()));
+    deleteAccountService_->setAccountNumber(number);
+    // The row is taken now: the answer removes this account, whatever row the list shows by then.
+    accountToDelete_ = deleteAccountService_->sendData() == BKSendResult::Sent ? account : nullptr;
+}
+
+// --- Row sheet -------------------------------------------------------------------------------------
+
+void BKAccountManagementViewController::willPresentActionSheet(platform::ActionSheet& actionSheet) {
+    const platform::Font font = BKLanguageFont();
+    for (const auto& subview : actionSheet.subviews()) {
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
+            label->setFont(font);
+        } else if (auto button = std::dynamic_pointer_cast<platform::Button>(subview)) {
+            const auto& title = button->titleLabel();
+            title->setFont(font);
+            auto frame = title->frame();
+            frame.size.height += kSheetButtonExtraHeight;
+            title->setFrame(frame);
+        }
+    }
+}
+
+void BKAccountManagementViewController::actionSheetClickedButtonAtIndex(platform::ActionSheet&,
+                                                                        int buttonIndex) {
+    const auto account = selectedIndexPath_ ? accountAt(*selectedIndexPath_) : nullptr;
+    if (!account)
+        return;
+    switch (buttonIndex) {
+    case kSheetSetDefault:
+        sendSetDefault(*account);
+        break;
+    case kSheetChangePassword:
+        pushChangePassword(account);
+        break;
+    case kSheetPasswordWithCard:
+        pushPasswordWithCard(account);
+        break;
+    case kSheetIBAN:
+        showPlainAlert("APPLICATION_UI_ATTENTION1",
+                       BKUtility::sharedUtility().getIBANAccountQTMPLV(account->accountnumber()),
+                       "APPLICATION_UI_OK");
+        break;
+    default:
+        break;
+    }
+}
+
+void BKAccountManagementViewController::sendSetDefault(const ::Account& account) {
+    const std::string number = account.accountnumber();
+    if (!accountNumberPassesScreening(number))
+        return;
+    setDefaultAccountService_ = BKSetDefaultAccountService::create();
+    setDefaultAccountService_->setDelegate(
+        std::static_pointer_cast<BKSetDefaultAccountServiceDelegate>(self()));
+    setDefaultAccountService_->setAccountNumber(number);
+    setDefaultAccountService_->sendData();
+}
+
+void BKAccountManagementViewController::pushChangePassword(const std::shared_ptr<::Account>& account) {
+    const auto storyboard = screensStoryboard();
+    auto screen = storyboard
+                      ? storyboard->instantiateViewControllerWithIdentifier("changePasscodeViewController")
+                      : nullptr;
+    const auto navigation = navigationController();
+    if (!screen || !navigation)
+        return;
+    if (auto change = std::dynamic_pointer_cast<BKChangePasscodeViewController>(screen)) {
+        change->setAccount(account);
+        change->setPassCodeType(BKChangePasscodeViewController::kTypeAccountPasswordOfGivenAccount);
+    }
+    navigation->pushViewController(screen, true);
+}
+
+void BKAccountManagementViewController::pushPasswordWithCard(const std::shared_ptr<::Account>& account) {
+    const auto storyboard = screensStoryboard();
+    auto screen =
+        storyboard
+            ? storyboard->instantiateViewControllerWithIdentifier("accountPasswordWithCardViewController")
+            : nullptr;
+    const auto navigation = navigationController();
+    if (!screen || !navigation)
+        return;
+    if (auto card = std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(screen))
+        card->setAccount(account);
+    navigation->pushViewController(screen, true);
+}

@@ -1,0 +1,252 @@
+#include "accounts/BKAccountPasswordFormViewController.h"
+
+#include "accounts/BKAccountManagementViewController.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+#include <vector>
+
+namespace {
+
+constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
+constexpr std::int32_t kPickerMode = 0;
+
+} // namespace
+
+std::shared_ptr<BKAccountPasswordFormViewController> BKAccountPasswordFormViewController::self() {
+    return std::static_pointer_cast<BKAccountPasswordFormViewController>(shared_from_this());
+}
+
+std::string BKAccountPasswordFormViewController::passwordCellIdentifier() const {
+    return "balanceCell";
+}
+
+void BKAccountPasswordFormViewController::viewDidLoad() {
+    accountpassword_.clear();
+    BKTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+
+    auto table = tableView();
+    const double width = table->bounds().width();
+    const std::string identifier = passwordCellIdentifier();
+    table->registerCellFactory(identifier,
+                               [identifier, width] { return BKMakeTextFieldCell(identifier, width); });
+    const std::weak_ptr<BKAccountPasswordFormViewController> weakSelf = self();
+    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
+        if (auto screen = weakSelf.lock())
+            screen->handleSingleTap(recognizer);
+    });
+    tap->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(tap);
+}
+
+void BKAccountPasswordFormViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+void BKAccountPasswordFormViewController::handleSingleTap(platform::GestureRecognizer&) {
+    view()->endEditing(true);
+}
+
+// --- Account, checks and sending ---------------------------------------------------------------------
+
+void BKAccountPasswordFormViewController::chooseAccount() {
+    std::vector<std::shared_ptr<::Account>> accounts;
+    for (const auto& row : loadAccountCounts()) {
+        if (auto account = std::dynamic_pointer_cast<::Account>(row))
+            accounts.push_back(std::move(account));
+    }
+    if (accounts.empty()) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NOACCOUNT"),
+                       "APPLICATION_UI_OK");
+        return;
+    }
+    if (accounts.size() == 1) {
+        selectedAccount_ = accounts.front();
+        if (auto cell = tableView()->cellForRowAtIndexPath({kAccountSection, 0}))
+            styleAccountRow(*cell);
+        return;
+    }
+    openAccountPicker();
+}
+
+void BKAccountPasswordFormViewController::openAccountPicker() {
+    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto made = storyboard
+                    ? storyboard->instantiateViewControllerWithIdentifier("accountmanagementViewController")
+                    : nullptr;
+    auto navigation = navigationController();
+    if (!made || !navigation)
+        return;
+    if (auto picker = std::dynamic_pointer_cast<BKAccountManagementViewController>(made)) {
+        picker->setDelegate(std::static_pointer_cast<BKAccountManagementViewControllerDelegate>(self()));
+        picker->setAccountManagementType(kPickerMode);
+    }
+    navigation->pushViewController(made, true);
+}
+
+void BKAccountPasswordFormViewController::accountManagementViewControllerDidSelectedAccount(
+    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    if (!account)
+        return;
+    selectedAccount_ = std::move(account);
+    if (auto cell = tableView()->cellForRowAtIndexPath({kAccountSection, 0}))
+        styleAccountRow(*cell);
+}
+
+std::string BKAccountPasswordFormViewController::failedChecks() const {
+    std::string message;
+    if (!selectedAccount_)
+        message += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    if (accountpassword_.empty())
+        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    else if (platform::utf16Length(accountpassword_) != kAccountPasswordLength)
+        message += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    return message;
+}
+
+bool BKAccountPasswordFormViewController::checkFiled() {
+    const std::string message = failedChecks();
+    if (message.empty())
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
+    return false;
+}
+
+void BKAccountPasswordFormViewController::sendData() {
+    if (checkFiled() && selectedAccount_)
+        sendAccountRequest(selectedAccount_->accountcode(), accountpassword_);
+    view()->endEditing(true);
+}
+
+bool BKAccountPasswordFormViewController::passesScreening(std::initializer_list<std::string_view> values) {
+    const auto& utility = BKUtility::sharedUtility();
+    for (const std::string_view value : values) {
+        if (utility.checkIfHasAsciiCharacterOrAmpersand(value)) {
+            showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                           "APPLICATION_UI_OK");
+            return false;
+        }
+    }
+    return true;
+}
+
+void BKAccountPasswordFormViewController::showReply(const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKAccountPasswordFormViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return kSectionCount;
+}
+
+int BKAccountPasswordFormViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section >= 0 && section < kSectionCount ? 1 : 0;
+}
+
+void BKAccountPasswordFormViewController::styleAccountRow(platform::TableViewCell& cell) const {
+    // The row shares its prototype with the send row, so every styled property is set again here.
+    cell.setBackgroundColor(nullptr);
+    auto& label = *cell.textLabel();
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setTextColor(platform::Color::black());
+    label.setText(selectedAccount_
+                      ? platform::formatTemplate("%@ (%@)", {BKLocalizedString(selectedAccount_->name()),
+                                                             selectedAccount_->accountnumber()})
+                      : BKLocalizedString("APPLICATION_UI_SELECTACCOUNT"));
+    cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+}
+
+void BKAccountPasswordFormViewController::styleSendRow(platform::TableViewCell& cell) const {
+    BKStyleSendRow(cell, BKLocalizedString("APPLICATION_UI_SENDDATA"));
+    cell.setAccessoryType(platform::TableViewCellAccessoryType::None);
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKAccountPasswordFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                    platform::IndexPath indexPath) {
+    if (indexPath.section == kAccountSection || indexPath.section == kSendSection) {
+        auto cell = defaultStyleCell(tableView, kDefaultCellIdentifier);
+        if (indexPath.section == kAccountSection)
+            styleAccountRow(*cell);
+        else
+            styleSendRow(*cell);
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(passwordCellIdentifier()));
+    if (!cell)
+        return cell;
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    const std::string caption = BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORD");
+    if (auto label = cell->customTextLabel())
+        label->setText(caption);
+    if (auto field = cell->textValue()) {
+        field->setPlaceholder(caption);
+        field->setDelegate(self());
+        field->setSecureTextEntry(true);
+        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                                           : platform::KeyboardType::NumberPad);
+        field->setText(accountpassword_);
+    }
+    return cell;
+}
+
+void BKAccountPasswordFormViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                                                           platform::IndexPath indexPath) {
+    if (indexPath.section == kAccountSection) {
+        // A single account is chosen without leaving the form, so the row must not stay highlighted.
+        tableView.deselectRowAtIndexPath(indexPath, true);
+        chooseAccount();
+    } else if (indexPath.section == kSendSection) {
+        tableView.deselectRowAtIndexPath(indexPath, true);
+        sendData();
+    }
+}
+
+std::optional<double>
+BKAccountPasswordFormViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == kAccountSection ? kBKFormSectionHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKAccountPasswordFormViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                     int section) {
+    if (section != kAccountSection)
+        return nullptr;
+    return BKFormSectionHeaderView(tableView.bounds().width(),
+                                   BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+}
+
+// --- Password field ----------------------------------------------------------------------------------
+
+bool BKAccountPasswordFormViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+bool BKAccountPasswordFormViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    const std::string proposed = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    if (platform::utf16Length(proposed) > kAccountPasswordLength)
+        return false;
+    accountpassword_ = proposed;
+    return true;
+}

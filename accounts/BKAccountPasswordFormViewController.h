@@ -1,0 +1,109 @@
+#pragma once
+
+#include "accounts/BKAccountManagementViewControllerDelegate.h"
+#include "platform/view/TextField.h"
+#include "ui/BKTableViewController.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class Account;
+
+namespace platform {
+class GestureRecognizer;
+}
+
+// The account-and-password form that the balance, total-balance, customer-number and statement
+// screens share: a row that names the chosen account (picked through the account picker), a row for
+// that account's 4-character password, hidden as it is typed, and the send row. The send row runs the
+// checks, joins the text of every failed one into one alert and sends nothing then; otherwise the
+// screen's own command is made, screened and sent by sendAccountRequest. The form keeps the chosen
+// account and the typed password across replies; both live in memory only. Main thread only.
+//
+// A screen derives from this class, names itself (className), says which command it sends and shows
+// what the command answers through showReply.
+class BKAccountPasswordFormViewController : public BKTableViewController,
+                                            public platform::TextFieldDelegate,
+                                            public BKAccountManagementViewControllerDelegate {
+public:
+    enum Section : int { kAccountSection = 0, kPasswordSection = 1, kSendSection = 2 };
+    static constexpr int kSectionCount = 3;
+    // The length every account password has, in UTF-16 units; longer input is refused as it is typed.
+    static constexpr std::size_t kAccountPasswordLength = 4;
+
+    // The chosen account; null until one is chosen.
+    const std::shared_ptr<Account>& selectedAccount() const { return selectedAccount_; }
+    // The password as typed ("" when the view loads), never longer than kAccountPasswordLength.
+    const std::string& accountpassword() const { return accountpassword_; }
+
+    void viewDidLoad() override;
+    // Opening the drop-down menu closes the keyboard.
+    void menuAnimated(bool opening) override;
+    // A tap anywhere on the table closes the keyboard.
+    void handleSingleTap(platform::GestureRecognizer& recognizer);
+
+    // --- Account, checks and sending ----------------------------------------------------------------
+    // The account row: with no stored account an alert says so; with one it is chosen at once; with
+    // more the account picker is pushed and answers through the picker message below.
+    void chooseAccount();
+    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+                                                           std::shared_ptr<::Account> account) override;
+    // The localised texts of every failed check, in the form's order and without separator ("" when
+    // every check passes): no account chosen, then an empty password or one that is not 4 long.
+    std::string failedChecks() const;
+    // Shows the failed checks in one alert and returns false, or returns true.
+    bool checkFiled();
+    // The send row: checks, then hands the chosen account's code and the password to the screen's
+    // command; the keyboard closes either way.
+    void sendData();
+
+    // --- Table ----------------------------------------------------------------------------------
+    int numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                          platform::IndexPath indexPath) override;
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                            int section) override;
+    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) override;
+
+    // --- Password field -------------------------------------------------------------------------
+    // Plays the tap sound and lets the field edit.
+    bool textFieldShouldBeginEditing(platform::TextField& field) override;
+    // Accepts and keeps the proposed password only while it is at most 4 characters long.
+    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
+                                                                 std::size_t location, std::size_t length,
+                                                                 const std::string& replacement) override;
+
+protected:
+    BKAccountPasswordFormViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+
+    // The storyboard prototype of the password row; "balanceCell" unless a screen says otherwise.
+    virtual std::string passwordCellIdentifier() const;
+    // Called by the send row once the checks pass: makes the screen's command (replacing and thereby
+    // releasing the one sent before), makes the screen its delegate, fills it with the account's code
+    // and the password, and sends it when passesScreening lets the values through.
+    virtual void sendAccountRequest(const std::string& accountCode, const std::string& password) = 0;
+
+    // True when the input screening lets every value through; otherwise shows the alert
+    // "APPLICATION_UI_NONASCII" once and answers false.
+    static bool passesScreening(std::initializer_list<std::string_view> values);
+    // What every form does with its command's answer: the loading overlay stops and the text is shown
+    // in an alert titled "APPLICATION_UI_ATTENTION".
+    void showReply(const std::string& text);
+
+private:
+    std::shared_ptr<BKAccountPasswordFormViewController> self();
+    void styleAccountRow(platform::TableViewCell& cell) const;
+    void styleSendRow(platform::TableViewCell& cell) const;
+    void openAccountPicker();
+
+    std::shared_ptr<::Account> selectedAccount_;
+    std::string accountpassword_;
+};

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "accounts/BKGetAccountPasswordServiceDelegate.h"
+#include "platform/view/AlertViewDelegate.h"
+#include "platform/view/TextField.h"
+#include "ui/BKSearchTableViewControllerDelegate.h"
+#include "ui/BKTableViewController.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Account;
+class BKGetAccountPasswordService;
+
+namespace platform {
+class GestureRecognizer;
+}
+
+// Obtains the 4-character password of an account by proving possession of a card (storyboard
+// identifier "accountPasswordWithCardViewController"): the account (given by the opener, or typed),
+// the card number and the card's second password go to the server with "gap", and its answer is shown
+// in an alert. When the server issued the password, the alert offers to go on to the change of the
+// account password.
+//
+// The opener sets Account, or accNo and initialSettings, before the screen loads. In first-run mode the
+// screen is the root of a modal navigation controller: it offers a cancel button that closes it and no
+// saved-entry search. Outside it, starting to edit the card or account field opens the saved-entry
+// search list once; the list's choice comes back through searchTableViewControllerWithString.
+//
+// The screen owns the command it sent last; the typed values live in memory only and stay after a
+// reply. Main thread only.
+class BKAccountPasswordWithCardViewController : public BKTableViewController,
+                                                public platform::TextFieldDelegate,
+                                                public platform::AlertViewDelegate,
+                                                public BKSearchTableViewControllerDelegate,
+                                                public BKGetAccountPasswordServiceDelegate {
+public:
+    // The field tags.
+    enum FieldTag : int { kCardNumberTag = 0, kCardPasswordTag = 1, kAccountNumberTag = 10 };
+    static constexpr std::size_t kAccountNumberLength = 13;
+    static constexpr std::size_t kCardNumberLength = 16;
+    // The second password has more than kShortestRefusedPassword and at most kLongestCardPassword
+    // characters.
+    static constexpr std::size_t kShortestRefusedPassword = 4;
+    static constexpr std::size_t kLongestCardPassword = 12;
+    // The index of the alert button that opens the change of the account password.
+    static constexpr int kChangePasswordButtonIndex = 1;
+
+    BKAccountPasswordWithCardViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    std::string className() const override { return "BKAccountPasswordWithCardViewController"; }
+
+    // --- Set by the opener before the screen loads ------------------------------------------------
+    // The account whose password is wanted; when set, it is shown and not asked for.
+    const std::shared_ptr<::Account>& Account() const { return account_; }
+    void setAccount(std::shared_ptr<::Account> account) { account_ = std::move(account); }
+    // A number put into the typed-account field whenever its row is built (without Account only).
+    const std::string& accNo() const { return accNo_; }
+    void setAccNo(std::string number) { accNo_ = std::move(number); }
+    // First-run mode.
+    bool initialSettings() const { return initialSettings_; }
+    void setInitialSettings(bool on) { initialSettings_ = on; }
+
+    // --- State --------------------------------------------------------------------------------------
+    const std::shared_ptr<BKGetAccountPasswordService>& getAccountPasswordService() const {
+        return getAccountPasswordService_;
+    }
+    // The card number without "-", the second password and the typed account number.
+    const std::string& cardnumber() const { return cardnumber_; }
+    const std::string& cardpassword() const { return cardpassword_; }
+    const std::string& accountnumber() const { return accountnumber_; }
+    // Whether the open search list serves the card field; whether it has been shown and the screen has
+    // not appeared since; whether a value has just come back from it.
+    bool isCard() const { return isCard_; }
+    bool searchIsShown() const { return searchIsShown_; }
+    bool leavingSearchTable() const { return leavingSearchTable_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void handleSingleTap(platform::GestureRecognizer& recognizer);
+    // First-run mode's cancel button: closes the modal navigation controller.
+    void btnCancel_tap();
+
+    // The texts of every failed check, joined without separator ("" when all pass).
+    std::string failedChecks() const;
+    // Shows the failed checks in one alert and returns false, or returns true.
+    bool checkFiled();
+    // The send row: checks, screens the values and sends "gap".
+    void sendData();
+
+    // --- Outcomes -----------------------------------------------------------------------------------
+    void getAccountPasswordServiceSeccessWithString(BKGetAccountPasswordService& service,
+                                                    const std::string& text) override;
+    void getAccountPasswordServiceAndShowAlertSeccessWithString(BKGetAccountPasswordService& service,
+                                                                const std::string& text) override;
+    // The issued-password alert's second button opens the change of the account password.
+    void alertViewClickedButtonAtIndex(platform::AlertView& alertView, int buttonIndex) override;
+    void searchTableViewControllerWithString(BKSearchTableViewController& controller,
+                                             const std::string& value) override;
+
+    // --- Table --------------------------------------------------------------------------------------
+    int numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                            int section) override;
+    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) override;
+    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                          platform::IndexPath indexPath) override;
+
+    // --- Fields -------------------------------------------------------------------------------------
+    bool textFieldShouldBeginEditing(platform::TextField& field) override;
+    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
+                                                                 std::size_t location, std::size_t length,
+                                                                 const std::string& replacement) override;
+
+    // The field with `tag`, or null while its row is not built (or, for the account, not shown).
+    std::shared_ptr<platform::TextField> fieldWithTag(FieldTag tag);
+
+private:
+    std::shared_ptr<BKAccountPasswordWithCardViewController> self();
+    std::shared_ptr<platform::TableViewCell> accountRow(platform::TableView& tableView);
+    std::shared_ptr<platform::TableViewCell> cardRow(platform::TableView& tableView, int row);
+    std::shared_ptr<platform::TableViewCell> sendRow(platform::TableView& tableView);
+    void showFirstRunBars();
+    void openSearchList(platform::TextField& field, bool forCard);
+
+    std::shared_ptr<::Account> account_;
+    std::string accNo_;
+    bool initialSettings_ = false;
+    std::shared_ptr<BKGetAccountPasswordService> getAccountPasswordService_;
+    std::string cardnumber_;
+    std::string cardpassword_;
+    std::string accountnumber_;
+    bool isCard_ = false;
+    bool searchIsShown_ = false;
+    bool leavingSearchTable_ = false;
+};

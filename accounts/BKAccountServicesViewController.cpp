@@ -1,0 +1,225 @@
+#include "accounts/BKAccountServicesViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKMenuItem.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Format.h"
+#include "platform/media/Image.h"
+#include "platform/view/ActionSheet.h"
+#include "platform/view/Button.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "ui/BKTheme.h"
+#include "ui/BKTileGrid.h"
+
+#include <span>
+#include <string_view>
+
+namespace {
+
+struct AccountServicesTile {
+    std::int64_t tag;
+    std::string_view titleKey;
+    // Takes one argument, an empty text on every device.
+    std::string_view imageNameFormat;
+    // The storyboard identifier of the screen the tile opens; "" for the tiles that show a sheet.
+    std::string_view identifier;
+};
+
+// In display order, two a row.
+constexpr AccountServicesTile kTiles[] = {
+    {0, "MESSAGECOMMAND_BAL_TITLE", "accountremain%@.png", "balanceViewController"},
+    {2, "MESSAGECOMMAND_TRN_TITLE", "bill%@.png", "billsViewController"},
+    {3, "MESSAGECOMMAND_LONN_TITLE", "facilities%@.png", ""},
+    {4, "MESSAGECOMMAND_CT_TITLE", "transfer%@.png", ""},
+    {5, "MESSAGECOMMAND_SCCC_TITLE", "simcharge%@.png", "simchargeViewController"},
+    {6, "MESSAGECOMMAND_PG_TITLE", "billpayment%@.png", "billpaymentViewController"},
+    {1, "MESSAGECOMMAND_CTB_TITLE", "accountremain%@.png", "totalAccountsBalanceViewController"},
+    {7, "MESSAGECOMMAND_ACI_TITLE", "billpayment%@.png", "getCustomerIDViewController"},
+};
+
+struct SheetButton {
+    std::string_view titleKey;
+    // "" for the cancel button, always the last.
+    std::string_view identifier;
+};
+
+constexpr SheetButton kLoansSheet[] = {
+    {"APPLICATION_UI_GETFACILITIESINFO", "facilitiesInfoViewController"},
+    {"APPLICATION_UI_INBANKFACILITIESPAYMENT", "facilitiespaymentinViewController"},
+    {"APPLICATION_UI_OUTBANKFACILITIESPAYMENT", "facilitiespaymentoutViewController"},
+    {"APPLICATION_UI_CANCEL", ""},
+};
+
+constexpr SheetButton kTransfersSheet[] = {
+    {"APPLICATION_UI_ATM_MONEY", "atmTicketViewController"},
+    {"APPLICATION_UI_TRANSFERTOMYACCOUNT", "toaccountViewController"},
+    {"APPLICATION_UI_TRANSFERTOTHERACCOUNT", "transfertootherViewController"},
+    {"APPLICATION_UI_TRANSFERPAYA", "payatransferViewController"},
+    {"APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD", "accounttocardViewController"},
+    {"APPLICATION_UI_TRANSFERTOMOBILE", "transferToMobileViewController"},
+    {"APPLICATION_UI_CANCEL", ""},
+};
+
+std::span<const SheetButton> sheetButtons(std::int64_t sheetTag) {
+    if (sheetTag == BKAccountServicesViewController::kLoansSheetTag)
+        return kLoansSheet;
+    if (sheetTag == BKAccountServicesViewController::kTransfersSheetTag)
+        return kTransfersSheet;
+    return {};
+}
+
+std::shared_ptr<platform::ViewController> instantiateFromLanguageStoryboard(std::string_view identifier) {
+    const auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    return storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(identifier))
+                      : nullptr;
+}
+
+} // namespace
+
+void BKAccountServicesViewController::didMake() {
+    BKViewController::didMake();
+    const std::weak_ptr<BKAccountServicesViewController> weakSelf =
+        std::static_pointer_cast<BKAccountServicesViewController>(shared_from_this());
+    tileGrid_ = BKTileGrid::create(
+        weakSelf,
+        [weakSelf](std::int64_t tag) -> std::shared_ptr<platform::ViewController> {
+            if (tag == kLoansTag || tag == kTransfersTag) {
+                if (const auto self = weakSelf.lock())
+                    self->showSheet(tag);
+                return nullptr;
+            }
+            return screenForTag(tag);
+        },
+        [weakSelf] {
+            if (const auto self = weakSelf.lock())
+                self->toggleMenu();
+        },
+        BKTileGrid::ShortScreenRule::Ignore);
+}
+
+const std::shared_ptr<platform::ScrollView>& BKAccountServicesViewController::scrollView() const {
+    return tileGrid_->scrollView();
+}
+
+const std::vector<std::shared_ptr<BKMenuItem>>& BKAccountServicesViewController::menuitems() const {
+    return tileGrid_->menuitems();
+}
+
+bool BKAccountServicesViewController::isPushed() const {
+    return tileGrid_->isPushed();
+}
+
+const std::shared_ptr<platform::SoundPlayer>& BKAccountServicesViewController::player() const {
+    return tileGrid_->player();
+}
+
+void BKAccountServicesViewController::viewDidLoad() {
+    BKViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKAccountServicesViewController::viewWillAppear(bool animated) {
+    BKViewController::viewWillAppear(animated);
+    tileGrid_->setIsPushed(false);
+    initIcon();
+}
+
+void BKAccountServicesViewController::initIcon() {
+    std::vector<std::shared_ptr<BKMenuItem>> items;
+    items.reserve(std::size(kTiles));
+    for (const auto& tile : kTiles) {
+        items.push_back(BKMenuItem::initWithTitleAndImageAndTag(
+            BKLocalizedString(tile.titleKey),
+            platform::Image::named(platform::formatTemplate(tile.imageNameFormat, {""})), tile.tag));
+    }
+    tileGrid_->build(std::move(items));
+}
+
+void BKAccountServicesViewController::btn_tap(platform::Control& sender) {
+    tileGrid_->btn_tap(sender);
+}
+
+void BKAccountServicesViewController::pushView(std::int64_t tag) {
+    tileGrid_->pushView(tag);
+}
+
+void BKAccountServicesViewController::menuAnimated(bool opening) {
+    tileGrid_->menuAnimated(opening);
+}
+
+void BKAccountServicesViewController::overalView_tap(platform::GestureRecognizer& recognizer) {
+    tileGrid_->overalView_tap(recognizer);
+}
+
+std::shared_ptr<platform::ViewController> BKAccountServicesViewController::screenForTag(std::int64_t tag) {
+    for (const auto& tile : kTiles) {
+        if (tile.tag == tag && !tile.identifier.empty())
+            return instantiateFromLanguageStoryboard(tile.identifier);
+    }
+    return nullptr;
+}
+
+std::string BKAccountServicesViewController::sheetTarget(std::int64_t sheetTag, int buttonIndex) {
+    const auto buttons = sheetButtons(sheetTag);
+    if (buttonIndex < 0 || static_cast<std::size_t>(buttonIndex) >= buttons.size())
+        return {};
+    return std::string(buttons[static_cast<std::size_t>(buttonIndex)].identifier);
+}
+
+// --- Sheets ----------------------------------------------------------------------------------------
+
+void BKAccountServicesViewController::showSheet(std::int64_t tileTag) {
+    const std::int64_t sheetTag = tileTag == kLoansTag ? kLoansSheetTag : kTransfersSheetTag;
+    const auto buttons = sheetButtons(sheetTag);
+    auto sheet = platform::ActionSheet::create(
+        "",
+        std::static_pointer_cast<platform::ActionSheetDelegate>(
+            std::static_pointer_cast<BKAccountServicesViewController>(shared_from_this())),
+        "", "");
+    int last = -1;
+    for (const auto& button : buttons)
+        last = sheet->addButtonWithTitle(BKLocalizedString(button.titleKey));
+    sheet->setCancelButtonIndex(last);
+    sheet->setTag(sheetTag);
+    sheet->showInView(view());
+}
+
+void BKAccountServicesViewController::willPresentActionSheet(platform::ActionSheet& actionSheet) {
+    const platform::Font font = BKLanguageFont();
+    const platform::Font buttonFont =
+        platform::Font::fontWithNameSize(font.name, font.pointSize - kSheetButtonFontReduction);
+    for (const auto& subview : actionSheet.subviews()) {
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
+            label->setFont(font);
+        } else if (auto button = std::dynamic_pointer_cast<platform::Button>(subview)) {
+            const auto& title = button->titleLabel();
+            title->setFont(buttonFont);
+            auto frame = title->frame();
+            frame.size.height += kSheetButtonExtraHeight;
+            title->setFrame(frame);
+        }
+    }
+}
+
+void BKAccountServicesViewController::didPresentActionSheet(platform::ActionSheet&) {
+    // The grid freed the tiles when the tapped tag opened no screen.
+    tileGrid_->setIsPushed(true);
+}
+
+void BKAccountServicesViewController::actionSheetClickedButtonAtIndex(platform::ActionSheet& actionSheet,
+                                                                      int buttonIndex) {
+    const std::string target = sheetTarget(actionSheet.tag(), buttonIndex);
+    if (!target.empty()) {
+        auto screen = instantiateFromLanguageStoryboard(target);
+        if (const auto navigation = navigationController(); screen && navigation)
+            navigation->pushViewController(std::move(screen), true);
+    }
+    tileGrid_->setIsPushed(false);
+}
+
+void BKAccountServicesViewController::actionSheetCancel(platform::ActionSheet&) {
+    tileGrid_->setIsPushed(false);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/view/ActionSheetDelegate.h"
+#include "ui/BKViewController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BKMenuItem;
+class BKTileGrid;
+
+namespace platform {
+class Control;
+class GestureRecognizer;
+class ScrollView;
+class SoundPlayer;
+} // namespace platform
+
+// The account services menu: eight tiles that open the account forms (balance, statement, total
+// balance, customer number), the account-paid charge and bill payments, and two sheets whose buttons
+// open the loan screens and the transfer screens. The main menu makes it in code and pushes it; every
+// screen it opens comes from the language's storyboard. It owns its tile grid and rebuilds it every
+// time it appears, as the main menu does; a tile whose screen cannot be made opens nothing and leaves
+// the tiles usable. Made with make(); main thread only.
+class BKAccountServicesViewController : public BKViewController, public platform::ActionSheetDelegate {
+public:
+    // The tiles that show a sheet instead of a screen, and the sheets' tags.
+    static constexpr std::int64_t kLoansTag = 3;
+    static constexpr std::int64_t kTransfersTag = 4;
+    static constexpr std::int64_t kLoansSheetTag = 1;
+    static constexpr std::int64_t kTransfersSheetTag = 2;
+    // A sheet's buttons take the language font this much smaller than the settings' size, and their
+    // titles this much taller.
+    static constexpr double kSheetButtonFontReduction = 2;
+    static constexpr double kSheetButtonExtraHeight = 20;
+
+    BKAccountServicesViewController() = default;
+    std::string className() const override { return "BKAccountServicesViewController"; }
+
+    // The grid and its state (see BKTileGrid). isPushed is also set while a sheet is up.
+    const std::shared_ptr<BKTileGrid>& tileGrid() const { return tileGrid_; }
+    const std::shared_ptr<platform::ScrollView>& scrollView() const;
+    const std::vector<std::shared_ptr<BKMenuItem>>& menuitems() const;
+    bool isPushed() const;
+    const std::shared_ptr<platform::SoundPlayer>& player() const;
+
+    void viewDidLoad() override;
+    // Lets tiles open screens again and builds a fresh grid.
+    void viewWillAppear(bool animated) override;
+    // Builds the tile table in the current language and lays a new grid of it.
+    void initIcon();
+    // A tile's touch-up-inside: the tap sound, then the tile's screen (or sheet) 1.0 s after the
+    // first tap.
+    void btn_tap(platform::Control& sender);
+    void pushView(std::int64_t tag);
+    // The drop-down menu opens or closes: the tiles slide below it and are covered while it is open.
+    void menuAnimated(bool opening) override;
+    void overalView_tap(platform::GestureRecognizer& recognizer);
+
+    // Shows the loans sheet (kLoansTag) or the transfers sheet (kTransfersTag).
+    void showSheet(std::int64_t tileTag);
+
+    // --- Sheets --------------------------------------------------------------------------------------
+    // Labels take the language font at the settings' size; buttons that font kSheetButtonFontReduction
+    // smaller, with titles kSheetButtonExtraHeight taller.
+    void willPresentActionSheet(platform::ActionSheet& actionSheet) override;
+    // The sheet is up: the tiles stay blocked until it is answered.
+    void didPresentActionSheet(platform::ActionSheet& actionSheet) override;
+    // Pushes the button's screen, if any; then the tiles are free again.
+    void actionSheetClickedButtonAtIndex(platform::ActionSheet& actionSheet, int buttonIndex) override;
+    void actionSheetCancel(platform::ActionSheet& actionSheet) override;
+
+    // A new screen for a tile's tag that opens one (0 balance, 1 total balance, 2 mini statement,
+    // 5 charge paid from an account, 6 bill paid from an account, 7 customer number), or null for any
+    // other tag or a screen that is not registered.
+    static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    // The storyboard identifier behind a sheet's button, or "" for the cancel button and any index the
+    // sheet does not have.
+    static std::string sheetTarget(std::int64_t sheetTag, int buttonIndex);
+
+protected:
+    void didMake() override;
+
+private:
+    std::shared_ptr<BKTileGrid> tileGrid_;
+};

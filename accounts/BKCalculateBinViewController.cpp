@@ -1,0 +1,326 @@
+#include "accounts/BKCalculateBinViewController.h"
+
+#include "accounts/BKGetIBANNameService.h"
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "platform/foundation/Text.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/services/Pasteboard.h"
+#include "platform/view/Button.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+constexpr int kAccountSection = 0;
+constexpr int kCalculateSection = 1;
+
+const std::string kAccountCellIdentifier = "accountCell";
+constexpr std::string_view kCalculateCellIdentifier = "defaultCell";
+
+constexpr double kPanelMargin = 20;
+constexpr double kPanelCornerRadius = 10;
+constexpr double kPanelButtonHeight = 50;
+constexpr double kPanelButtonGap = 5;
+constexpr double kContentInset = 5;
+constexpr double kContentTop = 10;
+constexpr double kPhoneContentExtraWidth = 70;
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+// A panel button on the bar colour with its title in the language's font.
+std::shared_ptr<platform::Button> makePanelButton(std::string_view titleKey, platform::Rect frame) {
+    auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
+    button->setFrame(frame);
+    button->setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
+    button->setTitleForState(BKLocalizedString(titleKey), platform::ControlStateNormal);
+    button->setTitleColorForState(platform::Color::white(), platform::ControlStateNormal);
+    button->titleLabel()->setFont(BKLanguageFont());
+    return button;
+}
+
+// Runs `action` on the screen while it is alive, with the tapped control as the sender.
+template <class Action>
+platform::Control::Action whileAlive(const std::weak_ptr<BKCalculateBinViewController>& weakSelf,
+                                     Action action) {
+    return [weakSelf, action](platform::Control& sender) {
+        if (auto screen = weakSelf.lock())
+            ((*screen).*action)(std::static_pointer_cast<platform::View>(sender.shared_from_this()));
+    };
+}
+
+} // namespace
+
+std::shared_ptr<BKCalculateBinViewController> BKCalculateBinViewController::self() {
+    return std::static_pointer_cast<BKCalculateBinViewController>(shared_from_this());
+}
+
+void BKCalculateBinViewController::viewDidLoad() {
+    accountnumber_.clear();
+    BKTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(kAccountCellIdentifier,
+                               [width] { return BKMakeTextFieldCell(kAccountCellIdentifier, width); });
+    const std::weak_ptr<BKCalculateBinViewController> weakSelf = self();
+    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
+        if (auto screen = weakSelf.lock())
+            screen->handleSingleTap(recognizer);
+    });
+    tap->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(tap);
+}
+
+void BKCalculateBinViewController::viewDidAppear(bool animated) {
+    BKTableViewController::viewDidAppear(animated);
+    if (auto field = accountField())
+        field->becomeFirstResponder();
+}
+
+void BKCalculateBinViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+void BKCalculateBinViewController::handleSingleTap(platform::GestureRecognizer&) {
+    view()->endEditing(true);
+}
+
+std::shared_ptr<platform::TextField> BKCalculateBinViewController::accountField() {
+    auto cell =
+        std::dynamic_pointer_cast<BKTextFieldCell>(tableView()->cellForRowAtIndexPath({kAccountSection, 0}));
+    return cell ? cell->textValue() : nullptr;
+}
+
+// --- Checks ------------------------------------------------------------------------------------------
+
+std::string BKCalculateBinViewController::failedCheck() const {
+    if (accountnumber_.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
+    if (platform::utf16Length(accountnumber_) != kAccountNumberLength)
+        return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
+    if (!isAccountNumberValid(accountnumber_))
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+    return {};
+}
+
+bool BKCalculateBinViewController::checkFiled() {
+    const std::string message = failedCheck();
+    if (message.empty())
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
+    return false;
+}
+
+// --- Panel -------------------------------------------------------------------------------------------
+
+void BKCalculateBinViewController::removePanel() {
+    if (auto panel = bejayeAlert_.lock())
+        panel->removeFromSuperview();
+    bejayeAlert_.reset();
+    shabaOwnerName_.reset();
+}
+
+void BKCalculateBinViewController::showIbanPanel() {
+    removePanel();
+    const auto& screenView = view();
+    const platform::Rect area = screenView->bounds();
+    const double width = area.width();
+    const double height = area.height();
+    // The table's bounds start at its scroll offset, so the panel sits on the visible part.
+    auto panel = platform::View::make<platform::View>(
+        platform::Rect(kPanelMargin, area.minY() + height / 4, width - 2 * kPanelMargin, height / 2));
+    panel->setBackgroundColor(platform::Color::white());
+    panel->layer().setCornerRadius(kPanelCornerRadius);
+    const double panelWidth = panel->bounds().width();
+    const double panelHeight = panel->bounds().height();
+
+    const std::weak_ptr<BKCalculateBinViewController> weakSelf = self();
+    const double buttonWidth = panelWidth / 2 - kPanelButtonGap;
+    const double buttonTop = panelHeight - kPanelButtonHeight;
+    auto copy =
+        makePanelButton("APPLICATION_UI_COPY", platform::Rect(0, buttonTop, buttonWidth, kPanelButtonHeight));
+    copy->addTarget(whileAlive(weakSelf, &BKCalculateBinViewController::goToCopy),
+                    platform::ControlEventTouchUpInside);
+    auto ok = makePanelButton("APPLICATION_UI_OK", platform::Rect(panelWidth / 2 + kPanelButtonGap, buttonTop,
+                                                                  buttonWidth, kPanelButtonHeight));
+    ok->addTarget(whileAlive(weakSelf, &BKCalculateBinViewController::goToTaeed),
+                  platform::ControlEventTouchUpInside);
+    panel->addSubview(copy);
+    panel->addSubview(ok);
+    panel->addSubview(createAlertViewContent());
+    panel->bringSubviewToFront(ok.get());
+
+    screenView->addSubview(panel);
+    bejayeAlert_ = panel;
+}
+
+std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewContent() {
+    const platform::Rect area = view()->bounds();
+    const bool tablet = isTablet();
+    const double width = area.width() * 2 / 3 + (tablet ? 0 : kPhoneContentExtraWidth);
+    const double height = tablet ? area.height() / 4 : area.height() / 3;
+    const double lineWidth = width - 2 * kContentInset;
+    auto content = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
+
+    shaba_ = BKUtility::sharedUtility().getIBANAccountQTMPLV(accountnumber_);
+    auto iban = platform::View::make<platform::Label>(
+        platform::Rect(kContentInset, kContentTop, lineWidth, height / 2));
+    iban->setTextColor(platform::Color::black());
+    iban->setTextAlignment(platform::TextAlignment::Center);
+    iban->setNumberOfLines(2);
+    iban->setLineBreakMode(platform::LineBreakMode::WordWrap);
+    iban->setFont(BKLanguageFont());
+    iban->setText(shaba_);
+
+    auto ownerButton = platform::Button::buttonWithType(platform::ButtonType::System);
+    ownerButton->setFrame(platform::Rect(kContentInset, height / 2, lineWidth, height / 4));
+    ownerButton->setTitleForState(BKLocalizedString("APPLICATION_UI_SHOWIBANOWNERNAME"),
+                                  platform::ControlStateNormal);
+    ownerButton->addTarget(whileAlive(std::weak_ptr<BKCalculateBinViewController>(self()),
+                                      &BKCalculateBinViewController::showName),
+                           platform::ControlEventTouchUpInside);
+
+    auto owner = platform::View::make<platform::Label>(
+        platform::Rect(kContentInset, height * 3 / 4, lineWidth, height / 4));
+    owner->setTextColor(platform::Color::black());
+    owner->setTextAlignment(platform::TextAlignment::Center);
+    owner->setBackgroundColor(platform::Color::clear());
+    owner->setFont(BKLanguageFont());
+
+    content->addSubview(iban);
+    content->addSubview(ownerButton);
+    content->addSubview(owner);
+    shabaOwnerName_ = owner;
+    return content;
+}
+
+void BKCalculateBinViewController::showName(const std::shared_ptr<platform::View>&) {
+    getIBANNameService_ = BKGetIBANNameService::create();
+    getIBANNameService_->setDelegate(self());
+    getIBANNameService_->setAccountNumber(accountnumber_);
+    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(accountnumber_)) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                       "APPLICATION_UI_OK");
+        return;
+    }
+    getIBANNameService_->sendData();
+}
+
+void BKCalculateBinViewController::goToCopy(const std::shared_ptr<platform::View>&) {
+    // The shown IBAN is "IR" and its digits in groups; only the 24 digits are copied. An account
+    // number without an IBAN copies nothing, so the pasteboard keeps what it held.
+    std::string digits =
+        platform::replacingOccurrences(platform::utf16Substring(shaba_, 2, shaba_.size()), "-", "");
+    if (!digits.empty())
+        platform::Pasteboard::generalPasteboard().setString(std::move(digits));
+    removePanel();
+}
+
+void BKCalculateBinViewController::goToTaeed(const std::shared_ptr<platform::View>&) {
+    removePanel();
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKCalculateBinViewController::getIBANNameServiceSuccessWithString(BKGetIBANNameService&,
+                                                                       const std::string& name) {
+    if (auto owner = shabaOwnerName_.lock())
+        owner->setText(name);
+    stopActivityIndicator();
+}
+
+void BKCalculateBinViewController::getIBANNameServiceFailWithString(BKGetIBANNameService&,
+                                                                    const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKCalculateBinViewController::getIBANNameServiceNoOwnerName(BKGetIBANNameService&) {
+    stopActivityIndicator();
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKCalculateBinViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 2;
+}
+
+int BKCalculateBinViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section == kAccountSection || section == kCalculateSection ? 1 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKCalculateBinViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                             platform::IndexPath indexPath) {
+    if (indexPath.section != kAccountSection) {
+        auto cell = defaultStyleCell(tableView, kCalculateCellIdentifier);
+        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_SHEBA"));
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(kAccountCellIdentifier));
+    if (!cell)
+        return cell;
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    const std::string caption = BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER");
+    if (auto label = cell->customTextLabel())
+        label->setText(caption);
+    if (auto field = cell->textValue()) {
+        field->setPlaceholder(caption);
+        field->setDelegate(self());
+        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                                           : platform::KeyboardType::NumberPad);
+        field->setText(accountnumber_);
+    }
+    return cell;
+}
+
+std::optional<double> BKCalculateBinViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                      int section) {
+    return section == kAccountSection ? kBKFormSectionHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKCalculateBinViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (section != kAccountSection)
+        return nullptr;
+    return BKFormSectionHeaderView(view()->bounds().width(),
+                                   BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTNUMBER"));
+}
+
+void BKCalculateBinViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                                                    platform::IndexPath indexPath) {
+    if (indexPath.section != kCalculateSection)
+        return;
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    view()->endEditing(true);
+    if (checkFiled())
+        showIbanPanel();
+}
+
+// --- Field -------------------------------------------------------------------------------------------
+
+bool BKCalculateBinViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+bool BKCalculateBinViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    if (platform::utf16Length(after) > kAccountNumberLength)
+        return false;
+    accountnumber_ = std::move(after);
+    return true;
+}

@@ -1,0 +1,79 @@
+#include "accounts/BKTotalAccountsBalanceService.h"
+
+#include "accounts/BKSignedAmount.h"
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+
+#include <optional>
+
+namespace {
+
+// Field 0 decodes to the date as yyyymmdd and the time as hhmmss.
+constexpr std::size_t kStampDigits = 14;
+// Field 2 decodes to an account number whose digits 10 and 11 are its currency.
+constexpr std::size_t kCurrencyEnd = 12;
+constexpr std::string_view kRialCode = "00";
+
+// The total-balance sentence of a data reply, or nothing when the reply is too short for the layout.
+std::optional<std::string> totalSentence(const std::vector<std::string>& fields, BKService& wording) {
+    if (fields.size() < 3) {
+        return std::nullopt;
+    }
+    const std::string stamp = unpackMarkedDigitPairs(fields[0]);
+    const auto total = BKSplitLeadingSign(fields[1]);
+    const std::string account = unpackMarkedDigitPairs(fields[2]);
+    if (stamp.size() < kStampDigits || !total || account.size() < kCurrencyEnd) {
+        return std::nullopt;
+    }
+    const std::string date =
+        platform::formatTemplate("%@/%@/%@", {stamp.substr(0, 4), stamp.substr(4, 2), stamp.substr(6, 2)});
+    const std::string time =
+        platform::formatTemplate("%@:%@:%@", {stamp.substr(8, 2), stamp.substr(10, 2), stamp.substr(12, 2)});
+    const std::string currency = account.substr(10, 2);
+    std::vector<std::string> arguments;
+    std::string key;
+    if (currency == kRialCode) {
+        key = "ctb.b";
+        arguments = BKSignAndAmountArguments(total->sign, total->number);
+    } else {
+        // The wording carries the sign already; the sign still travels as its own argument, in the
+        // language's place, so that one template shape serves both sentences.
+        key = "ctb.b.not.rial";
+        arguments = BKSignAndAmountArguments(total->sign, wording.getAmountConsideringCurrencywithAndAnd(
+                                                              currency, total->number, total->sign));
+    }
+    arguments.push_back(date);
+    arguments.push_back(time);
+    const std::vector<platform::FormatArgument> formatArguments(arguments.begin(), arguments.end());
+    return platform::formatTemplate(BKLocalizedString(key), formatArguments);
+}
+
+} // namespace
+
+std::shared_ptr<BKTotalAccountsBalanceService> BKTotalAccountsBalanceService::create() {
+    auto service =
+        finishCreation(std::shared_ptr<BKTotalAccountsBalanceService>(new BKTotalAccountsBalanceService()));
+    service->setCommandName(std::string(kCommandName));
+    return service;
+}
+
+void BKTotalAccountsBalanceService::requestMessage() {
+    requestParameter.push_back(accountPassword_);
+    requestParameter.push_back(accountNumber_);
+    BKService::requestMessage();
+}
+
+void BKTotalAccountsBalanceService::responseData(const std::vector<std::uint8_t>& data) {
+    BKService::responseData(data);
+    if (parsedMessage().empty()) {
+        if (const auto sentence = totalSentence(responseMessageParameter(), *this)) {
+            setParsedMessage(*sentence);
+        } else {
+            setBadFormat();
+        }
+    }
+    if (const auto receiver = delegate()) {
+        receiver->totalAccountsBalanceServiceSuccessWithString(*this, parsedMessage());
+    }
+}

@@ -1,0 +1,146 @@
+#include "accounts/BKTransferAccountViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKMobileCell.h"
+#include "ui/BKTextFieldCell.h"
+
+namespace {
+
+constexpr int kMobileSection = 0;
+constexpr int kRowSection = 1;
+
+const std::string kFieldCellIdentifier = "defaultCell";
+const std::string kRowCellIdentifier = "mobileCell";
+
+// The row below the field, as the form's prototype lays it out: the send row's look.
+std::shared_ptr<platform::TableViewCell> makeRowCell() {
+    auto cell = platform::View::make<BKMobileCell>(platform::TableViewCellStyle::Default, kRowCellIdentifier);
+    BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_SENDDATA"));
+    return cell;
+}
+
+} // namespace
+
+std::shared_ptr<BKTransferAccountViewController> BKTransferAccountViewController::self() {
+    return std::static_pointer_cast<BKTransferAccountViewController>(shared_from_this());
+}
+
+void BKTransferAccountViewController::viewDidLoad() {
+    BKTableViewController::viewDidLoad();
+    mobilenumber_.clear();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(kFieldCellIdentifier,
+                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
+    table->registerCellFactory(kRowCellIdentifier, makeRowCell);
+    const std::weak_ptr<BKTransferAccountViewController> weakSelf = self();
+    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
+        if (auto screen = weakSelf.lock())
+            screen->handleSingleTap(recognizer);
+    });
+    tap->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(tap);
+}
+
+void BKTransferAccountViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+void BKTransferAccountViewController::handleSingleTap(platform::GestureRecognizer&) {
+    view()->endEditing(true);
+}
+
+bool BKTransferAccountViewController::checkFiled() {
+    return true;
+}
+
+void BKTransferAccountViewController::transferAccountServiceSeccessWithString(BKTransferAccountService&,
+                                                                              const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+std::shared_ptr<platform::TextField> BKTransferAccountViewController::mobileField() {
+    auto cell =
+        std::dynamic_pointer_cast<BKTextFieldCell>(tableView()->cellForRowAtIndexPath({kMobileSection, 0}));
+    return cell ? cell->textValue() : nullptr;
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKTransferAccountViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 2;
+}
+
+int BKTransferAccountViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section == kMobileSection || section == kRowSection ? 1 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferAccountViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                platform::IndexPath indexPath) {
+    if (indexPath.section != kMobileSection)
+        return tableView.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
+    if (!cell)
+        return cell;
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    const std::string caption = BKLocalizedString("APPLICATION_UI_MOBILENUMBER");
+    if (auto label = cell->customTextLabel())
+        label->setText(caption);
+    if (auto field = cell->textValue()) {
+        field->setPlaceholder(caption);
+        field->setDelegate(self());
+        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                                           : platform::KeyboardType::NumberPad);
+        field->setText(mobilenumber_);
+    }
+    return cell;
+}
+
+std::optional<double> BKTransferAccountViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                         int section) {
+    return section == kMobileSection ? kBKFormSectionHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKTransferAccountViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (section != kMobileSection)
+        return nullptr;
+    return BKFormSectionHeaderView(view()->bounds().width(),
+                                   BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+}
+
+void BKTransferAccountViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                                                       platform::IndexPath indexPath) {
+    if (indexPath.section != kRowSection)
+        return;
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    checkFiled();
+    view()->endEditing(true);
+}
+
+// --- Field -------------------------------------------------------------------------------------------
+
+bool BKTransferAccountViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+bool BKTransferAccountViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    mobilenumber_ = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    return true;
+}

@@ -1,0 +1,364 @@
+#include "onboarding/BKChangePasscodeViewController.h"
+
+#include "accounts/BKChangeAccountPasswordService.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "core/model/Account.h"
+#include "onboarding/BKChangePasscodeService.h"
+#include "onboarding/BKPasscodeRule.h"
+#include "onboarding/BKResetPasswordService.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kFieldSection = 0;
+constexpr int kSendSection = 1;
+constexpr int kFieldCount = 3;
+
+const std::string kFieldCellIdentifier = "passcodeCell";
+constexpr std::string_view kSendCellIdentifier = "defaultCell";
+
+constexpr std::array<std::string_view, kFieldCount> kFieldKeys = {
+    "APPLICATION_UI_CURRENTPASSCODE", "APPLICATION_UI_NEWPASSCODE", "APPLICATION_UI_CONFIRMPASSCODE"};
+
+} // namespace
+
+std::shared_ptr<BKChangePasscodeViewController> BKChangePasscodeViewController::self() {
+    return std::static_pointer_cast<BKChangePasscodeViewController>(shared_from_this());
+}
+
+void BKChangePasscodeViewController::viewDidLoad() {
+    oldpassword_.clear();
+    newpassword_.clear();
+    confirmpassword_.clear();
+    BKTableViewController::viewDidLoad();
+    setTitle(BKLocalizedString(changesAccountPassword() ? "MESSAGECOMMAND_PIN_TITLE"
+                                                        : "BKChangePasscodeViewController_Title"));
+    navigationItem().setLeftItemsSupplementBackButton(true);
+
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(kFieldCellIdentifier,
+                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
+    const std::weak_ptr<BKChangePasscodeViewController> weakSelf = self();
+    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
+        if (auto screen = weakSelf.lock())
+            screen->handleSingleTap(recognizer);
+    });
+    tap->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(tap);
+}
+
+void BKChangePasscodeViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+void BKChangePasscodeViewController::handleSingleTap(platform::GestureRecognizer&) {
+    view()->endEditing(true);
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKChangePasscodeViewController::failedChecks() const {
+    std::string message;
+    const auto fail = [&message](std::string_view key) { message += BKLocalizedString(key); };
+    if (changesAccountPassword()) {
+        const auto fourLong = [](const std::string& text) {
+            return platform::utf16Length(text) == kAccountPasswordLength;
+        };
+        if (!fourLong(oldpassword_) || !fourLong(newpassword_) || !fourLong(confirmpassword_))
+            fail("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+        if (!account_)
+            fail("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+    } else if (!BKPasscodeMatchesPattern(newpassword_, BKPasscodeLength::Eight) ||
+               BKPasscodeHasRun(newpassword_)) {
+        fail("APPLICATION_UI_PASSCODELENGTH");
+    }
+    const auto& utility = BKUtility::sharedUtility();
+    if (utility.checkIfHasAsciiCharacterOrAmpersand(oldpassword_))
+        fail("APPLICATION_UI_NONASCII");
+    if (utility.checkIfHasAsciiCharacterOrAmpersand(newpassword_))
+        fail("APPLICATION_UI_NONASCII");
+    if (oldpassword_.empty())
+        fail("APPLICATION_UI_ENTERCURRENTPASSCODE");
+    if (newpassword_.empty())
+        fail("APPLICATION_UI_ENTERNEWPASSCODE");
+    else if (newpassword_ != confirmpassword_)
+        fail("APPLICATION_UI_PASSCODEANDCONFIRMWRONG");
+    if (confirmpassword_.empty())
+        fail("APPLICATION_UI_ENTERCONFIRMPASSCODE");
+    if (oldpassword_ == newpassword_)
+        fail("APPLICATION_UI_CURRENTANDOLDPASSWORD");
+    return message;
+}
+
+bool BKChangePasscodeViewController::checkFiled() {
+    const std::string message = failedChecks();
+    if (message.empty())
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
+    return false;
+}
+
+void BKChangePasscodeViewController::sendData() {
+    if (!checkFiled())
+        return;
+    const auto& utility = BKUtility::sharedUtility();
+    const auto refused = [&utility](std::initializer_list<const std::string*> values) {
+        for (const std::string* value : values) {
+            if (utility.checkIfHasAsciiCharacterOrAmpersand(*value))
+                return true;
+        }
+        return false;
+    };
+    const auto showRefusal = [] {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                       "APPLICATION_UI_OK");
+    };
+    if (!changesAccountPassword()) {
+        changePasscodeService_ = BKChangePasscodeService::create();
+        changePasscodeService_->setDelegate(self());
+        changePasscodeService_->setCurrentPasscode(oldpassword_);
+        changePasscodeService_->setNewPasscode(newpassword_);
+        if (refused({&oldpassword_, &newpassword_}))
+            showRefusal();
+        else
+            changePasscodeService_->sendData();
+    } else if (account_) {
+        const std::string accountCode = account_->accountcode();
+        changeAccountPasswordService_ = BKChangeAccountPasswordService::create();
+        changeAccountPasswordService_->setDelegate(self());
+        changeAccountPasswordService_->setOldPassword(oldpassword_);
+        changeAccountPasswordService_->setNewPassword(newpassword_);
+        changeAccountPasswordService_->setConfirmPassword(confirmpassword_);
+        changeAccountPasswordService_->setAccountCode(accountCode);
+        if (refused({&oldpassword_, &newpassword_, &confirmpassword_, &accountCode}))
+            showRefusal();
+        else
+            changeAccountPasswordService_->sendData();
+    }
+    view()->endEditing(true);
+}
+
+void BKChangePasscodeViewController::accountManagementViewControllerDidSelectedAccount(
+    platform::ViewController&, std::shared_ptr<::Account> account) {
+    account_ = std::move(account);
+    if (!hasAccountRow())
+        return;
+    if (auto cell = tableView()->cellForRowAtIndexPath({kFieldSection, 0}))
+        styleAccountRow(*cell);
+}
+
+void BKChangePasscodeViewController::openAccountPicker() {
+    if (loadAccountCounts().empty()) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NOACCOUNT"),
+                       "APPLICATION_UI_OK");
+        return;
+    }
+    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto picker = storyboard
+                      ? storyboard->instantiateViewControllerWithIdentifier("accountmanagementViewController")
+                      : nullptr;
+    auto navigation = navigationController();
+    if (!picker || !navigation)
+        return;
+    // The picker answers through accountManagementViewControllerDidSelectedAccount once it exists in
+    // picker mode; its stand-in takes neither this screen as delegate nor the mode.
+    navigation->pushViewController(picker, true);
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKChangePasscodeViewController::showAlert(const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKChangePasscodeViewController::changePasscodeServiceSeccessWithString(BKChangePasscodeService&,
+                                                                            const std::string& text) {
+    stopActivityIndicator();
+    // Accepted or refused, the passcode behind the fingerprint can no longer be trusted.
+    BKUtility::sharedUtility().deleteItemAsync();
+    showAlert(text);
+}
+
+void BKChangePasscodeViewController::changePasscodeServiceFailedPermanent(BKChangePasscodeService&) {
+    stopActivityIndicator();
+    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
+                                BKLocalizedString("password.locked.forever"), self(),
+                                BKLocalizedString("APPLICATION_UI_OK"))
+        ->show();
+}
+
+void BKChangePasscodeViewController::alertViewWillDismissWithButtonIndex(platform::AlertView&, int) {
+    resetPasswordService_ = BKResetPasswordService::create();
+    resetPasswordService_->setDelegate(self());
+    resetPasswordService_->sendData();
+}
+
+void BKChangePasscodeViewController::changeAccountPasswordServiceSeccessWithString(
+    BKChangeAccountPasswordService&, const std::string& text) {
+    stopActivityIndicator();
+    showAlert(text);
+}
+
+void BKChangePasscodeViewController::resetPasswordServiceWithString(BKResetPasswordService&,
+                                                                    const std::string&) {
+    stopActivityIndicator();
+    auto storyboard = this->storyboard();
+    if (!storyboard)
+        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto resetForm =
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier("newResetPasscodeViewController")
+                   : nullptr;
+    auto navigation = navigationController();
+    if (resetForm && navigation)
+        navigation->setViewControllers({resetForm}, true);
+}
+
+void BKChangePasscodeViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
+                                                                         const std::string& text) {
+    stopActivityIndicator();
+    showAlert(text);
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKChangePasscodeViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 2;
+}
+
+int BKChangePasscodeViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    if (section == kFieldSection)
+        return kFieldCount + (hasAccountRow() ? 1 : 0);
+    return section == kSendSection ? 1 : 0;
+}
+
+void BKChangePasscodeViewController::styleAccountRow(platform::TableViewCell& cell) const {
+    auto& label = *cell.textLabel();
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setText(account_ ? platform::formatTemplate(
+                                 "%@ (%@)", {BKLocalizedString(account_->name()), account_->accountnumber()})
+                           : BKLocalizedString("APPLICATION_UI_SELECTACCOUNT"));
+    cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKChangePasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                               platform::IndexPath indexPath) {
+    if (indexPath.section != kFieldSection) {
+        auto cell = defaultStyleCell(tableView, kSendCellIdentifier);
+        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_SENDDATA"));
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
+    if (!cell)
+        return cell;
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    auto label = cell->customTextLabel();
+    auto field = cell->textValue();
+    const int fieldIndex = fieldOfRow(indexPath.row);
+    const bool isAccountRow = fieldIndex < 0;
+    if (label)
+        label->setHidden(isAccountRow);
+    if (field)
+        field->setHidden(isAccountRow);
+    if (isAccountRow) {
+        styleAccountRow(*cell);
+        return cell;
+    }
+    cell->textLabel()->setText("");
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
+    if (fieldIndex >= kFieldCount)
+        return cell;
+    const auto tag = static_cast<FieldTag>(fieldIndex);
+    const std::string_view key = kFieldKeys[static_cast<std::size_t>(fieldIndex)];
+    if (label)
+        label->setText(BKLocalizedString(key));
+    if (field) {
+        field->setPlaceholder(BKLocalizedString(key));
+        field->setTag(tag);
+        field->setDelegate(self());
+        field->setSecureTextEntry(true);
+        field->setKeyboardType(!changesAccountPassword()     ? platform::KeyboardType::Default
+                               : iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                                             : platform::KeyboardType::NumberPad);
+        field->setReturnKeyType(tag == kConfirmTag ? platform::ReturnKeyType::Go
+                                                   : platform::ReturnKeyType::Next);
+        const std::string* typed[] = {&oldpassword_, &newpassword_, &confirmpassword_};
+        field->setText(*typed[fieldIndex]);
+    }
+    return cell;
+}
+
+void BKChangePasscodeViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                                                      platform::IndexPath indexPath) {
+    if (indexPath.section == kSendSection) {
+        tableView.deselectRowAtIndexPath(indexPath, true);
+        sendData();
+        return;
+    }
+    if (indexPath.section == kFieldSection && indexPath.row == 0 && hasAccountRow())
+        openAccountPicker();
+}
+
+// --- Fields ------------------------------------------------------------------------------------------
+
+std::shared_ptr<platform::TextField> BKChangePasscodeViewController::fieldWithTag(FieldTag tag) {
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView()->cellForRowAtIndexPath({kFieldSection, rowOfField(tag)}));
+    return cell ? cell->textValue() : nullptr;
+}
+
+bool BKChangePasscodeViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+bool BKChangePasscodeViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    const std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    if (changesAccountPassword() && platform::utf16Length(after) > kAccountPasswordLength)
+        return false;
+    switch (field.tag()) {
+    case kCurrentTag:
+        oldpassword_ = after;
+        break;
+    case kNewTag:
+        newpassword_ = after;
+        break;
+    case kConfirmTag:
+        confirmpassword_ = after;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool BKChangePasscodeViewController::textFieldShouldReturn(platform::TextField& field) {
+    if (field.tag() == kConfirmTag) {
+        sendData();
+        return true;
+    }
+    if (field.tag() == kCurrentTag || field.tag() == kNewTag) {
+        if (auto next = fieldWithTag(static_cast<FieldTag>(field.tag() + 1)))
+            next->becomeFirstResponder();
+    }
+    return true;
+}

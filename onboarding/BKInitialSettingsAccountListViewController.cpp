@@ -1,0 +1,346 @@
+#include "onboarding/BKInitialSettingsAccountListViewController.h"
+
+#include "accounts/BKAddAccountService.h"
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Text.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "ui/BKAccountManagementCell.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKMainViewController.h"
+#include "ui/BKRootFlip.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+constexpr int kAccountsSection = 0;
+constexpr int kFormSection = 1;
+constexpr int kCardLinkSection = 2;
+constexpr int kSectionCount = 3;
+constexpr int kFormRowCount = 2;
+
+constexpr double kPhoneAccountRowHeight = 59;
+constexpr double kTabletAccountRowHeight = 80;
+constexpr double kCardLinkHeaderHeight = 20;
+
+const std::string kAccountCellIdentifier = "accountManagementCell";
+const std::string kFieldCellIdentifier = "transferCell";
+constexpr std::string_view kCardLinkCellIdentifier = "defaultCell";
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+platform::KeyboardType numericKeyboard() {
+    return iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                       : platform::KeyboardType::NumberPad;
+}
+
+// The account row as the storyboard lays it out on a phone: the two titles on the reading side, the
+// account's name and number beside them. The cell's awakeFromNib styles and (on a tablet) grows it.
+std::shared_ptr<BKAccountManagementCell> makeAccountCell(double width) {
+    auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
+                                                              kAccountCellIdentifier);
+    cell->setFrame(platform::Rect(0, 0, width, kPhoneAccountRowHeight));
+    constexpr double margin = 10;
+    constexpr double titleWidth = 110;
+    constexpr double lineHeight = 22;
+    const double valueWidth = width - titleWidth - 3 * margin;
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const double titleX = english ? margin : width - margin - titleWidth;
+    const double valueX = english ? 2 * margin + titleWidth : margin;
+    const auto label = [&](double x, double y, double labelWidth) {
+        auto made = platform::View::make<platform::Label>(platform::Rect(x, y, labelWidth, lineHeight));
+        made->setTextAlignment(BKLanguageTextAlignment());
+        cell->contentView()->addSubview(made);
+        return made;
+    };
+    auto nameTitle = label(titleX, 5, titleWidth);
+    auto numberTitle = label(titleX, 32, titleWidth);
+    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE"));
+    numberTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
+    cell->setAccountNameTitle(nameTitle);
+    cell->setAccountNumberTitle(numberTitle);
+    cell->setAccountNameLable(label(valueX, 5, valueWidth));
+    cell->setAccountNumberLable(label(valueX, 32, valueWidth));
+    return cell;
+}
+
+} // namespace
+
+std::shared_ptr<BKInitialSettingsAccountListViewController>
+BKInitialSettingsAccountListViewController::self() {
+    return std::static_pointer_cast<BKInitialSettingsAccountListViewController>(shared_from_this());
+}
+
+void BKInitialSettingsAccountListViewController::viewDidLoad() {
+    setIsHideMenu(true);
+    accountNumber_.clear();
+    accountPassword_.clear();
+    BKTableViewController::viewDidLoad();
+    setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
+    buildToolbar();
+
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(kAccountCellIdentifier, [width] { return makeAccountCell(width); });
+    table->registerCellFactory(kFieldCellIdentifier,
+                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
+    const std::weak_ptr<BKInitialSettingsAccountListViewController> weakSelf = self();
+    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
+        if (auto screen = weakSelf.lock())
+            screen->handleSingleTap(recognizer);
+    });
+    tap->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(tap);
+}
+
+void BKInitialSettingsAccountListViewController::buildToolbar() {
+    const std::weak_ptr<BKInitialSettingsAccountListViewController> weakSelf = self();
+    const auto item = [&weakSelf](std::string_view key,
+                                  void (BKInitialSettingsAccountListViewController::*action)()) {
+        return platform::BarButtonItem::withTitle(BKLocalizedString(key), platform::BarButtonItemStyle::Plain,
+                                                  [weakSelf, action](platform::BarButtonItem&) {
+                                                      if (auto screen = weakSelf.lock())
+                                                          ((*screen).*action)();
+                                                  });
+    };
+    setToolbarItems({item("APPLICATION_UI_END", &BKInitialSettingsAccountListViewController::btnEnd_tap),
+                     platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace),
+                     item("APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE",
+                          &BKInitialSettingsAccountListViewController::btnSend_tap)});
+    if (auto navigation = navigationController())
+        navigation->setToolbarHidden(false);
+}
+
+void BKInitialSettingsAccountListViewController::viewWillAppear(bool animated) {
+    loadAllData();
+    BKTableViewController::viewWillAppear(animated);
+    // The screen may have loaded before it was put on a navigation stack.
+    if (auto navigation = navigationController())
+        navigation->setToolbarHidden(false);
+    tableView()->reloadData();
+}
+
+void BKInitialSettingsAccountListViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+void BKInitialSettingsAccountListViewController::handleSingleTap(platform::GestureRecognizer&) {
+    view()->endEditing(true);
+}
+
+void BKInitialSettingsAccountListViewController::loadAllData() {
+    allAccounts_.clear();
+    const auto& context = managedObjectContext();
+    if (!context)
+        return;
+    platform::Error error;
+    const auto rows = context->executeFetchRequest(
+        platform::FetchRequest{Account::kEntityName, std::nullopt, {{"defaultaccount", false}}, 0}, &error);
+    for (const auto& row : rows) {
+        if (auto account = std::dynamic_pointer_cast<Account>(row))
+            allAccounts_.push_back(std::move(account));
+    }
+}
+
+bool BKInitialSettingsAccountListViewController::checkFiled() {
+    std::string message;
+    if (accountNumber_.empty())
+        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
+    else if (platform::utf16Length(accountNumber_) != 13 || !isAccountNumberValid(accountNumber_))
+        message += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+    if (accountPassword_.empty())
+        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    if (message.empty())
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
+    return false;
+}
+
+void BKInitialSettingsAccountListViewController::btnSend_tap() {
+    if (!checkFiled())
+        return;
+    addAccountService_ = BKAddAccountService::create();
+    addAccountService_->setDelegate(self());
+    addAccountService_->setAccountNumber(accountNumber_);
+    addAccountService_->setAccountPassoword(accountPassword_);
+    auto& utility = BKUtility::sharedUtility();
+    if (utility.checkIfHasAsciiCharacterOrAmpersand(accountNumber_) ||
+        utility.checkIfHasAsciiCharacterOrAmpersand(accountPassword_))
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                       "APPLICATION_UI_OK");
+    else
+        addAccountService_->sendData();
+    view()->endEditing(true);
+}
+
+void BKInitialSettingsAccountListViewController::btnEnd_tap() {
+    // The first run has just fetched the account list; the menu must not fetch it again.
+    auto menu = platform::ViewController::make<BKMainViewController>();
+    menu->setDoNotUpdateAccInBackground(true);
+    BKFlipWindowRootTo(menu);
+}
+
+void BKInitialSettingsAccountListViewController::addAccountServiceSeccessWithString(BKAddAccountService&,
+                                                                                    const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    loadAllData();
+    tableView()->reloadData();
+}
+
+// --- Table ----------------------------------------------------------------------------------------
+
+int BKInitialSettingsAccountListViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return kSectionCount;
+}
+
+int BKInitialSettingsAccountListViewController::tableViewNumberOfRowsInSection(platform::TableView&,
+                                                                               int section) {
+    switch (section) {
+    case kAccountsSection:
+        return static_cast<int>(allAccounts_.size());
+    case kFormSection:
+        return kFormRowCount;
+    case kCardLinkSection:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKInitialSettingsAccountListViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                           platform::IndexPath indexPath) {
+    if (indexPath.section == kAccountsSection) {
+        auto cell = std::dynamic_pointer_cast<BKAccountManagementCell>(
+            tableView.dequeueReusableCellWithIdentifier(kAccountCellIdentifier));
+        if (!cell || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= allAccounts_.size())
+            return cell;
+        const auto& account = *allAccounts_[static_cast<std::size_t>(indexPath.row)];
+        auto name = cell->accountNameLable();
+        auto number = cell->accountNumberLable();
+        if (name)
+            name->setText(BKLocalizedString(account.name()));
+        if (number)
+            number->setText(account.accountnumber());
+        cell->setAccessoryType(account.defaultaccount() ? platform::TableViewCellAccessoryType::Checkmark
+                                                        : platform::TableViewCellAccessoryType::None);
+        if (isTablet()) {
+            const double width = view()->bounds().width();
+            for (const auto& label : {name, number}) {
+                if (!label)
+                    continue;
+                auto frame = label->frame();
+                frame.origin.x = width / 2;
+                frame.size.width = width / 3;
+                label->setFrame(frame);
+            }
+        }
+        return cell;
+    }
+    if (indexPath.section == kFormSection) {
+        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+            tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
+        if (!cell)
+            return cell;
+        const bool isPassword = indexPath.row == kAccountPasswordTag;
+        const std::string key =
+            isPassword ? "APPLICATION_UI_ACCOUNTPASSWORD" : "APPLICATION_UI_ACCOUNTNUMBER";
+        if (auto label = cell->customTextLabel())
+            label->setText(BKLocalizedString(key));
+        if (auto field = cell->textValue()) {
+            field->setPlaceholder(BKLocalizedString(key));
+            field->setTag(indexPath.row);
+            field->setDelegate(self());
+            field->setKeyboardType(numericKeyboard());
+            field->setSecureTextEntry(isPassword);
+            field->setText(isPassword ? accountPassword_ : accountNumber_);
+        }
+        cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+        return cell;
+    }
+    auto cell = defaultStyleCell(tableView, kCardLinkCellIdentifier);
+    BKStyleSendRow(*cell, BKLocalizedString("APPLICTION_UI_DO_YOU_WANT_TO_GET_YOUR_ACCOUNT_PIN"));
+    cell->textLabel()->setAdjustsFontSizeToFitWidth(true);
+    return cell;
+}
+
+std::optional<double>
+BKInitialSettingsAccountListViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                                             platform::IndexPath indexPath) {
+    if (indexPath.section == kAccountsSection)
+        return isTablet() ? kTabletAccountRowHeight : kPhoneAccountRowHeight;
+    return platform::TableView::kDefaultRowHeight;
+}
+
+std::optional<double>
+BKInitialSettingsAccountListViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                              int section) {
+    return section == kCardLinkSection ? kCardLinkHeaderHeight : kBKFormSectionHeaderHeight;
+}
+
+std::shared_ptr<platform::View>
+BKInitialSettingsAccountListViewController::tableViewViewForHeaderInSection(platform::TableView&,
+                                                                            int section) {
+    const bool hasAccounts = !allAccounts_.empty();
+    std::string key;
+    if (section == kAccountsSection)
+        key = hasAccounts ? "APPLICTION_UI_PREVIOUS_ACC_LIST"
+                          : "APPLICTION_UI_YOU_DONT_HAVE_ANY_REGISTERED_ACCOUNT";
+    else if (section == kFormSection)
+        key = hasAccounts ? "APPLICTION_UI_DO_YOU_WANT_REGISTER_ANOTHER_ACCOUNT"
+                          : "APPLICTION_UI_DO_YOU_WANT_REGISTER_ACCOUNT";
+    else
+        return nullptr;
+    return BKFormSectionHeaderView(view()->bounds().width(), BKLocalizedString(key));
+}
+
+void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPath(
+    platform::TableView&, platform::IndexPath indexPath) {
+    if (indexPath.section != kCardLinkSection || indexPath.row != 0)
+        return;
+    auto storyboard = this->storyboard();
+    if (!storyboard)
+        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    if (!storyboard)
+        return;
+    // The card screen is to receive the typed account number (checked or not) and the first-run flag;
+    // its stand-in takes neither.
+    auto cardScreen =
+        storyboard->instantiateViewControllerWithIdentifier("accountPasswordWithCardViewController");
+    if (!cardScreen)
+        return;
+    presentViewController(platform::NavigationController::initWithRootViewController(cardScreen), true);
+}
+
+// --- Fields ---------------------------------------------------------------------------------------
+
+bool BKInitialSettingsAccountListViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    const std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    const std::size_t afterLength = platform::utf16Length(after);
+    if (field.tag() == kAccountNumberTag) {
+        if (afterLength >= kAccountNumberRefusedLength)
+            return false;
+        accountNumber_ = after;
+    } else if (field.tag() == kAccountPasswordTag) {
+        if (afterLength >= kAccountPasswordRefusedLength)
+            return false;
+        accountPassword_ = after;
+    }
+    return true;
+}

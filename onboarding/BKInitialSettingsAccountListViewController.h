@@ -1,0 +1,94 @@
+#pragma once
+
+#include "accounts/BKAddAccountServiceDelegate.h"
+#include "platform/view/TextField.h"
+#include "ui/BKTableViewController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Account;
+class BKAddAccountService;
+
+namespace platform {
+class GestureRecognizer;
+}
+
+// The last screen of the first run (storyboard identifier "initialSettingsAccList"): it lists the
+// accounts that the stored account list holds, default first, lets the customer register one more
+// account by its number and password ("new"), offers the screen that gets an account password with a
+// card, and leaves the first run for the main menu, which then does not refresh the account list a
+// second time. Its caller makes it the root of a new navigation controller at the window's root; no
+// property is set. It owns the add-account command it sent last. Main thread only.
+class BKInitialSettingsAccountListViewController : public BKTableViewController,
+                                                   public platform::TextFieldDelegate,
+                                                   public BKAddAccountServiceDelegate {
+public:
+    // Tags of the two form fields, which are also their rows in section 1.
+    static constexpr int kAccountNumberTag = 0;
+    static constexpr int kAccountPasswordTag = 1;
+    // The typing limits: a change that would reach these lengths (UTF-16 units) is refused.
+    static constexpr std::size_t kAccountNumberRefusedLength = 14;
+    static constexpr std::size_t kAccountPasswordRefusedLength = 5;
+
+    BKInitialSettingsAccountListViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    std::string className() const override { return "BKInitialSettingsAccountListViewController"; }
+
+    // The typed form values ("" when the screen loads) and the listed accounts.
+    const std::string& accountNumber() const { return accountNumber_; }
+    const std::string& accountPassword() const { return accountPassword_; }
+    const std::vector<std::shared_ptr<Account>>& allAccounts() const { return allAccounts_; }
+    const std::shared_ptr<BKAddAccountService>& addAccountService() const { return addAccountService_; }
+
+    void viewDidLoad() override;
+    // Reads the accounts again, so that rows changed on another screen show on return.
+    void viewWillAppear(bool animated) override;
+    // Opening the drop-down menu closes the keyboard.
+    void menuAnimated(bool opening) override;
+
+    // Every stored account, the default one first and the others in the store's order; a failed
+    // fetch gives an empty list.
+    void loadAllData();
+    // Checks the form; on failure shows one alert with every failed check's text and returns false.
+    bool checkFiled();
+    // The toolbar's send button: checks, screens and sends "new".
+    void btnSend_tap();
+    // The toolbar's end button: the main menu becomes the window's root by the flip.
+    void btnEnd_tap();
+    // A tap anywhere on the table closes the keyboard.
+    void handleSingleTap(platform::GestureRecognizer& recognizer);
+
+    // "new" answered (an added account and a refusal alike): the text is shown and the list read
+    // again; the typed values stay.
+    void addAccountServiceSeccessWithString(BKAddAccountService& service, const std::string& text) override;
+
+    // --- Table ----------------------------------------------------------------------------------
+    int numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                            int section) override;
+    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) override;
+    // Only the card row reacts: it presents the account-password-with-card screen modally.
+    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                          platform::IndexPath indexPath) override;
+
+    // --- Fields ---------------------------------------------------------------------------------
+    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
+                                                                 std::size_t location, std::size_t length,
+                                                                 const std::string& replacement) override;
+
+private:
+    std::shared_ptr<BKInitialSettingsAccountListViewController> self();
+    void buildToolbar();
+
+    std::string accountNumber_;
+    std::string accountPassword_;
+    std::vector<std::shared_ptr<Account>> allAccounts_;
+    std::shared_ptr<BKAddAccountService> addAccountService_;
+};

@@ -1,0 +1,356 @@
+#include "onboarding/BKMobileViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "onboarding/BKCountryCode.h"
+#include "onboarding/BKLoginFeedback.h"
+#include "onboarding/BKMobileChangeStepOneService.h"
+#include "onboarding/BKRegisterService.h"
+#include "onboarding/BKVerifyViewController.h"
+#include "platform/foundation/Text.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+constexpr std::string_view kMobileCellIdentifier = "mobileTextCell";
+constexpr std::string_view kNextCellIdentifier = "Cell";
+
+constexpr double kHeaderHeight = 70;
+constexpr double kHeaderLabelHeight = 45;
+constexpr double kFooterHeight = 60;
+constexpr double kFooterLabelTop = 30;
+constexpr double kFooterLabelHeight = 30;
+constexpr double kCountryCodeFieldWidth = 50;
+constexpr double kFieldHeight = 40;
+constexpr double kFieldGap = 4;
+// A number that does not begin with "0" has exactly this many characters; one typed with its
+// leading "0" has one more.
+constexpr std::size_t kNationalNumberLength = 10;
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+std::shared_ptr<platform::Label> greyCaption(platform::Rect frame, const std::string& key) {
+    auto label = platform::View::make<platform::Label>(frame);
+    label->setNumberOfLines(0);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setBackgroundColor(platform::Color::clear());
+    label->setFont(BKLanguageFont());
+    label->setText(BKLocalizedString(key));
+    return label;
+}
+
+// The number row: the caption on the reading side and, beside it, the country-code field in front of
+// the number field (a number reads left to right in both languages). On a tablet the row is twice as
+// high and each field one and a half times.
+std::shared_ptr<BKTextFieldCell> makeMobileCell(double width) {
+    auto cell = BKMakeTextFieldCell(std::string(kMobileCellIdentifier), width);
+    auto number = cell->textValue();
+    auto caption = cell->customTextLabel();
+    const double rowHeight = isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;
+    const double fieldHeight = isTablet() ? 1.5 * kFieldHeight : kFieldHeight;
+    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    const auto captionFrame = caption->frame();
+    caption->setFrame(platform::Rect(captionFrame.origin.x, 0, captionFrame.width(), rowHeight));
+    const auto area = number->frame();
+    const double top = (rowHeight - fieldHeight) / 2;
+    auto countryCode = platform::View::make<platform::TextField>(
+        platform::Rect(area.origin.x, top, kCountryCodeFieldWidth, fieldHeight));
+    countryCode->setClearsOnBeginEditing(false);
+    countryCode->setFont(number->font());
+    countryCode->setTextAlignment(platform::TextAlignment::Left);
+    const double numberX = area.origin.x + kCountryCodeFieldWidth + kFieldGap;
+    number->setFrame(
+        platform::Rect(numberX, top, area.width() - kCountryCodeFieldWidth - kFieldGap, fieldHeight));
+    cell->contentView()->addSubview(countryCode);
+    cell->setTextValue2(countryCode);
+    return cell;
+}
+
+} // namespace
+
+std::shared_ptr<platform::TextField> BKMobileViewController::numberField() const {
+    return fieldOfFirstRow(false);
+}
+
+std::shared_ptr<platform::TextField> BKMobileViewController::countryCodeField() const {
+    return fieldOfFirstRow(true);
+}
+
+std::shared_ptr<platform::TextField> BKMobileViewController::fieldOfFirstRow(bool countryCode) const {
+    auto table = const_cast<BKMobileViewController*>(this)->tableView();
+    auto cell =
+        table ? std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, 0})) : nullptr;
+    if (!cell)
+        return nullptr;
+    return countryCode ? cell->textValue2() : cell->textValue();
+}
+
+void BKMobileViewController::viewDidLoad() {
+    setIsHideMenu(true);
+    BKTableViewController::viewDidLoad();
+    countryCode_ = "98";
+    if (mobileType_ != kMobileTypeRegistration)
+        navigationItem().setLeftItemsSupplementBackButton(true);
+    auto table = tableView();
+    table->setScrollEnabled(false);
+    table->setSeparatorColor(platform::Color::clear());
+    const double width = table->bounds().width();
+    table->registerCellFactory(std::string(kMobileCellIdentifier), [width] { return makeMobileCell(width); });
+    // A tap anywhere closes the keyboard; the tap still reaches the row or field under it.
+    const std::weak_ptr<platform::View> weakTable = table;
+    auto closeKeyboard = platform::TapGestureRecognizer::create([weakTable](platform::GestureRecognizer&) {
+        if (auto view = weakTable.lock())
+            view->endEditing(true);
+    });
+    closeKeyboard->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(closeKeyboard);
+}
+
+void BKMobileViewController::viewWillAppear(bool animated) {
+    BKTableViewController::viewWillAppear(animated);
+    if (BKUtility::sharedUtility().Code().empty())
+        setTitle(BKLocalizedString("BKInitialSettingsContinue_Title"));
+}
+
+void BKMobileViewController::viewDidAppear(bool animated) {
+    BKTableViewController::viewDidAppear(animated);
+    if (auto field = numberField())
+        field->becomeFirstResponder();
+}
+
+// --- Table ---------------------------------------------------------------------------------------
+
+int BKMobileViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 2;
+}
+
+int BKMobileViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section == 0 || section == 1 ? 1 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKMobileViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                       platform::IndexPath indexPath) {
+    if (indexPath.section != 0) {
+        auto cell = defaultStyleCell(tableView, kNextCellIdentifier);
+        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kMobileCellIdentifier)));
+    if (!cell)
+        return nullptr;
+    const auto self = std::dynamic_pointer_cast<platform::TextFieldDelegate>(sharedFrame());
+    if (auto caption = cell->customTextLabel())
+        caption->setText(BKLocalizedString("APPLICATION_UI_MOBILENUMBER"));
+    if (auto number = cell->textValue()) {
+        number->setTag(kNumberFieldTag);
+        number->setPlaceholder(BKLocalizedString("APPLICATION_UI_MOBILENUMBER"));
+        number->setTextAlignment(platform::TextAlignment::Left);
+        number->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                                            : platform::KeyboardType::NumberPad);
+        number->setDelegate(self);
+    }
+    if (auto code = cell->textValue2()) {
+        code->setTag(kCountryCodeFieldTag);
+        code->setText("+" + countryCode_);
+        code->setKeyboardType(platform::KeyboardType::ASCIICapableNumberPad);
+        code->setDelegate(self);
+    }
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->setBackgroundColor(platform::Color::rgb255(239, 239, 244));
+    return cell;
+}
+
+std::optional<double>
+BKMobileViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                         platform::IndexPath indexPath) {
+    if (indexPath.section == 0)
+        return isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;
+    return std::nullopt;
+}
+
+std::optional<double> BKMobileViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                int section) {
+    return section == 0 ? kHeaderHeight : 0;
+}
+
+std::optional<double> BKMobileViewController::tableViewHeightForFooterInSection(platform::TableView&,
+                                                                                int section) {
+    return section == 0 ? kFooterHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKMobileViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
+    if (section != 0)
+        return nullptr;
+    const double width = tableView.bounds().width();
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    header->addSubview(greyCaption(platform::Rect(0, 0, width, kHeaderLabelHeight),
+                                   "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER"));
+    return header;
+}
+
+std::shared_ptr<platform::View>
+BKMobileViewController::tableViewViewForFooterInSection(platform::TableView& tableView, int section) {
+    if (section != 0)
+        return nullptr;
+    const double width = tableView.bounds().width();
+    auto footer = platform::View::make<platform::View>(platform::Rect(0, 0, width, kFooterHeight));
+    footer->addSubview(greyCaption(platform::Rect(0, kFooterLabelTop, width, kFooterLabelHeight),
+                                   "APPLICATION_UI_WILLSENDVERIFICATIONCODE"));
+    return footer;
+}
+
+void BKMobileViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                                              platform::IndexPath indexPath) {
+    if (indexPath.section != 1)
+        return;
+    const auto failure = failedNumberCheck();
+    if (!failure.empty()) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(failure), "APPLICATION_UI_OK");
+        tableView.deselectRowAtIndexPath(indexPath, true);
+        return;
+    }
+    if (!BKLoginNetworkIsReachable()) {
+        tableView.deselectRowAtIndexPath(indexPath, true);
+        return;
+    }
+    sendData();
+}
+
+std::string_view BKMobileViewController::failedNumberCheck() const {
+    if (mobileNumber_ && mobileNumber_->empty())
+        return "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER";
+    // Nothing accepted yet fails the length check, as does a number that still begins with "0".
+    const std::string number = mobileNumber_.value_or(std::string());
+    const bool leadingZero = !number.empty() && number.front() == '0';
+    const std::size_t expected = leadingZero ? kNationalNumberLength + 1 : kNationalNumberLength;
+    if (!mobileNumber_ || platform::utf16Length(number) != expected)
+        return "APPLICATION_UI_ENTERTRUEMOBILENUMBER";
+    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(number))
+        return "APPLICATION_UI_NONASCII";
+    return {};
+}
+
+void BKMobileViewController::sendData() {
+    view()->endEditing(true);
+    const std::string fullNumber = countryCode_ + mobileNumber_.value_or(std::string());
+    if (mobileType_ == kMobileTypeRegistration)
+        sendRegistration(fullNumber);
+    else
+        sendChange(fullNumber);
+}
+
+void BKMobileViewController::sendRegistration(const std::string& fullNumber) {
+    // Stored before the server answers: every request of the first run carries it.
+    BKUtility::sharedUtility().setMobileNumber(fullNumber);
+    registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeRegister);
+    registerService_->setDelegate(std::dynamic_pointer_cast<BKRegisterServiceDelegate>(sharedFrame()));
+    registerService_->sendData();
+}
+
+void BKMobileViewController::sendChange(const std::string& fullNumber) {
+    changeService_ = BKMobileChangeStepOneService::create();
+    changeService_->setMobileNumber(fullNumber);
+    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(
+            mobileNumber_.value_or(std::string()))) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                       "APPLICATION_UI_OK");
+        return;
+    }
+    changeService_->setDelegate(
+        std::dynamic_pointer_cast<BKMobileChangeStepOneServiceDelegate>(sharedFrame()));
+    changeService_->sendData();
+}
+
+// --- Fields --------------------------------------------------------------------------------------
+
+bool BKMobileViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+bool BKMobileViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    const std::string newText = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    if (field.tag() == kCountryCodeFieldTag) {
+        auto code = BKCountryCodeOfFieldText(newText);
+        if (!code)
+            return false;
+        countryCode_ = std::move(*code);
+        return true;
+    }
+    if (field.tag() != kNumberFieldTag)
+        return true;
+    const std::size_t characters = platform::utf16Length(newText);
+    if (characters <= kNationalNumberLength) {
+        mobileNumber_ = newText;
+        return true;
+    }
+    if (characters == kNationalNumberLength + 1 && newText.front() == '0') {
+        mobileNumber_ = newText.substr(1);
+        return true;
+    }
+    return false;
+}
+
+void BKMobileViewController::countryPickerDidSelectCountryWithNameCode(VXCountryPicker&, const std::string&,
+                                                                       const std::string& code) {
+    // A country the picker has no calling code for leaves the code as it was.
+    if (!code.empty() && BKIsAcceptableCountryCode(code))
+        countryCode_ = code;
+}
+
+// --- Outcomes ------------------------------------------------------------------------------------
+
+void BKMobileViewController::registerServiceRegisterMobile(BKRegisterService&, const std::string&) {
+    stopActivityIndicator();
+    pushVerification(BKVerifyViewController::kMobileTypeRegistration, {});
+}
+
+void BKMobileViewController::registerServiceFailedPermanent(BKRegisterService&) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString("password.locked.forever.inRegister"),
+                   "APPLICATION_UI_OK");
+}
+
+void BKMobileViewController::mobileChangeStepOneServiceSuccessWithString(
+    BKMobileChangeStepOneService& service, const std::string&) {
+    stopActivityIndicator();
+    pushVerification(BKVerifyViewController::kMobileTypeChange, service.MobileNumber());
+}
+
+void BKMobileViewController::mobileChangeStepOneServiceWithString(BKMobileChangeStepOneService&,
+                                                                  const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(text), "APPLICATION_UI_OK");
+}
+
+void BKMobileViewController::pushVerification(std::int32_t type, const std::string& fullNumber) {
+    auto board = storyboard();
+    if (!board)
+        board = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto screen = board ? board->instantiateViewControllerWithIdentifier("verifyController") : nullptr;
+    if (auto verify = std::dynamic_pointer_cast<BKVerifyViewController>(screen)) {
+        verify->setMobileType(type);
+        verify->setMobileNumber(fullNumber);
+    }
+    auto navigation = navigationController();
+    if (screen && navigation)
+        navigation->pushViewController(std::move(screen), true);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "onboarding/BKResetConfirmServiceDelegate.h"
+#include "platform/view/TextField.h"
+#include "ui/BKTableViewController.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class BKResetConfirmService;
+
+namespace platform {
+class GestureRecognizer;
+}
+
+// The passcode reset form (storyboard identifier "newResetPasscodeViewController"), opened once the
+// server has started a reset ("reset+"): the customer types the verification code, one of the
+// account numbers, the card number with the card's second PIN, and a new passcode twice. The form
+// checks them (the first failed check is shown alone), sends "rstfin" and, when the bank has issued
+// the new user code, empties the saved entries and the inbox, deletes the Touch ID item and enters
+// the system: the first account list while the user code is empty, else the main menu. A refused
+// reset changes nothing and the form stays with what was typed. The screen owns the command it sent
+// last; the typed values live in memory only. Main thread only.
+class BKNewResetPasscodeViewController : public BKTableViewController,
+                                         public platform::TextFieldDelegate,
+                                         public BKResetConfirmServiceDelegate {
+public:
+    // The field tags.
+    enum FieldTag : int {
+        kConfirmCodeTag = 0,
+        kAccountNumberTag = 1,
+        kCardNumberTag = 2,
+        kSecondPinTag = 3,
+        kPasscodeTag = 4,
+        kConfirmPasscodeTag = 5,
+    };
+
+    BKNewResetPasscodeViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    std::string className() const override { return "BKNewResetPasscodeViewController"; }
+
+    // The typed values, "" when the view loads. `card4last` holds the card's digits without the
+    // separators the field shows.
+    const std::string& confirmCode() const { return confirmCode_; }
+    const std::string& accNo() const { return accNo_; }
+    const std::string& card4last() const { return card4last_; }
+    const std::string& card2pin() const { return card2pin_; }
+    const std::string& passcode() const { return passcode_; }
+    const std::string& confirmpasscode() const { return confirmpasscode_; }
+    const std::shared_ptr<BKResetConfirmService>& resetConfirmService() const { return resetConfirmService_; }
+
+    void viewDidLoad() override;
+    // The first-run title while no user code is stored.
+    void viewWillAppear(bool animated) override;
+    // The cursor goes into the verification-code field.
+    void viewDidAppear(bool animated) override;
+    void handleSingleTap(platform::GestureRecognizer& recognizer);
+
+    // The localised text of the first check the typed values fail, or nothing when all pass.
+    std::optional<std::string> firstFailedCheck() const;
+    // Shows the first failed check in an alert and returns false, or returns true.
+    bool checkFiled();
+    // The button row: checks, screens the values and sends "rstfin".
+    void sendData();
+
+    void resetConfirmServiceWithPassCode(BKResetConfirmService& service,
+                                         const std::string& passcode) override;
+    void resetConfirmServiceFailedWithError(BKResetConfirmService& service, const std::string& text) override;
+
+    // --- Table ----------------------------------------------------------------------------------
+    int numberOfSectionsInTableView(platform::TableView& tableView) override;
+    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                            int section) override;
+    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) override;
+    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                          platform::IndexPath indexPath) override;
+
+    // --- Fields ---------------------------------------------------------------------------------
+    // The card field is rewritten rather than edited: the digits are kept (16 at most) and shown in
+    // groups of four joined by "-", so the change itself is always refused.
+    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
+                                                                 std::size_t location, std::size_t length,
+                                                                 const std::string& replacement) override;
+
+private:
+    std::shared_ptr<BKNewResetPasscodeViewController> self();
+    // Deletes every row of the entity from the application's store, saving after each deletion (a
+    // failed save stays pending in the context).
+    static void deleteAllRows(const char* entityName);
+    // Makes the first account list (no user code) or the main menu the window's root.
+    static void enterSystem();
+
+    std::string confirmCode_;
+    std::string accNo_;
+    std::string card4last_;
+    std::string card2pin_;
+    std::string passcode_;
+    std::string confirmpasscode_;
+    std::shared_ptr<BKResetConfirmService> resetConfirmService_;
+};

@@ -1,0 +1,494 @@
+#include "onboarding/BKPassCodeViewController.h"
+
+#include "accounts/BKUpdateAccountInfoService.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "onboarding/BKLogin4SimCardService.h"
+#include "onboarding/BKLoginService.h"
+#include "onboarding/BKPasscodeRule.h"
+#include "onboarding/BKRegisterService.h"
+#include "onboarding/BKResetPasswordService.h"
+#include "platform/media/Image.h"
+#include "platform/media/PixelBuffer.h"
+#include "platform/render/ImageLoader.h"
+#include "platform/security/Keychain.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/Application.h"
+#include "platform/view/Button.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/Window.h"
+#include "ui/BKTheme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kPasscodeSection = 0;
+constexpr int kButtonSection = 1;
+constexpr double kHeaderHeight = 60;
+constexpr double kForgetFooterHeight = 40;
+constexpr double kForgetLinkHeight = 60;
+constexpr double kLoginMethodsFooterHeight = 300;
+constexpr double kLoginMethodsViewHeight = 200;
+constexpr double kFingerPrintWidth = 100;
+constexpr double kFingerPrintHeight = 140;
+constexpr double kFingerPrintTabletWidth = 170;
+constexpr double kFingerPrintTabletHeight = 150;
+constexpr double kSimCardWidth = 100;
+constexpr double kSimCardHeight = 110;
+// The caption of a login-method button stands this far above the button.
+constexpr double kCaptionLift = 40;
+constexpr int kFirstSystemWithFingerPrint = 9;
+// The bank's code that follows the mobile number in the Touch ID item's name.
+constexpr std::string_view kTouchIdBankCode = "047";
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+// The leading digits of `text` as a number; 0 when it begins with none.
+int leadingNumber(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The system's major version: the first character of the version text, or its first two when the text
+// begins with "1" (so "10.3" is 10 and "9.3" is 9).
+int systemMajorVersion() {
+    const std::string& version = platform::DeviceProfile::current().systemVersion;
+    if (version.empty())
+        return 0;
+    const std::size_t length = version.front() == '1' ? 2 : 1;
+    return leadingNumber(std::string_view(version).substr(0, std::min(length, version.size())));
+}
+
+// The image's shape filled with `color`: every pixel keeps its coverage and takes the colour. The
+// image itself when its pixels cannot be read.
+std::shared_ptr<platform::Image> recoloured(const std::shared_ptr<platform::Image>& image,
+                                            const platform::ColorRef& color) {
+    if (!image || !color)
+        return image;
+    std::optional<platform::PixelBuffer> source;
+    if (image->pixels())
+        source = *image->pixels();
+    else if (!image->path().empty())
+        source = platform::readImageFile(image->path());
+    if (!source || source->isEmpty())
+        return image;
+    const auto channel = [](double component, double coverage) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(component, 0.0, 1.0) * coverage * 255.0));
+    };
+    for (auto& pixel : source->pixels) {
+        const double coverage =
+            static_cast<double>(pixel >> 24) / 255.0 * std::clamp(color->alpha(), 0.0, 1.0);
+        pixel = channel(1.0, coverage) << 24 | channel(color->red(), coverage) << 16 |
+                channel(color->green(), coverage) << 8 | channel(color->blue(), coverage);
+    }
+    return std::make_shared<platform::Image>(
+        image->name(), std::make_shared<const platform::PixelBuffer>(std::move(*source)), image->scale());
+}
+
+// A round login-method button: the image over its bounds on the menu colour, the caption above it.
+std::shared_ptr<platform::Button>
+loginMethodButton(platform::Size size, std::shared_ptr<platform::Image> image, const std::string& titleKey) {
+    auto& utility = BKUtility::sharedUtility();
+    auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
+    button->setFrame(platform::Rect(0, 0, size.width, size.height));
+    button->layer().setCornerRadius(size.width / 2);
+    button->setBackgroundColor(utility.MenuColor());
+    button->setBackgroundImageForState(std::move(image), platform::ControlStateNormal);
+    button->setTitleForState(BKLocalizedString(titleKey), platform::ControlStateNormal);
+    button->setTitleColorForState(utility.FontColor(), platform::ControlStateNormal);
+    button->titleLabel()->setFont(BKLanguageFont());
+    button->setTitleEdgeInsets({-(size.height + kCaptionLift), 0, 0, 0});
+    return button;
+}
+
+} // namespace
+
+BKPassCodeViewController::Mode BKPassCodeViewController::currentMode() {
+    const auto& utility = BKUtility::sharedUtility();
+    if (!utility.Code().empty())
+        return Mode::Login;
+    return utility.isRegister() ? Mode::ExistingPasscode : Mode::Creation;
+}
+
+bool BKPassCodeViewController::showFingerPrint() {
+    return systemMajorVersion() >= kFirstSystemWithFingerPrint && !BKUtility::sharedUtility().Code().empty();
+}
+
+bool BKPassCodeViewController::isImmediatlyAfterInstallationLogin() {
+    const auto& utility = BKUtility::sharedUtility();
+    if (!utility.Code().empty())
+        return false;
+    return !utility.isRegisteredAtMobilebankCenter();
+}
+
+std::shared_ptr<BKPassCodeViewController> BKPassCodeViewController::self() {
+    return std::dynamic_pointer_cast<BKPassCodeViewController>(sharedFrame());
+}
+
+void BKPassCodeViewController::viewDidLoad() {
+    BKPasscodeFormViewController::viewDidLoad();
+    isPushed_ = false;
+    firstLogin_ = BKUtility::sharedUtility().Code().empty();
+}
+
+// --- Form -----------------------------------------------------------------------------------------
+
+int BKPassCodeViewController::passcodeRowCount() const {
+    return currentMode() == Mode::Creation ? 2 : 1;
+}
+
+std::string_view BKPassCodeViewController::captionKeyForRow(int row) const {
+    if (row == 1)
+        return "APPLICATION_UI_CONFIRMPASSCODE";
+    return currentMode() == Mode::Creation ? "APPLICATION_UI_NEWPASSCODE" : "APPLICATION_UI_PASSCODE";
+}
+
+std::string_view BKPassCodeViewController::placeholderKeyForRow(int row) const {
+    return row == 1 ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSWORDFORMAT";
+}
+
+std::string_view BKPassCodeViewController::buttonTitleKey() const {
+    return currentMode() == Mode::Login ? "APPLICATION_UI_LOGIN" : "APPLICATION_UI_NEXTSTEP";
+}
+
+bool BKPassCodeViewController::leftItemsSupplementBackButton() const {
+    // The first run's back button stays beside the base's bar items.
+    return BKUtility::sharedUtility().Code().empty();
+}
+
+// --- Table ---------------------------------------------------------------------------------------
+
+std::optional<double> BKPassCodeViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                  int section) {
+    return section == kPasscodeSection ? kHeaderHeight : 0;
+}
+
+std::optional<double> BKPassCodeViewController::tableViewHeightForFooterInSection(platform::TableView&,
+                                                                                  int section) {
+    if (section == kPasscodeSection)
+        return kForgetFooterHeight;
+    return section == kButtonSection ? kLoginMethodsFooterHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKPassCodeViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
+    if (section != kPasscodeSection)
+        return nullptr;
+    const double width = tableView.bounds().width();
+    const std::string text = currentMode() == Mode::Creation
+                                 ? BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + "." +
+                                       BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")
+                                 : BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORLOGIN");
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    auto label = platform::View::make<platform::Label>(platform::Rect(0, 0, width, kHeaderHeight));
+    label->setNumberOfLines(0);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setFont(BKLanguageFont());
+    label->setText(text);
+    header->addSubview(label);
+    return header;
+}
+
+std::shared_ptr<platform::View>
+BKPassCodeViewController::tableViewViewForFooterInSection(platform::TableView& tableView, int section) {
+    const double width = tableView.bounds().width();
+    if (section == kPasscodeSection)
+        return currentMode() == Mode::Creation ? nullptr : makeForgetPasswordLink(width);
+    if (section == kButtonSection)
+        return makeLoginMethodButtons(width);
+    return nullptr;
+}
+
+std::shared_ptr<platform::View> BKPassCodeViewController::makeForgetPasswordLink(double width) {
+    auto link = platform::Button::buttonWithType(platform::ButtonType::Custom);
+    link->setFrame(platform::Rect(0, 0, width, kForgetLinkHeight));
+    link->setTitleForState(BKLocalizedString("APPLICATION_UI_FORGETPASSWORD"), platform::ControlStateNormal);
+    link->setTitleColorForState(platform::Color::blueColor(), platform::ControlStateNormal);
+    link->titleLabel()->setFont(BKLanguageFont());
+    const std::weak_ptr<BKPassCodeViewController> weakSelf = self();
+    link->addTarget(
+        [weakSelf](platform::Control&) {
+            if (auto screen = weakSelf.lock())
+                screen->btnForget_tap();
+        },
+        platform::ControlEventTouchUpInside);
+    return link;
+}
+
+std::shared_ptr<platform::View> BKPassCodeViewController::makeLoginMethodButtons(double width) {
+    const bool fingerPrint = showFingerPrint();
+    const bool simCard = showSimCard();
+    if (!fingerPrint && !simCard)
+        return nullptr;
+    auto methods = platform::View::make<platform::View>(platform::Rect(0, 0, width, kLoginMethodsViewHeight));
+    const double centreY = kLoginMethodsViewHeight * 2 / 3;
+    const std::weak_ptr<BKPassCodeViewController> weakSelf = self();
+    if (fingerPrint) {
+        const bool large = !simCard && isTablet();
+        const platform::Size size = large ? platform::Size{kFingerPrintTabletWidth, kFingerPrintTabletHeight}
+                                          : platform::Size{kFingerPrintWidth, kFingerPrintHeight};
+        auto button =
+            loginMethodButton(size, platform::Image::named("touchID.png"), "APPLICATION_UI_FINGERPRINTLOGIN");
+        button->setCenter({simCard ? width / 4 : width / 2, centreY});
+        button->addTarget(
+            [weakSelf](platform::Control&) {
+                if (auto screen = weakSelf.lock())
+                    screen->goToTouchID();
+            },
+            platform::ControlEventTouchUpInside);
+        methods->addSubview(button);
+    }
+    if (simCard) {
+        auto button = loginMethodButton(
+            {kSimCardWidth, kSimCardHeight},
+            recoloured(platform::Image::named("simcard.png"), BKUtility::sharedUtility().MenuColor()),
+            "APPLICATION_UI_SIGNITURELOGIN");
+        button->setCenter({fingerPrint ? width * 3 / 4 : width / 2, centreY});
+        button->addTarget(
+            [weakSelf](platform::Control&) {
+                if (auto screen = weakSelf.lock())
+                    screen->goToDigitalSignatureLogin();
+            },
+            platform::ControlEventTouchUpInside);
+        methods->addSubview(button);
+    }
+    return methods;
+}
+
+// --- Sending -------------------------------------------------------------------------------------
+
+BKPassCodeViewController::Refusal BKPassCodeViewController::firstRefusal(Mode mode) const {
+    // A run is refused before anything else, and the cursor stays where it is.
+    if (mode == Mode::Creation && BKPasscodeHasRun(passcode_))
+        return {"APPLICATION_UI_PASSCODELENGTH", false};
+    if (BKPasscodeHasRefusedCharacter(passcode_))
+        return {"APPLICATION_UI_NONASCII"};
+    if (passcode_.empty())
+        return {"APPLICATION_UI_PLEASEENTERPASSCODE"};
+    if (mode == Mode::Creation && !BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight))
+        return {"APPLICATION_UI_PASSCODELENGTH"};
+    if (mode == Mode::ExistingPasscode && !BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Seven))
+        return {"APPLICATION_UI_PASSCODELENGTH"};
+    if (mode == Mode::Creation && confirmpasscode_ != passcode_)
+        return {"APPLICATION_UI_PASSCODEANDCONFIRMWRONG"};
+    return {};
+}
+
+void BKPassCodeViewController::sendData() {
+    view()->endEditing(true);
+    const Mode mode = currentMode();
+    const Refusal refusal = firstRefusal(mode);
+    if (!refusal.messageKey.empty()) {
+        showCheckAlert(refusal.messageKey);
+        if (refusal.moveCursor)
+            setPassCodeTextFieldFirstResponder();
+        return;
+    }
+    if (mode == Mode::Login)
+        sendLogin(passcode_, false);
+    else
+        sendSave();
+}
+
+void BKPassCodeViewController::sendSave() {
+    // The confirmation has been compared and is never sent.
+    registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeSave);
+    registerService_->setPasscode(passcode_);
+    registerService_->setDelegate(self());
+    registerService_->sendData();
+}
+
+void BKPassCodeViewController::sendLogin(std::string passcode, bool fromTouchId) {
+    loginService_ = BKLoginService::create();
+    loginService_->setPasscode(std::move(passcode));
+    loginService_->setTouchId(fromTouchId);
+    loginService_->setDelegate(self());
+    loginService_->sendData();
+}
+
+void BKPassCodeViewController::sendResetRequest() {
+    resetPasswordService_ = BKResetPasswordService::create();
+    resetPasswordService_->setDelegate(self());
+    resetPasswordService_->sendData();
+}
+
+void BKPassCodeViewController::sendAccountListRequest() {
+    updateAccountInfoService_ = BKUpdateAccountInfoService::create();
+    updateAccountInfoService_->setDelegate(self());
+    updateAccountInfoService_->sendData();
+}
+
+void BKPassCodeViewController::btnForget_tap() {
+    if (testInternetConnection())
+        sendResetRequest();
+}
+
+// --- Touch ID ------------------------------------------------------------------------------------
+
+void BKPassCodeViewController::goToTouchID() {
+    if (isPushed_) {
+        isPushed_ = false;
+        return;
+    }
+    copyMatchingAsync();
+    isPushed_ = true;
+}
+
+void BKPassCodeViewController::copyMatchingAsync() {
+    const std::string service = BKUtility::sharedUtility().MobileNumber() + std::string(kTouchIdBankCode);
+    // The keychain reads on its own queue, where the fingerprint prompt may keep it waiting, and answers
+    // on the main queue; the screen may be gone by then.
+    const std::weak_ptr<BKPassCodeViewController> weakSelf = self();
+    platform::Keychain::shared().copyMatching(
+        service, BKLocalizedString("APPLICATION_UI_FINGERSCAN"),
+        [weakSelf](platform::OSStatus status, std::string passcode) {
+            auto screen = weakSelf.lock();
+            if (!screen)
+                return;
+            switch (status) {
+            case platform::errSecSuccess:
+                // No local check: the server judges the stored passcode.
+                screen->sendLogin(std::move(passcode), true);
+                break;
+            case platform::errSecItemNotFound:
+                screen->pushScreen(platform::Storyboard::named(BKLanguageStoryboardName()),
+                                   "passcode4TouchIDViewController");
+                break;
+            case platform::errSecAuthFailed:
+                showPlainAlert("APPLICATION_UI_ATTENTION1",
+                               BKLocalizedString("APPLICATION_UI_FAILFINGERPRINT"), "APPLICATION_UI_OK");
+                break;
+            default:
+                // A dismissed prompt and every other status leave the screen as it is.
+                break;
+            }
+        });
+}
+
+// --- SIM card ------------------------------------------------------------------------------------
+
+void BKPassCodeViewController::goToDigitalSignatureLogin() {
+    loginSim_ = BKLogin4SimCardService::create(isImmediatlyAfterInstallationLogin()
+                                                   ? BKLogin4SimCardService::kLoginTypeAfterInstallation
+                                                   : BKLogin4SimCardService::kLoginTypeSimCard);
+    loginSim_->setDelegate(self());
+    loginSim_->sendData();
+}
+
+// --- Outcomes ------------------------------------------------------------------------------------
+
+void BKPassCodeViewController::registerServiceRegisterMobile(BKRegisterService&, const std::string&) {
+    // The user code is stored; the overlay stays up for the account list.
+    sendAccountListRequest();
+}
+
+void BKPassCodeViewController::registerServiceFailedPermanent(BKRegisterService&) {
+    showLockedAlert();
+}
+
+void BKPassCodeViewController::loginServiceSeccess(BKLoginService&) {
+    loginAccepted();
+}
+
+void BKPassCodeViewController::loginServiceSeccessFailedWithString(BKLoginService& service,
+                                                                   const std::string& text) {
+    stopActivityIndicator();
+    // A stored passcode the server refuses is dropped, so the next fingerprint leads to the enrolment.
+    if (service.touchId())
+        BKUtility::sharedUtility().deleteItemAsync();
+    clearPasscodeField();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKPassCodeViewController::loginServiceFailedPermanent(BKLoginService&) {
+    showLockedAlert();
+}
+
+void BKPassCodeViewController::updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
+                                                                         const std::string&) {
+    // Whatever the account list answered, the first run goes on.
+    stopActivityIndicator();
+    playLoginFeedback(BKVibration::Always);
+    if (firstLogin_)
+        openFirstAccountList();
+    else
+        enterMainMenu();
+}
+
+void BKPassCodeViewController::resetPasswordServiceWithString(BKResetPasswordService&, const std::string&) {
+    stopActivityIndicator();
+    pushScreen(ownStoryboard(), "newResetPasscodeViewController");
+}
+
+void BKPassCodeViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
+                                                                   const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKPassCodeViewController::loginSimCardAfterInstallationRegisterMobile(BKLogin4SimCardService&,
+                                                                           const std::string&) {
+    sendAccountListRequest();
+}
+
+void BKPassCodeViewController::loginSimCardNeedPasscode(BKLogin4SimCardService&) {
+    stopActivityIndicator();
+    playLoginFeedback(BKVibration::UnlessSilent);
+    pushScreen(platform::Storyboard::named(BKLanguageStoryboardName()), "passcode4SimCardViewController");
+}
+
+void BKPassCodeViewController::loginSimCardSuccess(BKLogin4SimCardService&) {
+    loginAccepted();
+}
+
+void BKPassCodeViewController::loginSimCardPasscodeFailedFailedWithString(BKLogin4SimCardService&,
+                                                                          const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKPassCodeViewController::alertViewWillDismissWithButtonIndex(platform::AlertView&, int) {
+    sendResetRequest();
+}
+
+void BKPassCodeViewController::showLockedAlert() {
+    stopActivityIndicator();
+    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
+                                BKLocalizedString("password.locked.forever"),
+                                std::dynamic_pointer_cast<platform::AlertViewDelegate>(sharedFrame()),
+                                BKLocalizedString("APPLICATION_UI_OK"))
+        ->show();
+}
+
+void BKPassCodeViewController::loginAccepted() {
+    stopActivityIndicator();
+    playLoginFeedback(BKVibration::UnlessSilent);
+    enterMainMenu();
+}
+
+void BKPassCodeViewController::openFirstAccountList() {
+    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto accountList =
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier("initialSettingsAccList") : nullptr;
+    auto window = platform::Application::shared().keyWindow();
+    if (!accountList || !window)
+        return;
+    // At once, without a transition; this screen goes with the old root.
+    window->setRootViewController(
+        platform::NavigationController::initWithRootViewController(std::move(accountList)));
+}

@@ -1,0 +1,96 @@
+#include "onboarding/BKPasscode4TouchIDViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "onboarding/BKLogin4TouchIDService.h"
+#include "onboarding/BKPasscodeRule.h"
+#include "onboarding/BKResetPasswordService.h"
+#include "platform/view/AlertView.h"
+
+namespace {
+bool hasNoUserCode() {
+    return BKUtility::sharedUtility().Code().empty();
+}
+} // namespace
+
+std::shared_ptr<BKPasscode4TouchIDViewController> BKPasscode4TouchIDViewController::self() {
+    return std::dynamic_pointer_cast<BKPasscode4TouchIDViewController>(sharedFrame());
+}
+
+int BKPasscode4TouchIDViewController::passcodeRowCount() const {
+    return hasNoUserCode() && !BKUtility::sharedUtility().isRegister() ? 2 : 1;
+}
+
+std::string_view BKPasscode4TouchIDViewController::captionKeyForRow(int row) const {
+    return row == 1 ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSCODE";
+}
+
+std::string_view BKPasscode4TouchIDViewController::placeholderKeyForRow(int row) const {
+    return row == 1 ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSWORDFORMAT";
+}
+
+std::string_view BKPasscode4TouchIDViewController::buttonTitleKey() const {
+    return hasNoUserCode() ? "APPLICATION_UI_NEXTSTEP" : "APPLICATION_UI_LOGIN";
+}
+
+bool BKPasscode4TouchIDViewController::leftItemsSupplementBackButton() const {
+    return hasNoUserCode();
+}
+
+void BKPasscode4TouchIDViewController::sendData() {
+    if (!passesLoginPasscodeChecks())
+        return;
+    loginService_ = BKLogin4TouchIDService::create();
+    loginService_->setPasscode(passcode_);
+    loginService_->setDelegate(self());
+    // The passcode goes into a request line, so it is screened once more right before it leaves.
+    if (BKPasscodeHasRefusedCharacter(passcode_)) {
+        showCheckAlert("APPLICATION_UI_NONASCII");
+        return;
+    }
+    loginService_->sendData();
+}
+
+// --- Outcomes ------------------------------------------------------------------------------------
+
+void BKPasscode4TouchIDViewController::loginPasscodeSuccess(BKLogin4TouchIDService&) {
+    stopActivityIndicator();
+    playLoginFeedback(BKVibration::UnlessSilent);
+    // Not awaited: a failure to store shows its own alert over the main menu.
+    BKUtility::sharedUtility().addItemAsync(passcode_);
+    enterMainMenu();
+}
+
+void BKPasscode4TouchIDViewController::loginPasscodeFailedFailedWithString(BKLogin4TouchIDService&,
+                                                                           const std::string& text) {
+    BKUtility::sharedUtility().deleteItemAsync();
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKPasscode4TouchIDViewController::login4TouchIDServiceFailedPermanent(BKLogin4TouchIDService&) {
+    stopActivityIndicator();
+    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
+                                BKLocalizedString("password.locked.forever"),
+                                std::dynamic_pointer_cast<platform::AlertViewDelegate>(sharedFrame()),
+                                BKLocalizedString("APPLICATION_UI_OK"))
+        ->show();
+}
+
+void BKPasscode4TouchIDViewController::alertViewWillDismissWithButtonIndex(platform::AlertView&, int) {
+    resetPasswordService_ = BKResetPasswordService::create();
+    resetPasswordService_->setDelegate(self());
+    resetPasswordService_->sendData();
+}
+
+void BKPasscode4TouchIDViewController::resetPasswordServiceWithString(BKResetPasswordService&,
+                                                                      const std::string&) {
+    stopActivityIndicator();
+    pushScreen(ownStoryboard(), "newResetPasscodeViewController");
+}
+
+void BKPasscode4TouchIDViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
+                                                                           const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}

@@ -1,0 +1,224 @@
+#include "onboarding/BKPasscodeFormViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "onboarding/BKPasscodeRule.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKMainViewController.h"
+#include "ui/BKRootFlip.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+constexpr int kPasscodeSection = 0;
+constexpr int kButtonSection = 1;
+constexpr double kHeaderHeight = 110;
+constexpr double kHeaderInset = 5;
+constexpr double kHeaderLabelHeight = 100;
+constexpr double kButtonFooterHeight = 300;
+} // namespace
+
+std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField(int row) const {
+    auto table = const_cast<BKPasscodeFormViewController*>(this)->tableView();
+    auto cell = table ? std::dynamic_pointer_cast<BKTextFieldCell>(
+                            table->cellForRowAtIndexPath({kPasscodeSection, row}))
+                      : nullptr;
+    return cell ? cell->textValue() : nullptr;
+}
+
+void BKPasscodeFormViewController::viewDidLoad() {
+    passcode_.clear();
+    confirmpasscode_.clear();
+    setIsHideMenu(true);
+    BKTableViewController::viewDidLoad();
+    if (leftItemsSupplementBackButton())
+        navigationItem().setLeftItemsSupplementBackButton(true);
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(std::string(kPasscodeCellIdentifier), [width] {
+        return BKMakeTextFieldCell(std::string(kPasscodeCellIdentifier), width);
+    });
+    // A tap anywhere closes the keyboard; the tap still reaches the row or field under it.
+    const std::weak_ptr<platform::View> weakTable = table;
+    auto closeKeyboard = platform::TapGestureRecognizer::create([weakTable](platform::GestureRecognizer&) {
+        if (auto view = weakTable.lock())
+            view->endEditing(true);
+    });
+    closeKeyboard->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(closeKeyboard);
+}
+
+// --- Table ---------------------------------------------------------------------------------------
+
+int BKPasscodeFormViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 2;
+}
+
+int BKPasscodeFormViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    if (section == kPasscodeSection)
+        return passcodeRowCount();
+    return section == kButtonSection ? 1 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                             platform::IndexPath indexPath) {
+    if (indexPath.section != kPasscodeSection) {
+        auto cell = defaultStyleCell(tableView, kButtonCellIdentifier);
+        BKStyleSendRow(*cell, BKLocalizedString(buttonTitleKey()));
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kPasscodeCellIdentifier)));
+    if (!cell)
+        return nullptr;
+    const int row = indexPath.row;
+    if (auto caption = cell->customTextLabel())
+        caption->setText(BKLocalizedString(captionKeyForRow(row)));
+    if (auto field = cell->textValue()) {
+        field->setTag(row);
+        field->setPlaceholder(BKLocalizedString(placeholderKeyForRow(row)));
+        field->setText(row == 0 ? passcode_ : confirmpasscode_);
+        field->setTextAlignment(BKLanguageTextAlignment());
+        field->setReturnKeyType(platform::ReturnKeyType::Go);
+        field->setClearsOnBeginEditing(false);
+        field->setSecureTextEntry(true);
+        field->setDelegate(std::dynamic_pointer_cast<platform::TextFieldDelegate>(sharedFrame()));
+    }
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    return cell;
+}
+
+std::optional<double>
+BKPasscodeFormViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                               platform::IndexPath indexPath) {
+    if (indexPath.section == kPasscodeSection)
+        return kBKFormRowHeight;
+    return std::nullopt;
+}
+
+std::optional<double> BKPasscodeFormViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                      int section) {
+    return section == kPasscodeSection ? kHeaderHeight : 0;
+}
+
+std::optional<double> BKPasscodeFormViewController::tableViewHeightForFooterInSection(platform::TableView&,
+                                                                                      int section) {
+    return section == kButtonSection ? kButtonFooterHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKPasscodeFormViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
+    if (section != kPasscodeSection)
+        return nullptr;
+    const double width = tableView.bounds().width();
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    auto label = platform::View::make<platform::Label>(
+        platform::Rect(kHeaderInset, kHeaderInset, width - 2 * kHeaderInset, kHeaderLabelHeight));
+    label->setNumberOfLines(0);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setBackgroundColor(platform::Color::clear());
+    label->setFont(BKLanguageFont());
+    label->setText(BKLocalizedString(headerTextKey()));
+    header->addSubview(label);
+    return header;
+}
+
+void BKPasscodeFormViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                                                    platform::IndexPath indexPath) {
+    if (indexPath.section != kButtonSection)
+        return;
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    buttonRowTapped();
+}
+
+// --- Fields --------------------------------------------------------------------------------------
+
+bool BKPasscodeFormViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+bool BKPasscodeFormViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    std::string newText = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    if (field.tag() == 0)
+        passcode_ = std::move(newText);
+    else if (field.tag() == 1)
+        confirmpasscode_ = std::move(newText);
+    return true;
+}
+
+bool BKPasscodeFormViewController::textFieldShouldReturn(platform::TextField&) {
+    buttonRowTapped();
+    return true;
+}
+
+// --- Actions -------------------------------------------------------------------------------------
+
+bool BKPasscodeFormViewController::testInternetConnection() {
+    return BKLoginNetworkIsReachable();
+}
+
+void BKPasscodeFormViewController::setPassCodeTextFieldFirstResponder() {
+    if (auto field = passcodeField(0))
+        field->becomeFirstResponder();
+}
+
+void BKPasscodeFormViewController::buttonRowTapped() {
+    if (testInternetConnection())
+        sendData();
+}
+
+bool BKPasscodeFormViewController::passesLoginPasscodeChecks() {
+    view()->endEditing(true);
+    std::string_view failure;
+    if (BKPasscodeHasRefusedCharacter(passcode_))
+        failure = "APPLICATION_UI_NONASCII";
+    else if (passcode_.empty())
+        failure = "APPLICATION_UI_PLEASEENTERPASSCODE";
+    else if (!BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight))
+        failure = "APPLICATION_UI_PASSCODELENGTH";
+    if (failure.empty())
+        return true;
+    showCheckAlert(failure);
+    setPassCodeTextFieldFirstResponder();
+    return false;
+}
+
+void BKPasscodeFormViewController::showCheckAlert(std::string_view messageKey) {
+    showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(messageKey), "APPLICATION_UI_OK");
+}
+
+void BKPasscodeFormViewController::clearPasscodeField() {
+    passcode_.clear();
+    if (auto field = passcodeField(0))
+        field->setText("");
+}
+
+void BKPasscodeFormViewController::enterMainMenu() {
+    BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>());
+}
+
+std::shared_ptr<platform::Storyboard> BKPasscodeFormViewController::ownStoryboard() const {
+    if (auto board = storyboard())
+        return board;
+    return platform::Storyboard::named(BKLanguageStoryboardName());
+}
+
+void BKPasscodeFormViewController::pushScreen(const std::shared_ptr<platform::Storyboard>& storyboard,
+                                              const std::string& identifier) {
+    auto screen = storyboard ? storyboard->instantiateViewControllerWithIdentifier(identifier) : nullptr;
+    auto navigation = navigationController();
+    if (screen && navigation)
+        navigation->pushViewController(std::move(screen), true);
+}

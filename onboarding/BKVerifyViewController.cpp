@@ -1,0 +1,363 @@
+#include "onboarding/BKVerifyViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
+#include "core/model/Account.h"
+#include "core/model/Message.h"
+#include "core/model/NumberStorage.h"
+#include "onboarding/BKMobileChangeStepTwoService.h"
+#include "onboarding/BKPasscodeRule.h"
+#include "onboarding/BKRegisterService.h"
+#include "onboarding/BKResetConfirmService.h"
+#include "onboarding/BKResetPasswordService.h"
+#include "platform/foundation/Text.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/Application.h"
+#include "platform/view/GestureRecognizer.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/Window.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKMainViewController.h"
+#include "ui/BKRootFlip.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+constexpr std::string_view kVerifyCellIdentifier = "verifyCell";
+constexpr std::string_view kNextCellIdentifier = "Cell";
+
+constexpr double kHeaderHeight = 50;
+constexpr double kCodeHeaderLabelTop = 10;
+constexpr double kCodeHeaderLabelHeight = 30;
+constexpr int kPasscodeHeaderLines = 4;
+
+std::shared_ptr<platform::Label> headerLabel(platform::Rect frame, const std::string& text) {
+    auto label = platform::View::make<platform::Label>(frame);
+    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setBackgroundColor(platform::Color::clear());
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setFont(BKLanguageFont());
+    label->setText(text);
+    return label;
+}
+
+// Deletes every row of the entity, saving after each deletion so that a failure part-way keeps what
+// was already removed.
+void deleteAllRows(platform::ManagedObjectContext& context, const char* entityName) {
+    platform::Error error;
+    const auto rows =
+        context.executeFetchRequest(platform::FetchRequest{entityName, std::nullopt, {}, 0}, &error);
+    for (const auto& row : rows) {
+        context.deleteObject(row);
+        context.save(&error);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<platform::TextField> BKVerifyViewController::codeField() const {
+    auto table = const_cast<BKVerifyViewController*>(this)->tableView();
+    auto cell =
+        table ? std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, 0})) : nullptr;
+    return cell ? cell->textValue() : nullptr;
+}
+
+void BKVerifyViewController::viewDidLoad() {
+    passcode_.clear();
+    confirmpasscode_.clear();
+    setIsHideMenu(true);
+    BKTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(std::string(kVerifyCellIdentifier), [width] {
+        return BKMakeTextFieldCell(std::string(kVerifyCellIdentifier), width);
+    });
+    // A tap anywhere closes the keyboard; the tap still reaches the row or field under it.
+    const std::weak_ptr<platform::View> weakTable = table;
+    auto closeKeyboard = platform::TapGestureRecognizer::create([weakTable](platform::GestureRecognizer&) {
+        if (auto view = weakTable.lock())
+            view->endEditing(true);
+    });
+    closeKeyboard->setCancelsTouchesInView(false);
+    table->addGestureRecognizer(closeKeyboard);
+}
+
+void BKVerifyViewController::viewWillAppear(bool animated) {
+    BKTableViewController::viewWillAppear(animated);
+    if (BKUtility::sharedUtility().Code().empty())
+        setTitle(BKLocalizedString("BKInitialSettingsContinue_Title"));
+}
+
+void BKVerifyViewController::viewDidAppear(bool animated) {
+    BKTableViewController::viewDidAppear(animated);
+    if (auto field = codeField())
+        field->becomeFirstResponder();
+}
+
+// --- Table ---------------------------------------------------------------------------------------
+
+int BKVerifyViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return nextSection() + 1;
+}
+
+int BKVerifyViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    if (isResetFlow() && section == 1)
+        return 2;
+    return section >= 0 && section <= nextSection() ? 1 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKVerifyViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                       platform::IndexPath indexPath) {
+    if (indexPath.section == nextSection()) {
+        auto cell = defaultStyleCell(tableView, kNextCellIdentifier);
+        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kVerifyCellIdentifier)));
+    if (!cell)
+        return nullptr;
+    auto field = cell->textValue();
+    auto caption = cell->customTextLabel();
+    if (!field || !caption)
+        return cell;
+    field->setDelegate(std::dynamic_pointer_cast<platform::TextFieldDelegate>(sharedFrame()));
+    field->setTextAlignment(BKLanguageTextAlignment());
+    if (indexPath.section == 0) {
+        field->setTag(kCodeFieldTag);
+        field->setSecureTextEntry(false);
+        field->setPlaceholder(BKLocalizedString("APPLICATION_UI_VERIFICATIONCODE"));
+        caption->setText(BKLocalizedString("APPLICATION_UI_VERIFICATIONCODE"));
+        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                                           : platform::KeyboardType::NumberPad);
+        return cell;
+    }
+    const bool confirmation = indexPath.row == 1;
+    field->setTag(confirmation ? kConfirmationFieldTag : kPasscodeFieldTag);
+    field->setSecureTextEntry(true);
+    field->setKeyboardType(platform::KeyboardType::Default);
+    field->setText(confirmation ? confirmpasscode_ : passcode_);
+    field->setPlaceholder(
+        BKLocalizedString(confirmation ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSWORDFORMAT"));
+    caption->setText(
+        BKLocalizedString(confirmation ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_NEWPASSCODE"));
+    return cell;
+}
+
+std::optional<double>
+BKVerifyViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                         platform::IndexPath indexPath) {
+    if (indexPath.section == nextSection())
+        return std::nullopt;
+    return kBKFormRowHeight;
+}
+
+std::optional<double> BKVerifyViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                int section) {
+    return section == 0 || (isResetFlow() && section == 1) ? kHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKVerifyViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
+    const double width = tableView.bounds().width();
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    if (section == 0) {
+        header->addSubview(headerLabel(platform::Rect(0, kCodeHeaderLabelTop, width, kCodeHeaderLabelHeight),
+                                       BKLocalizedString("APPLICATION_UI_PLEASEENTERVERIFICATIONCODE")));
+        return header;
+    }
+    if (!isResetFlow() || section != 1)
+        return nullptr;
+    auto label = headerLabel(platform::Rect(0, 0, width, kHeaderHeight),
+                             BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + "." +
+                                 BKLocalizedString("APPLICATION_UI_PASSCODELENGTH"));
+    label->setNumberOfLines(kPasscodeHeaderLines);
+    label->setAdjustsFontSizeToFitWidth(true);
+    header->addSubview(label);
+    return header;
+}
+
+void BKVerifyViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                                              platform::IndexPath indexPath) {
+    if (indexPath.section != nextSection())
+        return;
+    view()->endEditing(true);
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    sendData();
+}
+
+void BKVerifyViewController::sendData() {
+    auto field = codeField();
+    const std::string code = field ? field->text() : std::string();
+    if (code.empty())
+        return;
+    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(code)) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                       "APPLICATION_UI_OK");
+        return;
+    }
+    if (mobileType_ == kMobileTypeRegistration) {
+        registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeConfirm);
+        registerService_->setConfirmCode(code);
+        registerService_->setDelegate(std::dynamic_pointer_cast<BKRegisterServiceDelegate>(sharedFrame()));
+        registerService_->sendData();
+        return;
+    }
+    if (isResetFlow()) {
+        const auto failure = failedPasscodeCheck();
+        if (!failure.empty()) {
+            showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(failure), "APPLICATION_UI_OK");
+            return;
+        }
+        resetConfirmService_ = BKResetConfirmService::create();
+        resetConfirmService_->setDelegate(
+            std::dynamic_pointer_cast<BKResetConfirmServiceDelegate>(sharedFrame()));
+        resetConfirmService_->setConfirmCode(code);
+        resetConfirmService_->setPasscode(passcode_);
+        resetConfirmService_->sendData();
+        return;
+    }
+    changeService_ = BKMobileChangeStepTwoService::create();
+    changeService_->setDelegate(
+        std::dynamic_pointer_cast<BKMobileChangeStepTwoServiceDelegate>(sharedFrame()));
+    changeService_->setMobileNumber(mobileNumber_);
+    changeService_->setConfirmCode(code);
+    changeService_->sendData();
+}
+
+std::string_view BKVerifyViewController::failedPasscodeCheck() const {
+    if (BKPasscodeHasRefusedCharacter(passcode_))
+        return "APPLICATION_UI_NONASCII";
+    if (passcode_.empty())
+        return "APPLICATION_UI_PLEASEENTERPASSCODE";
+    if (!BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight) || BKPasscodeHasRun(passcode_))
+        return "APPLICATION_UI_PASSCODELENGTH";
+    if (confirmpasscode_ != passcode_)
+        return "APPLICATION_UI_PASSCODEANDCONFIRMWRONG";
+    return {};
+}
+
+// --- Fields --------------------------------------------------------------------------------------
+
+bool BKVerifyViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    if (field.tag() != kPasscodeFieldTag && field.tag() != kConfirmationFieldTag)
+        return true;
+    std::string newText = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    (field.tag() == kConfirmationFieldTag ? confirmpasscode_ : passcode_) = std::move(newText);
+    return true;
+}
+
+// --- Outcomes ------------------------------------------------------------------------------------
+
+void BKVerifyViewController::registerServiceRegisterMobile(BKRegisterService&, const std::string&) {
+    stopActivityIndicator();
+    pushPasscodeScreen();
+}
+
+void BKVerifyViewController::registerServiceFailedPermanent(BKRegisterService&) {
+    stopActivityIndicator();
+    auto alert =
+        platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
+                                    BKLocalizedString("password.locked.forever.inRegister"),
+                                    std::dynamic_pointer_cast<platform::AlertViewDelegate>(sharedFrame()),
+                                    BKLocalizedString("APPLICATION_UI_OK"));
+    lockedAlert_ = alert;
+    alert->show();
+}
+
+void BKVerifyViewController::alertViewWillDismissWithButtonIndex(platform::AlertView& alertView, int) {
+    if (lockedAlert_.lock().get() != &alertView)
+        return;
+    resetPasswordService_ = BKResetPasswordService::create();
+    resetPasswordService_->setDelegate(
+        std::dynamic_pointer_cast<BKResetPasswordServiceDelegate>(sharedFrame()));
+    resetPasswordService_->sendData();
+}
+
+void BKVerifyViewController::resetPasswordServiceWithString(BKResetPasswordService&, const std::string&) {
+    stopActivityIndicator();
+    pushFromStoryboard("newResetPasscodeViewController");
+}
+
+void BKVerifyViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
+                                                                 const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
+                                                                         const std::string& text) {
+    stopActivityIndicator();
+    if (text.empty()) {
+        pushPasscodeScreen();
+        return;
+    }
+    // The passcode screen takes this screen's place above the mobile-number screen; the customer then
+    // logs in with whichever user code the settings hold (the new one after an acceptance).
+    auto navigation = navigationController();
+    auto board = storyboard();
+    if (!board)
+        board = platform::Storyboard::named(BKLanguageStoryboardName());
+    if (navigation)
+        navigation->popViewControllerAnimated(true);
+    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(text), "APPLICATION_UI_OK");
+    auto passcodeScreen = board ? board->instantiateViewControllerWithIdentifier("passcodeView") : nullptr;
+    if (navigation && passcodeScreen)
+        navigation->pushViewController(std::move(passcodeScreen), true);
+}
+
+void BKVerifyViewController::resetConfirmServiceWithPassCode(BKResetConfirmService&, const std::string&) {
+    stopActivityIndicator();
+    finishReset();
+}
+
+void BKVerifyViewController::resetConfirmServiceFailedWithError(BKResetConfirmService&,
+                                                                const std::string& text) {
+    stopActivityIndicator();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKVerifyViewController::finishReset() {
+    auto& utility = BKUtility::sharedUtility();
+    if (const auto& context = utility.managedObjectContext()) {
+        deleteAllRows(*context, NumberStorage::kEntityName);
+        deleteAllRows(*context, Message::kEntityName);
+        deleteAllRows(*context, Account::kEntityName);
+    }
+    utility.deleteItemAsync();
+    if (!utility.Code().empty()) {
+        BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>());
+        return;
+    }
+    auto board = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto accounts =
+        board ? board->instantiateViewControllerWithIdentifier("initialSettingsAccList") : nullptr;
+    auto window = platform::Application::shared().keyWindow();
+    if (accounts && window)
+        window->setRootViewController(
+            platform::NavigationController::initWithRootViewController(std::move(accounts)));
+}
+
+void BKVerifyViewController::pushPasscodeScreen() {
+    pushFromStoryboard("passcodeView");
+}
+
+void BKVerifyViewController::pushFromStoryboard(const std::string& identifier) {
+    auto board = storyboard();
+    if (!board)
+        board = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto screen = board ? board->instantiateViewControllerWithIdentifier(identifier) : nullptr;
+    auto navigation = navigationController();
+    if (screen && navigation)
+        navigation->pushViewController(std::move(screen), true);
+}

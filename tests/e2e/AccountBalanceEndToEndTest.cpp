@@ -1,0 +1,90 @@
+// A balance read from the local HTTPS test bank: the command sends the account's code and password over
+// verified TLS, the bank packs the balance of its data set, and the command words it in the account's
+// currency.
+#include "accounts/BKAccountBalanceService.h"
+#include "app/BKApplicationAssembly.h"
+#include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Bundle.h"
+#include "testing/LocalBankSession.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TestEnvironment.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+
+namespace {
+
+class BalanceReceiver final : public BKAccountBalanceServiceDelegate {
+public:
+    void accountBalanceServiceSeccessWithString(BKAccountBalanceService&, const std::string& text) override {
+        worded = text;
+        done = true;
+    }
+    void serviceFailedWithError(BKService&, const platform::Error& error) override {
+        failure = error;
+        done = true;
+    }
+    void serviceTimeOut(BKService&) override { done = true; }
+    void serviceSessionExpire(BKService&) override { done = true; }
+    void serviceNetworkUnavailable(BKService&) override { done = true; }
+
+    bool done = false;
+    std::string worded;
+    std::optional<platform::Error> failure;
+};
+
+TEST(AccountBalanceEndToEndTest, SarasDollarBalanceComesBackWordedInItsCurrency) {
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+
+    // The balance sentences are the string tables' to word; this test brings its own.
+    const auto previousResources = platform::Bundle::main().resourcePath();
+    testing_support::TemporaryFolder resources;
+    std::filesystem::create_directories(resources.path() / "strings");
+    std::ofstream(resources.path() / "Info.strings") << "\"CFBundleVersion\" = \"4.0\";\n";
+    std::ofstream(resources.path() / "strings" / "en.strings")
+        << "\"and\" = \" and \";\n\"ba2.not.rial\" = \"As of %@, account %@ holds %@, of which %@ is "
+           "available.\";\n";
+    platform::Bundle::setMainResourcesPath(resources.path());
+
+    BKAssembleApplication();
+    auto delegate = BKAppDelegate::create();
+    ASSERT_TRUE(delegate->applicationDidFinishLaunchingWithOptions());
+    auto& utility = BKUtility::sharedUtility();
+    utility.setLanguage(1);
+    utility.setMobileNumber("989121110001");
+    utility.setCode("Q7m2Kd83");
+
+    auto receiver = std::make_shared<BalanceReceiver>();
+    auto command = BKAccountBalanceService::create();
+    command->setDelegate(receiver);
+    command->setAccountPassword("5173");
+    command->setAccountNumber("j3");
+    command->sendData();
+
+    // Real threads carry the transfer; wait for its report with a bounded deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!receiver->done && std::chrono::steady_clock::now() < deadline) {
+        env.runLoop().runUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(receiver->done) << "no answer from the local bank within 20 s";
+    EXPECT_FALSE(receiver->failure) << receiver->failure->description;
+    EXPECT_EQ(receiver->worded,
+              "As of 10:30:15 1403/05/21, account 0100123458012 holds +1,234 United States dollar "
+              "and 56 Cent, of which +1,000 United States dollar is available.");
+    const auto requests = bank.bank().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front(), "mobile=989121110001&user=Q7m2Kd83&msg=bal 5173 j3|4.0");
+
+    command.reset();
+    platform::Bundle::setMainResourcesPath(previousResources);
+}
+
+} // namespace

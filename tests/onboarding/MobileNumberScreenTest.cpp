@@ -1,0 +1,264 @@
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKLocalization.h"
+#include "onboarding/BKMobileViewController.h"
+#include "onboarding/BKVerifyViewController.h"
+#include "platform/view/Application.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/Window.h"
+#include "ui/BKTheme.h"
+#include "ui/VXCountryPicker.h"
+
+namespace {
+
+using testing_support::ScriptedReply;
+
+constexpr const char* kRegisteredNumber = "989121110001";
+constexpr const char* kDeviceText = "+IMEI1+10.0LinuxPhonePhone1Rovanta#device";
+
+bool isCovered() {
+    for (const auto& window : platform::Application::shared().windows())
+        for (const auto& view : window->subviews())
+            if (view->className() == "VXActivityIndicator")
+                return true;
+    return false;
+}
+
+// The mobile-number screen from the storyboard, in a navigation controller, with the focus in its
+// number field. A first run unless a test turns it into a registered customer.
+class MobileNumberScreenTest : public ScreenTest {
+protected:
+    MobileNumberScreenTest() {
+        auto& utility = BKUtility::sharedUtility();
+        utility.setCode("");
+        utility.setMobileNumber("");
+        utility.setIMEI("IMEI1");
+    }
+
+    std::shared_ptr<BKMobileViewController> show(std::int32_t type) {
+        auto screen = std::dynamic_pointer_cast<BKMobileViewController>(
+            platform::Storyboard::named(BKLanguageStoryboardName())
+                ->instantiateViewControllerWithIdentifier("mobileViewController"));
+        EXPECT_TRUE(screen);
+        screen->setMobileType(type);
+        driver.showScreen(screen);
+        driver.advance(1);
+        return screen;
+    }
+
+    void becomeRegisteredCustomer() {
+        BKUtility::sharedUtility().setMobileNumber(kRegisteredNumber);
+        BKUtility::sharedUtility().setCode(kCode);
+    }
+
+    void tapNext(const BKMobileViewController& screen) {
+        driver.tapRow(const_cast<BKMobileViewController&>(screen).tableView(), {1, 0});
+    }
+
+    // Sends a registration of this number and answers it.
+    std::shared_ptr<BKMobileViewController> registerNumber(const std::string& number, ScriptedReply reply) {
+        auto screen = show(0);
+        driver.type(number);
+        network->expect("mobile=98" + number + "&user=&msg=register" + kDeviceText, std::move(reply));
+        tapNext(*screen);
+        driver.advance(1);
+        return screen;
+    }
+};
+
+TEST_F(MobileNumberScreenTest, NextRefusesWhatCannotBeAMobileNumberAndSendsNothing) {
+    struct Case {
+        std::string typed;
+        bool eraseAll;
+        bool reachable;
+        std::string messageKey;
+    };
+    const std::vector<Case> cases = {
+        {"", false, true, "APPLICATION_UI_ENTERTRUEMOBILENUMBER"},
+        {"9", true, true, "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER"},
+        {"912123456", false, true, "APPLICATION_UI_ENTERTRUEMOBILENUMBER"},
+        {"0912123456", false, true, "APPLICATION_UI_ENTERTRUEMOBILENUMBER"},
+        {"91212 3456", false, true, "APPLICATION_UI_NONASCII"},
+        {"9121234567", false, false, "APPLICATION_UI_NOCONNECTION"},
+    };
+    for (const auto& c : cases) {
+        auto screen = show(0);
+        reachability->setFlags(c.reachable ? platform::ReachabilityFlagReachable
+                                           : platform::ReachabilityFlags{0});
+        screen->numberField()->setKeyboardType(platform::KeyboardType::Default);
+        if (!c.typed.empty())
+            driver.type(c.typed);
+        if (c.eraseAll)
+            driver.deleteBackward();
+        tapNext(*screen);
+
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert) << c.typed;
+        EXPECT_EQ(alert->title, BKLocalizedString("APPLICATION_UI_ATTENTION1"));
+        EXPECT_EQ(alert->message, BKLocalizedString(c.messageKey)) << "typed \"" << c.typed << "\"";
+        EXPECT_FALSE(screen->tableView()->indexPathForSelectedRow());
+        driver.tapAlertButton(0);
+    }
+    EXPECT_EQ(network->transferCount(), 0u);
+    EXPECT_EQ(BKUtility::sharedUtility().MobileNumber(), "");
+}
+
+TEST_F(MobileNumberScreenTest, TheNumberFieldDropsALeadingZeroAndRefusesAnythingLonger) {
+    auto screen = show(0);
+    auto field = screen->numberField();
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(screen->mobileNumber());
+
+    driver.type("09121234567");
+    EXPECT_EQ(field->text(), "09121234567");
+    EXPECT_EQ(screen->mobileNumber(), "9121234567");
+    EXPECT_FALSE(field->insertText("8")) << "a twelfth character";
+
+    field->setText("");
+    driver.type("9121234567");
+    EXPECT_FALSE(field->insertText("8")) << "an eleventh character after ten that do not begin with 0";
+    EXPECT_EQ(screen->mobileNumber(), "9121234567");
+}
+
+TEST_F(MobileNumberScreenTest, TheCountryCodeFieldKeepsItsPlusAndAtMostThreeDigits) {
+    auto screen = show(0);
+    auto code = screen->countryCodeField();
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->text(), "+98");
+    driver.tap(code);
+    EXPECT_TRUE(code->insertText("1"));
+    EXPECT_FALSE(code->insertText("2")) << "a fourth digit";
+    EXPECT_FALSE(code->insertText("a"));
+    code->deleteBackward();
+    code->deleteBackward();
+    code->deleteBackward();
+    EXPECT_EQ(code->text(), "+");
+    EXPECT_EQ(screen->countryCode(), "");
+    EXPECT_FALSE(code->deleteBackward()) << "the plus stays";
+
+    // A picker's code is taken when it is one; an empty or overlong one leaves the code as it was.
+    auto picker = platform::View::make<VXCountryPicker>();
+    screen->countryPickerDidSelectCountryWithNameCode(*picker, "1+ Canada", "1");
+    EXPECT_EQ(screen->countryCode(), "1");
+    screen->countryPickerDidSelectCountryWithNameCode(*picker, "Nowhere", "");
+    screen->countryPickerDidSelectCountryWithNameCode(*picker, "Far away", "12345");
+    EXPECT_EQ(screen->countryCode(), "1");
+}
+
+TEST_F(MobileNumberScreenTest, NextSendsTheCountryCodeAndTheNumberOfTheMode) {
+    struct Case {
+        std::int32_t type;
+        std::string countryDigits;
+        std::string typed;
+        std::string request;
+        std::string storedNumber;
+    };
+    const std::string change = std::string("mobile=") + kRegisteredNumber + "&user=" + kCode + "&msg=cm1 ";
+    const std::vector<Case> cases = {
+        {0, "98", "09121234567", "mobile=989121234567&user=&msg=register", "989121234567"},
+        {0, "1", "9121234567", "mobile=19121234567&user=&msg=register", "19121234567"},
+        {0, "", "9121234567", "mobile=9121234567&user=&msg=register", "9121234567"},
+        {2, "98", "09357770000", change + "989357770000|4.0", kRegisteredNumber},
+        {2, "1", "9357770000", change + "19357770000|4.0", kRegisteredNumber},
+    };
+    for (const auto& c : cases) {
+        if (c.type == 0) {
+            BKUtility::sharedUtility().setCode("");
+            BKUtility::sharedUtility().setMobileNumber("");
+        } else {
+            becomeRegisteredCustomer();
+        }
+        auto screen = show(c.type);
+        driver.type(c.typed);
+        driver.tap(screen->countryCodeField());
+        driver.deleteBackward();
+        driver.deleteBackward();
+        if (!c.countryDigits.empty())
+            driver.type(c.countryDigits);
+        const std::string request = c.type == 0 ? c.request + kDeviceText : c.request;
+        network->expect(request, ScriptedReply::silence());
+        tapNext(*screen);
+        EXPECT_EQ(BKUtility::sharedUtility().MobileNumber(), c.storedNumber) << request;
+        EXPECT_TRUE(isCovered());
+        EXPECT_TRUE(screen->tableView()->indexPathForSelectedRow()) << "the row stays selected while sending";
+        EXPECT_EQ(network->unmetExpectationCount(), 0u) << request;
+    }
+}
+
+TEST_F(MobileNumberScreenTest, EachRegistrationOutcomeUncoversTheScreen) {
+    struct Case {
+        ScriptedReply reply;
+        std::vector<std::string> stack;
+        std::string alert;
+    };
+    const std::vector<Case> cases = {
+        {ScriptedReply::ok("OK"), {"BKMobileViewController", "BKVerifyViewController"}, ""},
+        {ScriptedReply::ok("w.code01Blocked by the firewall"),
+         {"BKMobileViewController"},
+         "Blocked by the firewall"},
+        {ScriptedReply::status(400, "password.locked"),
+         {"BKMobileViewController"},
+         BKLocalizedString("password.locked.forever.inRegister")},
+    };
+    for (const auto& c : cases) {
+        auto screen = registerNumber("9121234567", c.reply);
+        EXPECT_FALSE(isCovered()) << c.alert;
+        EXPECT_EQ(driver.navigationStack(), c.stack);
+        const auto alert = driver.visibleAlert();
+        EXPECT_EQ(alert ? alert->message : "", c.alert);
+        if (alert)
+            driver.tapAlertButton(0);
+    }
+}
+
+TEST_F(MobileNumberScreenTest, AnAcceptedRegistrationOpensTheVerificationOfAFirstRun) {
+    registerNumber("9121234567", ScriptedReply::ok("OK"));
+    auto verify = std::dynamic_pointer_cast<BKVerifyViewController>(driver.visibleScreen());
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->MobileType(), BKVerifyViewController::kMobileTypeRegistration);
+    EXPECT_EQ(BKUtility::sharedUtility().MobileNumber(), "989121234567");
+}
+
+TEST_F(MobileNumberScreenTest, AChangeRequestOpensTheVerificationOfTheNewNumberOrShowsTheRefusal) {
+    becomeRegisteredCustomer();
+    const std::string request =
+        std::string("mobile=") + kRegisteredNumber + "&user=" + kCode + "&msg=cm1 989357770000|4.0";
+
+    auto screen = show(2);
+    driver.type("9357770000");
+    network->expect(request, ScriptedReply::ok("cm11cm1.taken"));
+    tapNext(*screen);
+    driver.advance(1);
+    EXPECT_FALSE(isCovered());
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->title, BKLocalizedString("APPLICATION_UI_ATTENTION"));
+    EXPECT_EQ(driver.visibleAlert()->message, BKLocalizedString("cm1.taken"));
+    driver.tapAlertButton(0);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMobileViewController"});
+
+    network->expect(request, ScriptedReply::ok("cm10cm1.sent"));
+    tapNext(*screen);
+    driver.advance(1);
+    EXPECT_FALSE(isCovered());
+    EXPECT_FALSE(driver.visibleAlert());
+    auto verify = std::dynamic_pointer_cast<BKVerifyViewController>(driver.visibleScreen());
+    ASSERT_TRUE(verify);
+    EXPECT_EQ(verify->MobileType(), BKVerifyViewController::kMobileTypeChange);
+    EXPECT_EQ(verify->MobileNumber(), "989357770000");
+    EXPECT_EQ(BKUtility::sharedUtility().MobileNumber(), kRegisteredNumber) << "nothing stored before cm2";
+}
+
+TEST_F(MobileNumberScreenTest, AFirstRunIsTitledAsTheInitialSettingsAndFocusesTheNumber) {
+    auto screen = show(0);
+    EXPECT_EQ(screen->title(), BKLocalizedString("BKInitialSettingsContinue_Title"));
+    EXPECT_TRUE(screen->numberField()->isEditing());
+    EXPECT_FALSE(screen->imgmenu()) << "no drop-down menu";
+
+    becomeRegisteredCustomer();
+    EXPECT_EQ(show(2)->title(), BKLocalizedString("BKMobileViewController_Title"));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "tests/onboarding/PasscodeScreenTestSupport.h"
+
+#include "onboarding/BKLoginService.h"
+#include "onboarding/BKPassCodeViewController.h"
+#include "onboarding/BKPasscode4TouchIDViewController.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+
+using platform::BiometricResult;
+using testing_support::ScriptedReply;
+
+namespace {
+
+class TouchIDTest : public PasscodeScreenFixture {
+protected:
+    // The passcode screen of a registered customer, with its fingerprint button.
+    std::shared_ptr<BKPassCodeViewController> showPasscodeScreen() {
+        return show<BKPassCodeViewController>("passcodeView");
+    }
+    void tapFingerPrint() { driver.tapText(text("APPLICATION_UI_FINGERPRINTLOGIN")); }
+
+    // The enrolment screen as the fingerprint button opens it when there is no item.
+    std::shared_ptr<BKPasscode4TouchIDViewController> openEnrolment() {
+        auto passcodeScreen = showPasscodeScreen();
+        tapFingerPrint();
+        driver.advance(platform::kPushTransitionDuration);
+        return std::dynamic_pointer_cast<BKPasscode4TouchIDViewController>(driver.visibleScreen());
+    }
+    void enrol(const std::string& passcode) {
+        BKUtility::sharedUtility().addItemAsync(passcode);
+        env.runLoop().runUntilIdle();
+    }
+    void sendOnEnrolment(const std::shared_ptr<BKPasscode4TouchIDViewController>& screen,
+                         const std::string& passcode) {
+        typeInto(screen->passcodeField(0), passcode);
+        tapButtonRow(screen);
+    }
+};
+
+TEST_F(TouchIDTest, TheFingerPrintIsOfferedFromSystemNineOnWithAUserCode) {
+    const struct {
+        const char* systemVersion;
+        const char* code;
+        bool offered;
+    } cases[] = {
+        {"10.0", kCode, true}, {"9.3", kCode, true},  {"17.2", kCode, true},
+        {"8.4", kCode, false}, {"1.2", kCode, false}, {"10.0", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.systemVersion) + " code " + c.code);
+        auto device = platform::DeviceProfile::current();
+        device.systemVersion = c.systemVersion;
+        platform::DeviceProfile::setCurrent(device);
+        BKUtility::sharedUtility().setCode(c.code);
+        showPasscodeScreen();
+        EXPECT_EQ(static_cast<bool>(driver.findText(text("APPLICATION_UI_FINGERPRINTLOGIN"))), c.offered);
+    }
+}
+
+TEST_F(TouchIDTest, WithoutAnItemTheFingerPrintOpensTheEnrolment) {
+    auto screen = openEnrolment();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(driver.navigationStack(),
+              (std::vector<std::string>{"BKPassCodeViewController", "BKPasscode4TouchIDViewController"}));
+    EXPECT_TRUE(prompt->reasons().empty()) << "no prompt without an item";
+    EXPECT_EQ(network->transferCount(), 0u);
+}
+
+TEST_F(TouchIDTest, TheFingerPrintReadsTheItemAndLogsInWithIt) {
+    enrol("Sara5820x");
+    auto screen = showPasscodeScreen();
+    network->expect(lgn("Sara5820x"), ScriptedReply::ok("OK"));
+    network->expect(lif(), ScriptedReply::silence());
+    tapFingerPrint();
+
+    EXPECT_EQ(prompt->reasons(), std::vector<std::string>{text("APPLICATION_UI_FINGERSCAN")});
+    ASSERT_TRUE(screen->loginService());
+    EXPECT_TRUE(screen->loginService()->touchId());
+    EXPECT_EQ(vibrations(), 1u);
+    driver.advance(0.8);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+}
+
+TEST_F(TouchIDTest, ARefusedOrDismissedFingerPrintSendsNothingAndTapsAlternate) {
+    enrol("Sara5820x");
+    auto screen = showPasscodeScreen();
+
+    prompt->setAnswer(BiometricResult::Refused);
+    tapFingerPrint();
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_FAILFINGERPRINT"));
+    driver.tapAlertButton(0);
+    EXPECT_TRUE(screen->isPushed());
+
+    prompt->setAnswer(BiometricResult::Cancelled);
+    tapFingerPrint(); // only re-arms the button
+    EXPECT_EQ(prompt->reasons().size(), 1u);
+    EXPECT_FALSE(screen->isPushed());
+    tapFingerPrint();
+    EXPECT_EQ(prompt->reasons().size(), 2u);
+    EXPECT_FALSE(driver.visibleAlert()) << "a dismissed prompt is silent";
+    EXPECT_EQ(network->transferCount(), 0u);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+}
+
+TEST_F(TouchIDTest, ARefusedTouchIdLoginDeletesTheItemSoTheNextQueryOpensTheEnrolment) {
+    enrol("Old5820xq");
+    auto screen = showPasscodeScreen();
+    network->expect(lgn("Old5820xq"), ScriptedReply::ok("Wrong passcode."));
+    tapFingerPrint();
+    env.runLoop().runUntilIdle();
+
+    EXPECT_FALSE(isCovered());
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message, "Wrong passcode.");
+    EXPECT_EQ(storedTouchIdPasscode(), std::nullopt);
+    driver.tapAlertButton(0);
+
+    tapFingerPrint(); // re-arms
+    tapFingerPrint();
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(),
+              (std::vector<std::string>{"BKPassCodeViewController", "BKPasscode4TouchIDViewController"}));
+}
+
+TEST_F(TouchIDTest, TheEnrolmentLogsInStoresThePasscodeAndEntersTheMainMenu) {
+    auto screen = openEnrolment();
+    ASSERT_TRUE(screen);
+    network->expect(lgn("Sara5820x"), ScriptedReply::ok("OK"));
+    network->expect(lif(), ScriptedReply::silence());
+    sendOnEnrolment(screen, "Sara5820x");
+
+    EXPECT_FALSE(isCovered());
+    EXPECT_EQ(vibrations(), 1u);
+    EXPECT_EQ(lockSounds(), 1u);
+    driver.advance(0.8);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+    EXPECT_EQ(storedTouchIdPasscode(), "Sara5820x");
+}
+
+TEST_F(TouchIDTest, ARefusedEnrolmentDeletesTheItemAndKeepsWhatWasTyped) {
+    enrol("Old5820xq");
+    auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
+    network->expect(lgn("Sara5820y"), ScriptedReply::ok("Wrong passcode."));
+    sendOnEnrolment(screen, "Sara5820y");
+    env.runLoop().runUntilIdle();
+
+    EXPECT_FALSE(isCovered());
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->title, text("APPLICATION_UI_ATTENTION"));
+    EXPECT_EQ(driver.visibleAlert()->message, "Wrong passcode.");
+    EXPECT_EQ(screen->passcode(), "Sara5820y");
+    EXPECT_EQ(screen->passcodeField(0)->text(), "Sara5820y");
+    EXPECT_EQ(storedTouchIdPasscode(), std::nullopt);
+}
+
+TEST_F(TouchIDTest, ALockedEnrolmentLeadsToTheReset) {
+    auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
+    network->expect(lgn("Sara5820x"), ScriptedReply::ok("password.locked"));
+    sendOnEnrolment(screen, "Sara5820x");
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message, text("password.locked.forever"));
+
+    network->expect(resetRequest(), ScriptedReply::ok("reset started"));
+    driver.tapAlertButton(0);
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_FALSE(isCovered());
+    EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKPasscode4TouchIDViewController",
+                                                                  "BKNewResetPasscodeViewController"}));
+}
+
+TEST_F(TouchIDTest, TheEnrolmentChecksCharactersEmptinessAndPatternButNoRun) {
+    const struct {
+        const char* passcode;
+        const char* refusal; // empty: sent
+    } cases[] = {
+        {"kq9 x7m2w", "APPLICATION_UI_NONASCII"},
+        {"", "APPLICATION_UI_PLEASEENTERPASSCODE"},
+        {"Kq9x7m2", "APPLICATION_UI_PASSCODELENGTH"},
+        {"kqzxwmpw", "APPLICATION_UI_PASSCODELENGTH"},
+        {"Kq123m2w", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.passcode);
+        auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
+        const bool sent = std::string(c.refusal).empty();
+        if (sent)
+            network->expect(lgn(c.passcode), ScriptedReply::silence());
+        sendOnEnrolment(screen, c.passcode);
+        EXPECT_EQ(static_cast<bool>(screen->loginService()), sent);
+        if (!sent) {
+            ASSERT_TRUE(driver.visibleAlert());
+            EXPECT_EQ(driver.visibleAlert()->message, text(c.refusal));
+            EXPECT_TRUE(screen->passcodeField(0)->isEditing()) << "the cursor goes back";
+            driver.tapAlertButton(0);
+        }
+    }
+
+    // Without a network nothing is made.
+    reachability->setFlags(platform::ReachabilityFlags{});
+    auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
+    sendOnEnrolment(screen, "Sara5820x");
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_NOCONNECTION"));
+    EXPECT_FALSE(screen->loginService());
+}
+
+TEST_F(TouchIDTest, TheEnrolmentShowsAConfirmationRowOnlyBeforeRegistration) {
+    const struct {
+        const char* code;
+        bool registered;
+        int rows;
+        const char* button;
+    } cases[] = {
+        {kCode, false, 1, "APPLICATION_UI_LOGIN"},
+        {"", false, 2, "APPLICATION_UI_NEXTSTEP"},
+        {"", true, 1, "APPLICATION_UI_NEXTSTEP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("code ") + c.code + (c.registered ? " registered" : ""));
+        BKUtility::sharedUtility().setCode(c.code);
+        BKUtility::sharedUtility().setIsRegister(c.registered);
+        auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
+        auto table = screen->tableView();
+        ASSERT_EQ(table->numberOfRowsInSection(0), c.rows);
+        EXPECT_EQ(table->cellForRowAtIndexPath({1, 0})->textLabel()->text(), text(c.button));
+        EXPECT_TRUE(driver.findText(text("APPLICATION_UI_PASSCODETOUCHID")));
+        EXPECT_EQ(screen->navigationItem().leftItemsSupplementBackButton(), std::string(c.code).empty());
+        for (int row = 0; row < c.rows; ++row)
+            EXPECT_TRUE(screen->passcodeField(row)->isSecureTextEntry()) << row;
+    }
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The balance form and the statement receipt as the customer sees them, drawn with the real fonts in
+// both languages.
+#include "accounts/BKAccountPasswordFormViewController.h"
+#include "accounts/BKBalanceScreensRegistration.h"
+#include "accounts/BKBillReceiptTableViewController.h"
+#include "app/BKApplicationAssembly.h"
+#include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/media/Image.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+// The application's resources with the texts these screens show fixed by the test, so that the
+// pictures change only when the screens do; the real resources come back when it goes.
+class PinnedTexts {
+public:
+    PinnedTexts() : previous_(platform::Bundle::main().resourcePath()) {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(previous_)) {
+            if (entry.path().filename() != "strings")
+                fs::create_symlink(entry.path(), folder_.path() / entry.path().filename());
+        }
+        fs::create_directories(folder_.path() / "strings");
+        const std::map<std::string, std::pair<std::string, std::string>> texts = {
+            {"BKAccountBalanceViewController_Title", {"Account balance", "موجودی حساب"}},
+            {"BKBillReceiptTableViewController_Title", {"Statement", "صورتحساب"}},
+            {"APPLICATION_UI_PLEASESELECTACCOUNT", {"Please choose an account", "لطفاً حساب را انتخاب کنید"}},
+            {"APPLICATION_UI_SELECTACCOUNT", {"Choose account", "انتخاب حساب"}},
+            {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
+            {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+            {"APPLICATION_UI_DESC", {"Description", "شرح"}},
+            {"APPLICATION_UI_AMOUNT2", {"Amount", "مبلغ"}},
+            {"APPLICATION_UI_DATE", {"Date", "تاریخ"}},
+            {"03", {"Long-term deposit", "سپرده بلندمدت"}},
+        };
+        for (const bool english : {true, false}) {
+            const char* table = english ? "en.strings" : "fa.strings";
+            std::ifstream real(previous_ / "strings" / table);
+            std::ofstream copy(folder_.path() / "strings" / table);
+            copy << real.rdbuf() << "\n";
+            for (const auto& [key, text] : texts)
+                copy << '"' << key << "\" = \"" << (english ? text.first : text.second) << "\";\n";
+        }
+        platform::Bundle::setMainResourcesPath(folder_.path());
+    }
+    ~PinnedTexts() { platform::Bundle::setMainResourcesPath(previous_); }
+    PinnedTexts(const PinnedTexts&) = delete;
+    PinnedTexts& operator=(const PinnedTexts&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    testing_support::TemporaryFolder folder_;
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+// A phone in the picture's language with one stored account and the forms registered.
+class BalanceSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    BalanceSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKRegisterBalanceScreens();
+        auto& utility = BKUtility::sharedUtility();
+        utility.setLanguage(GetParam().language);
+        utility.setManagedObjectContext(app->managedObjectContext());
+        auto& context = *app->managedObjectContext();
+        auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
+        row->setAccountnumber("0300123459941");
+        row->setAccountcode("p3");
+        row->setName("03");
+        context.save(nullptr);
+    }
+    ~BalanceSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    bool english() const { return GetParam().language == 1; }
+
+    std::shared_ptr<platform::ViewController> make(const std::string& identifier) {
+        return platform::Storyboard::named(english() ? "Storyboard_en" : "Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier(identifier);
+    }
+
+    void expectScreenMatches(const std::string& name) {
+        driver.advance(1);
+        const auto picture = platform::snapshotScreen(2);
+        ASSERT_TRUE(picture);
+        render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
+    }
+
+    PinnedTexts texts;
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
+};
+
+// The account chosen and the password typed (and hidden), the keyboard closed again.
+TEST_P(BalanceSnapshotTest, BalanceForm) {
+    auto form = std::dynamic_pointer_cast<BKAccountPasswordFormViewController>(make("balanceViewController"));
+    ASSERT_TRUE(form);
+    driver.showScreen(form);
+    driver.tapRow(form->tableView(), {0, 0});
+    driver.tapRow(form->tableView(), {1, 0});
+    driver.type("7391");
+    form->view()->endEditing(true);
+    expectScreenMatches("balance_form");
+}
+
+TEST_P(BalanceSnapshotTest, StatementReceipt) {
+    auto receipt =
+        std::dynamic_pointer_cast<BKBillReceiptTableViewController>(make("billReceiptTableViewController"));
+    ASSERT_TRUE(receipt);
+    if (english()) {
+        receipt->setTitleDesc("Balance of 0100123456000: 125,000,000 Rial");
+        receipt->setDescreptions({"Salary deposit", "Card purchase"});
+        receipt->setAmounts({"+1,250,000 Rial", "-320,000 Rial"});
+    } else {
+        receipt->setTitleDesc("موجودی حساب 0100123456000: 125,000,000 ریال");
+        receipt->setDescreptions({"واریز حقوق", "خرید با کارت"});
+        receipt->setAmounts({"1,250,000+ ریال", "320,000- ریال"});
+    }
+    receipt->setTimes({"03/12 ", "03/14 "});
+    driver.showScreen(receipt);
+    expectScreenMatches("statement_receipt");
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BalanceSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "core/BKUtility.h"
+#include "onboarding/BKPassCodeViewController.h"
+#include "platform/media/Image.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/TextMetrics.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PasscodePicture {
+    const char* reference;
+    int language;
+    // Empty: the end of a first run (a new passcode and its confirmation); else a login.
+    const char* userCode;
+};
+
+// The passcode screen as the customer sees it on a phone, laid out and drawn with the real fonts.
+class PasscodeSnapshotTest : public ::testing::TestWithParam<PasscodePicture> {
+protected:
+    PasscodeSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+    }
+    ~PasscodeSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(PasscodeSnapshotTest, MatchesItsReference) {
+    auto& utility = BKUtility::sharedUtility();
+    utility.setLanguage(GetParam().language);
+    utility.setMobileNumber("989121110001");
+    utility.setCode(GetParam().userCode);
+    driver.showScreen(platform::ViewController::make<BKPassCodeViewController>());
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginAndCreation, PasscodeSnapshotTest,
+                         ::testing::Values(PasscodePicture{"passcode_login_fa", 0, "Q7m2Kd83"},
+                                           PasscodePicture{"passcode_login_en", 1, "Q7m2Kd83"},
+                                           PasscodePicture{"passcode_creation_fa", 0, ""},
+                                           PasscodePicture{"passcode_creation_en", 1, ""}),
+                         [](const ::testing::TestParamInfo<PasscodePicture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
