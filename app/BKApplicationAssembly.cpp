@@ -2,7 +2,6 @@
 
 #include "accounts/BKAccountFormsRegistration.h"
 #include "accounts/BKAccountScreensRegistration.h"
-#include "accounts/BKAccountsScreens.h"
 #include "accounts/BKAccountsServices.h"
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "onboarding/BKOnboardingScreens.h"
@@ -19,7 +18,6 @@ void BKAssembleApplication() {
     BKRegisterOnboardingServices();
     BKRegisterSettingsInfoServices();
     BKRegisterAccountsServices();
-    BKRegisterAccountsScreens();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
     BKRegisterAccountManagementScreens();

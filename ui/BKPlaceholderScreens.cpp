@@ -6,9 +6,8 @@
 
 void BKRegisterPlaceholderScreens() {
     for (const char* className :
-         {"BKAccountServicesViewController", "BKAccountViewController", "BKCardServicesViewController",
-          "BKChequeServiceViewController", "BKOtherServiceViewController", "BKChargeServiceViewController",
-          "BKBillServiceViewController"}) {
+         {"BKCardServicesViewController", "BKChequeServiceViewController", "BKOtherServiceViewController",
+          "BKChargeServiceViewController", "BKBillServiceViewController"}) {
         BKScreenCatalog::registerScreen(className, [className] {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });

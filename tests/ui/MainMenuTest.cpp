@@ -11,7 +11,6 @@
 #include "platform/view/ScrollView.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKMainViewController.h"
-#include "ui/BKPlaceholderScreens.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTileGrid.h"
 #include "ui/VXButton.h"
@@ -152,7 +151,7 @@ TEST_F(MainMenuTest, ATileWithoutAScreenLeavesTheMenuUsable) {
     EXPECT_FALSE(menu->isPushed());
     EXPECT_EQ(driver.navigationStack().size(), 1u);
 
-    BKRegisterPlaceholderScreens();
+    BKAssembleApplication();
     driver.tap(tile);
     driver.advance(1);
     EXPECT_EQ(driver.navigationStack().back(), "BKAccountServicesViewController");

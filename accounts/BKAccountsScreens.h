@@ -1,4 +1,0 @@
-#pragma once
-
-// Registers the account screens in both language storyboards.
-void BKRegisterAccountsScreens();
