@@ -29,9 +29,7 @@ void BKAccountBillsViewController::
         const std::vector<std::string>& times, const std::vector<std::string>& descreptions,
         const std::string& titleDescreption) {
     stopActivityIndicator();
-    auto storyboard = this->storyboard();
-    if (!storyboard)
-        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto storyboard = BKStoryboardOf(*this);
     auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(
         storyboard ? storyboard->instantiateViewControllerWithIdentifier("billReceiptTableViewController")
                    : nullptr);

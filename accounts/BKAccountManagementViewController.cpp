@@ -237,9 +237,7 @@ bool BKAccountManagementViewController::accountNumberPassesScreening(const std::
 // --- Toolbar ---------------------------------------------------------------------------------------
 
 std::shared_ptr<platform::Storyboard> BKAccountManagementViewController::screensStoryboard() const {
-    if (auto own = storyboard())
-        return own;
-    return platform::Storyboard::named(BKLanguageStoryboardName());
+    return BKStoryboardOf(*this);
 }
 
 void BKAccountManagementViewController::btnAdd_tap() {

@@ -3,7 +3,6 @@
 #include "accounts/BKAccountManagementViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -85,10 +84,7 @@ void BKAccountPasswordFormViewController::chooseAccount() {
 }
 
 void BKAccountPasswordFormViewController::openAccountPicker() {
-    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-    auto made = storyboard
-                    ? storyboard->instantiateViewControllerWithIdentifier("accountmanagementViewController")
-                    : nullptr;
+    auto made = BKInstantiateLanguageScreen("accountmanagementViewController");
     auto navigation = navigationController();
     if (!made || !navigation)
         return;
@@ -202,8 +198,7 @@ BKAccountPasswordFormViewController::tableViewCellForRowAtIndexPath(platform::Ta
         field->setPlaceholder(caption);
         field->setDelegate(self());
         field->setSecureTextEntry(true);
-        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                                           : platform::KeyboardType::NumberPad);
+        field->setKeyboardType(BKNumericKeyboardType());
         field->setText(accountpassword_);
     }
     return cell;

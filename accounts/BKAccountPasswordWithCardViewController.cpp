@@ -4,7 +4,6 @@
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "core/model/Account.h"
 #include "onboarding/BKChangePasscodeViewController.h"
 #include "platform/foundation/Format.h"
@@ -33,11 +32,6 @@ constexpr std::string_view kPlainCellIdentifier = "defaultCell";
 
 std::string withoutSeparators(std::string_view cardNumber) {
     return platform::replacingOccurrences(cardNumber, "-", "");
-}
-
-platform::KeyboardType numberPad() {
-    return iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                       : platform::KeyboardType::NumberPad;
 }
 
 } // namespace
@@ -180,10 +174,7 @@ void BKAccountPasswordWithCardViewController::alertViewClickedButtonAtIndex(plat
                                                                             int buttonIndex) {
     if (buttonIndex != kChangePasswordButtonIndex)
         return;
-    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-    auto made = storyboard
-                    ? storyboard->instantiateViewControllerWithIdentifier("changePasscodeViewController")
-                    : nullptr;
+    auto made = BKInstantiateLanguageScreen("changePasscodeViewController");
     auto navigation = navigationController();
     if (!made || !navigation)
         return;
@@ -268,7 +259,7 @@ BKAccountPasswordWithCardViewController::accountRow(platform::TableView& tableVi
         field->setPlaceholder(caption);
         field->setTag(kAccountNumberTag);
         field->setDelegate(self());
-        field->setKeyboardType(numberPad());
+        field->setKeyboardType(BKNumericKeyboardType());
         field->setSecureTextEntry(false);
         field->setText(accountnumber_);
     }
@@ -291,7 +282,7 @@ BKAccountPasswordWithCardViewController::cardRow(platform::TableView& tableView,
         field->setPlaceholder(caption);
         field->setTag(isPassword ? kCardPasswordTag : kCardNumberTag);
         field->setDelegate(self());
-        field->setKeyboardType(numberPad());
+        field->setKeyboardType(BKNumericKeyboardType());
         // The second password never shows what is typed.
         field->setSecureTextEntry(isPassword);
         field->setText(isPassword ? cardpassword_ : groupDigitsByFour(cardnumber_, '-'));
@@ -342,9 +333,7 @@ std::shared_ptr<platform::TextField> BKAccountPasswordWithCardViewController::fi
 }
 
 void BKAccountPasswordWithCardViewController::openSearchList(platform::TextField& field, bool forCard) {
-    auto storyboard = this->storyboard();
-    if (!storyboard)
-        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto storyboard = BKStoryboardOf(*this);
     auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(
         storyboard ? storyboard->instantiateViewControllerWithIdentifier(
                          std::string(BKSearchTableViewController::kStoryboardIdentifier))

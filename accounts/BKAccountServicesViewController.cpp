@@ -1,18 +1,12 @@
 #include "accounts/BKAccountServicesViewController.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKMenuItem.h"
-#include "core/BKUtility.h"
-#include "platform/foundation/Format.h"
-#include "platform/media/Image.h"
 #include "platform/view/ActionSheet.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
-#include "platform/view/Storyboard.h"
 #include "ui/BKTheme.h"
-#include "ui/BKTileGrid.h"
 
 #include <span>
 #include <string_view>
@@ -71,93 +65,29 @@ std::span<const SheetButton> sheetButtons(std::int64_t sheetTag) {
     return {};
 }
 
-std::shared_ptr<platform::ViewController> instantiateFromLanguageStoryboard(std::string_view identifier) {
-    const auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-    return storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(identifier))
-                      : nullptr;
-}
-
 } // namespace
 
-void BKAccountServicesViewController::didMake() {
-    BKViewController::didMake();
-    const std::weak_ptr<BKAccountServicesViewController> weakSelf =
-        std::static_pointer_cast<BKAccountServicesViewController>(shared_from_this());
-    tileGrid_ = BKTileGrid::create(
-        weakSelf,
-        [weakSelf](std::int64_t tag) -> std::shared_ptr<platform::ViewController> {
-            if (tag == kLoansTag || tag == kTransfersTag) {
-                if (const auto self = weakSelf.lock())
-                    self->showSheet(tag);
-                return nullptr;
-            }
-            return screenForTag(tag);
-        },
-        [weakSelf] {
-            if (const auto self = weakSelf.lock())
-                self->toggleMenu();
-        },
-        BKTileGrid::ShortScreenRule::Ignore);
-}
-
-const std::shared_ptr<platform::ScrollView>& BKAccountServicesViewController::scrollView() const {
-    return tileGrid_->scrollView();
-}
-
-const std::vector<std::shared_ptr<BKMenuItem>>& BKAccountServicesViewController::menuitems() const {
-    return tileGrid_->menuitems();
-}
-
-bool BKAccountServicesViewController::isPushed() const {
-    return tileGrid_->isPushed();
-}
-
-const std::shared_ptr<platform::SoundPlayer>& BKAccountServicesViewController::player() const {
-    return tileGrid_->player();
-}
-
 void BKAccountServicesViewController::viewDidLoad() {
-    BKViewController::viewDidLoad();
+    BKTileMenuViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
-void BKAccountServicesViewController::viewWillAppear(bool animated) {
-    BKViewController::viewWillAppear(animated);
-    tileGrid_->setIsPushed(false);
-    initIcon();
+std::vector<BKTileSpec> BKAccountServicesViewController::tileSpecs() const {
+    return tileSpecsOf(kTiles);
 }
 
-void BKAccountServicesViewController::initIcon() {
-    std::vector<std::shared_ptr<BKMenuItem>> items;
-    items.reserve(std::size(kTiles));
-    for (const auto& tile : kTiles) {
-        items.push_back(BKMenuItem::initWithTitleAndImageAndTag(
-            BKLocalizedString(tile.titleKey),
-            platform::Image::named(platform::formatTemplate(tile.imageNameFormat, {""})), tile.tag));
+std::shared_ptr<platform::ViewController> BKAccountServicesViewController::screenForTile(std::int64_t tag) {
+    if (tag == kLoansTag || tag == kTransfersTag) {
+        showSheet(tag);
+        return nullptr;
     }
-    tileGrid_->build(std::move(items));
-}
-
-void BKAccountServicesViewController::btn_tap(platform::Control& sender) {
-    tileGrid_->btn_tap(sender);
-}
-
-void BKAccountServicesViewController::pushView(std::int64_t tag) {
-    tileGrid_->pushView(tag);
-}
-
-void BKAccountServicesViewController::menuAnimated(bool opening) {
-    tileGrid_->menuAnimated(opening);
-}
-
-void BKAccountServicesViewController::overalView_tap(platform::GestureRecognizer& recognizer) {
-    tileGrid_->overalView_tap(recognizer);
+    return screenForTag(tag);
 }
 
 std::shared_ptr<platform::ViewController> BKAccountServicesViewController::screenForTag(std::int64_t tag) {
     for (const auto& tile : kTiles) {
         if (tile.tag == tag && !tile.identifier.empty())
-            return instantiateFromLanguageStoryboard(tile.identifier);
+            return BKInstantiateLanguageScreen(tile.identifier);
     }
     return nullptr;
 }
@@ -206,20 +136,20 @@ void BKAccountServicesViewController::willPresentActionSheet(platform::ActionShe
 
 void BKAccountServicesViewController::didPresentActionSheet(platform::ActionSheet&) {
     // The grid freed the tiles when the tapped tag opened no screen.
-    tileGrid_->setIsPushed(true);
+    tileGrid()->setIsPushed(true);
 }
 
 void BKAccountServicesViewController::actionSheetClickedButtonAtIndex(platform::ActionSheet& actionSheet,
                                                                       int buttonIndex) {
     const std::string target = sheetTarget(actionSheet.tag(), buttonIndex);
     if (!target.empty()) {
-        auto screen = instantiateFromLanguageStoryboard(target);
+        auto screen = BKInstantiateLanguageScreen(target);
         if (const auto navigation = navigationController(); screen && navigation)
             navigation->pushViewController(std::move(screen), true);
     }
-    tileGrid_->setIsPushed(false);
+    tileGrid()->setIsPushed(false);
 }
 
 void BKAccountServicesViewController::actionSheetCancel(platform::ActionSheet&) {
-    tileGrid_->setIsPushed(false);
+    tileGrid()->setIsPushed(false);
 }

@@ -1,22 +1,12 @@
 #pragma once
 
 #include "platform/view/ActionSheetDelegate.h"
-#include "ui/BKViewController.h"
+#include "ui/BKTileMenuViewController.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-class BKMenuItem;
-class BKTileGrid;
-
-namespace platform {
-class Control;
-class GestureRecognizer;
-class ScrollView;
-class SoundPlayer;
-} // namespace platform
 
 // The account services menu: eight tiles that open the account forms (balance, statement, total
 // balance, customer number), the account-paid charge and bill payments, and two sheets whose buttons
@@ -24,7 +14,8 @@ class SoundPlayer;
 // screen it opens comes from the language's storyboard. It owns its tile grid and rebuilds it every
 // time it appears, as the main menu does; a tile whose screen cannot be made opens nothing and leaves
 // the tiles usable. Made with make(); main thread only.
-class BKAccountServicesViewController : public BKViewController, public platform::ActionSheetDelegate {
+class BKAccountServicesViewController : public BKTileMenuViewController,
+                                        public platform::ActionSheetDelegate {
 public:
     // The tiles that show a sheet instead of a screen, and the sheets' tags.
     static constexpr std::int64_t kLoansTag = 3;
@@ -36,28 +27,12 @@ public:
     static constexpr double kSheetButtonFontReduction = 2;
     static constexpr double kSheetButtonExtraHeight = 20;
 
-    BKAccountServicesViewController() = default;
+    BKAccountServicesViewController()
+        : BKTileMenuViewController(GridBuild::EveryAppearance, BKTileGrid::ShortScreenRule::Ignore) {}
     std::string className() const override { return "BKAccountServicesViewController"; }
 
-    // The grid and its state (see BKTileGrid). isPushed is also set while a sheet is up.
-    const std::shared_ptr<BKTileGrid>& tileGrid() const { return tileGrid_; }
-    const std::shared_ptr<platform::ScrollView>& scrollView() const;
-    const std::vector<std::shared_ptr<BKMenuItem>>& menuitems() const;
-    bool isPushed() const;
-    const std::shared_ptr<platform::SoundPlayer>& player() const;
-
+    // isPushed (see BKTileGrid) is also set while a sheet is up.
     void viewDidLoad() override;
-    // Lets tiles open screens again and builds a fresh grid.
-    void viewWillAppear(bool animated) override;
-    // Builds the tile table in the current language and lays a new grid of it.
-    void initIcon();
-    // A tile's touch-up-inside: the tap sound, then the tile's screen (or sheet) 1.0 s after the
-    // first tap.
-    void btn_tap(platform::Control& sender);
-    void pushView(std::int64_t tag);
-    // The drop-down menu opens or closes: the tiles slide below it and are covered while it is open.
-    void menuAnimated(bool opening) override;
-    void overalView_tap(platform::GestureRecognizer& recognizer);
 
     // Shows the loans sheet (kLoansTag) or the transfers sheet (kTransfersTag).
     void showSheet(std::int64_t tileTag);
@@ -81,8 +56,7 @@ public:
     static std::string sheetTarget(std::int64_t sheetTag, int buttonIndex);
 
 protected:
-    void didMake() override;
-
-private:
-    std::shared_ptr<BKTileGrid> tileGrid_;
+    std::vector<BKTileSpec> tileSpecs() const override;
+    // The loans and transfers tiles show their sheet and open no screen themselves.
+    std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) override;
 };

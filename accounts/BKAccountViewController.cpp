@@ -1,15 +1,9 @@
 #include "accounts/BKAccountViewController.h"
 
 #include "accounts/BKAccountManagementViewController.h"
-#include "core/BKLocalization.h"
-#include "core/BKMenuItem.h"
 #include "onboarding/BKChangePasscodeViewController.h"
-#include "platform/foundation/Format.h"
-#include "platform/media/Image.h"
 #include "platform/view/NavigationItem.h"
-#include "platform/view/Storyboard.h"
 #include "ui/BKTheme.h"
-#include "ui/BKTileGrid.h"
 
 #include <string_view>
 
@@ -36,77 +30,20 @@ constexpr AccountSettingsTile kTiles[] = {
 
 } // namespace
 
-void BKAccountViewController::didMake() {
-    BKViewController::didMake();
-    const std::weak_ptr<BKAccountViewController> weakSelf =
-        std::static_pointer_cast<BKAccountViewController>(shared_from_this());
-    tileGrid_ = BKTileGrid::create(
-        weakSelf, &BKAccountViewController::screenForTag,
-        [weakSelf] {
-            if (const auto self = weakSelf.lock())
-                self->toggleMenu();
-        },
-        BKTileGrid::ShortScreenRule::Ignore);
-}
-
-const std::shared_ptr<platform::ScrollView>& BKAccountViewController::scrollView() const {
-    return tileGrid_->scrollView();
-}
-
-const std::vector<std::shared_ptr<BKMenuItem>>& BKAccountViewController::menuitems() const {
-    return tileGrid_->menuitems();
-}
-
-bool BKAccountViewController::isPushed() const {
-    return tileGrid_->isPushed();
-}
-
-const std::shared_ptr<platform::SoundPlayer>& BKAccountViewController::player() const {
-    return tileGrid_->player();
-}
-
 void BKAccountViewController::viewDidLoad() {
-    BKViewController::viewDidLoad();
+    BKTileMenuViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
-    std::vector<std::shared_ptr<BKMenuItem>> items;
-    items.reserve(std::size(kTiles));
-    for (const auto& tile : kTiles) {
-        items.push_back(BKMenuItem::initWithTitleAndImageAndTag(
-            BKLocalizedString(tile.titleKey),
-            platform::Image::named(platform::formatTemplate(tile.imageNameFormat, {""})), tile.tag));
-    }
-    tileGrid_->build(std::move(items));
 }
 
-void BKAccountViewController::viewWillAppear(bool animated) {
-    BKViewController::viewWillAppear(animated);
-    tileGrid_->setIsPushed(false);
-}
-
-void BKAccountViewController::btn_tap(platform::Control& sender) {
-    tileGrid_->btn_tap(sender);
-}
-
-void BKAccountViewController::pushView(std::int64_t tag) {
-    tileGrid_->pushView(tag);
-}
-
-void BKAccountViewController::menuAnimated(bool opening) {
-    tileGrid_->menuAnimated(opening);
-}
-
-void BKAccountViewController::overalView_tap(platform::GestureRecognizer& recognizer) {
-    tileGrid_->overalView_tap(recognizer);
+std::vector<BKTileSpec> BKAccountViewController::tileSpecs() const {
+    return tileSpecsOf(kTiles);
 }
 
 std::shared_ptr<platform::ViewController> BKAccountViewController::screenForTag(std::int64_t tag) {
     for (const auto& tile : kTiles) {
         if (tile.tag != tag)
             continue;
-        const auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-        auto screen = storyboard
-                          ? storyboard->instantiateViewControllerWithIdentifier(std::string(tile.identifier))
-                          : nullptr;
+        auto screen = BKInstantiateLanguageScreen(tile.identifier);
         if (auto list = std::dynamic_pointer_cast<BKAccountManagementViewController>(screen))
             list->setAccountManagementType(BKAccountManagementViewController::kManagementType);
         else if (auto change = std::dynamic_pointer_cast<BKChangePasscodeViewController>(screen))

@@ -5,7 +5,6 @@
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
@@ -26,11 +25,6 @@ namespace {
 const std::string kFieldCellIdentifier = "addaccountCell";
 constexpr std::string_view kActionCellIdentifier = "defaultCell";
 constexpr int kSectionCount = 3;
-
-platform::KeyboardType numericKeyboard() {
-    return iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                       : platform::KeyboardType::NumberPad;
-}
 
 } // namespace
 
@@ -148,9 +142,7 @@ void BKAddAccountViewController::btnContinue_tap() {
 }
 
 void BKAddAccountViewController::presentPasswordWithCard() {
-    auto storyboard = this->storyboard();
-    if (!storyboard)
-        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto storyboard = BKStoryboardOf(*this);
     auto screen =
         storyboard
             ? storyboard->instantiateViewControllerWithIdentifier("accountPasswordWithCardViewController")
@@ -209,7 +201,7 @@ BKAddAccountViewController::tableViewCellForRowAtIndexPath(platform::TableView& 
         field->setPlaceholder(caption);
         field->setTag(isPassword ? kAccountPasswordTag : kAccountNumberTag);
         field->setDelegate(std::static_pointer_cast<platform::TextFieldDelegate>(self()));
-        field->setKeyboardType(numericKeyboard());
+        field->setKeyboardType(BKNumericKeyboardType());
         field->setSecureTextEntry(isPassword);
         field->setText(isPassword ? password_ : accountNumber_);
     }

@@ -4,7 +4,6 @@
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/Pasteboard.h"
@@ -279,8 +278,7 @@ BKCalculateBinViewController::tableViewCellForRowAtIndexPath(platform::TableView
     if (auto field = cell->textValue()) {
         field->setPlaceholder(caption);
         field->setDelegate(self());
-        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                                           : platform::KeyboardType::NumberPad);
+        field->setKeyboardType(BKNumericKeyboardType());
         field->setText(accountnumber_);
     }
     return cell;

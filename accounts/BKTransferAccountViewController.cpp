@@ -2,7 +2,6 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
@@ -103,8 +102,7 @@ BKTransferAccountViewController::tableViewCellForRowAtIndexPath(platform::TableV
     if (auto field = cell->textValue()) {
         field->setPlaceholder(caption);
         field->setDelegate(self());
-        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                                           : platform::KeyboardType::NumberPad);
+        field->setKeyboardType(BKNumericKeyboardType());
         field->setText(mobilenumber_);
     }
     return cell;

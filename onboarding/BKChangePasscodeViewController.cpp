@@ -3,7 +3,6 @@
 #include "accounts/BKChangeAccountPasswordService.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "core/model/Account.h"
 #include "onboarding/BKChangePasscodeService.h"
 #include "onboarding/BKPasscodeRule.h"
@@ -169,10 +168,7 @@ void BKChangePasscodeViewController::openAccountPicker() {
                        "APPLICATION_UI_OK");
         return;
     }
-    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-    auto picker = storyboard
-                      ? storyboard->instantiateViewControllerWithIdentifier("accountmanagementViewController")
-                      : nullptr;
+    auto picker = BKInstantiateLanguageScreen("accountmanagementViewController");
     auto navigation = navigationController();
     if (!picker || !navigation)
         return;
@@ -218,9 +214,7 @@ void BKChangePasscodeViewController::changeAccountPasswordServiceSeccessWithStri
 void BKChangePasscodeViewController::resetPasswordServiceWithString(BKResetPasswordService&,
                                                                     const std::string&) {
     stopActivityIndicator();
-    auto storyboard = this->storyboard();
-    if (!storyboard)
-        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto storyboard = BKStoryboardOf(*this);
     auto resetForm =
         storyboard ? storyboard->instantiateViewControllerWithIdentifier("newResetPasscodeViewController")
                    : nullptr;
@@ -295,9 +289,8 @@ BKChangePasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableVi
         field->setTag(tag);
         field->setDelegate(self());
         field->setSecureTextEntry(true);
-        field->setKeyboardType(!changesAccountPassword()     ? platform::KeyboardType::Default
-                               : iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                                             : platform::KeyboardType::NumberPad);
+        field->setKeyboardType(!changesAccountPassword() ? platform::KeyboardType::Default
+                                                         : BKNumericKeyboardType());
         field->setReturnKeyType(tag == kConfirmTag ? platform::ReturnKeyType::Go
                                                    : platform::ReturnKeyType::Next);
         const std::string* typed[] = {&oldpassword_, &newpassword_, &confirmpassword_};

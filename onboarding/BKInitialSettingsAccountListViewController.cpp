@@ -4,7 +4,6 @@
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/DeviceProfile.h"
@@ -41,11 +40,6 @@ constexpr std::string_view kCardLinkCellIdentifier = "defaultCell";
 
 bool isTablet() {
     return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
-platform::KeyboardType numericKeyboard() {
-    return iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                       : platform::KeyboardType::NumberPad;
 }
 
 // The account row as the storyboard lays it out on a phone: the two titles on the reading side, the
@@ -266,7 +260,7 @@ BKInitialSettingsAccountListViewController::tableViewCellForRowAtIndexPath(platf
             field->setPlaceholder(BKLocalizedString(key));
             field->setTag(indexPath.row);
             field->setDelegate(self());
-            field->setKeyboardType(numericKeyboard());
+            field->setKeyboardType(BKNumericKeyboardType());
             field->setSecureTextEntry(isPassword);
             field->setText(isPassword ? accountPassword_ : accountNumber_);
         }
@@ -313,9 +307,7 @@ void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPat
     platform::TableView&, platform::IndexPath indexPath) {
     if (indexPath.section != kCardLinkSection || indexPath.row != 0)
         return;
-    auto storyboard = this->storyboard();
-    if (!storyboard)
-        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto storyboard = BKStoryboardOf(*this);
     if (!storyboard)
         return;
     // The card screen is to receive the typed account number (checked or not) and the first-run flag;

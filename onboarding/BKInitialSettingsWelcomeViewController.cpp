@@ -84,8 +84,7 @@ void BKInitialSettingsWelcomeViewController::tableViewDidSelectRowAtIndexPath(pl
                                                                               platform::IndexPath indexPath) {
     if (indexPath.section != 0)
         return;
-    auto board = platform::Storyboard::named(BKLanguageStoryboardName());
-    auto mobile = board ? board->instantiateViewControllerWithIdentifier("mobileViewController") : nullptr;
+    auto mobile = BKInstantiateLanguageScreen("mobileViewController");
     if (!mobile)
         return;
     if (auto page = std::dynamic_pointer_cast<BKMobilePageScreen>(mobile))

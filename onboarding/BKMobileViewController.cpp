@@ -2,7 +2,6 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "onboarding/BKCountryCode.h"
 #include "onboarding/BKLoginFeedback.h"
 #include "onboarding/BKMobileChangeStepOneService.h"
@@ -161,8 +160,7 @@ BKMobileViewController::tableViewCellForRowAtIndexPath(platform::TableView& tabl
         number->setTag(kNumberFieldTag);
         number->setPlaceholder(BKLocalizedString("APPLICATION_UI_MOBILENUMBER"));
         number->setTextAlignment(platform::TextAlignment::Left);
-        number->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                                            : platform::KeyboardType::NumberPad);
+        number->setKeyboardType(BKNumericKeyboardType());
         number->setDelegate(self);
     }
     if (auto code = cell->textValue2()) {
@@ -342,9 +340,7 @@ void BKMobileViewController::mobileChangeStepOneServiceWithString(BKMobileChange
 }
 
 void BKMobileViewController::pushVerification(std::int32_t type, const std::string& fullNumber) {
-    auto board = storyboard();
-    if (!board)
-        board = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto board = BKStoryboardOf(*this);
     auto screen = board ? board->instantiateViewControllerWithIdentifier("verifyController") : nullptr;
     if (auto verify = std::dynamic_pointer_cast<BKVerifyViewController>(screen)) {
         verify->setMobileType(type);

@@ -3,7 +3,6 @@
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 #include "onboarding/BKPasscodeRule.h"
@@ -75,11 +74,6 @@ const FieldRow* fieldRowAt(platform::IndexPath indexPath) {
             return &row;
     }
     return nullptr;
-}
-
-platform::KeyboardType numericKeyboard() {
-    return iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                       : platform::KeyboardType::NumberPad;
 }
 
 } // namespace
@@ -231,9 +225,7 @@ void BKNewResetPasscodeViewController::enterSystem() {
         return;
     }
     auto window = platform::Application::shared().keyWindow();
-    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-    auto accountList =
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier("initialSettingsAccList") : nullptr;
+    auto accountList = BKInstantiateLanguageScreen("initialSettingsAccList");
     if (window && accountList)
         window->setRootViewController(
             platform::NavigationController::initWithRootViewController(accountList));
@@ -274,7 +266,7 @@ BKNewResetPasscodeViewController::tableViewCellForRowAtIndexPath(platform::Table
         field->setPlaceholder(BKLocalizedString(row->placeholderKey));
         field->setTag(row->tag);
         field->setDelegate(self());
-        field->setKeyboardType(row->numeric ? numericKeyboard() : platform::KeyboardType::Default);
+        field->setKeyboardType(row->numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default);
         field->setSecureTextEntry(row->secure);
         // A reused cell shows what was typed in the row it now stands for.
         const std::string* typed[] = {&confirmCode_, &accNo_,    &card4last_,

@@ -482,9 +482,7 @@ void BKPassCodeViewController::loginAccepted() {
 }
 
 void BKPassCodeViewController::openFirstAccountList() {
-    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-    auto accountList =
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier("initialSettingsAccList") : nullptr;
+    auto accountList = BKInstantiateLanguageScreen("initialSettingsAccList");
     auto window = platform::Application::shared().keyWindow();
     if (!accountList || !window)
         return;

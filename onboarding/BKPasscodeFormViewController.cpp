@@ -210,9 +210,7 @@ void BKPasscodeFormViewController::enterMainMenu() {
 }
 
 std::shared_ptr<platform::Storyboard> BKPasscodeFormViewController::ownStoryboard() const {
-    if (auto board = storyboard())
-        return board;
-    return platform::Storyboard::named(BKLanguageStoryboardName());
+    return BKStoryboardOf(*this);
 }
 
 void BKPasscodeFormViewController::pushScreen(const std::shared_ptr<platform::Storyboard>& storyboard,

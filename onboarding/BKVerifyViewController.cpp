@@ -2,7 +2,6 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "core/UIDeviceOSVersion.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
@@ -137,8 +136,7 @@ BKVerifyViewController::tableViewCellForRowAtIndexPath(platform::TableView& tabl
         field->setSecureTextEntry(false);
         field->setPlaceholder(BKLocalizedString("APPLICATION_UI_VERIFICATIONCODE"));
         caption->setText(BKLocalizedString("APPLICATION_UI_VERIFICATIONCODE"));
-        field->setKeyboardType(iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
-                                                           : platform::KeyboardType::NumberPad);
+        field->setKeyboardType(BKNumericKeyboardType());
         return cell;
     }
     const bool confirmation = indexPath.row == 1;
@@ -305,9 +303,7 @@ void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobil
     // The passcode screen takes this screen's place above the mobile-number screen; the customer then
     // logs in with whichever user code the settings hold (the new one after an acceptance).
     auto navigation = navigationController();
-    auto board = storyboard();
-    if (!board)
-        board = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto board = BKStoryboardOf(*this);
     if (navigation)
         navigation->popViewControllerAnimated(true);
     showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(text), "APPLICATION_UI_OK");
@@ -339,9 +335,7 @@ void BKVerifyViewController::finishReset() {
         BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>());
         return;
     }
-    auto board = platform::Storyboard::named(BKLanguageStoryboardName());
-    auto accounts =
-        board ? board->instantiateViewControllerWithIdentifier("initialSettingsAccList") : nullptr;
+    auto accounts = BKInstantiateLanguageScreen("initialSettingsAccList");
     auto window = platform::Application::shared().keyWindow();
     if (accounts && window)
         window->setRootViewController(
@@ -353,9 +347,7 @@ void BKVerifyViewController::pushPasscodeScreen() {
 }
 
 void BKVerifyViewController::pushFromStoryboard(const std::string& identifier) {
-    auto board = storyboard();
-    if (!board)
-        board = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto board = BKStoryboardOf(*this);
     auto screen = board ? board->instantiateViewControllerWithIdentifier(identifier) : nullptr;
     auto navigation = navigationController();
     if (screen && navigation)

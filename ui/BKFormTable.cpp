@@ -1,6 +1,7 @@
 #include "ui/BKFormTable.h"
 
 #include "core/BKUtility.h"
+#include "core/UIDeviceOSVersion.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
@@ -13,6 +14,11 @@ constexpr double kHeaderCaptionTop = 10;
 constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.4;
 } // namespace
+
+platform::KeyboardType BKNumericKeyboardType() {
+    return iOSVersionIsAtLeast("10.0") ? platform::KeyboardType::ASCIICapableNumberPad
+                                       : platform::KeyboardType::NumberPad;
+}
 
 std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderBandHeight));

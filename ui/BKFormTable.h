@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/view/TextField.h"
+
 #include <memory>
 #include <string>
 
@@ -15,6 +17,10 @@ class BKTextFieldCell;
 
 inline constexpr double kBKFormSectionHeaderHeight = 50;
 inline constexpr double kBKFormRowHeight = 59;
+
+// The keyboard of numeric fields: the ASCII-capable number pad from system 10.0 on, the plain number
+// pad before.
+platform::KeyboardType BKNumericKeyboardType();
 
 // A section header: a band 30 points high and `width` wide holding a caption 10 points from its top,
 // grey (135, 135, 140), centred, on a clear background.

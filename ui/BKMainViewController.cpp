@@ -1,27 +1,14 @@
 #include "ui/BKMainViewController.h"
 
 #include "accounts/BKUpdateAccountInfoService.h"
-#include "core/BKLocalization.h"
-#include "core/BKMenuItem.h"
-#include "platform/foundation/Format.h"
-#include "platform/media/Image.h"
-#include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTheme.h"
-#include "ui/BKTileGrid.h"
 
 #include <string_view>
 
 namespace {
 
-struct MainMenuTile {
-    std::int64_t tag;
-    std::string_view titleKey;
-    // Takes one argument, an empty text on every device.
-    std::string_view imageNameFormat;
-};
-
-constexpr MainMenuTile kTiles[] = {
+constexpr BKTileSpec kTiles[] = {
     {0, "APPLICATION_UI_ACCOUNTSERVICE", "accountservice%@.png"},
     {1, "APPLICATION_UI_CARDSERVICE", "cardservice%@.png"},
     {2, "APPLICATION_UI_CHEQUESERVICE", "chequeservice%@.png"},
@@ -52,37 +39,8 @@ constexpr TagDestination kDestinations[] = {
 
 } // namespace
 
-void BKMainViewController::didMake() {
-    BKViewController::didMake();
-    const std::weak_ptr<BKMainViewController> weakSelf =
-        std::static_pointer_cast<BKMainViewController>(shared_from_this());
-    tileGrid_ = BKTileGrid::create(
-        weakSelf, &BKMainViewController::screenForTag,
-        [weakSelf] {
-            if (const auto self = weakSelf.lock())
-                self->toggleMenu();
-        },
-        BKTileGrid::ShortScreenRule::Apply);
-}
-
-const std::shared_ptr<platform::ScrollView>& BKMainViewController::scrollView() const {
-    return tileGrid_->scrollView();
-}
-
-const std::vector<std::shared_ptr<BKMenuItem>>& BKMainViewController::menuitems() const {
-    return tileGrid_->menuitems();
-}
-
-bool BKMainViewController::isPushed() const {
-    return tileGrid_->isPushed();
-}
-
-const std::shared_ptr<platform::SoundPlayer>& BKMainViewController::player() const {
-    return tileGrid_->player();
-}
-
 void BKMainViewController::viewDidLoad() {
-    BKViewController::viewDidLoad();
+    BKTileMenuViewController::viewDidLoad();
     if (doNotUpdateAccInBackground_)
         return;
     updateAccountInfoService_ = BKUpdateAccountInfoService::create();
@@ -93,37 +51,8 @@ void BKMainViewController::viewDidLoad() {
     (void)updateAccountInfoService_->sendDataInBackground();
 }
 
-void BKMainViewController::viewWillAppear(bool animated) {
-    BKViewController::viewWillAppear(animated);
-    tileGrid_->setIsPushed(false);
-    initIcon();
-}
-
-void BKMainViewController::initIcon() {
-    std::vector<std::shared_ptr<BKMenuItem>> items;
-    items.reserve(std::size(kTiles));
-    for (const auto& tile : kTiles) {
-        items.push_back(BKMenuItem::initWithTitleAndImageAndTag(
-            BKLocalizedString(tile.titleKey),
-            platform::Image::named(platform::formatTemplate(tile.imageNameFormat, {""})), tile.tag));
-    }
-    tileGrid_->build(std::move(items));
-}
-
-void BKMainViewController::btn_tap(platform::Control& sender) {
-    tileGrid_->btn_tap(sender);
-}
-
-void BKMainViewController::pushView(std::int64_t tag) {
-    tileGrid_->pushView(tag);
-}
-
-void BKMainViewController::menuAnimated(bool opening) {
-    tileGrid_->menuAnimated(opening);
-}
-
-void BKMainViewController::overalView_tap(platform::GestureRecognizer& recognizer) {
-    tileGrid_->overalView_tap(recognizer);
+std::vector<BKTileSpec> BKMainViewController::tileSpecs() const {
+    return {std::begin(kTiles), std::end(kTiles)};
 }
 
 std::shared_ptr<platform::ViewController> BKMainViewController::screenForTag(std::int64_t tag) {
@@ -132,9 +61,7 @@ std::shared_ptr<platform::ViewController> BKMainViewController::screenForTag(std
             continue;
         if (destination.source == TagDestination::Source::Catalog)
             return BKScreenCatalog::make(destination.name);
-        const auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-        return storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(destination.name))
-                          : nullptr;
+        return BKInstantiateLanguageScreen(destination.name);
     }
     return nullptr;
 }

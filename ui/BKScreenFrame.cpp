@@ -262,9 +262,7 @@ void BKScreenFrame::btnSubMenu_tap(std::int64_t tag) {
     auto& screen = frameScreen();
     switch (tag) {
     case 0: {
-        auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-        auto inbox = storyboard ? storyboard->instantiateViewControllerWithIdentifier("messageViewController")
-                                : nullptr;
+        auto inbox = BKInstantiateLanguageScreen("messageViewController");
         if (auto navigation = screen.navigationController(); navigation && inbox)
             navigation->pushViewController(inbox, true);
         platform::performAfterDelay(
@@ -328,15 +326,11 @@ void BKScreenFrame::btnHelp_tap() {
 // --- Leaving for the login or registration screen ----------------------------------------------
 
 void BKScreenFrame::goToLoginPage() {
-    auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
-    BKFlipWindowRootTo(storyboard ? storyboard->instantiateViewControllerWithIdentifier("passcodeView")
-                                  : nullptr);
+    BKFlipWindowRootTo(BKInstantiateLanguageScreen("passcodeView"));
 }
 
 void BKScreenFrame::showMobilePage() {
-    auto storyboard = frameScreen().storyboard();
-    if (!storyboard)
-        storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    auto storyboard = BKStoryboardOf(frameScreen());
     auto mobile =
         storyboard ? storyboard->instantiateViewControllerWithIdentifier("mobileViewController") : nullptr;
     if (auto page = std::dynamic_pointer_cast<BKMobilePageScreen>(mobile))

@@ -4,6 +4,7 @@
 #include "core/UIDeviceOSVersion.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
 
 #include <string>
 
@@ -23,6 +24,18 @@ platform::TextAlignment BKLanguageTextAlignment() {
 
 std::string BKLanguageStoryboardName() {
     return BKUtility::sharedUtility().Language() != 0 ? "Storyboard_en" : "Storyboard_fa";
+}
+
+std::shared_ptr<platform::ViewController> BKInstantiateLanguageScreen(std::string_view identifier) {
+    const auto storyboard = platform::Storyboard::named(BKLanguageStoryboardName());
+    return storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(identifier))
+                      : nullptr;
+}
+
+std::shared_ptr<platform::Storyboard> BKStoryboardOf(const platform::ViewController& screen) {
+    if (auto own = screen.storyboard())
+        return own;
+    return platform::Storyboard::named(BKLanguageStoryboardName());
 }
 
 void BKApplyBarTheme(platform::NavigationController& navigation) {

@@ -5,9 +5,13 @@
 
 #include <string_view>
 
+#include <memory>
+
 namespace platform {
 class NavigationController;
-}
+class Storyboard;
+class ViewController;
+} // namespace platform
 
 // The presentation the settings choose, read at the moment of use so that a choice shows on every
 // screen built afterwards.
@@ -20,6 +24,10 @@ std::string_view BKLanguageFontName();
 platform::TextAlignment BKLanguageTextAlignment();
 // The storyboard of the language: "Storyboard_en" in English, "Storyboard_fa" otherwise.
 std::string BKLanguageStoryboardName();
+// A new screen of the language's storyboard, or null when it has none under `identifier`.
+std::shared_ptr<platform::ViewController> BKInstantiateLanguageScreen(std::string_view identifier);
+// The storyboard a screen came from, or the language's for a screen made in code.
+std::shared_ptr<platform::Storyboard> BKStoryboardOf(const platform::ViewController& screen);
 // Styles the navigation bar and the toolbar of `navigation` with the theme: bar colour, title colour
 // and language font, white buttons (on systems before 7.0 the bar colour tints instead).
 void BKApplyBarTheme(platform::NavigationController& navigation);

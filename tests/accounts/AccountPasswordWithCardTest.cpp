@@ -20,6 +20,8 @@
 #include "testing/TemporaryFolder.h"
 #include "ui/BKSearchTableViewController.h"
 
+#include "testing/ResourcesWithStrings.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,32 +36,6 @@ using testing_support::ScriptedReply;
 const std::string kAccount = "0100123456000";
 const std::string kCard = "6045551012345670";
 const std::string kGroupedCard = "6045-5510-1234-5670";
-
-// The project's resources with a few texts added to both string tables, while the object lives.
-class ResourcesWithExtraStrings {
-public:
-    explicit ResourcesWithExtraStrings(const std::map<std::string, std::string>& extra)
-        : previous_(platform::Bundle::main().resourcePath()) {
-        const auto source = std::filesystem::absolute(previous_);
-        for (const auto& entry : std::filesystem::directory_iterator(source))
-            if (entry.path().filename() != "strings")
-                std::filesystem::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-        std::filesystem::create_directories(folder_.path() / "strings");
-        for (const char* table : {"en.strings", "fa.strings"}) {
-            std::filesystem::copy_file(source / "strings" / table, folder_.path() / "strings" / table);
-            std::ofstream out(folder_.path() / "strings" / table, std::ios::app);
-            out << '\n';
-            for (const auto& [key, value] : extra)
-                out << '"' << key << "\" = \"" << value << "\";\n";
-        }
-        platform::Bundle::setMainResourcesPath(folder_.path());
-    }
-    ~ResourcesWithExtraStrings() { platform::Bundle::setMainResourcesPath(previous_); }
-
-private:
-    std::filesystem::path previous_;
-    testing_support::TemporaryFolder folder_;
-};
 
 // A registered English customer with one stored account, and the card screen made from the storyboard
 // as its openers make it.
@@ -298,9 +274,10 @@ TEST_F(AccountPasswordWithCardTest, ARefusedCharacterIsNotSent) {
 // the account password: of the given account (type 0), or of an account chosen there (type 1). Any
 // other answer is shown with OK only.
 TEST_F(AccountPasswordWithCardTest, TheAnswerIsShownAndAnIssuedPasswordLeadsToItsChange) {
-    ResourcesWithExtraStrings strings({{"gap.issued", "The password of your [0] was sent by SMS."},
-                                       {"gap.kind.current", "current account"},
-                                       {"gap.refused", "The card does not belong to the account."}});
+    testing_support::ResourcesWithStrings strings(testing_support::ResourcesWithStrings::sameInBothLanguages(
+        {{"gap.issued", "The password of your [0] was sent by SMS."},
+         {"gap.kind.current", "current account"},
+         {"gap.refused", "The card does not belong to the account."}}));
     struct Case {
         bool presetAccount;
         std::string reply;

@@ -21,7 +21,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/Window.h"
 #include "testing/LocalBankSession.h"
-#include "testing/TemporaryFolder.h"
+#include "testing/ResourcesWithStrings.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKAccountManagementCell.h"
 
@@ -48,34 +48,11 @@ std::string marked(std::string_view digits) {
     return test_bank::packMarkedDigitPairs(digits).value_or("");
 }
 
-// The application's resources with sentences of the test's own added to both string tables, so that
-// the worded answers are known; the real resources come back when it goes.
-class WordedResources {
-public:
-    WordedResources() : previous_(platform::Bundle::main().resourcePath()) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(previous_)) {
-            if (entry.path().filename() != "strings")
-                fs::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-        }
-        fs::create_directories(folder_.path() / "strings");
-        for (const char* table : {"en.strings", "fa.strings"}) {
-            std::ifstream real(previous_ / "strings" / table);
-            std::ofstream copy(folder_.path() / "strings" / table);
-            copy << real.rdbuf() << "\n";
-            copy << "\"bal.rial\" = \"On %@ the balance of account%@ was %@%@.\";\n"
-                 << "\"ctb.b\" = \"Total %@%@ on %@ at %@.\";\n"
-                 << "\"aci0a\" = \"Customer number: %@\";\n";
-        }
-        platform::Bundle::setMainResourcesPath(folder_.path());
-    }
-    ~WordedResources() { platform::Bundle::setMainResourcesPath(previous_); }
-    WordedResources(const WordedResources&) = delete;
-    WordedResources& operator=(const WordedResources&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    testing_support::TemporaryFolder folder_;
+// Sentences of the test's own, so that the worded answers are known.
+const std::map<std::string, std::string> kWordings = {
+    {"bal.rial", "On %@ the balance of account%@ was %@%@."},
+    {"ctb.b", "Total %@%@ on %@ at %@."},
+    {"aci0a", "Customer number: %@"},
 };
 
 bool isCovered() {
@@ -118,7 +95,8 @@ protected:
         return form;
     }
 
-    WordedResources resources;
+    testing_support::ResourcesWithStrings resources{
+        testing_support::ResourcesWithStrings::sameInBothLanguages(kWordings)};
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
@@ -214,7 +192,8 @@ TEST(BalanceEndToEndTest, SaraReadsHerRialBalanceFromTheBank) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
-    WordedResources resources;
+    testing_support::ResourcesWithStrings resources{
+        testing_support::ResourcesWithStrings::sameInBothLanguages(kWordings)};
     testing_support::Driver driver(env);
     driver.launchApplication();
     BKRegisterBalanceScreens();

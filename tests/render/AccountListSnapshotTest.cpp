@@ -13,7 +13,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TextMetrics.h"
 #include "testing/Driver.h"
-#include "testing/TemporaryFolder.h"
+#include "testing/ResourcesWithStrings.h"
 #include "testing/TestEnvironment.h"
 #include "tests/render/SnapshotExpectation.h"
 
@@ -26,44 +26,16 @@
 
 namespace {
 
-// The application's resources with the texts of the list fixed by the test, so that the pictures
-// change only when the screen does; the real resources come back when it goes.
-class PinnedListTexts {
-public:
-    PinnedListTexts() : previous_(platform::Bundle::main().resourcePath()) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(previous_)) {
-            if (entry.path().filename() != "strings")
-                fs::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-        }
-        fs::create_directories(folder_.path() / "strings");
-        const std::map<std::string, std::pair<std::string, std::string>> texts = {
-            {"BKAccountManagementViewController_Title", {"Accounts", "حساب‌ها"}},
-            {"APPLICATION_UI_ACCOUNTTYPE", {"Account type", "نوع حساب"}},
-            {"APPLICATION_UI_ACCOUNTNUMBER", {"Account number", "شماره حساب"}},
-            {"APPLICATION_UI_ADDACCOUNT", {"Add", "افزودن"}},
-            {"APPLICATION_UI_DELETEACCOUNT", {"Delete", "حذف"}},
-            {"APPLICATION_UI_RELOADACCOUNT", {"Update", "بازخوانی"}},
-            {"01", {"Current account", "حساب جاری"}},
-            {"03", {"Long-term deposit", "سپرده بلندمدت"}},
-        };
-        for (const bool english : {true, false}) {
-            const char* table = english ? "en.strings" : "fa.strings";
-            std::ifstream real(previous_ / "strings" / table);
-            std::ofstream copy(folder_.path() / "strings" / table);
-            copy << real.rdbuf() << "\n";
-            for (const auto& [key, text] : texts)
-                copy << '"' << key << "\" = \"" << (english ? text.first : text.second) << "\";\n";
-        }
-        platform::Bundle::setMainResourcesPath(folder_.path());
-    }
-    ~PinnedListTexts() { platform::Bundle::setMainResourcesPath(previous_); }
-    PinnedListTexts(const PinnedListTexts&) = delete;
-    PinnedListTexts& operator=(const PinnedListTexts&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    testing_support::TemporaryFolder folder_;
+// The texts of the list, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKAccountManagementViewController_Title", {"Accounts", "حساب‌ها"}},
+    {"APPLICATION_UI_ACCOUNTTYPE", {"Account type", "نوع حساب"}},
+    {"APPLICATION_UI_ACCOUNTNUMBER", {"Account number", "شماره حساب"}},
+    {"APPLICATION_UI_ADDACCOUNT", {"Add", "افزودن"}},
+    {"APPLICATION_UI_DELETEACCOUNT", {"Delete", "حذف"}},
+    {"APPLICATION_UI_RELOADACCOUNT", {"Update", "بازخوانی"}},
+    {"01", {"Current account", "حساب جاری"}},
+    {"03", {"Long-term deposit", "سپرده بلندمدت"}},
 };
 
 struct Picture {
@@ -102,7 +74,7 @@ protected:
     }
     ~AccountListSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
 
-    PinnedListTexts texts;
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
     testing_support::TestEnvironment env;
     testing_support::Driver driver{env};
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();

@@ -17,7 +17,7 @@
 #include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
-#include "testing/TemporaryFolder.h"
+#include "testing/ResourcesWithStrings.h"
 #include "testing/TestEnvironment.h"
 #include "tests/render/SnapshotExpectation.h"
 
@@ -30,46 +30,18 @@
 
 namespace {
 
-// The application's resources with the texts these screens show fixed by the test, so that the
-// pictures change only when the screens do; the real resources come back when it goes.
-class PinnedTexts {
-public:
-    PinnedTexts() : previous_(platform::Bundle::main().resourcePath()) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(previous_)) {
-            if (entry.path().filename() != "strings")
-                fs::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-        }
-        fs::create_directories(folder_.path() / "strings");
-        const std::map<std::string, std::pair<std::string, std::string>> texts = {
-            {"BKAccountBalanceViewController_Title", {"Account balance", "موجودی حساب"}},
-            {"BKBillReceiptTableViewController_Title", {"Statement", "صورتحساب"}},
-            {"APPLICATION_UI_PLEASESELECTACCOUNT", {"Please choose an account", "لطفاً حساب را انتخاب کنید"}},
-            {"APPLICATION_UI_SELECTACCOUNT", {"Choose account", "انتخاب حساب"}},
-            {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
-            {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
-            {"APPLICATION_UI_DESC", {"Description", "شرح"}},
-            {"APPLICATION_UI_AMOUNT2", {"Amount", "مبلغ"}},
-            {"APPLICATION_UI_DATE", {"Date", "تاریخ"}},
-            {"03", {"Long-term deposit", "سپرده بلندمدت"}},
-        };
-        for (const bool english : {true, false}) {
-            const char* table = english ? "en.strings" : "fa.strings";
-            std::ifstream real(previous_ / "strings" / table);
-            std::ofstream copy(folder_.path() / "strings" / table);
-            copy << real.rdbuf() << "\n";
-            for (const auto& [key, text] : texts)
-                copy << '"' << key << "\" = \"" << (english ? text.first : text.second) << "\";\n";
-        }
-        platform::Bundle::setMainResourcesPath(folder_.path());
-    }
-    ~PinnedTexts() { platform::Bundle::setMainResourcesPath(previous_); }
-    PinnedTexts(const PinnedTexts&) = delete;
-    PinnedTexts& operator=(const PinnedTexts&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    testing_support::TemporaryFolder folder_;
+// The texts these screens show, fixed by the test so that the pictures change only when the screens do.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKAccountBalanceViewController_Title", {"Account balance", "موجودی حساب"}},
+    {"BKBillReceiptTableViewController_Title", {"Statement", "صورتحساب"}},
+    {"APPLICATION_UI_PLEASESELECTACCOUNT", {"Please choose an account", "لطفاً حساب را انتخاب کنید"}},
+    {"APPLICATION_UI_SELECTACCOUNT", {"Choose account", "انتخاب حساب"}},
+    {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+    {"APPLICATION_UI_DESC", {"Description", "شرح"}},
+    {"APPLICATION_UI_AMOUNT2", {"Amount", "مبلغ"}},
+    {"APPLICATION_UI_DATE", {"Date", "تاریخ"}},
+    {"03", {"Long-term deposit", "سپرده بلندمدت"}},
 };
 
 struct Picture {
@@ -110,7 +82,7 @@ protected:
         render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
     }
 
-    PinnedTexts texts;
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
     testing_support::TestEnvironment env;
     testing_support::Driver driver{env};
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();

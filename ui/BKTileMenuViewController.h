@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/BKTileGrid.h"
+#include "ui/BKViewController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class BKMenuItem;
+
+namespace platform {
+class Control;
+class GestureRecognizer;
+class ScrollView;
+class SoundPlayer;
+} // namespace platform
+
+// One tile as a menu's table describes it: its tag, the key of its title and the format of its
+// image name (one argument, an empty text on every device).
+struct BKTileSpec {
+    std::int64_t tag;
+    std::string_view titleKey;
+    std::string_view imageNameFormat;
+};
+
+// The base of every tile menu: a plain screen that owns one tile grid, feeds it the menu's tiles in
+// the current language and forwards the grid's taps and the drop-down menu's slide to it. A menu
+// says which tiles it has and which screen a tag opens; the grid pushes that screen 1.0 s after the
+// first tap, and a tag without a screen leaves the tiles usable. Made with make(); main thread only.
+class BKTileMenuViewController : public BKViewController {
+public:
+    // When the menu lays its grid: at every appearance (so a language, font size or colour chosen
+    // elsewhere shows on return), or once when the view loads.
+    enum class GridBuild { EveryAppearance, OnceAtLoad };
+
+    // The grid and its state (see BKTileGrid).
+    const std::shared_ptr<BKTileGrid>& tileGrid() const { return tileGrid_; }
+    const std::shared_ptr<platform::ScrollView>& scrollView() const { return tileGrid_->scrollView(); }
+    const std::vector<std::shared_ptr<BKMenuItem>>& menuitems() const { return tileGrid_->menuitems(); }
+    bool isPushed() const { return tileGrid_->isPushed(); }
+    const std::shared_ptr<platform::SoundPlayer>& player() const { return tileGrid_->player(); }
+
+    void viewDidLoad() override;
+    // Lets a tile tap open a screen again and, for menus built at every appearance, lays a new grid.
+    void viewWillAppear(bool animated) override;
+    // Builds the tile table in the current language and lays a new grid of it.
+    void initIcon();
+    // A tile's touch-up-inside: the tap sound, then the tile's screen 1.0 s after the first tap.
+    void btn_tap(platform::Control& sender) { tileGrid_->btn_tap(sender); }
+    void pushView(std::int64_t tag) { tileGrid_->pushView(tag); }
+    // The drop-down menu opens or closes: the tiles slide below it and are covered while it is open.
+    void menuAnimated(bool opening) override { tileGrid_->menuAnimated(opening); }
+    // The cover's tap: the cover goes and the drop-down menu closes.
+    void overalView_tap(platform::GestureRecognizer& recognizer) { tileGrid_->overalView_tap(recognizer); }
+
+protected:
+    BKTileMenuViewController(GridBuild build, BKTileGrid::ShortScreenRule shortScreenRule)
+        : build_(build), shortScreenRule_(shortScreenRule) {}
+    void didMake() override;
+
+    // The menu's tiles in grid order, two a row.
+    virtual std::vector<BKTileSpec> tileSpecs() const = 0;
+    // A new screen for a tile's tag, or null when it opens none.
+    virtual std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) = 0;
+
+    // The tiles of a menu table whose rows have the fields of BKTileSpec (and maybe more).
+    template <class Table> static std::vector<BKTileSpec> tileSpecsOf(const Table& table) {
+        std::vector<BKTileSpec> specs;
+        for (const auto& row : table)
+            specs.push_back({row.tag, row.titleKey, row.imageNameFormat});
+        return specs;
+    }
+
+private:
+    GridBuild build_;
+    BKTileGrid::ShortScreenRule shortScreenRule_;
+    std::shared_ptr<BKTileGrid> tileGrid_;
+};
