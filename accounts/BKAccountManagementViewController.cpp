@@ -1,4 +1,5 @@
 #include "accounts/BKAccountManagementViewController.h"
+#include "accounts/BKAccountKindName.h"
 
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAddAccountViewController.h"
@@ -327,7 +328,7 @@ BKAccountManagementViewController::tableViewCellForRowAtIndexPath(platform::Tabl
     const auto name = cell->accountNameLable();
     const auto number = cell->accountNumberLable();
     if (name)
-        name->setText(BKLocalizedString(account->name()));
+        name->setText(BKAccountKindName(account->name()));
     if (number)
         number->setText(account->accountnumber());
     cell->setAccessoryType(account->defaultaccount() ? platform::TableViewCellAccessoryType::Checkmark

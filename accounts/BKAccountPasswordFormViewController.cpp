@@ -1,4 +1,5 @@
 #include "accounts/BKAccountPasswordFormViewController.h"
+#include "accounts/BKAccountKindName.h"
 
 #include "accounts/BKAccountManagementViewController.h"
 #include "core/BKLocalization.h"
@@ -164,7 +165,7 @@ void BKAccountPasswordFormViewController::styleAccountRow(platform::TableViewCel
     label.setTextAlignment(BKLanguageTextAlignment());
     label.setTextColor(platform::Color::black());
     label.setText(selectedAccount_
-                      ? platform::formatTemplate("%@ (%@)", {BKLocalizedString(selectedAccount_->name()),
+                      ? platform::formatTemplate("%@ (%@)", {BKAccountKindName(selectedAccount_->name()),
                                                              selectedAccount_->accountnumber()})
                       : BKLocalizedString("APPLICATION_UI_SELECTACCOUNT"));
     cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);

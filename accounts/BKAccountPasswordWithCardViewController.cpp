@@ -1,4 +1,5 @@
 #include "accounts/BKAccountPasswordWithCardViewController.h"
+#include "accounts/BKAccountKindName.h"
 
 #include "accounts/BKGetAccountPasswordService.h"
 #include "core/BKAccountRules.h"
@@ -242,7 +243,7 @@ BKAccountPasswordWithCardViewController::accountRow(platform::TableView& tableVi
         label.setFont(BKLanguageFont());
         label.setTextAlignment(BKLanguageTextAlignment());
         label.setText(platform::formatTemplate(
-            "%@ (%@)", {BKLocalizedString(account_->name()), account_->accountnumber()}));
+            "%@ (%@)", {BKAccountKindName(account_->name()), account_->accountnumber()}));
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(

@@ -1,4 +1,5 @@
 #include "onboarding/BKChangePasscodeViewController.h"
+#include "accounts/BKAccountKindName.h"
 
 #include "accounts/BKChangeAccountPasswordService.h"
 #include "core/BKLocalization.h"
@@ -246,7 +247,7 @@ void BKChangePasscodeViewController::styleAccountRow(platform::TableViewCell& ce
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
     label.setText(account_ ? platform::formatTemplate(
-                                 "%@ (%@)", {BKLocalizedString(account_->name()), account_->accountnumber()})
+                                 "%@ (%@)", {BKAccountKindName(account_->name()), account_->accountnumber()})
                            : BKLocalizedString("APPLICATION_UI_SELECTACCOUNT"));
     cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
 }

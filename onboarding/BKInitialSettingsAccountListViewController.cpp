@@ -1,4 +1,5 @@
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
+#include "accounts/BKAccountKindName.h"
 
 #include "accounts/BKAddAccountService.h"
 #include "core/BKAccountRules.h"
@@ -228,7 +229,7 @@ BKInitialSettingsAccountListViewController::tableViewCellForRowAtIndexPath(platf
         auto name = cell->accountNameLable();
         auto number = cell->accountNumberLable();
         if (name)
-            name->setText(BKLocalizedString(account.name()));
+            name->setText(BKAccountKindName(account.name()));
         if (number)
             number->setText(account.accountnumber());
         cell->setAccessoryType(account.defaultaccount() ? platform::TableViewCellAccessoryType::Checkmark

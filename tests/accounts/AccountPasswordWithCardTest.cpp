@@ -1,3 +1,4 @@
+#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountFormsRegistration.h"
@@ -139,7 +140,7 @@ TEST_F(AccountPasswordWithCardTest, APresetAccountIsShownAndSentAndTheCardComesF
     auto screen = showForAccount();
     ASSERT_TRUE(screen);
     EXPECT_EQ(accountRowText(*screen),
-              platform::formatTemplate("%@ (%@)", {BKLocalizedString("01"), kAccount}));
+              platform::formatTemplate("%@ (%@)", {BKAccountKindName("01"), kAccount}));
     EXPECT_FALSE(screen->fieldWithTag(Screen::kAccountNumberTag)) << "no account field";
     EXPECT_FALSE(screen->imgmenu()) << "no drop-down menu";
     EXPECT_EQ(screen->tableView()->cellForRowAtIndexPath({2, 0})->textLabel()->text(),

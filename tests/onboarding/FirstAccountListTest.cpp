@@ -1,3 +1,4 @@
+#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAddAccountService.h"
@@ -139,9 +140,9 @@ TEST_F(FirstAccountListTest, ListsTheStoredAccountsDefaultFirstWithHeadersByWhet
     storeAccount(kEuro, "p3", "03", false);
     auto screen = show();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(accountRows(*screen), (std::vector<std::string>{BKLocalizedString("01") + " " + kDollar + " *",
-                                                              BKLocalizedString("01") + " " + kRial,
-                                                              BKLocalizedString("03") + " " + kEuro}));
+    EXPECT_EQ(accountRows(*screen), (std::vector<std::string>{BKAccountKindName("01") + " " + kDollar + " *",
+                                                              BKAccountKindName("01") + " " + kRial,
+                                                              BKAccountKindName("03") + " " + kEuro}));
     EXPECT_EQ(headerText(*screen, 0), BKLocalizedString("APPLICTION_UI_PREVIOUS_ACC_LIST"));
     EXPECT_EQ(headerText(*screen, 1),
               BKLocalizedString("APPLICTION_UI_DO_YOU_WANT_REGISTER_ANOTHER_ACCOUNT"));
@@ -221,8 +222,8 @@ TEST_F(FirstAccountListTest, AnAddedAccountIsAnnouncedAndListedAtOnceAndTheFormK
     EXPECT_EQ(alert->message, platform::formatTemplate(BKLocalizedString("acc.new"), {kEuro}));
     EXPECT_FALSE(isCovered());
     driver.tapAlertButton(0);
-    EXPECT_EQ(accountRows(*screen), (std::vector<std::string>{BKLocalizedString("03") + " " + kEuro + " *",
-                                                              BKLocalizedString("01") + " " + kRial}));
+    EXPECT_EQ(accountRows(*screen), (std::vector<std::string>{BKAccountKindName("03") + " " + kEuro + " *",
+                                                              BKAccountKindName("01") + " " + kRial}));
     EXPECT_EQ(formField(*screen, 0)->text(), kEuro);
     EXPECT_EQ(screen->accountPassword(), "660");
 }
