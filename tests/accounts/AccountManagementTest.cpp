@@ -1,5 +1,6 @@
 // The account list in its two roles (the picker that the forms push, and account management with its
 // row sheet, swipe delete, default and reload), and the add-account screen it presents.
+#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountFormsRegistration.h"
@@ -157,7 +158,7 @@ protected:
     }
 
     static std::string row(const std::string& name, const std::string& number, bool checked = false) {
-        return BKLocalizedString(name) + " " + number + (checked ? " *" : "");
+        return BKAccountKindName(name) + " " + number + (checked ? " *" : "");
     }
 
     // An account-list data reply of `word` listing the records ("number" + code digit) with `index`.

@@ -1,6 +1,7 @@
 // The account-and-password form shared by the balance, total-balance, customer-number and statement
 // screens: choosing the account, typing its password, the checks and the screening before anything is
 // sent. Driven through the balance screen, with the layout compared across all four.
+#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountBalanceService.h"
@@ -117,7 +118,7 @@ protected:
     }
 
     static std::string named(const std::string& name, const std::string& number) {
-        return BKLocalizedString(name) + " (" + number + ")";
+        return BKAccountKindName(name) + " (" + number + ")";
     }
 
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();

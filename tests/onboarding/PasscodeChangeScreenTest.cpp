@@ -1,3 +1,4 @@
+#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKAppDelegate.h"
@@ -360,7 +361,7 @@ TEST_F(PasscodeChangeScreenTest, TheAccountRowOpensThePickerOnlyWhenThereAreAcco
     driver.rootNavigationController()->popViewControllerAnimated(false);
     driver.runUntilIdle();
     EXPECT_EQ(cellOf(*screen, 0)->textLabel()->text(),
-              platform::formatTemplate("%@ (%@)", {text("01"), "0100123456000"}));
+              platform::formatTemplate("%@ (%@)", {BKAccountKindName("01"), "0100123456000"}));
 
     fill(*screen, "7391", "4826", "4826");
     network->expect(request("pin 7391 4826 4826 j1"), ScriptedReply::ok("pin1pin.mismatch"));
