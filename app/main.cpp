@@ -1,9 +1,10 @@
 // The client's entry point: reads the options, puts the application together, launches it in its
 // data folder and hands it to the device. With a display the device is a window a person uses;
-// without one (or with --headless) it is the headless tour, which writes pictures of the screens
-// into a folder it prints and ends by itself.
+// without one (or with --headless) it is the headless tour (built in, or the script given by --tour),
+// which writes pictures of the screens into a folder it prints and ends by itself.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
+#include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/render/PangoTextMetrics.h"
@@ -14,6 +15,7 @@
 #include "platform/shell/DisplayAvailability.h"
 #include "platform/shell/HeadlessTour.h"
 #include "platform/shell/ShellOptions.h"
+#include "platform/shell/TourScript.h"
 #include "platform/view/Application.h"
 #include "platform/view/TextMetrics.h"
 
@@ -107,6 +109,15 @@ int main(int argc, char** argv) {
 
     auto window = openWindowIfPossible(options);
     std::optional<std::filesystem::path> pictures;
+    std::optional<platform::TourScript> tour;
+    if (!window && !options.firstFrameOnly && options.tourScript) {
+        auto loaded = platform::loadTourScript(*options.tourScript);
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "rovanta: tour %s: %s\n", options.tourScript->c_str(), loaded.error.c_str());
+            return 2;
+        }
+        tour = std::move(loaded.script);
+    }
     if (!window && !options.firstFrameOnly) {
         pictures = snapshotsFolder(options);
         if (!pictures) {
@@ -123,6 +134,9 @@ int main(int argc, char** argv) {
         printSummary(*delegate);
         if (window)
             window->run();
+        else if (tour)
+            status = platform::runScriptedTour(*pictures, *tour,
+                                               [](std::string_view key) { return BKLocalizedString(key); });
         else
             status = platform::runHeadlessTour(*pictures);
     }

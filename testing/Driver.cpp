@@ -2,11 +2,13 @@
 
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
 #include "platform/services/Pasteboard.h"
 #include "platform/view/Application.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/PickerView.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewController.h"
@@ -17,29 +19,6 @@
 namespace testing_support {
 
 namespace {
-
-bool isShown(const platform::View& view) {
-    for (const platform::View* v = &view; v;) {
-        if (v->isHidden() || v->alpha() < 0.01)
-            return false;
-        auto parent = v->superview();
-        v = parent.get();
-    }
-    return true;
-}
-
-std::shared_ptr<platform::View> search(const std::shared_ptr<platform::View>& view,
-                                       const std::function<bool(const platform::View&)>& match) {
-    if (view->isHidden() || view->alpha() < 0.01)
-        return nullptr;
-    if (match(*view))
-        return view;
-    for (const auto& sub : view->subviews()) {
-        if (auto found = search(sub, match))
-            return found;
-    }
-    return nullptr;
-}
 
 std::string describe(const platform::View& view) {
     std::string text = view.className();
@@ -69,6 +48,15 @@ std::shared_ptr<BKAppDelegate> Driver::launchApplication() {
     return delegate;
 }
 
+std::shared_ptr<BKAppDelegate>
+Driver::launchAfterEarlierRun(const std::function<void(BKUtility&)>& remember) {
+    launchApplication();
+    remember(BKUtility::sharedUtility());
+    env_.simulateRelaunch();
+    platform::Application::resetShared();
+    return launchApplication();
+}
+
 std::shared_ptr<platform::Window> Driver::showScreen(std::shared_ptr<platform::ViewController> screen,
                                                      bool inNavigationController) {
     // A screen shown before goes away with its window, as when the application changes its root.
@@ -91,19 +79,11 @@ void Driver::tap(const std::shared_ptr<platform::View>& view) {
     ASSERT_TRUE(view) << "tap on nothing";
     auto window = view->window();
     ASSERT_TRUE(window) << describe(*view) << " is not on screen";
-    ASSERT_TRUE(isShown(*view)) << describe(*view) << " is hidden";
+    ASSERT_TRUE(platform::isShownOnScreen(*view)) << describe(*view) << " is hidden";
     window->layoutIfNeeded();
-    const auto frame = view->frameInWindow();
-    const platform::Point point{frame.midX() + window->frame().origin.x,
-                                frame.midY() + window->frame().origin.y};
+    const auto point = platform::screenCentreOf(*view);
     // Whoever the front-most window's hit test picks must be the view or inside it.
-    std::shared_ptr<platform::View> receiver;
-    auto windows = platform::Application::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend() && !receiver; ++it) {
-        if ((*it)->isHidden())
-            continue;
-        receiver = (*it)->hitTest({point.x - (*it)->frame().origin.x, point.y - (*it)->frame().origin.y});
-    }
+    const auto receiver = platform::viewReceivingTapAt(point);
     ASSERT_TRUE(receiver) << "nothing takes a tap at the centre of " << describe(*view);
     ASSERT_TRUE(receiver->isDescendantOfView(view.get()))
         << "a tap on " << describe(*view) << " would reach " << describe(*receiver);
@@ -114,15 +94,7 @@ void Driver::tap(const std::shared_ptr<platform::View>& view) {
 void Driver::tapText(std::string_view text) {
     auto view = findText(text);
     ASSERT_TRUE(view) << "nothing on screen shows \"" << text << "\"";
-    // A label inside a control: tap the control, which is what takes the touch.
-    auto target = view;
-    for (auto v = view; v; v = v->superview()) {
-        if (v->isUserInteractionEnabled() && v->className() != "Label") {
-            target = v;
-            break;
-        }
-    }
-    tap(target);
+    tap(platform::tapTargetFor(view));
 }
 
 void Driver::tapAt(double x, double y) {
@@ -161,12 +133,7 @@ void Driver::pressReturn() {
 
 void Driver::tapRow(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath) {
     ASSERT_TRUE(table);
-    const auto rect = table->rectForRowAtIndexPath(indexPath);
-    const auto offset = table->contentOffset();
-    if (rect.minY() < offset.y || rect.maxY() > offset.y + table->bounds().height())
-        table->setContentOffset({offset.x, rect.minY()});
-    table->layoutIfNeeded();
-    auto cell = table->cellForRowAtIndexPath(indexPath);
+    auto cell = platform::bringRowIntoView(*table, indexPath);
     ASSERT_TRUE(cell) << "row " << indexPath.section << "." << indexPath.row << " is not on screen";
     tap(cell);
 }
@@ -214,14 +181,7 @@ std::shared_ptr<platform::Window> Driver::keyWindow() const {
 }
 
 std::shared_ptr<platform::ViewController> Driver::rootViewController() const {
-    // The front-most window of the normal level is the one the customer sees.
-    const auto windows = platform::Application::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const auto& w = *it;
-        if (w->windowLevel() == platform::Window::LevelNormal && w->rootViewController())
-            return w->rootViewController();
-    }
-    return nullptr;
+    return platform::frontRootScreen();
 }
 
 std::shared_ptr<platform::NavigationController> Driver::rootNavigationController() const {
@@ -238,36 +198,16 @@ std::vector<std::string> Driver::navigationStack() const {
 }
 
 std::shared_ptr<platform::ViewController> Driver::visibleScreen() const {
-    auto root = rootViewController();
-    if (!root)
-        return nullptr;
-    std::shared_ptr<platform::ViewController> shown = root;
-    if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(root))
-        shown = nav->topViewController();
-    while (shown && shown->presentedViewController()) {
-        shown = shown->presentedViewController();
-        if (auto nav = std::dynamic_pointer_cast<platform::NavigationController>(shown))
-            shown = nav->topViewController();
-    }
-    return shown;
+    return platform::visibleScreen();
 }
 
 std::shared_ptr<platform::View>
 Driver::findView(const std::function<bool(const platform::View&)>& match) const {
-    auto windows = platform::Application::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if (auto found = search(*it, match))
-            return found;
-    }
-    return nullptr;
+    return platform::findShownView(match);
 }
 
 std::shared_ptr<platform::View> Driver::findText(std::string_view text) const {
-    const std::string wanted = "text=\"" + std::string(text) + "\"";
-    return findView([&](const platform::View& v) {
-        const auto attributes = v.dumpAttributes();
-        return attributes == wanted || attributes.rfind(wanted + " ", 0) == 0;
-    });
+    return platform::findViewShowingText(text);
 }
 
 } // namespace testing_support

@@ -12,6 +12,7 @@
 #include <vector>
 
 class BKAppDelegate;
+class BKUtility;
 
 namespace platform {
 class NavigationController;
@@ -37,6 +38,10 @@ public:
     // --- Start ---------------------------------------------------------------------------------
     // Assembles and launches the application through the platform's application object.
     std::shared_ptr<BKAppDelegate> launchApplication();
+    // The application as an earlier run left it: launched once, `remember` given the settings to
+    // store (a registered customer's number and user code, a language), then launched again as a new
+    // process would. Returns the second launch's delegate.
+    std::shared_ptr<BKAppDelegate> launchAfterEarlierRun(const std::function<void(BKUtility&)>& remember);
     // Shows one screen in a key window, inside a new navigation controller unless told otherwise.
     std::shared_ptr<platform::Window> showScreen(std::shared_ptr<platform::ViewController> screen,
                                                  bool inNavigationController = true);

@@ -14,7 +14,9 @@
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace testing_support {
 
@@ -60,6 +62,18 @@ TestEnvironment::~TestEnvironment() {
 
 platform::RunLoop& TestEnvironment::runLoop() {
     return platform::RunLoop::main();
+}
+
+bool TestEnvironment::runUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        runLoop().runUntilIdle();
+        runLoop().advance(platform::seconds(0.05));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 void TestEnvironment::simulateRelaunch() {

@@ -9,6 +9,7 @@
 #include "testing/TemporaryFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace testing_support {
@@ -35,6 +36,13 @@ public:
     platform::RunLoop& runLoop();
     RecordingAlertPresenter& alerts() { return *alerts_; }
     RecordingSoundSystem& sounds() { return *sounds_; }
+
+    // For work that real threads carry (a transfer to the local bank): runs what is due, moves the
+    // virtual clock by 0.05 s (so that animations and delays on the main thread go on) and sleeps 5 ms
+    // between looks, until `done` holds or 20 s of real time have passed, a bound far beyond any
+    // answer of the local bank. Returns whether `done` holds. A transfer's idle timeout (150 s) would
+    // need the bank to stay silent for most of those 20 s.
+    bool runUntil(const std::function<bool()>& done);
 
     // Forgets the application's shared objects (settings, defaults) as a new process would, keeping
     // the data folder: the next launch reads what the last one left.

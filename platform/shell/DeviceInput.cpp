@@ -2,6 +2,7 @@
 
 #include "platform/view/Application.h"
 #include "platform/view/Keyboard.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/ViewTreeDump.h"
 #include "platform/view/Window.h"
@@ -9,24 +10,6 @@
 #include <memory>
 
 namespace platform {
-
-namespace {
-
-// The front-most window with something at `point`, and the view hit there (window coordinates).
-std::shared_ptr<View> viewAt(Point point) {
-    const auto ordered = Application::shared().windows();
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-        const auto& window = *it;
-        if (window->isHidden())
-            continue;
-        const Point local{point.x - window->frame().origin.x, point.y - window->frame().origin.y};
-        if (auto hit = window->hitTest(local))
-            return hit;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 bool deviceTap(Point point) {
     return Application::shared().sendTap(point) != nullptr;
@@ -51,7 +34,7 @@ bool deviceReturn() {
 }
 
 bool deviceScroll(Point point, double dy) {
-    for (auto view = viewAt(point); view; view = view->superview()) {
+    for (auto view = viewReceivingTapAt(point); view; view = view->superview()) {
         if (auto* scroll = dynamic_cast<ScrollView*>(view.get()); scroll && scroll->isScrollEnabled()) {
             scroll->dragBy(0, dy);
             return true;

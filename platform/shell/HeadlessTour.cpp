@@ -7,14 +7,23 @@
 #include "platform/services/DeviceProfile.h"
 #include "platform/shell/DeviceInput.h"
 #include "platform/shell/ScreenFramePainter.h"
+#include "platform/shell/TourScript.h"
+#include "platform/view/AlertPanel.h"
+#include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
 #include "platform/view/Button.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/ScreenSearch.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,19 +46,12 @@ void runFor(double seconds) {
     stop->invalidate();
 }
 
-bool isShown(const View& view) {
-    for (const View* v = &view; v; v = v->superview().get())
-        if (v->isHidden() || v->alpha() < 0.01)
-            return false;
-    return true;
-}
-
 // The first button a person could tap, depth first, front-most window first.
 std::shared_ptr<Button> findFirstButton(const std::shared_ptr<View>& view) {
     if (view->isHidden() || view->alpha() < 0.01)
         return nullptr;
     if (auto button = std::dynamic_pointer_cast<Button>(view);
-        button && button->isEnabled() && isShown(*button))
+        button && button->isEnabled() && isShownOnScreen(*button))
         return button;
     for (const auto& subview : view->subviews())
         if (auto found = findFirstButton(subview))
@@ -63,13 +65,6 @@ std::shared_ptr<Button> firstButtonOnScreen() {
         if (auto button = findFirstButton(*it))
             return button;
     return nullptr;
-}
-
-// Converting to no view goes up through the window's own frame, which is in screen coordinates.
-Point screenCentre(View& view) {
-    const Rect bounds = view.bounds();
-    return view.convertPointToView(
-        Point{bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2}, nullptr);
 }
 
 bool writePicture(const std::filesystem::path& folder, const std::string& name) {
@@ -118,7 +113,7 @@ int runHeadlessTour(const std::filesystem::path& folder) {
         const std::string title = button->currentTitle();
         const std::string named = title.empty() ? "without a title" : "\"" + title + "\"";
         std::printf("headless: tapping the button %s\n", named.c_str());
-        deviceTap(screenCentre(*button));
+        deviceTap(screenCentreOf(*button));
         runFor(kAfterTapSeconds);
         written = writePicture(folder, "02-after-tap") && written;
     } else {
@@ -128,6 +123,203 @@ int runHeadlessTour(const std::filesystem::path& folder) {
     terminateApplication();
     std::fflush(stdout);
     return written ? 0 : 1;
+}
+
+namespace {
+
+// How often a waiting step looks at the screen again.
+constexpr double kPollSeconds = 0.1;
+// After every step, for what it started (a tap's highlight, a keyboard) to take place.
+constexpr double kAfterStepSeconds = 0.1;
+
+// Runs the application until `done` holds, at most `seconds`; whether it held.
+bool runUntil(double seconds, const std::function<bool()>& done) {
+    for (double waited = 0; !done(); waited += kPollSeconds) {
+        if (waited >= seconds || Application::shared().state() == Application::State::Terminated)
+            return false;
+        runFor(kPollSeconds);
+    }
+    return true;
+}
+
+bool alertShows(std::string_view text) {
+    const auto alert = AlertQueue::shared().visibleAlert();
+    if (!alert)
+        return false;
+    if (alert->title == text || alert->message == text)
+        return true;
+    for (const auto& title : alert->buttonTitles)
+        if (title == text)
+            return true;
+    return false;
+}
+
+// Taps the centre of the view, which must be what a tap there reaches (or inside it); "" when done,
+// otherwise why not.
+std::string tapView(const std::shared_ptr<View>& view, std::string_view what) {
+    if (auto window = view->window())
+        window->layoutIfNeeded();
+    const Point centre = screenCentreOf(*view);
+    const auto receiver = viewReceivingTapAt(centre);
+    if (!receiver || !receiver->isDescendantOfView(view.get()))
+        return std::string(what) + " is covered: a tap there reaches " +
+               (receiver ? receiver->className() : std::string("nothing"));
+    deviceTap(centre);
+    return {};
+}
+
+// The Nth (from 1) shown text input, front-most window first.
+std::shared_ptr<View> nthTextInput(int number) {
+    int seen = 0;
+    return findShownView([&](const View& view) {
+        return dynamic_cast<const KeyInput*>(&view) != nullptr && ++seen == number;
+    });
+}
+
+class ScriptedTour {
+public:
+    ScriptedTour(const std::filesystem::path& folder, TourTextLookup lookup)
+        : folder_(folder), lookup_(std::move(lookup)) {}
+
+    // "" when the step was done, otherwise why not.
+    std::string perform(const TourStep& step) {
+        const std::string text = resolved(step.text);
+        switch (step.action) {
+        case TourStep::Action::Picture:
+            return writePicture(folder_, step.text) ? "" : "the picture could not be written";
+        case TourStep::Action::Tap: {
+            const auto view = findViewShowingText(text);
+            if (!view)
+                return "nothing on screen shows \"" + text + "\"";
+            return tapView(tapTargetFor(view), "\"" + text + "\"");
+        }
+        case TourStep::Action::TapField: {
+            const auto field = nthTextInput(step.first);
+            if (!field)
+                return "there is no text field " + std::to_string(step.first);
+            return tapView(field, "text field " + std::to_string(step.first));
+        }
+        case TourStep::Action::TapRow: {
+            const auto table = std::dynamic_pointer_cast<TableView>(findShownView(
+                [](const View& view) { return dynamic_cast<const TableView*>(&view) != nullptr; }));
+            if (!table)
+                return "no table on screen";
+            const std::string row = "row " + std::to_string(step.first) + "." + std::to_string(step.second);
+            const auto cell = bringRowIntoView(*table, {step.first, step.second});
+            if (!cell)
+                return "the table has no " + row;
+            return tapView(cell, row);
+        }
+        case TourStep::Action::TapAlertButton:
+            if (!AlertQueue::shared().visibleAlert())
+                return "no alert on screen";
+            // As a person does, let the alert finish appearing first.
+            runFor(kAlertTransitionDuration);
+            return AlertQueue::shared().tapButtonAtIndex(step.first)
+                       ? ""
+                       : "the alert has no button " + std::to_string(step.first) + " that takes a tap";
+        case TourStep::Action::Type:
+            return deviceTypeText(text) ? "" : "nothing with the focus took \"" + text + "\"";
+        case TourStep::Action::Wait:
+            runFor(step.seconds);
+            return {};
+        case TourStep::Action::WaitForText:
+            return runUntil(step.seconds, [&] { return findViewShowingText(text) || alertShows(text); })
+                       ? ""
+                       : "\"" + text + "\" did not show";
+        case TourStep::Action::WaitForScreen:
+            return runUntil(step.seconds,
+                            [&] {
+                                const auto screen = visibleScreen();
+                                return screen && screen->className() == text;
+                            })
+                       ? ""
+                       : "the screen on top is " + topScreenName() + ", not " + text;
+        case TourStep::Action::WaitForAlert:
+            return runUntil(step.seconds, [] { return AlertQueue::shared().visibleAlert().has_value(); })
+                       ? ""
+                       : "no alert showed";
+        }
+        return "unknown step";
+    }
+
+private:
+    std::string resolved(const std::string& text) const {
+        if (!text.starts_with('@') || !lookup_)
+            return text;
+        return lookup_(std::string_view(text).substr(1));
+    }
+
+    static std::string topScreenName() {
+        const auto screen = visibleScreen();
+        return screen ? screen->className() : std::string("nothing");
+    }
+
+    std::filesystem::path folder_;
+    TourTextLookup lookup_;
+};
+
+std::string formatSeconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+std::string describe(const TourStep& step) {
+    static constexpr const char* kNames[] = {
+        "picture", "tap",  "tap-field",     "tap-row",         "tap-alert-button",
+        "type",    "wait", "wait-for-text", "wait-for-screen", "wait-for-alert"};
+    std::string text = kNames[static_cast<int>(step.action)];
+    switch (step.action) {
+    case TourStep::Action::TapField:
+    case TourStep::Action::TapAlertButton:
+        return text + " " + std::to_string(step.first);
+    case TourStep::Action::TapRow:
+        return text + " " + std::to_string(step.first) + " " + std::to_string(step.second);
+    case TourStep::Action::Type:
+        // What is typed may be a passcode: the log says how much, not what.
+        return text + " (" + std::to_string(step.text.size()) + " bytes)";
+    case TourStep::Action::Wait:
+    case TourStep::Action::WaitForAlert:
+        return text + " " + formatSeconds(step.seconds);
+    case TourStep::Action::WaitForText:
+    case TourStep::Action::WaitForScreen:
+        return text + " " + formatSeconds(step.seconds) + " " + step.text;
+    default:
+        return step.text.empty() ? text : text + " " + step.text;
+    }
+}
+
+} // namespace
+
+int runScriptedTour(const std::filesystem::path& folder, const TourScript& script,
+                    const TourTextLookup& lookup) {
+    std::printf("headless: no window; pictures go to %s\n", folder.c_str());
+    std::fflush(stdout);
+    Application::shared().setTerminationHook([] { RunLoop::main().stop(); });
+    ScriptedTour tour(folder, lookup);
+    int status = 0;
+    runFor(kSettleSeconds);
+    for (const auto& step : script.steps) {
+        if (Application::shared().state() == Application::State::Terminated) {
+            std::fprintf(stderr, "headless: the application ended before line %d\n", step.line);
+            status = 1;
+            break;
+        }
+        std::printf("headless: line %d: %s\n", step.line, describe(step).c_str());
+        std::fflush(stdout);
+        const std::string failure = tour.perform(step);
+        if (!failure.empty()) {
+            std::fprintf(stderr, "headless: line %d failed: %s\n", step.line, failure.c_str());
+            writePicture(folder, "failed");
+            status = 1;
+            break;
+        }
+        runFor(kAfterStepSeconds);
+    }
+    terminateApplication();
+    std::fflush(stdout);
+    return status;
 }
 
 int drawFirstFrameAndReport() {

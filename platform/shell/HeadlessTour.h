@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -17,6 +20,18 @@ std::optional<std::filesystem::path> makeSnapshotsFolder();
 // ("02-after-tap.png"). Prints the folder and each picture. Returns 0 when every picture was
 // written, 1 otherwise (the reason on stderr). The folder must exist.
 int runHeadlessTour(const std::filesystem::path& folder);
+
+struct TourScript;
+
+// The text of a key of the application's string tables, for the "@KEY" texts of a tour script.
+using TourTextLookup = std::function<std::string(std::string_view key)>;
+
+// A scripted tour (see TourScript.h): lets the first screen settle, then does each step in order,
+// printing it (typed text only by its length) and letting the application run briefly after it. The
+// first step that cannot be done ends the tour: its line and reason go to stderr with a picture
+// "failed". Returns 0 when every step was done, 1 otherwise. The folder must exist.
+int runScriptedTour(const std::filesystem::path& folder, const TourScript& script,
+                    const TourTextLookup& lookup);
 
 // Draws the first frame of the screen as it stands, prints the monotonic clock at that moment
 // ("first frame at monotonic ns N"), for the start-up benchmark, and terminates. Returns 0.

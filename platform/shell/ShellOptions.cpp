@@ -16,17 +16,20 @@ ParsedShellOptions parseShellOptions(std::span<const std::string_view> arguments
             options.firstFrameOnly = true;
         } else if (argument == "--help" || argument == "-h") {
             options.helpRequested = true;
-        } else if (argument == "--snapshots" || argument == "--data-dir") {
+        } else if (argument == "--snapshots" || argument == "--data-dir" || argument == "--tour") {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
-                parsed.error = std::string(argument) + " needs a folder";
+                parsed.error =
+                    std::string(argument) + (argument == "--tour" ? " needs a file" : " needs a folder");
                 parsed.options = ShellOptions{};
                 return parsed;
             }
-            const std::filesystem::path folder(arguments[++i]);
+            const std::filesystem::path named(arguments[++i]);
             if (argument == "--snapshots")
-                options.snapshotsFolder = folder;
+                options.snapshotsFolder = named;
+            else if (argument == "--tour")
+                options.tourScript = named;
             else
-                options.dataFolder = folder;
+                options.dataFolder = named;
         } else {
             parsed.error = "unknown argument " + std::string(argument);
             parsed.options = ShellOptions{};
@@ -37,12 +40,13 @@ ParsedShellOptions parseShellOptions(std::span<const std::string_view> arguments
 }
 
 std::string shellUsage() {
-    return "usage: rovanta [--tablet] [--headless] [--snapshots DIR] [--data-dir DIR]\n"
+    return "usage: rovanta [--tablet] [--headless] [--snapshots DIR] [--data-dir DIR] [--tour FILE]\n"
            "  --tablet            a tablet's screen instead of a phone's\n"
            "  --headless          no window even when a display exists: run the headless tour\n"
            "  --snapshots DIR     where the headless tour writes its PNG pictures (default: a new\n"
            "                      temporary folder, printed)\n"
            "  --data-dir DIR      the application's data folder\n"
+           "  --tour FILE         headless: follow this tour script instead of the built-in tour\n"
            "  --first-frame-only  headless: draw the first frame, print its time and end\n"
            "A window opens when DISPLAY or WAYLAND_DISPLAY names a display that can be opened;\n"
            "otherwise the headless tour runs and ends by itself. In the window a click is a tap,\n"

@@ -20,6 +20,8 @@ struct ShellOptions {
     ShellBackEnd backEnd = ShellBackEnd::WindowWhenDisplay;
     // The folder the headless tour writes its pictures to; a new temporary folder when not given.
     std::optional<std::filesystem::path> snapshotsFolder;
+    // Headless: the tour script to follow (see TourScript.h) instead of the built-in tour.
+    std::optional<std::filesystem::path> tourScript;
     // The application's data folder; the platform's default when not given.
     std::optional<std::filesystem::path> dataFolder;
     // Headless: draw the first frame, print when it was done (monotonic clock) and end.
@@ -35,8 +37,8 @@ struct ParsedShellOptions {
 };
 
 // Reads the arguments after the program's name:
-//   --tablet  --headless  --snapshots DIR  --data-dir DIR  --first-frame-only  --help
-// An unknown argument, a missing folder or an empty folder name is refused.
+//   --tablet  --headless  --snapshots DIR  --data-dir DIR  --tour FILE  --first-frame-only  --help
+// An unknown argument, a missing folder or file, or an empty name is refused.
 ParsedShellOptions parseShellOptions(std::span<const std::string_view> arguments);
 
 // The usage text, one option a line.

@@ -44,9 +44,13 @@ std::optional<std::string> BankData::lastCodeSentTo(std::string_view mobile) con
 }
 
 std::string BankData::sendVerificationCode(std::string_view mobile) {
-    const std::uint64_t value = scrambled(++codesMade) % 100000;
-    std::string code = std::to_string(value);
-    code.insert(0, 5 - code.size(), '0');
+    std::string code;
+    if (fixedVerificationCode) {
+        code = *fixedVerificationCode;
+    } else {
+        code = std::to_string(scrambled(++codesMade) % 100000);
+        code.insert(0, 5 - code.size(), '0');
+    }
     sentCodes.push_back({std::string(mobile), code});
     return code;
 }

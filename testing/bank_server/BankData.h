@@ -31,6 +31,9 @@ struct BankData {
     std::vector<PasscodeReset> resets;
     std::vector<SentCode> sentCodes;
     std::vector<OneWayService> oneWayServices;
+    // When set, every verification code the bank sends is this one (scripted tours and demonstrations
+    // that cannot read the bank's output); otherwise each is made from codesMade.
+    std::optional<std::string> fixedVerificationCode;
     // How many codes (verification and user codes) the bank has made; each new one is made from it.
     std::uint64_t codesMade = 0;
 

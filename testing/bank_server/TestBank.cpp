@@ -80,6 +80,7 @@ struct TestBank::Impl {
     std::uint64_t releases = 0;
 
     VerificationCodeListener codeListener;
+    std::optional<std::string> fixedVerificationCode;
 
     std::unique_ptr<httplib::SSLServer> server;
     std::thread listener;
@@ -282,6 +283,9 @@ std::optional<int> TestBank::start(const std::filesystem::path& certificateFile,
     }
     {
         std::lock_guard lock(impl.mutex);
+        if (impl.fixedVerificationCode) {
+            data.fixedVerificationCode = impl.fixedVerificationCode;
+        }
         impl.initialData = data;
         impl.data = std::move(data);
         impl.orders.clear();
@@ -365,6 +369,13 @@ BankData TestBank::data() const {
 std::optional<std::string> TestBank::lastVerificationCode(std::string_view mobile) const {
     std::lock_guard lock(impl_->mutex);
     return impl_->data.lastCodeSentTo(mobile);
+}
+
+void TestBank::setFixedVerificationCode(std::string code) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->fixedVerificationCode = code;
+    impl_->initialData.fixedVerificationCode = code;
+    impl_->data.fixedVerificationCode = std::move(code);
 }
 
 void TestBank::setVerificationCodeListener(VerificationCodeListener listener) {

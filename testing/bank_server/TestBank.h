@@ -71,6 +71,10 @@ public:
     // number, "reset+"), or nothing. The bank has no SMS: this is how a test reads the code.
     std::optional<std::string> lastVerificationCode(std::string_view mobile) const;
 
+    // From now on (and after a reset) every verification code the bank sends is `code`; for scripted
+    // tours, which cannot read the codes. Any thread.
+    void setFixedVerificationCode(std::string code);
+
     // Called with the mobile number and the code each time the bank sends a verification code, on the
     // thread that served the request and outside the bank's lock (so it may call back into the bank). An
     // empty function (the default) is not called.

@@ -1,6 +1,6 @@
 // rovanta-test-bank: runs the local test bank until it is sent SIGINT or SIGTERM.
 //
-//   rovanta-test-bank --cert FILE --key FILE [--port N] [--data FILE]
+//   rovanta-test-bank --cert FILE --key FILE [--port N] [--data FILE] [--verification-code CODE]
 //
 // Once it listens, the first line on standard output is "listening 127.0.0.1:PORT" (with --port 0, the
 // default, PORT is a free port it picked). Request bodies are never printed. The bank has no SMS: each
@@ -23,17 +23,22 @@ struct Options {
     std::string certificate;
     std::string key;
     std::string data;
+    std::string verificationCode;
     int port = 0;
 };
 
 void printUsage() {
     std::cerr
-        << "usage: rovanta-test-bank --cert FILE --key FILE [--port N] [--data FILE]\n"
+        << "usage: rovanta-test-bank --cert FILE --key FILE [--port N] [--data FILE] [--verification-code "
+           "CODE]\n"
            "  --cert, --key  the server certificate and its key (PEM), as scripts/make-test-certificates\n"
            "                 writes them\n"
            "  --port N       the port on 127.0.0.1; 0 (the default) picks a free one\n"
            "  --data FILE    the data set (default: "
-        << test_bank::TestBank::defaultDataFile().string() << ")\n";
+        << test_bank::TestBank::defaultDataFile().string()
+        << ")\n"
+           "  --verification-code CODE  every verification code sent is CODE (five digits), for\n"
+           "                 scripted tours that cannot read the codes this bank prints\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -50,6 +55,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.key = value;
         } else if (name == "--data") {
             options.data = value;
+        } else if (name == "--verification-code") {
+            // Five digits, like the codes the bank makes.
+            if (value.size() != 5 || value.find_first_not_of("0123456789") != std::string_view::npos) {
+                return std::nullopt;
+            }
+            options.verificationCode = value;
         } else if (name == "--port") {
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), options.port);
@@ -91,6 +102,9 @@ int run(const Options& options) {
             return 1;
         }
         bank.emplace(std::move(load.data));
+    }
+    if (!options.verificationCode.empty()) {
+        bank->setFixedVerificationCode(options.verificationCode);
     }
     bank->setVerificationCodeListener([](const std::string& mobile, const std::string& code) {
         std::cout << "verification code for " + mobile + ": " + code + "\n" << std::flush;

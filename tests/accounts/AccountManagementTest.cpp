@@ -27,6 +27,7 @@
 #include "platform/view/TableViewCellDeleteConfirmationButton.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKMainViewController.h"
@@ -45,13 +46,7 @@ const std::string kRial = "0100123456000";
 const std::string kDollar = "0100123458012";
 const std::string kEuro = "0300123459941";
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 // A form that opens the picker and writes down what it is told.
 class PickingForm : public ProbeTableScreen, public BKAccountManagementViewControllerDelegate {

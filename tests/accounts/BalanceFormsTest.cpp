@@ -22,16 +22,16 @@
 #include "platform/view/Window.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/ScreenCover.h"
+#include "testing/StoredAccounts.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKAccountManagementCell.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -55,13 +55,7 @@ const std::map<std::string, std::string> kWordings = {
     {"aci0a", "Customer number: %@"},
 };
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 // A registered English customer with one stored account, the forms registered in the storyboards and
 // the test's sentences in the string tables.
@@ -170,24 +164,6 @@ TEST_F(BalanceFormsTest, RefusalsAndUnreadableAnswersAreShownAsTheyCome) {
 
 // --- Through the local bank ----------------------------------------------------------------------------
 
-std::size_t storedAccounts() {
-    platform::Error error;
-    return BKUtility::sharedUtility()
-        .managedObjectContext()
-        ->executeFetchRequest(platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error)
-        .size();
-}
-
-// Runs the main loop until `done` holds or a generous deadline passes; the bank answers on real threads.
-template <class Condition> bool waitFor(testing_support::TestEnvironment& env, Condition done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        env.runLoop().runUntilIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
-
 TEST(BalanceEndToEndTest, SaraReadsHerRialBalanceFromTheBank) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
@@ -206,7 +182,7 @@ TEST(BalanceEndToEndTest, SaraReadsHerRialBalanceFromTheBank) {
     // Her accounts, as the main menu fetches them after the login.
     auto refresh = BKUpdateAccountInfoService::create();
     ASSERT_EQ(refresh->sendDataInBackground(), BKSendResult::Sent);
-    ASSERT_TRUE(waitFor(env, [] { return storedAccounts() > 1; }));
+    ASSERT_TRUE(env.runUntil([] { return testing_support::storedAccountCount() > 1; }));
 
     auto form = std::dynamic_pointer_cast<BKAccountBalanceViewController>(
         platform::Storyboard::named("Storyboard_en")
@@ -236,7 +212,7 @@ TEST(BalanceEndToEndTest, SaraReadsHerRialBalanceFromTheBank) {
     driver.tapRow(form->tableView(), {1, 0});
     driver.type("7391");
     driver.tapRow(form->tableView(), {2, 0});
-    ASSERT_TRUE(waitFor(env, [&driver] { return driver.visibleAlert().has_value(); }));
+    ASSERT_TRUE(env.runUntil([&driver] { return driver.visibleAlert().has_value(); }));
     const auto alert = driver.visibleAlert();
     EXPECT_EQ(alert->title, BKLocalizedString("APPLICATION_UI_ATTENTION"));
     EXPECT_THAT(alert->message, ::testing::StartsWith("On "));

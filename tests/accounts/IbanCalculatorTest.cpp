@@ -12,6 +12,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +28,7 @@ const std::string kCurrent = "0100123456000";
 const std::string kKindSix = "6100555001006";
 const std::string kNoIban = "1100123456008";
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 // The calculator made from the storyboard, as the account settings menu opens it, with the keyboard
 // up in its account field.

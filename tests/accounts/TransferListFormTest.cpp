@@ -12,6 +12,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTextFieldCell.h"
@@ -23,13 +24,7 @@ namespace {
 using Screen = BKTransferAccountViewController;
 using testing_support::ScriptedReply;
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 // The form made by class name, as code opens it, for a registered English customer.
 class TransferListFormTest : public ScreenTest {

@@ -10,12 +10,10 @@
 #include "testing/TemporaryFolder.h"
 #include "testing/TestEnvironment.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -68,12 +66,8 @@ TEST(AccountBalanceEndToEndTest, SarasDollarBalanceComesBackWordedInItsCurrency)
     command->setAccountNumber("j3");
     command->sendData();
 
-    // Real threads carry the transfer; wait for its report with a bounded deadline.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!receiver->done && std::chrono::steady_clock::now() < deadline) {
-        env.runLoop().runUntilIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // Real threads carry the transfer.
+    env.runUntil([&] { return receiver->done; });
     ASSERT_TRUE(receiver->done) << "no answer from the local bank within 20 s";
     EXPECT_FALSE(receiver->failure) << receiver->failure->description;
     EXPECT_EQ(receiver->worded,

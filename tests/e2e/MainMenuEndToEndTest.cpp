@@ -8,23 +8,14 @@
 #include "platform/view/NavigationController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKMainViewController.h"
 
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
-
-std::size_t storedAccounts() {
-    platform::Error error;
-    return BKUtility::sharedUtility()
-        .managedObjectContext()
-        ->executeFetchRequest(platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error)
-        .size();
-}
 
 TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
     testing_support::TestEnvironment env;
@@ -33,35 +24,25 @@ TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
     testing_support::Driver driver(env);
 
     // A customer registered in an earlier run.
-    driver.launchApplication();
-    auto& utility = BKUtility::sharedUtility();
-    utility.setLanguage(1);
-    utility.setMobileNumber("989121110001");
-    utility.setCode("Q7m2Kd83");
-    env.simulateRelaunch();
-    platform::Application::resetShared();
-    driver.launchApplication();
+    driver.launchAfterEarlierRun([](BKUtility& utility) {
+        utility.setLanguage(1);
+        utility.setMobileNumber("989121110001");
+        utility.setCode("Q7m2Kd83");
+    });
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
-    ASSERT_EQ(storedAccounts(), 0u);
+    ASSERT_EQ(testing_support::storedAccountCount(), 0u);
 
     driver.tap(driver.findView([](const platform::View& view) { return view.className() == "TextField"; }));
     driver.type("Sara5820x");
     driver.tapText("Log in");
     // The login crosses real threads too; wait for the flip to the main menu.
-    auto until = [&](const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            env.runLoop().runUntilIdle();
-            env.runLoop().advance(platform::seconds(0.05));
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
-    until([&] { return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"}; });
+    env.runUntil(
+        [&] { return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"}; });
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
 
     // The background refresh crosses real threads; wait for the rows with a bounded deadline.
-    until([&] { return storedAccounts() > 0; });
-    EXPECT_GT(storedAccounts(), 0u);
+    env.runUntil([&] { return testing_support::storedAccountCount() > 0; });
+    EXPECT_GT(testing_support::storedAccountCount(), 0u);
     EXPECT_EQ(bank.bank().requests(),
               (std::vector<std::string>{"mobile=989121110001&user=Q7m2Kd83&msg=lgn Sara5820x",
                                         "mobile=989121110001&user=Q7m2Kd83&msg=lif|4.0"}));

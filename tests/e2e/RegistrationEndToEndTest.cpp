@@ -8,9 +8,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/TestEnvironment.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -48,11 +46,7 @@ protected:
     std::string sendAndWait(BKService& command) {
         const std::size_t before = receiver->outcomes.size();
         command.sendData();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (receiver->outcomes.size() == before && std::chrono::steady_clock::now() < deadline) {
-            env.runLoop().runUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        env.runUntil([&] { return receiver->outcomes.size() != before; });
         return receiver->outcomes.size() == before ? "no answer within 20 s" : receiver->outcomes.back();
     }
 

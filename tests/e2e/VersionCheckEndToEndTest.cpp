@@ -7,9 +7,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/TestEnvironment.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -51,12 +49,8 @@ TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorde
     command->setCurrentVersion("4.0");
     command->sendData();
 
-    // Real threads carry the transfer; wait for its report with a bounded deadline.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!receiver->done && std::chrono::steady_clock::now() < deadline) {
-        env.runLoop().runUntilIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // Real threads carry the transfer.
+    env.runUntil([&] { return receiver->done; });
     ASSERT_TRUE(receiver->done) << "no answer from the local bank within 20 s";
     EXPECT_FALSE(receiver->failure) << receiver->failure->description;
     EXPECT_EQ(receiver->worded, "Version 5.96 of Rovanta Bank mobile banking is available.");

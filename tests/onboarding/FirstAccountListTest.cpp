@@ -16,6 +16,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKMainViewController.h"
@@ -32,13 +33,7 @@ const std::string kRial = "0100123456000";
 const std::string kDollar = "0100123458012";
 const std::string kEuro = "0300123459941";
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 // A registered English customer's store, and the first account list made from the storyboard as the
 // first run makes it.

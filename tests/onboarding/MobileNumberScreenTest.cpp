@@ -9,6 +9,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "ui/BKTheme.h"
 #include "ui/VXCountryPicker.h"
 
@@ -19,13 +20,7 @@ using testing_support::ScriptedReply;
 constexpr const char* kRegisteredNumber = "989121110001";
 constexpr const char* kDeviceText = "+IMEI1+10.0LinuxPhonePhone1Rovanta#device";
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 // The mobile-number screen from the storyboard, in a navigation controller, with the focus in its
 // number field. A first run unless a test turns it into a registered customer.

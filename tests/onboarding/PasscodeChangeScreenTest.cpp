@@ -20,6 +20,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ constexpr std::int32_t kPasscode = Screen::kTypeApplicationPasscode;
 constexpr std::int32_t kGivenAccount = Screen::kTypeAccountPasswordOfGivenAccount;
 constexpr std::int32_t kChosenAccount = Screen::kTypeAccountPasswordOfChosenAccount;
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 std::string text(const char* key) {
     return BKLocalizedString(key);

@@ -21,12 +21,11 @@
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
 #include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
 #include "ui/BKTextFieldCell.h"
 
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -43,13 +42,7 @@ struct Form {
     std::string confirmation = "Sara7391k";
 };
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 // A registered English customer with a store holding an account, a saved entry and an inbox message,
 // and a Touch ID item; the reset form made from the storyboard as its openers make it.
@@ -403,28 +396,13 @@ TEST(PasscodeResetBankTest, ALockedPasscodeIsResetWithAccountAndCardAndTheNewOne
     const std::string oldCode = "Q7m2Kd83";
     const std::string newPasscode = "Newpass47x";
 
-    driver.launchApplication();
-    {
-        // A relaunch makes new settings: no reference to them outlives it.
-        auto& utility = BKUtility::sharedUtility();
+    driver.launchAfterEarlierRun([&](BKUtility& utility) {
         utility.setLanguage(1);
         utility.setMobileNumber(mobile);
         utility.setCode(oldCode);
-    }
-    env.simulateRelaunch();
-    platform::Application::resetShared();
-    driver.launchApplication();
+    });
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
 
-    // Waits, with a bounded deadline, for the bank's answer to cross the transport's threads.
-    const auto waitFor = [&](const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            env.runLoop().runUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    };
     const auto alertShown = [&] { return driver.visibleAlert().has_value(); };
     // The field of a form row, on the screen on top.
     const auto field = [&](platform::IndexPath at) -> std::shared_ptr<platform::TextField> {
@@ -453,14 +431,14 @@ TEST(PasscodeResetBankTest, ALockedPasscodeIsResetWithAccountAndCardAndTheNewOne
 
     for (const char* wrong : {"Sara5820y", "Sara5820z"}) {
         login(wrong);
-        ASSERT_TRUE(waitFor(alertShown)) << wrong;
+        ASSERT_TRUE(env.runUntil(alertShown)) << wrong;
         driver.tapAlertButton(0);
     }
     login("Sara5820w");
-    ASSERT_TRUE(waitFor(alertShown));
+    ASSERT_TRUE(env.runUntil(alertShown));
     EXPECT_EQ(driver.visibleAlert()->message, BKLocalizedString("password.locked.forever"));
     driver.tapAlertButton(0);
-    ASSERT_TRUE(waitFor([&] { return driver.navigationStack().size() == 2; }));
+    ASSERT_TRUE(env.runUntil([&] { return driver.navigationStack().size() == 2; }));
     driver.advance(platform::kPushTransitionDuration);
     ASSERT_EQ(driver.navigationStack(),
               (std::vector<std::string>{"BKPassCodeViewController", "BKNewResetPasscodeViewController"}));
@@ -474,7 +452,8 @@ TEST(PasscodeResetBankTest, ALockedPasscodeIsResetWithAccountAndCardAndTheNewOne
     typeInto({2, 0}, newPasscode);
     typeInto({2, 1}, newPasscode);
     driver.tapText(BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
-    ASSERT_TRUE(waitFor([&] { return BKUtility::sharedUtility().Code() != oldCode; })) << "no new user code";
+    ASSERT_TRUE(env.runUntil([&] { return BKUtility::sharedUtility().Code() != oldCode; }))
+        << "no new user code";
     driver.advance(0.8);
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
     const std::string newCode = BKUtility::sharedUtility().Code();
@@ -490,7 +469,7 @@ TEST(PasscodeResetBankTest, ALockedPasscodeIsResetWithAccountAndCardAndTheNewOne
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     login(newPasscode);
     // The flip to the main menu runs on the virtual clock once the bank has accepted the passcode.
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(env.runUntil([&] {
         driver.advance(0.1);
         return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"};
     }));

@@ -10,9 +10,6 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXActivityIndicator.h"
 
-#include <chrono>
-#include <thread>
-
 using testing_support::ScriptedReply;
 
 namespace {
@@ -325,27 +322,15 @@ TEST(PasscodeScreenBankTest, SaraLogsInWithHerPasscodeAfterAWrongOne) {
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
     testing_support::Driver driver(env);
-    driver.launchApplication();
-    auto& utility = BKUtility::sharedUtility();
-    utility.setLanguage(1);
-    utility.setMobileNumber("989121110001");
-    utility.setCode("Q7m2Kd83");
-    env.simulateRelaunch();
-    platform::Application::resetShared();
-    driver.launchApplication();
+    driver.launchAfterEarlierRun([](BKUtility& utility) {
+        utility.setLanguage(1);
+        utility.setMobileNumber("989121110001");
+        utility.setCode("Q7m2Kd83");
+    });
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     auto screen = std::dynamic_pointer_cast<BKPassCodeViewController>(driver.visibleScreen());
     ASSERT_TRUE(screen);
 
-    // Waits, with a bounded deadline, for the bank's answer to cross the transport's threads.
-    const auto waitFor = [&](const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            env.runLoop().runUntilIdle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    };
     const auto login = [&](const std::string& passcode) {
         driver.tap(screen->passcodeField(0));
         driver.type(passcode);
@@ -353,14 +338,14 @@ TEST(PasscodeScreenBankTest, SaraLogsInWithHerPasscodeAfterAWrongOne) {
     };
 
     login("Sara5820y");
-    ASSERT_TRUE(waitFor([&] { return driver.visibleAlert().has_value(); }));
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }));
     EXPECT_EQ(driver.visibleAlert()->title, BKLocalizedString("APPLICATION_UI_ATTENTION"));
     EXPECT_EQ(screen->passcodeField(0)->text(), "");
     driver.tapAlertButton(0);
 
     login("Sara5820x");
-    ASSERT_TRUE(
-        waitFor([&] { return !screen->activityIndicator() || !screen->activityIndicator()->superview(); }));
+    ASSERT_TRUE(env.runUntil(
+        [&] { return !screen->activityIndicator() || !screen->activityIndicator()->superview(); }));
     driver.advance(0.8);
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
     const auto requests = bank.bank().requests();

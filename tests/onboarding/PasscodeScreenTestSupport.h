@@ -11,6 +11,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "tests/ui/ScreenTestSupport.h"
 #include "ui/BKPlaceholderViewController.h"
 
@@ -73,13 +74,7 @@ protected:
         return signedIn() + "reset+" + BKResetDeviceDescription(platform::DeviceProfile::current()) + "|4.0";
     }
 
-    static bool isCovered() {
-        for (const auto& window : platform::Application::shared().windows())
-            for (const auto& view : window->subviews())
-                if (view->className() == "VXActivityIndicator")
-                    return true;
-        return false;
-    }
+    static bool isCovered() { return testing_support::isCovered(); }
 
     std::size_t vibrations() {
         const auto& sounds = env.sounds().systemSounds();

@@ -15,6 +15,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -25,13 +26,7 @@ using testing_support::ScriptedReply;
 constexpr const char* kNewNumber = "989357770000";
 constexpr const char* kFirstRunNumber = "989121234567";
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 void registerProbe(const std::string& identifier, const std::string& className) {
     platform::Storyboard::registerScreenInAllLanguages(

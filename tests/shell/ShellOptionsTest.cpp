@@ -20,13 +20,16 @@ TEST(ShellOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(none.options.backEnd, ShellBackEnd::WindowWhenDisplay);
     EXPECT_FALSE(none.options.snapshotsFolder);
     EXPECT_FALSE(none.options.dataFolder);
+    EXPECT_FALSE(none.options.tourScript);
 
-    const auto all = parse({"--tablet", "--headless", "--snapshots", "/tmp/pictures", "--data-dir", "data"});
+    const auto all = parse(
+        {"--tablet", "--headless", "--snapshots", "/tmp/pictures", "--data-dir", "data", "--tour", "a.tour"});
     ASSERT_TRUE(all.ok()) << all.error;
     EXPECT_EQ(all.options.device, ShellDevice::Tablet);
     EXPECT_EQ(all.options.backEnd, ShellBackEnd::Headless);
     EXPECT_EQ(all.options.snapshotsFolder, std::filesystem::path("/tmp/pictures"));
     EXPECT_EQ(all.options.dataFolder, std::filesystem::path("data"));
+    EXPECT_EQ(all.options.tourScript, std::filesystem::path("a.tour"));
 
     const auto firstFrame = parse({"--first-frame-only"});
     EXPECT_TRUE(firstFrame.options.firstFrameOnly);
@@ -36,7 +39,8 @@ TEST(ShellOptionsTest, ReadsEveryOption) {
 
 TEST(ShellOptionsTest, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string_view>> refused = {
-        {"--snapshots"}, {"--data-dir"}, {"--data-dir", ""}, {"--window"}, {"extra"}, {"--tablet", "-x"},
+        {"--snapshots"}, {"--data-dir"}, {"--data-dir", ""}, {"--tour"},
+        {"--tour", ""},  {"--window"},   {"extra"},          {"--tablet", "-x"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parse(arguments);

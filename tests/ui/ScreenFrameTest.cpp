@@ -9,6 +9,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/Window.h"
+#include "testing/ScreenCover.h"
 #include "ui/BKHelpViewController.h"
 #include "ui/VXActivityIndicator.h"
 #include "ui/VXButton.h"
@@ -21,13 +22,7 @@ using testing_support::ScriptedReply;
 
 namespace {
 
-bool isCovered() {
-    for (const auto& window : platform::Application::shared().windows())
-        for (const auto& view : window->subviews())
-            if (view->className() == "VXActivityIndicator")
-                return true;
-    return false;
-}
+using testing_support::isCovered;
 
 std::vector<std::shared_ptr<VXButton>> menuEntries(const BKScreenFrame& screen) {
     std::vector<std::shared_ptr<VXButton>> entries;

@@ -1,0 +1,141 @@
+// The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
+// itself against the local bank from a fresh data folder to a balance.
+#include "platform/render/PngCodec.h"
+#include "platform/shell/TourScript.h"
+#include "testing/LocalBankSession.h"
+#include "testing/TemporaryFolder.h"
+#include "testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::TourStep;
+
+TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
+    const auto parsed = platform::parseTourScript("# a tour\n"
+                                                  "\n"
+                                                  "picture 01-first_screen\n"
+                                                  "  tap @APPLICATION_UI_OK  \r\n"
+                                                  "tap-field 2\n"
+                                                  "tap-row 1 0\n"
+                                                  "tap-alert-button 0\n"
+                                                  "type two words\n"
+                                                  "wait 0.5\n"
+                                                  "wait-for-text 20 Log in\n"
+                                                  "wait-for-screen 5 BKMainViewController\n"
+                                                  "wait-for-alert 3");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const auto& steps = parsed.script.steps;
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[0].action, TourStep::Action::Picture);
+    EXPECT_EQ(steps[0].text, "01-first_screen");
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[1].action, TourStep::Action::Tap);
+    EXPECT_EQ(steps[1].text, "@APPLICATION_UI_OK");
+    EXPECT_EQ(steps[2].first, 2);
+    EXPECT_EQ(steps[3].action, TourStep::Action::TapRow);
+    EXPECT_EQ(steps[3].first, 1);
+    EXPECT_EQ(steps[3].second, 0);
+    EXPECT_EQ(steps[4].action, TourStep::Action::TapAlertButton);
+    EXPECT_EQ(steps[5].text, "two words");
+    EXPECT_EQ(steps[6].seconds, 0.5);
+    EXPECT_EQ(steps[7].action, TourStep::Action::WaitForText);
+    EXPECT_EQ(steps[7].seconds, 20);
+    EXPECT_EQ(steps[7].text, "Log in");
+    EXPECT_EQ(steps[8].text, "BKMainViewController");
+    EXPECT_EQ(steps[9].action, TourStep::Action::WaitForAlert);
+    EXPECT_EQ(steps[9].line, 12);
+}
+
+TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"jump 3", "unknown step \"jump\""},
+        {"picture ../outside", "a picture needs a name of letters, digits, \"-\" and \"_\""},
+        {"picture", "a picture needs a name of letters, digits, \"-\" and \"_\""},
+        {"tap", "tap needs a text"},
+        {"tap-field 0", "tap-field needs a number from 1"},
+        {"tap-row 1", "tap-row needs a section and a row"},
+        {"tap-row -1 0", "tap-row needs a section and a row"},
+        {"wait soon", "wait needs seconds from 0 to 600"},
+        {"wait 601", "wait needs seconds from 0 to 600"},
+        {"wait nan", "wait needs seconds from 0 to 600"},
+        {"wait-for-screen 5", "wait-for-screen needs seconds from 0 to 600 and what to wait for"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = platform::parseTourScript(std::string("picture ok\n") + c.line);
+        EXPECT_EQ(parsed.error, std::string("line 2: ") + c.error) << c.line;
+        EXPECT_TRUE(parsed.script.steps.empty()) << c.line;
+    }
+    EXPECT_EQ(platform::loadTourScript("/nonexistent/a.tour").error, "cannot read /nonexistent/a.tour");
+}
+
+// The text in single quotes for the shell; the test's paths and addresses hold no quote.
+std::string singleQuoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The program on a machine without a display, a new data folder and the tour of scripts/run: it
+// registers Sara's number, confirms the code, gives her passcode, reaches the main menu and reads her
+// balance, leaving a picture of each step.
+TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    bank.bank().setFixedVerificationCode("24680");
+    testing_support::TemporaryFolder folder;
+    const auto pictures = folder.path() / "pictures";
+    const auto log = folder.path() / "run.log";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" +
+        singleQuoted((folder.path() / "config").string()) +
+        " ROVANTA_SERVER_URL=" + singleQuoted(bank.url()) +
+        " ROVANTA_CA_FILE=" + singleQuoted(bank.caFile()) + " ROVANTA_REACHABILITY=wifi timeout 180 " +
+        singleQuoted(ROVANTA_PROGRAM) + " --data-dir " + singleQuoted((folder.path() / "data").string()) +
+        " --snapshots " + singleQuoted(pictures.string()) + " --tour " +
+        singleQuoted((std::filesystem::path(ROVANTA_TOURS_DIR) / "first-run-and-balance.tour").string()) +
+        " >" + singleQuoted(log.string()) + " 2>&1";
+
+    const int status = std::system(command.c_str());
+
+    ASSERT_TRUE(WIFEXITED(status)) << readText(log);
+    ASSERT_EQ(WEXITSTATUS(status), 0) << readText(log);
+    for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png"})
+        EXPECT_TRUE(platform::decodePNG([&] {
+            const auto text = readText(pictures / name);
+            return std::vector<std::uint8_t>(text.begin(), text.end());
+        }()))
+            << name;
+    EXPECT_NE(readText(pictures / "10-balance.txt").find("0100123456000"), std::string::npos)
+        << "the balance alert names the account";
+    for (const auto& picture : std::filesystem::directory_iterator(pictures))
+        EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
+    EXPECT_EQ(readText(log).find("Sara5820x"), std::string::npos) << "the log names no passcode";
+
+    std::vector<std::string> commands;
+    for (const auto& request : bank.bank().requests()) {
+        const auto message = request.find("&msg=");
+        const std::string text = message == std::string::npos ? request : request.substr(message + 5);
+        commands.push_back(text.substr(0, text.find_first_of(" +|")));
+    }
+    EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal"}));
+}
+
+} // namespace
