@@ -7,6 +7,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
+#include "platform/net/URLTransport.h"
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/runloop/RunLoop.h"
@@ -143,6 +144,9 @@ int main(int argc, char** argv) {
 
     window.reset();
     platform::RunLoop::main().runUntilIdle();
+    // The transport's worker thread ends here, while the TLS library is still whole: the library
+    // tears itself down at exit before static objects go, and would leave that thread's state behind.
+    platform::URLTransport::setShared(nullptr);
     platform::shutDownDispatchQueues();
     return status;
 }
