@@ -38,6 +38,19 @@ TEST_F(LaunchTest, AReturningCustomerIsLockedAgainAfterTenMinutesAway) {
     EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKPassCodeViewController"}));
 }
 
+TEST_F(LaunchTest, WithoutAUserCodeAnHourAwayStartsTheRegistrationAgain) {
+    driver.launchApplication();
+    driver.enterBackground();
+    driver.advance(59 * 60);
+    driver.enterForeground();
+    EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKInitialSettingsWelcomeViewController"}));
+
+    driver.enterBackground();
+    driver.advance(60 * 60 + 1);
+    driver.enterForeground();
+    EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKMobileViewController"}));
+}
+
 // Fatal-failure checks may only reach statics.
 testing_support::Driver* gDriver = nullptr;
 std::shared_ptr<platform::View> gTarget;

@@ -18,11 +18,10 @@
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
-#include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
 #include "ui/BKTextFieldCell.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,9 +30,9 @@
 
 namespace {
 
-constexpr const char* kMobile = "989121110001";
-constexpr const char* kUserCode = "Q7m2Kd83";
-constexpr const char* kPasscode = "Sara5820x";
+using sara::kMobile;
+using sara::kPasscode;
+using sara::kUserCode;
 constexpr const char* kRialAccount = "0100123456000";
 
 using testing_support::isCovered;
@@ -58,32 +57,6 @@ std::string asOf(const test_bank::BankData& data) {
 
 class BalanceThroughTheScreensEndToEndTest : public ::testing::Test {
 protected:
-    // Sara, registered on this device in an earlier run, logs in in English and waits for the main
-    // menu's background refresh to store all her accounts.
-    void logInToTheMainMenu() {
-        driver.launchAfterEarlierRun([](BKUtility& utility) {
-            utility.setLanguage(1);
-            utility.setMobileNumber(kMobile);
-            utility.setCode(kUserCode);
-        });
-        ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
-
-        driver.tap(
-            driver.findView([](const platform::View& view) { return view.className() == "TextField"; }));
-        driver.type(kPasscode);
-        driver.tapText(BKLocalizedString("APPLICATION_UI_LOGIN"));
-        ASSERT_TRUE(env.runUntil([&] {
-            return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"};
-        })) << "no main menu after the login";
-
-        const auto data = bank.bank().data();
-        const auto hers =
-            static_cast<std::size_t>(std::count_if(data.accounts.begin(), data.accounts.end(),
-                                                   [](const auto& a) { return a.ownerMobile == kMobile; }));
-        ASSERT_TRUE(env.runUntil([&] { return testing_support::storedAccountCount() == hers; }))
-            << testing_support::storedAccountCount() << " of " << hers;
-    }
-
     // Taps a tile of a tile menu and waits out the grid's delay and the push.
     void openTile(const std::string& titleKey) {
         driver.tapText(BKLocalizedString(titleKey));
@@ -122,7 +95,8 @@ protected:
 
 TEST_F(BalanceThroughTheScreensEndToEndTest, SaraReadsHerRialBalanceAndAWrongPasswordIsRefused) {
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
-    ASSERT_NO_FATAL_FAILURE(logInToTheMainMenu());
+    ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+    ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
 
     openTile("APPLICATION_UI_ACCOUNTSERVICE");
     ASSERT_EQ(driver.navigationStack(),

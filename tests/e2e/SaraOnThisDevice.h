@@ -1,0 +1,71 @@
+#pragma once
+
+// Sara, a customer of the local bank's data set, registered on this device in an earlier run: the
+// start of the end-to-end tests of a returning customer.
+
+#include "core/BKUtility.h"
+#include "onboarding/BKPassCodeViewController.h"
+#include "platform/view/TableView.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/StoredAccounts.h"
+#include "testing/TestEnvironment.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace sara {
+
+inline constexpr const char* kMobile = "989121110001";
+inline constexpr const char* kUserCode = "Q7m2Kd83";
+inline constexpr const char* kPasscode = "Sara5820x";
+
+// Launches the application as Sara left it, in English: the passcode screen is the whole stack.
+inline void launch(testing_support::Driver& driver) {
+    driver.launchAfterEarlierRun([](BKUtility& utility) {
+        utility.setLanguage(1);
+        utility.setMobileNumber(kMobile);
+        utility.setCode(kUserCode);
+    });
+    ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+}
+
+// How many accounts the bank holds for the customer of `mobile` now.
+inline std::size_t accountsAtTheBank(test_bank::LocalBankSession& bank, const std::string& mobile) {
+    const auto data = bank.bank().data();
+    return static_cast<std::size_t>(std::count_if(data.accounts.begin(), data.accounts.end(),
+                                                  [&](const auto& a) { return a.ownerMobile == mobile; }));
+}
+
+// Waits for the main menu's background account list to store all the accounts of `mobile`, so that no
+// request of the application is still under way.
+inline void waitForHerAccounts(testing_support::TestEnvironment& env, test_bank::LocalBankSession& bank,
+                               const std::string& mobile) {
+    const std::size_t hers = accountsAtTheBank(bank, mobile);
+    ASSERT_TRUE(env.runUntil([&] { return testing_support::storedAccountCount() == hers; }))
+        << testing_support::storedAccountCount() << " of " << hers << " accounts stored";
+}
+
+// Types `passcode` on the passcode screen on top, taps its button row and waits for the bank's answer:
+// an alert (returns), or the flip to the main menu and then all her accounts in the store (under the
+// number she has now).
+inline void logIn(testing_support::Driver& driver, test_bank::LocalBankSession& bank,
+                  const std::string& passcode = kPasscode, const std::string& mobile = kMobile) {
+    auto screen = std::dynamic_pointer_cast<BKPassCodeViewController>(driver.visibleScreen());
+    ASSERT_TRUE(screen) << ::testing::PrintToString(driver.navigationStack());
+    driver.tap(screen->passcodeField(0));
+    driver.type(passcode);
+    driver.tapRow(screen->tableView(), {1, 0});
+    auto& env = driver.environment();
+    ASSERT_TRUE(env.runUntil([&] {
+        return driver.visibleAlert() ||
+               driver.navigationStack() == std::vector<std::string>{"BKMainViewController"};
+    })) << "no answer from the bank";
+    if (!driver.visibleAlert())
+        waitForHerAccounts(env, bank, mobile);
+}
+
+} // namespace sara
