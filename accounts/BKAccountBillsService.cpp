@@ -139,8 +139,10 @@ void BKAccountBillsService::responseData(const std::vector<std::uint8_t>& data) 
     if (parsedMessage().empty()) {
         if (!decodeStatement()) {
             setBadFormat();
-        } else if (receipt_) {
-            if (receiver) {
+        } else {
+            // A statement goes to the receipt when one was asked for; otherwise it stays in the parsed
+            // message (what a replay of the stored reply shows) and reaches nobody.
+            if (receipt_ && receiver) {
                 receiver
                     ->accountBillsReceiptServiceSeccessWithAmountsWithTimesWithDescreptionsWithTitleDescreption(
                         *this, amountsArray_, timesArray_, descriptionsArray_, hearderOfReceipt_);

@@ -11,8 +11,7 @@ class BKAccountBillsService;
 class BKAccountBillsServiceDelegate : public virtual BKServiceDelegate {
 public:
     // A text reply (a server message, "ERR_BAD_FORMAT" for a statement that does not fit, an HTTP
-    // failure text) with the text to show. A decoded statement comes here as one text only when the
-    // command's `receipt` is not set.
+    // failure text) with the text to show. A decoded statement never comes here.
     virtual void accountBillsServiceSeccessWithString(BKAccountBillsService& /*service*/,
                                                       const std::string& /*text*/) {}
     // A decoded statement when the command's `receipt` is set: three parallel lists, one entry per

@@ -1,6 +1,6 @@
 #include "accounts/BKAccountManagementViewController.h"
-#include "accounts/BKAccountKindName.h"
 
+#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAddAccountViewController.h"
 #include "accounts/BKDeleteAccountService.h"

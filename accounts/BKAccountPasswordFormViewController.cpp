@@ -1,6 +1,6 @@
 #include "accounts/BKAccountPasswordFormViewController.h"
-#include "accounts/BKAccountKindName.h"
 
+#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountManagementViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"

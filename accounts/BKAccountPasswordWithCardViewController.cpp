@@ -1,6 +1,6 @@
 #include "accounts/BKAccountPasswordWithCardViewController.h"
-#include "accounts/BKAccountKindName.h"
 
+#include "accounts/BKAccountKindName.h"
 #include "accounts/BKGetAccountPasswordService.h"
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"

@@ -85,6 +85,8 @@ std::shared_ptr<platform::ViewController> BKAccountServicesViewController::scree
 }
 
 std::shared_ptr<platform::ViewController> BKAccountServicesViewController::screenForTag(std::int64_t tag) {
+    // The top-up (tag 5) and bill payment (tag 6) screens are to open here in their payment type 0,
+    // paid from an account; they take that setting once they are more than stand-ins.
     for (const auto& tile : kTiles) {
         if (tile.tag == tag && !tile.identifier.empty())
             return BKInstantiateLanguageScreen(tile.identifier);

@@ -31,6 +31,7 @@ constexpr AccountSettingsTile kTiles[] = {
 } // namespace
 
 void BKAccountViewController::viewDidLoad() {
+    tileGrid()->setHeightLeftOut(kBarHeight);
     BKTileMenuViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
 }

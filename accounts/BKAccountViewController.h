@@ -19,6 +19,10 @@ public:
         : BKTileMenuViewController(GridBuild::OnceAtLoad, BKTileGrid::ShortScreenRule::Ignore) {}
     std::string className() const override { return "BKAccountViewController"; }
 
+    // The height of the bars above the view. The tiles are built when the view loads, while it is
+    // still as high as the screen; leaving this height out makes them end where the laid-out view ends.
+    static constexpr double kBarHeight = 64;
+
     // Lets the back button stand beside the bar items; the tiles are built here, once.
     void viewDidLoad() override;
 

@@ -1,6 +1,7 @@
 #include "onboarding/BKChangePasscodeViewController.h"
-#include "accounts/BKAccountKindName.h"
 
+#include "accounts/BKAccountKindName.h"
+#include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKChangeAccountPasswordService.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
@@ -155,7 +156,7 @@ void BKChangePasscodeViewController::sendData() {
 }
 
 void BKChangePasscodeViewController::accountManagementViewControllerDidSelectedAccount(
-    platform::ViewController&, std::shared_ptr<::Account> account) {
+    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
     account_ = std::move(account);
     if (!hasAccountRow())
         return;
@@ -169,13 +170,15 @@ void BKChangePasscodeViewController::openAccountPicker() {
                        "APPLICATION_UI_OK");
         return;
     }
-    auto picker = BKInstantiateLanguageScreen("accountmanagementViewController");
+    auto made = BKInstantiateLanguageScreen("accountmanagementViewController");
     auto navigation = navigationController();
-    if (!picker || !navigation)
+    if (!made || !navigation)
         return;
-    // The picker answers through accountManagementViewControllerDidSelectedAccount once it exists in
-    // picker mode; its stand-in takes neither this screen as delegate nor the mode.
-    navigation->pushViewController(picker, true);
+    if (auto picker = std::dynamic_pointer_cast<BKAccountManagementViewController>(made)) {
+        picker->setDelegate(std::static_pointer_cast<BKAccountManagementViewControllerDelegate>(self()));
+        picker->setAccountManagementType(BKAccountManagementViewController::kPickerType);
+    }
+    navigation->pushViewController(made, true);
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/BKAccountManagementViewControllerDelegate.h"
 #include "accounts/BKChangeAccountPasswordServiceDelegate.h"
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
 #include "onboarding/BKResetPasswordServiceDelegate.h"
@@ -32,6 +33,7 @@ class BKChangePasscodeViewController : public BKTableViewController,
                                        public platform::AlertViewDelegate,
                                        public BKChangePasscodeServiceDelegate,
                                        public BKChangeAccountPasswordServiceDelegate,
+                                       public BKAccountManagementViewControllerDelegate,
                                        public BKResetPasswordServiceDelegate {
 public:
     // What the screen changes.
@@ -79,8 +81,8 @@ public:
     // The send row: checks, screens the values and sends "cpw" or "pin".
     void sendData();
     // The account picker's answer (type 1): the account row names the chosen account.
-    void accountManagementViewControllerDidSelectedAccount(platform::ViewController& picker,
-                                                           std::shared_ptr<::Account> account);
+    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+                                                           std::shared_ptr<::Account> account) override;
 
     // --- Outcomes -------------------------------------------------------------------------------
     void changePasscodeServiceSeccessWithString(BKChangePasscodeService& service,

@@ -1,6 +1,7 @@
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
-#include "accounts/BKAccountKindName.h"
 
+#include "accounts/BKAccountKindName.h"
+#include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAddAccountService.h"
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
@@ -311,12 +312,16 @@ void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPat
     auto storyboard = BKStoryboardOf(*this);
     if (!storyboard)
         return;
-    // The card screen is to receive the typed account number (checked or not) and the first-run flag;
-    // its stand-in takes neither.
     auto cardScreen =
         storyboard->instantiateViewControllerWithIdentifier("accountPasswordWithCardViewController");
     if (!cardScreen)
         return;
+    // The typed account number goes along whether or not it passed the checks; in the first run the
+    // card screen offers its own way back.
+    if (auto card = std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(cardScreen)) {
+        card->setAccNo(accountNumber_);
+        card->setInitialSettings(true);
+    }
     presentViewController(platform::NavigationController::initWithRootViewController(cardScreen), true);
 }
 

@@ -66,6 +66,7 @@ void BKInitialSettingsWelcomeViewController_Style2::viewDidLoad() {
     link_ = whiteLabel(platform::Rect(0, barHeight + kLinkOffset, width, kLabelHeight),
                        "APPLICTION_UI_INITIAL_SETTINGS_BUTTON_TITLE");
     link_->setUnderlined(true);
+    link_->setUnderlineColor(platform::Color::withWhite(2.0 / 3.0, 1));
     link_->setUserInteractionEnabled(true);
     const std::weak_ptr<platform::Responder> weakSelf = shared_from_this();
     link_->addGestureRecognizer(

@@ -11,6 +11,8 @@
 namespace {
 constexpr double kHeaderBandHeight = 30;
 constexpr double kHeaderCaptionTop = 10;
+// The caption reaches 10 points below its band, into the rest of the 50-point header.
+constexpr double kHeaderCaptionHeight = 30;
 constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.4;
 } // namespace
@@ -23,7 +25,7 @@ platform::KeyboardType BKNumericKeyboardType() {
 std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderBandHeight));
     auto caption = platform::View::make<platform::Label>(
-        platform::Rect(0, kHeaderCaptionTop, width, kHeaderBandHeight - kHeaderCaptionTop));
+        platform::Rect(0, kHeaderCaptionTop, width, kHeaderCaptionHeight));
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);

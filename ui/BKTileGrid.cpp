@@ -108,7 +108,8 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
     const double tileHeight = shortScreen ? kShortTileHeight : geometry.tileHeight;
     const double rowStep = shortScreen ? kShortRowStep : geometry.rowStep;
 
-    scrollView_ = platform::View::make<platform::ScrollView>(Rect(viewFrame.origin.x, 0, width, height));
+    scrollView_ = platform::View::make<platform::ScrollView>(
+        Rect(viewFrame.origin.x, 0, width, height - heightLeftOut_));
     view->addSubview(scrollView_);
     if (tablet)
         scrollView_->addSubview(blurredBackground(*view));

@@ -48,6 +48,10 @@ public:
                                               ScreenOpener opener, MenuCloser closeMenu,
                                               ShortScreenRule shortScreenRule);
 
+    // How many points of the view's height, at the bottom, the scroll view leaves out (0 unless set):
+    // the account settings menu keeps its tiles above the height of a bar.
+    void setHeightLeftOut(double points) { heightLeftOut_ = points; }
+
     // Replaces the grid in the owner's view by a new one of `items`, in their order, styled with
     // the settings of this moment, and lets taps open a screen again. Nothing when the owner has
     // gone.
@@ -89,6 +93,7 @@ private:
     ScreenOpener opener_;
     MenuCloser closeMenu_;
     ShortScreenRule shortScreenRule_;
+    double heightLeftOut_ = 0;
     std::shared_ptr<platform::ScrollView> scrollView_;
     std::vector<std::shared_ptr<BKMenuItem>> menuitems_;
     bool isPushed_ = false;

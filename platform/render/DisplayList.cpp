@@ -191,6 +191,8 @@ std::string describeDisplayCommand(const DisplayCommand& command) {
                     text += " middle";
                 if (s.underlined)
                     text += " underlined";
+                if (s.underlined && s.underlineColor)
+                    text += " " + color(s.underlineColor);
                 return text;
             }
         },

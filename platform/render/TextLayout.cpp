@@ -79,6 +79,14 @@ PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting) const {
     if (style_.underlined) {
         PangoAttrList* attributes = pango_attr_list_new();
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (style_.underlineColor) {
+            const auto channel = [](double value) {
+                return static_cast<guint16>(std::lround(std::clamp(value, 0.0, 1.0) * 65535));
+            };
+            const Color& c = *style_.underlineColor;
+            pango_attr_list_insert(attributes, pango_attr_underline_color_new(
+                                                   channel(c.red()), channel(c.green()), channel(c.blue())));
+        }
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }

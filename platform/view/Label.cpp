@@ -39,6 +39,7 @@ void Label::drawRect(GraphicsContext& context, Rect rect) {
     style.lineBreakMode = lineBreakMode_;
     style.minimumScaleFactor = adjustsFontSize_ ? minimumScaleFactor_ : 0;
     style.underlined = underlined_;
+    style.underlineColor = underlineColor_;
     style.verticalAlignment = TextVerticalAlignment::Center;
     if (shadowColor_)
         context.setShadow(shadowOffset_, 0, shadowColor_);

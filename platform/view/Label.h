@@ -35,6 +35,9 @@ public:
     bool isUnderlined() const { return underlined_; }
     // The text underlined (attributed text with a single underline).
     void setUnderlined(bool on) { underlined_ = on; }
+    // The underline's colour; null (the default) draws it in the text's colour.
+    const ColorRef& underlineColor() const { return underlineColor_; }
+    void setUnderlineColor(ColorRef color) { underlineColor_ = std::move(color); }
     const ColorRef& shadowColor() const { return shadowColor_; }
     void setShadowColor(ColorRef color) { shadowColor_ = std::move(color); }
     Size shadowOffset() const { return shadowOffset_; }
@@ -56,6 +59,7 @@ private:
     bool adjustsFontSize_ = false;
     double minimumScaleFactor_ = 0;
     bool underlined_ = false;
+    ColorRef underlineColor_;
     ColorRef shadowColor_;
     Size shadowOffset_{0, -1};
     bool enabled_ = true;

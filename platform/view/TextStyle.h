@@ -23,6 +23,8 @@ struct TextStyle {
     // never shrinks.
     double minimumScaleFactor = 0;
     bool underlined = false;
+    // The underline's colour; the text's colour when null.
+    ColorRef underlineColor;
     TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Top;
 };
 

@@ -1,9 +1,9 @@
 // The account list in its two roles (the picker that the forms push, and account management with its
 // row sheet, swipe delete, default and reload), and the add-account screen it presents.
-#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountFormsRegistration.h"
+#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKAccountPasswordWithCardViewController.h"

@@ -106,6 +106,9 @@ TEST_F(AccountMenusTest, TheSettingsMenuHasSixTilesEachOpeningItsScreen) {
     EXPECT_TRUE(menu->navigationItem().leftItemsSupplementBackButton());
     EXPECT_EQ(tileWithTag(*menu, 4)->frame().origin.y + 120, tileWithTag(*menu, 6)->frame().origin.y + 120);
     EXPECT_EQ(tileWithTag(*menu, 2)->frame().size.height, 120);
+    // Built when the view loads, still as high as the screen; the bar's height left out, the tiles end
+    // where the laid-out view ends.
+    EXPECT_EQ(menu->scrollView()->frame().size.height, menu->view()->bounds().height());
 
     struct Case {
         std::int64_t tag;

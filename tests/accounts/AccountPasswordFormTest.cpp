@@ -1,11 +1,11 @@
 // The account-and-password form shared by the balance, total-balance, customer-number and statement
 // screens: choosing the account, typing its password, the checks and the screening before anything is
 // sent. Driven through the balance screen, with the layout compared across all four.
-#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountBalanceService.h"
 #include "accounts/BKAccountBalanceViewController.h"
+#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"

@@ -1,7 +1,7 @@
-#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountFormsRegistration.h"
+#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"

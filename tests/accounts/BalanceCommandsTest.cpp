@@ -1,6 +1,11 @@
 #include "tests/accounts/AccountCommandTestSupport.h"
 
+#include "platform/foundation/StringsFile.h"
+
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -145,23 +150,29 @@ TEST_F(BalanceCommandsTest, TotalSentencesFollowCurrencyAndLanguage) {
     });
 }
 
-// The foreign-currency total carries its sign inside the wording, so its templates name the wording
-// alone by position (the sign's argument stays in the list, unused): the sign shows once in both
-// languages. These are the texts the string tables should hold.
-TEST_F(BalanceCommandsTest, TheForeignTotalTemplatesShowTheSignOnce) {
-    auto tables = kTemplates;
-    tables["ctb.b.not.rial"] = "The total balance of your accounts is %2$@ on %3$@ at %4$@.";
+// The text of `key` in the string table shipped for `language` ("fa" or "en").
+std::string shippedText(const std::string& language, const std::string& key) {
+    std::ifstream in(std::filesystem::path(ROVANTA_RESOURCES_DIR) / "strings" / (language + ".strings"));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto table = platform::parseStringsFile(text);
+    const auto found = table.entries.find(key);
+    return found == table.entries.end() ? std::string() : found->second;
+}
+
+// The foreign-currency total carries its sign inside the wording, so the shipped templates name the
+// wording alone by position (the sign's argument stays in the list, unused): the amount and its sign
+// show once in both languages.
+TEST_F(BalanceCommandsTest, TheShippedForeignTotalSentencesShowTheAmountWithItsSignOnce) {
+    auto en = kTemplates;
+    en["ctb.b.not.rial"] = shippedText("en", "ctb.b.not.rial");
     auto fa = kTemplates;
-    fa["ctb.b.not.rial"] =
-        "موجودی کل حساب‌های شما در تاریخ %3$@ ساعت %4$@ برابر %1$@ "
-        "است.";
-    writeTables(withLanguageWords(fa, false), withLanguageWords(tables, true));
+    fa["ctb.b.not.rial"] = shippedText("fa", "ctb.b.not.rial");
+    writeTables(withLanguageWords(fa, false), withLanguageWords(en, true));
     const std::string reply = "ctb0|" + marked(kStamp) + "|-123456|" + marked(kDollar) + "|";
     run({
         {kEnglish, total(), reply,
          "ctb: The total balance of your accounts is -1,234 United States dollar and 56 Cent on 1403/05/21 "
-         "at "
-         "10:30:15."},
+         "at 10:30:15."},
         {kPersian, total(), reply,
          "ctb: موجودی کل حساب‌های شما در تاریخ 1403/05/21 ساعت 10:30:15 "
          "برابر "

@@ -83,10 +83,11 @@ TEST_F(LocalBankRepliesTest, SarasAccountsReadAsSentences) {
              auto command = BKAccountBillsService::create();
              command->setAccountPassword("7391");
              command->setAccountNumber("j1");
+             command->setReceipt(true);
              return command;
          },
-         "trn: Account 3456000 holds +125,000,000.\n\n03/12 Salary \n+50,000,000 Rial\n03/14 Card purchase "
-         "\n-1,250,000 Rial\n03/15 Debit \n-2,000,000 Rial\n03/16 Credit \n+300,000 Rial"},
+         "receipt: Account 3456000 holds +125,000,000. [03/12 |Salary|+50,000,000 Rial] [03/14 |Card "
+         "purchase|-1,250,000 Rial] [03/15 |Debit|-2,000,000 Rial] [03/16 |Credit|+300,000 Rial]"},
         {[] {
              auto command = BKGetAccountPasswordService::create();
              command->setCardNumber("6045551012345670");

@@ -91,7 +91,7 @@ TEST_F(StatementCommandTest, AStatementDecodesIntoHeaderListsAndText) {
 }
 
 // Without movements the receipt gets empty lists under the header; a command not asked for a receipt
-// tells the whole statement as text, which is also what a stored reply reads as.
+// tells nobody and keeps the whole statement as text, which is also what a stored reply reads as.
 TEST_F(StatementCommandTest, EmptyStatementsTextStatementsAndReplays) {
     utility().setLanguage(kEnglish);
     const std::string bare = "trn0|" + marked("0") + "|" + marked(kRialAccount) + "|";
@@ -101,9 +101,10 @@ TEST_F(StatementCommandTest, EmptyStatementsTextStatementsAndReplays) {
 
     const std::string one =
         "trn0|" + marked("70") + "|" + movement("201", "0314700", "-") + "|" + marked(kRialAccount) + "|-|";
-    answer(statement(false), ScriptedReply::ok(one));
+    const auto textOnly = answer(statement(false), ScriptedReply::ok(one));
     const std::string text = "Account 3456000: -70\n\n03/14 Card purchase \n-700 Rial";
-    EXPECT_EQ(lastOutcome(), "trn: " + text);
+    EXPECT_EQ(textOnly->parsedMessage(), text);
+    EXPECT_EQ(lastOutcome(), "start") << "the statement reaches no message without a receipt";
 
     const auto replay = BKAccountBillsService::create();
     replay->replayStoredReply(bytes(one), 200);

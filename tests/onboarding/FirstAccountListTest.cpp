@@ -1,6 +1,7 @@
-#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "accounts/BKAccountKindName.h"
+#include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAddAccountService.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
@@ -238,15 +239,28 @@ TEST_F(FirstAccountListTest, ARefusedCharacterIsNotSent) {
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
-TEST_F(FirstAccountListTest, TheCardRowOpensTheCardPasswordScreenModally) {
-    auto screen = show();
-    ASSERT_TRUE(screen);
-    driver.tapRow(screen->tableView(), {2, 0});
-    driver.advance(platform::kModalTransitionDuration);
-    auto presented =
-        std::dynamic_pointer_cast<platform::NavigationController>(screen->presentedViewController());
-    ASSERT_TRUE(presented);
-    EXPECT_EQ(presented->topViewController()->className(), "BKAccountPasswordWithCardViewController");
+TEST_F(FirstAccountListTest, TheCardRowOpensTheCardPasswordScreenWithTheTypedNumberAndAWayBack) {
+    for (const std::string typed : {"", "01001"}) {
+        SCOPED_TRACE(typed);
+        auto screen = show();
+        ASSERT_TRUE(screen);
+        if (!typed.empty())
+            typeInto(*screen, 0, typed);
+        driver.tapRow(screen->tableView(), {2, 0});
+        driver.advance(platform::kModalTransitionDuration);
+        auto presented =
+            std::dynamic_pointer_cast<platform::NavigationController>(screen->presentedViewController());
+        ASSERT_TRUE(presented);
+        auto card = std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(
+            presented->topViewController());
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->accNo(), typed) << "the number goes along unchecked";
+        EXPECT_TRUE(card->initialSettings());
+
+        tapToolbarButton("APPLICATION_UI_CANCEL");
+        driver.advance(platform::kModalTransitionDuration);
+        EXPECT_FALSE(screen->presentedViewController()) << "the first run's card screen can be left";
+    }
 }
 
 TEST_F(FirstAccountListTest, TheEndButtonEntersTheMainMenuWithoutRefreshingTheAccounts) {

@@ -1,6 +1,6 @@
-#include "accounts/BKAccountKindName.h"
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "accounts/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -346,15 +346,15 @@ TEST_F(PasscodeChangeScreenTest, TheAccountRowOpensThePickerOnlyWhenThereAreAcco
     EXPECT_EQ(alert->message, text("APPLICATION_UI_NOACCOUNT"));
     driver.tapAlertButton(0);
 
-    auto account = storeAccount();
+    storeAccount();
     driver.tapRow(screen->tableView(), {0, 0});
     driver.advance(platform::kPushTransitionDuration);
     EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKChangePasscodeViewController",
                                                                   "BKAccountManagementViewController"}));
-    auto picker = driver.rootNavigationController()->topViewController();
-    screen->accountManagementViewControllerDidSelectedAccount(*picker, account);
-    driver.rootNavigationController()->popViewControllerAnimated(false);
-    driver.runUntilIdle();
+    // The picker's row answers this screen and takes the customer back to it.
+    driver.tapText("0100123456000");
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKChangePasscodeViewController"});
     EXPECT_EQ(cellOf(*screen, 0)->textLabel()->text(),
               platform::formatTemplate("%@ (%@)", {BKAccountKindName("01"), "0100123456000"}));
 

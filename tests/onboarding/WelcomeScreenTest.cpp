@@ -48,6 +48,9 @@ TEST_F(WelcomeStyleTest, TheSecondWelcomeStyleTurnsLikeACubeToAPlainScreen) {
     const auto link = welcome->initialSettingsLink();
     ASSERT_TRUE(link);
     EXPECT_TRUE(link->isUnderlined());
+    ASSERT_TRUE(link->underlineColor());
+    EXPECT_NEAR(link->underlineColor()->red(), 2.0 / 3.0, 1e-9) << "light grey";
+    EXPECT_EQ(link->underlineColor()->red(), link->underlineColor()->blue());
     EXPECT_EQ(link->text(), BKLocalizedString("APPLICTION_UI_INITIAL_SETTINGS_BUTTON_TITLE"));
 
     driver.tap(link);
