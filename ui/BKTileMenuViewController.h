@@ -67,10 +67,10 @@ protected:
 
     // The tiles of a menu table whose rows have the fields of BKTileSpec (and maybe more).
     template <class Table> static std::vector<BKTileSpec> tileSpecsOf(const Table& table) {
-        std::vector<BKTileSpec> specs;
+        std::vector<BKTileSpec> tiles;
         for (const auto& row : table)
-            specs.push_back({row.tag, row.titleKey, row.imageNameFormat});
-        return specs;
+            tiles.push_back({row.tag, row.titleKey, row.imageNameFormat});
+        return tiles;
     }
 
 private:

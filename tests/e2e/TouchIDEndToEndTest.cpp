@@ -14,6 +14,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TouchIDItem.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 
 #include <gtest/gtest.h>
@@ -51,21 +52,9 @@ protected:
         sara::waitForHerAccounts(env, bank, kMobile);
     }
 
-    // The passcode in Sara's Touch ID item, read with the fingerprint approved; nothing without an item.
-    // The read joins the keychain's queue behind every operation issued before it, so when it answers,
-    // their answers have reached the main queue too.
+    // The passcode in Sara's Touch ID item; nothing without an item.
     std::optional<std::string> storedPasscode() {
-        prompt->setAnswer(BiometricResult::Approved);
-        bool answered = false;
-        std::optional<std::string> value;
-        platform::Keychain::shared().copyMatching(std::string(kMobile) + "047", "read by the test",
-                                                  [&](platform::OSStatus status, std::string stored) {
-                                                      if (status == platform::errSecSuccess)
-                                                          value = std::move(stored);
-                                                      answered = true;
-                                                  });
-        EXPECT_TRUE(env.runUntil([&] { return answered; })) << "the keychain did not answer";
-        return value;
+        return testing_support::storedTouchIdPasscode(env, *prompt, kMobile);
     }
 
     // How often the application asked for the fingerprint.

@@ -5,6 +5,7 @@
 #include "platform/security/FakeBiometricPrompt.h"
 #include "platform/security/InMemoryKeyProvider.h"
 #include "platform/security/Keychain.h"
+#include "testing/TouchIDItem.h"
 #include "tests/core/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -70,12 +71,7 @@ protected:
 
     // Whether the Touch ID item of this number exists (the fingerprint is approved).
     bool hasTouchIdItem(const std::string& mobile) {
-        bool found = false;
-        platform::Keychain::shared().copyMatching(
-            mobile + "047", "test",
-            [&](platform::OSStatus status, std::string) { found = status == platform::errSecSuccess; });
-        env.runLoop().runUntilIdle();
-        return found;
+        return testing_support::storedTouchIdPasscode(env, *prompt, mobile).has_value();
     }
 
     std::shared_ptr<platform::InMemoryKeyProvider> keys = platform::InMemoryKeyProvider::withRandomKey();

@@ -22,6 +22,7 @@
 #include "platform/view/Window.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
+#include "testing/TouchIDItem.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <functional>
@@ -135,15 +136,7 @@ protected:
 
     // The passcode of the Touch ID item, read with the fingerprint approved; nothing when it is gone.
     std::optional<std::string> touchIdItem() {
-        prompt->setAnswer(platform::BiometricResult::Approved);
-        std::optional<std::string> value;
-        platform::Keychain::shared().copyMatching(std::string(kMobile) + "047", "test",
-                                                  [&](platform::OSStatus status, std::string stored) {
-                                                      if (status == platform::errSecSuccess)
-                                                          value = std::move(stored);
-                                                  });
-        env.runLoop().runUntilIdle();
-        return value;
+        return testing_support::storedTouchIdPasscode(env, *prompt, kMobile);
     }
 
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();

@@ -12,6 +12,7 @@
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
 #include "testing/ScreenCover.h"
+#include "testing/TouchIDItem.h"
 #include "tests/ui/ScreenTestSupport.h"
 #include "ui/BKPlaceholderViewController.h"
 
@@ -88,15 +89,7 @@ protected:
 
     // The passcode of the Touch ID item of the registered number, read with the fingerprint approved.
     std::optional<std::string> storedTouchIdPasscode() {
-        prompt->setAnswer(platform::BiometricResult::Approved);
-        std::optional<std::string> value;
-        platform::Keychain::shared().copyMatching(std::string(kMobile) + "047", "test",
-                                                  [&](platform::OSStatus status, std::string stored) {
-                                                      if (status == platform::errSecSuccess)
-                                                          value = std::move(stored);
-                                                  });
-        env.runLoop().runUntilIdle();
-        return value;
+        return testing_support::storedTouchIdPasscode(env, *prompt, kMobile);
     }
 
     std::shared_ptr<platform::InMemoryKeyProvider> keys = platform::InMemoryKeyProvider::withRandomKey();
