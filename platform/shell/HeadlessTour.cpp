@@ -266,10 +266,7 @@ std::string formatSeconds(double seconds) {
 }
 
 std::string describe(const TourStep& step) {
-    static constexpr const char* kNames[] = {
-        "picture", "tap",  "tap-field",     "tap-row",         "tap-alert-button",
-        "type",    "wait", "wait-for-text", "wait-for-screen", "wait-for-alert"};
-    std::string text = kNames[static_cast<int>(step.action)];
+    std::string text(tourActionName(step.action));
     switch (step.action) {
     case TourStep::Action::TapField:
     case TourStep::Action::TapAlertButton:

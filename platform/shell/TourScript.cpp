@@ -61,55 +61,78 @@ bool isPictureName(std::string_view name) {
     return true;
 }
 
+constexpr std::string_view kActionNames[] = {
+    "picture", "tap",  "tap-field",     "tap-row",         "tap-alert-button",
+    "type",    "wait", "wait-for-text", "wait-for-screen", "wait-for-alert"};
+static_assert(std::size(kActionNames) == static_cast<std::size_t>(TourStep::Action::WaitForAlert) + 1);
+
+std::optional<TourStep::Action> actionNamed(std::string_view word) {
+    for (std::size_t i = 0; i < std::size(kActionNames); ++i)
+        if (kActionNames[i] == word)
+            return static_cast<TourStep::Action>(i);
+    return std::nullopt;
+}
+
 // Reads one step, or says what is wrong with it.
 std::string readStep(std::string_view line, TourStep& step) {
     std::string_view rest;
-    const std::string_view action = firstWord(line, rest);
-    if (action == "picture") {
+    const std::string_view word = firstWord(line, rest);
+    const auto action = actionNamed(word);
+    if (!action)
+        return "unknown step \"" + std::string(word) + "\"";
+    step.action = *action;
+    const std::string name(word);
+    switch (*action) {
+    case TourStep::Action::Picture:
         if (!isPictureName(rest))
             return "a picture needs a name of letters, digits, \"-\" and \"_\"";
-        step.action = TourStep::Action::Picture;
         step.text = rest;
-    } else if (action == "tap" || action == "type") {
+        return {};
+    case TourStep::Action::Tap:
+    case TourStep::Action::Type:
         if (rest.empty())
-            return std::string(action) + " needs a text";
-        step.action = action == "tap" ? TourStep::Action::Tap : TourStep::Action::Type;
+            return name + " needs a text";
         step.text = rest;
-    } else if (action == "tap-field" || action == "tap-alert-button") {
+        return {};
+    case TourStep::Action::TapField:
+    case TourStep::Action::TapAlertButton: {
+        const bool field = *action == TourStep::Action::TapField;
         const auto number = wholeNumber(rest);
-        if (!number || (action == "tap-field" && *number == 0))
-            return std::string(action) +
-                   (action == "tap-field" ? " needs a number from 1" : " needs an index");
-        step.action = action == "tap-field" ? TourStep::Action::TapField : TourStep::Action::TapAlertButton;
+        if (!number || (field && *number == 0))
+            return name + (field ? " needs a number from 1" : " needs an index");
         step.first = *number;
-    } else if (action == "tap-row") {
+        return {};
+    }
+    case TourStep::Action::TapRow: {
         std::string_view rowWord;
         const auto section = wholeNumber(firstWord(rest, rowWord));
         const auto row = wholeNumber(rowWord);
         if (!section || !row)
-            return "tap-row needs a section and a row";
-        step.action = TourStep::Action::TapRow;
+            return name + " needs a section and a row";
         step.first = *section;
         step.second = *row;
-    } else if (action == "wait" || action == "wait-for-alert") {
+        return {};
+    }
+    case TourStep::Action::Wait:
+    case TourStep::Action::WaitForAlert: {
         const auto seconds = secondsIn(rest);
         if (!seconds)
-            return std::string(action) + " needs seconds from 0 to 600";
-        step.action = action == "wait" ? TourStep::Action::Wait : TourStep::Action::WaitForAlert;
+            return name + " needs seconds from 0 to 600";
         step.seconds = *seconds;
-    } else if (action == "wait-for-text" || action == "wait-for-screen") {
+        return {};
+    }
+    case TourStep::Action::WaitForText:
+    case TourStep::Action::WaitForScreen: {
         std::string_view what;
         const auto seconds = secondsIn(firstWord(rest, what));
         if (!seconds || what.empty())
-            return std::string(action) + " needs seconds from 0 to 600 and what to wait for";
-        step.action =
-            action == "wait-for-text" ? TourStep::Action::WaitForText : TourStep::Action::WaitForScreen;
+            return name + " needs seconds from 0 to 600 and what to wait for";
         step.seconds = *seconds;
         step.text = what;
-    } else {
-        return "unknown step \"" + std::string(action) + "\"";
+        return {};
     }
-    return {};
+    }
+    return "unknown step \"" + name + "\"";
 }
 
 } // namespace
@@ -135,6 +158,11 @@ TourScriptParse parseTourScript(std::string_view source) {
         parsed.script.steps.push_back(std::move(step));
     }
     return parsed;
+}
+
+std::string_view tourActionName(TourStep::Action action) {
+    const auto index = static_cast<std::size_t>(action);
+    return index < std::size(kActionNames) ? kActionNames[index] : std::string_view("?");
 }
 
 TourScriptParse loadTourScript(const std::filesystem::path& file) {

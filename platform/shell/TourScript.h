@@ -62,6 +62,9 @@ struct TourScriptParse {
 
 TourScriptParse parseTourScript(std::string_view source);
 
+// The word that names the action in a script ("tap-row").
+std::string_view tourActionName(TourStep::Action action);
+
 // Reads and parses the file; an unreadable file is refused with its name.
 TourScriptParse loadTourScript(const std::filesystem::path& file);
 
