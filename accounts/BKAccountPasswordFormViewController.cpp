@@ -41,25 +41,13 @@ void BKAccountPasswordFormViewController::viewDidLoad() {
     navigationItem().setLeftItemsSupplementBackButton(true);
 
     auto table = tableView();
-    const double width = table->bounds().width();
     const std::string identifier = passwordCellIdentifier();
-    table->registerCellFactory(identifier,
-                               [identifier, width] { return BKMakeTextFieldCell(identifier, width); });
-    const std::weak_ptr<BKAccountPasswordFormViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    BKRegisterTextFieldCells(*table, identifier);
+    closeKeyboardOnTableTap();
 }
 
 void BKAccountPasswordFormViewController::menuAnimated(bool opening) {
     closeKeyboardWhenMenuOpens(opening);
-}
-
-void BKAccountPasswordFormViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 // --- Account, checks and sending ---------------------------------------------------------------------

@@ -43,8 +43,6 @@ public:
     void viewDidLoad() override;
     // Opening the drop-down menu closes the keyboard.
     void menuAnimated(bool opening) override;
-    // A tap anywhere on the table closes the keyboard.
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
 
     // --- Account, checks and sending ----------------------------------------------------------------
     // The account row: with no stored account an alert says so; with one it is chosen at once; with

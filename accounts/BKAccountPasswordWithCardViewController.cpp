@@ -61,16 +61,8 @@ void BKAccountPasswordWithCardViewController::viewDidLoad() {
     }
 
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(kFieldCellIdentifier,
-                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
-    const std::weak_ptr<BKAccountPasswordWithCardViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    closeKeyboardOnTableTap();
 }
 
 void BKAccountPasswordWithCardViewController::viewWillAppear(bool animated) {
@@ -92,10 +84,6 @@ void BKAccountPasswordWithCardViewController::showFirstRunBars() {
         navigation->setNavigationBarHidden(false);
         navigation->setToolbarHidden(false);
     }
-}
-
-void BKAccountPasswordWithCardViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 void BKAccountPasswordWithCardViewController::btnCancel_tap() {

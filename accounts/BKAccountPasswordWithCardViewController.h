@@ -79,7 +79,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
     // First-run mode's cancel button: closes the modal navigation controller.
     void btnCancel_tap();
 

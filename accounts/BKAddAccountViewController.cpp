@@ -42,16 +42,8 @@ void BKAddAccountViewController::viewDidLoad() {
     buildBars();
 
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(kFieldCellIdentifier,
-                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
-    const std::weak_ptr<BKAddAccountViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    closeKeyboardOnTableTap();
 }
 
 void BKAddAccountViewController::buildBars() {
@@ -78,10 +70,6 @@ void BKAddAccountViewController::buildBars() {
 
 void BKAddAccountViewController::menuAnimated(bool opening) {
     closeKeyboardWhenMenuOpens(opening);
-}
-
-void BKAddAccountViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 // --- Checks and sending ----------------------------------------------------------------------------

@@ -52,8 +52,6 @@ public:
     void viewDidLoad() override;
     // Opening the drop-down menu ends editing.
     void menuAnimated(bool opening) override;
-    // A tap anywhere on the table ends editing.
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
 
     // The localised texts of every failed check, in the form's order and without separator ("" when
     // every check passes): an empty or invalid account number, then an empty password.

@@ -69,16 +69,8 @@ void BKCalculateBinViewController::viewDidLoad() {
     navigationItem().setLeftItemsSupplementBackButton(true);
 
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(kAccountCellIdentifier,
-                               [width] { return BKMakeTextFieldCell(kAccountCellIdentifier, width); });
-    const std::weak_ptr<BKCalculateBinViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    BKRegisterTextFieldCells(*table, kAccountCellIdentifier);
+    closeKeyboardOnTableTap();
 }
 
 void BKCalculateBinViewController::viewDidAppear(bool animated) {
@@ -89,10 +81,6 @@ void BKCalculateBinViewController::viewDidAppear(bool animated) {
 
 void BKCalculateBinViewController::menuAnimated(bool opening) {
     closeKeyboardWhenMenuOpens(opening);
-}
-
-void BKCalculateBinViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 std::shared_ptr<platform::TextField> BKCalculateBinViewController::accountField() {

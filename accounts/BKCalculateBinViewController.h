@@ -47,7 +47,6 @@ public:
     void viewDidAppear(bool animated) override;
     // Opening the drop-down menu closes the keyboard.
     void menuAnimated(bool opening) override;
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
 
     // The first failed check's text, or "" when the number can have an IBAN computed.
     std::string failedCheck() const;

@@ -39,25 +39,13 @@ void BKTransferAccountViewController::viewDidLoad() {
     navigationItem().setLeftItemsSupplementBackButton(true);
 
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(kFieldCellIdentifier,
-                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
+    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
     table->registerCellFactory(kRowCellIdentifier, makeRowCell);
-    const std::weak_ptr<BKTransferAccountViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    closeKeyboardOnTableTap();
 }
 
 void BKTransferAccountViewController::menuAnimated(bool opening) {
     closeKeyboardWhenMenuOpens(opening);
-}
-
-void BKTransferAccountViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 bool BKTransferAccountViewController::checkFiled() {

@@ -29,7 +29,6 @@ public:
     void viewDidLoad() override;
     // Opening the drop-down menu closes the keyboard.
     void menuAnimated(bool opening) override;
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
     // Collects no message and passes.
     bool checkFiled();
 

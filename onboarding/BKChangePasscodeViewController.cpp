@@ -52,24 +52,12 @@ void BKChangePasscodeViewController::viewDidLoad() {
     navigationItem().setLeftItemsSupplementBackButton(true);
 
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(kFieldCellIdentifier,
-                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
-    const std::weak_ptr<BKChangePasscodeViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    closeKeyboardOnTableTap();
 }
 
 void BKChangePasscodeViewController::menuAnimated(bool opening) {
     closeKeyboardWhenMenuOpens(opening);
-}
-
-void BKChangePasscodeViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 // --- Checks and sending ------------------------------------------------------------------------------

@@ -72,7 +72,6 @@ public:
     void viewDidLoad() override;
     // Opening the drop-down menu closes the keyboard.
     void menuAnimated(bool opening) override;
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
 
     // The texts of every failed check, joined without separator ("" when all pass).
     std::string failedChecks() const;

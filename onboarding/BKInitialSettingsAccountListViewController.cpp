@@ -92,15 +92,8 @@ void BKInitialSettingsAccountListViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(kAccountCellIdentifier, [width] { return makeAccountCell(width); });
-    table->registerCellFactory(kFieldCellIdentifier,
-                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
-    const std::weak_ptr<BKInitialSettingsAccountListViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    closeKeyboardOnTableTap();
 }
 
 void BKInitialSettingsAccountListViewController::buildToolbar() {
@@ -132,10 +125,6 @@ void BKInitialSettingsAccountListViewController::viewWillAppear(bool animated) {
 
 void BKInitialSettingsAccountListViewController::menuAnimated(bool opening) {
     closeKeyboardWhenMenuOpens(opening);
-}
-
-void BKInitialSettingsAccountListViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 void BKInitialSettingsAccountListViewController::loadAllData() {

@@ -56,8 +56,6 @@ public:
     void btnSend_tap();
     // The toolbar's end button: the main menu becomes the window's root by the flip.
     void btnEnd_tap();
-    // A tap anywhere on the table closes the keyboard.
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
 
     // "new" answered (an added account and a refusal alike): the text is shown and the list read
     // again; the typed values stay.

@@ -109,14 +109,7 @@ void BKMobileViewController::viewDidLoad() {
     table->setSeparatorColor(platform::Color::clear());
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(kMobileCellIdentifier), [width] { return makeMobileCell(width); });
-    // A tap anywhere closes the keyboard; the tap still reaches the row or field under it.
-    const std::weak_ptr<platform::View> weakTable = table;
-    auto closeKeyboard = platform::TapGestureRecognizer::create([weakTable](platform::GestureRecognizer&) {
-        if (auto view = weakTable.lock())
-            view->endEditing(true);
-    });
-    closeKeyboard->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(closeKeyboard);
+    closeKeyboardOnTableTap();
 }
 
 void BKMobileViewController::viewWillAppear(bool animated) {

@@ -94,16 +94,8 @@ void BKNewResetPasscodeViewController::viewDidLoad() {
     navigationItem().setLeftItemsSupplementBackButton(true);
 
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(kFieldCellIdentifier,
-                               [width] { return BKMakeTextFieldCell(kFieldCellIdentifier, width); });
-    const std::weak_ptr<BKNewResetPasscodeViewController> weakSelf = self();
-    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
-        if (auto screen = weakSelf.lock())
-            screen->handleSingleTap(recognizer);
-    });
-    tap->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(tap);
+    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    closeKeyboardOnTableTap();
 }
 
 void BKNewResetPasscodeViewController::viewWillAppear(bool animated) {
@@ -117,10 +109,6 @@ void BKNewResetPasscodeViewController::viewDidAppear(bool animated) {
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(tableView()->cellForRowAtIndexPath({0, 0}));
     if (auto field = cell ? cell->textValue() : nullptr)
         field->becomeFirstResponder();
-}
-
-void BKNewResetPasscodeViewController::handleSingleTap(platform::GestureRecognizer&) {
-    view()->endEditing(true);
 }
 
 // --- Checks and sending ------------------------------------------------------------------------------

@@ -54,7 +54,6 @@ public:
     void viewWillAppear(bool animated) override;
     // The cursor goes into the verification-code field.
     void viewDidAppear(bool animated) override;
-    void handleSingleTap(platform::GestureRecognizer& recognizer);
 
     // The localised text of the first check the typed values fail, or nothing when all pass.
     std::optional<std::string> firstFailedCheck() const;

@@ -41,18 +41,8 @@ void BKPasscodeFormViewController::viewDidLoad() {
     if (leftItemsSupplementBackButton())
         navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(std::string(kPasscodeCellIdentifier), [width] {
-        return BKMakeTextFieldCell(std::string(kPasscodeCellIdentifier), width);
-    });
-    // A tap anywhere closes the keyboard; the tap still reaches the row or field under it.
-    const std::weak_ptr<platform::View> weakTable = table;
-    auto closeKeyboard = platform::TapGestureRecognizer::create([weakTable](platform::GestureRecognizer&) {
-        if (auto view = weakTable.lock())
-            view->endEditing(true);
-    });
-    closeKeyboard->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(closeKeyboard);
+    BKRegisterTextFieldCells(*table, std::string(kPasscodeCellIdentifier));
+    closeKeyboardOnTableTap();
 }
 
 // --- Table ---------------------------------------------------------------------------------------

@@ -75,18 +75,8 @@ void BKVerifyViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
-    const double width = table->bounds().width();
-    table->registerCellFactory(std::string(kVerifyCellIdentifier), [width] {
-        return BKMakeTextFieldCell(std::string(kVerifyCellIdentifier), width);
-    });
-    // A tap anywhere closes the keyboard; the tap still reaches the row or field under it.
-    const std::weak_ptr<platform::View> weakTable = table;
-    auto closeKeyboard = platform::TapGestureRecognizer::create([weakTable](platform::GestureRecognizer&) {
-        if (auto view = weakTable.lock())
-            view->endEditing(true);
-    });
-    closeKeyboard->setCancelsTouchesInView(false);
-    table->addGestureRecognizer(closeKeyboard);
+    BKRegisterTextFieldCells(*table, std::string(kVerifyCellIdentifier));
+    closeKeyboardOnTableTap();
 }
 
 void BKVerifyViewController::viewWillAppear(bool animated) {

@@ -3,6 +3,7 @@
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "platform/view/Label.h"
+#include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "ui/BKTextFieldCell.h"
@@ -66,4 +67,10 @@ std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIde
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     cell->awakeFromNib();
     return cell;
+}
+
+void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier) {
+    const double width = table.bounds().width();
+    table.registerCellFactory(
+        reuseIdentifier, [reuseIdentifier, width] { return BKMakeTextFieldCell(reuseIdentifier, width); });
 }

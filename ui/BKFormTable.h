@@ -6,6 +6,7 @@
 #include <string>
 
 namespace platform {
+class TableView;
 class TableViewCell;
 class View;
 } // namespace platform
@@ -33,3 +34,6 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title);
 // caption on the reading side (right in Persian, left in English), the field beside it, both styled
 // by the cell. Screens set texts, placeholders, secure entry and the field's delegate themselves.
 std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width);
+
+// Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now.
+void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier);

@@ -4,6 +4,7 @@
 #include "core/model/Account.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/GestureRecognizer.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 
@@ -86,6 +87,21 @@ std::vector<std::shared_ptr<platform::ManagedObject>> BKTableViewController::loa
 void BKTableViewController::closeKeyboardWhenMenuOpens(bool opening) {
     if (opening)
         view()->endEditing(true);
+}
+
+void BKTableViewController::closeKeyboardOnTableTap() {
+    const std::weak_ptr<BKTableViewController> weakSelf =
+        std::static_pointer_cast<BKTableViewController>(shared_from_this());
+    auto tap = platform::TapGestureRecognizer::create([weakSelf](platform::GestureRecognizer& recognizer) {
+        if (auto screen = weakSelf.lock())
+            screen->handleSingleTap(recognizer);
+    });
+    tap->setCancelsTouchesInView(false);
+    tableView()->addGestureRecognizer(tap);
+}
+
+void BKTableViewController::handleSingleTap(platform::GestureRecognizer&) {
+    view()->endEditing(true);
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -42,6 +42,11 @@ public:
 protected:
     // What most table screens do when the drop-down menu opens: the keyboard closes.
     void closeKeyboardWhenMenuOpens(bool opening);
+    // What the forms do: a tap anywhere on the table closes the keyboard (handleSingleTap) and still
+    // reaches the row under it. Call once the view has loaded.
+    void closeKeyboardOnTableTap();
+    // The table tap of closeKeyboardOnTableTap: editing ends in the whole view.
+    void handleSingleTap(platform::GestureRecognizer& recognizer);
     // A reused cell of `table` under `identifier`, or a new one of the default style.
     static std::shared_ptr<platform::TableViewCell> defaultStyleCell(platform::TableView& table,
                                                                      std::string_view identifier);
