@@ -179,17 +179,12 @@ BKAccountPasswordFormViewController::tableViewCellForRowAtIndexPath(platform::Ta
         tableView.dequeueReusableCellWithIdentifier(passwordCellIdentifier()));
     if (!cell)
         return cell;
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    const std::string caption = BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORD");
-    if (auto label = cell->customTextLabel())
-        label->setText(caption);
-    if (auto field = cell->textValue()) {
-        field->setPlaceholder(caption);
-        field->setDelegate(self());
-        field->setSecureTextEntry(true);
-        field->setKeyboardType(BKNumericKeyboardType());
-        field->setText(accountpassword_);
-    }
+    BKFieldRow row;
+    row.caption = BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORD");
+    row.text = accountpassword_;
+    row.keyboard = BKNumericKeyboardType();
+    row.secure = true;
+    BKFillFieldRow(*cell, row, self());
     return cell;
 }
 

@@ -238,20 +238,14 @@ BKAccountPasswordWithCardViewController::accountRow(platform::TableView& tableVi
         tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
     if (!cell)
         return cell;
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    const std::string caption = BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER");
-    if (auto label = cell->customTextLabel())
-        label->setText(caption);
-    if (auto field = cell->textValue()) {
-        if (!accNo_.empty())
-            accountnumber_ = accNo_;
-        field->setPlaceholder(caption);
-        field->setTag(kAccountNumberTag);
-        field->setDelegate(self());
-        field->setKeyboardType(BKNumericKeyboardType());
-        field->setSecureTextEntry(false);
-        field->setText(accountnumber_);
-    }
+    if (cell->textValue() && !accNo_.empty())
+        accountnumber_ = accNo_;
+    BKFieldRow fieldRow;
+    fieldRow.caption = BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER");
+    fieldRow.text = accountnumber_;
+    fieldRow.tag = kAccountNumberTag;
+    fieldRow.keyboard = BKNumericKeyboardType();
+    BKFillFieldRow(*cell, fieldRow, self());
     return cell;
 }
 
@@ -261,21 +255,16 @@ BKAccountPasswordWithCardViewController::cardRow(platform::TableView& tableView,
         tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
     if (!cell)
         return cell;
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     const bool isPassword = row == 1;
-    const std::string caption =
+    BKFieldRow fieldRow;
+    fieldRow.caption =
         BKLocalizedString(isPassword ? "APPLICATION_UI_SECONDCARDPASSWORD" : "APPLICATION_UI_CARDNUMBER");
-    if (auto label = cell->customTextLabel())
-        label->setText(caption);
-    if (auto field = cell->textValue()) {
-        field->setPlaceholder(caption);
-        field->setTag(isPassword ? kCardPasswordTag : kCardNumberTag);
-        field->setDelegate(self());
-        field->setKeyboardType(BKNumericKeyboardType());
-        // The second password never shows what is typed.
-        field->setSecureTextEntry(isPassword);
-        field->setText(isPassword ? cardpassword_ : groupDigitsByFour(cardnumber_, '-'));
-    }
+    fieldRow.text = isPassword ? cardpassword_ : groupDigitsByFour(cardnumber_, '-');
+    fieldRow.tag = isPassword ? kCardPasswordTag : kCardNumberTag;
+    fieldRow.keyboard = BKNumericKeyboardType();
+    // The second password never shows what is typed.
+    fieldRow.secure = isPassword;
+    BKFillFieldRow(*cell, fieldRow, self());
     return cell;
 }
 

@@ -181,19 +181,14 @@ BKAddAccountViewController::tableViewCellForRowAtIndexPath(platform::TableView& 
     if (!cell)
         return cell;
     const bool isPassword = indexPath.section == kAccountPasswordTag;
-    const std::string caption =
+    BKFieldRow row;
+    row.caption =
         BKLocalizedString(isPassword ? "APPLICATION_UI_ACCOUNTPASSWORD" : "APPLICATION_UI_ACCOUNTNUMBER");
-    if (auto label = cell->customTextLabel())
-        label->setText(caption);
-    if (auto field = cell->textValue()) {
-        field->setPlaceholder(caption);
-        field->setTag(isPassword ? kAccountPasswordTag : kAccountNumberTag);
-        field->setDelegate(std::static_pointer_cast<platform::TextFieldDelegate>(self()));
-        field->setKeyboardType(BKNumericKeyboardType());
-        field->setSecureTextEntry(isPassword);
-        field->setText(isPassword ? password_ : accountNumber_);
-    }
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    row.text = isPassword ? password_ : accountNumber_;
+    row.tag = isPassword ? kAccountPasswordTag : kAccountNumberTag;
+    row.keyboard = BKNumericKeyboardType();
+    row.secure = isPassword;
+    BKFillFieldRow(*cell, row, std::static_pointer_cast<platform::TextFieldDelegate>(self()));
     return cell;
 }
 

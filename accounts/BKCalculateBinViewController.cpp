@@ -259,16 +259,11 @@ BKCalculateBinViewController::tableViewCellForRowAtIndexPath(platform::TableView
         tableView.dequeueReusableCellWithIdentifier(kAccountCellIdentifier));
     if (!cell)
         return cell;
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    const std::string caption = BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER");
-    if (auto label = cell->customTextLabel())
-        label->setText(caption);
-    if (auto field = cell->textValue()) {
-        field->setPlaceholder(caption);
-        field->setDelegate(self());
-        field->setKeyboardType(BKNumericKeyboardType());
-        field->setText(accountnumber_);
-    }
+    BKFieldRow row;
+    row.caption = BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER");
+    row.text = accountnumber_;
+    row.keyboard = BKNumericKeyboardType();
+    BKFillFieldRow(*cell, row, self());
     return cell;
 }
 

@@ -83,16 +83,11 @@ BKTransferAccountViewController::tableViewCellForRowAtIndexPath(platform::TableV
         tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
     if (!cell)
         return cell;
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    const std::string caption = BKLocalizedString("APPLICATION_UI_MOBILENUMBER");
-    if (auto label = cell->customTextLabel())
-        label->setText(caption);
-    if (auto field = cell->textValue()) {
-        field->setPlaceholder(caption);
-        field->setDelegate(self());
-        field->setKeyboardType(BKNumericKeyboardType());
-        field->setText(mobilenumber_);
-    }
+    BKFieldRow row;
+    row.caption = BKLocalizedString("APPLICATION_UI_MOBILENUMBER");
+    row.text = mobilenumber_;
+    row.keyboard = BKNumericKeyboardType();
+    BKFillFieldRow(*cell, row, self());
     return cell;
 }
 

@@ -243,19 +243,14 @@ BKInitialSettingsAccountListViewController::tableViewCellForRowAtIndexPath(platf
         if (!cell)
             return cell;
         const bool isPassword = indexPath.row == kAccountPasswordTag;
-        const std::string key =
-            isPassword ? "APPLICATION_UI_ACCOUNTPASSWORD" : "APPLICATION_UI_ACCOUNTNUMBER";
-        if (auto label = cell->customTextLabel())
-            label->setText(BKLocalizedString(key));
-        if (auto field = cell->textValue()) {
-            field->setPlaceholder(BKLocalizedString(key));
-            field->setTag(indexPath.row);
-            field->setDelegate(self());
-            field->setKeyboardType(BKNumericKeyboardType());
-            field->setSecureTextEntry(isPassword);
-            field->setText(isPassword ? accountPassword_ : accountNumber_);
-        }
-        cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+        BKFieldRow row;
+        row.caption =
+            BKLocalizedString(isPassword ? "APPLICATION_UI_ACCOUNTPASSWORD" : "APPLICATION_UI_ACCOUNTNUMBER");
+        row.text = isPassword ? accountPassword_ : accountNumber_;
+        row.tag = indexPath.row;
+        row.keyboard = BKNumericKeyboardType();
+        row.secure = isPassword;
+        BKFillFieldRow(*cell, row, self());
         return cell;
     }
     auto cell = defaultStyleCell(tableView, kCardLinkCellIdentifier);

@@ -247,21 +247,18 @@ BKNewResetPasscodeViewController::tableViewCellForRowAtIndexPath(platform::Table
         tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
     if (!cell)
         return cell;
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    if (auto label = cell->customTextLabel())
-        label->setText(BKLocalizedString(row->labelKey));
-    if (auto field = cell->textValue()) {
-        field->setPlaceholder(BKLocalizedString(row->placeholderKey));
-        field->setTag(row->tag);
-        field->setDelegate(self());
-        field->setKeyboardType(row->numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default);
-        field->setSecureTextEntry(row->secure);
-        // A reused cell shows what was typed in the row it now stands for.
-        const std::string* typed[] = {&confirmCode_, &accNo_,    &card4last_,
-                                      &card2pin_,    &passcode_, &confirmpasscode_};
-        const std::string& value = *typed[row->tag];
-        field->setText(row->tag == kCardNumberTag ? groupDigitsByFour(value, '-') : value);
-    }
+    // A reused cell shows what was typed in the row it now stands for.
+    const std::string* typed[] = {&confirmCode_, &accNo_,    &card4last_,
+                                  &card2pin_,    &passcode_, &confirmpasscode_};
+    const std::string& value = *typed[row->tag];
+    BKFieldRow fieldRow;
+    fieldRow.caption = BKLocalizedString(row->labelKey);
+    fieldRow.placeholder = BKLocalizedString(row->placeholderKey);
+    fieldRow.text = row->tag == kCardNumberTag ? groupDigitsByFour(value, '-') : value;
+    fieldRow.tag = row->tag;
+    fieldRow.keyboard = row->numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
+    fieldRow.secure = row->secure;
+    BKFillFieldRow(*cell, fieldRow, self());
     return cell;
 }
 

@@ -74,3 +74,18 @@ void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reu
     table.registerCellFactory(
         reuseIdentifier, [reuseIdentifier, width] { return BKMakeTextFieldCell(reuseIdentifier, width); });
 }
+
+void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
+                    const std::shared_ptr<platform::TextFieldDelegate>& delegate) {
+    cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    if (auto label = cell.customTextLabel())
+        label->setText(row.caption);
+    if (auto field = cell.textValue()) {
+        field->setPlaceholder(row.placeholder.empty() ? row.caption : row.placeholder);
+        field->setTag(row.tag);
+        field->setDelegate(delegate);
+        field->setKeyboardType(row.keyboard);
+        field->setSecureTextEntry(row.secure);
+        field->setText(row.text);
+    }
+}

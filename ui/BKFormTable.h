@@ -2,6 +2,7 @@
 
 #include "platform/view/TextField.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,23 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title);
 // caption on the reading side (right in Persian, left in English), the field beside it, both styled
 // by the cell. Screens set texts, placeholders, secure entry and the field's delegate themselves.
 std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width);
+
+// What a caption-and-field row of a form shows.
+struct BKFieldRow {
+    std::string caption;
+    // The field's placeholder; the caption when empty.
+    std::string placeholder;
+    // What the field holds: the value typed so far for this row (a reused cell stands for a new row).
+    std::string text;
+    std::int64_t tag = 0;
+    platform::KeyboardType keyboard = platform::KeyboardType::Default;
+    bool secure = false;
+};
+
+// Fills a caption-and-field cell for `row`: no selection highlight, the caption, and the field with
+// the row's placeholder, tag, keyboard, secure entry and text, `delegate` answering for it.
+void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
+                    const std::shared_ptr<platform::TextFieldDelegate>& delegate);
 
 // Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now.
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier);
