@@ -94,6 +94,7 @@ BKSendResult BKService::sendData() {
     connection_->setHTTPBody(requestMessageBody);
     if (!testInternetConnection()) {
         if (const auto receiver = delegate()) {
+            receiver->serviceWillReportOutcome(*this);
             receiver->serviceNetworkUnavailable(*this);
         }
         return BKSendResult::NetworkUnavailable;
@@ -150,6 +151,7 @@ void BKService::connectionTimeOut(VXConnection&) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
     if (const auto receiver = delegate()) {
+        receiver->serviceWillReportOutcome(*this);
         receiver->serviceTimeOut(*this);
     }
 }
@@ -158,6 +160,7 @@ void BKService::connectionFailedWithError(VXConnection&, const platform::Error& 
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
     if (const auto receiver = delegate()) {
+        receiver->serviceWillReportOutcome(*this);
         receiver->serviceFailedWithError(*this, error);
     }
 }
@@ -165,6 +168,9 @@ void BKService::connectionFailedWithError(VXConnection&, const platform::Error& 
 void BKService::connectionFinishedWithData(VXConnection&, const std::vector<std::uint8_t>& data) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
+    if (const auto receiver = delegate()) {
+        receiver->serviceWillReportOutcome(*this);
+    }
     const std::string_view body(reinterpret_cast<const char*>(data.data()), data.size());
     if (body == kSessionInvalid) {
         if (const auto receiver = delegate()) {

@@ -18,6 +18,10 @@ public:
     // The request has been built and is about to be handed to the transport; screens show their
     // loading overlay. Not sent when the request was refused.
     virtual void serviceStart(BKService& /*service*/) {}
+    // The request has ended (a reply, a failure, a time-out or no network) and its outcome message
+    // follows at once, in the same turn of the run loop. Told once per request before any outcome
+    // reaches the delegate, so that the screen frame takes its overlay away in one place.
+    virtual void serviceWillReportOutcome(BKService& /*service*/) {}
     // No byte arrived for the time-out period; the request has been abandoned.
     virtual void serviceTimeOut(BKService& /*service*/) {}
     // The transport failed (the platform's error, passed on unchanged).
