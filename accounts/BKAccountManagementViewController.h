@@ -3,7 +3,7 @@
 #include "accounts/BKAccountManagementViewControllerDelegate.h"
 #include "accounts/BKDeleteAccountServiceDelegate.h"
 #include "accounts/BKSetDefaultAccountServiceDelegate.h"
-#include "accounts/BKUpdateAccountInfoServiceDelegate.h"
+#include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
 #include "platform/view/ActionSheetDelegate.h"
 #include "platform/view/IndexPath.h"
 #include "ui/BKTableViewController.h"

@@ -14,8 +14,8 @@
 #include "accounts/BKSetDefaultAccountService.h"
 #include "accounts/BKTotalAccountsBalanceService.h"
 #include "accounts/BKTransferAccountService.h"
-#include "accounts/BKUpdateAccountInfoService.h"
 #include "core/BKServiceRegistry.h"
+#include "core/commands/BKUpdateAccountInfoService.h"
 
 void BKRegisterAccountsServices() {
     auto& registry = BKServiceRegistry::shared();

@@ -1,42 +1,32 @@
 #pragma once
 
-#include "accounts/BKAccountListService.h"
 #include "accounts/BKDeleteAccountServiceDelegate.h"
+#include "core/commands/BKAccountListCommand.h"
 
-#include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-// "rmv": removes an account from mobile banking: sends the row's account number. Its data reply is worded
-// as the localised message key used as a format over the first message parameter, and also over the
-// second when it is there and not empty; the account list in it is stored as BKAccountListService says.
-class BKDeleteAccountService final : public BKAccountListService {
+// "rmv": removes an account from mobile banking: sends the row's account number. Its data reply is
+// worded as the localised message key used as a format over the first message parameter, and also over
+// the second when it is there and not empty; the account list in it is stored.
+class BKDeleteAccountService final
+    : public BKAccountListCommand<BKDeleteAccountService, BKDeleteAccountServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKDeleteAccountService";
-    static constexpr std::string_view kCommandName = "rmv";
-
-    static std::shared_ptr<BKDeleteAccountService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKDeleteAccountServiceDelegate.
-    std::shared_ptr<BKDeleteAccountServiceDelegate> delegate() const {
-        return delegateAs<BKDeleteAccountServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKDeleteAccountServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKDeleteAccountService", "rmv");
+    static constexpr auto kDelegateMessage =
+        &BKDeleteAccountServiceDelegate::deleteAccountServiceSeccessWithString;
 
     const std::string& AccountNumber() const { return accountNumber_; }
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
 
-    void requestMessage() override;
+    std::vector<std::string> requestFields() const { return {accountNumber_}; }
+    static std::optional<std::string> successText(const BKReply& reply) {
+        return BKMessageKeyWordedWithParameters(reply.parts, BKSecondParameter::UsedWhenPresent);
+    }
 
 private:
+    friend BKCommand;
     BKDeleteAccountService() = default;
 
-    std::optional<std::string> successText() const override;
-    void reportToDelegate() override;
     std::string accountNumber_;
 };

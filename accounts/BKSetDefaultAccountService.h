@@ -1,42 +1,32 @@
 #pragma once
 
-#include "accounts/BKAccountListService.h"
 #include "accounts/BKSetDefaultAccountServiceDelegate.h"
+#include "core/commands/BKAccountListCommand.h"
 
-#include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // "def": makes an account the default one: sends the row's account number. Its data reply is worded as
 // the localised message key used as a format over the first message parameter; the account list in it
-// is stored as BKAccountListService says.
-class BKSetDefaultAccountService final : public BKAccountListService {
+// is stored.
+class BKSetDefaultAccountService final
+    : public BKAccountListCommand<BKSetDefaultAccountService, BKSetDefaultAccountServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKSetDefaultAccountService";
-    static constexpr std::string_view kCommandName = "def";
-
-    static std::shared_ptr<BKSetDefaultAccountService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKSetDefaultAccountServiceDelegate.
-    std::shared_ptr<BKSetDefaultAccountServiceDelegate> delegate() const {
-        return delegateAs<BKSetDefaultAccountServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKSetDefaultAccountServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKSetDefaultAccountService", "def");
+    static constexpr auto kDelegateMessage =
+        &BKSetDefaultAccountServiceDelegate::setDefaultAccountServiceSeccessWithString;
 
     const std::string& AccountNumber() const { return accountNumber_; }
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
 
-    void requestMessage() override;
+    std::vector<std::string> requestFields() const { return {accountNumber_}; }
+    static std::optional<std::string> successText(const BKReply& reply) {
+        return BKMessageKeyWordedWithParameters(reply.parts, BKSecondParameter::Ignored);
+    }
 
 private:
+    friend BKCommand;
     BKSetDefaultAccountService() = default;
 
-    std::optional<std::string> successText() const override;
-    void reportToDelegate() override;
     std::string accountNumber_;
 };

@@ -1,7 +1,7 @@
 #include "accounts/BKTransferAccountService.h"
 
-#include "accounts/BKAccountList.h"
 #include "core/BKLocalization.h"
+#include "core/commands/BKAccountList.h"
 #include "platform/foundation/Format.h"
 
 std::shared_ptr<BKTransferAccountService> BKTransferAccountService::create() {

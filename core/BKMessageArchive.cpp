@@ -60,7 +60,24 @@ std::string BKMessageArchive::archivedClassName(std::string_view className, std:
     return name;
 }
 
+BKArchiving BKMessageArchive::archivingForClassName(std::string_view className) {
+    if (!isArchived(className)) {
+        return BKArchiving::never();
+    }
+    BKArchiving archiving = BKArchiving::as(typeForClassName(className));
+    archiving.withDestinationName = className == kCardToCardStepTwo;
+    return archiving;
+}
+
 bool BKMessageArchive::archiveReply(platform::ManagedObjectContext* context, std::string_view className,
+                                    std::string_view destName, std::span<const std::uint8_t> body,
+                                    std::int64_t httpStatus, platform::Date when) {
+    BKCommandFacts facts(className, "");
+    facts.archiving = archivingForClassName(className);
+    return archiveReply(context, facts, destName, body, httpStatus, when);
+}
+
+bool BKMessageArchive::archiveReply(platform::ManagedObjectContext* context, const BKCommandFacts& facts,
                                     std::string_view destName, std::span<const std::uint8_t> body,
                                     std::int64_t httpStatus, platform::Date when) {
     if (context == nullptr) {
@@ -73,9 +90,13 @@ bool BKMessageArchive::archiveReply(platform::ManagedObjectContext* context, std
     row->setStatuscode(static_cast<std::int16_t>(httpStatus));
     row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
     row->setActiondate(when);
-    row->setClassname(archivedClassName(className, destName));
-    platform::log("archived a reply of " + std::string(className));
-    const std::int64_t type = typeForClassName(className);
+    std::string name(facts.className);
+    if (facts.archiving.withDestinationName) {
+        name.append("+destName=").append(destName);
+    }
+    row->setClassname(name);
+    platform::log("archived a reply of " + std::string(facts.className));
+    const std::int64_t type = facts.archiving.type;
     if (type != 0) {
         row->setType(type);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKCommandFacts.h"
 #include "platform/foundation/Date.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ public:
 
     static std::int64_t typeForClassName(std::string_view className);
 
+    // The archiving of a command class that does not declare its own.
+    static BKArchiving archivingForClassName(std::string_view className);
+
     // The row's `classname`: the class name, and for `BKTransferCardtoCardStepTwoService` the class
     // name, "+destName=" and the destination owner's name, which the inbox splits again.
     static std::string archivedClassName(std::string_view className, std::string_view destName);
@@ -32,6 +36,11 @@ public:
     // fails, the answer is false and the reply is handled as usual (a failed save stays pending in
     // the context and goes out with its next save). Never called for a replay or a firewall page.
     static bool archiveReply(platform::ManagedObjectContext* context, std::string_view className,
+                             std::string_view destName, std::span<const std::uint8_t> body,
+                             std::int64_t httpStatus, platform::Date when);
+    // The same for a command's declared facts: its class name, type and whether the destination's
+    // name follows the class name.
+    static bool archiveReply(platform::ManagedObjectContext* context, const BKCommandFacts& facts,
                              std::string_view destName, std::span<const std::uint8_t> body,
                              std::int64_t httpStatus, platform::Date when);
 };

@@ -18,11 +18,7 @@ namespace {
 
 constexpr std::string_view kFirewallMark = "w.code01";
 constexpr std::string_view kSessionInvalid = "session.invalid";
-constexpr std::string_view kMessageIncorrect = "rcvmsgincorrect";
 constexpr std::string_view kBadFormat = "ERR_BAD_FORMAT";
-// Shown for an HTTP status that none of the bank's texts names, so that it never passes for a
-// successful data reply.
-constexpr std::string_view kGenericHTTPError = "http.error";
 constexpr double kIdleTimeoutSeconds = 150.0;
 constexpr std::string_view kContentType = "application/text; charset=utf-8";
 
@@ -56,10 +52,13 @@ void BKService::requestMessage() {
     values.mobileNumber = utility.MobileNumber();
     values.userCode = utility.Code();
     values.commandName = commandName_;
+    for (std::string& field : requestFieldsInOrder()) {
+        requestParameter.push_back(std::move(field));
+    }
     values.fields = requestParameter;
     const std::string version = platform::Bundle::main().objectForInfoDictionaryKey("CFBundleVersion");
     values.version = version;
-    values.form = BKRequestFormForClassName(className());
+    values.form = facts().form;
 
     BKBuiltRequest built = BKRequestBuilder::build(values);
     refusal_ = built.refusal;
@@ -190,58 +189,37 @@ std::int64_t BKService::connectionStatusCode() const {
     return connection_->response()->statusCode();
 }
 
-void BKService::responseData(const std::vector<std::uint8_t>& data) {
-    BKUtility::sharedUtility().playSound();
-
-    const std::optional<std::string> text = BKReplyParser::decodeText(data);
-    if (text && platform::hasPrefix(*text, kFirewallMark)) {
-        parsedMessage_ = platform::replacingOccurrences(*text, kFirewallMark, "");
-    } else if (statusCode_ == 0 && !isManualParseMessage_ && BKMessageArchive::isArchived(className())) {
-        BKMessageArchive::archiveReply(BKUtility::sharedUtility().managedObjectContext().get(), className(),
-                                       destName_, data, connectionStatusCode(),
-                                       platform::RunLoop::main().clock().wallNow());
+const BKCommandFacts& BKService::facts() const {
+    if (!impliedFacts_) {
+        impliedFacts_ = BKCommandFacts(className(), commandName_);
+        impliedFacts_->form = BKRequestFormForClassName(className());
+        impliedFacts_->archiving = BKMessageArchive::archivingForClassName(className());
     }
-    if (statusCode_ == 0 && !isManualParseMessage_) {
-        statusCode_ = connectionStatusCode();
-    }
-    if (text && *text == kMessageIncorrect) {
-        setBadFormat();
-        return;
-    }
-    parseByStatus(text);
+    return *impliedFacts_;
 }
 
-void BKService::parseByStatus(const std::optional<std::string>& text) {
-    switch (statusCode_) {
-    case 200: {
-        const auto parts = text ? BKReplyParser::split(*text) : std::nullopt;
-        if (!parts) {
-            setBadFormat();
-            return;
-        }
-        response_ = *parts;
-        parsedMessage_ += BKWordReply(response_, BKLocalizedString);
+void BKService::responseData(const std::vector<std::uint8_t>& data) {
+    const BKCommandFacts& declared = facts();
+    if (declared.reading == BKReplyReading::Bare) {
+        handleReply(
+            BKReadReply(BKReplyReading::Bare, statusCode_ != 0 ? statusCode_ : connectionStatusCode(), data));
         return;
     }
-    case 400:
-    case 500:
-        if (!text) {
-            setBadFormat();
-            return;
-        }
-        parsedMessage_ += BKLocalizedString(*text);
-        return;
-    case 408:
-    case 503:
-    case 504:
-        parsedMessage_ += BKLocalizedString("http." + std::to_string(statusCode_));
-        return;
-    default:
-        if (parsedMessage_.empty()) {
-            parsedMessage_ += BKLocalizedString(kGenericHTTPError);
-        }
-        return;
+    BKUtility::sharedUtility().playSound();
+    const bool isFresh = statusCode_ == 0 && !isManualParseMessage_;
+    if (isFresh) {
+        statusCode_ = connectionStatusCode();
     }
+    BKReply reply = BKReadReply(BKReplyReading::Standard, statusCode_, data);
+    const bool isFirewallPage = reply.text && platform::hasPrefix(*reply.text, kFirewallMark);
+    if (isFresh && !isFirewallPage && declared.archiving.isArchived()) {
+        BKMessageArchive::archiveReply(BKUtility::sharedUtility().managedObjectContext().get(), declared,
+                                       destName_, data, statusCode_,
+                                       platform::RunLoop::main().clock().wallNow());
+    }
+    parsedMessage_ = reply.message;
+    response_ = reply.parts;
+    handleReply(reply);
 }
 
 void BKService::replayStoredReply(const std::vector<std::uint8_t>& body, std::int64_t storedStatus) {

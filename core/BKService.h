@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/BKCommandFacts.h"
 #include "core/BKCurrencyWording.h"
+#include "core/BKReply.h"
 #include "core/BKReplyParser.h"
 #include "core/BKRequestBuilder.h"
 #include "core/BKServiceDelegate.h"
@@ -44,9 +46,10 @@ public:
     BKService(const BKService&) = delete;
     BKService& operator=(const BKService&) = delete;
 
-    // The class name the archive records and the registry knows the command by. The base also treats
-    // a few classes by this name: the request form and the archive's type.
+    // The class name the archive records and the registry knows the command by.
     virtual std::string_view className() const = 0;
+    // What the command states about itself: its request form, how its reply is read and archived.
+    virtual const BKCommandFacts& facts() const;
 
     // --- Properties ------------------------------------------------------------------------------
     const std::shared_ptr<VXConnection>& connection() const { return connection_; }
@@ -111,12 +114,14 @@ public:
     void invalidate();
 
     // --- Replies ---------------------------------------------------------------------------------
-    // The base parsing of a reply, which every command class overriding it calls first: the tap
-    // sound; a firewall page (a body beginning "w.code01") becomes the page text; otherwise a fresh
-    // reply is archived; the status is taken from the connection unless a replay preset it; then
-    // "rcvmsgincorrect" and bodies that cannot be read become "ERR_BAD_FORMAT", status 200 is split
-    // and worded, 400 and 500 show the body looked up as a key, 408, 503 and 504 their "http.NNN"
-    // text, and any other status "http.error" unless something was worded already.
+    // Reads a reply as the command's facts say, then hands it to the command's decoder. The standard
+    // reading: the tap sound; a fresh reply that is not a firewall page (a body beginning "w.code01")
+    // is archived when the command's replies are; the status is taken from the connection unless a
+    // replay preset it; then BKReadReply words it: the firewall page's text, "rcvmsgincorrect" and
+    // bodies that cannot be read as "ERR_BAD_FORMAT", status 200 split and worded, 400 and 500 the
+    // body looked up as a key, 408, 503 and 504 their "http.NNN" text, any other status "http.error"
+    // unless something was worded already. The bare reading: the status (preset or the response's)
+    // and the text, nothing else.
     virtual void responseData(const std::vector<std::uint8_t>& data);
     // Parses a stored reply again as the inbox and the last-reply command do: with
     // isManualParseMessage set and the stored status preset, nothing is archived and nothing in the
@@ -155,6 +160,11 @@ protected:
     // the layout its command reads. Command classes call it and then change nothing else.
     void setBadFormat();
 
+    // The command's request fields in the server's order, each in its final text form.
+    virtual std::vector<std::string> requestFieldsInOrder() const { return {}; }
+    // Decodes a reply read by responseData and tells the delegate.
+    virtual void handleReply(const BKReply& /*reply*/) {}
+
     // The parts of the last status-200 reply. Reads past the end give nothing.
     const std::string& responseCommand() const { return response_.command; }
     const std::string& responseActionCode() const { return response_.actionCode; }
@@ -171,7 +181,6 @@ protected:
 private:
     void prepareConnection();
     std::int64_t connectionStatusCode() const;
-    void parseByStatus(const std::optional<std::string>& text);
     void showAlert(std::string_view messageKey) const;
     BKSendResult buildRequestForSending();
 
@@ -186,4 +195,6 @@ private:
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     BKReplyParts response_;
     BKCurrencyWording currencyWording_;
+    // The facts of a command class that does not state its own.
+    mutable std::optional<BKCommandFacts> impliedFacts_;
 };

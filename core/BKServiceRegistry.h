@@ -25,9 +25,18 @@ public:
     // name or word that is already taken by another factory is refused (false) and nothing changes.
     bool registerService(std::string_view className, std::string_view commandWord, Factory factory);
 
-    // Registers a class by its kClassName and kCommandName.
-    template <class T> bool registerService() {
-        return registerService(T::kClassName, T::kCommandName, &makeService<T>);
+    // Whether a class is also known by its command word (a word that another class sends too
+    // belongs to that class).
+    enum class ByWord { Yes, No };
+    // Registers a class by the class name and command word of its facts.
+    template <class T> bool registerService(ByWord byWord = ByWord::Yes) {
+        if constexpr (requires { T::kFacts; }) {
+            return registerService(T::kFacts.className, byWord == ByWord::Yes ? T::kFacts.commandWord : "",
+                                   &makeService<T>);
+        } else {
+            return registerService(T::kClassName, byWord == ByWord::Yes ? T::kCommandName : "",
+                                   &makeService<T>);
+        }
     }
 
     // A new command of the registered class or command word, or null for any other name.

@@ -14,14 +14,3 @@ BKOwnReply BKReadOwnReply(const BKService& service, const std::vector<std::uint8
     reply.text = platform::toUtf8(platform::toUtf16(bytes));
     return reply;
 }
-
-std::string BKTextForFailedStatus(std::int64_t status, std::string text) {
-    if (status == 503 || status == 504) {
-        return "http." + std::to_string(status);
-    }
-    return text;
-}
-
-platform::Error BKServiceResponseError(long code, std::string description) {
-    return platform::Error{std::string(kBKServiceResponseErrorDomain), code, std::move(description)};
-}

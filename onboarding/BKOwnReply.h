@@ -1,20 +1,12 @@
 #pragma once
 
-#include "platform/foundation/Error.h"
+#include "core/BKReply.h"
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class BKService;
-
-// The error domain in which the commands that decode their replies themselves report failures through
-// serviceFailedWithError, and its two codes: a status-200 reply that the command does not accept (the
-// description is the reply text as it came), and any other HTTP status (the description is localised).
-inline constexpr std::string_view kBKServiceResponseErrorDomain = "BKServiceResponseErrorDomain";
-inline constexpr long kBKResponseNotAccepted = 11;
-inline constexpr long kBKResponseFailedStatus = 400;
 
 // A reply that its command decodes itself: the base's parsing does not run for it (no tap sound, no
 // archive row, no split into command, action code and fields).
@@ -27,9 +19,3 @@ struct BKOwnReply {
 };
 
 BKOwnReply BKReadOwnReply(const BKService& service, const std::vector<std::uint8_t>& body);
-
-// The text that stands for a reply with a status other than 200: "http.503" and "http.504" for those two
-// statuses, the reply text itself for every other status.
-std::string BKTextForFailedStatus(std::int64_t status, std::string text);
-
-platform::Error BKServiceResponseError(long code, std::string description);

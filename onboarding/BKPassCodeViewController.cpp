@@ -1,8 +1,8 @@
 #include "onboarding/BKPassCodeViewController.h"
 
-#include "accounts/BKUpdateAccountInfoService.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
+#include "core/commands/BKUpdateAccountInfoService.h"
 #include "onboarding/BKLogin4SimCardService.h"
 #include "onboarding/BKLoginService.h"
 #include "onboarding/BKPasscodeRule.h"

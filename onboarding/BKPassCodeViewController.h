@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/BKUpdateAccountInfoServiceDelegate.h"
+#include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
 #include "onboarding/BKLogin4SimCardServiceDelegate.h"
 #include "onboarding/BKLoginServiceDelegate.h"
 #include "onboarding/BKPasscodeFormViewController.h"

@@ -1,6 +1,6 @@
 #include "ui/BKMainViewController.h"
 
-#include "accounts/BKUpdateAccountInfoService.h"
+#include "core/commands/BKUpdateAccountInfoService.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTheme.h"
 

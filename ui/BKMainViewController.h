@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/BKUpdateAccountInfoServiceDelegate.h"
+#include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
 #include "ui/BKTileMenuViewController.h"
 
 #include <cstdint>

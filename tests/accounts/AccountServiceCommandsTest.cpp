@@ -1,9 +1,9 @@
-#include "accounts/BKAccountList.h"
 #include "accounts/BKAccountsServices.h"
 #include "accounts/BKDeleteOneWayService.h"
 #include "accounts/BKOneWayService.h"
 #include "accounts/BKServiceTransferService.h"
 #include "core/BKServiceRegistry.h"
+#include "core/commands/BKAccountList.h"
 #include "tests/accounts/AccountCommandTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -14,8 +14,9 @@ namespace render_testing {
 namespace {
 
 std::filesystem::path expectedFolder() {
-    // tests/render/ lies beside tests/expected/.
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "expected" / "render";
+    // The resources folder lies at the top of the source tree, beside tests/ (__FILE__ would be
+    // relative when a compiler cache rewrites paths).
+    return std::filesystem::path(ROVANTA_RESOURCES_DIR).parent_path() / "tests" / "expected" / "render";
 }
 
 bool updating() {

@@ -1,8 +1,8 @@
 #include "tests/ui/ScreenTestSupport.h"
 
-#include "accounts/BKUpdateAccountInfoService.h"
 #include "core/BKLocalization.h"
 #include "core/BKMenuItem.h"
+#include "core/commands/BKUpdateAccountInfoService.h"
 #include "platform/media/Image.h"
 #include "platform/view/Button.h"
 #include "platform/view/ImageView.h"

@@ -38,7 +38,10 @@ std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyPar
 bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
                           const std::vector<BKAccountRecord>& records);
 
-// What each account command does with a data reply once its text is known: decodes the list and,
-// unless `isReplay` (a stored reply read again, which never changes the store), replaces the rows in
-// the application's store. False when the reply does not fit the layout; then nothing changed.
+// Replaces the application store's `Account` rows by the records, as BKReplaceAccountRows does; nothing
+// without a store.
+void BKStoreAccountRows(const std::vector<BKAccountRecord>& records);
+
+// Decodes the list of a data reply and, unless `isReplay`, stores it. False when the reply does not
+// fit the layout; then nothing changed.
 bool BKApplyAccountListReply(const BKReplyParts& parts, bool isReplay);

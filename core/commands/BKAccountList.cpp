@@ -1,4 +1,4 @@
-#include "accounts/BKAccountList.h"
+#include "core/commands/BKAccountList.h"
 
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
@@ -98,15 +98,19 @@ bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
     return true;
 }
 
+void BKStoreAccountRows(const std::vector<BKAccountRecord>& records) {
+    if (const auto& context = BKUtility::sharedUtility().managedObjectContext()) {
+        BKReplaceAccountRows(*context, records);
+    }
+}
+
 bool BKApplyAccountListReply(const BKReplyParts& parts, bool isReplay) {
     const auto records = BKDecodeAccountList(parts);
     if (!records) {
         return false;
     }
     if (!isReplay) {
-        if (const auto& context = BKUtility::sharedUtility().managedObjectContext()) {
-            BKReplaceAccountRows(*context, *records);
-        }
+        BKStoreAccountRows(*records);
     }
     return true;
 }

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/BKCommandFacts.h"
+#include "core/BKReply.h"
+#include "core/BKService.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// The one shape of a server command. A command class derives from BKCommand<itself, its delegate
+// protocol> and states, in its own header:
+//
+//   static constexpr BKCommandFacts kFacts{.className = "...", .commandWord = "..."};
+//   std::vector<std::string> requestFields() const;          // its fields, in the server's order
+//   BKDecoded<V> decode(const BKReply& reply) const;         // pure: the reply's value or error
+//
+// and how the outcome reaches its delegate, one of:
+//
+//   static constexpr auto kDelegateMessage = &Delegate::someServiceSeccessWithString;
+//                     // the message gets the text shown: the error's, or the value's (V is a text,
+//                     // or the class gives shownText below)
+//   void report(Delegate& delegate, const BKDecoded<V>& decoded);   // anything else
+//
+// and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
+// for a fresh reply (never for a replay); false turns the outcome into "ERR_BAD_FORMAT". A class
+// whose reply text is worth keeping for a replay as something else than the value or the error may
+// also give `std::string shownText(const V& value) const`.
+//
+// The base supplies create(), className(), the typed delegate and the registry entry (kFacts). The
+// constructor of a command class is private, with `friend BKCommand;`, so every command is made by
+// create(), which prepares its connection once the object is owned.
+template <class Command, class Delegate> class BKCommand : public BKService {
+public:
+    using DelegateType = Delegate;
+
+    // A new command, ready to be filled and sent. Arguments go to the class's constructor (commands
+    // that send one of several words take the choice here and set their word when made).
+    template <class... Arguments> static std::shared_ptr<Command> create(Arguments&&... arguments) {
+        auto command =
+            finishCreation(std::shared_ptr<Command>(new Command(std::forward<Arguments>(arguments)...)));
+        if (command->commandName().empty()) {
+            command->setCommandName(std::string(Command::kFacts.commandWord));
+        }
+        return command;
+    }
+
+    const BKCommandFacts& facts() const final { return Command::kFacts; }
+    std::string_view className() const final { return Command::kFacts.className; }
+
+    // The delegate if it is alive and implements the command's protocol.
+    std::shared_ptr<Delegate> delegate() const { return delegateAs<Delegate>(); }
+    // Kept weakly.
+    void setDelegate(std::weak_ptr<Delegate> delegate) { BKService::setDelegate(std::move(delegate)); }
+
+protected:
+    BKCommand() = default;
+
+private:
+    std::vector<std::string> requestFieldsInOrder() const final { return self().requestFields(); }
+
+    void handleReply(const BKReply& reply) final {
+        auto decoded = self().decode(reply);
+        using Value = typename decltype(decoded)::ValueType;
+        if constexpr (requires(Command & c, const Value& v) { c.apply(v); }) {
+            if (decoded && !isManualParseMessage() && !mutableSelf().apply(decoded.value())) {
+                decoded = BKReplyError::badFormat();
+            }
+        }
+        setParsedMessage(shownTextOf(decoded));
+        const auto receiver = delegate();
+        if (receiver == nullptr) {
+            return;
+        }
+        if constexpr (requires(Command & c) { c.report(*receiver, decoded); }) {
+            mutableSelf().report(*receiver, decoded);
+        } else {
+            static_assert(
+                std::is_same_v<Value, std::string> ||
+                    requires(const Command& c, const Value& v) { c.shownText(v); },
+                "a command whose value is not a text reports through report()");
+            ((*receiver).*Command::kDelegateMessage)(mutableSelf(), parsedMessage());
+        }
+    }
+
+    template <class Value> std::string shownTextOf(const BKDecoded<Value>& decoded) const {
+        if (!decoded) {
+            return decoded.error().text;
+        }
+        if constexpr (requires(const Command& c, const Value& v) { c.shownText(v); }) {
+            return self().shownText(decoded.value());
+        } else if constexpr (std::is_same_v<Value, std::string>) {
+            return decoded.value();
+        } else {
+            return parsedMessage();
+        }
+    }
+
+    const Command& self() const { return static_cast<const Command&>(*this); }
+    Command& mutableSelf() { return static_cast<Command&>(*this); }
+};
