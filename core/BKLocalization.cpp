@@ -1,10 +1,10 @@
 #include "core/BKLocalization.h"
 
-#include "core/BKUtility.h"
+#include "core/BKSettings.h"
 #include "platform/foundation/Bundle.h"
 
 std::string BKCurrentStringTable() {
-    return BKUtility::sharedUtility().Language() != 0 ? "en" : "fa";
+    return BKSettings::shared().stringTable();
 }
 
 std::string BKLocalizedString(std::string_view key) {

@@ -1,201 +1,162 @@
 #include "core/BKUtility.h"
 
 #include "core/BKAccountRules.h"
-#include "core/BKFirstRunSettings.h"
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
-#include "core/model/Setting.h"
-#include "platform/foundation/Bundle.h"
-#include "platform/media/SoundPlayer.h"
-#include "platform/runloop/MainThread.h"
-#include "platform/store/FetchRequest.h"
-#include "platform/store/ManagedObjectContext.h"
-
-#include <mutex>
+#include "core/BKSavedEntries.h"
+#include "core/BKSettings.h"
+#include "core/BKSharedInstance.h"
+#include "core/BKStoreContext.h"
+#include "core/BKTapSound.h"
+#include "core/BKTouchIDKeychainItem.h"
 
 namespace {
 
-std::mutex& sharedMutex() {
-    static std::mutex m;
-    return m;
+BKSettings& settings() {
+    return BKSettings::shared();
 }
 
-std::unique_ptr<BKUtility>& sharedSlot() {
-    static std::unique_ptr<BKUtility> utility;
-    return utility;
+BKSavedEntries savedEntries() {
+    return BKSavedEntries(BKStoreContext::shared().managedObjectContext());
+}
+
+BKTouchIDKeychainItem touchIdItem() {
+    return BKTouchIDKeychainItem(settings().MobileNumber());
 }
 
 } // namespace
 
 BKUtility& BKUtility::sharedUtility() {
-    std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
-    if (!slot)
-        slot = std::make_unique<BKUtility>();
-    return *slot;
+    return BKSharedInstance<BKUtility>::get();
 }
 
 void BKUtility::resetSharedUtility() {
-    std::unique_ptr<BKUtility> old;
-    {
-        std::lock_guard lock(sharedMutex());
-        old = std::move(sharedSlot());
-    }
+    BKSharedInstance<BKUtility>::reset();
+    BKTapSound::resetShared();
+    BKSettings::resetShared();
+    BKStoreContext::resetShared();
 }
 
-BKUtility::BKUtility()
-    : currencyWording_(
-          BKPersianCurrencyNames::StringTable, [this] { return static_cast<int>(language_); },
-          [this](std::string_view key) {
-              return platform::Bundle::main().localizedString(key, language_ != 0 ? "en" : "fa");
-          }) {
-    const auto defaults = BKFirstRunSettings::make();
-    language_ = defaults.language;
-    fontSize_ = defaults.fontsize;
-    backgroundColor_ = defaults.backgroundcolor;
-    fontColor_ = defaults.fontcolor;
-    navigationBarBarTintColor_ = defaults.navigationcolor;
-    navigationBarTintColor_ = defaults.navigationfontcolor;
-    menuColor_ = defaults.menucolor;
-    mobileNumber_ = defaults.mobilenumber;
-    code_ = defaults.code;
-    version_ = defaults.version;
-    imei_ = defaults.imei;
-    silent_ = defaults.silent;
+BKUtility::BKUtility() {
+    settings(); // the settings take their first-run values (from the device) when the utility is first used
 }
 
 BKUtility::~BKUtility() = default;
 
-void BKUtility::setManagedObjectContext(std::shared_ptr<platform::ManagedObjectContext> context) {
-    context_ = std::move(context);
+const std::shared_ptr<platform::ManagedObjectContext>& BKUtility::managedObjectContext() const {
+    return BKStoreContext::shared().managedObjectContext();
 }
-
-std::shared_ptr<platform::ManagedObject> BKUtility::settingRow() const {
-    if (!context_)
-        return nullptr;
-    platform::Error error;
-    auto rows =
-        context_->executeFetchRequest(platform::FetchRequest{Setting::kEntityName, {}, {}, 0}, &error);
-    return rows.empty() ? nullptr : rows.front();
+void BKUtility::setManagedObjectContext(std::shared_ptr<platform::ManagedObjectContext> context) {
+    BKStoreContext::shared().setManagedObjectContext(std::move(context));
 }
 
 void BKUtility::saveManageObject() {
-    platform::assertMainThread("BKUtility");
-    auto row = std::dynamic_pointer_cast<Setting>(settingRow());
-    if (!row)
-        return;
-    row->setLanguage(language_);
-    row->setBackgroundcolor(backgroundColor_);
-    row->setFontsize(fontSize_);
-    row->setFontcolor(fontColor_);
-    row->setNavigationcolor(navigationBarBarTintColor_);
-    row->setMenucolor(menuColor_);
-    row->setNavigationfontcolor(navigationBarTintColor_);
-    row->setMobilenumber(mobileNumber_);
-    row->setCode(code_);
-    row->setVersion(version_);
-    row->setImei(imei_);
-    row->setSilent(silent_ ? 1 : 0);
-    platform::Error error;
-    context_->save(&error); // a failed save stays pending in the context
+    settings().saveManageObject();
 }
-
 void BKUtility::loadFromManageObject() {
-    platform::assertMainThread("BKUtility");
-    auto row = std::dynamic_pointer_cast<Setting>(settingRow());
-    if (!row)
-        return;
-    language_ = static_cast<std::int16_t>(row->language());
-    fontSize_ = static_cast<std::int16_t>(row->fontsize());
-    backgroundColor_ = row->backgroundcolor();
-    fontColor_ = row->fontcolor();
-    navigationBarBarTintColor_ = row->navigationcolor();
-    navigationBarTintColor_ = row->navigationfontcolor();
-    menuColor_ = row->menucolor();
-    mobileNumber_ = row->mobilenumber();
-    code_ = row->code();
-    version_ = row->version();
-    imei_ = row->imei();
-    silent_ = static_cast<std::int16_t>(row->silent()) != 0;
+    settings().loadFromManageObject();
 }
 
-template <class T> void BKUtility::setAndSave(T& field, T value) {
-    if (field == value)
-        return;
-    field = std::move(value);
-    saveManageObject();
+std::int32_t BKUtility::Language() const {
+    return settings().Language();
 }
-
-void BKUtility::setColorAndSave(platform::ColorRef& field, platform::ColorRef color) {
-    if (field == color) // the same colour object; equal components still count as a change
-        return;
-    field = std::move(color);
-    saveManageObject();
-}
-
 void BKUtility::setLanguage(std::int32_t language) {
-    if (language != language_)
-        currencyWording_.clearNameTables(); // amounts worded from now on use the new language's names
-    setAndSave(language_, language);
+    settings().setLanguage(language);
+}
+std::int64_t BKUtility::FontSize() const {
+    return settings().FontSize();
 }
 void BKUtility::setFontSize(std::int64_t size) {
-    setAndSave(fontSize_, size);
+    settings().setFontSize(size);
+}
+const platform::ColorRef& BKUtility::BackgroundColor() const {
+    return settings().BackgroundColor();
 }
 void BKUtility::setBackgroundColor(platform::ColorRef color) {
-    setColorAndSave(backgroundColor_, std::move(color));
+    settings().setBackgroundColor(std::move(color));
+}
+const platform::ColorRef& BKUtility::FontColor() const {
+    return settings().FontColor();
 }
 void BKUtility::setFontColor(platform::ColorRef color) {
-    setColorAndSave(fontColor_, std::move(color));
+    settings().setFontColor(std::move(color));
+}
+const platform::ColorRef& BKUtility::NavigationBarBarTintColor() const {
+    return settings().NavigationBarBarTintColor();
 }
 void BKUtility::setNavigationBarBarTintColor(platform::ColorRef color) {
-    setColorAndSave(navigationBarBarTintColor_, std::move(color));
+    settings().setNavigationBarBarTintColor(std::move(color));
+}
+const platform::ColorRef& BKUtility::NavigationBarTintColor() const {
+    return settings().NavigationBarTintColor();
 }
 void BKUtility::setNavigationBarTintColor(platform::ColorRef color) {
-    setColorAndSave(navigationBarTintColor_, std::move(color));
+    settings().setNavigationBarTintColor(std::move(color));
+}
+const platform::ColorRef& BKUtility::MenuColor() const {
+    return settings().MenuColor();
 }
 void BKUtility::setMenuColor(platform::ColorRef color) {
-    setColorAndSave(menuColor_, std::move(color));
+    settings().setMenuColor(std::move(color));
+}
+const std::string& BKUtility::MobileNumber() const {
+    return settings().MobileNumber();
 }
 void BKUtility::setMobileNumber(std::string number) {
-    setAndSave(mobileNumber_, std::move(number));
+    settings().setMobileNumber(std::move(number));
+}
+const std::string& BKUtility::Code() const {
+    return settings().Code();
 }
 void BKUtility::setCode(std::string code) {
-    setAndSave(code_, std::move(code));
+    settings().setCode(std::move(code));
+}
+const std::string& BKUtility::Version() const {
+    return settings().Version();
 }
 void BKUtility::setVersion(std::string version) {
-    setAndSave(version_, std::move(version));
+    settings().setVersion(std::move(version));
+}
+const std::string& BKUtility::IMEI() const {
+    return settings().IMEI();
 }
 void BKUtility::setIMEI(std::string imei) {
-    setAndSave(imei_, std::move(imei));
+    settings().setIMEI(std::move(imei));
+}
+bool BKUtility::silent() const {
+    return settings().silent();
 }
 void BKUtility::setSilent(bool silent) {
-    setAndSave(silent_, silent);
+    settings().setSilent(silent);
+}
+bool BKUtility::isRegister() const {
+    return settings().isRegister();
 }
 void BKUtility::setIsRegister(bool registered) {
-    setAndSave(isRegister_, registered);
+    settings().setIsRegister(registered);
 }
-
+bool BKUtility::isRegisteredAtMobilebankCenter() const {
+    return settings().isRegister();
+}
 void BKUtility::setRegisteredAtMobilebankCenter(bool registered) {
-    sharedUtility().setIsRegister(registered);
+    settings().setIsRegister(registered);
 }
 
 void BKUtility::playSound() {
-    if (silent_)
-        return;
-    const auto path = platform::Bundle::main().pathForResource("tap", "mp3");
-    player_ = platform::SoundSystem::shared().makePlayer(path.value_or(std::filesystem::path()));
-    player_->play();
+    BKTapSound::shared().playSound();
 }
 
+BKCurrencyWording& BKUtility::currencyWording() {
+    return settings().currencyWording();
+}
 std::string BKUtility::getAmountConsideringCurrencywithAndAnd(std::string_view code, std::string_view digits,
                                                               std::string_view sign) {
-    return currencyWording_.getAmountConsideringCurrencywithAndAnd(code, digits, sign);
+    return currencyWording().getAmountConsideringCurrencywithAndAnd(code, digits, sign);
 }
-
 std::string BKUtility::getAmountConsideringCurrencyEnteghalVajhwithAndAnd(std::string_view code,
                                                                           std::string_view digits,
                                                                           std::string_view sign) {
-    return currencyWording_.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(code, digits, sign);
+    return currencyWording().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(code, digits, sign);
 }
 
 bool BKUtility::checkIfHasAsciiCharacterOrAmpersand(std::string_view text) const {
@@ -236,4 +197,36 @@ std::string BKUtility::getIBANAccountAndBranchCodeAndBin(std::string_view accoun
                                                          std::optional<std::string_view> branchCode,
                                                          std::string_view bankCode) const {
     return ::getIBANAccountAndBranchCodeAndBin(account, branchCode, bankCode);
+}
+
+void BKUtility::saveUsedNumberWithType(std::string_view number, std::int16_t type) {
+    savedEntries().saveUsedNumberWithType(number, type);
+}
+void BKUtility::saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
+                                              std::string_view name) {
+    savedEntries().saveUsedNumberWithTypeAndName(number, type, name);
+}
+int BKUtility::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
+                                                                    std::int16_t type,
+                                                                    std::string_view oldName,
+                                                                    std::string_view newName,
+                                                                    std::string_view newNumber) {
+    return savedEntries().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(oldNumber, type, oldName,
+                                                                               newName, newNumber);
+}
+
+void BKUtility::addItemAsync(std::string_view passcode) {
+    touchIdItem().addItemAsync(passcode);
+}
+void BKUtility::deleteItemAsync() {
+    touchIdItem().deleteItemAsync();
+}
+void BKUtility::updateItemAsync(std::string_view passcode) {
+    touchIdItem().updateItemAsync(passcode);
+}
+void BKUtility::copyMatchingNUpdateAsync(std::string_view passcode) {
+    touchIdItem().copyMatchingNUpdateAsync(passcode);
+}
+std::string BKUtility::keychainErrorToString(std::int32_t status) const {
+    return BKTouchIDKeychainItem::keychainErrorToString(status);
 }

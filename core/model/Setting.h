@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// The one row of the user's settings. Read and written only through BKUtility; made with the
+// The one row of the user's settings. Read and written only through BKSettings; made with the
 // first-run values at the first launch.
 class Setting : public platform::ManagedObject {
 public:

@@ -1,4 +1,4 @@
-#include "core/BKUtility.h"
+#include "core/BKTouchIDKeychainItem.h"
 
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
@@ -11,10 +11,6 @@ namespace {
 // The bank's code that follows the mobile number in the item's service name.
 constexpr std::string_view kBankCode = "047";
 constexpr std::string_view kCopyMatchingReason = "Authenticate to access service password";
-
-std::string serviceName(const std::string& mobileNumber) {
-    return mobileNumber + std::string(kBankCode);
-}
 
 std::string statusText(platform::OSStatus status) {
     switch (status) {
@@ -55,25 +51,28 @@ void reportAddStatus(platform::OSStatus status) {
 
 } // namespace
 
-void BKUtility::addItemAsync(std::string_view passcode) {
-    platform::Keychain::shared().add(serviceName(mobileNumber_), std::string(passcode),
+BKTouchIDKeychainItem::BKTouchIDKeychainItem(std::string_view mobileNumber)
+    : serviceName_(std::string(mobileNumber) + std::string(kBankCode)) {}
+
+void BKTouchIDKeychainItem::addItemAsync(std::string_view passcode) const {
+    platform::Keychain::shared().add(serviceName_, std::string(passcode),
                                      platform::KeychainAccessControl::BiometryCurrentSet, reportAddStatus);
 }
 
-void BKUtility::deleteItemAsync() {
-    platform::Keychain::shared().deleteItem(serviceName(mobileNumber_), {});
+void BKTouchIDKeychainItem::deleteItemAsync() const {
+    platform::Keychain::shared().deleteItem(serviceName_, {});
 }
 
-void BKUtility::updateItemAsync(std::string_view passcode) {
-    platform::Keychain::shared().update(serviceName(mobileNumber_), std::string(passcode), {});
+void BKTouchIDKeychainItem::updateItemAsync(std::string_view passcode) const {
+    platform::Keychain::shared().update(serviceName_, std::string(passcode), {});
 }
 
-void BKUtility::copyMatchingNUpdateAsync(std::string_view passcode) {
+void BKTouchIDKeychainItem::copyMatchingNUpdateAsync(std::string_view passcode) const {
     platform::Keychain::shared().copyMatchingThenUpdateOrAdd(
-        serviceName(mobileNumber_), std::string(kCopyMatchingReason), std::string(passcode),
+        serviceName_, std::string(kCopyMatchingReason), std::string(passcode),
         platform::KeychainAccessControl::BiometryCurrentSet, {});
 }
 
-std::string BKUtility::keychainErrorToString(std::int32_t status) const {
+std::string BKTouchIDKeychainItem::keychainErrorToString(std::int32_t status) {
     return statusText(status);
 }

@@ -1,6 +1,6 @@
-// Saved entries (`NumberStorage`): the numbers the user used before, at most one per (type, number).
+#include "core/BKSavedEntries.h"
+
 #include "core/BKLocalization.h"
-#include "core/BKUtility.h"
 #include "core/model/NumberStorage.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/services/AlertPresenter.h"
@@ -9,8 +9,11 @@
 
 using platform::Predicate;
 
-std::shared_ptr<platform::ManagedObject> BKUtility::findSavedEntry(std::int16_t type,
-                                                                   std::string_view number) const {
+BKSavedEntries::BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context)
+    : context_(std::move(context)) {}
+
+std::shared_ptr<platform::ManagedObject> BKSavedEntries::findSavedEntry(std::int16_t type,
+                                                                        std::string_view number) const {
     if (!context_)
         return nullptr;
     platform::FetchRequest request{NumberStorage::kEntityName,
@@ -23,8 +26,8 @@ std::shared_ptr<platform::ManagedObject> BKUtility::findSavedEntry(std::int16_t 
     return found.empty() ? nullptr : found.front();
 }
 
-void BKUtility::saveUsedNumberWithType(std::string_view number, std::int16_t type) {
-    platform::assertMainThread("BKUtility");
+void BKSavedEntries::saveUsedNumberWithType(std::string_view number, std::int16_t type) {
+    platform::assertMainThread("BKSavedEntries");
     if (!context_ || findSavedEntry(type, number))
         return;
     auto entry = context_->insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
@@ -36,7 +39,7 @@ void BKUtility::saveUsedNumberWithType(std::string_view number, std::int16_t typ
     context_->save(&error); // a failed save stays pending until the next one
 }
 
-bool BKUtility::insertNamedEntry(std::string_view number, std::int16_t type, std::string_view name) {
+bool BKSavedEntries::insertNamedEntry(std::string_view number, std::int16_t type, std::string_view name) {
     if (!context_ || findSavedEntry(type, number))
         return false;
     auto entry = context_->insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
@@ -48,9 +51,9 @@ bool BKUtility::insertNamedEntry(std::string_view number, std::int16_t type, std
     return true;
 }
 
-void BKUtility::saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
-                                              std::string_view name) {
-    platform::assertMainThread("BKUtility");
+void BKSavedEntries::saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
+                                                   std::string_view name) {
+    platform::assertMainThread("BKSavedEntries");
     if (!context_)
         return;
     if (findSavedEntry(type, number)) {
@@ -66,12 +69,12 @@ void BKUtility::saveUsedNumberWithTypeAndName(std::string_view number, std::int1
     }
 }
 
-int BKUtility::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
-                                                                    std::int16_t type,
-                                                                    std::string_view /*oldName*/,
-                                                                    std::string_view newName,
-                                                                    std::string_view newNumber) {
-    platform::assertMainThread("BKUtility");
+int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
+                                                                         std::int16_t type,
+                                                                         std::string_view /*oldName*/,
+                                                                         std::string_view newName,
+                                                                         std::string_view newNumber) {
+    platform::assertMainThread("BKSavedEntries");
     if (!context_)
         return 2;
     platform::Error error;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class ManagedObject;
+class ManagedObjectContext;
+} // namespace platform
+
+// The numbers the user used before (`NumberStorage` rows), at most one entry per (type, number);
+// numbers compare exactly. Main thread only. No store error reaches the user: a failed fetch behaves
+// as an empty one and a failed save is left pending in the context.
+class BKSavedEntries {
+public:
+    // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
+    explicit BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context);
+
+    // Adds an unnamed entry unless the pair is saved already.
+    void saveUsedNumberWithType(std::string_view number, std::int16_t type);
+    // Adds a named entry, or shows "APPLICATION_UI_SAME" when the pair is saved already.
+    void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
+    // Replaces an entry by one with the new name and number, in one store transaction: when the
+    // change cannot be saved, the old entry stays. 0 done, 1 the new number is already saved under
+    // this type, 2 the old entry does not exist (or the change could not be saved).
+    int updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
+                                                             std::string_view oldName,
+                                                             std::string_view newName,
+                                                             std::string_view newNumber);
+
+private:
+    std::shared_ptr<platform::ManagedObject> findSavedEntry(std::int16_t type, std::string_view number) const;
+    // Inserts the named entry unless the pair exists; true when it inserted. Does not save.
+    bool insertNamedEntry(std::string_view number, std::int16_t type, std::string_view name);
+
+    std::shared_ptr<platform::ManagedObjectContext> context_;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/BKCurrencyWording.h"
+#include "platform/view/Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+class ManagedObject;
+}
+
+// The user's settings: the single `Setting` row of the store mirrored in memory, the first-run values
+// until a row has been read. The row is the one in the shared store context (BKStoreContext) of the
+// moment; without a context or a row the settings live in memory only. No store error reaches the
+// user: a failed fetch behaves as an empty one and a failed save is left pending in the context.
+//
+// One per run, reached through shared() (safe from any thread); everything else is used on the main
+// thread only.
+class BKSettings {
+public:
+    static BKSettings& shared();
+    // Forgets the shared instance, as a new process would (tests).
+    static void resetShared();
+
+    BKSettings();
+    BKSettings(const BKSettings&) = delete;
+    BKSettings& operator=(const BKSettings&) = delete;
+
+    // Writes every stored setting into the `Setting` row and saves; nothing when there is no row.
+    void saveManageObject();
+    // Reads every stored setting from the `Setting` row; nothing changes when there is no row.
+    void loadFromManageObject();
+
+    // Each setter writes the row only when the value changes. Numbers, booleans and texts compare by
+    // value; colours by object identity, so a freshly made colour is always a change.
+    std::int32_t Language() const { return language_; }
+    void setLanguage(std::int32_t language);
+    std::int64_t FontSize() const { return fontSize_; }
+    void setFontSize(std::int64_t size);
+    const platform::ColorRef& BackgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(platform::ColorRef color);
+    const platform::ColorRef& FontColor() const { return fontColor_; }
+    void setFontColor(platform::ColorRef color);
+    const platform::ColorRef& NavigationBarBarTintColor() const { return navigationBarBarTintColor_; }
+    void setNavigationBarBarTintColor(platform::ColorRef color);
+    const platform::ColorRef& NavigationBarTintColor() const { return navigationBarTintColor_; }
+    void setNavigationBarTintColor(platform::ColorRef color);
+    const platform::ColorRef& MenuColor() const { return menuColor_; }
+    void setMenuColor(platform::ColorRef color);
+    const std::string& MobileNumber() const { return mobileNumber_; }
+    void setMobileNumber(std::string number);
+    const std::string& Code() const { return code_; }
+    void setCode(std::string code);
+    const std::string& Version() const { return version_; }
+    void setVersion(std::string version);
+    const std::string& IMEI() const { return imei_; }
+    void setIMEI(std::string imei);
+    bool silent() const { return silent_; }
+    void setSilent(bool silent);
+    // Registration with the bank in this run; kept in memory only and NO at every launch (a change
+    // still writes the row).
+    bool isRegister() const { return isRegister_; }
+    void setIsRegister(bool registered);
+
+    // The string table of the language: "en" when `Language` is any value but 0, otherwise "fa".
+    std::string stringTable() const;
+
+    // The settings' own currency tables, with the Persian names from the string table of the
+    // language. A change of language empties the name tables, so that amounts worded from then on
+    // use the new language's names.
+    BKCurrencyWording& currencyWording() { return currencyWording_; }
+
+private:
+    std::shared_ptr<platform::ManagedObject> settingRow() const;
+    template <class T> void setAndSave(T& field, T value);
+    void setColorAndSave(platform::ColorRef& field, platform::ColorRef color);
+
+    std::int32_t language_ = 0;
+    std::int64_t fontSize_ = 14;
+    platform::ColorRef backgroundColor_;
+    platform::ColorRef fontColor_;
+    platform::ColorRef navigationBarBarTintColor_;
+    platform::ColorRef navigationBarTintColor_;
+    platform::ColorRef menuColor_;
+    std::string mobileNumber_;
+    std::string code_;
+    std::string version_;
+    std::string imei_;
+    bool silent_ = false;
+    bool isRegister_ = false;
+    BKCurrencyWording currencyWording_;
+};

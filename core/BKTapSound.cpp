@@ -1,0 +1,22 @@
+#include "core/BKTapSound.h"
+
+#include "core/BKSettings.h"
+#include "core/BKSharedInstance.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/media/SoundPlayer.h"
+
+BKTapSound& BKTapSound::shared() {
+    return BKSharedInstance<BKTapSound>::get();
+}
+
+void BKTapSound::resetShared() {
+    BKSharedInstance<BKTapSound>::reset();
+}
+
+void BKTapSound::playSound() {
+    if (BKSettings::shared().silent())
+        return;
+    const auto path = platform::Bundle::main().pathForResource("tap", "mp3");
+    player_ = platform::SoundSystem::shared().makePlayer(path.value_or(std::filesystem::path()));
+    player_->play();
+}
