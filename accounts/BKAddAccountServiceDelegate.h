@@ -11,6 +11,7 @@ class BKAddAccountServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply that reaches the command ends here with the text to show: a success text, a server
     // message or an error text alike. After a data reply the `Account` rows are already rebuilt.
-    virtual void addAccountServiceSeccessWithString(BKAddAccountService& /*service*/,
-                                                    const std::string& /*text*/) {}
+    virtual void addAccountServiceSeccessWithString(BKAddAccountService&, const std::string& text) {
+        serviceHeard("addAccountServiceSeccessWithString", {text});
+    }
 };

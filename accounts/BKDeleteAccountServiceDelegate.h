@@ -11,6 +11,7 @@ class BKDeleteAccountServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply that reaches the command ends here with the text to show: a success text, a server
     // message or an error text alike. After a data reply the `Account` rows are already rebuilt.
-    virtual void deleteAccountServiceSeccessWithString(BKDeleteAccountService& /*service*/,
-                                                       const std::string& /*text*/) {}
+    virtual void deleteAccountServiceSeccessWithString(BKDeleteAccountService&, const std::string& text) {
+        serviceHeard("deleteAccountServiceSeccessWithString", {text});
+    }
 };

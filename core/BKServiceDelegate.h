@@ -2,7 +2,10 @@
 
 #include "platform/foundation/Error.h"
 
+#include <concepts>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class BKService;
 
@@ -35,4 +38,29 @@ public:
     // other message follows for this request. The command has already shown its no-connection
     // alert, so screens only stop their loading overlay.
     virtual void serviceNetworkUnavailable(BKService& /*service*/) {}
+
+    // A command's own message that this delegate does not implement. The default body of every
+    // message of a command's protocol passes its name and its arguments as texts here (see BKHeard),
+    // so that an observer of every message, such as a test's recorder, needs no code per protocol.
+    // Nothing by default.
+    virtual void serviceHeard(std::string_view /*message*/, const std::vector<std::string>& /*arguments*/) {}
 };
+
+// An argument of a command's own message as serviceHeard receives it.
+inline std::string BKHeard(const std::string& text) {
+    return text;
+}
+inline std::string BKHeard(bool flag) {
+    return flag ? "YES" : "NO";
+}
+inline std::string BKHeard(std::integral auto number) {
+    return std::to_string(number);
+}
+// A list reads as its elements in brackets, each followed by ";".
+inline std::string BKHeard(const std::vector<std::string>& list) {
+    std::string text = "[";
+    for (const auto& element : list) {
+        text.append(element).append(";");
+    }
+    return text + "]";
+}

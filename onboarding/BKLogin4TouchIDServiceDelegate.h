@@ -10,10 +10,13 @@ class BKLogin4TouchIDService;
 class BKLogin4TouchIDServiceDelegate : public virtual BKServiceDelegate {
 public:
     // The server accepted the passcode; the enrolment may now store it.
-    virtual void loginPasscodeSuccess(BKLogin4TouchIDService& /*service*/) {}
+    virtual void loginPasscodeSuccess(BKLogin4TouchIDService&) { serviceHeard("loginPasscodeSuccess", {}); }
     // The server refused; `text` is the localised text to show.
-    virtual void loginPasscodeFailedFailedWithString(BKLogin4TouchIDService& /*service*/,
-                                                     const std::string& /*text*/) {}
+    virtual void loginPasscodeFailedFailedWithString(BKLogin4TouchIDService&, const std::string& text) {
+        serviceHeard("loginPasscodeFailedFailedWithString", {text});
+    }
     // The server reports the passcode locked.
-    virtual void login4TouchIDServiceFailedPermanent(BKLogin4TouchIDService& /*service*/) {}
+    virtual void login4TouchIDServiceFailedPermanent(BKLogin4TouchIDService&) {
+        serviceHeard("login4TouchIDServiceFailedPermanent", {});
+    }
 };

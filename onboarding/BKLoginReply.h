@@ -19,6 +19,8 @@ struct BKLoginReply {
     BKLoginOutcome outcome = BKLoginOutcome::Refused;
     // For a refusal: the reply text, or "http.503" / "http.504" for those statuses.
     std::string text;
+
+    bool operator==(const BKLoginReply&) const = default;
 };
 
 // Reads a login reply: "OK" is accepted first; then the statuses 503 and 504 replace the text (so a lock

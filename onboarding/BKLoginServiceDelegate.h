@@ -10,11 +10,14 @@ class BKLoginService;
 class BKLoginServiceDelegate : public virtual BKServiceDelegate {
 public:
     // The server accepted the passcode.
-    virtual void loginServiceSeccess(BKLoginService& /*service*/) {}
+    virtual void loginServiceSeccess(BKLoginService&) { serviceHeard("loginServiceSeccess", {}); }
     // The server refused; `text` is the localised text to show. The command's touchId() tells whether
     // the passcode came from the Touch ID item.
-    virtual void loginServiceSeccessFailedWithString(BKLoginService& /*service*/,
-                                                     const std::string& /*text*/) {}
+    virtual void loginServiceSeccessFailedWithString(BKLoginService&, const std::string& text) {
+        serviceHeard("loginServiceSeccessFailedWithString", {text});
+    }
     // The server reports the passcode locked; the passcode reset is the way on.
-    virtual void loginServiceFailedPermanent(BKLoginService& /*service*/) {}
+    virtual void loginServiceFailedPermanent(BKLoginService&) {
+        serviceHeard("loginServiceFailedPermanent", {});
+    }
 };

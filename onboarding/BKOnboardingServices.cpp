@@ -22,8 +22,7 @@ void BKRegisterOnboardingServices() {
     registry.registerService<BKRegisterService>();
     registry.registerService<BKLoginService>();
     // "lgn" is BKLoginService's word, so the Touch ID login is known by its class name only.
-    registry.registerService(BKLogin4TouchIDService::kClassName, "",
-                             []() -> std::shared_ptr<BKService> { return BKLogin4TouchIDService::create(); });
+    registry.registerService<BKLogin4TouchIDService>(BKServiceRegistry::ByWord::No);
     registry.registerService<BKMobileChangeStepOneService>();
     registry.registerService<BKMobileChangeStepTwoService>();
     registry.registerService<BKResetPasswordService>();

@@ -11,6 +11,8 @@ class BKUpdateAccountInfoServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply that reaches the command ends here with the text to show: a success text, a server
     // message or an error text alike. After a data reply the `Account` rows are already rebuilt.
-    virtual void updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService& /*service*/,
-                                                           const std::string& /*text*/) {}
+    virtual void updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
+                                                           const std::string& text) {
+        serviceHeard("updateAccountInfoServiceSeccessWithString", {text});
+    }
 };

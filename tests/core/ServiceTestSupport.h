@@ -5,6 +5,7 @@
 #include "core/model/Message.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/store/FetchRequest.h"
+#include "testing/RecordingDelegate.h"
 #include "testing/ScriptedReachability.h"
 #include "testing/ScriptedTransport.h"
 #include "testing/TemporaryFolder.h"
@@ -43,23 +44,7 @@ private:
     std::vector<std::string> fields_;
 };
 
-// Writes down every base message it receives, in order, as one word each.
-class RecordingServiceDelegate : public virtual BKServiceDelegate {
-public:
-    void serviceStart(BKService& service) override {
-        events.push_back("start");
-        bodyAtStart = service.requestBody();
-    }
-    void serviceTimeOut(BKService&) override { events.push_back("timeout"); }
-    void serviceFailedWithError(BKService&, const platform::Error& error) override {
-        events.push_back("failed " + std::to_string(error.code));
-    }
-    void serviceSessionExpire(BKService&) override { events.push_back("expired"); }
-    void serviceNetworkUnavailable(BKService&) override { events.push_back("no network"); }
-
-    std::vector<std::string> events;
-    std::string bodyAtStart;
-};
+using RecordingServiceDelegate = testing_support::RecordingDelegate;
 
 // The launched application with a scripted network that can be reached, a registered customer, and
 // string tables of the test's own, so that templates and the version are known.

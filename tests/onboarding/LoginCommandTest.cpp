@@ -113,7 +113,8 @@ TEST_F(LoginCommandTest, PasscodeLoginsReadTheBareReply) {
     EXPECT_TRUE(messageRows().empty());
 }
 
-TEST_F(LoginCommandTest, ALockToADelegateWithoutTheLockMessageIsDropped) {
+// A delegate that does not answer the lock message hears it through the default body and nothing else.
+TEST_F(LoginCommandTest, ALockToADelegateWithoutTheLockMessageReachesOnlyTheDefault) {
     class Quiet final : public RecordingServiceDelegate, public BKLoginServiceDelegate {};
     auto quiet = std::make_shared<Quiet>();
     auto login = BKLoginService::create();
@@ -122,7 +123,7 @@ TEST_F(LoginCommandTest, ALockToADelegateWithoutTheLockMessageIsDropped) {
     network->expect(std::string(kPrefix) + "lgn x", ScriptedReply::ok("password.locked"));
     login->sendData();
     env.runLoop().runUntilIdle();
-    EXPECT_EQ(quiet->events, std::vector<std::string>{"start"});
+    EXPECT_EQ(quiet->events, (std::vector<std::string>{"start", "loginServiceFailedPermanent"}));
 }
 
 TEST_F(LoginCommandTest, SimCardLoginTypesSendTheirWordAndReadTheirReply) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/BKService.h"
+#include "core/BKServiceDelegate.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// A delegate for any command that writes down, in order, every message it is told: the shared ones
+// as a word ("start", "timeout", "failed CODE", "expired", "no network") and the messages of each
+// protocol it takes as "message: argument | argument" (or the bare name without arguments).
+//
+//     auto screen = std::make_shared<RecordingDelegateOf<BKLoginServiceDelegate>>();
+//     command->setDelegate(screen);
+//     ... ;
+//     EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "loginServiceSeccess"}));
+class RecordingDelegate : public virtual BKServiceDelegate {
+public:
+    void serviceStart(BKService& service) override {
+        events.push_back("start");
+        bodyAtStart = service.requestBody();
+    }
+    void serviceTimeOut(BKService&) override { events.push_back("timeout"); }
+    void serviceFailedWithError(BKService&, const platform::Error& error) override {
+        events.push_back("failed " + std::to_string(error.code));
+    }
+    void serviceSessionExpire(BKService&) override { events.push_back("expired"); }
+    void serviceNetworkUnavailable(BKService&) override { events.push_back("no network"); }
+    void serviceHeard(std::string_view message, const std::vector<std::string>& arguments) override {
+        std::string line(message);
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            line.append(i == 0 ? ": " : " | ").append(arguments[i]);
+        }
+        events.push_back(std::move(line));
+    }
+
+    // The last event, or "nothing"; forgets every event.
+    std::string takeLast() {
+        std::string last = events.empty() ? "nothing" : events.back();
+        events.clear();
+        return last;
+    }
+
+    std::vector<std::string> events;
+    // The request body when serviceStart was told.
+    std::string bodyAtStart;
+};
+
+// A recording delegate that takes the messages of the given command protocols.
+template <class... Protocols>
+class RecordingDelegateOf final : public RecordingDelegate, public Protocols... {};
+
+} // namespace testing_support
