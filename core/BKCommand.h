@@ -12,7 +12,7 @@
 // The one shape of a server command. A command class derives from BKCommand<itself, its delegate
 // protocol> and states, in its own header:
 //
-//   static constexpr BKCommandFacts kFacts{.className = "...", .commandWord = "..."};
+//   static constexpr auto kFacts = BKCommandFacts("BKSomeService", "word");   // + .withoutVersion() ...
 //   std::vector<std::string> requestFields() const;          // its fields, in the server's order
 //   BKDecoded<V> decode(const BKReply& reply) const;         // pure: the reply's value or error
 //
