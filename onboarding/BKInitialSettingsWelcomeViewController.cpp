@@ -1,7 +1,7 @@
 #include "onboarding/BKInitialSettingsWelcomeViewController.h"
 
 #include "core/BKLocalization.h"
-#include "onboarding/BKMobilePageScreen.h"
+#include "ui/BKMobilePageScreen.h"
 #include "platform/media/Image.h"
 #include "platform/view/Application.h"
 #include "platform/view/ImageView.h"

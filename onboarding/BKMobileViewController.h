@@ -1,7 +1,7 @@
 #pragma once
 
 #include "onboarding/BKMobileChangeStepOneServiceDelegate.h"
-#include "onboarding/BKMobilePageScreen.h"
+#include "ui/BKMobilePageScreen.h"
 #include "onboarding/BKRegisterServiceDelegate.h"
 #include "platform/view/TextField.h"
 #include "ui/BKTableViewController.h"

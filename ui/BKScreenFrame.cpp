@@ -5,7 +5,7 @@
 #include "core/UIDeviceOSVersion.h"
 #include "onboarding/BKCheckVersionService.h"
 #include "onboarding/BKLogoutService.h"
-#include "onboarding/BKMobilePageScreen.h"
+#include "ui/BKMobilePageScreen.h"
 #include "platform/foundation/Format.h"
 #include "platform/media/Image.h"
 #include "platform/runloop/RunLoop.h"
