@@ -1,6 +1,6 @@
 #include "core/BKServiceRegistry.h"
-#include "onboarding/BKCheckVersionService.h"
-#include "onboarding/BKLogoutService.h"
+#include "core/commands/BKCheckVersionService.h"
+#include "core/commands/BKLogoutService.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "settings_info/BKUpdateServiceInfoService.h"
 #include "tests/core/ServiceTestSupport.h"
