@@ -31,9 +31,10 @@ public:
     virtual void serviceFailedWithError(BKService& /*service*/, const platform::Error& /*error*/) {}
     // The server answered "session.invalid": the login has expired.
     virtual void serviceSessionExpire(BKService& /*service*/) {}
-    // Sent only by the registration command: a firewall page or an unusable user code.
-    virtual void serviceWafFailedAndGoMobilePage(BKService& /*service*/, const std::string& /*text*/,
-                                                 bool /*goMobilePage*/) {}
+    // Sent only by the registration command: a firewall page or an unusable user code. Heard (see
+    // serviceHeard) by default.
+    virtual void serviceWafFailedAndGoMobilePage(BKService& /*service*/, const std::string& text,
+                                                 bool goMobilePage);
     // Sent after serviceStart when the network could not be reached: nothing was posted and no
     // other message follows for this request. The command has already shown its no-connection
     // alert, so screens only stop their loading overlay.
@@ -63,4 +64,9 @@ inline std::string BKHeard(const std::vector<std::string>& list) {
         text.append(element).append(";");
     }
     return text + "]";
+}
+
+inline void BKServiceDelegate::serviceWafFailedAndGoMobilePage(BKService&, const std::string& text,
+                                                               bool goMobilePage) {
+    serviceHeard("serviceWafFailedAndGoMobilePage", {text, BKHeard(goMobilePage)});
 }
