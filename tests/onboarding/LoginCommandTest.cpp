@@ -156,8 +156,7 @@ TEST_F(LoginCommandTest, PasscodeLoginsSendTheirPasscodeAndTellEachOutcome) {
 
 // A delegate that does not answer the lock message hears it through the default body and nothing else.
 TEST_F(LoginCommandTest, ALockToADelegateWithoutTheLockMessageReachesOnlyTheDefault) {
-    class Quiet final : public RecordingServiceDelegate, public BKLoginServiceDelegate {};
-    auto quiet = std::make_shared<Quiet>();
+    auto quiet = std::make_shared<testing_support::RecordingDelegateOf<BKLoginServiceDelegate>>();
     auto login = BKLoginService::create();
     login->setPasscode("x");
     login->setDelegate(std::static_pointer_cast<BKLoginServiceDelegate>(quiet));
