@@ -11,9 +11,9 @@ class BKService;
 
 // Receives the outcomes that every command shares. A command keeps its delegate weakly (the screen
 // owns the command, never the other way round) and tells it on the main thread; a delegate that is
-// gone is simply not told. Every message has an empty default body, so a delegate implements only
-// what it needs. Each command's own protocol extends this one virtually, so that one screen can be
-// the delegate of several kinds of command.
+// gone is simply not told. Every message has a default body that does nothing (or only passes the
+// message to serviceHeard), so a delegate implements only what it needs. Each command's own protocol extends
+// this one virtually, so that one screen can be the delegate of several kinds of command.
 class BKServiceDelegate {
 public:
     virtual ~BKServiceDelegate() = default;
