@@ -8,8 +8,8 @@
 #include "core/BKReplyWording.h"
 #include "core/BKRequestBuilder.h"
 #include "core/BKUtility.h"
-#include "onboarding/BKCheckVersionService.h"
-#include "onboarding/BKLogoutService.h"
+#include "core/commands/BKCheckVersionService.h"
+#include "core/commands/BKLogoutService.h"
 #include "platform/runloop/RunLoop.h"
 #include "testing/TestEnvironment.h"
 

@@ -38,12 +38,7 @@ public:
     // A new command, ready to be filled and sent. Arguments go to the class's constructor (commands
     // that send one of several words take the choice here and set their word when made).
     template <class... Arguments> static std::shared_ptr<Command> create(Arguments&&... arguments) {
-        auto command =
-            finishCreation(std::shared_ptr<Command>(new Command(std::forward<Arguments>(arguments)...)));
-        if (command->commandName().empty()) {
-            command->setCommandName(std::string(Command::kFacts.commandWord));
-        }
-        return command;
+        return finishCreation(std::shared_ptr<Command>(new Command(std::forward<Arguments>(arguments)...)));
     }
 
     const BKCommandFacts& facts() const final { return Command::kFacts; }
@@ -55,7 +50,9 @@ public:
     void setDelegate(std::weak_ptr<Delegate> delegate) { BKService::setDelegate(std::move(delegate)); }
 
 protected:
-    BKCommand() = default;
+    // The command sends the word of its facts unless its own constructor sets another (or none, for a
+    // choice that has no word, which the request builder then refuses).
+    BKCommand() { setCommandName(std::string(Command::kFacts.commandWord)); }
 
 private:
     std::vector<std::string> requestFieldsInOrder() const final { return self().requestFields(); }

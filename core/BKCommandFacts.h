@@ -53,6 +53,11 @@ struct BKCommandFacts {
         facts.reading = BKReplyReading::Bare;
         return facts;
     }
+    constexpr BKCommandFacts readingBareWhenAccepted() const {
+        auto facts = *this;
+        facts.reading = BKReplyReading::BareWhenAccepted;
+        return facts;
+    }
     constexpr BKCommandFacts archivedAs(std::int64_t type) const {
         auto facts = *this;
         facts.archiving = BKArchiving::as(type);

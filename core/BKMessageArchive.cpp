@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kNeverArchived = {
-    "BKGetAccountPasswordService", "BKUpdateAccountInfoService", "BKGetInsuranceListService",
-    "BKMobileChangeStepTwoService"};
+constexpr std::array<std::string_view, 3> kNeverArchived = {
+    "BKGetAccountPasswordService", "BKUpdateAccountInfoService", "BKGetInsuranceListService"};
 
 constexpr std::array<std::pair<std::string_view, std::int64_t>, 18> kTypes = {{
     {"BKAccountBalanceService", 1},

@@ -18,8 +18,7 @@ class ManagedObjectContext;
 class BKMessageArchive {
 public:
     // False for the classes whose replies are never archived: `BKGetAccountPasswordService`,
-    // `BKUpdateAccountInfoService`, `BKGetInsuranceListService`, and `BKMobileChangeStepTwoService`,
-    // whose accepted reply carries the new user code.
+    // `BKUpdateAccountInfoService` and `BKGetInsuranceListService`.
     static bool isArchived(std::string_view className);
 
     static std::int64_t typeForClassName(std::string_view className);

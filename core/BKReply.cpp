@@ -72,7 +72,7 @@ BKReply readBare(std::int64_t status, std::string_view bytes) {
 } // namespace
 
 BKReply BKReadReply(BKReplyReading reading, std::int64_t status, std::span<const std::uint8_t> body) {
-    if (reading == BKReplyReading::Bare) {
+    if (reading == BKReplyReading::Bare || (reading == BKReplyReading::BareWhenAccepted && status == 200)) {
         return readBare(status, std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
     }
     return readStandard(status, BKReplyParser::decodeText(body));

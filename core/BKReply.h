@@ -16,9 +16,12 @@ enum class BKReplyReading {
     // The bank's reply line: the tap sound, the inbox archive, the split into command, action code,
     // message and fields, and the wording of every reply that is not a data reply.
     Standard,
-    // The bare reply text, read by the command alone: no sound, no archive, no split (the login,
-    // registration and reset commands, whose server answers in words such as "OK").
+    // The bare reply text, read by the command alone: no sound, no archive, no split (the login and
+    // registration commands, whose server answers in words such as "OK").
     Bare,
+    // A status-200 reply read bare, any other status the standard way (the passcode reset commands,
+    // whose accepted reply is plain text while a refusal is the bank's usual reply).
+    BareWhenAccepted,
 };
 
 // One reply as the command base has read it: what a command's decoder is given. Made by

@@ -2,8 +2,6 @@
 
 #include "platform/foundation/UnicodeText.h"
 
-#include <array>
-
 namespace {
 
 // C0 and C1 controls and DEL, by code point.
@@ -24,21 +22,6 @@ bool holdsAny(std::string_view text, std::string_view refused) {
 }
 
 } // namespace
-
-BKRequestForm BKRequestFormForClassName(std::string_view className) {
-    BKRequestForm form;
-    if (className == "BKRegisterService" || className == "BKResetConfirmService") {
-        form.joining = BKFieldJoining::Plus;
-    }
-    constexpr std::array<std::string_view, 4> kWithoutVersion = {
-        "BKRegisterService", "BKLoginService", "BKLogin4TouchIDService", "BKLogin4SimCardService"};
-    for (const auto name : kWithoutVersion) {
-        if (className == name) {
-            form.suffix = BKVersionSuffix::Omitted;
-        }
-    }
-    return form;
-}
 
 bool BKRequestBuilder::isAcceptableValue(std::string_view value, BKFieldJoining joining) {
     if (!platform::isWellFormedUtf8(value)) {

@@ -23,11 +23,6 @@ struct BKRequestForm {
     bool operator==(const BKRequestForm&) const = default;
 };
 
-// The form the server expects from the command class of that name: "+"-joined fields for
-// `BKRegisterService` and `BKResetConfirmService`; no version for `BKRegisterService`,
-// `BKLoginService`, `BKLogin4TouchIDService` and `BKLogin4SimCardService`; the plain form otherwise.
-BKRequestForm BKRequestFormForClassName(std::string_view className);
-
 // What one request line is made of. Values are the final texts, never escaped.
 struct BKRequestValues {
     std::string_view mobileNumber;

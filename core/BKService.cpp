@@ -192,7 +192,6 @@ std::int64_t BKService::connectionStatusCode() const {
 const BKCommandFacts& BKService::facts() const {
     if (!impliedFacts_) {
         impliedFacts_ = BKCommandFacts(className(), commandName_);
-        impliedFacts_->form = BKRequestFormForClassName(className());
         impliedFacts_->archiving = BKMessageArchive::archivingForClassName(className());
     }
     return *impliedFacts_;
@@ -200,9 +199,10 @@ const BKCommandFacts& BKService::facts() const {
 
 void BKService::responseData(const std::vector<std::uint8_t>& data) {
     const BKCommandFacts& declared = facts();
-    if (declared.reading == BKReplyReading::Bare) {
-        handleReply(
-            BKReadReply(BKReplyReading::Bare, statusCode_ != 0 ? statusCode_ : connectionStatusCode(), data));
+    const std::int64_t bareStatus = statusCode_ != 0 ? statusCode_ : connectionStatusCode();
+    if (declared.reading == BKReplyReading::Bare ||
+        (declared.reading == BKReplyReading::BareWhenAccepted && bareStatus == 200)) {
+        handleReply(BKReadReply(BKReplyReading::Bare, bareStatus, data));
         return;
     }
     BKUtility::sharedUtility().playSound();

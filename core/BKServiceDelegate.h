@@ -11,9 +11,9 @@ class BKService;
 
 // Receives the outcomes that every command shares. A command keeps its delegate weakly (the screen
 // owns the command, never the other way round) and tells it on the main thread; a delegate that is
-// gone is simply not told. Every message has an empty default body, so a delegate implements only
-// what it needs. Each command's own protocol extends this one virtually, so that one screen can be
-// the delegate of several kinds of command.
+// gone is simply not told. Every message has a default body that does nothing (or only passes the
+// message to serviceHeard), so a delegate implements only what it needs. Each command's own protocol extends
+// this one virtually, so that one screen can be the delegate of several kinds of command.
 class BKServiceDelegate {
 public:
     virtual ~BKServiceDelegate() = default;
@@ -31,9 +31,10 @@ public:
     virtual void serviceFailedWithError(BKService& /*service*/, const platform::Error& /*error*/) {}
     // The server answered "session.invalid": the login has expired.
     virtual void serviceSessionExpire(BKService& /*service*/) {}
-    // Sent only by the registration command: a firewall page or an unusable user code.
-    virtual void serviceWafFailedAndGoMobilePage(BKService& /*service*/, const std::string& /*text*/,
-                                                 bool /*goMobilePage*/) {}
+    // Sent only by the registration command: a firewall page or an unusable user code. Heard (see
+    // serviceHeard) by default.
+    virtual void serviceWafFailedAndGoMobilePage(BKService& /*service*/, const std::string& text,
+                                                 bool goMobilePage);
     // Sent after serviceStart when the network could not be reached: nothing was posted and no
     // other message follows for this request. The command has already shown its no-connection
     // alert, so screens only stop their loading overlay.
@@ -63,4 +64,9 @@ inline std::string BKHeard(const std::vector<std::string>& list) {
         text.append(element).append(";");
     }
     return text + "]";
+}
+
+inline void BKServiceDelegate::serviceWafFailedAndGoMobilePage(BKService&, const std::string& text,
+                                                               bool goMobilePage) {
+    serviceHeard("serviceWafFailedAndGoMobilePage", {text, BKHeard(goMobilePage)});
 }

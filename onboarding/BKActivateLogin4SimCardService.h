@@ -1,33 +1,39 @@
 #pragma once
 
-#include "core/BKService.h"
+#include "core/BKCommand.h"
+#include "core/BKLocalization.h"
 #include "onboarding/BKActivateLogin4SimCardServiceDelegate.h"
 
-#include <memory>
-#include <string_view>
+#include <string>
+#include <variant>
+#include <vector>
 
 // "mssplgns": activates the SIM-card login, so that later SIM-card logins need no passcode. No field; the
-// version ends the request. The command reads its bare reply itself (no tap sound, no archive row):
-// "OK" is the success whatever the status; otherwise, with a delegate, the text ("http.503" /
-// "http.504" for those statuses) is looked up and reported as the refusal. It stores nothing.
-class BKActivateLogin4SimCardService final : public BKService {
+// version ends the request. The reply is read bare (no tap sound, no archive row): "OK" is the success
+// whatever the status; anything else is the refusal, with the text ("http.503" / "http.504" for those
+// statuses) looked up in the string table. It stores nothing.
+class BKActivateLogin4SimCardService final
+    : public BKCommand<BKActivateLogin4SimCardService, BKActivateLogin4SimCardServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKActivateLogin4SimCardService";
-    static constexpr std::string_view kCommandName = "mssplgns";
+    static constexpr auto kFacts = BKCommandFacts("BKActivateLogin4SimCardService", "mssplgns").readingBare();
 
-    static std::shared_ptr<BKActivateLogin4SimCardService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKActivateLogin4SimCardServiceDelegate.
-    std::shared_ptr<BKActivateLogin4SimCardServiceDelegate> delegate() const {
-        return delegateAs<BKActivateLogin4SimCardServiceDelegate>();
+    std::vector<std::string> requestFields() const { return {}; }
+    BKDecoded<std::monostate> decode(const BKReply& reply) const {
+        const std::string text = reply.text.value_or("");
+        if (text == "OK") {
+            return std::monostate{};
+        }
+        return BKReplyError::message(BKLocalizedString(BKTextForFailedStatus(reply.status, text)));
     }
-    void setDelegate(std::weak_ptr<BKActivateLogin4SimCardServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
+    void report(BKActivateLogin4SimCardServiceDelegate& delegate, const BKDecoded<std::monostate>& decoded) {
+        if (decoded) {
+            delegate.loginServiceSeccess(*this);
+        } else {
+            delegate.loginServiceSeccessFailedWithString(*this, decoded.error().text);
+        }
     }
-
-    void responseData(const std::vector<std::uint8_t>& data) override;
 
 private:
+    friend BKCommand;
     BKActivateLogin4SimCardService() = default;
 };

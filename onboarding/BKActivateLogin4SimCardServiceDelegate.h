@@ -10,8 +10,12 @@ class BKActivateLogin4SimCardService;
 class BKActivateLogin4SimCardServiceDelegate : public virtual BKServiceDelegate {
 public:
     // The activation is accepted.
-    virtual void loginServiceSeccess(BKActivateLogin4SimCardService& /*service*/) {}
+    virtual void loginServiceSeccess(BKActivateLogin4SimCardService&) {
+        serviceHeard("loginServiceSeccess", {});
+    }
     // The activation is refused; `text` is the localised text to show.
-    virtual void loginServiceSeccessFailedWithString(BKActivateLogin4SimCardService& /*service*/,
-                                                     const std::string& /*text*/) {}
+    virtual void loginServiceSeccessFailedWithString(BKActivateLogin4SimCardService&,
+                                                     const std::string& text) {
+        serviceHeard("loginServiceSeccessFailedWithString", {text});
+    }
 };

@@ -1,41 +1,48 @@
 #pragma once
 
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
+
+// What a passcode change reply says: the text to show, and whether it is the lock.
+struct BKChangePasscodeReply {
+    bool locked = false;
+    std::string text;
+
+    bool operator==(const BKChangePasscodeReply&) const = default;
+};
 
 // "cpw": changes the application passcode; the fields are the current and the new passcode (the
-// confirmation stays on the device). The base parses and archives the reply; a reply whose message key
-// is "password.locked" is the lock, every other reply goes to the delegate with the parsed message. It
-// stores nothing.
-class BKChangePasscodeService final : public BKService {
+// confirmation stays on the device). The reply is read the standard way and archived; a reply whose
+// message key is "password.locked" is the lock, every other reply goes to the delegate with its text.
+// It stores nothing.
+class BKChangePasscodeService final
+    : public BKCommand<BKChangePasscodeService, BKChangePasscodeServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKChangePasscodeService";
-    static constexpr std::string_view kCommandName = "cpw";
-
-    static std::shared_ptr<BKChangePasscodeService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKChangePasscodeServiceDelegate.
-    std::shared_ptr<BKChangePasscodeServiceDelegate> delegate() const {
-        return delegateAs<BKChangePasscodeServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKChangePasscodeServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKChangePasscodeService", "cpw");
 
     const std::string& CurrentPasscode() const { return currentPasscode_; }
     void setCurrentPasscode(std::string passcode) { currentPasscode_ = std::move(passcode); }
     const std::string& NewPasscode() const { return newPasscode_; }
     void setNewPasscode(std::string passcode) { newPasscode_ = std::move(passcode); }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const { return {currentPasscode_, newPasscode_}; }
+    BKDecoded<BKChangePasscodeReply> decode(const BKReply& reply) const {
+        return BKChangePasscodeReply{reply.parts.messageKey == "password.locked", reply.message};
+    }
+    std::string shownText(const BKChangePasscodeReply& answer) const { return answer.text; }
+    void report(BKChangePasscodeServiceDelegate& delegate, const BKDecoded<BKChangePasscodeReply>& decoded) {
+        if (decoded->locked) {
+            delegate.changePasscodeServiceFailedPermanent(*this);
+        } else {
+            delegate.changePasscodeServiceSeccessWithString(*this, decoded->text);
+        }
+    }
 
 private:
+    friend BKCommand;
     BKChangePasscodeService() = default;
 
     std::string currentPasscode_;

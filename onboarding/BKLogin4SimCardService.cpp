@@ -2,7 +2,6 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "onboarding/BKOwnReply.h"
 #include "onboarding/BKUserCode.h"
 
 namespace {
@@ -20,73 +19,81 @@ std::string commandNameOfType(std::int32_t loginType) {
     }
 }
 
+BKSimCardLoginReply refused(std::string_view key) {
+    return {BKSimCardLoginOutcome::Refused, BKLocalizedString(key)};
+}
+
 } // namespace
 
-std::shared_ptr<BKLogin4SimCardService> BKLogin4SimCardService::create(std::int32_t loginType) {
-    auto service =
-        finishCreation(std::shared_ptr<BKLogin4SimCardService>(new BKLogin4SimCardService(loginType)));
-    service->setCommandName(commandNameOfType(loginType));
-    return service;
-}
-
-void BKLogin4SimCardService::requestMessage() {
-    if (loginType_ == kLoginTypeWithPasscode) {
-        requestParameter.push_back(passcode_);
-    }
-    BKService::requestMessage();
-}
-
-void BKLogin4SimCardService::responseData(const std::vector<std::uint8_t>& data) {
-    const BKOwnReply reply = BKReadOwnReply(*this, data);
-    const auto receiver = delegate();
+BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType, const BKReply& reply) {
+    const std::string text = reply.text.value_or("");
     if (reply.status != 200) {
-        if (const auto base = BKService::delegate()) {
-            const std::string text = BKLocalizedString(BKTextForFailedStatus(reply.status, reply.text));
-            base->serviceFailedWithError(*this, BKServiceResponseError(kBKResponseFailedStatus, text));
-        }
-        return;
+        return BKReplyError::message(BKLocalizedString(BKTextForFailedStatus(reply.status, text)));
     }
-    switch (loginType_) {
-    case kLoginTypeWithPasscode:
-        if (receiver) {
-            receiver->loginSimCardSuccess(*this);
+    switch (loginType) {
+    case BKLogin4SimCardService::kLoginTypeWithPasscode:
+        return BKSimCardLoginReply{BKSimCardLoginOutcome::Accepted, {}};
+    case BKLogin4SimCardService::kLoginTypeSimCard:
+        if (text == "OK") {
+            return BKSimCardLoginReply{BKSimCardLoginOutcome::Accepted, {}};
         }
-        return;
-    case kLoginTypeSimCard:
-        if (receiver == nullptr) {
-            return;
+        if (text == "NOTACTIVATED") {
+            return BKSimCardLoginReply{BKSimCardLoginOutcome::NeedsPasscode, {}};
         }
-        if (reply.text == "OK") {
-            receiver->loginSimCardSuccess(*this);
-        } else if (reply.text == "NOTACTIVATED") {
-            receiver->loginSimCardNeedPasscode(*this);
-        } else {
-            receiver->loginSimCardPasscodeFailedFailedWithString(*this, BKLocalizedString(reply.text));
+        return refused(text);
+    case BKLogin4SimCardService::kLoginTypeAfterInstallation: {
+        const std::optional<std::string> userCode = BKFirstPairValue(text);
+        if (!userCode || !BKIsAcceptableUserCode(*userCode)) {
+            return refused("APPLICATION_UI_INVALIDUSER");
         }
-        return;
-    case kLoginTypeAfterInstallation:
-        decodeFirstLogin(receiver.get(), reply.text);
-        return;
+        return BKSimCardLoginReply{BKSimCardLoginOutcome::Installed, *userCode};
+    }
     default:
-        return;
+        return BKSimCardLoginReply{BKSimCardLoginOutcome::Ignored, {}};
     }
 }
 
-void BKLogin4SimCardService::decodeFirstLogin(BKLogin4SimCardServiceDelegate* receiver,
-                                              const std::string& text) {
-    const std::optional<std::string> userCode = BKFirstPairValue(text);
-    if (!userCode || !BKIsAcceptableUserCode(*userCode)) {
-        if (receiver) {
-            receiver->loginSimCardPasscodeFailedFailedWithString(
-                *this, BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
-        }
+BKLogin4SimCardService::BKLogin4SimCardService(std::int32_t loginType) : loginType_(loginType) {
+    // A type without a word keeps the name empty, which the request builder refuses.
+    setCommandName(commandNameOfType(loginType));
+}
+
+std::vector<std::string> BKLogin4SimCardService::requestFields() const {
+    if (loginType_ == kLoginTypeWithPasscode) {
+        return {passcode_};
+    }
+    return {};
+}
+
+bool BKLogin4SimCardService::apply(const BKSimCardLoginReply& reply) {
+    if (reply.outcome == BKSimCardLoginOutcome::Installed) {
+        BKUtility::sharedUtility().setCode(reply.text);
+    }
+    return true;
+}
+
+void BKLogin4SimCardService::report(BKLogin4SimCardServiceDelegate& delegate,
+                                    const BKDecoded<BKSimCardLoginReply>& decoded) {
+    if (!decoded) {
+        delegate.serviceFailedWithError(
+            *this, BKServiceResponseError(kBKResponseFailedStatus, decoded.error().text));
         return;
     }
-    if (!isManualParseMessage()) {
-        BKUtility::sharedUtility().setCode(*userCode);
-    }
-    if (receiver) {
-        receiver->loginSimCardAfterInstallationRegisterMobile(*this,
-                                                              BKUtility::sharedUtility().MobileNumber());
+    switch (decoded->outcome) {
+    case BKSimCardLoginOutcome::Accepted:
+        delegate.loginSimCardSuccess(*this);
+        return;
+    case BKSimCardLoginOutcome::NeedsPasscode:
+        delegate.loginSimCardNeedPasscode(*this);
+        return;
+    case BKSimCardLoginOutcome::Installed:
+        delegate.loginSimCardAfterInstallationRegisterMobile(*this,
+                                                             BKUtility::sharedUtility().MobileNumber());
+        return;
+    case BKSimCardLoginOutcome::Refused:
+        delegate.loginSimCardPasscodeFailedFailedWithString(*this, decoded->text);
+        return;
+    case BKSimCardLoginOutcome::Ignored:
+        return;
     }
 }

@@ -1,6 +1,6 @@
 #include "onboarding/BKLoginReply.h"
 
-#include "onboarding/BKOwnReply.h"
+#include "core/BKReply.h"
 
 BKLoginReply BKDecodeLoginReply(std::int64_t status, std::string_view text) {
     if (text == "OK") {

@@ -1,48 +1,51 @@
 #pragma once
 
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 #include "onboarding/BKMobileChangeStepTwoServiceDelegate.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
-// "cm2": sends the new mobile number and the verification code that "cm1" brought to it. The base
-// parses the reply; it is never archived, because an accepted reply carries the new user code. An
-// accepted reply is a data reply with the action code "0" whose first data field is the new user code:
-// when that code passes BKIsAcceptableUserCode, the Touch ID item of the old number is deleted, then the
-// new number and the code are stored, and the text is the localised message key. A code that fails the
-// rule stores nothing and gives the localised "APPLICATION_UI_INVALIDUSER"; a data reply without a data
-// field stores nothing and gives "ERR_BAD_FORMAT". Any other reply passes its parsed text unchanged. A
-// replayed reply is worded the same way but stores and deletes nothing. The delegate hears every reply.
-class BKMobileChangeStepTwoService final : public BKService {
+// An accepted "cm2" reply: the new user code and the text to show.
+struct BKMobileChangeReply {
+    std::string userCode;
+    std::string text;
+
+    bool operator==(const BKMobileChangeReply&) const = default;
+};
+
+// Decodes a "cm2" reply: a reply the base worded is that message; a data reply is accepted when its
+// action code is "0" and its first data field is a user code that passes BKIsAcceptableUserCode, with
+// the localised message key as its text. A code that fails the rule is the localised
+// "APPLICATION_UI_INVALIDUSER"; any other data reply does not fit ("ERR_BAD_FORMAT").
+BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply);
+
+// "cm2": sends the new mobile number and the verification code that "cm1" brought to it. The reply is
+// read the standard way but never archived, because an accepted reply carries the new user code. A fresh
+// accepted reply deletes the Touch ID item of the old number, then stores the new number and the code; a
+// replay is worded the same way but stores and deletes nothing. The delegate hears every reply.
+class BKMobileChangeStepTwoService final
+    : public BKCommand<BKMobileChangeStepTwoService, BKMobileChangeStepTwoServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKMobileChangeStepTwoService";
-    static constexpr std::string_view kCommandName = "cm2";
-
-    static std::shared_ptr<BKMobileChangeStepTwoService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKMobileChangeStepTwoServiceDelegate.
-    std::shared_ptr<BKMobileChangeStepTwoServiceDelegate> delegate() const {
-        return delegateAs<BKMobileChangeStepTwoServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKMobileChangeStepTwoServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKMobileChangeStepTwoService", "cm2").neverArchived();
+    static constexpr auto kDelegateMessage =
+        &BKMobileChangeStepTwoServiceDelegate::mobileChangeStepTwoServiceSuccessWithString;
 
     const std::string& MobileNumber() const { return mobileNumber_; }
     void setMobileNumber(std::string number) { mobileNumber_ = std::move(number); }
     const std::string& ConfirmCode() const { return confirmCode_; }
     void setConfirmCode(std::string code) { confirmCode_ = std::move(code); }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const { return {mobileNumber_, confirmCode_}; }
+    BKDecoded<BKMobileChangeReply> decode(const BKReply& reply) const {
+        return BKDecodeMobileChangeReply(reply);
+    }
+    std::string shownText(const BKMobileChangeReply& accepted) const { return accepted.text; }
+    bool apply(const BKMobileChangeReply& accepted);
 
 private:
+    friend BKCommand;
     BKMobileChangeStepTwoService() = default;
-
-    void acceptDataReply();
 
     std::string mobileNumber_;
     std::string confirmCode_;

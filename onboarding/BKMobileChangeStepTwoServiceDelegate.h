@@ -11,6 +11,8 @@ class BKMobileChangeStepTwoServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply ends here with the text to show. An accepted change has already stored the new number
     // and user code; a refusal changed nothing. The two differ only in what the settings hold.
-    virtual void mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService& /*service*/,
-                                                             const std::string& /*text*/) {}
+    virtual void mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
+                                                             const std::string& text) {
+        serviceHeard("mobileChangeStepTwoServiceSuccessWithString", {text});
+    }
 };

@@ -3,7 +3,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKDeviceDescription.h"
-#include "onboarding/BKOwnReply.h"
 #include "onboarding/BKUserCode.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/DeviceProfile.h"
@@ -26,115 +25,116 @@ std::string commandNameOfType(std::int32_t registerType) {
     }
 }
 
-} // namespace
-
-std::shared_ptr<BKRegisterService> BKRegisterService::create(std::int32_t registerType) {
-    auto service = finishCreation(std::shared_ptr<BKRegisterService>(new BKRegisterService(registerType)));
-    service->setCommandName(commandNameOfType(registerType));
-    return service;
+BKRegistrationReply outcome(BKRegistrationOutcome kind, std::string text = {}) {
+    BKRegistrationReply reply;
+    reply.outcome = kind;
+    reply.text = std::move(text);
+    return reply;
 }
 
-void BKRegisterService::requestMessage() {
-    switch (registerType_) {
-    case kRegisterTypeRegister:
-        for (std::string& field : BKRegistrationDeviceFields(BKUtility::sharedUtility().IMEI(),
-                                                             platform::DeviceProfile::current())) {
-            requestParameter.push_back(std::move(field));
-        }
-        break;
-    case kRegisterTypeConfirm:
-        requestParameter.push_back(confirmCode_);
-        break;
-    case kRegisterTypeSave:
-        requestParameter.push_back(passcode_);
-        break;
-    default:
-        break;
-    }
-    BKService::requestMessage();
-}
-
-void BKRegisterService::responseData(const std::vector<std::uint8_t>& data) {
-    const BKOwnReply reply = BKReadOwnReply(*this, data);
-    if (platform::hasPrefix(reply.text, kFirewallMark)) {
-        reportWafFailure(platform::replacingOccurrences(reply.text, kFirewallMark, ""), false);
-        return;
-    }
-    if (reply.status == 200) {
-        decodeAcceptedStatus(reply.text);
-        return;
-    }
-    const std::string text = BKTextForFailedStatus(reply.status, reply.text);
+BKRegistrationReply decodeSave(const std::string& text) {
     if (text == kPasswordLocked) {
-        reportPermanentFailure();
-        return;
-    }
-    reportError(kBKResponseFailedStatus, BKLocalizedString(text));
-}
-
-void BKRegisterService::decodeAcceptedStatus(const std::string& text) {
-    switch (registerType_) {
-    case kRegisterTypeSave:
-        decodeSaveReply(text);
-        return;
-    case kRegisterTypeConfirm:
-        if (text == "OK2" || text == "OK3") {
-            if (!isManualParseMessage()) {
-                BKUtility::setRegisteredAtMobilebankCenter(text == "OK3");
-            }
-            reportSuccess();
-        } else if (text == "OK5") {
-            reportPermanentFailure();
-        } else {
-            reportError(kBKResponseNotAccepted, text);
-        }
-        return;
-    default:
-        if (text == "OK") {
-            reportSuccess();
-        } else {
-            reportError(kBKResponseNotAccepted, text);
-        }
-        return;
-    }
-}
-
-void BKRegisterService::decodeSaveReply(const std::string& text) {
-    if (text == kPasswordLocked) {
-        reportPermanentFailure();
-        return;
+        return outcome(BKRegistrationOutcome::Locked);
     }
     const std::optional<std::string> userCode = BKFirstPairValue(text);
     if (!userCode || !BKIsAcceptableUserCode(*userCode)) {
-        reportWafFailure(BKLocalizedString("APPLICATION_UI_INVALIDUSER"), true);
+        auto firewall =
+            outcome(BKRegistrationOutcome::Firewall, BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
+        firewall.goMobilePage = true;
+        return firewall;
+    }
+    auto registered = outcome(BKRegistrationOutcome::Registered);
+    registered.userCode = *userCode;
+    return registered;
+}
+
+BKRegistrationReply decodeAcceptedStatus(std::int32_t registerType, const std::string& text) {
+    switch (registerType) {
+    case BKRegisterService::kRegisterTypeSave:
+        return decodeSave(text);
+    case BKRegisterService::kRegisterTypeConfirm:
+        if (text == "OK2" || text == "OK3") {
+            auto registered = outcome(BKRegistrationOutcome::Registered);
+            registered.registeredAtCentre = text == "OK3";
+            return registered;
+        }
+        if (text == "OK5") {
+            return outcome(BKRegistrationOutcome::Locked);
+        }
+        return outcome(BKRegistrationOutcome::NotAccepted, text);
+    default:
+        if (text == "OK") {
+            return outcome(BKRegistrationOutcome::Registered);
+        }
+        return outcome(BKRegistrationOutcome::NotAccepted, text);
+    }
+}
+
+} // namespace
+
+BKDecoded<BKRegistrationReply> BKDecodeRegistrationReply(std::int32_t registerType, const BKReply& reply) {
+    const std::string text = reply.text.value_or("");
+    if (platform::hasPrefix(text, kFirewallMark)) {
+        return outcome(BKRegistrationOutcome::Firewall,
+                       platform::replacingOccurrences(text, kFirewallMark, ""));
+    }
+    if (reply.status == 200) {
+        return decodeAcceptedStatus(registerType, text);
+    }
+    const std::string shown = BKTextForFailedStatus(reply.status, text);
+    if (shown == kPasswordLocked) {
+        return outcome(BKRegistrationOutcome::Locked);
+    }
+    return outcome(BKRegistrationOutcome::FailedStatus, BKLocalizedString(shown));
+}
+
+BKRegisterService::BKRegisterService(std::int32_t registerType) : registerType_(registerType) {
+    // A type without a word keeps the name empty, which the request builder refuses.
+    setCommandName(commandNameOfType(registerType));
+}
+
+std::vector<std::string> BKRegisterService::requestFields() const {
+    switch (registerType_) {
+    case kRegisterTypeRegister:
+        return BKRegistrationDeviceFields(BKUtility::sharedUtility().IMEI(),
+                                          platform::DeviceProfile::current());
+    case kRegisterTypeConfirm:
+        return {confirmCode_};
+    case kRegisterTypeSave:
+        return {passcode_};
+    default:
+        return {};
+    }
+}
+
+bool BKRegisterService::apply(const BKRegistrationReply& reply) {
+    if (reply.userCode) {
+        BKUtility::sharedUtility().setCode(*reply.userCode);
+    }
+    if (reply.registeredAtCentre) {
+        BKUtility::setRegisteredAtMobilebankCenter(*reply.registeredAtCentre);
+    }
+    return true;
+}
+
+void BKRegisterService::report(BKRegisterServiceDelegate& delegate,
+                               const BKDecoded<BKRegistrationReply>& decoded) {
+    switch (decoded->outcome) {
+    case BKRegistrationOutcome::Registered:
+        delegate.registerServiceRegisterMobile(*this, BKUtility::sharedUtility().MobileNumber());
         return;
-    }
-    if (!isManualParseMessage()) {
-        BKUtility::sharedUtility().setCode(*userCode);
-    }
-    reportSuccess();
-}
-
-void BKRegisterService::reportSuccess() {
-    if (const auto receiver = delegate()) {
-        receiver->registerServiceRegisterMobile(*this, BKUtility::sharedUtility().MobileNumber());
-    }
-}
-
-void BKRegisterService::reportPermanentFailure() {
-    if (const auto receiver = delegate()) {
-        receiver->registerServiceFailedPermanent(*this);
-    }
-}
-
-void BKRegisterService::reportError(long code, const std::string& description) {
-    if (const auto receiver = BKService::delegate()) {
-        receiver->serviceFailedWithError(*this, BKServiceResponseError(code, description));
-    }
-}
-
-void BKRegisterService::reportWafFailure(const std::string& text, bool goMobilePage) {
-    if (const auto receiver = BKService::delegate()) {
-        receiver->serviceWafFailedAndGoMobilePage(*this, text, goMobilePage);
+    case BKRegistrationOutcome::Locked:
+        delegate.registerServiceFailedPermanent(*this);
+        return;
+    case BKRegistrationOutcome::NotAccepted:
+        delegate.serviceFailedWithError(*this, BKServiceResponseError(kBKResponseNotAccepted, decoded->text));
+        return;
+    case BKRegistrationOutcome::FailedStatus:
+        delegate.serviceFailedWithError(*this,
+                                        BKServiceResponseError(kBKResponseFailedStatus, decoded->text));
+        return;
+    case BKRegistrationOutcome::Firewall:
+        delegate.serviceWafFailedAndGoMobilePage(*this, decoded->text, decoded->goMobilePage);
+        return;
     }
 }

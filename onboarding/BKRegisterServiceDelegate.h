@@ -13,8 +13,11 @@ class BKRegisterServiceDelegate : public virtual BKServiceDelegate {
 public:
     // The step succeeded; `mobile` is the registered mobile number of the settings. After "save" the new
     // user code is already stored.
-    virtual void registerServiceRegisterMobile(BKRegisterService& /*service*/,
-                                               const std::string& /*mobile*/) {}
+    virtual void registerServiceRegisterMobile(BKRegisterService&, const std::string& mobile) {
+        serviceHeard("registerServiceRegisterMobile", {mobile});
+    }
     // The server reports the registration or the passcode locked for good; nothing was stored.
-    virtual void registerServiceFailedPermanent(BKRegisterService& /*service*/) {}
+    virtual void registerServiceFailedPermanent(BKRegisterService&) {
+        serviceHeard("registerServiceFailedPermanent", {});
+    }
 };

@@ -2,51 +2,26 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "onboarding/BKOwnReply.h"
 #include "onboarding/BKUserCode.h"
 
-std::shared_ptr<BKResetConfirmService> BKResetConfirmService::create() {
-    auto service = finishCreation(std::shared_ptr<BKResetConfirmService>(new BKResetConfirmService()));
-    service->setCommandName(std::string(kCommandName));
-    return service;
-}
-
-void BKResetConfirmService::requestMessage() {
-    requestParameter.push_back(confirmCode_);
-    requestParameter.push_back(accNo_);
-    requestParameter.push_back(card4last_);
-    requestParameter.push_back(card2pin_);
-    requestParameter.push_back(passcode_);
-    BKService::requestMessage();
-}
-
-void BKResetConfirmService::responseData(const std::vector<std::uint8_t>& data) {
-    BKOwnReply reply = BKReadOwnReply(*this, data);
+BKDecoded<std::string> BKDecodeResetConfirmReply(const BKReply& reply) {
     if (reply.status != 200) {
-        BKService::responseData(data);
-        if (const auto receiver = delegate()) {
-            receiver->resetConfirmServiceFailedWithError(*this, parsedMessage());
-        }
-        return;
+        return BKReplyError::message(reply.message);
     }
-    const auto receiver = delegate();
-    if (receiver == nullptr) {
-        return;
+    const std::string text = reply.text.value_or("");
+    if (text == "rcvmsgincorrect") {
+        return BKReplyError::badFormat();
     }
-    // The server's answer to a request it could not read is a word of letters, which the rule alone
-    // would take for a user code.
-    if (reply.text == "rcvmsgincorrect") {
-        setBadFormat();
-        receiver->resetConfirmServiceFailedWithError(*this, parsedMessage());
-        return;
+    if (!BKIsAcceptableUserCode(text)) {
+        return BKReplyError::message(BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
     }
-    if (!BKIsAcceptableUserCode(reply.text)) {
-        setParsedMessage(BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
-        receiver->resetConfirmServiceFailedWithError(*this, parsedMessage());
-        return;
+    return text;
+}
+
+bool BKResetConfirmService::apply(const std::string& userCode) {
+    // The reset is done only for a screen that will hear of it and clear what the old passcode guarded.
+    if (delegate() != nullptr) {
+        BKUtility::sharedUtility().setCode(userCode);
     }
-    if (!isManualParseMessage()) {
-        BKUtility::sharedUtility().setCode(std::move(reply.text));
-    }
-    receiver->resetConfirmServiceWithPassCode(*this, passcode_);
+    return true;
 }

@@ -1,35 +1,27 @@
 #pragma once
 
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 #include "onboarding/BKResetConfirmServiceDelegate.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
+
+// Decodes a "rstfin" reply. Status 200 is the new user code as bare text: a body that passes
+// BKIsAcceptableUserCode is the value; the server's "rcvmsgincorrect" is "ERR_BAD_FORMAT" (the rule
+// alone would take that word of letters for a user code), and any other body (a proxy's page, say) is
+// the localised "APPLICATION_UI_INVALIDUSER". Any other status is the message the base worded.
+BKDecoded<std::string> BKDecodeResetConfirmReply(const BKReply& reply);
 
 // "rstfin": finishes a passcode reset with the verification code, the account number, the whole card
 // number, the card's second PIN and the new passcode, each after a "+" directly behind the word, then
-// the version. A status-200 reply is the new user code, read without the base's parsing (never archived,
-// no tap sound): when a delegate is set and the body passes BKIsAcceptableUserCode, it becomes the
-// user code and the delegate hears resetConfirmServiceWithPassCode; a body that fails the rule (a proxy's
-// page, say) stores nothing and is reported as a failure with the localised "APPLICATION_UI_INVALIDUSER"
-// ("ERR_BAD_FORMAT" for the server's "rcvmsgincorrect").
-// Any other status is parsed by the base and its text reported as the failure. A replay stores nothing.
-class BKResetConfirmService final : public BKService {
+// the version. A status-200 reply is read bare (never archived, no tap sound); when a delegate is set, a
+// fresh accepted code becomes the user code and the delegate hears resetConfirmServiceWithPassCode.
+// Any other status is read the standard way (archived) and its text reported as the failure. A replay
+// stores nothing.
+class BKResetConfirmService final : public BKCommand<BKResetConfirmService, BKResetConfirmServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKResetConfirmService";
-    static constexpr std::string_view kCommandName = "rstfin";
-
-    static std::shared_ptr<BKResetConfirmService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKResetConfirmServiceDelegate.
-    std::shared_ptr<BKResetConfirmServiceDelegate> delegate() const {
-        return delegateAs<BKResetConfirmServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKResetConfirmServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts =
+        BKCommandFacts("BKResetConfirmService", "rstfin").joinedByPlus().readingBareWhenAccepted();
 
     const std::string& ConfirmCode() const { return confirmCode_; }
     void setConfirmCode(std::string code) { confirmCode_ = std::move(code); }
@@ -43,10 +35,23 @@ public:
     const std::string& Passcode() const { return passcode_; }
     void setPasscode(std::string passcode) { passcode_ = std::move(passcode); }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const {
+        return {confirmCode_, accNo_, card4last_, card2pin_, passcode_};
+    }
+    BKDecoded<std::string> decode(const BKReply& reply) const { return BKDecodeResetConfirmReply(reply); }
+    // The value is the user code, never shown.
+    std::string shownText(const std::string&) const { return parsedMessage(); }
+    bool apply(const std::string& userCode);
+    void report(BKResetConfirmServiceDelegate& delegate, const BKDecoded<std::string>& decoded) {
+        if (decoded) {
+            delegate.resetConfirmServiceWithPassCode(*this, passcode_);
+        } else {
+            delegate.resetConfirmServiceFailedWithError(*this, decoded.error().text);
+        }
+    }
 
 private:
+    friend BKCommand;
     BKResetConfirmService() = default;
 
     std::string confirmCode_;

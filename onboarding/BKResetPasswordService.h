@@ -1,35 +1,41 @@
 #pragma once
 
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 
-#include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
 // "reset+": asks the server to start a passcode reset; the server sends a verification code to the
 // registered number. The command word is "reset+" followed by BKResetDeviceDescription of the device,
 // made once at creation; there are no fields, and the version ends the request. A status-200 reply is
-// passed on whole without the base's parsing (no tap sound, no archive row); any other status is parsed
-// by the base and its text reported as the failure. It stores nothing.
-class BKResetPasswordService final : public BKService {
+// read bare and passed on whole (no tap sound, no archive row); any other status is read the standard
+// way (archived) and its text reported as the failure. It stores nothing.
+class BKResetPasswordService final
+    : public BKCommand<BKResetPasswordService, BKResetPasswordServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKResetPasswordService";
-    // The start of the command word, under which the registry knows the class.
-    static constexpr std::string_view kCommandName = "reset+";
+    // The registry knows the class by the start of its word.
+    static constexpr auto kFacts =
+        BKCommandFacts("BKResetPasswordService", "reset+").readingBareWhenAccepted();
 
-    static std::shared_ptr<BKResetPasswordService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKResetPasswordServiceDelegate.
-    std::shared_ptr<BKResetPasswordServiceDelegate> delegate() const {
-        return delegateAs<BKResetPasswordServiceDelegate>();
+    std::vector<std::string> requestFields() const { return {}; }
+    BKDecoded<std::string> decode(const BKReply& reply) const {
+        if (reply.status == 200) {
+            return reply.text.value_or("");
+        }
+        return BKReplyError::message(reply.message);
     }
-    void setDelegate(std::weak_ptr<BKResetPasswordServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
+    // The body is passed on, never shown.
+    std::string shownText(const std::string&) const { return parsedMessage(); }
+    void report(BKResetPasswordServiceDelegate& delegate, const BKDecoded<std::string>& decoded) {
+        if (decoded) {
+            delegate.resetPasswordServiceWithString(*this, decoded.value());
+        } else {
+            delegate.resetPasswordServiceFailedWithError(*this, decoded.error().text);
+        }
     }
-
-    void responseData(const std::vector<std::uint8_t>& data) override;
 
 private:
-    BKResetPasswordService() = default;
+    friend BKCommand;
+    BKResetPasswordService();
 };

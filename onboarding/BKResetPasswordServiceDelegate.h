@@ -10,9 +10,11 @@ class BKResetPasswordService;
 class BKResetPasswordServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Status 200: the reset is started; `text` is the reply body as it came (the screens do not use it).
-    virtual void resetPasswordServiceWithString(BKResetPasswordService& /*service*/,
-                                                const std::string& /*text*/) {}
+    virtual void resetPasswordServiceWithString(BKResetPasswordService&, const std::string& text) {
+        serviceHeard("resetPasswordServiceWithString", {text});
+    }
     // Any other status; `text` is the base's parsed message.
-    virtual void resetPasswordServiceFailedWithError(BKResetPasswordService& /*service*/,
-                                                     const std::string& /*text*/) {}
+    virtual void resetPasswordServiceFailedWithError(BKResetPasswordService&, const std::string& text) {
+        serviceHeard("resetPasswordServiceFailedWithError", {text});
+    }
 };

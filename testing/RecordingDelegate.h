@@ -26,6 +26,7 @@ public:
     void serviceTimeOut(BKService&) override { events.push_back("timeout"); }
     void serviceFailedWithError(BKService&, const platform::Error& error) override {
         events.push_back("failed " + std::to_string(error.code));
+        lastError = error;
     }
     void serviceSessionExpire(BKService&) override { events.push_back("expired"); }
     void serviceNetworkUnavailable(BKService&) override { events.push_back("no network"); }
@@ -47,6 +48,8 @@ public:
     std::vector<std::string> events;
     // The request body when serviceStart was told.
     std::string bodyAtStart;
+    // The error of the last serviceFailedWithError, whole.
+    platform::Error lastError;
 };
 
 // A recording delegate that takes the messages of the given command protocols.

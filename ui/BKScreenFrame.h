@@ -1,7 +1,7 @@
 #pragma once
 
-#include "onboarding/BKCheckVersionServiceDelegate.h"
-#include "onboarding/BKLogoutServiceDelegate.h"
+#include "core/commands/BKCheckVersionServiceDelegate.h"
+#include "core/commands/BKLogoutServiceDelegate.h"
 
 #include <cstdint>
 #include <memory>

@@ -13,8 +13,14 @@ using testing_support::ScriptedReply;
 
 class ServiceRequestTest : public ServiceTest {};
 
+// The forms that commands state in their facts.
+constexpr BKRequestForm kPlain = {};
+constexpr BKRequestForm kWithoutVersion = {BKFieldJoining::Blank, BKVersionSuffix::Omitted};
+constexpr BKRequestForm kJoinedByPlus = {BKFieldJoining::Plus, BKVersionSuffix::Appended};
+constexpr BKRequestForm kJoinedByPlusWithoutVersion = {BKFieldJoining::Plus, BKVersionSuffix::Omitted};
+
 struct RequestCase {
-    const char* className;
+    BKRequestForm form;
     const char* commandName;
     std::vector<std::string> fields;
     std::string expected; // after "mobile=...&user=...&msg="
@@ -23,22 +29,21 @@ struct RequestCase {
 TEST_F(ServiceRequestTest, BuildsTheExactRequestLineOfEachForm) {
     const std::string v = kVersion;
     const std::vector<RequestCase> cases = {
-        {"BKAccountBalanceService", "bal", {}, "bal|" + v},
-        {"BKAccountBalanceService", "bal", {"1234", "abc"}, "bal 1234 abc|" + v},
-        {"BKLoginService", "lgn", {"P"}, "lgn P"},
-        {"BKLogin4TouchIDService", "lgn", {"P"}, "lgn P"},
-        {"BKLogin4SimCardService", "sim", {"P", "Q"}, "sim P Q"},
-        {"BKResetConfirmService", "rstfin", {"a", "b", "c", "d", "e"}, "rstfin+a+b+c+d+e|" + v},
-        {"BKRegisterService", "register", {"98912", "device"}, "register+98912+device"},
-        {"BKPassResetService", "reset+ Linux x86", {}, "reset+ Linux x86|" + v},
-        {"BKTransferService", "tn2", {"+5", "شرح"}, "tn2 +5 شرح|" + v},
-        {"BKTransferService", "tn2", {"", "x"}, "tn2  x|" + v},
+        {kPlain, "bal", {}, "bal|" + v},
+        {kPlain, "bal", {"1234", "abc"}, "bal 1234 abc|" + v},
+        {kWithoutVersion, "lgn", {"P"}, "lgn P"},
+        {kWithoutVersion, "sim", {"P", "Q"}, "sim P Q"},
+        {kJoinedByPlus, "rstfin", {"a", "b", "c", "d", "e"}, "rstfin+a+b+c+d+e|" + v},
+        {kJoinedByPlusWithoutVersion, "register", {"98912", "device"}, "register+98912+device"},
+        {kPlain, "reset+ Linux x86", {}, "reset+ Linux x86|" + v},
+        {kPlain, "tn2", {"+5", "شرح"}, "tn2 +5 شرح|" + v},
+        {kPlain, "tn2", {"", "x"}, "tn2  x|" + v},
     };
     for (const auto& c : cases) {
-        const auto service = ProbeService::create(c.className, c.commandName, c.fields);
+        const auto service = ProbeService::create("BKX", c.commandName, c.fields, c.form);
         service->requestMessage();
-        EXPECT_EQ(service->requestRefusal(), BKRequestRefusal::None) << c.className;
-        EXPECT_EQ(service->requestBody(), std::string(kPrefix) + c.expected) << c.className;
+        EXPECT_EQ(service->requestRefusal(), BKRequestRefusal::None) << c.expected;
+        EXPECT_EQ(service->requestBody(), std::string(kPrefix) + c.expected);
     }
 }
 
@@ -52,31 +57,31 @@ TEST_F(ServiceRequestTest, AnUnregisteredUserSendsEmptyMobileAndUser) {
 
 TEST_F(ServiceRequestTest, RefusesAnyValueThatHoldsASeparator) {
     struct Refused {
-        const char* className;
+        BKRequestForm form;
         std::string commandName;
         std::vector<std::string> fields;
         BKRequestRefusal refusal;
     };
     const std::vector<Refused> cases = {
-        {"BKX", "bal", {"12 34"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"ok", "a&b"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"a=b"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"a|b"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"a\tb"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"a\nb"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"a\x7f"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"a\u0085"}, BKRequestRefusal::Field},
-        {"BKX", "bal", {"a\xff"}, BKRequestRefusal::Field},
-        {"BKResetConfirmService", "rstfin", {"a", "b+c", "d", "e", "f"}, BKRequestRefusal::Field},
-        {"BKRegisterService", "register", {"+98912"}, BKRequestRefusal::Field},
-        {"BKX", "", {}, BKRequestRefusal::CommandName},
-        {"BKX", "bal&x", {}, BKRequestRefusal::CommandName},
-        {"BKX", "bal=x", {}, BKRequestRefusal::CommandName},
-        {"BKX", "bal|x", {}, BKRequestRefusal::CommandName},
-        {"BKX", "bal\r", {}, BKRequestRefusal::CommandName},
+        {kPlain, "bal", {"12 34"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"ok", "a&b"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"a=b"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"a|b"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"a\tb"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"a\nb"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"a\x7f"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"a\u0085"}, BKRequestRefusal::Field},
+        {kPlain, "bal", {"a\xff"}, BKRequestRefusal::Field},
+        {kJoinedByPlus, "rstfin", {"a", "b+c", "d", "e", "f"}, BKRequestRefusal::Field},
+        {kJoinedByPlusWithoutVersion, "register", {"+98912"}, BKRequestRefusal::Field},
+        {kPlain, "", {}, BKRequestRefusal::CommandName},
+        {kPlain, "bal&x", {}, BKRequestRefusal::CommandName},
+        {kPlain, "bal=x", {}, BKRequestRefusal::CommandName},
+        {kPlain, "bal|x", {}, BKRequestRefusal::CommandName},
+        {kPlain, "bal\r", {}, BKRequestRefusal::CommandName},
     };
     for (const auto& c : cases) {
-        const auto service = ProbeService::create(c.className, c.commandName, c.fields);
+        const auto service = ProbeService::create("BKX", c.commandName, c.fields, c.form);
         service->requestMessage();
         EXPECT_EQ(service->requestRefusal(), c.refusal)
             << c.commandName << " " << testing::PrintToString(c.fields);

@@ -15,23 +15,34 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-// A command of any class name and command word with fixed fields, for testing what the base does
-// by class name.
+// A command of any class name, command word and request form with fixed fields, for testing what the
+// base does by class name and by form.
 class ProbeService final : public BKService {
 public:
     static std::shared_ptr<ProbeService> create(std::string className, std::string commandName,
-                                                std::vector<std::string> fields = {}) {
+                                                std::vector<std::string> fields = {},
+                                                BKRequestForm form = {}) {
         auto service = finishCreation(std::shared_ptr<ProbeService>(new ProbeService()));
         service->className_ = std::move(className);
         service->setCommandName(std::move(commandName));
         service->fields_ = std::move(fields);
+        service->form_ = form;
         return service;
     }
 
     std::string_view className() const override { return className_; }
+    const BKCommandFacts& facts() const override {
+        const BKCommandFacts& implied = BKService::facts();
+        if (!facts_) {
+            facts_ = implied;
+            facts_->form = form_;
+        }
+        return *facts_;
+    }
     void requestMessage() override {
         requestParameter.insert(requestParameter.end(), fields_.begin(), fields_.end());
         BKService::requestMessage();
@@ -42,6 +53,8 @@ private:
     ProbeService() = default;
     std::string className_;
     std::vector<std::string> fields_;
+    BKRequestForm form_;
+    mutable std::optional<BKCommandFacts> facts_;
 };
 
 using RecordingServiceDelegate = testing_support::RecordingDelegate;

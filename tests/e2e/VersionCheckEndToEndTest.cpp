@@ -3,7 +3,7 @@
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
-#include "onboarding/BKCheckVersionService.h"
+#include "core/commands/BKCheckVersionService.h"
 #include "testing/LocalBankSession.h"
 #include "testing/TestEnvironment.h"
 

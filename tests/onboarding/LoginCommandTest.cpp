@@ -3,6 +3,7 @@
 #include "onboarding/BKLogin4TouchIDService.h"
 #include "onboarding/BKLoginService.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "tests/onboarding/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,52 +11,94 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-// A screen that logs in every way there is and writes down what it is told.
-class LoginScreen final : public RecordingServiceDelegate,
-                          public BKLoginServiceDelegate,
-                          public BKLogin4TouchIDServiceDelegate,
-                          public BKLogin4SimCardServiceDelegate,
-                          public BKActivateLogin4SimCardServiceDelegate {
-public:
-    void loginServiceSeccess(BKLoginService&) override { events.push_back("ok"); }
-    void loginServiceSeccessFailedWithString(BKLoginService&, const std::string& text) override {
-        events.push_back("refused: " + text);
-    }
-    void loginServiceFailedPermanent(BKLoginService&) override { events.push_back("locked"); }
-    void loginPasscodeSuccess(BKLogin4TouchIDService&) override { events.push_back("ok"); }
-    void loginPasscodeFailedFailedWithString(BKLogin4TouchIDService&, const std::string& text) override {
-        events.push_back("refused: " + text);
-    }
-    void login4TouchIDServiceFailedPermanent(BKLogin4TouchIDService&) override { events.push_back("locked"); }
-    void loginSimCardSuccess(BKLogin4SimCardService&) override { events.push_back("ok"); }
-    void loginSimCardNeedPasscode(BKLogin4SimCardService&) override { events.push_back("need passcode"); }
-    void loginSimCardPasscodeFailedFailedWithString(BKLogin4SimCardService&,
-                                                    const std::string& text) override {
-        events.push_back("refused: " + text);
-    }
-    void loginSimCardAfterInstallationRegisterMobile(BKLogin4SimCardService&,
-                                                     const std::string& mobile) override {
-        events.push_back("installed " + mobile);
-    }
-    void loginServiceSeccess(BKActivateLogin4SimCardService&) override { events.push_back("ok"); }
-    void loginServiceSeccessFailedWithString(BKActivateLogin4SimCardService&,
-                                             const std::string& text) override {
-        events.push_back("refused: " + text);
-    }
-    void serviceFailedWithError(BKService&, const platform::Error& error) override {
-        events.push_back("error " + std::to_string(error.code) + ": " + error.description);
-    }
+// A screen that logs in every way there is.
+using LoginScreen =
+    testing_support::RecordingDelegateOf<BKLoginServiceDelegate, BKLogin4TouchIDServiceDelegate,
+                                         BKLogin4SimCardServiceDelegate,
+                                         BKActivateLogin4SimCardServiceDelegate>;
+
+const std::map<std::string, std::string> kLoginStrings = {{"password.wrong", "Wrong passcode"},
+                                                          {"password.locked", "Locked"},
+                                                          {"http.503", "Away"},
+                                                          {"http.504", "Gateway"},
+                                                          {"APPLICATION_UI_INVALIDUSER", "Register again"}};
+
+class LoginDecoderTest : public DecoderTest {
+protected:
+    LoginDecoderTest() : DecoderTest(kLoginStrings) {}
 };
+
+// Both passcode logins read the bare reply with the same decoder.
+TEST_F(LoginDecoderTest, PasscodeLoginReadsTheBareReply) {
+    using Outcome = BKLoginOutcome;
+    const std::vector<DecoderCase<BKLoginReply>> cases = {
+        {200, "OK", BKLoginReply{Outcome::Accepted, ""}},
+        {503, "OK", BKLoginReply{Outcome::Accepted, ""}},
+        {200, "password.locked", BKLoginReply{Outcome::Locked, ""}},
+        {500, "password.locked", BKLoginReply{Outcome::Locked, ""}},
+        {503, "password.locked", BKLoginReply{Outcome::Refused, "http.503"}},
+        {504, "anything", BKLoginReply{Outcome::Refused, "http.504"}},
+        {200, "password.wrong", BKLoginReply{Outcome::Refused, "password.wrong"}},
+        {200, "ok", BKLoginReply{Outcome::Refused, "ok"}},
+        {200, "OK\n", BKLoginReply{Outcome::Refused, "OK\n"}},
+        {200, "w.code01page", BKLoginReply{Outcome::Refused, "w.code01page"}},
+    };
+    for (const auto& c : cases) {
+        const BKReply reply = read(BKLoginService::kFacts, c.status, c.body);
+        EXPECT_EQ(BKLoginService::create()->decode(reply), c.expected) << c.status << " " << c.body;
+        EXPECT_EQ(BKLogin4TouchIDService::create()->decode(reply), c.expected) << c.status << " " << c.body;
+    }
+}
+
+TEST_F(LoginDecoderTest, SimCardLoginTypesReadTheirReply) {
+    using Outcome = BKSimCardLoginOutcome;
+    struct Case {
+        std::int32_t type;
+        int status;
+        std::string body;
+        BKDecoded<BKSimCardLoginReply> expected;
+    };
+    const std::vector<Case> cases = {
+        {1, 200, "OK", BKSimCardLoginReply{Outcome::Accepted, ""}},
+        {1, 200, "NOTACTIVATED", BKSimCardLoginReply{Outcome::NeedsPasscode, ""}},
+        {1, 200, "password.locked", BKSimCardLoginReply{Outcome::Refused, "Locked"}},
+        {1, 503, "OK", BKReplyError::message("Away")},
+        {1, 500, "password.wrong", BKReplyError::message("Wrong passcode")},
+        {2, 200, "anything at all", BKSimCardLoginReply{Outcome::Accepted, ""}},
+        {2, 400, "password.wrong", BKReplyError::message("Wrong passcode")},
+        {0, 200, "user=New9&mobile=1", BKSimCardLoginReply{Outcome::Installed, "New9"}},
+        {0, 200, "user=New 9", BKSimCardLoginReply{Outcome::Refused, "Register again"}},
+        {0, 200, "New9", BKSimCardLoginReply{Outcome::Refused, "Register again"}},
+        {0, 504, "user=New9", BKReplyError::message("Gateway")},
+        {3, 200, "OK", BKSimCardLoginReply{Outcome::Ignored, ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKDecodeSimCardLoginReply(c.type, read(BKLogin4SimCardService::kFacts, c.status, c.body)),
+                  c.expected)
+            << c.type << " " << c.status << " " << c.body;
+    }
+}
+
+TEST_F(LoginDecoderTest, SimCardActivationAcceptsOkWhateverTheStatus) {
+    const std::vector<DecoderCase<std::monostate>> cases = {
+        {200, "OK", std::monostate{}},
+        {500, "OK", std::monostate{}},
+        {200, "password.locked", BKReplyError::message("Locked")},
+        {503, "x", BKReplyError::message("Away")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKActivateLogin4SimCardService::create()->decode(
+                      read(BKActivateLogin4SimCardService::kFacts, c.status, c.body)),
+                  c.expected)
+            << c.status << " " << c.body;
+    }
+}
 
 class LoginCommandTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"password.wrong", "Wrong passcode"},
-                        {"password.locked", "Locked"},
-                        {"http.503", "Away"},
-                        {"http.504", "Gateway"},
-                        {"APPLICATION_UI_INVALIDUSER", "Register again"}});
+        writeResources(kLoginStrings);
     }
 
     // Sends the command, expecting exactly `request` after the common prefix, answers it and returns
@@ -77,36 +120,34 @@ protected:
     std::shared_ptr<LoginScreen> screen = std::make_shared<LoginScreen>();
 };
 
-// Both passcode logins send "lgn" and the passcode with no version, and read the bare reply the same way.
-TEST_F(LoginCommandTest, PasscodeLoginsReadTheBareReply) {
+// Both passcode logins send "lgn" and the passcode with no version; each outcome reaches its own message.
+TEST_F(LoginCommandTest, PasscodeLoginsSendTheirPasscodeAndTellEachOutcome) {
     struct Case {
         int status;
         std::string body;
-        std::string event;
+        std::string login;
+        std::string enrolment;
     };
     const std::vector<Case> cases = {
-        {200, "OK", "ok"},
-        {503, "OK", "ok"},
-        {200, "password.locked", "locked"},
-        {500, "password.locked", "locked"},
-        {503, "password.locked", "refused: Away"},
-        {504, "anything", "refused: Gateway"},
-        {200, "password.wrong", "refused: Wrong passcode"},
-        {200, "ok", "refused: ok"},
-        {200, "OK\n", "refused: OK\n"},
-        {200, "w.code01page", "refused: w.code01page"},
+        {200, "OK", "loginServiceSeccess", "loginPasscodeSuccess"},
+        {200, "password.locked", "loginServiceFailedPermanent", "login4TouchIDServiceFailedPermanent"},
+        {503, "password.locked", "loginServiceSeccessFailedWithString: Away",
+         "loginPasscodeFailedFailedWithString: Away"},
+        {200, "password.wrong", "loginServiceSeccessFailedWithString: Wrong passcode",
+         "loginPasscodeFailedFailedWithString: Wrong passcode"},
     };
     for (const auto& c : cases) {
         auto login = BKLoginService::create();
         login->setPasscode("Sara5820x");
         login->setTouchId(true);
-        EXPECT_EQ(answer(*login, "lgn Sara5820x", c.status, c.body), std::vector<std::string>{c.event})
+        EXPECT_EQ(answer(*login, "lgn Sara5820x", c.status, c.body), std::vector<std::string>{c.login})
             << c.body;
         EXPECT_TRUE(login->touchId());
 
         auto enrolment = BKLogin4TouchIDService::create();
         enrolment->setPasscode("Sara5820x");
-        EXPECT_EQ(answer(*enrolment, "lgn Sara5820x", c.status, c.body), std::vector<std::string>{c.event})
+        EXPECT_EQ(answer(*enrolment, "lgn Sara5820x", c.status, c.body),
+                  std::vector<std::string>{c.enrolment})
             << c.body;
     }
     EXPECT_TRUE(env.sounds().played().empty());
@@ -115,8 +156,7 @@ TEST_F(LoginCommandTest, PasscodeLoginsReadTheBareReply) {
 
 // A delegate that does not answer the lock message hears it through the default body and nothing else.
 TEST_F(LoginCommandTest, ALockToADelegateWithoutTheLockMessageReachesOnlyTheDefault) {
-    class Quiet final : public RecordingServiceDelegate, public BKLoginServiceDelegate {};
-    auto quiet = std::make_shared<Quiet>();
+    auto quiet = std::make_shared<testing_support::RecordingDelegateOf<BKLoginServiceDelegate>>();
     auto login = BKLoginService::create();
     login->setPasscode("x");
     login->setDelegate(std::static_pointer_cast<BKLoginServiceDelegate>(quiet));
@@ -126,7 +166,7 @@ TEST_F(LoginCommandTest, ALockToADelegateWithoutTheLockMessageReachesOnlyTheDefa
     EXPECT_EQ(quiet->events, (std::vector<std::string>{"start", "loginServiceFailedPermanent"}));
 }
 
-TEST_F(LoginCommandTest, SimCardLoginTypesSendTheirWordAndReadTheirReply) {
+TEST_F(LoginCommandTest, SimCardLoginTypesSendTheirWordAndTellEachOutcome) {
     struct Case {
         std::int32_t type;
         std::string request;
@@ -135,41 +175,41 @@ TEST_F(LoginCommandTest, SimCardLoginTypesSendTheirWordAndReadTheirReply) {
         std::string event;
     };
     const std::vector<Case> cases = {
-        {1, "mssplgn", 200, "OK", "ok"},
-        {1, "mssplgn", 200, "NOTACTIVATED", "need passcode"},
-        {1, "mssplgn", 200, "password.locked", "refused: Locked"},
-        {1, "mssplgn", 503, "OK", "error 400: Away"},
-        {1, "mssplgn", 500, "password.wrong", "error 400: Wrong passcode"},
-        {2, "mssplgna Sara5820x", 200, "anything at all", "ok"},
-        {2, "mssplgna Sara5820x", 400, "password.wrong", "error 400: Wrong passcode"},
-        {0, "msspsave", 200, "user=New9&mobile=1", "installed 09121234567"},
-        {0, "msspsave", 200, "user=New 9", "refused: Register again"},
-        {0, "msspsave", 200, "New9", "refused: Register again"},
-        {0, "msspsave", 504, "user=New9", "error 400: Gateway"},
+        {1, "mssplgn", 200, "OK", "loginSimCardSuccess"},
+        {1, "mssplgn", 200, "NOTACTIVATED", "loginSimCardNeedPasscode"},
+        {1, "mssplgn", 200, "password.locked", "loginSimCardPasscodeFailedFailedWithString: Locked"},
+        {1, "mssplgn", 503, "OK", "failed 400"},
+        {2, "mssplgna Sara5820x", 200, "anything at all", "loginSimCardSuccess"},
+        {0, "msspsave", 200, "user=New9&mobile=1",
+         "loginSimCardAfterInstallationRegisterMobile: 09121234567"},
+        {0, "msspsave", 200, "user=New 9", "loginSimCardPasscodeFailedFailedWithString: Register again"},
+        {0, "msspsave", 504, "user=New9", "failed 400"},
     };
     for (const auto& c : cases) {
         utility().setCode("u42");
         auto login = BKLogin4SimCardService::create(c.type);
         login->setPasscode("Sara5820x");
         EXPECT_EQ(answer(*login, c.request, c.status, c.body), std::vector<std::string>{c.event}) << c.body;
-        EXPECT_EQ(utility().Code(), c.event.starts_with("installed") ? "New9" : "u42") << c.body;
+        EXPECT_EQ(utility().Code(), c.event.starts_with("loginSimCardAfter") ? "New9" : "u42") << c.body;
     }
+    EXPECT_EQ(screen->lastError, (platform::Error{std::string(kBKServiceResponseErrorDomain),
+                                                  kBKResponseFailedStatus, "Gateway"}));
     EXPECT_EQ(BKLogin4SimCardService::create(3)->sendData(), BKSendResult::Refused);
 
     BKLogin4SimCardService::create(0)->replayStoredReply(bytes("user=Replayed"), 200);
     EXPECT_EQ(utility().Code(), "u42");
 }
 
-TEST_F(LoginCommandTest, SimCardActivationEndsWithTheVersionAndAcceptsOkWhateverTheStatus) {
-    const std::vector<std::pair<int, std::string>> replies = {
-        {200, "OK"}, {500, "OK"}, {200, "password.locked"}, {503, "x"}};
-    const std::vector<std::string> events = {"ok", "ok", "refused: Locked", "refused: Away"};
-    for (std::size_t i = 0; i < replies.size(); ++i) {
+TEST_F(LoginCommandTest, SimCardActivationEndsWithTheVersionAndTellsEachOutcome) {
+    const std::vector<std::pair<std::string, std::string>> replies = {
+        {"OK", "loginServiceSeccess"}, {"x", "loginServiceSeccessFailedWithString: x"}};
+    for (const auto& [body, event] : replies) {
         auto activation = BKActivateLogin4SimCardService::create();
-        EXPECT_EQ(
-            answer(*activation, std::string("mssplgns|") + kVersion, replies[i].first, replies[i].second),
-            std::vector<std::string>{events[i]});
+        EXPECT_EQ(answer(*activation, std::string("mssplgns|") + kVersion, 200, body),
+                  std::vector<std::string>{event});
     }
+    EXPECT_TRUE(env.sounds().played().empty());
+    EXPECT_TRUE(messageRows().empty());
 }
 
 } // namespace

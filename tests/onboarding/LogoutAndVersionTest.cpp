@@ -1,9 +1,10 @@
 #include "core/BKServiceRegistry.h"
-#include "onboarding/BKCheckVersionService.h"
-#include "onboarding/BKLogoutService.h"
+#include "core/commands/BKCheckVersionService.h"
+#include "core/commands/BKLogoutService.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "settings_info/BKUpdateServiceInfoService.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "tests/onboarding/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,32 +12,51 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-// A screen that sends all three commands and writes down what each tells it.
-class RecordingScreen final : public RecordingServiceDelegate,
-                              public BKLogoutServiceDelegate,
-                              public BKCheckVersionServiceDelegate,
-                              public BKUpdateServiceInfoServiceDelegate {
-public:
-    void logoutServiceSeccess(BKLogoutService&) override { events.push_back("logout"); }
-    void checkVersionServiceSeccessWithString(BKCheckVersionService&, const std::string& text) override {
-        events.push_back("version: " + text);
-    }
-    void updateServiceInfoServiceSeccessWithString(BKUpdateServiceInfoService&,
-                                                   const std::string& text) override {
-        events.push_back("info: " + text);
-    }
+// A screen that logs out and checks the version.
+using RecordingScreen =
+    testing_support::RecordingDelegateOf<BKLogoutServiceDelegate, BKCheckVersionServiceDelegate>;
+
+const std::map<std::string, std::string> kVersionStrings = {{"vrs.new", "Version %@ is out, see %@."},
+                                                            {"604555", "the bank's site"},
+                                                            {"vrs.current", "You have the latest version."},
+                                                            {"http.503", "Away"},
+                                                            {"ERR_BAD_FORMAT", "Unreadable"},
+                                                            {"sif.k", "Open on Fridays"}};
+
+class LogoutAndVersionDecoderTest : public DecoderTest {
+protected:
+    LogoutAndVersionDecoderTest() : DecoderTest(kVersionStrings) {}
 };
+
+TEST_F(LogoutAndVersionDecoderTest, LogoutTakesAnyReplyForTheAnswer) {
+    const std::vector<std::pair<int, std::string>> replies = {
+        {200, "lgt0bye"}, {200, ""}, {500, "boom"}, {404, "\xff"}, {200, "w.code01page"}};
+    for (const auto& [status, body] : replies) {
+        EXPECT_EQ(BKLogoutService::create()->decode(read(BKLogoutService::kFacts, status, body)),
+                  BKDecoded<std::monostate>(std::monostate{}))
+            << status << " " << body;
+    }
+}
+
+TEST_F(LogoutAndVersionDecoderTest, VersionReplyIsWordedOverItsVersion) {
+    const std::vector<DecoderCase<std::string>> cases = {
+        {200, "vrs0vrs.new~5.97~ignored~|https://x|",
+         std::string("Version 5.97 is out, see the bank's site.")},
+        {200, "vrs0vrs.current", BKReplyError::message("You have the latest version.")},
+        {200, "vrs0vrs.new|https://x|", BKReplyError::badFormat()},
+        {503, "", BKReplyError::message("Away")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKDecodeVersionReply(read(BKCheckVersionService::kFacts, c.status, c.body)), c.expected)
+            << c.body;
+    }
+}
 
 class LogoutAndVersionTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"vrs.new", "Version %@ is out, see %@."},
-                        {"604555", "the bank's site"},
-                        {"vrs.current", "You have the latest version."},
-                        {"http.503", "Away"},
-                        {"ERR_BAD_FORMAT", "Unreadable"},
-                        {"sif.k", "Open on Fridays"}});
+        writeResources(kVersionStrings);
     }
 
     std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
@@ -51,7 +71,8 @@ TEST_F(LogoutAndVersionTest, LogoutReportsOnceOnAnyReplyAndReadsNothing) {
         logout->setDelegate(screen);
         EXPECT_EQ(plainRequest(*logout), std::string(kPrefix) + "lgt|" + kVersion);
         sendAndAnswer(*logout, ScriptedReply::status(status, body));
-        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "logout"})) << status << " " << body;
+        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "logoutServiceSeccess"}))
+            << status << " " << body;
         EXPECT_EQ(logout->parsedMessage(), "");
     }
     EXPECT_TRUE(env.sounds().played().empty());
@@ -65,30 +86,26 @@ TEST_F(LogoutAndVersionTest, AnExpiredSessionIsNotALogoutSuccess) {
     EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "expired"}));
 }
 
-TEST_F(LogoutAndVersionTest, VersionCheckSendsItsVersionAndWordsTheReply) {
-    struct Case {
-        int status;
-        std::string reply;
-        std::string text;
-    };
-    const std::vector<Case> cases = {
-        {200, "vrs0vrs.new~5.97~ignored~|https://x|", "Version 5.97 is out, see the bank's site."},
-        {200, "vrs0vrs.current", "You have the latest version."},
-        {200, "vrs0vrs.new|https://x|", "Unreadable"},
-        {503, "", "Away"},
-    };
-    for (const auto& c : cases) {
+TEST_F(LogoutAndVersionTest, VersionCheckSendsItsVersionAndTellsTheText) {
+    const std::vector<std::pair<int, std::string>> replies = {
+        {200, "vrs0vrs.new~5.97~ignored~|https://x|"}, {200, "vrs0vrs.new|https://x|"}, {503, ""}};
+    const std::vector<std::string> texts = {"Version 5.97 is out, see the bank's site.", "Unreadable",
+                                            "Away"};
+    for (std::size_t i = 0; i < replies.size(); ++i) {
         screen->events.clear();
         const auto check = BKCheckVersionService::create();
         check->setCurrentVersion("5.96");
         check->setDelegate(screen);
         network->expect(std::string(kPrefix) + "vrs 5.96|" + kVersion,
-                        ScriptedReply::status(c.status, c.reply));
+                        ScriptedReply::status(replies[i].first, replies[i].second));
         ASSERT_EQ(check->sendData(), BKSendResult::Sent);
         env.runLoop().runUntilIdle();
-        EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "version: " + c.text})) << c.reply;
+        EXPECT_EQ(screen->events,
+                  (std::vector<std::string>{"start", "checkVersionServiceSeccessWithString: " + texts[i]}))
+            << replies[i].second;
+        EXPECT_EQ(check->parsedMessage(), texts[i]);
     }
-    EXPECT_EQ(messageRows().size(), cases.size()) << "version replies are archived";
+    EXPECT_EQ(messageRows().size(), replies.size()) << "version replies are archived";
 }
 
 TEST_F(LogoutAndVersionTest, StoredRepliesReplayThroughTheRegistryWithoutADelegate) {

@@ -7,6 +7,7 @@
 #include "platform/security/Keychain.h"
 #include "testing/TouchIDItem.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "tests/onboarding/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,55 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-class NumberChangeScreen final : public RecordingServiceDelegate,
-                                 public BKMobileChangeStepOneServiceDelegate,
-                                 public BKMobileChangeStepTwoServiceDelegate {
-public:
-    void mobileChangeStepOneServiceSuccessWithString(BKMobileChangeStepOneService&,
-                                                     const std::string& text) override {
-        events.push_back("sent: " + text);
-    }
-    void mobileChangeStepOneServiceWithString(BKMobileChangeStepOneService&,
-                                              const std::string& text) override {
-        events.push_back("not sent: " + text);
-    }
-    void mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
-                                                     const std::string& text) override {
-        events.push_back("answered: " + text);
-    }
+using NumberChangeScreen = testing_support::RecordingDelegateOf<BKMobileChangeStepOneServiceDelegate,
+                                                                BKMobileChangeStepTwoServiceDelegate>;
+
+const std::map<std::string, std::string> kNumberChangeStrings = {
+    {"cm1.sent", "Code sent"},
+    {"cm1.taken", "Number taken"},
+    {"cm2.done", "Number changed"},
+    {"cm2.wrongcode", "Wrong code"},
+    {"APPLICATION_UI_INVALIDUSER", "Register again"},
+    {"ERR_BAD_FORMAT", "Unreadable"},
+    {"http.504", "Gateway"}};
+
+class MobileChangeDecoderTest : public DecoderTest {
+protected:
+    MobileChangeDecoderTest() : DecoderTest(kNumberChangeStrings) {}
 };
+
+TEST_F(MobileChangeDecoderTest, StepOneIsASuccessByActionCodeZeroOnly) {
+    const std::vector<DecoderCase<BKMobileChangeStepOneReply>> cases = {
+        {200, "cm10cm1.sent", BKMobileChangeStepOneReply{true, "Code sent"}},
+        {200, "cm11cm1.taken", BKMobileChangeStepOneReply{false, "Number taken"}},
+        {200, "cm12cm1.sent", BKMobileChangeStepOneReply{false, ""}},
+        {504, "cm10cm1.sent", BKMobileChangeStepOneReply{false, "Gateway"}},
+        {200, "w.code01blocked", BKMobileChangeStepOneReply{false, "blocked"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKMobileChangeStepOneService::create()->decode(
+                      read(BKMobileChangeStepOneService::kFacts, c.status, c.body)),
+                  c.expected)
+            << c.body;
+    }
+}
+
+TEST_F(MobileChangeDecoderTest, StepTwoAcceptsOnlyAUsableUserCodeUnderActionCodeZero) {
+    const std::vector<DecoderCase<BKMobileChangeReply>> cases = {
+        {200, "cm20cm2.done|NewCode7|", BKMobileChangeReply{"NewCode7", "Number changed"}},
+        {200, "cm21cm2.wrongcode", BKReplyError::message("Wrong code")},
+        {504, "cm20cm2.done|NewCode7|", BKReplyError::message("Gateway")},
+        {200, "cm20cm2.done|New Code|", BKReplyError::message("Register again")},
+        {200, "cm20cm2.done|<b>|", BKReplyError::message("Register again")},
+        {200, "cm25cm2.done|NewCode7|", BKReplyError::badFormat()},
+        {200, "w.code01page", BKReplyError::message("page")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKDecodeMobileChangeReply(read(BKMobileChangeStepTwoService::kFacts, c.status, c.body)),
+                  c.expected)
+            << c.body;
+    }
+}
 
 const std::string kNewNumber = "989357770000";
 
@@ -38,13 +71,7 @@ class MobileChangeCommandTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"cm1.sent", "Code sent"},
-                        {"cm1.taken", "Number taken"},
-                        {"cm2.done", "Number changed"},
-                        {"cm2.wrongcode", "Wrong code"},
-                        {"APPLICATION_UI_INVALIDUSER", "Register again"},
-                        {"ERR_BAD_FORMAT", "Unreadable"},
-                        {"http.504", "Gateway"}});
+        writeResources(kNumberChangeStrings);
         platform::Keychain::setShared(platform::Keychain::create({{}, keys, prompt}));
     }
 
@@ -79,16 +106,16 @@ protected:
     std::shared_ptr<NumberChangeScreen> screen = std::make_shared<NumberChangeScreen>();
 };
 
-TEST_F(MobileChangeCommandTest, StepOneTellsSuccessByActionCodeZeroOnly) {
+TEST_F(MobileChangeCommandTest, StepOneSendsTheNumberAndTellsEachOutcome) {
     struct Case {
         int status;
         std::string body;
         std::string event;
     };
     const std::vector<Case> cases = {
-        {200, "cm10cm1.sent", "sent: Code sent"},      {200, "cm11cm1.taken", "not sent: Number taken"},
-        {200, "cm12cm1.sent", "not sent: "},           {504, "cm10cm1.sent", "not sent: Gateway"},
-        {200, "w.code01blocked", "not sent: blocked"},
+        {200, "cm10cm1.sent", "mobileChangeStepOneServiceSuccessWithString: Code sent"},
+        {200, "cm11cm1.taken", "mobileChangeStepOneServiceWithString: Number taken"},
+        {200, "w.code01blocked", "mobileChangeStepOneServiceWithString: blocked"},
     };
     for (const auto& c : cases) {
         auto command = BKMobileChangeStepOneService::create();
@@ -107,7 +134,7 @@ TEST_F(MobileChangeCommandTest, AnAcceptedStepTwoMovesToTheNewNumberAndForgetsTh
 
     auto command = stepTwo();
     EXPECT_EQ(answer(*command, "cm2 " + kNewNumber + " 55555", 200, "cm20cm2.done|NewCode7|"),
-              std::vector<std::string>{"answered: Number changed"});
+              std::vector<std::string>{"mobileChangeStepTwoServiceSuccessWithString: Number changed"});
     EXPECT_EQ(utility().MobileNumber(), kNewNumber);
     EXPECT_EQ(utility().Code(), "NewCode7");
     EXPECT_FALSE(hasTouchIdItem("09121234567"));
@@ -115,27 +142,20 @@ TEST_F(MobileChangeCommandTest, AnAcceptedStepTwoMovesToTheNewNumberAndForgetsTh
 }
 
 TEST_F(MobileChangeCommandTest, AnyOtherStepTwoReplyChangesNothing) {
-    struct Case {
-        int status;
-        std::string body;
-        std::string event;
-    };
-    const std::vector<Case> cases = {
-        {200, "cm21cm2.wrongcode", "answered: Wrong code"},
-        {504, "cm20cm2.done|NewCode7|", "answered: Gateway"},
-        {200, "cm20cm2.done|New Code|", "answered: Register again"},
-        {200, "cm20cm2.done|<b>|", "answered: Register again"},
-        {200, "cm25cm2.done|NewCode7|", "answered: Unreadable"},
-        {200, "w.code01page", "answered: page"},
-    };
+    const std::vector<std::pair<int, std::string>> replies = {{200, "cm21cm2.wrongcode"},
+                                                              {504, "cm20cm2.done|NewCode7|"},
+                                                              {200, "cm20cm2.done|New Code|"},
+                                                              {200, "cm25cm2.done|NewCode7|"},
+                                                              {200, "w.code01page"}};
+    const std::vector<std::string> texts = {"Wrong code", "Gateway", "Register again", "Unreadable", "page"};
     utility().addItemAsync("Sara5820x");
-    for (const auto& c : cases) {
+    for (std::size_t i = 0; i < replies.size(); ++i) {
         auto command = stepTwo();
-        EXPECT_EQ(answer(*command, "cm2 " + kNewNumber + " 55555", c.status, c.body),
-                  std::vector<std::string>{c.event})
-            << c.body;
-        EXPECT_EQ(utility().MobileNumber(), "09121234567") << c.body;
-        EXPECT_EQ(utility().Code(), "u42") << c.body;
+        EXPECT_EQ(answer(*command, "cm2 " + kNewNumber + " 55555", replies[i].first, replies[i].second),
+                  std::vector<std::string>{"mobileChangeStepTwoServiceSuccessWithString: " + texts[i]})
+            << replies[i].second;
+        EXPECT_EQ(utility().MobileNumber(), "09121234567") << replies[i].second;
+        EXPECT_EQ(utility().Code(), "u42") << replies[i].second;
     }
     EXPECT_TRUE(hasTouchIdItem("09121234567"));
 }

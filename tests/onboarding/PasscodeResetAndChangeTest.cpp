@@ -3,6 +3,7 @@
 #include "onboarding/BKResetPasswordService.h"
 #include "platform/services/DeviceProfile.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "tests/onboarding/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,42 +11,77 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-class PasscodeScreen final : public RecordingServiceDelegate,
-                             public BKResetPasswordServiceDelegate,
-                             public BKResetConfirmServiceDelegate,
-                             public BKChangePasscodeServiceDelegate {
-public:
-    void resetPasswordServiceWithString(BKResetPasswordService&, const std::string& text) override {
-        events.push_back("reset started: " + text);
-    }
-    void resetPasswordServiceFailedWithError(BKResetPasswordService&, const std::string& text) override {
-        events.push_back("reset refused: " + text);
-    }
-    void resetConfirmServiceWithPassCode(BKResetConfirmService&, const std::string& passcode) override {
-        events.push_back("reset done: " + passcode);
-    }
-    void resetConfirmServiceFailedWithError(BKResetConfirmService&, const std::string& text) override {
-        events.push_back("reset failed: " + text);
-    }
-    void changePasscodeServiceSeccessWithString(BKChangePasscodeService&, const std::string& text) override {
-        events.push_back("changed: " + text);
-    }
-    void changePasscodeServiceFailedPermanent(BKChangePasscodeService&) override {
-        events.push_back("locked");
-    }
+using PasscodeScreen =
+    testing_support::RecordingDelegateOf<BKResetPasswordServiceDelegate, BKResetConfirmServiceDelegate,
+                                         BKChangePasscodeServiceDelegate>;
+
+const std::map<std::string, std::string> kPasscodeStrings = {{"reset.wrongcode", "Wrong code"},
+                                                             {"APPLICATION_UI_INVALIDUSER", "Register again"},
+                                                             {"ERR_BAD_FORMAT", "Unreadable"},
+                                                             {"cpw.done", "Passcode changed"},
+                                                             {"password.wrong", "Wrong passcode"},
+                                                             {"http.408", "Slow"},
+                                                             {"http.503", "Away"}};
+
+class PasscodeDecoderTest : public DecoderTest {
+protected:
+    PasscodeDecoderTest() : DecoderTest(kPasscodeStrings) {}
 };
+
+TEST_F(PasscodeDecoderTest, ResetRequestPassesAnAcceptedBodyOnWhole) {
+    const std::vector<DecoderCase<std::string>> cases = {
+        {200, "code sent", std::string("code sent")},
+        {200, "rst0\xff", std::string("rst0\xef\xbf\xbd")},
+        {503, "", BKReplyError::message("Away")},
+        {400, "reset.wrongcode", BKReplyError::message("Wrong code")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            BKResetPasswordService::create()->decode(read(BKResetPasswordService::kFacts, c.status, c.body)),
+            c.expected)
+            << c.body;
+    }
+}
+
+TEST_F(PasscodeDecoderTest, ResetConfirmationAcceptsOnlyAUsableUserCode) {
+    const std::vector<DecoderCase<std::string>> cases = {
+        {200, "Fresh123", std::string("Fresh123")},
+        {200, "", std::string("")},
+        {200, "<html><body>Proxy login</body></html>", BKReplyError::message("Register again")},
+        {200, "Fresh 123", BKReplyError::message("Register again")},
+        {200, "rcvmsgincorrect", BKReplyError::badFormat()},
+        {400, "reset.wrongcode", BKReplyError::message("Wrong code")},
+        {503, "Fresh123", BKReplyError::message("Away")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKDecodeResetConfirmReply(read(BKResetConfirmService::kFacts, c.status, c.body)),
+                  c.expected)
+            << c.body;
+    }
+}
+
+TEST_F(PasscodeDecoderTest, PasscodeChangeIsTheLockByItsMessageKeyOnly) {
+    const std::vector<DecoderCase<BKChangePasscodeReply>> cases = {
+        {200, "cpw0cpw.done", BKChangePasscodeReply{false, "Passcode changed"}},
+        {200, "cpw1password.wrong", BKChangePasscodeReply{false, "Wrong passcode"}},
+        {200, "cpw1password.locked", BKChangePasscodeReply{true, "password.locked"}},
+        {200, "cpw1password.locked~x~|", BKChangePasscodeReply{true, "password.locked"}},
+        {500, "password.locked", BKChangePasscodeReply{false, "password.locked"}},
+        {408, "", BKChangePasscodeReply{false, "Slow"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BKChangePasscodeService::create()->decode(
+                      read(BKChangePasscodeService::kFacts, c.status, c.body)),
+                  c.expected)
+            << c.body;
+    }
+}
 
 class PasscodeResetAndChangeTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"reset.wrongcode", "Wrong code"},
-                        {"APPLICATION_UI_INVALIDUSER", "Register again"},
-                        {"ERR_BAD_FORMAT", "Unreadable"},
-                        {"cpw.done", "Passcode changed"},
-                        {"password.wrong", "Wrong passcode"},
-                        {"http.408", "Slow"},
-                        {"http.503", "Away"}});
+        writeResources(kPasscodeStrings);
     }
 
     std::vector<std::string> answer(BKService& command, const std::string& request, int status,
@@ -90,14 +126,14 @@ TEST_F(PasscodeResetAndChangeTest, ResetRequestDescribesTheDeviceWithSeparatorsR
 
     auto reset = BKResetPasswordService::create();
     EXPECT_EQ(answer(*reset, "reset+17.2/iOS/iPhone/iPhone/3/Ali's phone 1 # co##x#", 200, "code sent"),
-              std::vector<std::string>{"reset started: code sent"});
+              std::vector<std::string>{"resetPasswordServiceWithString: code sent"});
 
     // The description was made when the command was: a later change of the device does not reach it.
     auto second = BKResetPasswordService::create();
     device.name = "Other";
     platform::DeviceProfile::setCurrent(device);
     EXPECT_EQ(answer(*second, "reset+17.2/iOS/iPhone/iPhone/3/Ali's phone 1 # co##x#", 503, ""),
-              std::vector<std::string>{"reset refused: Away"});
+              std::vector<std::string>{"resetPasswordServiceFailedWithError: Away"});
     EXPECT_EQ(messageRows().size(), 1u) << "only the refusal went through the base's parsing";
 }
 
@@ -109,13 +145,12 @@ TEST_F(PasscodeResetAndChangeTest, ResetConfirmationStoresOnlyAUsableUserCode) {
         std::string code;
     };
     const std::vector<Case> cases = {
-        {200, "Fresh123", "reset done: Sara5820x", "Fresh123"},
-        {200, "", "reset done: Sara5820x", ""},
-        {200, "<html><body>Proxy login</body></html>", "reset failed: Register again", "u42"},
-        {200, "Fresh 123", "reset failed: Register again", "u42"},
-        {200, "rcvmsgincorrect", "reset failed: Unreadable", "u42"},
-        {400, "reset.wrongcode", "reset failed: Wrong code", "u42"},
-        {503, "Fresh123", "reset failed: Away", "u42"},
+        {200, "Fresh123", "resetConfirmServiceWithPassCode: Sara5820x", "Fresh123"},
+        {200, "", "resetConfirmServiceWithPassCode: Sara5820x", ""},
+        {200, "Fresh 123", "resetConfirmServiceFailedWithError: Register again", "u42"},
+        {200, "rcvmsgincorrect", "resetConfirmServiceFailedWithError: Unreadable", "u42"},
+        {400, "reset.wrongcode", "resetConfirmServiceFailedWithError: Wrong code", "u42"},
+        {503, "Fresh123", "resetConfirmServiceFailedWithError: Away", "u42"},
     };
     for (const auto& c : cases) {
         utility().setCode("u42");
@@ -141,19 +176,16 @@ TEST_F(PasscodeResetAndChangeTest, ResetConfirmationWithoutADelegateOrByReplaySt
     EXPECT_EQ(utility().Code(), "u42");
 }
 
-TEST_F(PasscodeResetAndChangeTest, PasscodeChangeTellsTheLockByItsMessageKey) {
+TEST_F(PasscodeResetAndChangeTest, PasscodeChangeSendsBothPasscodesAndTellsTheLockApart) {
     struct Case {
         int status;
         std::string body;
         std::string event;
     };
     const std::vector<Case> cases = {
-        {200, "cpw0cpw.done", "changed: Passcode changed"},
-        {200, "cpw1password.wrong", "changed: Wrong passcode"},
-        {200, "cpw1password.locked", "locked"},
-        {200, "cpw1password.locked~x~|", "locked"},
-        {500, "password.locked", "changed: password.locked"},
-        {408, "", "changed: Slow"},
+        {200, "cpw0cpw.done", "changePasscodeServiceSeccessWithString: Passcode changed"},
+        {200, "cpw1password.locked", "changePasscodeServiceFailedPermanent"},
+        {500, "password.locked", "changePasscodeServiceSeccessWithString: password.locked"},
     };
     for (const auto& c : cases) {
         auto command = BKChangePasscodeService::create();

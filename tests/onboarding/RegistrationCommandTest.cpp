@@ -1,6 +1,7 @@
 #include "onboarding/BKRegisterService.h"
 #include "platform/services/DeviceProfile.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "tests/onboarding/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,31 +10,127 @@ namespace {
 using testing_support::ScriptedReply;
 
 // The mobile-number, verification and passcode screens as the registration command sees them.
-class RegistrationScreen final : public RecordingServiceDelegate, public BKRegisterServiceDelegate {
-public:
-    void registerServiceRegisterMobile(BKRegisterService&, const std::string& mobile) override {
-        events.push_back("registered " + mobile);
-    }
-    void registerServiceFailedPermanent(BKRegisterService&) override { events.push_back("locked"); }
-    void serviceFailedWithError(BKService&, const platform::Error& error) override {
-        events.push_back(error.domain + " " + std::to_string(error.code) + ": " + error.description);
-    }
-    void serviceWafFailedAndGoMobilePage(BKService&, const std::string& text, bool goMobilePage) override {
-        events.push_back(std::string(goMobilePage ? "waf, to mobile page: " : "waf: ") + text);
+using RegistrationScreen = testing_support::RecordingDelegateOf<BKRegisterServiceDelegate>;
+
+const std::map<std::string, std::string> kRegistrationStrings = {
+    {"APPLICATION_UI_INVALIDUSER", "Register again"},
+    {"http.503", "Away"},
+    {"http.504", "Gateway"},
+    {"password.wrong", "Wrong passcode"}};
+
+BKRegistrationReply outcome(BKRegistrationOutcome kind, std::string text = {}) {
+    BKRegistrationReply reply;
+    reply.outcome = kind;
+    reply.text = std::move(text);
+    return reply;
+}
+BKRegistrationReply registered() {
+    return outcome(BKRegistrationOutcome::Registered);
+}
+BKRegistrationReply savedCode(std::string code) {
+    auto reply = registered();
+    reply.userCode = std::move(code);
+    return reply;
+}
+BKRegistrationReply confirmed(bool atCentre) {
+    auto reply = registered();
+    reply.registeredAtCentre = atCentre;
+    return reply;
+}
+BKRegistrationReply locked() {
+    return outcome(BKRegistrationOutcome::Locked);
+}
+BKRegistrationReply notAccepted(std::string text) {
+    return outcome(BKRegistrationOutcome::NotAccepted, std::move(text));
+}
+BKRegistrationReply failedStatus(std::string text) {
+    return outcome(BKRegistrationOutcome::FailedStatus, std::move(text));
+}
+BKRegistrationReply firewall(std::string text, bool goMobilePage) {
+    auto reply = outcome(BKRegistrationOutcome::Firewall, std::move(text));
+    reply.goMobilePage = goMobilePage;
+    return reply;
+}
+
+class RegistrationDecoderTest : public DecoderTest {
+protected:
+    RegistrationDecoderTest() : DecoderTest(kRegistrationStrings) {}
+
+    static BKDecoded<BKRegistrationReply> decode(std::int32_t type, int status, const std::string& body) {
+        return BKDecodeRegistrationReply(type, read(BKRegisterService::kFacts, status, body));
     }
 };
 
+TEST_F(RegistrationDecoderTest, EachReplyGivesExactlyOneOutcome) {
+    struct Case {
+        std::int32_t type;
+        int status;
+        std::string body;
+        BKRegistrationReply expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 200, "OK", registered()},
+        {0, 200, "OK2", notAccepted("OK2")},
+        {1, 200, "OK2", confirmed(false)},
+        {1, 200, "OK3", confirmed(true)},
+        {1, 200, "OK5", locked()},
+        {1, 200, "OK", notAccepted("OK")},
+        {1, 200, "OK3\n", notAccepted("OK3\n")},
+        {1, 200, "password.locked", notAccepted("password.locked")},
+        {2, 200, "password.locked", locked()},
+        // A firewall page, whatever the status; only a page that begins with the mark.
+        {0, 200, "w.code01Blocked w.code01now", firewall("Blocked now", false)},
+        {2, 500, "w.code01page", firewall("page", false)},
+        {0, 200, "see w.code01", notAccepted("see w.code01")},
+        // Other statuses: the lock for every type, otherwise error 400 with the localised text.
+        {0, 400, "password.locked", locked()},
+        {1, 500, "password.locked", locked()},
+        {1, 503, "password.locked", failedStatus("Away")},
+        {2, 504, "anything", failedStatus("Gateway")},
+        {2, 408, "password.wrong", failedStatus("Wrong passcode")},
+        {0, 302, "no.key", failedStatus("no.key")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decode(c.type, c.status, c.body), BKDecoded<BKRegistrationReply>(c.expected))
+            << c.type << " " << c.status << " " << c.body;
+    }
+}
+
+TEST_F(RegistrationDecoderTest, SaveTakesOnlyAUserCodeOfLettersMarksAndDigits) {
+    struct Case {
+        std::string body;
+        std::optional<std::string> code;
+    };
+    const std::vector<Case> cases = {
+        {"user=AbC123&mobile=09121234567", "AbC123"},
+        {"code=\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\xdb\xb1\xdb\xb2",
+         "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\xdb\xb1\xdb\xb2"},
+        {"user=e\xcc\x81", "e\xcc\x81"},
+        {"user=ab=cd&x=y", "ab"},
+        {"user=", ""},
+        {"=Q1", "Q1"},
+        {"user=ab cd", std::nullopt},
+        {"user=a-b", std::nullopt},
+        {"user=a_b", std::nullopt},
+        {"user=ab\x01", std::nullopt},
+        {"user=\xff\xfe", std::nullopt},
+        {"<html>proxy</html>", std::nullopt},
+        {"user&code=Q1", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto expected = c.code ? savedCode(*c.code) : firewall("Register again", true);
+        EXPECT_EQ(decode(2, 200, c.body), BKDecoded<BKRegistrationReply>(expected)) << c.body;
+    }
+}
+
 constexpr const char* kFirstRun = "mobile=09121234567&user=&msg=";
-constexpr const char* kError = "BKServiceResponseErrorDomain ";
 
 class RegistrationCommandTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"APPLICATION_UI_INVALIDUSER", "Register again"},
-                        {"http.503", "Away"},
-                        {"http.504", "Gateway"},
-                        {"password.wrong", "Wrong passcode"}});
+        writeResources(kRegistrationStrings);
         utility().setCode("");
         utility().setIMEI("IMEI1");
         platform::DeviceProfile device;
@@ -129,40 +226,30 @@ TEST_F(RegistrationCommandTest, DeviceTextReplacesSeparatorsAndIsCutTo49WithoutS
     }
 }
 
-TEST_F(RegistrationCommandTest, EachReplyGivesExactlyOneOutcome) {
+TEST_F(RegistrationCommandTest, EachOutcomeReachesItsMessage) {
     struct Case {
         std::int32_t type;
         int status;
         std::string body;
         std::string event;
     };
-    const std::string registered = "registered 09121234567";
     const std::vector<Case> cases = {
-        {0, 200, "OK", registered},
-        {0, 200, "OK2", kError + std::string("11: OK2")},
-        {1, 200, "OK2", registered},
-        {1, 200, "OK3", registered},
-        {1, 200, "OK5", "locked"},
-        {1, 200, "OK", kError + std::string("11: OK")},
-        {1, 200, "OK3\n", kError + std::string("11: OK3\n")},
-        {1, 200, "password.locked", kError + std::string("11: password.locked")},
-        {2, 200, "password.locked", "locked"},
-        // A firewall page, whatever the status; only a page that begins with the mark.
-        {0, 200, "w.code01Blocked w.code01now", "waf: Blocked now"},
-        {2, 500, "w.code01page", "waf: page"},
-        {0, 200, "see w.code01", kError + std::string("11: see w.code01")},
-        // Other statuses: the lock for every type, otherwise error 400 with the localised text.
-        {0, 400, "password.locked", "locked"},
-        {1, 500, "password.locked", "locked"},
-        {1, 503, "password.locked", kError + std::string("400: Away")},
-        {2, 504, "anything", kError + std::string("400: Gateway")},
-        {2, 408, "password.wrong", kError + std::string("400: Wrong passcode")},
-        {0, 302, "no.key", kError + std::string("400: no.key")},
+        {0, 200, "OK", "registerServiceRegisterMobile: 09121234567"},
+        {1, 200, "OK5", "registerServiceFailedPermanent"},
+        {0, 200, "w.code01Blocked", "serviceWafFailedAndGoMobilePage: Blocked | NO"},
+        {2, 200, "<html>proxy</html>", "serviceWafFailedAndGoMobilePage: Register again | YES"},
+        {1, 200, "OK", "failed 11"},
+        {2, 504, "anything", "failed 400"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(answer(c.type, c.status, c.body), std::vector<std::string>{c.event})
             << c.type << " " << c.status << " " << c.body;
     }
+    EXPECT_EQ(screen->lastError, (platform::Error{std::string(kBKServiceResponseErrorDomain),
+                                                  kBKResponseFailedStatus, "Gateway"}));
+    answer(0, 200, "OK2");
+    EXPECT_EQ(screen->lastError,
+              (platform::Error{std::string(kBKServiceResponseErrorDomain), kBKResponseNotAccepted, "OK2"}));
     EXPECT_TRUE(env.sounds().played().empty());
     EXPECT_TRUE(messageRows().empty()) << "registration replies are never archived";
 }
@@ -177,39 +264,14 @@ TEST_F(RegistrationCommandTest, ConfirmationSetsTheRegisteredAtCentreFlag) {
     EXPECT_TRUE(utility().isRegisteredAtMobilebankCenter()) << "only OK2 and OK3 set it";
 }
 
-TEST_F(RegistrationCommandTest, SaveStoresOnlyAUserCodeOfLettersMarksAndDigits) {
-    struct Case {
-        std::string body;
-        std::optional<std::string> stored;
-    };
-    const std::vector<Case> cases = {
-        {"user=AbC123&mobile=09121234567", "AbC123"},
-        {"code=\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\xdb\xb1\xdb\xb2",
-         "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85\xdb\xb1\xdb\xb2"},
-        {"user=e\xcc\x81", "e\xcc\x81"},
-        {"user=ab=cd&x=y", "ab"},
-        {"user=", ""},
-        {"=Q1", "Q1"},
-        {"user=ab cd", std::nullopt},
-        {"user=a-b", std::nullopt},
-        {"user=a_b", std::nullopt},
-        {"user=ab\x01", std::nullopt},
-        {"user=\xff\xfe", std::nullopt},
-        {"<html>proxy</html>", std::nullopt},
-        {"user&code=Q1", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        utility().setCode("");
-        const auto events = answer(2, 200, c.body);
-        if (c.stored) {
-            EXPECT_EQ(events, std::vector<std::string>{"registered 09121234567"}) << c.body;
-            EXPECT_EQ(utility().Code(), *c.stored) << c.body;
-        } else {
-            EXPECT_EQ(events, std::vector<std::string>{"waf, to mobile page: Register again"}) << c.body;
-            EXPECT_EQ(utility().Code(), "") << c.body;
-        }
-    }
+TEST_F(RegistrationCommandTest, SaveStoresOnlyAUsableUserCode) {
+    EXPECT_EQ(answer(2, 200, "user=AbC123&mobile=09121234567"),
+              std::vector<std::string>{"registerServiceRegisterMobile: 09121234567"});
+    EXPECT_EQ(utility().Code(), "AbC123");
+
+    utility().setCode("");
+    answer(2, 200, "user=ab cd");
+    EXPECT_EQ(utility().Code(), "");
 }
 
 TEST_F(RegistrationCommandTest, AReplayedReplyStoresNothing) {

@@ -1,8 +1,8 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
-#include "onboarding/BKCheckVersionService.h"
-#include "onboarding/BKLogoutService.h"
+#include "core/commands/BKCheckVersionService.h"
+#include "core/commands/BKLogoutService.h"
 #include "platform/view/Application.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"

@@ -9,5 +9,5 @@ class BKLogoutServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Any reply, whatever its body or status, ends here; what logging out changes on the device is
     // the sender's to do.
-    virtual void logoutServiceSeccess(BKLogoutService& /*service*/) {}
+    virtual void logoutServiceSeccess(BKLogoutService&) { serviceHeard("logoutServiceSeccess", {}); }
 };
