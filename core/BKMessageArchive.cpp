@@ -10,12 +10,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kNeverArchived = {
-    "BKGetAccountPasswordService", "BKUpdateAccountInfoService", "BKGetInsuranceListService",
-    "BKMobileChangeStepTwoService"};
+constexpr std::array<std::string_view, 2> kNeverArchived = {"BKGetInsuranceListService",
+                                                            "BKMobileChangeStepTwoService"};
 
-constexpr std::array<std::pair<std::string_view, std::int64_t>, 18> kTypes = {{
-    {"BKAccountBalanceService", 1},
+constexpr std::array<std::pair<std::string_view, std::int64_t>, 17> kTypes = {{
     {"BKAccountBillPaymentStepOneService", 2},
     {"BKAccountBillPaymentStepTwoService", 2},
     {"BKCardBillPaymentStepOneService", 2},

@@ -18,28 +18,10 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-class RecordingScreen final : public RecordingServiceDelegate,
-                              public BKAddAccountServiceDelegate,
-                              public BKDeleteAccountServiceDelegate,
-                              public BKSetDefaultAccountServiceDelegate,
-                              public BKUpdateAccountInfoServiceDelegate {
-public:
-    void addAccountServiceSeccessWithString(BKAddAccountService&, const std::string& t) override {
-        said("new", t);
-    }
-    void deleteAccountServiceSeccessWithString(BKDeleteAccountService&, const std::string& t) override {
-        said("rmv", t);
-    }
-    void setDefaultAccountServiceSeccessWithString(BKSetDefaultAccountService&,
-                                                   const std::string& t) override {
-        said("def", t);
-    }
-    void updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
-                                                   const std::string& t) override {
-        said("lif", t);
-    }
-    void said(const std::string& word, const std::string& text) { events.push_back(word + ": " + text); }
-};
+using RecordingScreen =
+    testing_support::RecordingDelegateOf<BKAddAccountServiceDelegate, BKDeleteAccountServiceDelegate,
+                                         BKSetDefaultAccountServiceDelegate,
+                                         BKUpdateAccountInfoServiceDelegate>;
 
 // Rows as "number code name" with "*" behind the default, in stored order.
 using Rows = std::vector<std::string>;
@@ -135,9 +117,12 @@ TEST_F(AccountListTest, EachCommandRebuildsTheRowsAndWordsItsText) {
     auto makeDefault = BKSetDefaultAccountService::create();
     makeDefault->setAccountNumber(kEuro);
     const std::vector<Case> cases = {
-        {add, "new " + kEuro + " 6602", "new0acc.new~" + kEuro + "~" + list, "new: Added " + kEuro + "."},
-        {remove, "rmv " + kDollar, "rmv0acc.rmv~" + kDollar + "~~" + list, "rmv: Removed " + kDollar + " ."},
-        {makeDefault, "def " + kEuro, "def0acc.def~" + kEuro + "~" + list, "def: Default " + kEuro + "."},
+        {add, "new " + kEuro + " 6602", "new0acc.new~" + kEuro + "~" + list,
+         "addAccountServiceSeccessWithString: Added " + kEuro + "."},
+        {remove, "rmv " + kDollar, "rmv0acc.rmv~" + kDollar + "~~" + list,
+         "deleteAccountServiceSeccessWithString: Removed " + kDollar + " ."},
+        {makeDefault, "def " + kEuro, "def0acc.def~" + kEuro + "~" + list,
+         "setDefaultAccountServiceSeccessWithString: Default " + kEuro + "."},
     };
     for (const auto& c : cases) {
         storeThreeAccounts();
@@ -160,7 +145,8 @@ TEST_F(AccountListTest, LifTextIsFixedItsRepliesAreNotArchivedAndAnEmptyListEmpt
     const auto lif = BKUpdateAccountInfoService::create();
     lif->setDelegate(screen);
     sendAndAnswer(*lif, ScriptedReply::ok("lif0whatever~z~||0|"));
-    EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "lif: Accounts updated."}));
+    EXPECT_EQ(screen->events, (std::vector<std::string>{
+                                  "start", "updateAccountInfoServiceSeccessWithString: Accounts updated."}));
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(messageRows().empty());
 }
@@ -173,8 +159,10 @@ TEST_F(AccountListTest, ErrorsBadLayoutsAndReplaysLeaveTheRowsAlone) {
         "def0acc.def~" + kEuro + "~|" + packed({kEuro + "4"}) + "\x05|0|", // a partial record
         "def0acc.def|" + packed({kEuro + "4"}) + "|0|",                    // no message parameter
     };
-    const std::vector<std::string> texts = {"def: Denied", "def: Unreadable", "def: Unreadable",
-                                            "def: Unreadable"};
+    const std::vector<std::string> texts = {"setDefaultAccountServiceSeccessWithString: Denied",
+                                            "setDefaultAccountServiceSeccessWithString: Unreadable",
+                                            "setDefaultAccountServiceSeccessWithString: Unreadable",
+                                            "setDefaultAccountServiceSeccessWithString: Unreadable"};
     for (std::size_t i = 0; i < replies.size(); ++i) {
         screen->events.clear();
         const auto def = BKSetDefaultAccountService::create();

@@ -10,13 +10,7 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-class PasswordScreen final : public RecordingServiceDelegate, public BKChangeAccountPasswordServiceDelegate {
-public:
-    void changeAccountPasswordServiceSeccessWithString(BKChangeAccountPasswordService&,
-                                                       const std::string& text) override {
-        events.push_back("said: " + text);
-    }
-};
+using PasswordScreen = testing_support::RecordingDelegateOf<BKChangeAccountPasswordServiceDelegate>;
 
 class AccountPasswordChangeTest : public ServiceTest {
 protected:
@@ -32,10 +26,12 @@ protected:
 // Every reply, a data reply and an HTTP failure included, reaches the one message with its text.
 TEST_F(AccountPasswordChangeTest, SendsFourFieldsAndPassesEveryReplyOn) {
     const std::vector<std::pair<ScriptedReply, std::string>> cases = {
-        {ScriptedReply::ok("pin0pin.done"), "said: Password changed"},
-        {ScriptedReply::ok("pin1acc.wrongpassword"), "said: Wrong password"},
-        {ScriptedReply::ok("pin0pin.done|1|"), "said: "},
-        {ScriptedReply::status(408, ""), "said: Slow"},
+        {ScriptedReply::ok("pin0pin.done"),
+         "changeAccountPasswordServiceSeccessWithString: Password changed"},
+        {ScriptedReply::ok("pin1acc.wrongpassword"),
+         "changeAccountPasswordServiceSeccessWithString: Wrong password"},
+        {ScriptedReply::ok("pin0pin.done|1|"), "changeAccountPasswordServiceSeccessWithString: "},
+        {ScriptedReply::status(408, ""), "changeAccountPasswordServiceSeccessWithString: Slow"},
     };
     for (const auto& [reply, event] : cases) {
         screen->events.clear();
