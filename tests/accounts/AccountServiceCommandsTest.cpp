@@ -4,6 +4,7 @@
 #include "accounts/BKServiceTransferService.h"
 #include "core/BKServiceRegistry.h"
 #include "core/commands/BKAccountList.h"
+#include "core/commands/BKUpdateAccountInfoService.h"
 #include "tests/accounts/AccountCommandTestSupport.h"
 #include "tests/accounts/DecoderTestSupport.h"
 
@@ -182,6 +183,29 @@ TEST_F(AccountServiceCommandsTest, EveryCommandIsRegisteredByNameAndWord) {
         EXPECT_EQ(byWord->className(), className);
         EXPECT_EQ(byWord->commandName(), word);
         ASSERT_NE(BKServiceRegistry::shared().serviceForClassName(className), nullptr) << className;
+    }
+}
+
+// A fresh reply is one row of the inbox with its command's type, unless the command's replies carry a
+// secret or are the client's own bookkeeping.
+TEST_F(AccountServiceCommandsTest, FreshRepliesAreArchivedAsTheirCommandsSay) {
+    const CommandFactory lif = [] { return BKUpdateAccountInfoService::create(); };
+    const std::vector<std::tuple<CommandFactory, std::string, bool, std::int64_t>> cases = {
+        {withPasswordAndCode<BKAccountBalanceService>(), "BKAccountBalanceService", true, 1},
+        {withPasswordAndCode<BKAccountBillsService>(), "BKAccountBillsService", true, 0},
+        {withPasswordAndCode<BKTotalAccountsBalanceService>(), "BKTotalAccountsBalanceService", true, 0},
+        {accountPassword(), "BKGetAccountPasswordService", false, 0},
+        {lif, "BKUpdateAccountInfoService", false, 0},
+    };
+    for (const auto& [make, className, archived, type] : cases) {
+        const auto before = messageRows().size();
+        answer(make, ScriptedReply::ok("xyz1x.y"));
+        const auto rows = messageRows();
+        ASSERT_EQ(rows.size(), before + (archived ? 1 : 0)) << className;
+        if (archived) {
+            EXPECT_EQ(rows.back()->classname(), className);
+            EXPECT_EQ(rows.back()->type(), type) << className;
+        }
     }
 }
 
