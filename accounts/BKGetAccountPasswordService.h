@@ -51,7 +51,8 @@ public:
         if (decoded && decoded->issued) {
             delegate.getAccountPasswordServiceAndShowAlertSeccessWithString(*this, decoded->text);
         } else {
-            delegate.getAccountPasswordServiceSeccessWithString(*this, parsedMessage());
+            delegate.getAccountPasswordServiceSeccessWithString(*this, decoded ? decoded->text
+                                                                               : decoded.error().text);
         }
     }
 

@@ -151,8 +151,8 @@ protected:
         return service;
     }
 
-    // The command's own currency wording, for a decoder that words amounts: its tables fill on first
-    // use, which changes nothing that the command shows.
+    // The command's own currency wording, for a decoder (a const member) that words amounts: its name
+    // tables still fill on the first wording, as the currency properties above show.
     BKCurrencyWording& amountWording() const { return currencyWording_; }
 
     // The delegate when it is alive and implements the protocol D, else null.
