@@ -24,7 +24,8 @@ std::string stampOf(const std::string& d) {
 
 // The balance sentence of a data reply with two or three fields, or nothing when a field is too short
 // for the layout.
-std::optional<std::string> balanceSentence(const std::vector<std::string>& fields, BKService& wording) {
+std::optional<std::string> balanceSentence(const std::vector<std::string>& fields,
+                                           BKCurrencyWording& wording) {
     const std::string stamped = unpackMarkedDigitPairs(fields[0]);
     std::vector<BKSignedAmount> amounts;
     for (std::size_t i = 1; i < fields.size(); ++i) {
@@ -60,31 +61,18 @@ std::optional<std::string> balanceSentence(const std::vector<std::string>& field
 
 } // namespace
 
-std::shared_ptr<BKAccountBalanceService> BKAccountBalanceService::create() {
-    auto service = finishCreation(std::shared_ptr<BKAccountBalanceService>(new BKAccountBalanceService()));
-    service->setCommandName(std::string(kCommandName));
-    return service;
-}
-
-void BKAccountBalanceService::requestMessage() {
-    requestParameter.push_back(accountPassword_);
-    requestParameter.push_back(accountNumber_);
-    BKService::requestMessage();
-}
-
-void BKAccountBalanceService::responseData(const std::vector<std::uint8_t>& data) {
-    BKService::responseData(data);
-    const auto& fields = responseMessageParameter();
+BKDecoded<std::string> BKAccountBalanceService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
     // More fields than the two layouts know add no sentence.
-    if (parsedMessage().empty() && fields.size() <= 3) {
-        const auto sentence = fields.size() < 2 ? std::nullopt : balanceSentence(fields, *this);
-        if (sentence) {
-            setParsedMessage(*sentence);
-        } else {
-            setBadFormat();
-        }
+    if (fields.size() > 3) {
+        return std::string();
     }
-    if (const auto receiver = delegate()) {
-        receiver->accountBalanceServiceSeccessWithString(*this, parsedMessage());
+    auto sentence = fields.size() < 2 ? std::nullopt : balanceSentence(fields, amountWording());
+    if (!sentence) {
+        return BKReplyError::badFormat();
     }
+    return std::move(*sentence);
 }

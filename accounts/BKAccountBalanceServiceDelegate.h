@@ -11,6 +11,7 @@ class BKAccountBalanceServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply that reaches the command ends here with the text to show: the balance sentence, a
     // server message, "ERR_BAD_FORMAT" for a balance reply that does not fit, or an HTTP failure text.
-    virtual void accountBalanceServiceSeccessWithString(BKAccountBalanceService& /*service*/,
-                                                        const std::string& /*text*/) {}
+    virtual void accountBalanceServiceSeccessWithString(BKAccountBalanceService&, const std::string& text) {
+        serviceHeard("accountBalanceServiceSeccessWithString", {text});
+    }
 };

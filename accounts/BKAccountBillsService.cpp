@@ -50,7 +50,7 @@ std::string descriptionOf(const std::string& code, const std::string& sign) {
 // One movement record: its code, then a marked packed number of the date digits and the amount, then
 // the movement's sign when it has one. Nothing when the record is too short for that.
 std::optional<Movement> readMovement(std::string_view record, const std::string& currency,
-                                     BKService& wording) {
+                                     BKCurrencyWording& wording) {
     if (platform::utf16Length(record) < kMovementCodeLength) {
         return std::nullopt;
     }
@@ -73,84 +73,53 @@ std::optional<Movement> readMovement(std::string_view record, const std::string&
 
 } // namespace
 
-std::shared_ptr<BKAccountBillsService> BKAccountBillsService::create() {
-    auto service = finishCreation(std::shared_ptr<BKAccountBillsService>(new BKAccountBillsService()));
-    service->setCommandName(std::string(kCommandName));
-    return service;
-}
-
-void BKAccountBillsService::requestMessage() {
-    requestParameter.push_back(accountPassword_);
-    requestParameter.push_back(accountNumber_);
-    BKService::requestMessage();
-}
-
-bool BKAccountBillsService::decodeStatement() {
-    std::vector<std::string> fields = responseMessageParameter();
+BKDecoded<BKStatement> BKAccountBillsService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    std::vector<std::string> fields = reply.parts.dataFields;
     std::string sign;
     if (!fields.empty() && isSign(fields.back())) {
         sign = fields.back();
         fields.pop_back();
     }
     if (fields.size() < 2) {
-        return false;
+        return BKReplyError::badFormat();
     }
     const std::string balance = unpackMarkedDigitPairs(fields.front());
     const std::string account = unpackMarkedDigitPairs(fields.back());
     if (balance.empty() || account.size() < kAccountCurrencyAt + 2) {
-        return false;
+        return BKReplyError::badFormat();
     }
     const std::string currency = account.substr(kAccountCurrencyAt, 2);
+    BKCurrencyWording& wording = amountWording();
 
     std::vector<Movement> movements;
     for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
-        auto movement = readMovement(fields[i], currency, *this);
+        auto movement = readMovement(fields[i], currency, wording);
         if (!movement) {
-            return false;
+            return BKReplyError::badFormat();
         }
         movements.push_back(std::move(*movement));
     }
 
-    std::string header;
+    BKStatement statement;
     if (currency == kRialCode) {
         const auto parts = BKSignAndAmountArguments(sign, groupThousands(balance));
-        header = platform::formatTemplate(BKLocalizedString("trn.success.balance"),
-                                          {account, parts[0] + parts[1]});
+        statement.header = platform::formatTemplate(BKLocalizedString("trn.success.balance"),
+                                                    {account, parts[0] + parts[1]});
     } else {
-        header = platform::formatTemplate(
+        statement.header = platform::formatTemplate(
             BKLocalizedString("trn.success.balance.not.rial"),
-            {account, getAmountConsideringCurrencywithAndAnd(currency, balance, sign)});
+            {account, wording.getAmountConsideringCurrencywithAndAnd(currency, balance, sign)});
     }
-    std::string text = header + "\n";
+    statement.text = statement.header + "\n";
     for (auto& movement : movements) {
-        text += "\n" + movement.date + BKLocalizedString(movement.description) + " \n" + movement.amount;
-        timesArray_.push_back(std::move(movement.date));
-        amountsArray_.push_back(std::move(movement.amount));
-        descriptionsArray_.push_back(std::move(movement.description));
+        statement.text +=
+            "\n" + movement.date + BKLocalizedString(movement.description) + " \n" + movement.amount;
+        statement.times.push_back(std::move(movement.date));
+        statement.amounts.push_back(std::move(movement.amount));
+        statement.descriptions.push_back(std::move(movement.description));
     }
-    hearderOfReceipt_ = std::move(header);
-    setParsedMessage(std::move(text));
-    return true;
-}
-
-void BKAccountBillsService::responseData(const std::vector<std::uint8_t>& data) {
-    BKService::responseData(data);
-    const auto receiver = delegate();
-    if (parsedMessage().empty()) {
-        if (!decodeStatement()) {
-            setBadFormat();
-        } else {
-            // A statement goes to the receipt when one was asked for; otherwise it stays in the parsed
-            // message (what a replay of the stored reply shows) and reaches nobody.
-            if (receipt_ && receiver) {
-                receiver
-                    ->accountBillsReceiptServiceSeccessWithAmountsWithTimesWithDescreptionsWithTitleDescreption(
-                        *this, amountsArray_, timesArray_, descriptionsArray_, hearderOfReceipt_);
-            }
-            return;
-        }
-    }
-    if (receiver) {
-        receiver->accountBillsServiceSeccessWithString(*this, parsedMessage());
-    }
+    return statement;
 }

@@ -1,12 +1,22 @@
 #pragma once
 
 #include "accounts/BKAccountBillsServiceDelegate.h"
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
+
+// A decoded mini statement: the header with the account and its balance, the parallel lists with one
+// entry per movement in the server's order, and the whole statement as text.
+struct BKStatement {
+    std::string header;
+    std::vector<std::string> amounts;
+    std::vector<std::string> times;
+    std::vector<std::string> descriptions;
+    std::string text;
+
+    bool operator==(const BKStatement&) const = default;
+};
 
 // "trn": asks for the mini statement of one account, authenticated by the account's password and its
 // `accountcode`. A data reply carries the balance (a marked packed number), the movement records, the
@@ -17,23 +27,11 @@
 // main table, else "t.403" for a credit and "t.446" otherwise. parsedMessage() then holds the whole
 // statement as text (what a replay shows). A statement too short for its layout (no balance or no
 // account field, a balance without digits, an account of fewer than 6 digits, a movement without its
-// code or its four date digits) becomes "ERR_BAD_FORMAT" and goes to accountBillsServiceSeccessWithString
+// code or its four date digits) is "ERR_BAD_FORMAT" and goes to accountBillsServiceSeccessWithString
 // with empty lists.
-class BKAccountBillsService final : public BKService {
+class BKAccountBillsService final : public BKCommand<BKAccountBillsService, BKAccountBillsServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKAccountBillsService";
-    static constexpr std::string_view kCommandName = "trn";
-
-    static std::shared_ptr<BKAccountBillsService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKAccountBillsServiceDelegate.
-    std::shared_ptr<BKAccountBillsServiceDelegate> delegate() const {
-        return delegateAs<BKAccountBillsServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKAccountBillsServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKAccountBillsService", "trn");
 
     // The account's `accountcode`: its type letter and one digit.
     const std::string& AccountNumber() const { return accountNumber_; }
@@ -44,25 +42,34 @@ public:
     bool receipt() const { return receipt_; }
     void setReceipt(bool value) { receipt_ = value; }
 
-    // The decoded statement, filled only by a data reply that fits.
-    const std::vector<std::string>& amountsArray() const { return amountsArray_; }
-    const std::vector<std::string>& timesArray() const { return timesArray_; }
-    const std::vector<std::string>& descriptionsArray() const { return descriptionsArray_; }
-    const std::string& hearderOfReceipt() const { return hearderOfReceipt_; }
+    // The decoded statement, filled only by a data reply that fits (a replay's too).
+    const std::vector<std::string>& amountsArray() const { return statement_.amounts; }
+    const std::vector<std::string>& timesArray() const { return statement_.times; }
+    const std::vector<std::string>& descriptionsArray() const { return statement_.descriptions; }
+    const std::string& hearderOfReceipt() const { return statement_.header; }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const { return {accountPassword_, accountNumber_}; }
+    BKDecoded<BKStatement> decode(const BKReply& reply) const;
+    void keep(const BKStatement& statement) { statement_ = statement; }
+    std::string shownText(const BKStatement& statement) const { return statement.text; }
+    // A statement goes to the receipt when one was asked for; otherwise it stays in the parsed message
+    // (what a replay of the stored reply shows) and reaches nobody.
+    void report(BKAccountBillsServiceDelegate& delegate, const BKDecoded<BKStatement>& decoded) {
+        if (!decoded) {
+            delegate.accountBillsServiceSeccessWithString(*this, decoded.error().text);
+        } else if (receipt_) {
+            delegate
+                .accountBillsReceiptServiceSeccessWithAmountsWithTimesWithDescreptionsWithTitleDescreption(
+                    *this, decoded->amounts, decoded->times, decoded->descriptions, decoded->header);
+        }
+    }
 
 private:
+    friend BKCommand;
     BKAccountBillsService() = default;
-
-    bool decodeStatement();
 
     std::string accountNumber_;
     std::string accountPassword_;
     bool receipt_ = false;
-    std::vector<std::string> amountsArray_;
-    std::vector<std::string> timesArray_;
-    std::vector<std::string> descriptionsArray_;
-    std::string hearderOfReceipt_;
+    BKStatement statement_;
 };

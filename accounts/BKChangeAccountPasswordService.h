@@ -1,30 +1,20 @@
 #pragma once
 
 #include "accounts/BKChangeAccountPasswordServiceDelegate.h"
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
+#include <vector>
 
 // "pin": replaces the 4-character password of one of the customer's accounts. The fields are the old
-// password, the new one, the new one again and the account's `accountcode`. The base parses and archives
-// the reply; every reply goes to the delegate with the parsed message. It stores nothing.
-class BKChangeAccountPasswordService final : public BKService {
+// password, the new one, the new one again and the account's `accountcode`. Every reply goes to the
+// delegate with the text the base worded (empty for a data reply). It stores nothing.
+class BKChangeAccountPasswordService final
+    : public BKCommand<BKChangeAccountPasswordService, BKChangeAccountPasswordServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKChangeAccountPasswordService";
-    static constexpr std::string_view kCommandName = "pin";
-
-    static std::shared_ptr<BKChangeAccountPasswordService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKChangeAccountPasswordServiceDelegate.
-    std::shared_ptr<BKChangeAccountPasswordServiceDelegate> delegate() const {
-        return delegateAs<BKChangeAccountPasswordServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKChangeAccountPasswordServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKChangeAccountPasswordService", "pin");
+    static constexpr auto kDelegateMessage =
+        &BKChangeAccountPasswordServiceDelegate::changeAccountPasswordServiceSeccessWithString;
 
     const std::string& OldPassword() const { return oldPassword_; }
     void setOldPassword(std::string password) { oldPassword_ = std::move(password); }
@@ -35,10 +25,18 @@ public:
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string code) { accountCode_ = std::move(code); }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const {
+        return {oldPassword_, newPassword_, confirmPassword_, accountCode_};
+    }
+    BKDecoded<std::string> decode(const BKReply& reply) const {
+        if (!reply.isDataReply()) {
+            return BKReplyError::message(reply.message);
+        }
+        return std::string();
+    }
 
 private:
+    friend BKCommand;
     BKChangeAccountPasswordService() = default;
 
     std::string oldPassword_;

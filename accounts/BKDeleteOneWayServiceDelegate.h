@@ -11,6 +11,7 @@ class BKDeleteOneWayServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply that reaches the command ends here with the text to show: the worded data reply, a
     // server message or an error text alike.
-    virtual void deleteOneWayServiceSeccessWithString(BKDeleteOneWayService& /*service*/,
-                                                      const std::string& /*text*/) {}
+    virtual void deleteOneWayServiceSeccessWithString(BKDeleteOneWayService&, const std::string& text) {
+        serviceHeard("deleteOneWayServiceSeccessWithString", {text});
+    }
 };

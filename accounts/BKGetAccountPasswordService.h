@@ -1,34 +1,30 @@
 #pragma once
 
 #include "accounts/BKGetAccountPasswordServiceDelegate.h"
-#include "core/BKService.h"
+#include "core/BKCommand.h"
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+// What a "gap" reply says: the text to show, and whether the password was issued (action code "0").
+struct BKAccountPasswordReply {
+    std::string text;
+    bool issued = false;
+
+    bool operator==(const BKAccountPasswordReply&) const = default;
+};
+
 // "gap": obtains an account's password by proving possession of a card. The fields are the 16-digit
-// card number without separators, the card's second password and the 13-digit account number. After
-// the base parsing, a text that came with exactly one message parameter has every "[0]" replaced by
-// that parameter's localised text; a data reply (the server sends none) becomes "ERR_BAD_FORMAT". Its
-// replies are never archived. The text is complete before the delegate is told, so a replay without a
-// delegate reads it from parsedMessage().
-class BKGetAccountPasswordService final : public BKService {
+// card number without separators, the card's second password and the 13-digit account number. The
+// server answers with texts only: the worded text, with every "[0]" replaced by the localised text of
+// the message parameter when there is exactly one; a data reply is "ERR_BAD_FORMAT". Its replies are
+// never archived (they carry a password).
+class BKGetAccountPasswordService final
+    : public BKCommand<BKGetAccountPasswordService, BKGetAccountPasswordServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKGetAccountPasswordService";
-    static constexpr std::string_view kCommandName = "gap";
-
-    static std::shared_ptr<BKGetAccountPasswordService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKGetAccountPasswordServiceDelegate.
-    std::shared_ptr<BKGetAccountPasswordServiceDelegate> delegate() const {
-        return delegateAs<BKGetAccountPasswordServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKGetAccountPasswordServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKGetAccountPasswordService", "gap").neverArchived();
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }
@@ -38,10 +34,30 @@ public:
     const std::string& AccountNumber() const { return accountNumber_; }
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const { return {cardNumber_, cardPassword_, accountNumber_}; }
+    BKDecoded<BKAccountPasswordReply> decode(const BKReply& reply) const {
+        if (reply.isDataReply()) {
+            return BKReplyError::badFormat();
+        }
+        std::string text = reply.message;
+        if (const auto& params = reply.parts.messageParams; params.size() == 1) {
+            text = platform::replacingOccurrences(text, "[0]", BKLocalizedString(params[0]));
+        }
+        return BKAccountPasswordReply{std::move(text), reply.parts.actionCode == "0"};
+    }
+    std::string shownText(const BKAccountPasswordReply& answer) const { return answer.text; }
+    void report(BKGetAccountPasswordServiceDelegate& delegate,
+                const BKDecoded<BKAccountPasswordReply>& decoded) {
+        if (decoded && decoded->issued) {
+            delegate.getAccountPasswordServiceAndShowAlertSeccessWithString(*this, decoded->text);
+        } else {
+            delegate.getAccountPasswordServiceSeccessWithString(*this, decoded ? decoded->text
+                                                                               : decoded.error().text);
+        }
+    }
 
 private:
+    friend BKCommand;
     BKGetAccountPasswordService() = default;
 
     std::string cardNumber_;

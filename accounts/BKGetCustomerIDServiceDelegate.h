@@ -12,6 +12,7 @@ public:
     // Every reply that reaches the command ends here with the text to show: the customer-number
     // sentence, a server message, "ERR_BAD_FORMAT" for a data reply without the number, or an HTTP
     // failure text.
-    virtual void getCustomerIDServiceSuccessWithString(BKGetCustomerIDService& /*service*/,
-                                                       const std::string& /*text*/) {}
+    virtual void getCustomerIDServiceSuccessWithString(BKGetCustomerIDService&, const std::string& text) {
+        serviceHeard("getCustomerIDServiceSuccessWithString", {text});
+    }
 };

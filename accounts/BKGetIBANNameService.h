@@ -1,43 +1,57 @@
 #pragma once
 
 #include "accounts/BKGetIBANNameServiceDelegate.h"
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
+
+// What an owner-name reply says: the name in its first data field (empty when the server knows none),
+// and the text the base worded for the reply, which a data reply leaves empty.
+struct BKIBANOwnerName {
+    std::string name;
+    std::string text;
+
+    bool operator==(const BKIBANOwnerName&) const = default;
+};
 
 // "acn": asks for the name of the owner of an account of the bank, by its 13-digit number (the one
 // field). A reply with data fields carries the name in its first field: a name goes to
 // getIBANNameServiceSuccessWithString, an empty one to getIBANNameServiceNoOwnerName. A reply without
-// data fields goes to getIBANNameServiceFailWithString with the parsed message ("ERR_BAD_FORMAT" when
-// the base left it empty). parsedMessage() stays empty after a reply that carried a name, so a replay
+// data fields goes to getIBANNameServiceFailWithString with the worded text ("ERR_BAD_FORMAT" when the
+// base worded nothing). parsedMessage() stays empty after a data reply that carried a name, so a replay
 // shows nothing for it.
-class BKGetIBANNameService final : public BKService {
+class BKGetIBANNameService final : public BKCommand<BKGetIBANNameService, BKGetIBANNameServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKGetIBANNameService";
-    static constexpr std::string_view kCommandName = "acn";
-
-    static std::shared_ptr<BKGetIBANNameService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKGetIBANNameServiceDelegate.
-    std::shared_ptr<BKGetIBANNameServiceDelegate> delegate() const {
-        return delegateAs<BKGetIBANNameServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKGetIBANNameServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKGetIBANNameService", "acn");
 
     // The 13-digit account number.
     const std::string& accountNumber() const { return accountNumber_; }
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const { return {accountNumber_}; }
+    BKDecoded<BKIBANOwnerName> decode(const BKReply& reply) const {
+        if (const auto name = reply.parts.dataField(0)) {
+            return BKIBANOwnerName{std::string(*name), reply.message};
+        }
+        if (reply.isDataReply()) {
+            return BKReplyError::badFormat();
+        }
+        return BKReplyError::message(reply.message);
+    }
+    std::string shownText(const BKIBANOwnerName& owner) const { return owner.text; }
+    void report(BKGetIBANNameServiceDelegate& delegate, const BKDecoded<BKIBANOwnerName>& decoded) {
+        if (!decoded) {
+            delegate.getIBANNameServiceFailWithString(*this, decoded.error().text);
+        } else if (decoded->name.empty()) {
+            delegate.getIBANNameServiceNoOwnerName(*this);
+        } else {
+            delegate.getIBANNameServiceSuccessWithString(*this, decoded->name);
+        }
+    }
 
 private:
+    friend BKCommand;
     BKGetIBANNameService() = default;
 
     std::string accountNumber_;

@@ -11,13 +11,17 @@ class BKGetIBANNameService;
 class BKGetIBANNameServiceDelegate : public virtual BKServiceDelegate {
 public:
     // The server named the owner: `name` is the text to put under the IBAN.
-    virtual void getIBANNameServiceSuccessWithString(BKGetIBANNameService& /*service*/,
-                                                     const std::string& /*name*/) {}
+    virtual void getIBANNameServiceSuccessWithString(BKGetIBANNameService&, const std::string& name) {
+        serviceHeard("getIBANNameServiceSuccessWithString", {name});
+    }
     // The server answered with a text instead (a refusal, an HTTP failure text, "ERR_BAD_FORMAT"): the
     // screen shows it in an alert; the IBAN panel stays.
-    virtual void getIBANNameServiceFailWithString(BKGetIBANNameService& /*service*/,
-                                                  const std::string& /*text*/) {}
+    virtual void getIBANNameServiceFailWithString(BKGetIBANNameService&, const std::string& text) {
+        serviceHeard("getIBANNameServiceFailWithString", {text});
+    }
     // The server answered with an empty owner name: there is nothing to show and nothing to alert; the
     // screen only stops its loading overlay and keeps the panel as it is.
-    virtual void getIBANNameServiceNoOwnerName(BKGetIBANNameService& /*service*/) {}
+    virtual void getIBANNameServiceNoOwnerName(BKGetIBANNameService&) {
+        serviceHeard("getIBANNameServiceNoOwnerName", {});
+    }
 };

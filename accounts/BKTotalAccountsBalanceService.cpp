@@ -16,7 +16,7 @@ constexpr std::size_t kCurrencyEnd = 12;
 constexpr std::string_view kRialCode = "00";
 
 // The total-balance sentence of a data reply, or nothing when the reply is too short for the layout.
-std::optional<std::string> totalSentence(const std::vector<std::string>& fields, BKService& wording) {
+std::optional<std::string> totalSentence(const std::vector<std::string>& fields, BKCurrencyWording& wording) {
     if (fields.size() < 3) {
         return std::nullopt;
     }
@@ -51,29 +51,13 @@ std::optional<std::string> totalSentence(const std::vector<std::string>& fields,
 
 } // namespace
 
-std::shared_ptr<BKTotalAccountsBalanceService> BKTotalAccountsBalanceService::create() {
-    auto service =
-        finishCreation(std::shared_ptr<BKTotalAccountsBalanceService>(new BKTotalAccountsBalanceService()));
-    service->setCommandName(std::string(kCommandName));
-    return service;
-}
-
-void BKTotalAccountsBalanceService::requestMessage() {
-    requestParameter.push_back(accountPassword_);
-    requestParameter.push_back(accountNumber_);
-    BKService::requestMessage();
-}
-
-void BKTotalAccountsBalanceService::responseData(const std::vector<std::uint8_t>& data) {
-    BKService::responseData(data);
-    if (parsedMessage().empty()) {
-        if (const auto sentence = totalSentence(responseMessageParameter(), *this)) {
-            setParsedMessage(*sentence);
-        } else {
-            setBadFormat();
-        }
+BKDecoded<std::string> BKTotalAccountsBalanceService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
     }
-    if (const auto receiver = delegate()) {
-        receiver->totalAccountsBalanceServiceSuccessWithString(*this, parsedMessage());
+    auto sentence = totalSentence(reply.parts.dataFields, amountWording());
+    if (!sentence) {
+        return BKReplyError::badFormat();
     }
+    return std::move(*sentence);
 }

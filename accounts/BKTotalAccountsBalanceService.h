@@ -1,34 +1,22 @@
 #pragma once
 
 #include "accounts/BKTotalAccountsBalanceServiceDelegate.h"
-#include "core/BKService.h"
+#include "core/BKCommand.h"
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // "ctb": asks for the total balance of the customer's accounts, authenticated by one account's
 // `accountcode` and password. A data reply carries the date and time (a marked packed number), the
 // signed total as plain digits (shown as sent, never grouped) and an account number (a marked packed
 // number) whose currency digits choose "ctb.b" for rial or "ctb.b.not.rial" with the total worded in
-// that currency. A reply too short for this layout becomes "ERR_BAD_FORMAT". The text is complete
-// before the delegate is told, so a replay without a delegate reads it from parsedMessage().
-class BKTotalAccountsBalanceService final : public BKService {
+// that currency. A reply too short for this layout is "ERR_BAD_FORMAT".
+class BKTotalAccountsBalanceService final
+    : public BKCommand<BKTotalAccountsBalanceService, BKTotalAccountsBalanceServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKTotalAccountsBalanceService";
-    static constexpr std::string_view kCommandName = "ctb";
-
-    static std::shared_ptr<BKTotalAccountsBalanceService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKTotalAccountsBalanceServiceDelegate.
-    std::shared_ptr<BKTotalAccountsBalanceServiceDelegate> delegate() const {
-        return delegateAs<BKTotalAccountsBalanceServiceDelegate>();
-    }
-    void setDelegate(std::weak_ptr<BKTotalAccountsBalanceServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
+    static constexpr auto kFacts = BKCommandFacts("BKTotalAccountsBalanceService", "ctb");
+    static constexpr auto kDelegateMessage =
+        &BKTotalAccountsBalanceServiceDelegate::totalAccountsBalanceServiceSuccessWithString;
 
     const std::string& AccountPassword() const { return accountPassword_; }
     void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
@@ -36,10 +24,11 @@ public:
     const std::string& AccountNumber() const { return accountNumber_; }
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
 
-    void requestMessage() override;
-    void responseData(const std::vector<std::uint8_t>& data) override;
+    std::vector<std::string> requestFields() const { return {accountPassword_, accountNumber_}; }
+    BKDecoded<std::string> decode(const BKReply& reply) const;
 
 private:
+    friend BKCommand;
     BKTotalAccountsBalanceService() = default;
 
     std::string accountPassword_;

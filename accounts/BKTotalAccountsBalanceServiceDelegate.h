@@ -11,6 +11,8 @@ class BKTotalAccountsBalanceServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply that reaches the command ends here with the text to show: the total-balance sentence,
     // a server message, "ERR_BAD_FORMAT" for a reply that does not fit, or an HTTP failure text.
-    virtual void totalAccountsBalanceServiceSuccessWithString(BKTotalAccountsBalanceService& /*service*/,
-                                                              const std::string& /*text*/) {}
+    virtual void totalAccountsBalanceServiceSuccessWithString(BKTotalAccountsBalanceService&,
+                                                              const std::string& text) {
+        serviceHeard("totalAccountsBalanceServiceSuccessWithString", {text});
+    }
 };

@@ -24,7 +24,9 @@
 //   void report(Delegate& delegate, const BKDecoded<V>& decoded);   // anything else
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
-// for a fresh reply (never for a replay); false turns the outcome into "ERR_BAD_FORMAT". A class
+// for a fresh reply (never for a replay); false turns the outcome into "ERR_BAD_FORMAT". A class that
+// shows its decoded value through properties of its own gives `void keep(const V& value)`, run for
+// every decoded value, fresh or replayed, before the delegate is told. A class
 // whose reply text is worth keeping for a replay as something else than the value or the error may
 // also give `std::string shownText(const V& value) const`.
 //
@@ -63,6 +65,11 @@ private:
         if constexpr (requires(Command & c, const Value& v) { c.apply(v); }) {
             if (decoded && !isManualParseMessage() && !mutableSelf().apply(decoded.value())) {
                 decoded = BKReplyError::badFormat();
+            }
+        }
+        if constexpr (requires(Command & c, const Value& v) { c.keep(v); }) {
+            if (decoded) {
+                mutableSelf().keep(decoded.value());
             }
         }
         setParsedMessage(shownTextOf(decoded));

@@ -10,11 +10,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kNeverArchived = {
-    "BKGetAccountPasswordService", "BKUpdateAccountInfoService", "BKGetInsuranceListService"};
+constexpr std::array<std::string_view, 1> kNeverArchived = {"BKGetInsuranceListService"};
 
-constexpr std::array<std::pair<std::string_view, std::int64_t>, 18> kTypes = {{
-    {"BKAccountBalanceService", 1},
+constexpr std::array<std::pair<std::string_view, std::int64_t>, 17> kTypes = {{
     {"BKAccountBillPaymentStepOneService", 2},
     {"BKAccountBillPaymentStepTwoService", 2},
     {"BKCardBillPaymentStepOneService", 2},

@@ -151,6 +151,10 @@ protected:
         return service;
     }
 
+    // The command's own currency wording, for a decoder (a const member) that words amounts: its name
+    // tables still fill on the first wording, as the currency properties above show.
+    BKCurrencyWording& amountWording() const { return currencyWording_; }
+
     // The delegate when it is alive and implements the protocol D, else null.
     template <class D> std::shared_ptr<D> delegateAs() const {
         return std::dynamic_pointer_cast<D>(delegate());
@@ -194,7 +198,7 @@ private:
     bool sent_ = false;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     BKReplyParts response_;
-    BKCurrencyWording currencyWording_;
+    mutable BKCurrencyWording currencyWording_;
     // The facts of a command class that does not state its own.
     mutable std::optional<BKCommandFacts> impliedFacts_;
 };

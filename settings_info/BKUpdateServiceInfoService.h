@@ -1,33 +1,32 @@
 #pragma once
 
-#include "core/BKService.h"
+#include "core/BKCommand.h"
+#include "core/BKLocalization.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 
-#include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
-// "sif": brings back a service-information text. It has no fields; after the base parsing a data
-// reply is worded as the localised message key (its data fields are not used, and nothing on the
-// device changes). No screen sends it: it runs when the inbox replays a stored reply, which reads
-// parsedMessage() without a delegate.
-class BKUpdateServiceInfoService final : public BKService {
+// "sif": brings back a service-information text. It has no fields; a data reply is worded as the
+// localised message key (its data fields are not used, and nothing on the device changes). No screen
+// sends it: it runs when the inbox replays a stored reply, which reads parsedMessage() without a
+// delegate.
+class BKUpdateServiceInfoService final
+    : public BKCommand<BKUpdateServiceInfoService, BKUpdateServiceInfoServiceDelegate> {
 public:
-    static constexpr std::string_view kClassName = "BKUpdateServiceInfoService";
-    static constexpr std::string_view kCommandName = "sif";
+    static constexpr auto kFacts = BKCommandFacts("BKUpdateServiceInfoService", "sif");
+    static constexpr auto kDelegateMessage =
+        &BKUpdateServiceInfoServiceDelegate::updateServiceInfoServiceSeccessWithString;
 
-    static std::shared_ptr<BKUpdateServiceInfoService> create();
-
-    std::string_view className() const override { return kClassName; }
-    // The delegate if it is alive and implements BKUpdateServiceInfoServiceDelegate.
-    std::shared_ptr<BKUpdateServiceInfoServiceDelegate> delegate() const {
-        return delegateAs<BKUpdateServiceInfoServiceDelegate>();
+    std::vector<std::string> requestFields() const { return {}; }
+    BKDecoded<std::string> decode(const BKReply& reply) const {
+        if (!reply.isDataReply()) {
+            return BKReplyError::message(reply.message);
+        }
+        return BKLocalizedString(reply.parts.messageKey);
     }
-    void setDelegate(std::weak_ptr<BKUpdateServiceInfoServiceDelegate> delegate) {
-        BKService::setDelegate(std::move(delegate));
-    }
-
-    void responseData(const std::vector<std::uint8_t>& data) override;
 
 private:
+    friend BKCommand;
     BKUpdateServiceInfoService() = default;
 };

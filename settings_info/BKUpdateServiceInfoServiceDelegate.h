@@ -10,6 +10,8 @@ class BKUpdateServiceInfoService;
 class BKUpdateServiceInfoServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply ends here with the text to show, a server message or an error text alike.
-    virtual void updateServiceInfoServiceSeccessWithString(BKUpdateServiceInfoService& /*service*/,
-                                                           const std::string& /*text*/) {}
+    virtual void updateServiceInfoServiceSeccessWithString(BKUpdateServiceInfoService&,
+                                                           const std::string& text) {
+        serviceHeard("updateServiceInfoServiceSeccessWithString", {text});
+    }
 };

@@ -103,14 +103,3 @@ void BKStoreAccountRows(const std::vector<BKAccountRecord>& records) {
         BKReplaceAccountRows(*context, records);
     }
 }
-
-bool BKApplyAccountListReply(const BKReplyParts& parts, bool isReplay) {
-    const auto records = BKDecodeAccountList(parts);
-    if (!records) {
-        return false;
-    }
-    if (!isReplay) {
-        BKStoreAccountRows(*records);
-    }
-    return true;
-}

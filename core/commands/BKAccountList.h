@@ -41,7 +41,3 @@ bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
 // Replaces the application store's `Account` rows by the records, as BKReplaceAccountRows does; nothing
 // without a store.
 void BKStoreAccountRows(const std::vector<BKAccountRecord>& records);
-
-// Decodes the list of a data reply and, unless `isReplay`, stores it. False when the reply does not
-// fit the layout; then nothing changed.
-bool BKApplyAccountListReply(const BKReplyParts& parts, bool isReplay);

@@ -30,10 +30,10 @@ std::optional<std::string> BKMessageKeyWordedWithParameters(const BKReplyParts& 
                                                             BKSecondParameter second);
 
 // The shape shared by the commands whose data reply carries the customer's account list ("new", "rmv",
-// "def", "lif"): a command class gives `static std::optional<std::string> successText(const BKReply&)`;
-// a fresh data reply's list replaces every `Account` row in one save (a replay leaves the rows alone,
-// and a failed save keeps the previous rows without telling the user). The text is complete before
-// the command tells its delegate.
+// "def", "lif", "rep"): a command class gives `static std::optional<std::string> successText(const
+// BKReply&)`; a fresh data reply's list replaces every `Account` row in one save (a replay leaves the rows
+// alone, and a failed save keeps the previous rows without telling the user). The text is complete before the
+// command tells its delegate.
 template <class Command, class Delegate> class BKAccountListCommand : public BKCommand<Command, Delegate> {
 public:
     BKDecoded<BKAccountListReply> decode(const BKReply& reply) const {

@@ -20,60 +20,11 @@
 #include <string>
 #include <vector>
 
-// The screen side of the account commands: writes down every outcome message as one line.
-class AccountCommandsScreen final : public RecordingServiceDelegate,
-                                    public BKAccountBalanceServiceDelegate,
-                                    public BKTotalAccountsBalanceServiceDelegate,
-                                    public BKGetCustomerIDServiceDelegate,
-                                    public BKAccountBillsServiceDelegate,
-                                    public BKTransferAccountServiceDelegate,
-                                    public BKGetAccountPasswordServiceDelegate,
-                                    public BKGetIBANNameServiceDelegate {
-public:
-    void accountBalanceServiceSeccessWithString(BKAccountBalanceService&, const std::string& t) override {
-        said("bal: " + t);
-    }
-    void totalAccountsBalanceServiceSuccessWithString(BKTotalAccountsBalanceService&,
-                                                      const std::string& t) override {
-        said("ctb: " + t);
-    }
-    void getCustomerIDServiceSuccessWithString(BKGetCustomerIDService&, const std::string& t) override {
-        said("aci: " + t);
-    }
-    void accountBillsServiceSeccessWithString(BKAccountBillsService&, const std::string& t) override {
-        said("trn: " + t);
-    }
-    void accountBillsReceiptServiceSeccessWithAmountsWithTimesWithDescreptionsWithTitleDescreption(
-        BKAccountBillsService&, const std::vector<std::string>& amounts,
-        const std::vector<std::string>& times, const std::vector<std::string>& descreptions,
-        const std::string& title) override {
-        std::string line = "receipt: " + title;
-        for (std::size_t i = 0; i < amounts.size(); ++i) {
-            line += " [" + times.at(i) + "|" + descreptions.at(i) + "|" + amounts[i] + "]";
-        }
-        said(line);
-    }
-    void transferAccountServiceSeccessWithString(BKTransferAccountService&, const std::string& t) override {
-        said("rep: " + t);
-    }
-    void getAccountPasswordServiceSeccessWithString(BKGetAccountPasswordService&,
-                                                    const std::string& t) override {
-        said("gap: " + t);
-    }
-    void getAccountPasswordServiceAndShowAlertSeccessWithString(BKGetAccountPasswordService&,
-                                                                const std::string& t) override {
-        said("gap offers change: " + t);
-    }
-    void getIBANNameServiceSuccessWithString(BKGetIBANNameService&, const std::string& name) override {
-        said("acn name: " + name);
-    }
-    void getIBANNameServiceFailWithString(BKGetIBANNameService&, const std::string& t) override {
-        said("acn fail: " + t);
-    }
-    void getIBANNameServiceNoOwnerName(BKGetIBANNameService&) override { said("acn no name"); }
-
-    void said(std::string line) { events.push_back(std::move(line)); }
-};
+// The screen side of the account commands: hears every message of their protocols.
+using AccountCommandsScreen = testing_support::RecordingDelegateOf<
+    BKAccountBalanceServiceDelegate, BKTotalAccountsBalanceServiceDelegate, BKGetCustomerIDServiceDelegate,
+    BKAccountBillsServiceDelegate, BKTransferAccountServiceDelegate, BKGetAccountPasswordServiceDelegate,
+    BKGetIBANNameServiceDelegate>;
 
 // Makes a fresh command, filled and ready to send.
 using CommandFactory = std::function<std::shared_ptr<BKService>()>;
@@ -109,11 +60,17 @@ protected:
         return command;
     }
 
-    // The last outcome the screen heard, and forgets the rest.
+    // The messages the screen heard after the start, joined by " / " ("nothing" for none), and forgets
+    // every event.
     std::string lastOutcome() {
-        std::string last = screen->events.empty() ? "nothing" : screen->events.back();
+        std::string heard;
+        for (const auto& event : screen->events) {
+            if (event != "start") {
+                heard += (heard.empty() ? "" : " / ") + event;
+            }
+        }
         screen->events.clear();
-        return last;
+        return heard.empty() ? "nothing" : heard;
     }
 
     // The `Account` rows as "number code name" with "*" behind the default, in stored order.

@@ -10,36 +10,22 @@
 #include "testing/bank_server/BankProtocol.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "testing/bank_server/TestBank.h"
+#include "tests/accounts/DecoderTestSupport.h"
 #include "tests/core/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
 
 namespace {
 
 using testing_support::ScriptedReply;
 
-class RecordingScreen final : public RecordingServiceDelegate,
-                              public BKAddAccountServiceDelegate,
-                              public BKDeleteAccountServiceDelegate,
-                              public BKSetDefaultAccountServiceDelegate,
-                              public BKUpdateAccountInfoServiceDelegate {
-public:
-    void addAccountServiceSeccessWithString(BKAddAccountService&, const std::string& t) override {
-        said("new", t);
-    }
-    void deleteAccountServiceSeccessWithString(BKDeleteAccountService&, const std::string& t) override {
-        said("rmv", t);
-    }
-    void setDefaultAccountServiceSeccessWithString(BKSetDefaultAccountService&,
-                                                   const std::string& t) override {
-        said("def", t);
-    }
-    void updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
-                                                   const std::string& t) override {
-        said("lif", t);
-    }
-    void said(const std::string& word, const std::string& text) { events.push_back(word + ": " + text); }
-};
+using RecordingScreen =
+    testing_support::RecordingDelegateOf<BKAddAccountServiceDelegate, BKDeleteAccountServiceDelegate,
+                                         BKSetDefaultAccountServiceDelegate,
+                                         BKUpdateAccountInfoServiceDelegate>;
 
 // Rows as "number code name" with "*" behind the default, in stored order.
 using Rows = std::vector<std::string>;
@@ -56,16 +42,56 @@ std::string packed(const std::vector<std::string>& records) {
     return *test_bank::packDigitPairs(digits);
 }
 
+const std::map<std::string, std::string> kTexts = {
+    {"acc.new", "Added %@."},         {"acc.rmv", "Removed %@ %@."},    {"acc.def", "Default %@."},
+    {"acc.lif", "Accounts updated."}, {"ERR_BAD_FORMAT", "Unreadable"}, {"acc.denied", "Denied"}};
+
+class AccountListWordingTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        writeTables(kTexts, kTexts);
+    }
+};
+
+// Each command words its data reply its own way over the same list: "new" and "def" over the first
+// message parameter, "rmv" also over a second one that is there and not empty, "lif" a fixed text. A
+// reply without the parameter its text needs, or with a list that does not fit, is "ERR_BAD_FORMAT".
+TEST_F(AccountListWordingTest, EachCommandWordsItsListReply) {
+    const std::string list = "|" + packed({kEuro + "4"}) + "|0|";
+    const std::vector<BKAccountRecord> euro = {{kEuro, "p4", "03", true}};
+    const auto text = [&](const std::string& shown) { return BKDecoded<BKAccountListReply>({shown, euro}); };
+    const BKDecoded<BKAccountListReply> bad = BKReplyError::badFormat();
+    using Decoder = std::function<BKDecoded<BKAccountListReply>(const BKReply&)>;
+    const Decoder add = [](const BKReply& r) { return BKAddAccountService::create()->decode(r); };
+    const Decoder remove = [](const BKReply& r) { return BKDeleteAccountService::create()->decode(r); };
+    const Decoder makeDefault = [](const BKReply& r) {
+        return BKSetDefaultAccountService::create()->decode(r);
+    };
+    const Decoder lif = [](const BKReply& r) { return BKUpdateAccountInfoService::create()->decode(r); };
+    const std::vector<std::tuple<Decoder, std::string, BKDecoded<BKAccountListReply>>> cases = {
+        {add, "new0acc.new~a~b~" + list, text("Added a.")},
+        {remove, "rmv0acc.rmv~a~b~" + list, text("Removed a b.")},
+        {remove, "rmv0acc.rmv~a~~" + list, text("Removed a .")},
+        {remove, "rmv0acc.rmv~a~" + list, text("Removed a .")},
+        {makeDefault, "def0acc.def~a~b~" + list, text("Default a.")},
+        {lif, "lif0whatever~z~" + list, text("Accounts updated.")},
+        {lif, "lif0x" + list, text("Accounts updated.")},
+        {makeDefault, "def1acc.denied", BKReplyError::message("Denied")},
+        {makeDefault, "def0acc.def" + list, bad},
+        {makeDefault, "def0acc.def~a~|" + packed({kEuro + "4"}) + "|", bad},
+        {lif, "lif0x|" + packed({kEuro + "4"}) + "\x05|0|", bad},
+    };
+    for (const auto& [decode, reply, decoded] : cases) {
+        EXPECT_EQ(decode(ok(reply)), decoded) << reply;
+    }
+}
+
 class AccountListTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"acc.new", "Added %@."},
-                        {"acc.rmv", "Removed %@ %@."},
-                        {"acc.def", "Default %@."},
-                        {"acc.lif", "Accounts updated."},
-                        {"ERR_BAD_FORMAT", "Unreadable"},
-                        {"acc.denied", "Denied"}});
+        writeResources(kTexts);
     }
 
     Rows rows() {
@@ -135,9 +161,12 @@ TEST_F(AccountListTest, EachCommandRebuildsTheRowsAndWordsItsText) {
     auto makeDefault = BKSetDefaultAccountService::create();
     makeDefault->setAccountNumber(kEuro);
     const std::vector<Case> cases = {
-        {add, "new " + kEuro + " 6602", "new0acc.new~" + kEuro + "~" + list, "new: Added " + kEuro + "."},
-        {remove, "rmv " + kDollar, "rmv0acc.rmv~" + kDollar + "~~" + list, "rmv: Removed " + kDollar + " ."},
-        {makeDefault, "def " + kEuro, "def0acc.def~" + kEuro + "~" + list, "def: Default " + kEuro + "."},
+        {add, "new " + kEuro + " 6602", "new0acc.new~" + kEuro + "~" + list,
+         "addAccountServiceSeccessWithString: Added " + kEuro + "."},
+        {remove, "rmv " + kDollar, "rmv0acc.rmv~" + kDollar + "~~" + list,
+         "deleteAccountServiceSeccessWithString: Removed " + kDollar + " ."},
+        {makeDefault, "def " + kEuro, "def0acc.def~" + kEuro + "~" + list,
+         "setDefaultAccountServiceSeccessWithString: Default " + kEuro + "."},
     };
     for (const auto& c : cases) {
         storeThreeAccounts();
@@ -160,7 +189,8 @@ TEST_F(AccountListTest, LifTextIsFixedItsRepliesAreNotArchivedAndAnEmptyListEmpt
     const auto lif = BKUpdateAccountInfoService::create();
     lif->setDelegate(screen);
     sendAndAnswer(*lif, ScriptedReply::ok("lif0whatever~z~||0|"));
-    EXPECT_EQ(screen->events, (std::vector<std::string>{"start", "lif: Accounts updated."}));
+    EXPECT_EQ(screen->events, (std::vector<std::string>{
+                                  "start", "updateAccountInfoServiceSeccessWithString: Accounts updated."}));
     EXPECT_TRUE(rows().empty());
     EXPECT_TRUE(messageRows().empty());
 }
@@ -173,8 +203,10 @@ TEST_F(AccountListTest, ErrorsBadLayoutsAndReplaysLeaveTheRowsAlone) {
         "def0acc.def~" + kEuro + "~|" + packed({kEuro + "4"}) + "\x05|0|", // a partial record
         "def0acc.def|" + packed({kEuro + "4"}) + "|0|",                    // no message parameter
     };
-    const std::vector<std::string> texts = {"def: Denied", "def: Unreadable", "def: Unreadable",
-                                            "def: Unreadable"};
+    const std::vector<std::string> texts = {"setDefaultAccountServiceSeccessWithString: Denied",
+                                            "setDefaultAccountServiceSeccessWithString: Unreadable",
+                                            "setDefaultAccountServiceSeccessWithString: Unreadable",
+                                            "setDefaultAccountServiceSeccessWithString: Unreadable"};
     for (std::size_t i = 0; i < replies.size(); ++i) {
         screen->events.clear();
         const auto def = BKSetDefaultAccountService::create();

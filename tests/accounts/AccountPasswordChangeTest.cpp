@@ -2,6 +2,7 @@
 #include "accounts/BKChangeAccountPasswordService.h"
 #include "core/BKServiceRegistry.h"
 #include "onboarding/BKOnboardingServices.h"
+#include "tests/accounts/DecoderTestSupport.h"
 #include "tests/core/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,38 @@ namespace {
 
 using testing_support::ScriptedReply;
 
-class PasswordScreen final : public RecordingServiceDelegate, public BKChangeAccountPasswordServiceDelegate {
-public:
-    void changeAccountPasswordServiceSeccessWithString(BKChangeAccountPasswordService&,
-                                                       const std::string& text) override {
-        events.push_back("said: " + text);
+using PasswordScreen = testing_support::RecordingDelegateOf<BKChangeAccountPasswordServiceDelegate>;
+
+const std::map<std::string, std::string> kTexts = {
+    {"pin.done", "Password changed"}, {"acc.wrongpassword", "Wrong password"}, {"http.408", "Slow"}};
+
+class AccountPasswordDecodingTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        writeTables(kTexts, kTexts);
     }
 };
+
+// The change shows what the base worded: an accepted change and a refusal alike; a data reply shows
+// nothing.
+TEST_F(AccountPasswordDecodingTest, EveryReplyIsTheWordedText) {
+    const std::vector<std::pair<BKReply, BKDecoded<std::string>>> cases = {
+        {ok("pin0pin.done"), BKReplyError::message("Password changed")},
+        {ok("pin1acc.wrongpassword"), BKReplyError::message("Wrong password")},
+        {ok("pin0pin.done|1|"), std::string()},
+        {reply(408, ""), BKReplyError::message("Slow")},
+    };
+    for (const auto& [reply, decoded] : cases) {
+        EXPECT_EQ(BKChangeAccountPasswordService::create()->decode(reply), decoded) << *reply.text;
+    }
+}
 
 class AccountPasswordChangeTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"pin.done", "Password changed"},
-                        {"acc.wrongpassword", "Wrong password"},
-                        {"http.408", "Slow"}});
+        writeResources(kTexts);
     }
     std::shared_ptr<PasswordScreen> screen = std::make_shared<PasswordScreen>();
 };
@@ -32,10 +50,12 @@ protected:
 // Every reply, a data reply and an HTTP failure included, reaches the one message with its text.
 TEST_F(AccountPasswordChangeTest, SendsFourFieldsAndPassesEveryReplyOn) {
     const std::vector<std::pair<ScriptedReply, std::string>> cases = {
-        {ScriptedReply::ok("pin0pin.done"), "said: Password changed"},
-        {ScriptedReply::ok("pin1acc.wrongpassword"), "said: Wrong password"},
-        {ScriptedReply::ok("pin0pin.done|1|"), "said: "},
-        {ScriptedReply::status(408, ""), "said: Slow"},
+        {ScriptedReply::ok("pin0pin.done"),
+         "changeAccountPasswordServiceSeccessWithString: Password changed"},
+        {ScriptedReply::ok("pin1acc.wrongpassword"),
+         "changeAccountPasswordServiceSeccessWithString: Wrong password"},
+        {ScriptedReply::ok("pin0pin.done|1|"), "changeAccountPasswordServiceSeccessWithString: "},
+        {ScriptedReply::status(408, ""), "changeAccountPasswordServiceSeccessWithString: Slow"},
     };
     for (const auto& [reply, event] : cases) {
         screen->events.clear();

@@ -4,7 +4,9 @@
 #include "accounts/BKServiceTransferService.h"
 #include "core/BKServiceRegistry.h"
 #include "core/commands/BKAccountList.h"
+#include "core/commands/BKUpdateAccountInfoService.h"
 #include "tests/accounts/AccountCommandTestSupport.h"
+#include "tests/accounts/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -60,22 +62,81 @@ std::string packedList(const std::vector<std::string>& records) {
     return *test_bank::packDigitPairs(digits);
 }
 
+const std::map<std::string, std::string> kTexts = {{"ERR_BAD_FORMAT", "BAD"},
+                                                   {"rep.done", "List %@ arrived"},
+                                                   {"gap.done", "Password [0]."},
+                                                   {"gap.sms", "sent by SMS"},
+                                                   {"reset.wrongcard", "Wrong card"},
+                                                   {"card.blocked", "Card [0] blocked"},
+                                                   {"acn.badnumber", "Bad number"},
+                                                   {"http.503", "Unavailable"},
+                                                   {"bal.rial", "%@%@%@%@"},
+                                                   {"srv.done", "%@ %@ %@"},
+                                                   {"dis.done", "%@ %@"}};
+
+class AccountServiceDecodingTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        writeTables(kTexts, kTexts);
+    }
+};
+
+// "[0]" becomes the localised text of the one message parameter; only action code "0" is an issued
+// password. The server sends texts only: a data reply does not fit.
+TEST_F(AccountServiceDecodingTest, AccountPasswordRepliesReplaceThePlaceholder) {
+    const std::vector<std::pair<BKReply, BKDecoded<BKAccountPasswordReply>>> cases = {
+        {ok("gap0gap.done~4417~|"), BKAccountPasswordReply{"Password 4417.", true}},
+        {ok("gap0gap.done~gap.sms~|"), BKAccountPasswordReply{"Password sent by SMS.", true}},
+        {ok("gap0gap.done~a~b~|"), BKAccountPasswordReply{"Password [0].", true}},
+        {ok("gap0gap.done"), BKAccountPasswordReply{"Password [0].", true}},
+        {ok("gap1card.blocked~6045551012345670~|"),
+         BKAccountPasswordReply{"Card 6045551012345670 blocked", false}},
+        {ok("gap1reset.wrongcard"), BKAccountPasswordReply{"Wrong card", false}},
+        {reply(503, ""), BKAccountPasswordReply{"Unavailable", false}},
+        {ok("gap0|4417|"), BKReplyError::badFormat()},
+    };
+    for (const auto& [reply, decoded] : cases) {
+        EXPECT_EQ(BKGetAccountPasswordService::create()->decode(reply), decoded) << *reply.text;
+    }
+}
+
+// The first data field is the owner's name, empty or not; a reply without data fields is a text.
+TEST_F(AccountServiceDecodingTest, IbanOwnerNameIsTheFirstDataField) {
+    const std::vector<std::pair<BKReply, BKDecoded<BKIBANOwnerName>>> cases = {
+        {ok("acn0|Sara Ahmadi|"), BKIBANOwnerName{"Sara Ahmadi", ""}},
+        {ok("acn0||"), BKIBANOwnerName{"", ""}},
+        {ok("acn1acn.badnumber"), BKReplyError::message("Bad number")},
+        {ok("acn0|"), BKReplyError::badFormat()},
+        {reply(503, ""), BKReplyError::message("Unavailable")},
+    };
+    for (const auto& [reply, decoded] : cases) {
+        EXPECT_EQ(BKGetIBANNameService::create()->decode(reply), decoded) << *reply.text;
+    }
+}
+
+// The transfer list's text is its key worded over itself (missing format arguments are empty); a list
+// without its default index, or one that does not unpack into whole records, does not fit.
+TEST_F(AccountServiceDecodingTest, TransferListDecodesTheAccountList) {
+    const std::vector<std::pair<BKReply, BKDecoded<BKAccountListReply>>> cases = {
+        {ok("rep0rep.done|" + packedList({kEuro + "4", kRial + "5"}) + "|1|"),
+         BKAccountListReply{"List rep.done arrived",
+                            {{kEuro, "p4", "03", false}, {kRial, "j5", "01", true}}}},
+        {ok("rep0|" + packedList({}) + "|0|"), BKAccountListReply{"", {}}},
+        {ok("rep1acc.locked"), BKReplyError::message("acc.locked")},
+        {ok("rep0rep.done|" + packedList({kEuro + "4"}) + "|"), BKReplyError::badFormat()},
+        {ok("rep0rep.done|" + packedList({kEuro + "4"}) + "\x05|0|"), BKReplyError::badFormat()},
+    };
+    for (const auto& [reply, decoded] : cases) {
+        EXPECT_EQ(BKTransferAccountService::create()->decode(reply), decoded) << *reply.text;
+    }
+}
+
 class AccountServiceCommandsTest : public AccountCommandTest {
 protected:
     void SetUp() override {
         AccountCommandTest::SetUp();
-        const Table texts = {{"ERR_BAD_FORMAT", "BAD"},
-                             {"rep.done", "List %@ arrived"},
-                             {"gap.done", "Password [0]."},
-                             {"gap.sms", "sent by SMS"},
-                             {"reset.wrongcard", "Wrong card"},
-                             {"card.blocked", "Card [0] blocked"},
-                             {"acn.badnumber", "Bad number"},
-                             {"http.503", "Unavailable"},
-                             {"bal.rial", "%@%@%@%@"},
-                             {"srv.done", "%@ %@ %@"},
-                             {"dis.done", "%@ %@"}};
-        writeTables(texts, texts);
+        writeTables(kTexts, kTexts);
         ASSERT_TRUE(
             BKReplaceAccountRows(context(), {{kRial, "j1", "01", true}, {kDollar, "j2", "01", false}}));
     }
@@ -125,12 +186,35 @@ TEST_F(AccountServiceCommandsTest, EveryCommandIsRegisteredByNameAndWord) {
     }
 }
 
+// A fresh reply is one row of the inbox with its command's type, unless the command's replies carry a
+// secret or are the client's own bookkeeping.
+TEST_F(AccountServiceCommandsTest, FreshRepliesAreArchivedAsTheirCommandsSay) {
+    const CommandFactory lif = [] { return BKUpdateAccountInfoService::create(); };
+    const std::vector<std::tuple<CommandFactory, std::string, bool, std::int64_t>> cases = {
+        {withPasswordAndCode<BKAccountBalanceService>(), "BKAccountBalanceService", true, 1},
+        {withPasswordAndCode<BKAccountBillsService>(), "BKAccountBillsService", true, 0},
+        {withPasswordAndCode<BKTotalAccountsBalanceService>(), "BKTotalAccountsBalanceService", true, 0},
+        {accountPassword(), "BKGetAccountPasswordService", false, 0},
+        {lif, "BKUpdateAccountInfoService", false, 0},
+    };
+    for (const auto& [make, className, archived, type] : cases) {
+        const auto before = messageRows().size();
+        answer(make, ScriptedReply::ok("xyz1x.y"));
+        const auto rows = messageRows();
+        ASSERT_EQ(rows.size(), before + (archived ? 1 : 0)) << className;
+        if (archived) {
+            EXPECT_EQ(rows.back()->classname(), className);
+            EXPECT_EQ(rows.back()->type(), type) << className;
+        }
+    }
+}
+
 // "rep" replaces the rows in one save, default included; a replayed reply and a failed save change nothing.
 TEST_F(AccountServiceCommandsTest, TransferListRebuildsTheRowsOnceAndNeverOnReplay) {
     const std::string reply = "rep0rep.done|" + packedList({kEuro + "4", kRial + "5"}) + "|1|";
     recordSaves();
     answer(transferList(), ScriptedReply::ok(reply));
-    EXPECT_EQ(lastOutcome(), "rep: List rep.done arrived");
+    EXPECT_EQ(lastOutcome(), "transferAccountServiceSeccessWithString: List rep.done arrived");
     EXPECT_EQ(accountRows(), (std::vector<std::string>{kEuro + " p4 03", kRial + " j5 01*"}));
     EXPECT_EQ(saves, (std::vector<std::size_t>{1, 4}))
         << "the archived reply, then the whole list in one save";
@@ -151,24 +235,19 @@ TEST_F(AccountServiceCommandsTest, TransferListRebuildsTheRowsOnceAndNeverOnRepl
     allowWrites(Account::kEntityName);
 }
 
-// "[0]" becomes the localised text of the one message parameter; only action code "0" offers the change
-// of the account password.
-TEST_F(AccountServiceCommandsTest, AccountPasswordRepliesReplacePlaceholderAndChooseTheirMessage) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"gap0gap.done~4417~|", "gap offers change: Password 4417."},
-        {"gap0gap.done~gap.sms~|", "gap offers change: Password sent by SMS."},
-        {"gap0gap.done~a~b~|", "gap offers change: Password [0]."},
-        {"gap0gap.done", "gap offers change: Password [0]."},
-        {"gap1card.blocked~6045551012345670~|", "gap: Card 6045551012345670 blocked"},
-        {"gap1reset.wrongcard", "gap: Wrong card"},
-    };
-    for (const auto& [reply, outcome] : cases) {
-        answer(accountPassword(), ScriptedReply::ok(reply));
-        EXPECT_EQ(lastOutcome(), outcome) << reply;
-    }
+// Only an issued password offers the change of the account password; a delegate that leaves out the
+// offer hears the plain message.
+TEST_F(AccountServiceCommandsTest, AccountPasswordRepliesChooseTheirMessage) {
+    answer(accountPassword(), ScriptedReply::ok("gap0gap.done~4417~|"));
+    EXPECT_EQ(lastOutcome(), "getAccountPasswordServiceAndShowAlertSeccessWithString: Password 4417. / "
+                             "getAccountPasswordServiceSeccessWithString: Password 4417.")
+        << "the offer, then its default body's plain message";
+    answer(accountPassword(), ScriptedReply::ok("gap1reset.wrongcard"));
+    EXPECT_EQ(lastOutcome(), "getAccountPasswordServiceSeccessWithString: Wrong card");
+    answer(accountPassword(), ScriptedReply::ok("gap0|4417|"));
+    EXPECT_EQ(lastOutcome(), "getAccountPasswordServiceSeccessWithString: BAD");
     EXPECT_TRUE(messageRows().empty()) << "its replies are never archived";
 
-    // A delegate that leaves out the offer hears the plain message.
     struct PlainScreen final : BKGetAccountPasswordServiceDelegate {
         void getAccountPasswordServiceSeccessWithString(BKGetAccountPasswordService&,
                                                         const std::string& t) override {
@@ -186,75 +265,38 @@ TEST_F(AccountServiceCommandsTest, AccountPasswordRepliesReplacePlaceholderAndCh
 // A name fills the panel; an empty name only ends the wait; a text (or a reply without data) is a failure.
 TEST_F(AccountServiceCommandsTest, IbanOwnerNameRepliesReachOneOfThreeMessages) {
     const std::vector<std::pair<ScriptedReply, std::string>> cases = {
-        {ScriptedReply::ok("acn0|Sara Ahmadi|"), "acn name: Sara Ahmadi"},
-        {ScriptedReply::ok("acn0||"), "acn no name"},
-        {ScriptedReply::ok("acn1acn.badnumber"), "acn fail: Bad number"},
-        {ScriptedReply::ok("acn0|"), "acn fail: BAD"},
-        {ScriptedReply::status(503, ""), "acn fail: Unavailable"},
+        {ScriptedReply::ok("acn0|Sara Ahmadi|"), "getIBANNameServiceSuccessWithString: Sara Ahmadi"},
+        {ScriptedReply::ok("acn0||"), "getIBANNameServiceNoOwnerName"},
+        {ScriptedReply::ok("acn1acn.badnumber"), "getIBANNameServiceFailWithString: Bad number"},
+        {ScriptedReply::ok("acn0|"), "getIBANNameServiceFailWithString: BAD"},
+        {ScriptedReply::status(503, ""), "getIBANNameServiceFailWithString: Unavailable"},
     };
     for (const auto& [reply, outcome] : cases) {
-        answer(ibanName(), reply);
+        const auto command = answer(ibanName(), reply);
         EXPECT_EQ(lastOutcome(), outcome);
+        EXPECT_EQ(command->parsedMessage().empty(), outcome.find("Fail") == std::string::npos);
     }
 }
 
-// A data reply shorter than its layout shows "ERR_BAD_FORMAT" and changes nothing: no rows, no lists.
-TEST_F(AccountServiceCommandsTest, RepliesShorterThanTheirLayoutAreBadFormat) {
-    const std::string account = marked(kRial + "14030521103015");
-    const std::string amount = "+" + marked("1200");
-    const std::string stamp = marked("14030521103015");
-    const std::string trnAccount = marked("3456000");
+// A reply that does not fit its layout shows "ERR_BAD_FORMAT" and changes nothing: no rows, no lists.
+TEST_F(AccountServiceCommandsTest, RepliesThatDoNotFitChangeNothing) {
     const std::vector<std::tuple<CommandFactory, std::string, std::string>> cases = {
-        {withPasswordAndCode<BKAccountBalanceService>(), "bal0|" + account + "|", "bal"},
-        {withPasswordAndCode<BKAccountBalanceService>(),
-         "bal0|" + marked("0100123456000") + "|" + amount + "|", "bal"},
-        {withPasswordAndCode<BKAccountBalanceService>(), "bal0|" + account + "|+|", "bal"},
-        {withPasswordAndCode<BKAccountBalanceService>(), "bal0|" + account + "|u|", "bal"},
-        {withPasswordAndCode<BKAccountBalanceService>(), "bal0|" + account + "|" + amount + "|-|", "bal"},
-        {withPasswordAndCode<BKTotalAccountsBalanceService>(), "ctb0|" + stamp + "|+5|", "ctb"},
-        {withPasswordAndCode<BKTotalAccountsBalanceService>(),
-         "ctb0|" + marked("1403") + "|+5|" + trnAccount + "|", "ctb"},
-        {withPasswordAndCode<BKTotalAccountsBalanceService>(), "ctb0|" + stamp + "|-|" + marked(kRial) + "|",
-         "ctb"},
-        {withPasswordAndCode<BKTotalAccountsBalanceService>(), "ctb0|" + stamp + "|+5|" + trnAccount + "|",
-         "ctb"},
-        {withPasswordAndCode<BKGetCustomerIDService>(), "aci0|", "aci"},
-        {withPasswordAndCode<BKAccountBillsService>(), "trn0|" + marked("5") + "|+|", "trn"},
-        {withPasswordAndCode<BKAccountBillsService>(), "trn0|" + marked("5") + "|" + marked("34560") + "|",
-         "trn"},
-        {withPasswordAndCode<BKAccountBillsService>(), "trn0||" + trnAccount + "|", "trn"},
-        {withPasswordAndCode<BKAccountBillsService>(), "trn0|" + marked("5") + "|10|" + trnAccount + "|",
-         "trn"},
-        {withPasswordAndCode<BKAccountBillsService>(),
-         "trn0|" + marked("5") + "|101" + marked("031") + "-|" + trnAccount + "|", "trn"},
-        {transferList(), "rep0rep.done|" + packedList({kEuro + "4"}) + "|", "rep"},
-        {transferList(), "rep0rep.done|" + packedList({kEuro + "4"}) + "\x05|0|", "rep"},
-        {accountPassword(), "gap0|4417|", "gap"},
+        {withPasswordAndCode<BKAccountBalanceService>(), "bal0|" + marked(kRial) + "|+|",
+         "accountBalanceServiceSeccessWithString"},
+        {withPasswordAndCode<BKAccountBillsService>(), "trn0||" + marked("3456000") + "|",
+         "accountBillsServiceSeccessWithString"},
+        {transferList(), "rep0rep.done|" + packedList({kEuro + "4"}) + "|",
+         "transferAccountServiceSeccessWithString"},
+        {transferList(), "rep0rep.done|" + packedList({kEuro + "4"}) + "\x05|0|",
+         "transferAccountServiceSeccessWithString"},
     };
-    for (const auto& [make, reply, word] : cases) {
+    for (const auto& [make, reply, message] : cases) {
         SCOPED_TRACE(reply);
-        const auto command = answer(make, ScriptedReply::ok(reply));
-        EXPECT_EQ(lastOutcome(), word + ": BAD");
+        answer(make, ScriptedReply::ok(reply));
+        EXPECT_EQ(lastOutcome(), message + ": BAD");
         EXPECT_EQ(accountRows(), kStored);
         EXPECT_FALSE(context().hasChanges());
-        if (const auto bills = std::dynamic_pointer_cast<BKAccountBillsService>(command)) {
-            EXPECT_TRUE(bills->amountsArray().empty() && bills->hearderOfReceipt().empty());
-        }
     }
-}
-
-// Missing format arguments are empty texts, never a crash: templates that name more than the reply
-// carries.
-TEST_F(AccountServiceCommandsTest, MissingTemplateArgumentsAreEmpty) {
-    const auto oneWay = BKOneWayService::create();
-    oneWay->replayStoredReply(bytes("srv0srv.done~|1|"), 200);
-    EXPECT_EQ(oneWay->parsedMessage(), "  ");
-    const auto deleted = BKDeleteOneWayService::create();
-    deleted->replayStoredReply(bytes("dis0dis.done|1|"), 200);
-    EXPECT_EQ(deleted->parsedMessage(), " ");
-    const auto list = BKTransferAccountService::create();
-    list->replayStoredReply(bytes("rep0|" + packedList({}) + "|0|"), 200);
-    EXPECT_EQ(list->parsedMessage(), "");
 }
 
 } // namespace

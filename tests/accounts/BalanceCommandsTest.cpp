@@ -1,15 +1,16 @@
-#include "tests/accounts/AccountCommandTestSupport.h"
-
+#include "accounts/BKAccountBalanceService.h"
+#include "accounts/BKGetCustomerIDService.h"
+#include "accounts/BKTotalAccountsBalanceService.h"
 #include "platform/foundation/StringsFile.h"
+#include "tests/accounts/DecoderTestSupport.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <vector>
 
 namespace {
-
-using testing_support::ScriptedReply;
 
 const std::string kRial = "0100123456000";
 const std::string kDollar = "0100123458012";
@@ -17,9 +18,6 @@ const std::string kEuro = "0300123459941";
 const std::string kStamp = "14030521103015";
 const std::string kDollarFa = "دلار آمریکا";
 const std::string kCentFa = "سنت";
-
-constexpr int kPersian = 0;
-constexpr int kEnglish = 1;
 
 // Templates that show each argument in its place, so that a row shows the order the command chose.
 const std::map<std::string, std::string> kTemplates = {
@@ -40,53 +38,25 @@ std::map<std::string, std::string> withLanguageWords(std::map<std::string, std::
     return table;
 }
 
-CommandFactory balance() {
-    return [] {
-        auto command = BKAccountBalanceService::create();
-        command->setAccountPassword("7391");
-        command->setAccountNumber("j1");
-        return command;
-    };
-}
-
-CommandFactory total() {
-    return [] {
-        auto command = BKTotalAccountsBalanceService::create();
-        command->setAccountPassword("7391");
-        command->setAccountNumber("j1");
-        return command;
-    };
-}
-
-CommandFactory customerNumber() {
-    return [] {
-        auto command = BKGetCustomerIDService::create();
-        command->setAccountPassword("7391");
-        command->setAccountNumber("j1");
-        return command;
-    };
-}
-
 struct Case {
     int language;
-    CommandFactory make;
     std::string reply;
-    std::string outcome;
+    BKDecoded<std::string> decoded;
 };
 
-class BalanceCommandsTest : public AccountCommandTest {
+class BalanceCommandsTest : public DecoderTest {
 protected:
     void SetUp() override {
-        AccountCommandTest::SetUp();
+        DecoderTest::SetUp();
         writeTables(withLanguageWords(kTemplates, false), withLanguageWords(kTemplates, true));
     }
 
-    void run(const std::vector<Case>& cases) {
+    // Decodes each reply with a fresh command of the class, in the case's language.
+    template <class Command> void run(const std::vector<Case>& cases) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(c.outcome);
-            utility().setLanguage(c.language);
-            answer(c.make, ScriptedReply::ok(c.reply));
-            EXPECT_EQ(lastOutcome(), c.outcome);
+            SCOPED_TRACE(c.reply);
+            setLanguage(c.language);
+            EXPECT_EQ(Command::create()->decode(ok(c.reply)), c.decoded);
         }
     }
 
@@ -97,35 +67,45 @@ protected:
             reply += amount + "|";
         return reply;
     }
+
+    static BKDecoded<std::string> bad() { return BKReplyError::badFormat(); }
 };
 
 // The sign stands before the amount in English and after it in Persian, as separate arguments for rial
 // and inside the currency wording otherwise; the single-amount sentences put a blank before the account.
 TEST_F(BalanceCommandsTest, BalanceSentencesFollowCurrencyLanguageAndFieldCount) {
     const std::string stamp = "<10:30:15 1403/05/21>";
-    run({
-        {kPersian, balance(), bal(kRial, {"+" + marked("125000000")}),
-         "bal: B1 " + stamp + "< " + kRial + "><125,000,000><+>"},
-        {kEnglish, balance(), bal(kRial, {"+" + marked("125000000")}),
-         "bal: B1 " + stamp + "< " + kRial + "><+><125,000,000>"},
+    const std::string account = marked(kRial + kStamp);
+    const std::string amount = "+" + marked("1200");
+    run<BKAccountBalanceService>({
+        {kPersian, bal(kRial, {"+" + marked("125000000")}),
+         "B1 " + stamp + "< " + kRial + "><125,000,000><+>"},
+        {kEnglish, bal(kRial, {"+" + marked("125000000")}),
+         "B1 " + stamp + "< " + kRial + "><+><125,000,000>"},
         // No sign is an empty sign; "p" drops the first decoded digit, any other marker keeps it.
-        {kEnglish, balance(), bal(kRial, {markedWith('p', "01234567")}),
-         "bal: B1 " + stamp + "< " + kRial + "><><1,234,567>"},
-        {kEnglish, balance(), bal(kRial, {"-" + markedWith('x', "01234567")}),
-         "bal: B1 " + stamp + "< " + kRial + "><-><01,234,567>"},
-        {kEnglish, balance(), bal(kRial, {"-" + marked("2500000"), "+" + marked("25000000")}),
-         "bal: B2 " + stamp + "<" + kRial + "><-><2,500,000><+><25,000,000>"},
-        {kPersian, balance(), bal(kRial, {"-" + marked("2500000"), "+" + marked("25000000")}),
-         "bal: B2 " + stamp + "<" + kRial + "><2,500,000><-><25,000,000><+>"},
-        {kEnglish, balance(), bal(kDollar, {"-" + marked("123456")}),
-         "bal: N1 " + stamp + "< " + kDollar + "><-1,234 United States dollar and 56 Cent>"},
-        {kPersian, balance(), bal(kDollar, {"-" + marked("123456")}),
-         "bal: N1 " + stamp + "< " + kDollar + "><1,234- " + kDollarFa + " و 56 " + kCentFa + ">"},
-        {kEnglish, balance(), bal(kEuro, {"+" + marked("500"), marked("1200")}),
-         "bal: N2 " + stamp + "<" + kEuro + "><+5 Euro><12 Euro>"},
+        {kEnglish, bal(kRial, {markedWith('p', "01234567")}),
+         "B1 " + stamp + "< " + kRial + "><><1,234,567>"},
+        {kEnglish, bal(kRial, {"-" + markedWith('x', "01234567")}),
+         "B1 " + stamp + "< " + kRial + "><-><01,234,567>"},
+        {kEnglish, bal(kRial, {"-" + marked("2500000"), "+" + marked("25000000")}),
+         "B2 " + stamp + "<" + kRial + "><-><2,500,000><+><25,000,000>"},
+        {kPersian, bal(kRial, {"-" + marked("2500000"), "+" + marked("25000000")}),
+         "B2 " + stamp + "<" + kRial + "><2,500,000><-><25,000,000><+>"},
+        {kEnglish, bal(kDollar, {"-" + marked("123456")}),
+         "N1 " + stamp + "< " + kDollar + "><-1,234 United States dollar and 56 Cent>"},
+        {kPersian, bal(kDollar, {"-" + marked("123456")}),
+         "N1 " + stamp + "< " + kDollar + "><1,234- " + kDollarFa + " و 56 " + kCentFa + ">"},
+        {kEnglish, bal(kEuro, {"+" + marked("500"), marked("1200")}),
+         "N2 " + stamp + "<" + kEuro + "><+5 Euro><12 Euro>"},
         // A layout of four or more fields is not a balance: no sentence is added.
-        {kEnglish, balance(), bal(kRial, {marked("1"), marked("2"), marked("3")}), "bal: "},
-        {kEnglish, balance(), "bal1acc.wrongpassword", "bal: Wrong password"},
+        {kEnglish, bal(kRial, {marked("1"), marked("2"), marked("3")}), std::string()},
+        {kEnglish, "bal1acc.wrongpassword", BKReplyError::message("Wrong password")},
+        // Shorter than the layout: no amount, an account without its stamp, an amount without digits.
+        {kEnglish, "bal0|" + account + "|", bad()},
+        {kEnglish, "bal0|" + marked(kRial) + "|" + amount + "|", bad()},
+        {kEnglish, "bal0|" + account + "|+|", bad()},
+        {kEnglish, "bal0|" + account + "|u|", bad()},
+        {kEnglish, "bal0|" + account + "|" + amount + "|-|", bad()},
     });
 }
 
@@ -133,20 +113,31 @@ TEST_F(BalanceCommandsTest, BalanceSentencesFollowCurrencyLanguageAndFieldCount)
 TEST_F(BalanceCommandsTest, TotalSentencesFollowCurrencyAndLanguage) {
     const std::string when = "<1403/05/21><10:30:15>";
     const std::string stamp = marked(kStamp);
-    run({
-        {kPersian, total(), "ctb0|" + stamp + "|+125000000|" + marked(kRial) + "|",
-         "ctb: T <125000000><+>" + when},
-        {kEnglish, total(), "ctb0|" + stamp + "|+125000000|" + marked(kRial) + "|",
-         "ctb: T <+><125000000>" + when},
-        {kEnglish, total(), "ctb0|" + stamp + "|125000000|" + markedWith('z', kRial + "7") + "|",
-         "ctb: T <><125000000>" + when},
-        {kEnglish, total(), "ctb0|" + stamp + "|-123456|" + marked(kDollar) + "|",
-         "ctb: TN <-><-1,234 United States dollar and 56 Cent>" + when},
-        {kPersian, total(), "ctb0|" + stamp + "|-123456|" + marked(kDollar) + "|",
-         "ctb: TN <1,234- " + kDollarFa + " و 56 " + kCentFa + "><->" + when},
-        {kEnglish, total(), "ctb1acc.wrongpassword", "ctb: Wrong password"},
-        // The customer number is shown exactly as sent; fields after it are ignored.
-        {kEnglish, customerNumber(), "aci0|0012-300|more|", "aci: C <0012-300>"},
+    const std::string shortAccount = marked("3456000");
+    run<BKTotalAccountsBalanceService>({
+        {kPersian, "ctb0|" + stamp + "|+125000000|" + marked(kRial) + "|", "T <125000000><+>" + when},
+        {kEnglish, "ctb0|" + stamp + "|+125000000|" + marked(kRial) + "|", "T <+><125000000>" + when},
+        {kEnglish, "ctb0|" + stamp + "|125000000|" + markedWith('z', kRial + "7") + "|",
+         "T <><125000000>" + when},
+        {kEnglish, "ctb0|" + stamp + "|-123456|" + marked(kDollar) + "|",
+         "TN <-><-1,234 United States dollar and 56 Cent>" + when},
+        {kPersian, "ctb0|" + stamp + "|-123456|" + marked(kDollar) + "|",
+         "TN <1,234- " + kDollarFa + " و 56 " + kCentFa + "><->" + when},
+        {kEnglish, "ctb1acc.wrongpassword", BKReplyError::message("Wrong password")},
+        // Shorter than the layout: no account, a short stamp, a total without digits, a short account.
+        {kEnglish, "ctb0|" + stamp + "|+5|", bad()},
+        {kEnglish, "ctb0|" + marked("1403") + "|+5|" + shortAccount + "|", bad()},
+        {kEnglish, "ctb0|" + stamp + "|-|" + marked(kRial) + "|", bad()},
+        {kEnglish, "ctb0|" + stamp + "|+5|" + shortAccount + "|", bad()},
+    });
+}
+
+// The customer number is shown exactly as sent; fields after it are ignored.
+TEST_F(BalanceCommandsTest, CustomerNumberIsShownAsSent) {
+    run<BKGetCustomerIDService>({
+        {kEnglish, "aci0|0012-300|more|", std::string("C <0012-300>")},
+        {kEnglish, "aci0|", bad()},
+        {kEnglish, "aci1acc.wrongpassword", BKReplyError::message("Wrong password")},
     });
 }
 
@@ -169,12 +160,12 @@ TEST_F(BalanceCommandsTest, TheShippedForeignTotalSentencesShowTheAmountWithItsS
     fa["ctb.b.not.rial"] = shippedText("fa", "ctb.b.not.rial");
     writeTables(withLanguageWords(fa, false), withLanguageWords(en, true));
     const std::string reply = "ctb0|" + marked(kStamp) + "|-123456|" + marked(kDollar) + "|";
-    run({
-        {kEnglish, total(), reply,
-         "ctb: The total balance of your accounts is -1,234 United States dollar and 56 Cent on 1403/05/21 "
-         "at 10:30:15."},
-        {kPersian, total(), reply,
-         "ctb: موجودی کل حساب‌های شما در تاریخ 1403/05/21 ساعت 10:30:15 "
+    run<BKTotalAccountsBalanceService>({
+        {kEnglish, reply,
+         std::string("The total balance of your accounts is -1,234 United States dollar and 56 Cent on "
+                     "1403/05/21 at 10:30:15.")},
+        {kPersian, reply,
+         "موجودی کل حساب‌های شما در تاریخ 1403/05/21 ساعت 10:30:15 "
          "برابر "
          "1,234- " +
              kDollarFa + " و 56 " + kCentFa + " است."},

@@ -65,20 +65,24 @@ TEST_F(LocalBankRepliesTest, SarasAccountsReadAsSentences) {
     const std::string when = "10:30:15 1403/05/21";
     const std::vector<std::pair<CommandFactory, std::string>> cases = {
         {coded<BKAccountBalanceService>("7391", "j1"),
-         "bal: On " + when + " account 0100123456000 held +125,000,000."},
+         "accountBalanceServiceSeccessWithString: On " + when + " account 0100123456000 held +125,000,000."},
         {coded<BKAccountBalanceService>("5173", "j3"),
-         "bal: On " + when +
+         "accountBalanceServiceSeccessWithString: On " + when +
              " account 0100123458012 held +1,234 United States dollar and 56 Cent, available +1,000 United "
              "States "
              "dollar."},
         {coded<BKAccountBalanceService>("9035", "j5"),
-         "bal: On " + when + " account 0100022346174 held +7 Kuwaiti dinar and 250 Fils."},
-        {coded<BKAccountBalanceService>("0000", "j5"), "bal: acc.wrongpassword"},
+         "accountBalanceServiceSeccessWithString: On " + when +
+             " account 0100022346174 held +7 Kuwaiti dinar and 250 Fils."},
+        {coded<BKAccountBalanceService>("0000", "j5"),
+         "accountBalanceServiceSeccessWithString: acc.wrongpassword"},
         {coded<BKTotalAccountsBalanceService>("7391", "j1"),
-         "ctb: Total +125000000 on 1403/05/21 at 10:30:15."},
+         "totalAccountsBalanceServiceSuccessWithString: Total +125000000 on 1403/05/21 at 10:30:15."},
         {coded<BKTotalAccountsBalanceService>("5173", "j3"),
-         "ctb: Total +1,234 United States dollar and 56 Cent on 1403/05/21 at 10:30:15."},
-        {coded<BKGetCustomerIDService>("7391", "j1"), "aci: Customer number 100200300."},
+         "totalAccountsBalanceServiceSuccessWithString: Total +1,234 United States dollar and 56 Cent on "
+         "1403/05/21 at 10:30:15."},
+        {coded<BKGetCustomerIDService>("7391", "j1"),
+         "getCustomerIDServiceSuccessWithString: Customer number 100200300."},
         {[] {
              auto command = BKAccountBillsService::create();
              command->setAccountPassword("7391");
@@ -86,8 +90,10 @@ TEST_F(LocalBankRepliesTest, SarasAccountsReadAsSentences) {
              command->setReceipt(true);
              return command;
          },
-         "receipt: Account 3456000 holds +125,000,000. [03/12 |Salary|+50,000,000 Rial] [03/14 |Card "
-         "purchase|-1,250,000 Rial] [03/15 |Debit|-2,000,000 Rial] [03/16 |Credit|+300,000 Rial]"},
+         "accountBillsReceiptServiceSeccessWithAmountsWithTimesWithDescreptionsWithTitleDescreption: "
+         "[+50,000,000 Rial;-1,250,000 Rial;-2,000,000 Rial;+300,000 Rial;] | [03/12 ;03/14 ;03/15 ;03/16 ;] "
+         "| "
+         "[Salary;Card purchase;Debit;Credit;] | Account 3456000 holds +125,000,000."},
         {[] {
              auto command = BKGetAccountPasswordService::create();
              command->setCardNumber("6045551012345670");
@@ -95,19 +101,20 @@ TEST_F(LocalBankRepliesTest, SarasAccountsReadAsSentences) {
              command->setAccountNumber("0300123459941");
              return command;
          },
-         "gap offers change: Your account password is 6602."},
+         "getAccountPasswordServiceAndShowAlertSeccessWithString: Your account password is 6602. / "
+         "getAccountPasswordServiceSeccessWithString: Your account password is 6602."},
         {[] {
              auto command = BKGetIBANNameService::create();
              command->setAccountNumber("0100987654002");
              return command;
          },
-         "acn name: Reza Karimi"},
+         "getIBANNameServiceSuccessWithString: Reza Karimi"},
         {[] {
              auto command = BKGetIBANNameService::create();
              command->setAccountNumber("0100123459005");
              return command;
          },
-         "acn no name"},
+         "getIBANNameServiceNoOwnerName"},
     };
     for (const auto& [make, outcome] : cases) {
         exchange(make);

@@ -2,6 +2,8 @@
 #include "accounts/BKOneWayService.h"
 #include "accounts/BKServiceTransferService.h"
 #include "core/BKServiceRegistry.h"
+#include "settings_info/BKUpdateServiceInfoService.h"
+#include "tests/accounts/DecoderTestSupport.h"
 #include "tests/core/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,23 +16,10 @@ using testing_support::ScriptedReply;
 
 const std::string kAccount = "0100123456000";
 
-// Takes the text of whichever of the three commands reports to it.
-class OneWayScreen final : public RecordingServiceDelegate,
-                           public BKOneWayServiceDelegate,
-                           public BKDeleteOneWayServiceDelegate,
-                           public BKServiceTransferServiceDelegate {
-public:
-    void oneWayServiceSeccessWithString(BKOneWayService&, const std::string& text) override {
-        events.push_back("srv: " + text);
-    }
-    void deleteOneWayServiceSeccessWithString(BKDeleteOneWayService&, const std::string& text) override {
-        events.push_back("dis: " + text);
-    }
-    void serviceTransferServiceSeccessWithString(BKServiceTransferService&,
-                                                 const std::string& text) override {
-        events.push_back("srp: " + text);
-    }
-};
+// Hears whichever of the three commands reports to it.
+using OneWayScreen =
+    testing_support::RecordingDelegateOf<BKOneWayServiceDelegate, BKDeleteOneWayServiceDelegate,
+                                         BKServiceTransferServiceDelegate>;
 
 std::shared_ptr<BKService> oneWay(int type, std::string amount = "5000000") {
     auto command = BKOneWayService::create();
@@ -55,15 +44,58 @@ std::shared_ptr<BKService> serviceTransfer() {
     return command;
 }
 
+const std::map<std::string, std::string> kTexts = {
+    {"srv.done", "Service %@ of %@ set on %@."}, {"srv.kind.max", "withdrawal limit"},
+    {"dis.done", "Service %@ removed from %@."}, {"srp.done", "Service transfer done."},
+    {"sif.info", "Branches open at eight."},     {"acc.locked", "The account is locked."}};
+
+// The texts of data replies: the localised key as a format over the localised first message parameter
+// and the next ones as they are (srv two, dis one, srp and sif none); a missing parameter is empty. A
+// text reply passes unchanged.
+class OneWayServiceDecodingTest : public DecoderTest {
+protected:
+    void SetUp() override {
+        DecoderTest::SetUp();
+        writeTables(kTexts, kTexts);
+    }
+};
+
+TEST_F(OneWayServiceDecodingTest, DataRepliesAreWordedFromTheirKeyAndParameters) {
+    const auto locked = BKDecoded<std::string>(BKReplyError::message("The account is locked."));
+    struct Case {
+        std::function<BKDecoded<std::string>(const BKReply&)> decode;
+        std::string reply;
+        BKDecoded<std::string> decoded;
+    };
+    const auto srv = [](const BKReply& r) { return BKOneWayService::create()->decode(r); };
+    const auto dis = [](const BKReply& r) { return BKDeleteOneWayService::create()->decode(r); };
+    const auto srp = [](const BKReply& r) { return BKServiceTransferService::create()->decode(r); };
+    const auto sif = [](const BKReply& r) { return BKUpdateServiceInfoService::create()->decode(r); };
+    const std::vector<Case> cases = {
+        {srv, "srv0srv.done~srv.kind.max~20~" + kAccount + "~|1|",
+         "Service withdrawal limit of 20 set on " + kAccount + "."},
+        {srv, "srv0srv.done~srv.kind.max~|1|", std::string("Service withdrawal limit of  set on .")},
+        {srv, "srv0srv.done~|1|", std::string("Service  of  set on .")},
+        {srv, "srv1acc.locked", locked},
+        {dis, "dis0dis.done~srv.kind.max~" + kAccount + "~|1|",
+         "Service withdrawal limit removed from " + kAccount + "."},
+        {dis, "dis0dis.done|1|", std::string("Service  removed from .")},
+        {dis, "dis1acc.locked", locked},
+        {srp, "srp0srp.done|1|", std::string("Service transfer done.")},
+        {srp, "srp1acc.locked", locked},
+        {sif, "sif0sif.info|1|", std::string("Branches open at eight.")},
+        {sif, "sif1acc.locked", locked},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.decode(ok(c.reply)), c.decoded) << c.reply;
+    }
+}
+
 class OneWayServicesTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"srv.done", "Service %@ of %@ set on %@."},
-                        {"srv.kind.max", "withdrawal limit"},
-                        {"dis.done", "Service %@ removed from %@."},
-                        {"srp.done", "Service transfer done."},
-                        {"acc.locked", "The account is locked."}});
+        writeResources(kTexts);
     }
 
     // Sends the command with the screen as its delegate and lets the scripted server answer `reply`.
@@ -109,18 +141,20 @@ TEST_F(OneWayServicesTest, RepliesAreWordedAndReachTheDelegate) {
     const std::vector<Case> cases = {
         {[] { return oneWay(1); }, "srv spl " + kAccount + " 7391",
          "srv0srv.done~srv.kind.max~20~" + kAccount + "~|1|",
-         "srv: Service withdrawal limit of 20 set on " + kAccount + "."},
+         "oneWayServiceSeccessWithString: Service withdrawal limit of 20 set on " + kAccount + "."},
         {[] { return oneWay(1); }, "srv spl " + kAccount + " 7391", "srv0srv.done~srv.kind.max~|1|",
-         "srv: Service withdrawal limit of  set on ."},
+         "oneWayServiceSeccessWithString: Service withdrawal limit of  set on ."},
         {[] { return oneWay(1); }, "srv spl " + kAccount + " 7391", "srv1acc.locked",
-         "srv: The account is locked."},
+         "oneWayServiceSeccessWithString: The account is locked."},
         {[] { return deleteOneWay(0); }, "dis max " + kAccount,
          "dis0dis.done~srv.kind.max~" + kAccount + "~|1|",
-         "dis: Service withdrawal limit removed from " + kAccount + "."},
+         "deleteOneWayServiceSeccessWithString: Service withdrawal limit removed from " + kAccount + "."},
         {[] { return deleteOneWay(0); }, "dis max " + kAccount, "dis1acc.locked",
-         "dis: The account is locked."},
-        {serviceTransfer, "srp " + kAccount + " 7391", "srp0srp.done|1|", "srp: Service transfer done."},
-        {serviceTransfer, "srp " + kAccount + " 7391", "srp1acc.locked", "srp: The account is locked."},
+         "deleteOneWayServiceSeccessWithString: The account is locked."},
+        {serviceTransfer, "srp " + kAccount + " 7391", "srp0srp.done|1|",
+         "serviceTransferServiceSeccessWithString: Service transfer done."},
+        {serviceTransfer, "srp " + kAccount + " 7391", "srp1acc.locked",
+         "serviceTransferServiceSeccessWithString: The account is locked."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);

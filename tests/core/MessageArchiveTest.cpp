@@ -18,10 +18,11 @@ TEST_F(MessageArchiveTest, EachFreshReplyIsOneRowWithItsClassType) {
         std::int64_t type;
     };
     const std::vector<Case> cases = {
-        {"BKAccountBalanceService", true, 1},          {"BKCardBillPaymentStepTwoService", true, 2},
-        {"BKTransferToMobileStepOneService", true, 3}, {"BKPayaTransferStepOneBankService", true, 3},
-        {"BKCardChargeTopupService", true, 4},         {"BKAccountBillsService", true, 0},
-        {"BKGetAccountPasswordService", false, 0},     {"BKUpdateAccountInfoService", false, 0},
+        {"BKCardBillPaymentStepTwoService", true, 2},
+        {"BKTransferToMobileStepOneService", true, 3},
+        {"BKPayaTransferStepOneBankService", true, 3},
+        {"BKCardChargeTopupService", true, 4},
+        {"BKUnlistedService", true, 0},
         {"BKGetInsuranceListService", false, 0},
     };
     for (const auto& c : cases) {
@@ -35,7 +36,7 @@ TEST_F(MessageArchiveTest, EachFreshReplyIsOneRowWithItsClassType) {
             EXPECT_EQ(rows.back()->type(), c.type) << c.className;
         }
     }
-    EXPECT_EQ(rowsInFile("Message"), 6) << "each row is saved";
+    EXPECT_EQ(rowsInFile("Message"), 5) << "each row is saved";
 }
 
 TEST_F(MessageArchiveTest, TheRowKeepsTheBodyExactlyTheStatusAndTheDate) {
