@@ -189,14 +189,6 @@ std::int64_t BKService::connectionStatusCode() const {
     return connection_->response()->statusCode();
 }
 
-const BKCommandFacts& BKService::facts() const {
-    if (!impliedFacts_) {
-        impliedFacts_ = BKCommandFacts(className(), commandName_);
-        impliedFacts_->archiving = BKMessageArchive::archivingForClassName(className());
-    }
-    return *impliedFacts_;
-}
-
 void BKService::responseData(const std::vector<std::uint8_t>& data) {
     const BKCommandFacts& declared = facts();
     const std::int64_t bareStatus = statusCode_ != 0 ? statusCode_ : connectionStatusCode();

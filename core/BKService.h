@@ -38,8 +38,8 @@ enum class BKSendResult {
 // delegate; the command's delegate (the screen) is held weakly. A command serves one request: its
 // fields and parsed message only grow. Main thread only.
 //
-// A command class overrides className() (and usually requestMessage() and responseData()), calling
-// the base's versions as their contracts say; nothing else is meant to be overridden.
+// Command classes derive from BKCommand (core/BKCommand.h), which states their facts, request fields
+// and decoder to this base; nothing else is meant to be overridden.
 class BKService : public VXConnectionDelegate, public std::enable_shared_from_this<BKService> {
 public:
     ~BKService() override;
@@ -49,7 +49,7 @@ public:
     // The class name the archive records and the registry knows the command by.
     virtual std::string_view className() const = 0;
     // What the command states about itself: its request form, how its reply is read and archived.
-    virtual const BKCommandFacts& facts() const;
+    virtual const BKCommandFacts& facts() const = 0;
 
     // --- Properties ------------------------------------------------------------------------------
     const std::shared_ptr<VXConnection>& connection() const { return connection_; }
@@ -199,6 +199,4 @@ private:
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     BKReplyParts response_;
     mutable BKCurrencyWording currencyWording_;
-    // The facts of a command class that does not state its own.
-    mutable std::optional<BKCommandFacts> impliedFacts_;
 };

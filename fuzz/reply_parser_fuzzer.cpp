@@ -24,6 +24,7 @@ public:
         return finishCreation(std::shared_ptr<FuzzedService>(new FuzzedService()));
     }
     std::string_view className() const override { return "FuzzedService"; }
+    const BKCommandFacts& facts() const override { return kFacts; }
 
     void responseData(const std::vector<std::uint8_t>& data) override {
         BKService::responseData(data);
@@ -34,6 +35,7 @@ public:
     }
 
 private:
+    static constexpr auto kFacts = BKCommandFacts("FuzzedService", "bal");
     FuzzedService() = default;
 };
 

@@ -1,7 +1,6 @@
 #include "onboarding/BKInitialSettingsWelcomeViewController.h"
 
 #include "core/BKLocalization.h"
-#include "ui/BKMobilePageScreen.h"
 #include "platform/media/Image.h"
 #include "platform/view/Application.h"
 #include "platform/view/ImageView.h"
@@ -12,6 +11,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/Window.h"
 #include "ui/BKFormTable.h"
+#include "ui/BKMobilePageScreen.h"
 #include "ui/BKTheme.h"
 
 namespace {

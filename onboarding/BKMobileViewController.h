@@ -1,9 +1,9 @@
 #pragma once
 
 #include "onboarding/BKMobileChangeStepOneServiceDelegate.h"
-#include "ui/BKMobilePageScreen.h"
 #include "onboarding/BKRegisterServiceDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKMobilePageScreen.h"
 #include "ui/BKTableViewController.h"
 #include "ui/VXCountryPickerDelegate.h"
 

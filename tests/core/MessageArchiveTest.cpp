@@ -11,23 +11,23 @@ using testing_support::ScriptedReply;
 
 class MessageArchiveTest : public ServiceTest {};
 
-TEST_F(MessageArchiveTest, EachFreshReplyIsOneRowWithItsClassType) {
+TEST_F(MessageArchiveTest, EachFreshReplyIsOneRowWithItsDeclaredType) {
     struct Case {
         const char* className;
+        BKArchiving archiving;
         bool archived;
         std::int64_t type;
     };
     const std::vector<Case> cases = {
-        {"BKCardBillPaymentStepTwoService", true, 2},
-        {"BKTransferToMobileStepOneService", true, 3},
-        {"BKPayaTransferStepOneBankService", true, 3},
-        {"BKCardChargeTopupService", true, 4},
-        {"BKUnlistedService", true, 0},
-        {"BKGetInsuranceListService", false, 0},
+        {"BKCardBillPaymentStepTwoService", BKArchiving::as(BKArchiving::BillPayment), true, 2},
+        {"BKTransferToMobileStepOneService", BKArchiving::as(BKArchiving::Transfer), true, 3},
+        {"BKCardChargeTopupService", BKArchiving::as(BKArchiving::Charge), true, 4},
+        {"BKAccountBillsService", {}, true, 0},
+        {"BKGetInsuranceListService", BKArchiving::never(), false, 0},
     };
     for (const auto& c : cases) {
         const auto before = messageRows().size();
-        const auto service = ProbeService::create(c.className, "bal");
+        const auto service = ProbeService::create(c.className, "bal", {}, {}, c.archiving);
         sendAndAnswer(*service, ScriptedReply::ok("bal0x.y"));
         const auto rows = messageRows();
         ASSERT_EQ(rows.size(), before + (c.archived ? 1 : 0)) << c.className;
@@ -36,7 +36,7 @@ TEST_F(MessageArchiveTest, EachFreshReplyIsOneRowWithItsClassType) {
             EXPECT_EQ(rows.back()->type(), c.type) << c.className;
         }
     }
-    EXPECT_EQ(rowsInFile("Message"), 5) << "each row is saved";
+    EXPECT_EQ(rowsInFile("Message"), 4) << "each row is saved";
 }
 
 TEST_F(MessageArchiveTest, TheRowKeepsTheBodyExactlyTheStatusAndTheDate) {
@@ -49,7 +49,10 @@ TEST_F(MessageArchiveTest, TheRowKeepsTheBodyExactlyTheStatusAndTheDate) {
     EXPECT_EQ(rows[0]->statuscode(), 503);
     EXPECT_EQ(rows[0]->actiondate(), env.clock().wallNow());
 
-    const auto transfer = ProbeService::create("BKTransferCardtoCardStepTwoService", "c2c");
+    BKArchiving withDestination = BKArchiving::as(BKArchiving::Transfer);
+    withDestination.withDestinationName = true;
+    const auto transfer =
+        ProbeService::create("BKTransferCardtoCardStepTwoService", "c2c", {}, {}, withDestination);
     transfer->setDestName("Sara Ahmadi");
     sendAndAnswer(*transfer, ScriptedReply::ok("c2c0x|"));
     EXPECT_EQ(messageRows().back()->classname(), "BKTransferCardtoCardStepTwoService+destName=Sara Ahmadi");

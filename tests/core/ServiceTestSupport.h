@@ -19,29 +19,27 @@
 #include <string>
 #include <vector>
 
-// A command of any class name, command word and request form with fixed fields, for testing what the
-// base does by class name and by form.
+// A command of any class name, command word, request form and archiving with fixed fields, for testing
+// what the base does with the facts a command declares.
 class ProbeService final : public BKService {
 public:
     static std::shared_ptr<ProbeService> create(std::string className, std::string commandName,
-                                                std::vector<std::string> fields = {},
-                                                BKRequestForm form = {}) {
+                                                std::vector<std::string> fields = {}, BKRequestForm form = {},
+                                                BKArchiving archiving = {}) {
         auto service = finishCreation(std::shared_ptr<ProbeService>(new ProbeService()));
         service->className_ = std::move(className);
         service->setCommandName(std::move(commandName));
         service->fields_ = std::move(fields);
-        service->form_ = form;
+        service->facts_.form = form;
+        service->facts_.archiving = archiving;
         return service;
     }
 
     std::string_view className() const override { return className_; }
     const BKCommandFacts& facts() const override {
-        const BKCommandFacts& implied = BKService::facts();
-        if (!facts_) {
-            facts_ = implied;
-            facts_->form = form_;
-        }
-        return *facts_;
+        facts_.className = className_;
+        facts_.commandWord = commandName();
+        return facts_;
     }
     void requestMessage() override {
         requestParameter.insert(requestParameter.end(), fields_.begin(), fields_.end());
@@ -53,8 +51,7 @@ private:
     ProbeService() = default;
     std::string className_;
     std::vector<std::string> fields_;
-    BKRequestForm form_;
-    mutable std::optional<BKCommandFacts> facts_;
+    mutable BKCommandFacts facts_{"", ""};
 };
 
 using RecordingServiceDelegate = testing_support::RecordingDelegate;
