@@ -106,39 +106,20 @@ bool BKChangePasscodeViewController::checkFiled() {
 void BKChangePasscodeViewController::sendData() {
     if (!checkFiled())
         return;
-    const auto& utility = BKUtility::sharedUtility();
-    const auto refused = [&utility](std::initializer_list<const std::string*> values) {
-        for (const std::string* value : values) {
-            if (utility.checkIfHasAsciiCharacterOrAmpersand(*value))
-                return true;
-        }
-        return false;
-    };
-    const auto showRefusal = [] {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
-    };
     if (!changesAccountPassword()) {
         changePasscodeService_ = BKChangePasscodeService::create();
-        changePasscodeService_->setDelegate(self());
         changePasscodeService_->setCurrentPasscode(oldpassword_);
         changePasscodeService_->setNewPasscode(newpassword_);
-        if (refused({&oldpassword_, &newpassword_}))
-            showRefusal();
-        else
-            changePasscodeService_->sendData();
+        sendCommand(*changePasscodeService_, {oldpassword_, newpassword_});
     } else if (account_) {
         const std::string accountCode = account_->accountcode();
         changeAccountPasswordService_ = BKChangeAccountPasswordService::create();
-        changeAccountPasswordService_->setDelegate(self());
         changeAccountPasswordService_->setOldPassword(oldpassword_);
         changeAccountPasswordService_->setNewPassword(newpassword_);
         changeAccountPasswordService_->setConfirmPassword(confirmpassword_);
         changeAccountPasswordService_->setAccountCode(accountCode);
-        if (refused({&oldpassword_, &newpassword_, &confirmpassword_, &accountCode}))
-            showRefusal();
-        else
-            changeAccountPasswordService_->sendData();
+        sendCommand(*changeAccountPasswordService_,
+                    {oldpassword_, newpassword_, confirmpassword_, accountCode});
     }
     view()->endEditing(true);
 }
@@ -177,14 +158,12 @@ void BKChangePasscodeViewController::showAlert(const std::string& text) {
 
 void BKChangePasscodeViewController::changePasscodeServiceSeccessWithString(BKChangePasscodeService&,
                                                                             const std::string& text) {
-    stopActivityIndicator();
     // Accepted or refused, the passcode behind the fingerprint can no longer be trusted.
     BKUtility::sharedUtility().deleteItemAsync();
     showAlert(text);
 }
 
 void BKChangePasscodeViewController::changePasscodeServiceFailedPermanent(BKChangePasscodeService&) {
-    stopActivityIndicator();
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
                                 BKLocalizedString("password.locked.forever"), self(),
                                 BKLocalizedString("APPLICATION_UI_OK"))
@@ -193,19 +172,16 @@ void BKChangePasscodeViewController::changePasscodeServiceFailedPermanent(BKChan
 
 void BKChangePasscodeViewController::alertViewWillDismissWithButtonIndex(platform::AlertView&, int) {
     resetPasswordService_ = BKResetPasswordService::create();
-    resetPasswordService_->setDelegate(self());
-    resetPasswordService_->sendData();
+    sendCommand(*resetPasswordService_);
 }
 
 void BKChangePasscodeViewController::changeAccountPasswordServiceSeccessWithString(
     BKChangeAccountPasswordService&, const std::string& text) {
-    stopActivityIndicator();
     showAlert(text);
 }
 
 void BKChangePasscodeViewController::resetPasswordServiceWithString(BKResetPasswordService&,
                                                                     const std::string&) {
-    stopActivityIndicator();
     auto storyboard = BKStoryboardOf(*this);
     auto resetForm =
         storyboard ? storyboard->instantiateViewControllerWithIdentifier("newResetPasscodeViewController")
@@ -217,7 +193,6 @@ void BKChangePasscodeViewController::resetPasswordServiceWithString(BKResetPassw
 
 void BKChangePasscodeViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
                                                                          const std::string& text) {
-    stopActivityIndicator();
     showAlert(text);
 }
 

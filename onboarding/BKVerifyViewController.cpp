@@ -188,16 +188,13 @@ void BKVerifyViewController::sendData() {
     const std::string code = field ? field->text() : std::string();
     if (code.empty())
         return;
-    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(code)) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
+    // The code is screened before the passcode checks of the reset, whichever flow this is.
+    if (!passesScreening({code}))
         return;
-    }
     if (mobileType_ == kMobileTypeRegistration) {
         registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeConfirm);
         registerService_->setConfirmCode(code);
-        registerService_->setDelegate(std::dynamic_pointer_cast<BKRegisterServiceDelegate>(sharedFrame()));
-        registerService_->sendData();
+        sendCommand(*registerService_);
         return;
     }
     if (isResetFlow()) {
@@ -207,19 +204,15 @@ void BKVerifyViewController::sendData() {
             return;
         }
         resetConfirmService_ = BKResetConfirmService::create();
-        resetConfirmService_->setDelegate(
-            std::dynamic_pointer_cast<BKResetConfirmServiceDelegate>(sharedFrame()));
         resetConfirmService_->setConfirmCode(code);
         resetConfirmService_->setPasscode(passcode_);
-        resetConfirmService_->sendData();
+        sendCommand(*resetConfirmService_);
         return;
     }
     changeService_ = BKMobileChangeStepTwoService::create();
-    changeService_->setDelegate(
-        std::dynamic_pointer_cast<BKMobileChangeStepTwoServiceDelegate>(sharedFrame()));
     changeService_->setMobileNumber(mobileNumber_);
     changeService_->setConfirmCode(code);
-    changeService_->sendData();
+    sendCommand(*changeService_);
 }
 
 std::string_view BKVerifyViewController::failedPasscodeCheck() const {
@@ -248,12 +241,10 @@ bool BKVerifyViewController::textFieldShouldChangeCharactersInRangeReplacementSt
 // --- Outcomes ------------------------------------------------------------------------------------
 
 void BKVerifyViewController::registerServiceRegisterMobile(BKRegisterService&, const std::string&) {
-    stopActivityIndicator();
     pushPasscodeScreen();
 }
 
 void BKVerifyViewController::registerServiceFailedPermanent(BKRegisterService&) {
-    stopActivityIndicator();
     auto alert =
         platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
                                     BKLocalizedString("password.locked.forever.inRegister"),
@@ -267,25 +258,20 @@ void BKVerifyViewController::alertViewWillDismissWithButtonIndex(platform::Alert
     if (lockedAlert_.lock().get() != &alertView)
         return;
     resetPasswordService_ = BKResetPasswordService::create();
-    resetPasswordService_->setDelegate(
-        std::dynamic_pointer_cast<BKResetPasswordServiceDelegate>(sharedFrame()));
-    resetPasswordService_->sendData();
+    sendCommand(*resetPasswordService_);
 }
 
 void BKVerifyViewController::resetPasswordServiceWithString(BKResetPasswordService&, const std::string&) {
-    stopActivityIndicator();
     pushFromStoryboard("newResetPasscodeViewController");
 }
 
 void BKVerifyViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
                                                                  const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
 void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
                                                                          const std::string& text) {
-    stopActivityIndicator();
     if (text.empty()) {
         pushPasscodeScreen();
         return;
@@ -303,13 +289,11 @@ void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobil
 }
 
 void BKVerifyViewController::resetConfirmServiceWithPassCode(BKResetConfirmService&, const std::string&) {
-    stopActivityIndicator();
     finishReset();
 }
 
 void BKVerifyViewController::resetConfirmServiceFailedWithError(BKResetConfirmService&,
                                                                 const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
