@@ -78,18 +78,21 @@ BKForm::fieldCell(platform::TableView& table, platform::IndexPath indexPath,
         return nullptr;
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
         table.dequeueReusableCellWithIdentifier(fieldCellIdentifier_));
-    if (!cell)
-        return cell;
-    BKFieldRow fieldRow;
-    fieldRow.caption = BKLocalizedString(row->captionKey);
-    fieldRow.placeholder =
-        row->placeholderKey.empty() ? std::string() : BKLocalizedString(row->placeholderKey);
-    fieldRow.text = shownText(*row);
-    fieldRow.tag = row->tag;
-    fieldRow.keyboard = row->numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
-    fieldRow.secure = row->secure;
-    BKFillFieldRow(*cell, fieldRow, delegate);
+    if (cell)
+        fillFieldCell(*cell, *row, delegate);
     return cell;
+}
+
+void BKForm::fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
+                           const std::shared_ptr<platform::TextFieldDelegate>& delegate) const {
+    BKFieldRow fieldRow;
+    fieldRow.caption = BKLocalizedString(row.captionKey);
+    fieldRow.placeholder = row.placeholderKey.empty() ? std::string() : BKLocalizedString(row.placeholderKey);
+    fieldRow.text = shownText(row);
+    fieldRow.tag = row.tag;
+    fieldRow.keyboard = row.numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
+    fieldRow.secure = row.secure;
+    BKFillFieldRow(cell, fieldRow, delegate);
 }
 
 bool BKForm::shouldChangeCharacters(platform::TextField& field, std::size_t location, std::size_t length,

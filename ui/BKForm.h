@@ -14,6 +14,8 @@ namespace platform {
 class TableViewCell;
 } // namespace platform
 
+class BKTextFieldCell;
+
 // One caption-and-field row of a form, as a form screen declares it in a constant table. Every field
 // is given in the table (no designated initialisers), in this order.
 struct BKFormRow {
@@ -71,6 +73,12 @@ public:
     std::shared_ptr<platform::TableViewCell>
     fieldCell(platform::TableView& table, platform::IndexPath indexPath,
               const std::shared_ptr<platform::TextFieldDelegate>& delegate) const;
+    // The same filling for a cell the screen has dequeued itself (a screen whose rows move, or share
+    // their cells with a row of its own).
+    void fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
+                       const std::shared_ptr<platform::TextFieldDelegate>& delegate) const;
+    // The row of the field tagged `tag`, or null.
+    const BKFormRow* rowWithTag(int tag) const;
 
     // --- Typing ---------------------------------------------------------------------------------
     // The field delegate's answer for a change of `length` characters at `location` to
@@ -79,7 +87,6 @@ public:
                                 const std::string& replacement);
 
 private:
-    const BKFormRow* rowWithTag(int tag) const;
     std::string shownText(const BKFormRow& row) const;
 
     std::span<const BKFormRow> rows_;
