@@ -274,17 +274,17 @@ std::shared_ptr<platform::View> BKPassCodeViewController::makeLoginMethodButtons
 
 BKPassCodeViewController::Refusal BKPassCodeViewController::firstRefusal(Mode mode) const {
     // A run is refused before anything else, and the cursor stays where it is.
-    if (mode == Mode::Creation && BKPasscodeHasRun(passcode_))
+    if (mode == Mode::Creation && BKPasscodeHasRun(passcode()))
         return {"APPLICATION_UI_PASSCODELENGTH", false};
-    if (BKPasscodeHasRefusedCharacter(passcode_))
+    if (BKPasscodeHasRefusedCharacter(passcode()))
         return {"APPLICATION_UI_NONASCII"};
-    if (passcode_.empty())
+    if (passcode().empty())
         return {"APPLICATION_UI_PLEASEENTERPASSCODE"};
-    if (mode == Mode::Creation && !BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight))
+    if (mode == Mode::Creation && !BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight))
         return {"APPLICATION_UI_PASSCODELENGTH"};
-    if (mode == Mode::ExistingPasscode && !BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Seven))
+    if (mode == Mode::ExistingPasscode && !BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Seven))
         return {"APPLICATION_UI_PASSCODELENGTH"};
-    if (mode == Mode::Creation && confirmpasscode_ != passcode_)
+    if (mode == Mode::Creation && confirmpasscode() != passcode())
         return {"APPLICATION_UI_PASSCODEANDCONFIRMWRONG"};
     return {};
 }
@@ -300,7 +300,7 @@ void BKPassCodeViewController::sendData() {
         return;
     }
     if (mode == Mode::Login)
-        sendLogin(passcode_, false);
+        sendLogin(passcode(), false);
     else
         sendSave();
 }
@@ -308,7 +308,7 @@ void BKPassCodeViewController::sendData() {
 void BKPassCodeViewController::sendSave() {
     // The confirmation has been compared and is never sent.
     registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeSave);
-    registerService_->setPasscode(passcode_);
+    registerService_->setPasscode(passcode());
     sendCommand(*registerService_);
 }
 

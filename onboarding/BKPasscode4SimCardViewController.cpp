@@ -12,9 +12,9 @@ void BKPasscode4SimCardViewController::sendData() {
     if (!passesLoginPasscodeChecks())
         return;
     loginService_ = BKLogin4SimCardService::create(BKLogin4SimCardService::kLoginTypeWithPasscode);
-    loginService_->setPasscode(passcode_);
+    loginService_->setPasscode(passcode());
     // The passcode goes into a request line, so it is screened once more right before it leaves.
-    sendCommand(*loginService_, {passcode_});
+    sendCommand(*loginService_, {passcode()});
 }
 
 void BKPasscode4SimCardViewController::loginSimCardSuccess(BKLogin4SimCardService&) {

@@ -41,9 +41,9 @@ void BKPasscode4TouchIDViewController::sendData() {
     if (!passesLoginPasscodeChecks())
         return;
     loginService_ = BKLogin4TouchIDService::create();
-    loginService_->setPasscode(passcode_);
+    loginService_->setPasscode(passcode());
     // The passcode goes into a request line, so it is screened once more right before it leaves.
-    sendCommand(*loginService_, {passcode_});
+    sendCommand(*loginService_, {passcode()});
 }
 
 // --- Outcomes ------------------------------------------------------------------------------------
@@ -51,7 +51,7 @@ void BKPasscode4TouchIDViewController::sendData() {
 void BKPasscode4TouchIDViewController::loginPasscodeSuccess(BKLogin4TouchIDService&) {
     playLoginFeedback(BKVibration::UnlessSilent);
     // Not awaited: a failure to store shows its own alert over the main menu.
-    BKUtility::sharedUtility().addItemAsync(passcode_);
+    BKUtility::sharedUtility().addItemAsync(passcode());
     enterMainMenu();
 }
 
