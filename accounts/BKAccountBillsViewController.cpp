@@ -9,13 +9,10 @@
 void BKAccountBillsViewController::sendAccountRequest(const std::string& accountCode,
                                                       const std::string& password) {
     accountBillsService_ = BKAccountBillsService::create();
-    accountBillsService_->setDelegate(
-        std::static_pointer_cast<BKAccountBillsViewController>(shared_from_this()));
     accountBillsService_->setAccountNumber(accountCode);
     accountBillsService_->setAccountPassword(password);
     accountBillsService_->setReceipt(true);
-    if (passesScreening({accountCode, password}))
-        accountBillsService_->sendData();
+    sendCommand(*accountBillsService_, {accountCode, password});
 }
 
 void BKAccountBillsViewController::accountBillsServiceSeccessWithString(BKAccountBillsService&,
@@ -28,7 +25,6 @@ void BKAccountBillsViewController::
         BKAccountBillsService&, const std::vector<std::string>& amounts,
         const std::vector<std::string>& times, const std::vector<std::string>& descreptions,
         const std::string& titleDescreption) {
-    stopActivityIndicator();
     auto storyboard = BKStoryboardOf(*this);
     auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(
         storyboard ? storyboard->instantiateViewControllerWithIdentifier("billReceiptTableViewController")

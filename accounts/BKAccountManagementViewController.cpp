@@ -227,14 +227,6 @@ void BKAccountManagementViewController::deleteAccount() {
     selectedIndexPath_.reset();
 }
 
-bool BKAccountManagementViewController::accountNumberPassesScreening(const std::string& accountNumber) {
-    if (!BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(accountNumber))
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                   "APPLICATION_UI_OK");
-    return false;
-}
-
 // --- Toolbar ---------------------------------------------------------------------------------------
 
 std::shared_ptr<platform::Storyboard> BKAccountManagementViewController::screensStoryboard() const {
@@ -262,9 +254,7 @@ void BKAccountManagementViewController::btnEdit_tap() {
 
 void BKAccountManagementViewController::btnReload_tap() {
     updateAccountInfoService_ = BKUpdateAccountInfoService::create();
-    updateAccountInfoService_->setDelegate(
-        std::static_pointer_cast<BKUpdateAccountInfoServiceDelegate>(self()));
-    updateAccountInfoService_->sendData();
+    sendCommand(*updateAccountInfoService_);
 }
 
 void BKAccountManagementViewController::btnContinue_tap() {
@@ -292,7 +282,6 @@ void BKAccountManagementViewController::showTextAndReload(const std::string& tex
 
 void BKAccountManagementViewController::deleteAccountServiceSeccessWithString(BKDeleteAccountService& service,
                                                                               const std::string& text) {
-    stopActivityIndicator();
     // Only the answer to the last removal sent knows its row; an earlier one removes nothing here.
     if (&service == deleteAccountService_.get())
         deleteAccount();
@@ -301,13 +290,11 @@ void BKAccountManagementViewController::deleteAccountServiceSeccessWithString(BK
 
 void BKAccountManagementViewController::setDefaultAccountServiceSeccessWithString(BKSetDefaultAccountService&,
                                                                                   const std::string& text) {
-    stopActivityIndicator();
     showTextAndReload(text);
 }
 
 void BKAccountManagementViewController::updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
                                                                                   const std::string& text) {
-    stopActivityIndicator();
     showTextAndReload(text);
 }
 
@@ -417,13 +404,13 @@ void BKAccountManagementViewController::tableViewCommitEditingStyleForRowAtIndex
         return;
     selectedIndexPath_ = indexPath;
     const std::string number = account->accountnumber();
-    if (!accountNumberPassesScreening(number))
+    // Screened before the command is made, so a refused number leaves the command in flight as it is.
+    if (!passesScreening({number}))
         return;
     deleteAccountService_ = BKDeleteAccountService::create();
-    deleteAccountService_->setDelegate(std::static_pointer_cast<BKDeleteAccountServiceDelegate>(self()));
     deleteAccountService_->setAccountNumber(number);
     // The row is taken now: the answer removes this account, whatever row the list shows by then.
-    accountToDelete_ = deleteAccountService_->sendData() == BKSendResult::Sent ? account : nullptr;
+    accountToDelete_ = sendCommand(*deleteAccountService_) == BKSendResult::Sent ? account : nullptr;
 }
 
 // --- Row sheet -------------------------------------------------------------------------------------
@@ -470,13 +457,11 @@ void BKAccountManagementViewController::actionSheetClickedButtonAtIndex(platform
 
 void BKAccountManagementViewController::sendSetDefault(const ::Account& account) {
     const std::string number = account.accountnumber();
-    if (!accountNumberPassesScreening(number))
+    if (!passesScreening({number}))
         return;
     setDefaultAccountService_ = BKSetDefaultAccountService::create();
-    setDefaultAccountService_->setDelegate(
-        std::static_pointer_cast<BKSetDefaultAccountServiceDelegate>(self()));
     setDefaultAccountService_->setAccountNumber(number);
-    setDefaultAccountService_->sendData();
+    sendCommand(*setDefaultAccountService_);
 }
 
 void BKAccountManagementViewController::pushChangePassword(const std::shared_ptr<::Account>& account) {

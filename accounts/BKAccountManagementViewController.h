@@ -166,8 +166,6 @@ private:
     void setToolbarHidden(bool hidden);
     // The listed account at `indexPath`, or null when the path is outside the list.
     std::shared_ptr<::Account> accountAt(platform::IndexPath indexPath) const;
-    // Shows the refusal alert and answers false when the account number holds refused characters.
-    bool accountNumberPassesScreening(const std::string& accountNumber);
     void sendSetDefault(const ::Account& account);
     void pushChangePassword(const std::shared_ptr<::Account>& account);
     void pushPasswordWithCard(const std::shared_ptr<::Account>& account);

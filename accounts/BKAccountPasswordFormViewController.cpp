@@ -18,6 +18,7 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -25,7 +26,17 @@ namespace {
 constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
 constexpr std::int32_t kPickerMode = 0;
 
+constexpr std::array<BKFormRow, 1> kFieldRows = {{
+    {BKAccountPasswordFormViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKAccountPasswordFormViewController::kPasswordTag, true, true,
+     BKAccountPasswordFormViewController::kAccountPasswordLength, '\0'},
+}};
+
 } // namespace
+
+BKAccountPasswordFormViewController::BKAccountPasswordFormViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kFieldRows, kSendSection, "balanceCell") {}
 
 std::shared_ptr<BKAccountPasswordFormViewController> BKAccountPasswordFormViewController::self() {
     return std::static_pointer_cast<BKAccountPasswordFormViewController>(shared_from_this());
@@ -36,13 +47,12 @@ std::string BKAccountPasswordFormViewController::passwordCellIdentifier() const 
 }
 
 void BKAccountPasswordFormViewController::viewDidLoad() {
-    accountpassword_.clear();
+    // The screen's own prototype is known once it exists; the password starts empty.
+    form_ = BKForm(kFieldRows, kSendSection, passwordCellIdentifier());
     BKTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
 
-    auto table = tableView();
-    const std::string identifier = passwordCellIdentifier();
-    BKRegisterTextFieldCells(*table, identifier);
+    form_.registerCells(*tableView());
     closeKeyboardOnTableTap();
 }
 
@@ -97,9 +107,9 @@ std::string BKAccountPasswordFormViewController::failedChecks() const {
     std::string message;
     if (!selectedAccount_)
         message += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    if (accountpassword_.empty())
+    if (accountpassword().empty())
         message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
-    else if (platform::utf16Length(accountpassword_) != kAccountPasswordLength)
+    else if (platform::utf16Length(accountpassword()) != kAccountPasswordLength)
         message += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     return message;
 }
@@ -114,24 +124,11 @@ bool BKAccountPasswordFormViewController::checkFiled() {
 
 void BKAccountPasswordFormViewController::sendData() {
     if (checkFiled() && selectedAccount_)
-        sendAccountRequest(selectedAccount_->accountcode(), accountpassword_);
+        sendAccountRequest(selectedAccount_->accountcode(), accountpassword());
     view()->endEditing(true);
 }
 
-bool BKAccountPasswordFormViewController::passesScreening(std::initializer_list<std::string_view> values) {
-    const auto& utility = BKUtility::sharedUtility();
-    for (const std::string_view value : values) {
-        if (utility.checkIfHasAsciiCharacterOrAmpersand(value)) {
-            showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                           "APPLICATION_UI_OK");
-            return false;
-        }
-    }
-    return true;
-}
-
 void BKAccountPasswordFormViewController::showReply(const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
@@ -175,17 +172,7 @@ BKAccountPasswordFormViewController::tableViewCellForRowAtIndexPath(platform::Ta
             styleSendRow(*cell);
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(passwordCellIdentifier()));
-    if (!cell)
-        return cell;
-    BKFieldRow row;
-    row.caption = BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORD");
-    row.text = accountpassword_;
-    row.keyboard = BKNumericKeyboardType();
-    row.secure = true;
-    BKFillFieldRow(*cell, row, self());
-    return cell;
+    return form_.fieldCell(tableView, {kPasswordSection, 0}, self());
 }
 
 void BKAccountPasswordFormViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
@@ -223,9 +210,5 @@ bool BKAccountPasswordFormViewController::textFieldShouldBeginEditing(platform::
 
 bool BKAccountPasswordFormViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    const std::string proposed = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    if (platform::utf16Length(proposed) > kAccountPasswordLength)
-        return false;
-    accountpassword_ = proposed;
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/BKAccountManagementViewControllerDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstddef>
@@ -34,11 +35,13 @@ public:
     static constexpr int kSectionCount = 3;
     // The length every account password has, in UTF-16 units; longer input is refused as it is typed.
     static constexpr std::size_t kAccountPasswordLength = 4;
+    // The password field's tag.
+    static constexpr int kPasswordTag = 0;
 
     // The chosen account; null until one is chosen.
     const std::shared_ptr<Account>& selectedAccount() const { return selectedAccount_; }
     // The password as typed ("" when the view loads), never longer than kAccountPasswordLength.
-    const std::string& accountpassword() const { return accountpassword_; }
+    const std::string& accountpassword() const { return form_.value(kPasswordTag); }
 
     void viewDidLoad() override;
     // Opening the drop-down menu closes the keyboard.
@@ -80,20 +83,17 @@ public:
                                                                  const std::string& replacement) override;
 
 protected:
-    BKAccountPasswordFormViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    BKAccountPasswordFormViewController();
 
     // The storyboard prototype of the password row; "balanceCell" unless a screen says otherwise.
     virtual std::string passwordCellIdentifier() const;
     // Called by the send row once the checks pass: makes the screen's command (replacing and thereby
-    // releasing the one sent before), makes the screen its delegate, fills it with the account's code
-    // and the password, and sends it when passesScreening lets the values through.
+    // releasing the one sent before), fills it with the account's code and the password, and sends
+    // it with sendCommand, screening both.
     virtual void sendAccountRequest(const std::string& accountCode, const std::string& password) = 0;
 
-    // True when the input screening lets every value through; otherwise shows the alert
-    // "APPLICATION_UI_NONASCII" once and answers false.
-    static bool passesScreening(std::initializer_list<std::string_view> values);
-    // What every form does with its command's answer: the loading overlay stops and the text is shown
-    // in an alert titled "APPLICATION_UI_ATTENTION".
+    // What every form does with its command's answer: the text is shown in an alert titled
+    // "APPLICATION_UI_ATTENTION".
     void showReply(const std::string& text);
 
 private:
@@ -103,5 +103,7 @@ private:
     void openAccountPicker();
 
     std::shared_ptr<::Account> selectedAccount_;
-    std::string accountpassword_;
+    // The password row (its cells of passwordCellIdentifier) and what was typed in it; the account
+    // row and the send row are the screen's.
+    BKForm form_;
 };

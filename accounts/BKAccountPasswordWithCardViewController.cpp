@@ -22,6 +22,8 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kAccountSection = 0;
@@ -35,7 +37,21 @@ std::string withoutSeparators(std::string_view cardNumber) {
     return platform::replacingOccurrences(cardNumber, "-", "");
 }
 
+// The account number (when no account is preset), the card number shown in groups of four and the
+// card's second password (secure); all numeric.
+using Screen = BKAccountPasswordWithCardViewController;
+constexpr std::array<BKFormRow, 3> kFieldRows = {{
+    {kAccountSection, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", Screen::kAccountNumberTag, true, false, 0, '\0'},
+    {kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'},
+    {kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kCardPasswordTag, true, true,
+     Screen::kLongestCardPassword, '\0'},
+}};
+
 } // namespace
+
+BKAccountPasswordWithCardViewController::BKAccountPasswordWithCardViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kFieldRows, kSendSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKAccountPasswordWithCardViewController> BKAccountPasswordWithCardViewController::self() {
     return std::static_pointer_cast<BKAccountPasswordWithCardViewController>(shared_from_this());
@@ -44,8 +60,9 @@ std::shared_ptr<BKAccountPasswordWithCardViewController> BKAccountPasswordWithCa
 void BKAccountPasswordWithCardViewController::viewDidLoad() {
     setIsHideMenu(true);
     BKTableViewController::viewDidLoad();
-    cardnumber_.clear();
-    cardpassword_.clear();
+    // A typed account number stays; the card's values start anew.
+    form_.setValue(kCardNumberTag, "");
+    form_.setValue(kCardPasswordTag, "");
     if (initialSettings_) {
         const std::weak_ptr<BKAccountPasswordWithCardViewController> weakSelf = self();
         navigationItem().setLeftItemsSupplementBackButton(false);
@@ -60,8 +77,7 @@ void BKAccountPasswordWithCardViewController::viewDidLoad() {
         navigationItem().setLeftItemsSupplementBackButton(true);
     }
 
-    auto table = tableView();
-    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    form_.registerCells(*tableView());
     closeKeyboardOnTableTap();
 }
 
@@ -96,16 +112,16 @@ void BKAccountPasswordWithCardViewController::btnCancel_tap() {
 std::string BKAccountPasswordWithCardViewController::failedChecks() const {
     std::string message;
     const auto fail = [&message](std::string_view key) { message += BKLocalizedString(key); };
-    if (!account_ && (platform::utf16Length(accountnumber_) != kAccountNumberLength ||
-                      !isAccountNumberValid(accountnumber_)))
+    if (!account_ && (platform::utf16Length(accountnumber()) != kAccountNumberLength ||
+                      !isAccountNumberValid(accountnumber())))
         fail("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    if (cardpassword_.empty())
+    if (cardpassword().empty())
         fail("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
-    else if (platform::utf16Length(cardpassword_) <= kShortestRefusedPassword)
+    else if (platform::utf16Length(cardpassword()) <= kShortestRefusedPassword)
         fail("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
-    if (cardnumber_.empty())
+    if (cardnumber().empty())
         fail("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    else if (platform::utf16Length(cardnumber_) != kCardNumberLength)
+    else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
         fail("APPLICATION_UI_CARDNUMBERLENGHT");
     return message;
 }
@@ -123,22 +139,14 @@ void BKAccountPasswordWithCardViewController::sendData() {
     if (!checkFiled())
         return;
     getAccountPasswordService_ = BKGetAccountPasswordService::create();
-    getAccountPasswordService_->setDelegate(self());
     const std::string presetNumber = account_ ? account_->accountnumber() : std::string();
-    getAccountPasswordService_->setAccountNumber(account_ ? presetNumber : accountnumber_);
-    getAccountPasswordService_->setCardNumber(cardnumber_);
-    getAccountPasswordService_->setCardPassword(cardpassword_);
+    getAccountPasswordService_->setAccountNumber(account_ ? presetNumber : accountnumber());
+    getAccountPasswordService_->setCardNumber(cardnumber());
+    getAccountPasswordService_->setCardPassword(cardpassword());
 
-    // The typed account number has passed its digit check already; a preset one comes from the store.
-    const auto& utility = BKUtility::sharedUtility();
-    bool refused = account_ && utility.checkIfHasAsciiCharacterOrAmpersand(presetNumber);
-    refused = refused || utility.checkIfHasAsciiCharacterOrAmpersand(cardnumber_) ||
-              utility.checkIfHasAsciiCharacterOrAmpersand(cardpassword_);
-    if (refused)
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
-    else
-        getAccountPasswordService_->sendData();
+    // The typed account number has passed its digit check already; a preset one comes from the store
+    // and is screened (an empty text always passes).
+    sendCommand(*getAccountPasswordService_, {presetNumber, cardnumber(), cardpassword()});
     view()->endEditing(true);
 }
 
@@ -146,13 +154,11 @@ void BKAccountPasswordWithCardViewController::sendData() {
 
 void BKAccountPasswordWithCardViewController::getAccountPasswordServiceSeccessWithString(
     BKGetAccountPasswordService&, const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
 void BKAccountPasswordWithCardViewController::getAccountPasswordServiceAndShowAlertSeccessWithString(
     BKGetAccountPasswordService&, const std::string& text) {
-    stopActivityIndicator();
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), text, self(),
                                 BKLocalizedString("APPLICATION_UI_OK"),
                                 {BKLocalizedString("APPLICATION_UI_CHANGE_ACC_PIN")})
@@ -181,29 +187,21 @@ void BKAccountPasswordWithCardViewController::alertViewClickedButtonAtIndex(plat
 void BKAccountPasswordWithCardViewController::searchTableViewControllerWithString(
     BKSearchTableViewController&, const std::string& value) {
     if (isCard_)
-        cardnumber_ = withoutSeparators(value);
+        form_.setValue(kCardNumberTag, withoutSeparators(value));
     else
-        accountnumber_ = value;
+        form_.setValue(kAccountNumberTag, value);
     leavingSearchTable_ = true;
 }
 
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKAccountPasswordWithCardViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return 3;
+    return form_.numberOfSections();
 }
 
 int BKAccountPasswordWithCardViewController::tableViewNumberOfRowsInSection(platform::TableView&,
                                                                             int section) {
-    switch (section) {
-    case kAccountSection:
-    case kSendSection:
-        return 1;
-    case kCardSection:
-        return 2;
-    default:
-        return 0;
-    }
+    return form_.numberOfRows(section);
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -213,7 +211,7 @@ BKAccountPasswordWithCardViewController::tableViewCellForRowAtIndexPath(platform
     case kAccountSection:
         return accountRow(tableView);
     case kCardSection:
-        return cardRow(tableView, indexPath.row);
+        return form_.fieldCell(tableView, indexPath, self());
     default:
         return sendRow(tableView);
     }
@@ -234,38 +232,10 @@ BKAccountPasswordWithCardViewController::accountRow(platform::TableView& tableVi
             "%@ (%@)", {BKAccountKindName(account_->name()), account_->accountnumber()}));
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
-    if (!cell)
-        return cell;
-    if (cell->textValue() && !accNo_.empty())
-        accountnumber_ = accNo_;
-    BKFieldRow fieldRow;
-    fieldRow.caption = BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER");
-    fieldRow.text = accountnumber_;
-    fieldRow.tag = kAccountNumberTag;
-    fieldRow.keyboard = BKNumericKeyboardType();
-    BKFillFieldRow(*cell, fieldRow, self());
-    return cell;
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKAccountPasswordWithCardViewController::cardRow(platform::TableView& tableView, int row) {
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
-    if (!cell)
-        return cell;
-    const bool isPassword = row == 1;
-    BKFieldRow fieldRow;
-    fieldRow.caption =
-        BKLocalizedString(isPassword ? "APPLICATION_UI_SECONDCARDPASSWORD" : "APPLICATION_UI_CARDNUMBER");
-    fieldRow.text = isPassword ? cardpassword_ : groupDigitsByFour(cardnumber_, '-');
-    fieldRow.tag = isPassword ? kCardPasswordTag : kCardNumberTag;
-    fieldRow.keyboard = BKNumericKeyboardType();
-    // The second password never shows what is typed.
-    fieldRow.secure = isPassword;
-    BKFillFieldRow(*cell, fieldRow, self());
-    return cell;
+    // The account number the opener passed fills the row each time it is shown.
+    if (!accNo_.empty())
+        form_.setValue(kAccountNumberTag, accNo_);
+    return form_.fieldCell(tableView, {kAccountSection, 0}, self());
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -340,22 +310,6 @@ bool BKAccountPasswordWithCardViewController::textFieldShouldBeginEditing(platfo
 
 bool BKAccountPasswordWithCardViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    switch (field.tag()) {
-    case kAccountNumberTag:
-        accountnumber_ = std::move(after);
-        return true;
-    case kCardNumberTag:
-        // The field always shows the digits regrouped, so the screen sets the text itself.
-        cardnumber_ = withoutSeparators(after);
-        field.setText(groupDigitsByFour(cardnumber_, '-'));
-        return false;
-    case kCardPasswordTag:
-        if (platform::utf16Length(after) > kLongestCardPassword)
-            return false;
-        cardpassword_ = std::move(after);
-        return true;
-    default:
-        return true;
-    }
+    // The card field always shows the digits regrouped, so the form sets its text itself.
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

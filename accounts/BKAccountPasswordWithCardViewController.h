@@ -3,6 +3,7 @@
 #include "accounts/BKGetAccountPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
 #include "ui/BKTableViewController.h"
 
@@ -48,7 +49,7 @@ public:
     // The index of the alert button that opens the change of the account password.
     static constexpr int kChangePasswordButtonIndex = 1;
 
-    BKAccountPasswordWithCardViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    BKAccountPasswordWithCardViewController();
     std::string className() const override { return "BKAccountPasswordWithCardViewController"; }
 
     // --- Set by the opener before the screen loads ------------------------------------------------
@@ -67,9 +68,9 @@ public:
         return getAccountPasswordService_;
     }
     // The card number without "-", the second password and the typed account number.
-    const std::string& cardnumber() const { return cardnumber_; }
-    const std::string& cardpassword() const { return cardpassword_; }
-    const std::string& accountnumber() const { return accountnumber_; }
+    const std::string& cardnumber() const { return form_.value(kCardNumberTag); }
+    const std::string& cardpassword() const { return form_.value(kCardPasswordTag); }
+    const std::string& accountnumber() const { return form_.value(kAccountNumberTag); }
     // Whether the open search list serves the card field; whether it has been shown and the screen has
     // not appeared since; whether a value has just come back from it.
     bool isCard() const { return isCard_; }
@@ -123,7 +124,6 @@ public:
 private:
     std::shared_ptr<BKAccountPasswordWithCardViewController> self();
     std::shared_ptr<platform::TableViewCell> accountRow(platform::TableView& tableView);
-    std::shared_ptr<platform::TableViewCell> cardRow(platform::TableView& tableView, int row);
     std::shared_ptr<platform::TableViewCell> sendRow(platform::TableView& tableView);
     void showFirstRunBars();
     void openSearchList(platform::TextField& field, bool forCard);
@@ -132,9 +132,8 @@ private:
     std::string accNo_;
     bool initialSettings_ = false;
     std::shared_ptr<BKGetAccountPasswordService> getAccountPasswordService_;
-    std::string cardnumber_;
-    std::string cardpassword_;
-    std::string accountnumber_;
+    // The account-number and card rows and what was typed in them.
+    BKForm form_;
     bool isCard_ = false;
     bool searchIsShown_ = false;
     bool leavingSearchTable_ = false;

@@ -18,15 +18,29 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
 
 const std::string kFieldCellIdentifier = "addaccountCell";
 constexpr std::string_view kActionCellIdentifier = "defaultCell";
-constexpr int kSectionCount = 3;
+
+// Both rows numeric; the password secure.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {BKAddAccountViewController::kAccountNumberTag, 0, "APPLICATION_UI_ACCOUNTNUMBER", "",
+     BKAddAccountViewController::kAccountNumberTag, true, false,
+     BKAddAccountViewController::kAccountNumberMaxLength, '\0'},
+    {BKAddAccountViewController::kAccountPasswordTag, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKAddAccountViewController::kAccountPasswordTag, true, true,
+     BKAddAccountViewController::kAccountPasswordMaxLength, '\0'},
+}};
 
 } // namespace
+
+BKAddAccountViewController::BKAddAccountViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kFieldRows, kActionSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKAddAccountViewController> BKAddAccountViewController::self() {
     return std::static_pointer_cast<BKAddAccountViewController>(shared_from_this());
@@ -34,15 +48,13 @@ std::shared_ptr<BKAddAccountViewController> BKAddAccountViewController::self() {
 
 void BKAddAccountViewController::viewDidLoad() {
     setIsHideMenu(true);
-    accountNumber_.clear();
-    password_.clear();
+    form_.clear();
     BKTableViewController::viewDidLoad();
     if (initialSettings_)
         setTitle(BKLocalizedString("BKInitialSettingsContinue_Title"));
     buildBars();
 
-    auto table = tableView();
-    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    form_.registerCells(*tableView());
     closeKeyboardOnTableTap();
 }
 
@@ -76,12 +88,12 @@ void BKAddAccountViewController::menuAnimated(bool opening) {
 
 std::string BKAddAccountViewController::failedChecks() const {
     std::string message;
-    if (accountNumber_.empty())
+    if (accountNumber().empty())
         message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    else if (platform::utf16Length(accountNumber_) != kAccountNumberMaxLength ||
-             !isAccountNumberValid(accountNumber_))
+    else if (platform::utf16Length(accountNumber()) != kAccountNumberMaxLength ||
+             !isAccountNumberValid(accountNumber()))
         message += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    if (password_.empty())
+    if (password().empty())
         message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
     return message;
 }
@@ -98,16 +110,9 @@ void BKAddAccountViewController::sendData() {
     if (!checkFiled())
         return;
     addAccountService_ = BKAddAccountService::create();
-    addAccountService_->setDelegate(std::static_pointer_cast<BKAddAccountServiceDelegate>(self()));
-    addAccountService_->setAccountNumber(accountNumber_);
-    addAccountService_->setAccountPassoword(password_);
-    const auto& utility = BKUtility::sharedUtility();
-    if (utility.checkIfHasAsciiCharacterOrAmpersand(accountNumber_) ||
-        utility.checkIfHasAsciiCharacterOrAmpersand(password_))
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
-    else
-        addAccountService_->sendData();
+    addAccountService_->setAccountNumber(accountNumber());
+    addAccountService_->setAccountPassoword(password());
+    sendCommand(*addAccountService_, {accountNumber(), password()});
     view()->endEditing(true);
 }
 
@@ -145,13 +150,11 @@ void BKAddAccountViewController::presentPasswordWithCard() {
 // --- Outcomes --------------------------------------------------------------------------------------
 
 void BKAddAccountViewController::serviceFailedWithError(BKService&, const platform::Error& error) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", error.description, "APPLICATION_UI_CANCEL");
 }
 
 void BKAddAccountViewController::addAccountServiceSeccessWithString(BKAddAccountService&,
                                                                     const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
     closeModal();
 }
@@ -159,11 +162,11 @@ void BKAddAccountViewController::addAccountServiceSeccessWithString(BKAddAccount
 // --- Table -----------------------------------------------------------------------------------------
 
 int BKAddAccountViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return kSectionCount;
+    return form_.numberOfSections();
 }
 
 int BKAddAccountViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return section >= 0 && section < kSectionCount ? 1 : 0;
+    return form_.numberOfRows(section);
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -176,20 +179,8 @@ BKAddAccountViewController::tableViewCellForRowAtIndexPath(platform::TableView& 
                                                     : "APPLICATION_UI_SENDDATA"));
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
-    if (!cell)
-        return cell;
-    const bool isPassword = indexPath.section == kAccountPasswordTag;
-    BKFieldRow row;
-    row.caption =
-        BKLocalizedString(isPassword ? "APPLICATION_UI_ACCOUNTPASSWORD" : "APPLICATION_UI_ACCOUNTNUMBER");
-    row.text = isPassword ? password_ : accountNumber_;
-    row.tag = isPassword ? kAccountPasswordTag : kAccountNumberTag;
-    row.keyboard = BKNumericKeyboardType();
-    row.secure = isPassword;
-    BKFillFieldRow(*cell, row, std::static_pointer_cast<platform::TextFieldDelegate>(self()));
-    return cell;
+    return form_.fieldCell(tableView, indexPath,
+                           std::static_pointer_cast<platform::TextFieldDelegate>(self()));
 }
 
 std::optional<double> BKAddAccountViewController::tableViewHeightForHeaderInSection(platform::TableView&,
@@ -229,20 +220,5 @@ void BKAddAccountViewController::tableViewDidSelectRowAtIndexPath(platform::Tabl
 
 bool BKAddAccountViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    std::string* value = nullptr;
-    std::size_t limit = 0;
-    if (field.tag() == kAccountNumberTag) {
-        value = &accountNumber_;
-        limit = kAccountNumberMaxLength;
-    } else if (field.tag() == kAccountPasswordTag) {
-        value = &password_;
-        limit = kAccountPasswordMaxLength;
-    } else {
-        return true;
-    }
-    std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    if (platform::utf16Length(after) > limit)
-        return false;
-    *value = std::move(after);
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/BKAddAccountServiceDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstddef>
@@ -37,7 +38,7 @@ public:
     static constexpr std::size_t kAccountPasswordMaxLength = 4;
     static constexpr double kInitialSettingsHeaderHeight = 40;
 
-    BKAddAccountViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    BKAddAccountViewController();
     std::string className() const override { return "BKAddAccountViewController"; }
 
     // Set by the opener before the screen loads.
@@ -45,8 +46,8 @@ public:
     void setInitialSettings(bool on) { initialSettings_ = on; }
 
     // The typed values ("" when the view loads) and the command sent last.
-    const std::string& accountNumber() const { return accountNumber_; }
-    const std::string& password() const { return password_; }
+    const std::string& accountNumber() const { return form_.value(kAccountNumberTag); }
+    const std::string& password() const { return form_.value(kAccountPasswordTag); }
     const std::shared_ptr<BKAddAccountService>& addAccountService() const { return addAccountService_; }
 
     void viewDidLoad() override;
@@ -99,7 +100,7 @@ private:
     void closeModal();
 
     bool initialSettings_ = false;
-    std::string accountNumber_;
-    std::string password_;
+    // The two rows and what was typed in them.
+    BKForm form_;
     std::shared_ptr<BKAddAccountService> addAccountService_;
 };

@@ -16,6 +16,8 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kAccountSection = 0;
@@ -31,6 +33,11 @@ constexpr double kPanelButtonGap = 5;
 constexpr double kContentInset = 5;
 constexpr double kContentTop = 10;
 constexpr double kPhoneContentExtraWidth = 70;
+
+constexpr std::array<BKFormRow, 1> kFieldRows = {{
+    {kAccountSection, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", BKCalculateBinViewController::kAccountNumberTag,
+     true, false, BKCalculateBinViewController::kAccountNumberLength, '\0'},
+}};
 
 bool isTablet() {
     return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
@@ -59,17 +66,20 @@ platform::Control::Action whileAlive(const std::weak_ptr<BKCalculateBinViewContr
 
 } // namespace
 
+BKCalculateBinViewController::BKCalculateBinViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kFieldRows, kCalculateSection, kAccountCellIdentifier) {}
+
 std::shared_ptr<BKCalculateBinViewController> BKCalculateBinViewController::self() {
     return std::static_pointer_cast<BKCalculateBinViewController>(shared_from_this());
 }
 
 void BKCalculateBinViewController::viewDidLoad() {
-    accountnumber_.clear();
+    form_.clear();
     BKTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
 
-    auto table = tableView();
-    BKRegisterTextFieldCells(*table, kAccountCellIdentifier);
+    form_.registerCells(*tableView());
     closeKeyboardOnTableTap();
 }
 
@@ -92,11 +102,11 @@ std::shared_ptr<platform::TextField> BKCalculateBinViewController::accountField(
 // --- Checks ------------------------------------------------------------------------------------------
 
 std::string BKCalculateBinViewController::failedCheck() const {
-    if (accountnumber_.empty())
+    if (accountnumber().empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(accountnumber_) != kAccountNumberLength)
+    if (platform::utf16Length(accountnumber()) != kAccountNumberLength)
         return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
-    if (!isAccountNumberValid(accountnumber_))
+    if (!isAccountNumberValid(accountnumber()))
         return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
     return {};
 }
@@ -160,7 +170,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
     const double lineWidth = width - 2 * kContentInset;
     auto content = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
 
-    shaba_ = BKUtility::sharedUtility().getIBANAccountQTMPLV(accountnumber_);
+    shaba_ = BKUtility::sharedUtility().getIBANAccountQTMPLV(accountnumber());
     auto iban = platform::View::make<platform::Label>(
         platform::Rect(kContentInset, kContentTop, lineWidth, height / 2));
     iban->setTextColor(platform::Color::black());
@@ -194,14 +204,8 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
 
 void BKCalculateBinViewController::showName(const std::shared_ptr<platform::View>&) {
     getIBANNameService_ = BKGetIBANNameService::create();
-    getIBANNameService_->setDelegate(self());
-    getIBANNameService_->setAccountNumber(accountnumber_);
-    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(accountnumber_)) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
-        return;
-    }
-    getIBANNameService_->sendData();
+    getIBANNameService_->setAccountNumber(accountnumber());
+    sendCommand(*getIBANNameService_, {accountnumber()});
 }
 
 void BKCalculateBinViewController::goToCopy(const std::shared_ptr<platform::View>&) {
@@ -224,27 +228,23 @@ void BKCalculateBinViewController::getIBANNameServiceSuccessWithString(BKGetIBAN
                                                                        const std::string& name) {
     if (auto owner = shabaOwnerName_.lock())
         owner->setText(name);
-    stopActivityIndicator();
 }
 
 void BKCalculateBinViewController::getIBANNameServiceFailWithString(BKGetIBANNameService&,
                                                                     const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
-void BKCalculateBinViewController::getIBANNameServiceNoOwnerName(BKGetIBANNameService&) {
-    stopActivityIndicator();
-}
+void BKCalculateBinViewController::getIBANNameServiceNoOwnerName(BKGetIBANNameService&) {}
 
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKCalculateBinViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return 2;
+    return form_.numberOfSections();
 }
 
 int BKCalculateBinViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return section == kAccountSection || section == kCalculateSection ? 1 : 0;
+    return form_.numberOfRows(section);
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -255,16 +255,7 @@ BKCalculateBinViewController::tableViewCellForRowAtIndexPath(platform::TableView
         BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_SHEBA"));
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kAccountCellIdentifier));
-    if (!cell)
-        return cell;
-    BKFieldRow row;
-    row.caption = BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER");
-    row.text = accountnumber_;
-    row.keyboard = BKNumericKeyboardType();
-    BKFillFieldRow(*cell, row, self());
-    return cell;
+    return form_.fieldCell(tableView, indexPath, self());
 }
 
 std::optional<double> BKCalculateBinViewController::tableViewHeightForHeaderInSection(platform::TableView&,
@@ -299,9 +290,5 @@ bool BKCalculateBinViewController::textFieldShouldBeginEditing(platform::TextFie
 
 bool BKCalculateBinViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    if (platform::utf16Length(after) > kAccountNumberLength)
-        return false;
-    accountnumber_ = std::move(after);
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/BKGetIBANNameServiceDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstddef>
@@ -30,12 +31,13 @@ class BKCalculateBinViewController : public BKTableViewController,
                                      public BKGetIBANNameServiceDelegate {
 public:
     static constexpr std::size_t kAccountNumberLength = 13;
+    static constexpr int kAccountNumberTag = 0;
 
-    BKCalculateBinViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    BKCalculateBinViewController();
     std::string className() const override { return "BKCalculateBinViewController"; }
 
     // The typed account number ("" when the view loads) and the IBAN of the panel shown last.
-    const std::string& accountnumber() const { return accountnumber_; }
+    const std::string& accountnumber() const { return form_.value(kAccountNumberTag); }
     const std::string& shaba() const { return shaba_; }
     // The panel while it is on screen, and its owner-name line; null when no panel is shown.
     std::shared_ptr<platform::View> bejayeAlert() const { return bejayeAlert_.lock(); }
@@ -100,7 +102,8 @@ private:
     std::shared_ptr<BKCalculateBinViewController> self();
     void removePanel();
 
-    std::string accountnumber_;
+    // The account-number row and what was typed in it.
+    BKForm form_;
     std::string shaba_;
     std::weak_ptr<platform::View> bejayeAlert_;
     std::weak_ptr<platform::Label> shabaOwnerName_;

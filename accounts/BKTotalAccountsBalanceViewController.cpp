@@ -5,12 +5,9 @@
 void BKTotalAccountsBalanceViewController::sendAccountRequest(const std::string& accountCode,
                                                               const std::string& password) {
     totalAccountsBalanceService_ = BKTotalAccountsBalanceService::create();
-    totalAccountsBalanceService_->setDelegate(
-        std::static_pointer_cast<BKTotalAccountsBalanceViewController>(shared_from_this()));
     totalAccountsBalanceService_->setAccountNumber(accountCode);
     totalAccountsBalanceService_->setAccountPassword(password);
-    if (passesScreening({password, accountCode}))
-        totalAccountsBalanceService_->sendData();
+    sendCommand(*totalAccountsBalanceService_, {password, accountCode});
 }
 
 void BKTotalAccountsBalanceViewController::totalAccountsBalanceServiceSuccessWithString(

@@ -12,6 +12,8 @@
 #include "ui/BKMobileCell.h"
 #include "ui/BKTextFieldCell.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kMobileSection = 0;
@@ -27,7 +29,16 @@ std::shared_ptr<platform::TableViewCell> makeRowCell() {
     return cell;
 }
 
+constexpr std::array<BKFormRow, 1> kFieldRows = {{
+    {kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "", BKTransferAccountViewController::kMobileTag, true,
+     false, 0, '\0'},
+}};
+
 } // namespace
+
+BKTransferAccountViewController::BKTransferAccountViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kFieldRows, kRowSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKTransferAccountViewController> BKTransferAccountViewController::self() {
     return std::static_pointer_cast<BKTransferAccountViewController>(shared_from_this());
@@ -35,11 +46,11 @@ std::shared_ptr<BKTransferAccountViewController> BKTransferAccountViewController
 
 void BKTransferAccountViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    mobilenumber_.clear();
+    form_.clear();
     navigationItem().setLeftItemsSupplementBackButton(true);
 
     auto table = tableView();
-    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    form_.registerCells(*table);
     table->registerCellFactory(kRowCellIdentifier, makeRowCell);
     closeKeyboardOnTableTap();
 }
@@ -54,7 +65,6 @@ bool BKTransferAccountViewController::checkFiled() {
 
 void BKTransferAccountViewController::transferAccountServiceSeccessWithString(BKTransferAccountService&,
                                                                               const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
@@ -67,11 +77,11 @@ std::shared_ptr<platform::TextField> BKTransferAccountViewController::mobileFiel
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKTransferAccountViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return 2;
+    return form_.numberOfSections();
 }
 
 int BKTransferAccountViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return section == kMobileSection || section == kRowSection ? 1 : 0;
+    return form_.numberOfRows(section);
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -79,16 +89,7 @@ BKTransferAccountViewController::tableViewCellForRowAtIndexPath(platform::TableV
                                                                 platform::IndexPath indexPath) {
     if (indexPath.section != kMobileSection)
         return tableView.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
-    if (!cell)
-        return cell;
-    BKFieldRow row;
-    row.caption = BKLocalizedString("APPLICATION_UI_MOBILENUMBER");
-    row.text = mobilenumber_;
-    row.keyboard = BKNumericKeyboardType();
-    BKFillFieldRow(*cell, row, self());
-    return cell;
+    return form_.fieldCell(tableView, indexPath, self());
 }
 
 std::optional<double> BKTransferAccountViewController::tableViewHeightForHeaderInSection(platform::TableView&,
@@ -122,6 +123,5 @@ bool BKTransferAccountViewController::textFieldShouldBeginEditing(platform::Text
 
 bool BKTransferAccountViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    mobilenumber_ = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/BKTransferAccountServiceDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>
@@ -20,11 +21,14 @@ class BKTransferAccountViewController : public BKTableViewController,
                                         public platform::TextFieldDelegate,
                                         public BKTransferAccountServiceDelegate {
 public:
-    BKTransferAccountViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    // The mobile-number field's tag.
+    static constexpr int kMobileTag = 0;
+
+    BKTransferAccountViewController();
     std::string className() const override { return "BKTransferAccountViewController"; }
 
     // The mobile number as typed; "" when the view loads.
-    const std::string& mobilenumber() const { return mobilenumber_; }
+    const std::string& mobilenumber() const { return form_.value(kMobileTag); }
 
     void viewDidLoad() override;
     // Opening the drop-down menu closes the keyboard.
@@ -60,5 +64,6 @@ public:
 private:
     std::shared_ptr<BKTransferAccountViewController> self();
 
-    std::string mobilenumber_;
+    // The mobile-number row and what was typed in it.
+    BKForm form_;
 };

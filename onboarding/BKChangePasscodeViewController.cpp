@@ -33,26 +33,44 @@ constexpr int kFieldCount = 3;
 const std::string kFieldCellIdentifier = "passcodeCell";
 constexpr std::string_view kSendCellIdentifier = "defaultCell";
 
-constexpr std::array<std::string_view, kFieldCount> kFieldKeys = {
-    "APPLICATION_UI_CURRENTPASSCODE", "APPLICATION_UI_NEWPASSCODE", "APPLICATION_UI_CONFIRMPASSCODE"};
+// The fields of the application passcode (any length, the default keyboard) and of an account
+// password (four characters at most, numeric); all secure. The screen places them below its account
+// row when it has one.
+using Screen = BKChangePasscodeViewController;
+constexpr std::array<BKFormRow, kFieldCount> kPasscodeRows = {{
+    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", Screen::kCurrentTag, false, true, 0, '\0'},
+    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", Screen::kNewTag, false, true, 0, '\0'},
+    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", Screen::kConfirmTag, false, true, 0, '\0'},
+}};
+constexpr std::array<BKFormRow, kFieldCount> kAccountPasswordRows = {{
+    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", Screen::kCurrentTag, true, true,
+     Screen::kAccountPasswordLength, '\0'},
+    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", Screen::kNewTag, true, true,
+     Screen::kAccountPasswordLength, '\0'},
+    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", Screen::kConfirmTag, true, true,
+     Screen::kAccountPasswordLength, '\0'},
+}};
 
 } // namespace
+
+BKChangePasscodeViewController::BKChangePasscodeViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kPasscodeRows, kSendSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKChangePasscodeViewController> BKChangePasscodeViewController::self() {
     return std::static_pointer_cast<BKChangePasscodeViewController>(shared_from_this());
 }
 
 void BKChangePasscodeViewController::viewDidLoad() {
-    oldpassword_.clear();
-    newpassword_.clear();
-    confirmpassword_.clear();
+    form_ = BKForm(changesAccountPassword() ? std::span<const BKFormRow>(kAccountPasswordRows)
+                                            : std::span<const BKFormRow>(kPasscodeRows),
+                   kSendSection, kFieldCellIdentifier);
     BKTableViewController::viewDidLoad();
     setTitle(BKLocalizedString(changesAccountPassword() ? "MESSAGECOMMAND_PIN_TITLE"
                                                         : "BKChangePasscodeViewController_Title"));
     navigationItem().setLeftItemsSupplementBackButton(true);
 
-    auto table = tableView();
-    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    form_.registerCells(*tableView());
     closeKeyboardOnTableTap();
 }
 
@@ -69,28 +87,28 @@ std::string BKChangePasscodeViewController::failedChecks() const {
         const auto fourLong = [](const std::string& text) {
             return platform::utf16Length(text) == kAccountPasswordLength;
         };
-        if (!fourLong(oldpassword_) || !fourLong(newpassword_) || !fourLong(confirmpassword_))
+        if (!fourLong(oldpassword()) || !fourLong(newpassword()) || !fourLong(confirmpassword()))
             fail("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
         if (!account_)
             fail("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    } else if (!BKPasscodeMatchesPattern(newpassword_, BKPasscodeLength::Eight) ||
-               BKPasscodeHasRun(newpassword_)) {
+    } else if (!BKPasscodeMatchesPattern(newpassword(), BKPasscodeLength::Eight) ||
+               BKPasscodeHasRun(newpassword())) {
         fail("APPLICATION_UI_PASSCODELENGTH");
     }
     const auto& utility = BKUtility::sharedUtility();
-    if (utility.checkIfHasAsciiCharacterOrAmpersand(oldpassword_))
+    if (utility.checkIfHasAsciiCharacterOrAmpersand(oldpassword()))
         fail("APPLICATION_UI_NONASCII");
-    if (utility.checkIfHasAsciiCharacterOrAmpersand(newpassword_))
+    if (utility.checkIfHasAsciiCharacterOrAmpersand(newpassword()))
         fail("APPLICATION_UI_NONASCII");
-    if (oldpassword_.empty())
+    if (oldpassword().empty())
         fail("APPLICATION_UI_ENTERCURRENTPASSCODE");
-    if (newpassword_.empty())
+    if (newpassword().empty())
         fail("APPLICATION_UI_ENTERNEWPASSCODE");
-    else if (newpassword_ != confirmpassword_)
+    else if (newpassword() != confirmpassword())
         fail("APPLICATION_UI_PASSCODEANDCONFIRMWRONG");
-    if (confirmpassword_.empty())
+    if (confirmpassword().empty())
         fail("APPLICATION_UI_ENTERCONFIRMPASSCODE");
-    if (oldpassword_ == newpassword_)
+    if (oldpassword() == newpassword())
         fail("APPLICATION_UI_CURRENTANDOLDPASSWORD");
     return message;
 }
@@ -106,39 +124,20 @@ bool BKChangePasscodeViewController::checkFiled() {
 void BKChangePasscodeViewController::sendData() {
     if (!checkFiled())
         return;
-    const auto& utility = BKUtility::sharedUtility();
-    const auto refused = [&utility](std::initializer_list<const std::string*> values) {
-        for (const std::string* value : values) {
-            if (utility.checkIfHasAsciiCharacterOrAmpersand(*value))
-                return true;
-        }
-        return false;
-    };
-    const auto showRefusal = [] {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
-    };
     if (!changesAccountPassword()) {
         changePasscodeService_ = BKChangePasscodeService::create();
-        changePasscodeService_->setDelegate(self());
-        changePasscodeService_->setCurrentPasscode(oldpassword_);
-        changePasscodeService_->setNewPasscode(newpassword_);
-        if (refused({&oldpassword_, &newpassword_}))
-            showRefusal();
-        else
-            changePasscodeService_->sendData();
+        changePasscodeService_->setCurrentPasscode(oldpassword());
+        changePasscodeService_->setNewPasscode(newpassword());
+        sendCommand(*changePasscodeService_, {oldpassword(), newpassword()});
     } else if (account_) {
         const std::string accountCode = account_->accountcode();
         changeAccountPasswordService_ = BKChangeAccountPasswordService::create();
-        changeAccountPasswordService_->setDelegate(self());
-        changeAccountPasswordService_->setOldPassword(oldpassword_);
-        changeAccountPasswordService_->setNewPassword(newpassword_);
-        changeAccountPasswordService_->setConfirmPassword(confirmpassword_);
+        changeAccountPasswordService_->setOldPassword(oldpassword());
+        changeAccountPasswordService_->setNewPassword(newpassword());
+        changeAccountPasswordService_->setConfirmPassword(confirmpassword());
         changeAccountPasswordService_->setAccountCode(accountCode);
-        if (refused({&oldpassword_, &newpassword_, &confirmpassword_, &accountCode}))
-            showRefusal();
-        else
-            changeAccountPasswordService_->sendData();
+        sendCommand(*changeAccountPasswordService_,
+                    {oldpassword(), newpassword(), confirmpassword(), accountCode});
     }
     view()->endEditing(true);
 }
@@ -177,14 +176,12 @@ void BKChangePasscodeViewController::showAlert(const std::string& text) {
 
 void BKChangePasscodeViewController::changePasscodeServiceSeccessWithString(BKChangePasscodeService&,
                                                                             const std::string& text) {
-    stopActivityIndicator();
     // Accepted or refused, the passcode behind the fingerprint can no longer be trusted.
     BKUtility::sharedUtility().deleteItemAsync();
     showAlert(text);
 }
 
 void BKChangePasscodeViewController::changePasscodeServiceFailedPermanent(BKChangePasscodeService&) {
-    stopActivityIndicator();
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
                                 BKLocalizedString("password.locked.forever"), self(),
                                 BKLocalizedString("APPLICATION_UI_OK"))
@@ -193,19 +190,16 @@ void BKChangePasscodeViewController::changePasscodeServiceFailedPermanent(BKChan
 
 void BKChangePasscodeViewController::alertViewWillDismissWithButtonIndex(platform::AlertView&, int) {
     resetPasswordService_ = BKResetPasswordService::create();
-    resetPasswordService_->setDelegate(self());
-    resetPasswordService_->sendData();
+    sendCommand(*resetPasswordService_);
 }
 
 void BKChangePasscodeViewController::changeAccountPasswordServiceSeccessWithString(
     BKChangeAccountPasswordService&, const std::string& text) {
-    stopActivityIndicator();
     showAlert(text);
 }
 
 void BKChangePasscodeViewController::resetPasswordServiceWithString(BKResetPasswordService&,
                                                                     const std::string&) {
-    stopActivityIndicator();
     auto storyboard = BKStoryboardOf(*this);
     auto resetForm =
         storyboard ? storyboard->instantiateViewControllerWithIdentifier("newResetPasscodeViewController")
@@ -217,7 +211,6 @@ void BKChangePasscodeViewController::resetPasswordServiceWithString(BKResetPassw
 
 void BKChangePasscodeViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
                                                                          const std::string& text) {
-    stopActivityIndicator();
     showAlert(text);
 }
 
@@ -273,21 +266,11 @@ BKChangePasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableVi
     if (fieldIndex >= kFieldCount)
         return cell;
     const auto tag = static_cast<FieldTag>(fieldIndex);
-    const std::string_view key = kFieldKeys[static_cast<std::size_t>(fieldIndex)];
-    if (label)
-        label->setText(BKLocalizedString(key));
-    if (field) {
-        field->setPlaceholder(BKLocalizedString(key));
-        field->setTag(tag);
-        field->setDelegate(self());
-        field->setSecureTextEntry(true);
-        field->setKeyboardType(!changesAccountPassword() ? platform::KeyboardType::Default
-                                                         : BKNumericKeyboardType());
+    if (const BKFormRow* row = form_.rowWithTag(tag))
+        form_.fillFieldCell(*cell, *row, self());
+    if (field)
         field->setReturnKeyType(tag == kConfirmTag ? platform::ReturnKeyType::Go
                                                    : platform::ReturnKeyType::Next);
-        const std::string* typed[] = {&oldpassword_, &newpassword_, &confirmpassword_};
-        field->setText(*typed[fieldIndex]);
-    }
     return cell;
 }
 
@@ -317,23 +300,7 @@ bool BKChangePasscodeViewController::textFieldShouldBeginEditing(platform::TextF
 
 bool BKChangePasscodeViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    const std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    if (changesAccountPassword() && platform::utf16Length(after) > kAccountPasswordLength)
-        return false;
-    switch (field.tag()) {
-    case kCurrentTag:
-        oldpassword_ = after;
-        break;
-    case kNewTag:
-        newpassword_ = after;
-        break;
-    case kConfirmTag:
-        confirmpassword_ = after;
-        break;
-    default:
-        break;
-    }
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }
 
 bool BKChangePasscodeViewController::textFieldShouldReturn(platform::TextField& field) {

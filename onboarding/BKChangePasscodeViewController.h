@@ -6,6 +6,7 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
     // The longest account password, in UTF-16 units.
     static constexpr std::size_t kAccountPasswordLength = 4;
 
-    BKChangePasscodeViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    BKChangePasscodeViewController();
     std::string className() const override { return "BKChangePasscodeViewController"; }
 
     // Set by the opener before the screen loads.
@@ -56,9 +57,9 @@ public:
     void setAccount(std::shared_ptr<::Account> account) { account_ = std::move(account); }
 
     // The typed values ("" when the view loads) and the commands sent last.
-    const std::string& oldpassword() const { return oldpassword_; }
-    const std::string& newpassword() const { return newpassword_; }
-    const std::string& confirmpassword() const { return confirmpassword_; }
+    const std::string& oldpassword() const { return form_.value(kCurrentTag); }
+    const std::string& newpassword() const { return form_.value(kNewTag); }
+    const std::string& confirmpassword() const { return form_.value(kConfirmTag); }
     const std::shared_ptr<BKChangePasscodeService>& changePasscodeService() const {
         return changePasscodeService_;
     }
@@ -125,9 +126,9 @@ private:
 
     std::int32_t passCodeType_ = 0;
     std::shared_ptr<::Account> account_;
-    std::string oldpassword_;
-    std::string newpassword_;
-    std::string confirmpassword_;
+    // The three fields (their rows follow the account row when there is one) and what was typed;
+    // the rows of the kind being changed are chosen when the view loads.
+    BKForm form_;
     std::shared_ptr<BKChangePasscodeService> changePasscodeService_;
     std::shared_ptr<BKChangeAccountPasswordService> changeAccountPasswordService_;
     std::shared_ptr<BKResetPasswordService> resetPasswordService_;

@@ -24,13 +24,14 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kAccountsSection = 0;
 constexpr int kFormSection = 1;
 constexpr int kCardLinkSection = 2;
 constexpr int kSectionCount = 3;
-constexpr int kFormRowCount = 2;
 
 constexpr double kPhoneAccountRowHeight = 59;
 constexpr double kTabletAccountRowHeight = 80;
@@ -39,6 +40,16 @@ constexpr double kCardLinkHeaderHeight = 20;
 const std::string kAccountCellIdentifier = "accountManagementCell";
 const std::string kFieldCellIdentifier = "transferCell";
 constexpr std::string_view kCardLinkCellIdentifier = "defaultCell";
+
+// The registration rows, both numeric; the password secure. A text as long as the refused length is
+// refused.
+using Screen = BKInitialSettingsAccountListViewController;
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {kFormSection, Screen::kAccountNumberTag, "APPLICATION_UI_ACCOUNTNUMBER", "", Screen::kAccountNumberTag,
+     true, false, Screen::kAccountNumberRefusedLength - 1, '\0'},
+    {kFormSection, Screen::kAccountPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     Screen::kAccountPasswordTag, true, true, Screen::kAccountPasswordRefusedLength - 1, '\0'},
+}};
 
 bool isTablet() {
     return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
@@ -76,6 +87,10 @@ std::shared_ptr<BKAccountManagementCell> makeAccountCell(double width) {
 
 } // namespace
 
+BKInitialSettingsAccountListViewController::BKInitialSettingsAccountListViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kFieldRows, BKForm::kNoSendRow, kFieldCellIdentifier) {}
+
 std::shared_ptr<BKInitialSettingsAccountListViewController>
 BKInitialSettingsAccountListViewController::self() {
     return std::static_pointer_cast<BKInitialSettingsAccountListViewController>(shared_from_this());
@@ -83,8 +98,7 @@ BKInitialSettingsAccountListViewController::self() {
 
 void BKInitialSettingsAccountListViewController::viewDidLoad() {
     setIsHideMenu(true);
-    accountNumber_.clear();
-    accountPassword_.clear();
+    form_.clear();
     BKTableViewController::viewDidLoad();
     setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
     buildToolbar();
@@ -92,7 +106,7 @@ void BKInitialSettingsAccountListViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(kAccountCellIdentifier, [width] { return makeAccountCell(width); });
-    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    form_.registerCells(*table);
     closeKeyboardOnTableTap();
 }
 
@@ -143,11 +157,11 @@ void BKInitialSettingsAccountListViewController::loadAllData() {
 
 bool BKInitialSettingsAccountListViewController::checkFiled() {
     std::string message;
-    if (accountNumber_.empty())
+    if (accountNumber().empty())
         message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    else if (platform::utf16Length(accountNumber_) != 13 || !isAccountNumberValid(accountNumber_))
+    else if (platform::utf16Length(accountNumber()) != 13 || !isAccountNumberValid(accountNumber()))
         message += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    if (accountPassword_.empty())
+    if (accountPassword().empty())
         message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
     if (message.empty())
         return true;
@@ -159,16 +173,9 @@ void BKInitialSettingsAccountListViewController::btnSend_tap() {
     if (!checkFiled())
         return;
     addAccountService_ = BKAddAccountService::create();
-    addAccountService_->setDelegate(self());
-    addAccountService_->setAccountNumber(accountNumber_);
-    addAccountService_->setAccountPassoword(accountPassword_);
-    auto& utility = BKUtility::sharedUtility();
-    if (utility.checkIfHasAsciiCharacterOrAmpersand(accountNumber_) ||
-        utility.checkIfHasAsciiCharacterOrAmpersand(accountPassword_))
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
-    else
-        addAccountService_->sendData();
+    addAccountService_->setAccountNumber(accountNumber());
+    addAccountService_->setAccountPassoword(accountPassword());
+    sendCommand(*addAccountService_, {accountNumber(), accountPassword()});
     view()->endEditing(true);
 }
 
@@ -181,7 +188,6 @@ void BKInitialSettingsAccountListViewController::btnEnd_tap() {
 
 void BKInitialSettingsAccountListViewController::addAccountServiceSeccessWithString(BKAddAccountService&,
                                                                                     const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
     loadAllData();
     tableView()->reloadData();
@@ -199,7 +205,7 @@ int BKInitialSettingsAccountListViewController::tableViewNumberOfRowsInSection(p
     case kAccountsSection:
         return static_cast<int>(allAccounts_.size());
     case kFormSection:
-        return kFormRowCount;
+        return form_.numberOfRows(section);
     case kCardLinkSection:
         return 1;
     default:
@@ -237,22 +243,8 @@ BKInitialSettingsAccountListViewController::tableViewCellForRowAtIndexPath(platf
         }
         return cell;
     }
-    if (indexPath.section == kFormSection) {
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-            tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
-        if (!cell)
-            return cell;
-        const bool isPassword = indexPath.row == kAccountPasswordTag;
-        BKFieldRow row;
-        row.caption =
-            BKLocalizedString(isPassword ? "APPLICATION_UI_ACCOUNTPASSWORD" : "APPLICATION_UI_ACCOUNTNUMBER");
-        row.text = isPassword ? accountPassword_ : accountNumber_;
-        row.tag = indexPath.row;
-        row.keyboard = BKNumericKeyboardType();
-        row.secure = isPassword;
-        BKFillFieldRow(*cell, row, self());
-        return cell;
-    }
+    if (indexPath.section == kFormSection)
+        return form_.fieldCell(tableView, indexPath, self());
     auto cell = defaultStyleCell(tableView, kCardLinkCellIdentifier);
     BKStyleSendRow(*cell, BKLocalizedString("APPLICTION_UI_DO_YOU_WANT_TO_GET_YOUR_ACCOUNT_PIN"));
     cell->textLabel()->setAdjustsFontSizeToFitWidth(true);
@@ -303,7 +295,7 @@ void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPat
     // The typed account number goes along whether or not it passed the checks; in the first run the
     // card screen offers its own way back.
     if (auto card = std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(cardScreen)) {
-        card->setAccNo(accountNumber_);
+        card->setAccNo(accountNumber());
         card->setInitialSettings(true);
     }
     presentViewController(platform::NavigationController::initWithRootViewController(cardScreen), true);
@@ -313,16 +305,5 @@ void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPat
 
 bool BKInitialSettingsAccountListViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    const std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    const std::size_t afterLength = platform::utf16Length(after);
-    if (field.tag() == kAccountNumberTag) {
-        if (afterLength >= kAccountNumberRefusedLength)
-            return false;
-        accountNumber_ = after;
-    } else if (field.tag() == kAccountPasswordTag) {
-        if (afterLength >= kAccountPasswordRefusedLength)
-            return false;
-        accountPassword_ = after;
-    }
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/BKAddAccountServiceDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>
@@ -32,12 +33,12 @@ public:
     static constexpr std::size_t kAccountNumberRefusedLength = 14;
     static constexpr std::size_t kAccountPasswordRefusedLength = 5;
 
-    BKInitialSettingsAccountListViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    BKInitialSettingsAccountListViewController();
     std::string className() const override { return "BKInitialSettingsAccountListViewController"; }
 
     // The typed form values ("" when the screen loads) and the listed accounts.
-    const std::string& accountNumber() const { return accountNumber_; }
-    const std::string& accountPassword() const { return accountPassword_; }
+    const std::string& accountNumber() const { return form_.value(kAccountNumberTag); }
+    const std::string& accountPassword() const { return form_.value(kAccountPasswordTag); }
     const std::vector<std::shared_ptr<Account>>& allAccounts() const { return allAccounts_; }
     const std::shared_ptr<BKAddAccountService>& addAccountService() const { return addAccountService_; }
 
@@ -85,8 +86,8 @@ private:
     std::shared_ptr<BKInitialSettingsAccountListViewController> self();
     void buildToolbar();
 
-    std::string accountNumber_;
-    std::string accountPassword_;
+    // The registration rows of the middle section and what was typed in them.
+    BKForm form_;
     std::vector<std::shared_ptr<Account>> allAccounts_;
     std::shared_ptr<BKAddAccountService> addAccountService_;
 };

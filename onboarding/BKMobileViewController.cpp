@@ -251,22 +251,13 @@ void BKMobileViewController::sendRegistration(const std::string& fullNumber) {
     // Stored before the server answers: every request of the first run carries it.
     BKUtility::sharedUtility().setMobileNumber(fullNumber);
     registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeRegister);
-    registerService_->setDelegate(std::dynamic_pointer_cast<BKRegisterServiceDelegate>(sharedFrame()));
-    registerService_->sendData();
+    sendCommand(*registerService_);
 }
 
 void BKMobileViewController::sendChange(const std::string& fullNumber) {
     changeService_ = BKMobileChangeStepOneService::create();
     changeService_->setMobileNumber(fullNumber);
-    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(
-            mobileNumber_.value_or(std::string()))) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
-        return;
-    }
-    changeService_->setDelegate(
-        std::dynamic_pointer_cast<BKMobileChangeStepOneServiceDelegate>(sharedFrame()));
-    changeService_->sendData();
+    sendCommand(*changeService_, {mobileNumber_.value_or(std::string())});
 }
 
 // --- Fields --------------------------------------------------------------------------------------
@@ -310,25 +301,21 @@ void BKMobileViewController::countryPickerDidSelectCountryWithNameCode(VXCountry
 // --- Outcomes ------------------------------------------------------------------------------------
 
 void BKMobileViewController::registerServiceRegisterMobile(BKRegisterService&, const std::string&) {
-    stopActivityIndicator();
     pushVerification(BKVerifyViewController::kMobileTypeRegistration, {});
 }
 
 void BKMobileViewController::registerServiceFailedPermanent(BKRegisterService&) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString("password.locked.forever.inRegister"),
                    "APPLICATION_UI_OK");
 }
 
 void BKMobileViewController::mobileChangeStepOneServiceSuccessWithString(
     BKMobileChangeStepOneService& service, const std::string&) {
-    stopActivityIndicator();
     pushVerification(BKVerifyViewController::kMobileTypeChange, service.MobileNumber());
 }
 
 void BKMobileViewController::mobileChangeStepOneServiceWithString(BKMobileChangeStepOneService&,
                                                                   const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(text), "APPLICATION_UI_OK");
 }
 

@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kButtonSection = 3;
-constexpr int kSectionCount = 4;
 constexpr int kHeaderMaximumLines = 4;
 
 const std::string kFieldCellIdentifier = "verifyCell";
@@ -42,59 +41,40 @@ constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
 constexpr std::string_view kBankCardPrefix = "604555";
 
-// One text-field row of the form.
-struct FieldRow {
-    int section;
-    int row;
-    std::string_view labelKey;
-    std::string_view placeholderKey;
-    BKNewResetPasscodeViewController::FieldTag tag;
-    bool numeric;
-    bool secure;
-};
-
-constexpr std::array<FieldRow, 6> kFieldRows = {{
+// The form's rows: caption, placeholder, tag, numeric keyboard, secure entry, maximum length, digit
+// grouping.
+constexpr std::array<BKFormRow, 6> kFieldRows = {{
     {0, 0, "APPLICATION_UI_VERIFICATIONCODE", "APPLICATION_UI_VERIFICATIONCODE",
-     BKNewResetPasscodeViewController::kConfirmCodeTag, true, false},
+     BKNewResetPasscodeViewController::kConfirmCodeTag, true, false, 0, '\0'},
     {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "APPLICATION_UI_ACCOUNTNUMBER",
-     BKNewResetPasscodeViewController::kAccountNumberTag, true, false},
+     BKNewResetPasscodeViewController::kAccountNumberTag, true, false, kAccountNumberLength, '\0'},
     {1, 1, "APPLICATION_UI_CARDNUMBER", "APPLICATION_UI_CARDNUMBER",
-     BKNewResetPasscodeViewController::kCardNumberTag, true, false},
+     BKNewResetPasscodeViewController::kCardNumberTag, true, false, kCardNumberLength, '-'},
     {1, 2, "APPLICATION_UI_SECONDCARDPASSWORD", "APPLICATION_UI_SECONDCARDPASSWORD",
-     BKNewResetPasscodeViewController::kSecondPinTag, true, true},
+     BKNewResetPasscodeViewController::kSecondPinTag, true, true, 0, '\0'},
     {2, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
-     BKNewResetPasscodeViewController::kPasscodeTag, false, true},
+     BKNewResetPasscodeViewController::kPasscodeTag, false, true, 0, '\0'},
     {2, 1, "APPLICATION_UI_CONFIRMPASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
-     BKNewResetPasscodeViewController::kConfirmPasscodeTag, false, true},
+     BKNewResetPasscodeViewController::kConfirmPasscodeTag, false, true, 0, '\0'},
 }};
 
-const FieldRow* fieldRowAt(platform::IndexPath indexPath) {
-    for (const auto& row : kFieldRows) {
-        if (row.section == indexPath.section && row.row == indexPath.row)
-            return &row;
-    }
-    return nullptr;
-}
-
 } // namespace
+
+BKNewResetPasscodeViewController::BKNewResetPasscodeViewController()
+    : BKTableViewController(platform::TableViewStyle::Grouped),
+      form_(kFieldRows, kButtonSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKNewResetPasscodeViewController> BKNewResetPasscodeViewController::self() {
     return std::static_pointer_cast<BKNewResetPasscodeViewController>(shared_from_this());
 }
 
 void BKNewResetPasscodeViewController::viewDidLoad() {
-    confirmCode_.clear();
-    accNo_.clear();
-    card4last_.clear();
-    card2pin_.clear();
-    passcode_.clear();
-    confirmpasscode_.clear();
+    form_.clear();
     setIsHideMenu(true);
     BKTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
 
-    auto table = tableView();
-    BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    form_.registerCells(*tableView());
     closeKeyboardOnTableTap();
 }
 
@@ -117,30 +97,36 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
     const auto failed = [](std::string_view key) {
         return std::optional<std::string>(BKLocalizedString(key));
     };
-    if (BKPasscodeHasRefusedCharacter(passcode_))
+    const std::string& typedPasscode = passcode();
+    const std::string& confirmation = confirmpasscode();
+    const std::string& code = confirmCode();
+    const std::string& accountNumber = accNo();
+    const std::string& cardNumber = card4last();
+    const std::string& secondPin = card2pin();
+    if (BKPasscodeHasRefusedCharacter(typedPasscode))
         return failed("APPLICATION_UI_NONASCII");
-    if (passcode_.empty())
+    if (typedPasscode.empty())
         return failed("APPLICATION_UI_PLEASEENTERPASSCODE");
-    if (!BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight) || BKPasscodeHasRun(passcode_))
+    if (!BKPasscodeMatchesPattern(typedPasscode, BKPasscodeLength::Eight) || BKPasscodeHasRun(typedPasscode))
         return failed("APPLICATION_UI_PASSCODELENGTH");
-    if (confirmpasscode_ != passcode_)
+    if (confirmation != typedPasscode)
         return failed("APPLICATION_UI_PASSCODEANDCONFIRMWRONG");
-    if (confirmCode_.empty())
+    if (code.empty())
         return failed("APPLICATION_UI_CONFIRMCODELENGTH");
-    if (accNo_.empty())
+    if (accountNumber.empty())
         return failed("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(accNo_) != kAccountNumberLength || !isAccountNumberValid(accNo_))
+    if (platform::utf16Length(accountNumber) != kAccountNumberLength || !isAccountNumberValid(accountNumber))
         return failed("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    if (card4last_.empty())
+    if (cardNumber.empty())
         return failed("APPLICATION_UI_CARD4DIGITLENGTH");
-    if (platform::utf16Length(card4last_) != kCardNumberLength)
+    if (platform::utf16Length(cardNumber) != kCardNumberLength)
         return failed("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(card4last_, kBankCardPrefix))
+    if (!platform::hasPrefix(cardNumber, kBankCardPrefix))
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
                                         {BKLocalizedString(kBankCardPrefix)});
-    if (card2pin_.empty())
+    if (secondPin.empty())
         return failed("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
-    const std::size_t pinLength = platform::utf16Length(card2pin_);
+    const std::size_t pinLength = platform::utf16Length(secondPin);
     if (pinLength < kSecondPinMinimumLength || pinLength > kSecondPinMaximumLength)
         return failed("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
     return std::nullopt;
@@ -159,28 +145,18 @@ void BKNewResetPasscodeViewController::sendData() {
         return;
     view()->endEditing(true);
     resetConfirmService_ = BKResetConfirmService::create();
-    resetConfirmService_->setDelegate(self());
-    resetConfirmService_->setConfirmCode(confirmCode_);
-    resetConfirmService_->setPasscode(passcode_);
-    resetConfirmService_->setAccNo(accNo_);
-    resetConfirmService_->setCard4last(card4last_);
-    resetConfirmService_->setCard2pin(card2pin_);
-    const auto& utility = BKUtility::sharedUtility();
-    for (const std::string* value : {&confirmCode_, &passcode_, &accNo_, &card4last_, &card2pin_}) {
-        if (utility.checkIfHasAsciiCharacterOrAmpersand(*value)) {
-            showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                           "APPLICATION_UI_OK");
-            return;
-        }
-    }
-    resetConfirmService_->sendData();
+    resetConfirmService_->setConfirmCode(confirmCode());
+    resetConfirmService_->setPasscode(passcode());
+    resetConfirmService_->setAccNo(accNo());
+    resetConfirmService_->setCard4last(card4last());
+    resetConfirmService_->setCard2pin(card2pin());
+    sendCommand(*resetConfirmService_, {confirmCode(), passcode(), accNo(), card4last(), card2pin()});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------
 
 void BKNewResetPasscodeViewController::resetConfirmServiceWithPassCode(BKResetConfirmService&,
                                                                        const std::string&) {
-    stopActivityIndicator();
     deleteAllRows(NumberStorage::kEntityName);
     deleteAllRows(Message::kEntityName);
     BKUtility::sharedUtility().deleteItemAsync();
@@ -189,7 +165,6 @@ void BKNewResetPasscodeViewController::resetConfirmServiceWithPassCode(BKResetCo
 
 void BKNewResetPasscodeViewController::resetConfirmServiceFailedWithError(BKResetConfirmService&,
                                                                           const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
@@ -222,43 +197,20 @@ void BKNewResetPasscodeViewController::enterSystem() {
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKNewResetPasscodeViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return kSectionCount;
+    return form_.numberOfSections();
 }
 
 int BKNewResetPasscodeViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    if (section == kButtonSection)
-        return 1;
-    int rows = 0;
-    for (const auto& row : kFieldRows)
-        rows += row.section == section ? 1 : 0;
-    return rows;
+    return form_.numberOfRows(section);
 }
 
 std::shared_ptr<platform::TableViewCell>
 BKNewResetPasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                  platform::IndexPath indexPath) {
-    const FieldRow* row = fieldRowAt(indexPath);
-    if (!row) {
-        auto cell = defaultStyleCell(tableView, kButtonCellIdentifier);
-        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
-        return cell;
-    }
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
-    if (!cell)
-        return cell;
-    // A reused cell shows what was typed in the row it now stands for.
-    const std::string* typed[] = {&confirmCode_, &accNo_,    &card4last_,
-                                  &card2pin_,    &passcode_, &confirmpasscode_};
-    const std::string& value = *typed[row->tag];
-    BKFieldRow fieldRow;
-    fieldRow.caption = BKLocalizedString(row->labelKey);
-    fieldRow.placeholder = BKLocalizedString(row->placeholderKey);
-    fieldRow.text = row->tag == kCardNumberTag ? groupDigitsByFour(value, '-') : value;
-    fieldRow.tag = row->tag;
-    fieldRow.keyboard = row->numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
-    fieldRow.secure = row->secure;
-    BKFillFieldRow(*cell, fieldRow, self());
+    if (form_.rowAt(indexPath))
+        return form_.fieldCell(tableView, indexPath, self());
+    auto cell = defaultStyleCell(tableView, kButtonCellIdentifier);
+    BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
     return cell;
 }
 
@@ -308,34 +260,5 @@ void BKNewResetPasscodeViewController::tableViewDidSelectRowAtIndexPath(platform
 
 bool BKNewResetPasscodeViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    const std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    switch (field.tag()) {
-    case kConfirmCodeTag:
-        confirmCode_ = after;
-        return true;
-    case kAccountNumberTag:
-        if (platform::utf16Length(after) > kAccountNumberLength)
-            return false;
-        accNo_ = after;
-        return true;
-    case kCardNumberTag: {
-        const std::string digits = platform::replacingOccurrences(after, "-", "");
-        if (platform::utf16Length(digits) <= kCardNumberLength) {
-            card4last_ = digits;
-            field.setText(groupDigitsByFour(digits, '-'));
-        }
-        return false;
-    }
-    case kSecondPinTag:
-        card2pin_ = after;
-        return true;
-    case kPasscodeTag:
-        passcode_ = after;
-        return true;
-    case kConfirmPasscodeTag:
-        confirmpasscode_ = after;
-        return true;
-    default:
-        return true;
-    }
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

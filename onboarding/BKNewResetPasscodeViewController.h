@@ -2,6 +2,7 @@
 
 #include "onboarding/BKResetConfirmServiceDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>
@@ -36,17 +37,17 @@ public:
         kConfirmPasscodeTag = 5,
     };
 
-    BKNewResetPasscodeViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
+    BKNewResetPasscodeViewController();
     std::string className() const override { return "BKNewResetPasscodeViewController"; }
 
     // The typed values, "" when the view loads. `card4last` holds the card's digits without the
     // separators the field shows.
-    const std::string& confirmCode() const { return confirmCode_; }
-    const std::string& accNo() const { return accNo_; }
-    const std::string& card4last() const { return card4last_; }
-    const std::string& card2pin() const { return card2pin_; }
-    const std::string& passcode() const { return passcode_; }
-    const std::string& confirmpasscode() const { return confirmpasscode_; }
+    const std::string& confirmCode() const { return form_.value(kConfirmCodeTag); }
+    const std::string& accNo() const { return form_.value(kAccountNumberTag); }
+    const std::string& card4last() const { return form_.value(kCardNumberTag); }
+    const std::string& card2pin() const { return form_.value(kSecondPinTag); }
+    const std::string& passcode() const { return form_.value(kPasscodeTag); }
+    const std::string& confirmpasscode() const { return form_.value(kConfirmPasscodeTag); }
     const std::shared_ptr<BKResetConfirmService>& resetConfirmService() const { return resetConfirmService_; }
 
     void viewDidLoad() override;
@@ -79,8 +80,9 @@ public:
                                           platform::IndexPath indexPath) override;
 
     // --- Fields ---------------------------------------------------------------------------------
-    // The card field is rewritten rather than edited: the digits are kept (16 at most) and shown in
-    // groups of four joined by "-", so the change itself is always refused.
+    // The form's rows take the change. The card field is rewritten rather than edited: the digits are
+    // kept (16 at most) and shown in groups of four joined by "-", so the change itself is always
+    // refused; the account number takes 13 characters at most.
     bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
                                                                  std::size_t location, std::size_t length,
                                                                  const std::string& replacement) override;
@@ -93,11 +95,7 @@ private:
     // Makes the first account list (no user code) or the main menu the window's root.
     static void enterSystem();
 
-    std::string confirmCode_;
-    std::string accNo_;
-    std::string card4last_;
-    std::string card2pin_;
-    std::string passcode_;
-    std::string confirmpasscode_;
+    // The rows and what was typed in them (in memory only).
+    BKForm form_;
     std::shared_ptr<BKResetConfirmService> resetConfirmService_;
 };

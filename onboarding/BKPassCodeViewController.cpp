@@ -274,17 +274,17 @@ std::shared_ptr<platform::View> BKPassCodeViewController::makeLoginMethodButtons
 
 BKPassCodeViewController::Refusal BKPassCodeViewController::firstRefusal(Mode mode) const {
     // A run is refused before anything else, and the cursor stays where it is.
-    if (mode == Mode::Creation && BKPasscodeHasRun(passcode_))
+    if (mode == Mode::Creation && BKPasscodeHasRun(passcode()))
         return {"APPLICATION_UI_PASSCODELENGTH", false};
-    if (BKPasscodeHasRefusedCharacter(passcode_))
+    if (BKPasscodeHasRefusedCharacter(passcode()))
         return {"APPLICATION_UI_NONASCII"};
-    if (passcode_.empty())
+    if (passcode().empty())
         return {"APPLICATION_UI_PLEASEENTERPASSCODE"};
-    if (mode == Mode::Creation && !BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight))
+    if (mode == Mode::Creation && !BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight))
         return {"APPLICATION_UI_PASSCODELENGTH"};
-    if (mode == Mode::ExistingPasscode && !BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Seven))
+    if (mode == Mode::ExistingPasscode && !BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Seven))
         return {"APPLICATION_UI_PASSCODELENGTH"};
-    if (mode == Mode::Creation && confirmpasscode_ != passcode_)
+    if (mode == Mode::Creation && confirmpasscode() != passcode())
         return {"APPLICATION_UI_PASSCODEANDCONFIRMWRONG"};
     return {};
 }
@@ -300,7 +300,7 @@ void BKPassCodeViewController::sendData() {
         return;
     }
     if (mode == Mode::Login)
-        sendLogin(passcode_, false);
+        sendLogin(passcode(), false);
     else
         sendSave();
 }
@@ -308,29 +308,25 @@ void BKPassCodeViewController::sendData() {
 void BKPassCodeViewController::sendSave() {
     // The confirmation has been compared and is never sent.
     registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeSave);
-    registerService_->setPasscode(passcode_);
-    registerService_->setDelegate(self());
-    registerService_->sendData();
+    registerService_->setPasscode(passcode());
+    sendCommand(*registerService_);
 }
 
 void BKPassCodeViewController::sendLogin(std::string passcode, bool fromTouchId) {
     loginService_ = BKLoginService::create();
     loginService_->setPasscode(std::move(passcode));
     loginService_->setTouchId(fromTouchId);
-    loginService_->setDelegate(self());
-    loginService_->sendData();
+    sendCommand(*loginService_);
 }
 
 void BKPassCodeViewController::sendResetRequest() {
     resetPasswordService_ = BKResetPasswordService::create();
-    resetPasswordService_->setDelegate(self());
-    resetPasswordService_->sendData();
+    sendCommand(*resetPasswordService_);
 }
 
 void BKPassCodeViewController::sendAccountListRequest() {
     updateAccountInfoService_ = BKUpdateAccountInfoService::create();
-    updateAccountInfoService_->setDelegate(self());
-    updateAccountInfoService_->sendData();
+    sendCommand(*updateAccountInfoService_);
 }
 
 void BKPassCodeViewController::btnForget_tap() {
@@ -386,14 +382,13 @@ void BKPassCodeViewController::goToDigitalSignatureLogin() {
     loginSim_ = BKLogin4SimCardService::create(isImmediatlyAfterInstallationLogin()
                                                    ? BKLogin4SimCardService::kLoginTypeAfterInstallation
                                                    : BKLogin4SimCardService::kLoginTypeSimCard);
-    loginSim_->setDelegate(self());
-    loginSim_->sendData();
+    sendCommand(*loginSim_);
 }
 
 // --- Outcomes ------------------------------------------------------------------------------------
 
 void BKPassCodeViewController::registerServiceRegisterMobile(BKRegisterService&, const std::string&) {
-    // The user code is stored; the overlay stays up for the account list.
+    // The user code is stored; the account list's overlay follows at once.
     sendAccountListRequest();
 }
 
@@ -407,7 +402,6 @@ void BKPassCodeViewController::loginServiceSeccess(BKLoginService&) {
 
 void BKPassCodeViewController::loginServiceSeccessFailedWithString(BKLoginService& service,
                                                                    const std::string& text) {
-    stopActivityIndicator();
     // A stored passcode the server refuses is dropped, so the next fingerprint leads to the enrolment.
     if (service.touchId())
         BKUtility::sharedUtility().deleteItemAsync();
@@ -422,7 +416,6 @@ void BKPassCodeViewController::loginServiceFailedPermanent(BKLoginService&) {
 void BKPassCodeViewController::updateAccountInfoServiceSeccessWithString(BKUpdateAccountInfoService&,
                                                                          const std::string&) {
     // Whatever the account list answered, the first run goes on.
-    stopActivityIndicator();
     playLoginFeedback(BKVibration::Always);
     if (firstLogin_)
         openFirstAccountList();
@@ -431,13 +424,11 @@ void BKPassCodeViewController::updateAccountInfoServiceSeccessWithString(BKUpdat
 }
 
 void BKPassCodeViewController::resetPasswordServiceWithString(BKResetPasswordService&, const std::string&) {
-    stopActivityIndicator();
     pushScreen(ownStoryboard(), "newResetPasscodeViewController");
 }
 
 void BKPassCodeViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
                                                                    const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
@@ -447,7 +438,6 @@ void BKPassCodeViewController::loginSimCardAfterInstallationRegisterMobile(BKLog
 }
 
 void BKPassCodeViewController::loginSimCardNeedPasscode(BKLogin4SimCardService&) {
-    stopActivityIndicator();
     playLoginFeedback(BKVibration::UnlessSilent);
     pushScreen(platform::Storyboard::named(BKLanguageStoryboardName()), "passcode4SimCardViewController");
 }
@@ -458,7 +448,6 @@ void BKPassCodeViewController::loginSimCardSuccess(BKLogin4SimCardService&) {
 
 void BKPassCodeViewController::loginSimCardPasscodeFailedFailedWithString(BKLogin4SimCardService&,
                                                                           const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
@@ -467,7 +456,6 @@ void BKPassCodeViewController::alertViewWillDismissWithButtonIndex(platform::Ale
 }
 
 void BKPassCodeViewController::showLockedAlert() {
-    stopActivityIndicator();
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
                                 BKLocalizedString("password.locked.forever"),
                                 std::dynamic_pointer_cast<platform::AlertViewDelegate>(sharedFrame()),
@@ -476,7 +464,6 @@ void BKPassCodeViewController::showLockedAlert() {
 }
 
 void BKPassCodeViewController::loginAccepted() {
-    stopActivityIndicator();
     playLoginFeedback(BKVibration::UnlessSilent);
     enterMainMenu();
 }

@@ -12,24 +12,17 @@ void BKPasscode4SimCardViewController::sendData() {
     if (!passesLoginPasscodeChecks())
         return;
     loginService_ = BKLogin4SimCardService::create(BKLogin4SimCardService::kLoginTypeWithPasscode);
-    loginService_->setPasscode(passcode_);
-    loginService_->setDelegate(std::dynamic_pointer_cast<BKLogin4SimCardServiceDelegate>(sharedFrame()));
+    loginService_->setPasscode(passcode());
     // The passcode goes into a request line, so it is screened once more right before it leaves.
-    if (BKPasscodeHasRefusedCharacter(passcode_)) {
-        showCheckAlert("APPLICATION_UI_NONASCII");
-        return;
-    }
-    loginService_->sendData();
+    sendCommand(*loginService_, {passcode()});
 }
 
 void BKPasscode4SimCardViewController::loginSimCardSuccess(BKLogin4SimCardService&) {
-    stopActivityIndicator();
     playLoginFeedback(BKVibration::UnlessSilent);
     enterMainMenu();
 }
 
 void BKPasscode4SimCardViewController::loginSimCardPasscodeFailedFailedWithString(BKLogin4SimCardService&,
                                                                                   const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }

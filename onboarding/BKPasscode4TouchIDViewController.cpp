@@ -41,35 +41,27 @@ void BKPasscode4TouchIDViewController::sendData() {
     if (!passesLoginPasscodeChecks())
         return;
     loginService_ = BKLogin4TouchIDService::create();
-    loginService_->setPasscode(passcode_);
-    loginService_->setDelegate(self());
+    loginService_->setPasscode(passcode());
     // The passcode goes into a request line, so it is screened once more right before it leaves.
-    if (BKPasscodeHasRefusedCharacter(passcode_)) {
-        showCheckAlert("APPLICATION_UI_NONASCII");
-        return;
-    }
-    loginService_->sendData();
+    sendCommand(*loginService_, {passcode()});
 }
 
 // --- Outcomes ------------------------------------------------------------------------------------
 
 void BKPasscode4TouchIDViewController::loginPasscodeSuccess(BKLogin4TouchIDService&) {
-    stopActivityIndicator();
     playLoginFeedback(BKVibration::UnlessSilent);
     // Not awaited: a failure to store shows its own alert over the main menu.
-    BKUtility::sharedUtility().addItemAsync(passcode_);
+    BKUtility::sharedUtility().addItemAsync(passcode());
     enterMainMenu();
 }
 
 void BKPasscode4TouchIDViewController::loginPasscodeFailedFailedWithString(BKLogin4TouchIDService&,
                                                                            const std::string& text) {
     BKUtility::sharedUtility().deleteItemAsync();
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
 void BKPasscode4TouchIDViewController::login4TouchIDServiceFailedPermanent(BKLogin4TouchIDService&) {
-    stopActivityIndicator();
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
                                 BKLocalizedString("password.locked.forever"),
                                 std::dynamic_pointer_cast<platform::AlertViewDelegate>(sharedFrame()),
@@ -79,18 +71,15 @@ void BKPasscode4TouchIDViewController::login4TouchIDServiceFailedPermanent(BKLog
 
 void BKPasscode4TouchIDViewController::alertViewWillDismissWithButtonIndex(platform::AlertView&, int) {
     resetPasswordService_ = BKResetPasswordService::create();
-    resetPasswordService_->setDelegate(self());
-    resetPasswordService_->sendData();
+    sendCommand(*resetPasswordService_);
 }
 
 void BKPasscode4TouchIDViewController::resetPasswordServiceWithString(BKResetPasswordService&,
                                                                       const std::string&) {
-    stopActivityIndicator();
     pushScreen(ownStoryboard(), "newResetPasscodeViewController");
 }
 
 void BKPasscode4TouchIDViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
                                                                            const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }

@@ -16,6 +16,8 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <array>
+
 namespace {
 constexpr int kPasscodeSection = 0;
 constexpr int kButtonSection = 1;
@@ -23,7 +25,16 @@ constexpr double kHeaderHeight = 110;
 constexpr double kHeaderInset = 5;
 constexpr double kHeaderLabelHeight = 100;
 constexpr double kButtonFooterHeight = 300;
+
+// The passcode and, on screens with two rows, its confirmation.
+constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
+    {kPasscodeSection, 0, "APPLICATION_UI_PASSCODE", "", 0, false, true, 0, '\0'},
+    {kPasscodeSection, 1, "APPLICATION_UI_CONFIRMPASSCODE", "", 1, false, true, 0, '\0'},
+}};
 } // namespace
+
+BKPasscodeFormViewController::BKPasscodeFormViewController()
+    : form_(kPasscodeRows, kButtonSection, std::string(kPasscodeCellIdentifier)) {}
 
 std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField(int row) const {
     auto table = const_cast<BKPasscodeFormViewController*>(this)->tableView();
@@ -34,14 +45,13 @@ std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField
 }
 
 void BKPasscodeFormViewController::viewDidLoad() {
-    passcode_.clear();
-    confirmpasscode_.clear();
+    form_.clear();
     setIsHideMenu(true);
     BKTableViewController::viewDidLoad();
     if (leftItemsSupplementBackButton())
         navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
-    BKRegisterTextFieldCells(*table, std::string(kPasscodeCellIdentifier));
+    form_.registerCells(*table);
     closeKeyboardOnTableTap();
 }
 
@@ -75,7 +85,7 @@ BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView
     if (auto field = cell->textValue()) {
         field->setTag(row);
         field->setPlaceholder(BKLocalizedString(placeholderKeyForRow(row)));
-        field->setText(row == 0 ? passcode_ : confirmpasscode_);
+        field->setText(row == 0 ? passcode() : confirmpasscode());
         field->setTextAlignment(BKLanguageTextAlignment());
         field->setReturnKeyType(platform::ReturnKeyType::Go);
         field->setClearsOnBeginEditing(false);
@@ -140,12 +150,7 @@ bool BKPasscodeFormViewController::textFieldShouldBeginEditing(platform::TextFie
 
 bool BKPasscodeFormViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    std::string newText = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    if (field.tag() == 0)
-        passcode_ = std::move(newText);
-    else if (field.tag() == 1)
-        confirmpasscode_ = std::move(newText);
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }
 
 bool BKPasscodeFormViewController::textFieldShouldReturn(platform::TextField&) {
@@ -172,11 +177,11 @@ void BKPasscodeFormViewController::buttonRowTapped() {
 bool BKPasscodeFormViewController::passesLoginPasscodeChecks() {
     view()->endEditing(true);
     std::string_view failure;
-    if (BKPasscodeHasRefusedCharacter(passcode_))
+    if (BKPasscodeHasRefusedCharacter(passcode()))
         failure = "APPLICATION_UI_NONASCII";
-    else if (passcode_.empty())
+    else if (passcode().empty())
         failure = "APPLICATION_UI_PLEASEENTERPASSCODE";
-    else if (!BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight))
+    else if (!BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight))
         failure = "APPLICATION_UI_PASSCODELENGTH";
     if (failure.empty())
         return true;
@@ -190,7 +195,7 @@ void BKPasscodeFormViewController::showCheckAlert(std::string_view messageKey) {
 }
 
 void BKPasscodeFormViewController::clearPasscodeField() {
-    passcode_.clear();
+    form_.setValue(0, "");
     if (auto field = passcodeField(0))
         field->setText("");
 }

@@ -2,6 +2,7 @@
 
 #include "onboarding/BKLoginFeedback.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>
@@ -29,8 +30,8 @@ public:
     static constexpr std::string_view kButtonCellIdentifier = "defaultCell";
 
     // What the customer has typed: "" when the view loads.
-    const std::string& passcode() const { return passcode_; }
-    const std::string& confirmpasscode() const { return confirmpasscode_; }
+    const std::string& passcode() const { return form_.value(0); }
+    const std::string& confirmpasscode() const { return form_.value(1); }
     // The player of the login sound, kept so that the sound plays to its end.
     const std::shared_ptr<platform::SoundPlayer>& player() const { return player_; }
     // The field of passcode row `row` while that row is on screen; null otherwise.
@@ -76,7 +77,7 @@ public:
     virtual void sendData() = 0;
 
 protected:
-    BKPasscodeFormViewController() = default;
+    BKPasscodeFormViewController();
 
     // --- What a screen supplies -------------------------------------------------------------------
     virtual int passcodeRowCount() const = 0;
@@ -111,7 +112,8 @@ protected:
     // missing.
     void pushScreen(const std::shared_ptr<platform::Storyboard>& storyboard, const std::string& identifier);
 
-    std::string passcode_;
-    std::string confirmpasscode_;
+    // The passcode rows (tags 0 and 1, the row numbers) and what was typed in them; the captions and
+    // placeholders are the screen's own.
+    BKForm form_;
     std::shared_ptr<platform::SoundPlayer> player_;
 };

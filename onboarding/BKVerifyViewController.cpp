@@ -27,6 +27,8 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::string_view kVerifyCellIdentifier = "verifyCell";
@@ -59,7 +61,18 @@ void deleteAllRows(platform::ManagedObjectContext& context, const char* entityNa
     }
 }
 
+// The reset flow's passcode and its confirmation, secure; the screen fills their cells itself.
+constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
+    {1, 0, "APPLICATION_UI_NEWPASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
+     static_cast<int>(BKVerifyViewController::kPasscodeFieldTag), false, true, 0, '\0'},
+    {1, 1, "APPLICATION_UI_CONFIRMPASSCODE", "APPLICATION_UI_CONFIRMPASSCODE",
+     static_cast<int>(BKVerifyViewController::kConfirmationFieldTag), false, true, 0, '\0'},
+}};
+
 } // namespace
+
+BKVerifyViewController::BKVerifyViewController()
+    : form_(kPasscodeRows, BKForm::kNoSendRow, std::string(kVerifyCellIdentifier)) {}
 
 std::shared_ptr<platform::TextField> BKVerifyViewController::codeField() const {
     auto table = const_cast<BKVerifyViewController*>(this)->tableView();
@@ -69,13 +82,12 @@ std::shared_ptr<platform::TextField> BKVerifyViewController::codeField() const {
 }
 
 void BKVerifyViewController::viewDidLoad() {
-    passcode_.clear();
-    confirmpasscode_.clear();
+    form_.clear();
     setIsHideMenu(true);
     BKTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
-    BKRegisterTextFieldCells(*table, std::string(kVerifyCellIdentifier));
+    form_.registerCells(*table);
     closeKeyboardOnTableTap();
 }
 
@@ -133,7 +145,7 @@ BKVerifyViewController::tableViewCellForRowAtIndexPath(platform::TableView& tabl
     field->setTag(confirmation ? kConfirmationFieldTag : kPasscodeFieldTag);
     field->setSecureTextEntry(true);
     field->setKeyboardType(platform::KeyboardType::Default);
-    field->setText(confirmation ? confirmpasscode_ : passcode_);
+    field->setText(confirmation ? confirmpasscode() : passcode());
     field->setPlaceholder(
         BKLocalizedString(confirmation ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSWORDFORMAT"));
     caption->setText(
@@ -188,16 +200,13 @@ void BKVerifyViewController::sendData() {
     const std::string code = field ? field->text() : std::string();
     if (code.empty())
         return;
-    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(code)) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                       "APPLICATION_UI_OK");
+    // The code is screened before the passcode checks of the reset, whichever flow this is.
+    if (!passesScreening({code}))
         return;
-    }
     if (mobileType_ == kMobileTypeRegistration) {
         registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeConfirm);
         registerService_->setConfirmCode(code);
-        registerService_->setDelegate(std::dynamic_pointer_cast<BKRegisterServiceDelegate>(sharedFrame()));
-        registerService_->sendData();
+        sendCommand(*registerService_);
         return;
     }
     if (isResetFlow()) {
@@ -207,29 +216,25 @@ void BKVerifyViewController::sendData() {
             return;
         }
         resetConfirmService_ = BKResetConfirmService::create();
-        resetConfirmService_->setDelegate(
-            std::dynamic_pointer_cast<BKResetConfirmServiceDelegate>(sharedFrame()));
         resetConfirmService_->setConfirmCode(code);
-        resetConfirmService_->setPasscode(passcode_);
-        resetConfirmService_->sendData();
+        resetConfirmService_->setPasscode(passcode());
+        sendCommand(*resetConfirmService_);
         return;
     }
     changeService_ = BKMobileChangeStepTwoService::create();
-    changeService_->setDelegate(
-        std::dynamic_pointer_cast<BKMobileChangeStepTwoServiceDelegate>(sharedFrame()));
     changeService_->setMobileNumber(mobileNumber_);
     changeService_->setConfirmCode(code);
-    changeService_->sendData();
+    sendCommand(*changeService_);
 }
 
 std::string_view BKVerifyViewController::failedPasscodeCheck() const {
-    if (BKPasscodeHasRefusedCharacter(passcode_))
+    if (BKPasscodeHasRefusedCharacter(passcode()))
         return "APPLICATION_UI_NONASCII";
-    if (passcode_.empty())
+    if (passcode().empty())
         return "APPLICATION_UI_PLEASEENTERPASSCODE";
-    if (!BKPasscodeMatchesPattern(passcode_, BKPasscodeLength::Eight) || BKPasscodeHasRun(passcode_))
+    if (!BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight) || BKPasscodeHasRun(passcode()))
         return "APPLICATION_UI_PASSCODELENGTH";
-    if (confirmpasscode_ != passcode_)
+    if (confirmpasscode() != passcode())
         return "APPLICATION_UI_PASSCODEANDCONFIRMWRONG";
     return {};
 }
@@ -238,22 +243,16 @@ std::string_view BKVerifyViewController::failedPasscodeCheck() const {
 
 bool BKVerifyViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    if (field.tag() != kPasscodeFieldTag && field.tag() != kConfirmationFieldTag)
-        return true;
-    std::string newText = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    (field.tag() == kConfirmationFieldTag ? confirmpasscode_ : passcode_) = std::move(newText);
-    return true;
+    return form_.shouldChangeCharacters(field, location, length, replacement);
 }
 
 // --- Outcomes ------------------------------------------------------------------------------------
 
 void BKVerifyViewController::registerServiceRegisterMobile(BKRegisterService&, const std::string&) {
-    stopActivityIndicator();
     pushPasscodeScreen();
 }
 
 void BKVerifyViewController::registerServiceFailedPermanent(BKRegisterService&) {
-    stopActivityIndicator();
     auto alert =
         platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
                                     BKLocalizedString("password.locked.forever.inRegister"),
@@ -267,25 +266,20 @@ void BKVerifyViewController::alertViewWillDismissWithButtonIndex(platform::Alert
     if (lockedAlert_.lock().get() != &alertView)
         return;
     resetPasswordService_ = BKResetPasswordService::create();
-    resetPasswordService_->setDelegate(
-        std::dynamic_pointer_cast<BKResetPasswordServiceDelegate>(sharedFrame()));
-    resetPasswordService_->sendData();
+    sendCommand(*resetPasswordService_);
 }
 
 void BKVerifyViewController::resetPasswordServiceWithString(BKResetPasswordService&, const std::string&) {
-    stopActivityIndicator();
     pushFromStoryboard("newResetPasscodeViewController");
 }
 
 void BKVerifyViewController::resetPasswordServiceFailedWithError(BKResetPasswordService&,
                                                                  const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
 void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
                                                                          const std::string& text) {
-    stopActivityIndicator();
     if (text.empty()) {
         pushPasscodeScreen();
         return;
@@ -303,13 +297,11 @@ void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobil
 }
 
 void BKVerifyViewController::resetConfirmServiceWithPassCode(BKResetConfirmService&, const std::string&) {
-    stopActivityIndicator();
     finishReset();
 }
 
 void BKVerifyViewController::resetConfirmServiceFailedWithError(BKResetConfirmService&,
                                                                 const std::string& text) {
-    stopActivityIndicator();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 

@@ -6,6 +6,7 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstdint>
@@ -53,7 +54,7 @@ public:
     // The code field's tag, apart from the passcode fields' so that typing a code is never kept as one.
     static constexpr std::int64_t kCodeFieldTag = 2;
 
-    BKVerifyViewController() = default;
+    BKVerifyViewController();
     std::string className() const override { return "BKVerifyViewController"; }
 
     std::int32_t MobileType() const { return mobileType_; }
@@ -62,8 +63,8 @@ public:
     const std::string& MobileNumber() const { return mobileNumber_; }
     void setMobileNumber(std::string number) { mobileNumber_ = std::move(number); }
     // The reset flow: the passcode and its confirmation as typed; both "" when the view loads.
-    const std::string& passcode() const { return passcode_; }
-    const std::string& confirmpasscode() const { return confirmpasscode_; }
+    const std::string& passcode() const { return form_.value(kPasscodeFieldTag); }
+    const std::string& confirmpasscode() const { return form_.value(kConfirmationFieldTag); }
 
     const std::shared_ptr<BKRegisterService>& registerService() const { return registerService_; }
     const std::shared_ptr<BKMobileChangeStepTwoService>& mobileChangeService() const {
@@ -131,8 +132,8 @@ private:
 
     std::int32_t mobileType_ = kMobileTypeRegistration;
     std::string mobileNumber_;
-    std::string passcode_;
-    std::string confirmpasscode_;
+    // The reset flow's passcode rows and what was typed in them; the code is read from its field.
+    BKForm form_;
     std::shared_ptr<BKRegisterService> registerService_;
     std::shared_ptr<BKMobileChangeStepTwoService> changeService_;
     std::shared_ptr<BKResetConfirmService> resetConfirmService_;

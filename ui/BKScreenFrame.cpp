@@ -1,5 +1,6 @@
 #include "ui/BKScreenFrame.h"
 
+#include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
@@ -29,6 +30,7 @@
 #include "ui/VXActivityIndicator.h"
 #include "ui/VXButton.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -272,10 +274,8 @@ void BKScreenFrame::btnSubMenu_tap(std::int64_t tag) {
     }
     case 1:
         checkVersionService_ = BKCheckVersionService::create();
-        checkVersionService_->setDelegate(
-            std::static_pointer_cast<BKCheckVersionServiceDelegate>(sharedFrame()));
         checkVersionService_->setCurrentVersion(std::string(kBKCheckedClientVersion));
-        checkVersionService_->sendData();
+        sendCommand(*checkVersionService_);
         toggleMenu();
         break;
     case 2:
@@ -294,8 +294,7 @@ void BKScreenFrame::btnSubMenu_tap(std::int64_t tag) {
 
 void BKScreenFrame::sendLogout() {
     logoutService_ = BKLogoutService::create();
-    logoutService_->setDelegate(std::static_pointer_cast<BKLogoutServiceDelegate>(sharedFrame()));
-    logoutService_->sendData();
+    sendCommand(*logoutService_);
 }
 
 // --- Help ----------------------------------------------------------------------------------------
@@ -351,27 +350,57 @@ void BKScreenFrame::showPlainAlert(std::string_view titleKey, const std::string&
         ->show();
 }
 
-void BKScreenFrame::serviceStart(BKService&) {
+// --- Sending -------------------------------------------------------------------------------------
+
+bool BKScreenFrame::passesScreening(std::initializer_list<std::string_view> inputs) {
+    for (const std::string_view input : inputs) {
+        if (checkIfHasAsciiCharacterOrAmpersand(input)) {
+            showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
+                           "APPLICATION_UI_OK");
+            return false;
+        }
+    }
+    return true;
+}
+
+BKSendResult BKScreenFrame::sendCommand(BKService& command, std::initializer_list<std::string_view> inputs) {
+    command.setDelegate(std::static_pointer_cast<BKServiceDelegate>(sharedFrame()));
+    if (!passesScreening(inputs))
+        return BKSendResult::Refused;
+    return command.sendData();
+}
+
+void BKScreenFrame::serviceStart(BKService& service) {
     // A second command started before the first one ended must not leave the first overlay behind.
     stopActivityIndicator();
     activityIndicator_ = platform::View::make<VXActivityIndicator>();
     activityIndicator_->startAnimating();
+    std::erase_if(startedCommands_, [](const auto& started) { return started.expired(); });
+    startedCommands_.push_back(service.weak_from_this());
 }
 
-void BKScreenFrame::serviceTimeOut(BKService&) {
+void BKScreenFrame::serviceWillReportOutcome(BKService& service) {
+    // Any started command's end takes the overlay away, as every outcome handler once did by itself;
+    // a request sent in the background (the main menu's account refresh) never showed one and leaves
+    // the overlay of another command alone.
+    const auto started =
+        std::find_if(startedCommands_.begin(), startedCommands_.end(),
+                     [&service](const auto& command) { return command.lock().get() == &service; });
+    if (started == startedCommands_.end())
+        return;
+    startedCommands_.erase(started);
     stopActivityIndicator();
 }
 
-void BKScreenFrame::serviceNetworkUnavailable(BKService&) {
-    stopActivityIndicator();
-}
+void BKScreenFrame::serviceTimeOut(BKService&) {}
+
+void BKScreenFrame::serviceNetworkUnavailable(BKService&) {}
 
 std::string_view BKScreenFrame::sessionExpireTitleKey() const {
     return "APPLICATION_UI_ATTENTION";
 }
 
 void BKScreenFrame::serviceSessionExpire(BKService&) {
-    stopActivityIndicator();
     frameScreen().view()->endEditing(true);
     goToLoginPage();
     showPlainAlert(sessionExpireTitleKey(), BKLocalizedString("session.invalid"), "APPLICATION_UI_OK");
@@ -382,7 +411,6 @@ bool BKScreenFrame::handleSpecialFailure(const platform::Error&) {
 }
 
 void BKScreenFrame::serviceFailedWithError(BKService&, const platform::Error& error) {
-    stopActivityIndicator();
     const std::string text = BKLocalizedString("APPLICATION_UI_COULDNOTCONNECT");
     if (error.code == kCannotConnectToHost) {
         showPlainAlert("APPLICATION_UI_ATTENTION1", text, "APPLICATION_UI_CANCEL");
@@ -395,14 +423,12 @@ void BKScreenFrame::serviceFailedWithError(BKService&, const platform::Error& er
 }
 
 void BKScreenFrame::serviceWafFailedAndGoMobilePage(BKService&, const std::string& text, bool goMobilePage) {
-    stopActivityIndicator();
     if (goMobilePage)
         showMobilePage();
     showPlainAlert("APPLICATION_UI_ATTENTION1", text, "APPLICATION_UI_OK");
 }
 
 void BKScreenFrame::checkVersionServiceSeccessWithString(BKCheckVersionService&, const std::string& text) {
-    stopActivityIndicator();
     if (text.find("www") != std::string::npos)
         createAlertViewContent(
             platform::formatTemplate("%@ %@", {text, BKLocalizedString("version.update")}));
@@ -411,7 +437,6 @@ void BKScreenFrame::checkVersionServiceSeccessWithString(BKCheckVersionService&,
 }
 
 void BKScreenFrame::logoutServiceSeccess(BKLogoutService&) {
-    stopActivityIndicator();
     goToLoginPage();
 }
 

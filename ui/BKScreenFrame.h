@@ -3,7 +3,10 @@
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 
+#include "core/BKService.h"
+
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,8 +45,8 @@ public:
     ~BKScreenFrame() override;
 
     // --- State ------------------------------------------------------------------------------------
-    // The loading overlay of the command in flight. Subclasses stop it in their own success and
-    // failure handlers.
+    // The loading overlay of the command in flight. serviceStart puts it up and
+    // serviceWillReportOutcome takes it away before any outcome of the command reaches the screen.
     const std::shared_ptr<VXActivityIndicator>& activityIndicator() const { return activityIndicator_; }
     void setActivityIndicator(std::shared_ptr<VXActivityIndicator> indicator);
     // YES while the drop-down menu is open (from the start of its opening slide to the start of its
@@ -86,15 +89,29 @@ public:
     // Makes a new passcode screen the window's root by the flip.
     void goToLoginPage();
 
+    // --- Sending commands ---------------------------------------------------------------------------
+    // The one way a screen sends a command: the screen becomes the command's delegate; when one of
+    // `inputs` (the typed values the command carries) holds a character a request field cannot carry,
+    // the "APPLICATION_UI_NONASCII" alert is shown and nothing is sent (Refused); otherwise the command
+    // is sent, serviceStart covers the window with the overlay and serviceWillReportOutcome takes it
+    // away again, so no outcome handler deals with the overlay.
+    BKSendResult sendCommand(BKService& command, std::initializer_list<std::string_view> inputs = {});
+    // True when every one of `inputs` may go into a request field; otherwise shows the
+    // "APPLICATION_UI_NONASCII" alert and answers false.
+    static bool passesScreening(std::initializer_list<std::string_view> inputs);
+
     // --- Outcomes of commands -----------------------------------------------------------------------
     // Stops the overlay of an earlier command still shown, then covers the window with a new one.
     void serviceStart(BKService& service) override;
+    // The command's request has ended: the overlay goes before the outcome is told.
+    void serviceWillReportOutcome(BKService& service) override;
+    // The default outcomes below find the overlay gone already.
     void serviceTimeOut(BKService& service) override;
     void serviceSessionExpire(BKService& service) override;
     void serviceFailedWithError(BKService& service, const platform::Error& error) override;
     void serviceWafFailedAndGoMobilePage(BKService& service, const std::string& text,
                                          bool goMobilePage) override;
-    // The command has shown its own no-connection alert; the overlay goes.
+    // The command has shown its own no-connection alert; nothing more to do.
     void serviceNetworkUnavailable(BKService& service) override;
     // An answer holding "www" offers the update panel; any other is shown in an alert.
     void checkVersionServiceSeccessWithString(BKCheckVersionService& service,
@@ -135,7 +152,7 @@ protected:
     // The title key of the expired-login alert.
     virtual std::string_view sessionExpireTitleKey() const;
     // A connection failure that a base treats apart from the common two cases; true when handled
-    // (the overlay is already stopped).
+    // (the overlay is gone already).
     virtual bool handleSpecialFailure(const platform::Error& error);
     // The screen's class name, as its help and title keys use it.
     std::string screenClassName() const;
@@ -147,7 +164,8 @@ protected:
     void applyThemeColors();
     // The localised title of the screen: the key made with "%@_Title" and the class name.
     std::string localizedScreenTitle() const;
-    // Stops the loading overlay if there is one.
+    // Stops the loading overlay if there is one. Outcome handlers need not: the overlay is gone
+    // before any outcome is told (serviceWillReportOutcome).
     void stopActivityIndicator();
     // Shows the platform's plain alert: localised title, message as given, one localised button.
     static void showPlainAlert(std::string_view titleKey, const std::string& message,
@@ -162,6 +180,8 @@ protected:
 
 private:
     std::shared_ptr<VXActivityIndicator> activityIndicator_;
+    // The commands that told serviceStart and have not yet reported their outcome.
+    std::vector<std::weak_ptr<BKService>> startedCommands_;
     bool isAnimated_ = false;
     std::shared_ptr<platform::View> overalView_;
     std::shared_ptr<platform::View> menuView_;

@@ -181,6 +181,7 @@ TEST_F(ScreenFrameTest, ConnectionFailuresAreWordedByCode) {
             screen = showPlain();
         auto command = someCommand();
         screen->serviceStart(*command);
+        screen->serviceWillReportOutcome(*command);
         screen->serviceFailedWithError(*command,
                                        platform::Error{"NSURLErrorDomain", c.code, "Bad registration"});
         EXPECT_FALSE(isCovered()) << c.code;
@@ -212,6 +213,7 @@ TEST_F(ScreenFrameTest, AnExpiredLoginFlipsToThePasscodeScreenAndThenAlerts) {
             screen = showPlain();
         auto command = someCommand();
         screen->serviceStart(*command);
+        screen->serviceWillReportOutcome(*command);
         screen->serviceSessionExpire(*command);
         EXPECT_FALSE(isCovered());
         const auto alert = driver.visibleAlert();
@@ -246,16 +248,70 @@ TEST_F(ScreenFrameTest, AnOverlayNeverOutlivesItsCommand) {
     screen->serviceStart(*first);
     EXPECT_FALSE(firstOverlay->superview());
     EXPECT_TRUE(isCovered());
+    screen->serviceWillReportOutcome(*first);
     screen->serviceTimeOut(*first);
     EXPECT_FALSE(isCovered());
 
     // Without a network the command alerts by itself and the screen uncovers.
     reachability->setFlags(std::nullopt);
     auto logout = BKLogoutService::create();
-    logout->setDelegate(std::static_pointer_cast<BKLogoutServiceDelegate>(screen));
-    EXPECT_EQ(logout->sendData(), BKSendResult::NetworkUnavailable);
+    EXPECT_EQ(screen->sendCommand(*logout), BKSendResult::NetworkUnavailable);
     EXPECT_FALSE(isCovered());
     EXPECT_EQ(env.alerts().alerts().size(), 1u);
+}
+
+// A table screen hears a logout's answer and does nothing with it, and its base does nothing on a
+// time-out: whatever the outcome, the overlay is gone before the screen hears it.
+TEST_F(ScreenFrameTest, NoOutcomeLeavesTheOverlayUpEvenWhenTheScreenDoesNothing) {
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+        double wait;
+    };
+    const std::vector<Case> cases = {
+        {"answer", ScriptedReply::ok("lgt0"), 1},
+        {"expired login", ScriptedReply::ok("session.invalid"), 1},
+        {"transport failure", ScriptedReply::failure(platform::Error{"NSURLErrorDomain", -1004, ""}), 1},
+        {"time-out", ScriptedReply::silence(), 151},
+    };
+    for (const auto& c : cases) {
+        network->expect(request("lgt"), c.reply);
+        auto screen = showTable();
+        auto command = BKLogoutService::create();
+        EXPECT_EQ(screen->sendCommand(*command), BKSendResult::Sent) << c.name;
+        EXPECT_TRUE(isCovered()) << c.name;
+        driver.advance(c.wait);
+        EXPECT_FALSE(isCovered()) << c.name;
+        while (driver.visibleAlert())
+            driver.tapAlertButton(0);
+        driver.advance(1);
+    }
+}
+
+TEST_F(ScreenFrameTest, SendingScreensTheInputsAndAnsweringARefusalSendsNothing) {
+    auto screen = showPlain();
+    auto command = BKLogoutService::create();
+    EXPECT_EQ(screen->sendCommand(*command, {"1234", "12&4"}), BKSendResult::Refused);
+    EXPECT_FALSE(isCovered());
+    EXPECT_TRUE(network->requestBodies().empty());
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, BKLocalizedString("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(command->delegate().get(), static_cast<BKLogoutServiceDelegate*>(screen.get()));
+}
+
+// The main menu's account refresh goes in the background without an overlay; its answer leaves the
+// overlay of a command the screen sent meanwhile until that command ends.
+TEST_F(ScreenFrameTest, ABackgroundRequestLeavesAnotherCommandsOverlayAlone) {
+    auto screen = showPlain();
+    auto background = BKLogoutService::create();
+    background->setDelegate(std::static_pointer_cast<BKLogoutServiceDelegate>(screen));
+    auto shown = BKLogoutService::create();
+    screen->serviceStart(*shown);
+    screen->serviceWillReportOutcome(*background);
+    EXPECT_TRUE(isCovered());
+    screen->serviceWillReportOutcome(*shown);
+    EXPECT_FALSE(isCovered());
 }
 
 TEST_F(ScreenFrameTest, LogoutFromAPlainScreenWaitsForTheAnswer) {

@@ -1,0 +1,100 @@
+#include "platform/view/TextField.h"
+#include "testing/TestEnvironment.h"
+#include "ui/BKForm.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum Tag : int { kCode = 0, kAccount = 1, kCard = 2 };
+
+// A code without a limit, a 13-character account number and a 16-digit card number shown in groups,
+// two sections and the send row in the third.
+constexpr std::array<BKFormRow, 3> kRows = {{
+    {0, 0, "APPLICATION_UI_VERIFICATIONCODE", "", kCode, true, false, 0, '\0'},
+    {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", kAccount, true, false, 13, '\0'},
+    {1, 1, "APPLICATION_UI_CARDNUMBER", "", kCard, true, false, 16, '-'},
+}};
+
+class FormTest : public ::testing::Test {
+protected:
+    testing_support::TestEnvironment env;
+    BKForm form{kRows, 2, "formCell"};
+};
+
+TEST_F(FormTest, TheTableHasTheDeclaredRowsAndTheSendRowLast) {
+    EXPECT_EQ(form.numberOfSections(), 3);
+    EXPECT_EQ(form.numberOfRows(0), 1);
+    EXPECT_EQ(form.numberOfRows(1), 2);
+    EXPECT_EQ(form.numberOfRows(2), 1);
+    EXPECT_EQ(form.numberOfRows(3), 0);
+    ASSERT_NE(form.rowAt({1, 1}), nullptr);
+    EXPECT_EQ(form.rowAt({1, 1})->tag, kCard);
+    EXPECT_EQ(form.rowAt({2, 0}), nullptr);
+    EXPECT_TRUE(form.isSendRow({2, 0}));
+    EXPECT_FALSE(form.isSendRow({1, 0}));
+
+    // A form sent from elsewhere ends with its last field section.
+    const BKForm noSendRow(kRows, BKForm::kNoSendRow, "formCell");
+    EXPECT_EQ(noSendRow.numberOfSections(), 2);
+}
+
+// Each case is one change to the field of a row as it stands: what the field answers, what it shows
+// afterwards and the value the form keeps.
+TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
+    struct Case {
+        const char* name;
+        int tag;
+        std::string before;
+        std::size_t location;
+        std::size_t length;
+        std::string replacement;
+        bool accepted;
+        std::string shown;
+        std::string value;
+    };
+    const std::vector<Case> cases = {
+        {"typing into an empty field", kCode, "", 0, 0, "7", true, "", "7"},
+        // Ranges count UTF-16 units: the emoji is two, so the range after it starts at 2.
+        {"after a character outside the basic plane", kCode, "\xF0\x9F\x98\x80", 2, 0, "1", true,
+         "\xF0\x9F\x98\x80",
+         "\xF0\x9F\x98\x80"
+         "1"},
+        {"Persian digits replace a range", kCode, "1234", 1, 2, "\xDB\xB5", true, "1234",
+         "1\xDB\xB5"
+         "4"},
+        {"the thirteenth character fits", kAccount, "123456789012", 12, 0, "3", true, "123456789012",
+         "1234567890123"},
+        {"a fourteenth is refused", kAccount, "1234567890123", 13, 0, "4", false, "1234567890123", ""},
+        {"a paste too long is refused whole", kAccount, "", 0, 0, "12345678901234", false, "", ""},
+        {"a paste that fits is one change", kAccount, "", 0, 0, "1234567890123", true, "", "1234567890123"},
+        {"the card is regrouped", kCard, "6045-5", 6, 0, "5", false, "6045-55", "604555"},
+        {"a pasted card is regrouped at once", kCard, "", 0, 0, "6045551234567890", false,
+         "6045-5512-3456-7890", "6045551234567890"},
+        {"a seventeenth card digit is refused", kCard, "6045-5512-3456-7890", 19, 0, "1", false,
+         "6045-5512-3456-7890", ""},
+    };
+    for (const auto& c : cases) {
+        form.clear();
+        auto field = platform::View::make<platform::TextField>(platform::Rect(0, 0, 100, 40));
+        field->setTag(c.tag);
+        field->setText(c.before);
+        EXPECT_EQ(form.shouldChangeCharacters(*field, c.location, c.length, c.replacement), c.accepted)
+            << c.name;
+        EXPECT_EQ(field->text(), c.shown) << c.name;
+        EXPECT_EQ(form.value(c.tag), c.value) << c.name;
+    }
+}
+
+TEST_F(FormTest, AFieldOfNoRowIsLeftAlone) {
+    auto field = platform::View::make<platform::TextField>(platform::Rect(0, 0, 100, 40));
+    field->setTag(42);
+    EXPECT_TRUE(form.shouldChangeCharacters(*field, 0, 0, "x"));
+    EXPECT_EQ(form.value(42), "");
+}
+
+} // namespace

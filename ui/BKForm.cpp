@@ -1,0 +1,115 @@
+#include "ui/BKForm.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKTextFieldCell.h"
+
+#include <algorithm>
+
+BKForm::BKForm(std::span<const BKFormRow> rows, int sendSection, std::string fieldCellIdentifier)
+    : rows_(rows), sendSection_(sendSection), fieldCellIdentifier_(std::move(fieldCellIdentifier)) {}
+
+const std::string& BKForm::value(int tag) const {
+    static const std::string kNothing;
+    const auto found = values_.find(tag);
+    return found == values_.end() ? kNothing : found->second;
+}
+
+void BKForm::setValue(int tag, std::string value) {
+    values_[tag] = std::move(value);
+}
+
+void BKForm::clear() {
+    values_.clear();
+}
+
+int BKForm::numberOfSections() const {
+    int last = sendSection_;
+    for (const auto& row : rows_)
+        last = std::max(last, row.section);
+    return last + 1;
+}
+
+int BKForm::numberOfRows(int section) const {
+    if (section == sendSection_)
+        return 1;
+    int count = 0;
+    for (const auto& row : rows_)
+        count += row.section == section ? 1 : 0;
+    return count;
+}
+
+const BKFormRow* BKForm::rowAt(platform::IndexPath indexPath) const {
+    for (const auto& row : rows_) {
+        if (row.section == indexPath.section && row.row == indexPath.row)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool BKForm::isSendRow(platform::IndexPath indexPath) const {
+    return indexPath.section == sendSection_ && indexPath.row == 0;
+}
+
+const BKFormRow* BKForm::rowWithTag(int tag) const {
+    for (const auto& row : rows_) {
+        if (row.tag == tag)
+            return &row;
+    }
+    return nullptr;
+}
+
+std::string BKForm::shownText(const BKFormRow& row) const {
+    const std::string& typed = value(row.tag);
+    return row.digitGroupSeparator != '\0' ? groupDigitsByFour(typed, row.digitGroupSeparator) : typed;
+}
+
+void BKForm::registerCells(platform::TableView& table) const {
+    BKRegisterTextFieldCells(table, fieldCellIdentifier_);
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKForm::fieldCell(platform::TableView& table, platform::IndexPath indexPath,
+                  const std::shared_ptr<platform::TextFieldDelegate>& delegate) const {
+    const BKFormRow* row = rowAt(indexPath);
+    if (!row)
+        return nullptr;
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        table.dequeueReusableCellWithIdentifier(fieldCellIdentifier_));
+    if (cell)
+        fillFieldCell(*cell, *row, delegate);
+    return cell;
+}
+
+void BKForm::fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
+                           const std::shared_ptr<platform::TextFieldDelegate>& delegate) const {
+    BKFieldRow fieldRow;
+    fieldRow.caption = BKLocalizedString(row.captionKey);
+    fieldRow.placeholder = row.placeholderKey.empty() ? std::string() : BKLocalizedString(row.placeholderKey);
+    fieldRow.text = shownText(row);
+    fieldRow.tag = row.tag;
+    fieldRow.keyboard = row.numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
+    fieldRow.secure = row.secure;
+    BKFillFieldRow(cell, fieldRow, delegate);
+}
+
+bool BKForm::shouldChangeCharacters(platform::TextField& field, std::size_t location, std::size_t length,
+                                    const std::string& replacement) {
+    const BKFormRow* row = rowWithTag(static_cast<int>(field.tag()));
+    if (!row)
+        return true;
+    std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
+    if (row->digitGroupSeparator != '\0')
+        after = platform::replacingOccurrences(after, std::string(1, row->digitGroupSeparator), "");
+    const bool fits = row->maximumLength == 0 || platform::utf16Length(after) <= row->maximumLength;
+    if (fits)
+        values_[row->tag] = std::move(after);
+    if (row->digitGroupSeparator == '\0')
+        return fits;
+    // The field shows the grouping the form makes, never the raw change.
+    if (fits)
+        field.setText(shownText(*row));
+    return false;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class TableViewCell;
+} // namespace platform
+
+class BKTextFieldCell;
+
+// One caption-and-field row of a form, as a form screen declares it in a constant table. Every field
+// is given in the table (no designated initialisers), in this order.
+struct BKFormRow {
+    int section;
+    int row;
+    std::string_view captionKey;
+    // The placeholder's key; the caption's when empty.
+    std::string_view placeholderKey;
+    // The field's tag: the screen's name for the row and the key of its value.
+    int tag;
+    // The numeric keyboard (BKNumericKeyboardType) rather than the default one.
+    bool numeric;
+    bool secure;
+    // The most UTF-16 characters the value may hold; a change that would make it longer is refused
+    // whole. 0: no limit.
+    std::size_t maximumLength;
+    // Not '\0': the field shows the digits in groups of four joined by this character while the value
+    // keeps the digits alone; the form rewrites the field itself, so the change is refused.
+    char digitGroupSeparator;
+};
+
+// The model of a form table: field rows in sections and a send row alone in its section. It
+// supplies the table's counts and cells, keeps what was typed in each row (a reused cell shows the
+// value of the row it now stands for) and applies the text changes (UTF-16 ranges, maximum lengths,
+// digit grouping; a paste arrives as one change and is taken or refused whole). The screen keeps the
+// headers, the checks and what it sends (BKScreenFrame::sendCommand screens the values). Main thread
+// only.
+class BKForm {
+public:
+    // `rows` must outlive the form (a screen's constant table). The send row is row 0 of
+    // `sendSection`; a form sent from elsewhere (a toolbar) passes kNoSendRow. A screen whose table
+    // holds more than the form answers for its other sections itself.
+    static constexpr int kNoSendRow = -1;
+    BKForm(std::span<const BKFormRow> rows, int sendSection, std::string fieldCellIdentifier);
+
+    // --- Values ---------------------------------------------------------------------------------
+    // What was typed in the row of `tag` ("" before anything was): digits alone in a grouped row.
+    const std::string& value(int tag) const;
+    void setValue(int tag, std::string value);
+    // Every value back to "".
+    void clear();
+
+    // --- Table ----------------------------------------------------------------------------------
+    // The sections up to the last one that holds a row of the form.
+    int numberOfSections() const;
+    // The form's rows in `section` (the send row counted).
+    int numberOfRows(int section) const;
+    // The field row at `indexPath`, or null (the send row, or outside the form).
+    const BKFormRow* rowAt(platform::IndexPath indexPath) const;
+    bool isSendRow(platform::IndexPath indexPath) const;
+    // Makes the table's field cells caption-and-field rows as wide as the table is now.
+    void registerCells(platform::TableView& table) const;
+    // The field row's cell: caption, placeholder, tag, keyboard, secure entry and the row's value as
+    // the field shows it, `delegate` answering for the field. Null for any other path.
+    std::shared_ptr<platform::TableViewCell>
+    fieldCell(platform::TableView& table, platform::IndexPath indexPath,
+              const std::shared_ptr<platform::TextFieldDelegate>& delegate) const;
+    // The same filling for a cell the screen has dequeued itself (a screen whose rows move, or share
+    // their cells with a row of its own).
+    void fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
+                       const std::shared_ptr<platform::TextFieldDelegate>& delegate) const;
+    // The row of the field tagged `tag`, or null.
+    const BKFormRow* rowWithTag(int tag) const;
+
+    // --- Typing ---------------------------------------------------------------------------------
+    // The field delegate's answer for a change of `length` characters at `location` to
+    // `replacement` in the field of a row of this form; a field of no row is left to itself (true).
+    bool shouldChangeCharacters(platform::TextField& field, std::size_t location, std::size_t length,
+                                const std::string& replacement);
+
+private:
+    std::string shownText(const BKFormRow& row) const;
+
+    std::span<const BKFormRow> rows_;
+    int sendSection_;
+    std::string fieldCellIdentifier_;
+    std::map<int, std::string> values_;
+};
