@@ -1,15 +1,14 @@
 #include "accounts/BKAccountManagementViewController.h"
 
-#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAddAccountViewController.h"
 #include "accounts/BKDeleteAccountService.h"
 #include "accounts/BKSetDefaultAccountService.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "core/model/Account.h"
-#include "onboarding/BKChangePasscodeViewController.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -22,6 +21,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/Window.h"
 #include "ui/BKAccountManagementCell.h"
+#include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKTheme.h"
 
 #include <string_view>
@@ -472,9 +472,9 @@ void BKAccountManagementViewController::pushChangePassword(const std::shared_ptr
     const auto navigation = navigationController();
     if (!screen || !navigation)
         return;
-    if (auto change = std::dynamic_pointer_cast<BKChangePasscodeViewController>(screen)) {
+    if (auto change = std::dynamic_pointer_cast<BKPasscodeChangeScreen>(screen)) {
         change->setAccount(account);
-        change->setPassCodeType(BKChangePasscodeViewController::kTypeAccountPasswordOfGivenAccount);
+        change->setPassCodeType(BKPasscodeChangeScreen::kTypeAccountPasswordOfGivenAccount);
     }
     navigation->pushViewController(screen, true);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "accounts/BKAccountManagementViewControllerDelegate.h"
 #include "accounts/BKDeleteAccountServiceDelegate.h"
 #include "accounts/BKSetDefaultAccountServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
 #include "platform/view/ActionSheetDelegate.h"
 #include "platform/view/IndexPath.h"
+#include "ui/BKAccountListScreen.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstdint>
@@ -34,14 +34,12 @@ class BKUpdateAccountInfoService;
 // The screen owns the commands it sent last (one of each kind, replaced on every request) and holds its
 // delegate weakly. Main thread only.
 class BKAccountManagementViewController : public BKTableViewController,
+                                          public BKAccountListScreen,
                                           public platform::ActionSheetDelegate,
                                           public BKDeleteAccountServiceDelegate,
                                           public BKSetDefaultAccountServiceDelegate,
                                           public BKUpdateAccountInfoServiceDelegate {
 public:
-    // Values of AccountManagementType.
-    static constexpr std::int32_t kPickerType = 0;
-    static constexpr std::int32_t kManagementType = 1;
     // The row sheet's buttons, by index; the cancel button follows them.
     enum SheetButton : int {
         kSheetSetDefault = 0,
@@ -63,14 +61,14 @@ public:
     // 0 picker, 1 management; with any other value the list shows without toolbar and a tap does
     // nothing.
     std::int32_t AccountManagementType() const { return accountManagementType_; }
-    void setAccountManagementType(std::int32_t type) { accountManagementType_ = type; }
+    void setAccountManagementType(std::int32_t type) override { accountManagementType_ = type; }
     // Which accounts are listed: 1, 2 and 3 only those whose code begins with "j", "k" or "p" (case
     // folded); any other value all of them.
     std::int32_t AccountType() const { return accountType_; }
     void setAccountType(std::int32_t type) { accountType_ = type; }
     // The form that hears the picked account; held weakly.
     std::shared_ptr<BKAccountManagementViewControllerDelegate> delegate() const { return delegate_.lock(); }
-    void setDelegate(std::weak_ptr<BKAccountManagementViewControllerDelegate> delegate) {
+    void setDelegate(std::weak_ptr<BKAccountManagementViewControllerDelegate> delegate) override {
         delegate_ = std::move(delegate);
     }
     bool initialSettings() const { return initialSettings_; }

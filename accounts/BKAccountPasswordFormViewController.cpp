@@ -1,7 +1,7 @@
 #include "accounts/BKAccountPasswordFormViewController.h"
 
-#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountManagementViewController.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"

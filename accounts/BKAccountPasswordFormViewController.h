@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/BKAccountManagementViewControllerDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKAccountManagementViewControllerDelegate.h"
 #include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 

@@ -1,12 +1,11 @@
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 
-#include "accounts/BKAccountKindName.h"
 #include "accounts/BKGetAccountPasswordService.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
-#include "onboarding/BKChangePasscodeViewController.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/AlertView.h"
@@ -18,6 +17,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
+#include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -173,12 +173,12 @@ void BKAccountPasswordWithCardViewController::alertViewClickedButtonAtIndex(plat
     auto navigation = navigationController();
     if (!made || !navigation)
         return;
-    if (auto change = std::dynamic_pointer_cast<BKChangePasscodeViewController>(made)) {
+    if (auto change = std::dynamic_pointer_cast<BKPasscodeChangeScreen>(made)) {
         if (account_) {
             change->setAccount(account_);
-            change->setPassCodeType(BKChangePasscodeViewController::kTypeAccountPasswordOfGivenAccount);
+            change->setPassCodeType(BKPasscodeChangeScreen::kTypeAccountPasswordOfGivenAccount);
         } else {
-            change->setPassCodeType(BKChangePasscodeViewController::kTypeAccountPasswordOfChosenAccount);
+            change->setPassCodeType(BKPasscodeChangeScreen::kTypeAccountPasswordOfChosenAccount);
         }
     }
     navigation->pushViewController(made, true);

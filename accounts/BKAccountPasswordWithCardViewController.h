@@ -3,6 +3,7 @@
 #include "accounts/BKGetAccountPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKCardPasswordScreen.h"
 #include "ui/BKForm.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
 #include "ui/BKTableViewController.h"
@@ -33,6 +34,7 @@ class GestureRecognizer;
 // The screen owns the command it sent last; the typed values live in memory only and stay after a
 // reply. Main thread only.
 class BKAccountPasswordWithCardViewController : public BKTableViewController,
+                                                public BKCardPasswordScreen,
                                                 public platform::TextFieldDelegate,
                                                 public platform::AlertViewDelegate,
                                                 public BKSearchTableViewControllerDelegate,
@@ -55,13 +57,13 @@ public:
     // --- Set by the opener before the screen loads ------------------------------------------------
     // The account whose password is wanted; when set, it is shown and not asked for.
     const std::shared_ptr<::Account>& Account() const { return account_; }
-    void setAccount(std::shared_ptr<::Account> account) { account_ = std::move(account); }
+    void setAccount(std::shared_ptr<::Account> account) override { account_ = std::move(account); }
     // A number put into the typed-account field whenever its row is built (without Account only).
     const std::string& accNo() const { return accNo_; }
-    void setAccNo(std::string number) { accNo_ = std::move(number); }
+    void setAccNo(std::string number) override { accNo_ = std::move(number); }
     // First-run mode.
     bool initialSettings() const { return initialSettings_; }
-    void setInitialSettings(bool on) { initialSettings_ = on; }
+    void setInitialSettings(bool on) override { initialSettings_ = on; }
 
     // --- State --------------------------------------------------------------------------------------
     const std::shared_ptr<BKGetAccountPasswordService>& getAccountPasswordService() const {

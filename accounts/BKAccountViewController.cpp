@@ -1,8 +1,8 @@
 #include "accounts/BKAccountViewController.h"
 
 #include "accounts/BKAccountManagementViewController.h"
-#include "onboarding/BKChangePasscodeViewController.h"
 #include "platform/view/NavigationItem.h"
+#include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKTheme.h"
 
 #include <string_view>
@@ -47,8 +47,8 @@ std::shared_ptr<platform::ViewController> BKAccountViewController::screenForTag(
         auto screen = BKInstantiateLanguageScreen(tile.identifier);
         if (auto list = std::dynamic_pointer_cast<BKAccountManagementViewController>(screen))
             list->setAccountManagementType(BKAccountManagementViewController::kManagementType);
-        else if (auto change = std::dynamic_pointer_cast<BKChangePasscodeViewController>(screen))
-            change->setPassCodeType(BKChangePasscodeViewController::kTypeAccountPasswordOfChosenAccount);
+        else if (auto change = std::dynamic_pointer_cast<BKPasscodeChangeScreen>(screen))
+            change->setPassCodeType(BKPasscodeChangeScreen::kTypeAccountPasswordOfChosenAccount);
         return screen;
     }
     return nullptr;

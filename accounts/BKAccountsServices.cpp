@@ -15,14 +15,12 @@
 #include "accounts/BKTotalAccountsBalanceService.h"
 #include "accounts/BKTransferAccountService.h"
 #include "core/BKServiceRegistry.h"
-#include "core/commands/BKUpdateAccountInfoService.h"
 
 void BKRegisterAccountsServices() {
     auto& registry = BKServiceRegistry::shared();
     registry.registerService<BKAddAccountService>();
     registry.registerService<BKDeleteAccountService>();
     registry.registerService<BKSetDefaultAccountService>();
-    registry.registerService<BKUpdateAccountInfoService>();
     registry.registerService<BKChangeAccountPasswordService>();
     registry.registerService<BKAccountBalanceService>();
     registry.registerService<BKTotalAccountsBalanceService>();

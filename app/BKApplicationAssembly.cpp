@@ -4,6 +4,7 @@
 #include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAccountsServices.h"
 #include "accounts/BKBalanceScreensRegistration.h"
+#include "core/commands/BKCoreCommands.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
@@ -15,6 +16,7 @@ void BKAssembleApplication() {
     BKRegisterPlaceholderScreens();
     BKRegisterWidgetScreens();
     BKRegisterOnboardingScreens();
+    BKRegisterCoreCommands();
     BKRegisterOnboardingServices();
     BKRegisterSettingsInfoServices();
     BKRegisterAccountsServices();

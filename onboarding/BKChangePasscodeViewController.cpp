@@ -1,8 +1,7 @@
 #include "onboarding/BKChangePasscodeViewController.h"
 
-#include "accounts/BKAccountKindName.h"
-#include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKChangeAccountPasswordService.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -18,6 +17,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "ui/BKAccountListScreen.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -161,9 +161,9 @@ void BKChangePasscodeViewController::openAccountPicker() {
     auto navigation = navigationController();
     if (!made || !navigation)
         return;
-    if (auto picker = std::dynamic_pointer_cast<BKAccountManagementViewController>(made)) {
+    if (auto picker = std::dynamic_pointer_cast<BKAccountListScreen>(made)) {
         picker->setDelegate(std::static_pointer_cast<BKAccountManagementViewControllerDelegate>(self()));
-        picker->setAccountManagementType(BKAccountManagementViewController::kPickerType);
+        picker->setAccountManagementType(BKAccountListScreen::kPickerType);
     }
     navigation->pushViewController(made, true);
 }

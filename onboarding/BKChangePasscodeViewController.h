@@ -1,12 +1,13 @@
 #pragma once
 
-#include "accounts/BKAccountManagementViewControllerDelegate.h"
 #include "accounts/BKChangeAccountPasswordServiceDelegate.h"
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
+#include "ui/BKAccountManagementViewControllerDelegate.h"
 #include "ui/BKForm.h"
+#include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstdint>
@@ -30,6 +31,7 @@ class GestureRecognizer;
 // a passcode reset ("reset+"), whose form then replaces the whole navigation stack. The screen owns the
 // commands it sent last; the typed values live in memory only and stay after a reply. Main thread only.
 class BKChangePasscodeViewController : public BKTableViewController,
+                                       public BKPasscodeChangeScreen,
                                        public platform::TextFieldDelegate,
                                        public platform::AlertViewDelegate,
                                        public BKChangePasscodeServiceDelegate,
@@ -37,10 +39,6 @@ class BKChangePasscodeViewController : public BKTableViewController,
                                        public BKAccountManagementViewControllerDelegate,
                                        public BKResetPasswordServiceDelegate {
 public:
-    // What the screen changes.
-    static constexpr std::int32_t kTypeAccountPasswordOfGivenAccount = 0;
-    static constexpr std::int32_t kTypeAccountPasswordOfChosenAccount = 1;
-    static constexpr std::int32_t kTypeApplicationPasscode = 2;
     // The field tags.
     enum FieldTag : int { kCurrentTag = 0, kNewTag = 1, kConfirmTag = 2 };
     // The longest account password, in UTF-16 units.
@@ -51,10 +49,10 @@ public:
 
     // Set by the opener before the screen loads.
     std::int32_t PassCodeType() const { return passCodeType_; }
-    void setPassCodeType(std::int32_t type) { passCodeType_ = type; }
+    void setPassCodeType(std::int32_t type) override { passCodeType_ = type; }
     // The account whose password changes (types 0 and 1); null until one is given or chosen.
     const std::shared_ptr<::Account>& Account() const { return account_; }
-    void setAccount(std::shared_ptr<::Account> account) { account_ = std::move(account); }
+    void setAccount(std::shared_ptr<::Account> account) override { account_ = std::move(account); }
 
     // The typed values ("" when the view loads) and the commands sent last.
     const std::string& oldpassword() const { return form_.value(kCurrentTag); }

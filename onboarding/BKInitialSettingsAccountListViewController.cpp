@@ -1,8 +1,7 @@
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
 
-#include "accounts/BKAccountKindName.h"
-#include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAddAccountService.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
@@ -18,6 +17,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKAccountManagementCell.h"
+#include "ui/BKCardPasswordScreen.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"
@@ -294,7 +294,7 @@ void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPat
         return;
     // The typed account number goes along whether or not it passed the checks; in the first run the
     // card screen offers its own way back.
-    if (auto card = std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(cardScreen)) {
+    if (auto card = std::dynamic_pointer_cast<BKCardPasswordScreen>(cardScreen)) {
         card->setAccNo(accountNumber());
         card->setInitialSettings(true);
     }

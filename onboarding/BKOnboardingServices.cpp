@@ -1,8 +1,6 @@
 #include "onboarding/BKOnboardingServices.h"
 
 #include "core/BKServiceRegistry.h"
-#include "core/commands/BKCheckVersionService.h"
-#include "core/commands/BKLogoutService.h"
 #include "onboarding/BKActivateLogin4SimCardService.h"
 #include "onboarding/BKChangePasscodeService.h"
 #include "onboarding/BKLogin4SimCardService.h"
@@ -16,8 +14,6 @@
 
 void BKRegisterOnboardingServices() {
     auto& registry = BKServiceRegistry::shared();
-    registry.registerService<BKLogoutService>();
-    registry.registerService<BKCheckVersionService>();
     // The classes made with a type are registered with their default type, under the word of that type.
     registry.registerService<BKRegisterService>();
     registry.registerService<BKLoginService>();

@@ -1,7 +1,7 @@
 // Account kinds are named from the string tables under keys of their own: the bare two-digit keys
 // name the currencies' fractional units in the Persian table, and an account of kind "01" must not
 // read as "cent".
-#include "accounts/BKAccountKindName.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "testing/TestEnvironment.h"

@@ -3,7 +3,6 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountFormsRegistration.h"
-#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKAccountPasswordWithCardViewController.h"
@@ -11,6 +10,7 @@
 #include "accounts/BKAddAccountViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "accounts/BKDeleteAccountService.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"

@@ -5,10 +5,10 @@
 
 #include "accounts/BKAccountBalanceService.h"
 #include "accounts/BKAccountBalanceViewController.h"
-#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"

@@ -1,8 +1,8 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountFormsRegistration.h"
-#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountPasswordWithCardViewController.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"

@@ -1,8 +1,8 @@
 // The change screen against the local HTTPS test bank: Sara changes her application passcode from the
 // settings and logs in with the new one on the next launch, and changes the password of an account she
 // picks from the account settings.
-#include "accounts/BKAccountKindName.h"
 #include "accounts/BKAccountManagementViewController.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"

@@ -1,7 +1,7 @@
 #include "core/BKServiceRegistry.h"
 #include "core/commands/BKCheckVersionService.h"
+#include "core/commands/BKCoreCommands.h"
 #include "core/commands/BKLogoutService.h"
-#include "onboarding/BKOnboardingServices.h"
 #include "settings_info/BKUpdateServiceInfoService.h"
 #include "tests/core/ServiceTestSupport.h"
 #include "tests/onboarding/DecoderTestSupport.h"
@@ -109,7 +109,7 @@ TEST_F(LogoutAndVersionTest, VersionCheckSendsItsVersionAndTellsTheText) {
 }
 
 TEST_F(LogoutAndVersionTest, StoredRepliesReplayThroughTheRegistryWithoutADelegate) {
-    BKRegisterOnboardingServices();
+    BKRegisterCoreCommands();
     const auto check = BKServiceRegistry::shared().serviceForClassName("BKCheckVersionService");
     ASSERT_NE(check, nullptr);
     check->replayStoredReply(bytes("vrs0vrs.new~6.0~|u|"), 200);

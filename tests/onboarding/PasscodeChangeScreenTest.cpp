@@ -1,6 +1,6 @@
 #include "tests/ui/ScreenTestSupport.h"
 
-#include "accounts/BKAccountKindName.h"
+#include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"

@@ -1,4 +1,4 @@
-#include "accounts/BKAccountKindName.h"
+#include "core/BKAccountKindName.h"
 
 #include "core/BKLocalization.h"
 
