@@ -7,6 +7,7 @@
 #include "core/BKUtility.h"
 #include "core/commands/BKCheckVersionService.h"
 #include "testing/LocalBankSession.h"
+#include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
 
 #include <benchmark/benchmark.h>
@@ -18,17 +19,7 @@ namespace {
 
 constexpr const char* kBody = "mobile=989121110001&user=Q7m2Kd83&msg=vrs 4.0|4.0";
 
-class Receiver final : public BKCheckVersionServiceDelegate {
-public:
-    void checkVersionServiceSeccessWithString(BKCheckVersionService&, const std::string&) override {
-        done = true;
-    }
-    void serviceFailedWithError(BKService&, const platform::Error&) override { done = failed = true; }
-    void serviceTimeOut(BKService&) override { done = failed = true; }
-    void serviceNetworkUnavailable(BKService&) override { done = failed = true; }
-    bool done = false;
-    bool failed = false;
-};
+using Receiver = testing_support::RecordingDelegateOf<BKCheckVersionServiceDelegate>;
 
 std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
@@ -63,11 +54,12 @@ void BM_VersionCheckRoundTrip(benchmark::State& state) {
         command->setCurrentVersion("4.0");
         command->sendData();
         const auto deadline = start + std::chrono::seconds(10);
-        while (!receiver->done && std::chrono::steady_clock::now() < deadline) {
+        while (!receiver->heardOutcome() && std::chrono::steady_clock::now() < deadline) {
             if (env.runLoop().runUntilIdle() == 0)
                 std::this_thread::yield();
         }
-        if (!receiver->done || receiver->failed) {
+        if (!receiver->heardOutcome() ||
+            receiver->events.back().rfind("checkVersionServiceSeccessWithString", 0) != 0) {
             state.SkipWithError("the client's request failed");
             break;
         }

@@ -38,6 +38,10 @@ public:
         events.push_back(std::move(line));
     }
 
+    // Whether anything but the start has been heard since the events were last cleared: the command
+    // has reported its outcome.
+    bool heardOutcome() const { return !events.empty() && events.back() != "start"; }
+
     // The last event, or "nothing"; forgets every event.
     std::string takeLast() {
         std::string last = events.empty() ? "nothing" : events.back();

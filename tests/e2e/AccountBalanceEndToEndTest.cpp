@@ -7,34 +7,17 @@
 #include "core/BKUtility.h"
 #include "platform/foundation/Bundle.h"
 #include "testing/LocalBankSession.h"
+#include "testing/RecordingDelegate.h"
 #include "testing/TemporaryFolder.h"
 #include "testing/TestEnvironment.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
-class BalanceReceiver final : public BKAccountBalanceServiceDelegate {
-public:
-    void accountBalanceServiceSeccessWithString(BKAccountBalanceService&, const std::string& text) override {
-        worded = text;
-        done = true;
-    }
-    void serviceFailedWithError(BKService&, const platform::Error& error) override {
-        failure = error;
-        done = true;
-    }
-    void serviceTimeOut(BKService&) override { done = true; }
-    void serviceSessionExpire(BKService&) override { done = true; }
-    void serviceNetworkUnavailable(BKService&) override { done = true; }
-
-    bool done = false;
-    std::string worded;
-    std::optional<platform::Error> failure;
-};
+using BalanceReceiver = testing_support::RecordingDelegateOf<BKAccountBalanceServiceDelegate>;
 
 TEST(AccountBalanceEndToEndTest, SarasDollarBalanceComesBackWordedInItsCurrency) {
     testing_support::TestEnvironment env;
@@ -67,10 +50,12 @@ TEST(AccountBalanceEndToEndTest, SarasDollarBalanceComesBackWordedInItsCurrency)
     command->sendData();
 
     // Real threads carry the transfer.
-    env.runUntil([&] { return receiver->done; });
-    ASSERT_TRUE(receiver->done) << "no answer from the local bank within 20 s";
-    EXPECT_FALSE(receiver->failure) << receiver->failure->description;
-    EXPECT_EQ(receiver->worded,
+    env.runUntil([&] { return receiver->heardOutcome(); });
+    ASSERT_TRUE(receiver->heardOutcome()) << "no answer from the local bank within 20 s";
+    EXPECT_EQ(receiver->events.back().rfind("failed", 0), std::string::npos)
+        << receiver->lastError.description;
+    EXPECT_EQ(receiver->events.back(),
+              "accountBalanceServiceSeccessWithString: "
               "As of 10:30:15 1403/05/21, account 0100123458012 holds +1,234 United States dollar "
               "and 56 Cent, of which +1,000 United States dollar is available.");
     const auto requests = bank.bank().requests();

@@ -6,48 +6,25 @@
 #include "onboarding/BKLoginService.h"
 #include "onboarding/BKRegisterService.h"
 #include "testing/LocalBankSession.h"
+#include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Writes down the one outcome of each command it is the delegate of.
-class FirstRunReceiver final : public BKRegisterServiceDelegate, public BKLoginServiceDelegate {
-public:
-    void registerServiceRegisterMobile(BKRegisterService&, const std::string& mobile) override {
-        said("registered " + mobile);
-    }
-    void registerServiceFailedPermanent(BKRegisterService&) override { said("locked"); }
-    void loginServiceSeccess(BKLoginService&) override { said("logged in"); }
-    void loginServiceSeccessFailedWithString(BKLoginService&, const std::string& text) override {
-        said("login refused: " + text);
-    }
-    void loginServiceFailedPermanent(BKLoginService&) override { said("login locked"); }
-    void serviceFailedWithError(BKService&, const platform::Error& error) override {
-        said("failed " + std::to_string(error.code) + ": " + error.description);
-    }
-    void serviceWafFailedAndGoMobilePage(BKService&, const std::string& text, bool) override {
-        said("waf: " + text);
-    }
-    void serviceTimeOut(BKService&) override { said("timeout"); }
-    void serviceSessionExpire(BKService&) override { said("expired"); }
-    void serviceNetworkUnavailable(BKService&) override { said("no network"); }
-
-    void said(std::string outcome) { outcomes.push_back(std::move(outcome)); }
-
-    std::vector<std::string> outcomes;
-};
+using FirstRunReceiver =
+    testing_support::RecordingDelegateOf<BKRegisterServiceDelegate, BKLoginServiceDelegate>;
 
 class RegistrationEndToEndTest : public ::testing::Test {
 protected:
     // Sends the command and waits, with a bounded deadline, for its outcome; real threads carry the
     // transfer.
     std::string sendAndWait(BKService& command) {
-        const std::size_t before = receiver->outcomes.size();
+        receiver->events.clear();
         command.sendData();
-        env.runUntil([&] { return receiver->outcomes.size() != before; });
-        return receiver->outcomes.size() == before ? "no answer within 20 s" : receiver->outcomes.back();
+        env.runUntil([&] { return receiver->heardOutcome(); });
+        return receiver->heardOutcome() ? receiver->takeLast() : "no answer within 20 s";
     }
 
     std::shared_ptr<BKRegisterService> step(std::int32_t type) {
@@ -74,18 +51,19 @@ TEST_F(RegistrationEndToEndTest, ANewNumberRegistersConfirmsSavesItsPasscodeAndL
     utility.setIMEI(identifier);
     ASSERT_EQ(utility.Code(), "");
 
-    EXPECT_EQ(sendAndWait(*step(BKRegisterService::kRegisterTypeRegister)), "registered " + mobile);
+    EXPECT_EQ(sendAndWait(*step(BKRegisterService::kRegisterTypeRegister)),
+              "registerServiceRegisterMobile: " + mobile);
     const auto code = bank.bank().lastVerificationCode(mobile);
     ASSERT_TRUE(code) << "the bank sent no verification code";
 
     auto confirm = step(BKRegisterService::kRegisterTypeConfirm);
     confirm->setConfirmCode(*code);
-    EXPECT_EQ(sendAndWait(*confirm), "registered " + mobile);
+    EXPECT_EQ(sendAndWait(*confirm), "registerServiceRegisterMobile: " + mobile);
     EXPECT_FALSE(utility.isRegisteredAtMobilebankCenter()) << "a new number is not known at the centre";
 
     auto save = step(BKRegisterService::kRegisterTypeSave);
     save->setPasscode("Newpass12x");
-    EXPECT_EQ(sendAndWait(*save), "registered " + mobile);
+    EXPECT_EQ(sendAndWait(*save), "registerServiceRegisterMobile: " + mobile);
     const auto data = bank.bank().data();
     ASSERT_NE(data.findCustomer(mobile), nullptr);
     EXPECT_FALSE(utility.Code().empty());
@@ -94,7 +72,7 @@ TEST_F(RegistrationEndToEndTest, ANewNumberRegistersConfirmsSavesItsPasscodeAndL
     auto login = BKLoginService::create();
     login->setPasscode("Newpass12x");
     login->setDelegate(receiver);
-    EXPECT_EQ(sendAndWait(*login), "logged in");
+    EXPECT_EQ(sendAndWait(*login), "loginServiceSeccess");
 
     const auto requests = bank.bank().requests();
     ASSERT_EQ(requests.size(), 4u);

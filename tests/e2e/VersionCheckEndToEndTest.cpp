@@ -5,30 +5,14 @@
 #include "core/BKUtility.h"
 #include "core/commands/BKCheckVersionService.h"
 #include "testing/LocalBankSession.h"
+#include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class VersionReceiver final : public BKCheckVersionServiceDelegate {
-public:
-    void checkVersionServiceSeccessWithString(BKCheckVersionService&, const std::string& text) override {
-        worded = text;
-        done = true;
-    }
-    void serviceFailedWithError(BKService&, const platform::Error& error) override {
-        failure = error;
-        done = true;
-    }
-    void serviceTimeOut(BKService&) override { done = true; }
-    void serviceSessionExpire(BKService&) override { done = true; }
-    void serviceNetworkUnavailable(BKService&) override { done = true; }
-
-    bool done = false;
-    std::string worded;
-    std::optional<platform::Error> failure;
-};
+using VersionReceiver = testing_support::RecordingDelegateOf<BKCheckVersionServiceDelegate>;
 
 TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorded) {
     testing_support::TestEnvironment env;
@@ -50,10 +34,12 @@ TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorde
     command->sendData();
 
     // Real threads carry the transfer.
-    env.runUntil([&] { return receiver->done; });
-    ASSERT_TRUE(receiver->done) << "no answer from the local bank within 20 s";
-    EXPECT_FALSE(receiver->failure) << receiver->failure->description;
-    EXPECT_EQ(receiver->worded, "Version 5.96 of Rovanta Bank mobile banking is available.");
+    env.runUntil([&] { return receiver->heardOutcome(); });
+    ASSERT_TRUE(receiver->heardOutcome()) << "no answer from the local bank within 20 s";
+    EXPECT_EQ(receiver->events.back().rfind("failed", 0), std::string::npos)
+        << receiver->lastError.description;
+    EXPECT_EQ(receiver->events.back(), "checkVersionServiceSeccessWithString: "
+                                       "Version 5.96 of Rovanta Bank mobile banking is available.");
 
     const auto requests = bank.bank().requests();
     ASSERT_EQ(requests.size(), 1u);
