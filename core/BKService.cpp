@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kFirewallMark = "w.code01";
 constexpr std::string_view kSessionInvalid = "session.invalid";
-constexpr std::string_view kBadFormat = "ERR_BAD_FORMAT";
 constexpr double kIdleTimeoutSeconds = 150.0;
 constexpr std::string_view kContentType = "application/text; charset=utf-8";
 
@@ -221,6 +220,3 @@ void BKService::replayStoredReply(const std::vector<std::uint8_t>& body, std::in
     responseData(body);
 }
 
-void BKService::setBadFormat() {
-    parsedMessage_ = BKLocalizedString(kBadFormat);
-}

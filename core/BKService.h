@@ -160,10 +160,6 @@ protected:
         return std::dynamic_pointer_cast<D>(delegate());
     }
 
-    // Replaces the parsed message by the localised "ERR_BAD_FORMAT": for a reply that does not fit
-    // the layout its command reads. Command classes call it and then change nothing else.
-    void setBadFormat();
-
     // The command's request fields in the server's order, each in its final text form.
     virtual std::vector<std::string> requestFieldsInOrder() const { return {}; }
     // Decodes a reply read by responseData and tells the delegate.
