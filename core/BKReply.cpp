@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::string_view kFirewallMark = "w.code01";
 constexpr std::string_view kMessageIncorrect = "rcvmsgincorrect";
 constexpr std::string_view kBadFormat = "ERR_BAD_FORMAT";
 // Shown for an HTTP status that none of the bank's texts names, so that it never passes for a
@@ -51,8 +50,8 @@ BKReply readStandard(std::int64_t status, std::optional<std::string> text) {
     BKReply reply;
     reply.status = status;
     reply.text = std::move(text);
-    if (reply.text && platform::hasPrefix(*reply.text, kFirewallMark)) {
-        reply.message = platform::replacingOccurrences(*reply.text, kFirewallMark, "");
+    if (reply.text && platform::hasPrefix(*reply.text, kBKFirewallMark)) {
+        reply.message = platform::replacingOccurrences(*reply.text, kBKFirewallMark, "");
     }
     if (reply.text && *reply.text == kMessageIncorrect) {
         reply.message = BKLocalizedString(kBadFormat);

@@ -93,6 +93,9 @@ inline const std::string& BKShownText(const BKDecoded<std::string>& decoded) {
 // The error domain in which the commands of the bare reading report failures through
 // serviceFailedWithError, and its two codes: a status-200 reply that the command does not accept (the
 // description is the reply text as it came), and any other HTTP status (the description is localised).
+// The mark at the start of a firewall's page: the page is shown, never archived or decoded.
+inline constexpr std::string_view kBKFirewallMark = "w.code01";
+
 inline constexpr std::string_view kBKServiceResponseErrorDomain = "BKServiceResponseErrorDomain";
 inline constexpr long kBKResponseNotAccepted = 11;
 inline constexpr long kBKResponseFailedStatus = 400;

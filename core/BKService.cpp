@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::string_view kFirewallMark = "w.code01";
 constexpr std::string_view kSessionInvalid = "session.invalid";
 constexpr double kIdleTimeoutSeconds = 150.0;
 constexpr std::string_view kContentType = "application/text; charset=utf-8";
@@ -202,7 +201,7 @@ void BKService::responseData(const std::vector<std::uint8_t>& data) {
         statusCode_ = connectionStatusCode();
     }
     BKReply reply = BKReadReply(BKReplyReading::Standard, statusCode_, data);
-    const bool isFirewallPage = reply.text && platform::hasPrefix(*reply.text, kFirewallMark);
+    const bool isFirewallPage = reply.text && platform::hasPrefix(*reply.text, kBKFirewallMark);
     if (isFresh && !isFirewallPage && declared.archiving.isArchived()) {
         BKMessageArchive::archiveReply(BKUtility::sharedUtility().managedObjectContext().get(), declared,
                                        destName_, data, statusCode_,

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::string_view kFirewallMark = "w.code01";
 constexpr std::string_view kPasswordLocked = "password.locked";
 
 std::string commandNameOfType(std::int32_t registerType) {
@@ -74,9 +73,9 @@ BKRegistrationReply decodeAcceptedStatus(std::int32_t registerType, const std::s
 
 BKDecoded<BKRegistrationReply> BKDecodeRegistrationReply(std::int32_t registerType, const BKReply& reply) {
     const std::string text = reply.text.value_or("");
-    if (platform::hasPrefix(text, kFirewallMark)) {
+    if (platform::hasPrefix(text, kBKFirewallMark)) {
         return outcome(BKRegistrationOutcome::Firewall,
-                       platform::replacingOccurrences(text, kFirewallMark, ""));
+                       platform::replacingOccurrences(text, kBKFirewallMark, ""));
     }
     if (reply.status == 200) {
         return decodeAcceptedStatus(registerType, text);
