@@ -218,4 +218,3 @@ void BKService::replayStoredReply(const std::vector<std::uint8_t>& body, std::in
     statusCode_ = storedStatus;
     responseData(body);
 }
-
