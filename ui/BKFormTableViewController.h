@@ -15,10 +15,9 @@
 
 // The base of the form screens: a grouped table whose field rows come from a BKForm, a send row alone
 // in its section, and one command that the send row's action makes, fills and sends. It answers the
-// table (counts, field cells, the send row styled as such and its tap, the caption above the first
-// section), registers the field cells and closes the keyboard on a table tap when the view loads,
-// answers the fields' text changes from the form, and screens every value of the form when the
-// command goes (sendFormCommand).
+// table (counts, field cells, the send row styled as such and its tap, section captions), registers the field
+// cells and closes the keyboard on a table tap when the view loads, answers the fields' text changes from the
+// form, and screens every value of the form when the command goes (sendFormCommand).
 //
 // A screen declares its rows in a constant table, hands them to the constructor, and writes sendForm.
 // A row of its own (a chosen account, a button row) is answered by ownRowCount, ownRowCell and
