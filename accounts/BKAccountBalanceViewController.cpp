@@ -7,7 +7,7 @@ void BKAccountBalanceViewController::sendAccountRequest(const std::string& accou
     accountBalanceService_ = BKAccountBalanceService::create();
     accountBalanceService_->setAccountNumber(accountCode);
     accountBalanceService_->setAccountPassword(password);
-    sendCommand(*accountBalanceService_, {accountCode, password});
+    sendFormCommand(*accountBalanceService_, {accountCode});
 }
 
 void BKAccountBalanceViewController::accountBalanceServiceSeccessWithString(BKAccountBalanceService&,

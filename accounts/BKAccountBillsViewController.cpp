@@ -12,7 +12,7 @@ void BKAccountBillsViewController::sendAccountRequest(const std::string& account
     accountBillsService_->setAccountNumber(accountCode);
     accountBillsService_->setAccountPassword(password);
     accountBillsService_->setReceipt(true);
-    sendCommand(*accountBillsService_, {accountCode, password});
+    sendFormCommand(*accountBillsService_, {accountCode});
 }
 
 void BKAccountBillsViewController::accountBillsServiceSeccessWithString(BKAccountBillsService&,

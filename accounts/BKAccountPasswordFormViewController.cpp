@@ -7,7 +7,6 @@
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
-#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -15,7 +14,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
-#include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -35,8 +33,7 @@ constexpr std::array<BKFormRow, 1> kFieldRows = {{
 } // namespace
 
 BKAccountPasswordFormViewController::BKAccountPasswordFormViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kFieldRows, kSendSection, "balanceCell") {}
+    : BKFormTableViewController(kFieldRows, kSendSection, "balanceCell") {}
 
 std::shared_ptr<BKAccountPasswordFormViewController> BKAccountPasswordFormViewController::self() {
     return std::static_pointer_cast<BKAccountPasswordFormViewController>(shared_from_this());
@@ -46,14 +43,13 @@ std::string BKAccountPasswordFormViewController::passwordCellIdentifier() const 
     return "balanceCell";
 }
 
-void BKAccountPasswordFormViewController::viewDidLoad() {
-    // The screen's own prototype is known once it exists; the password starts empty.
-    form_ = BKForm(kFieldRows, kSendSection, passwordCellIdentifier());
-    BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
+void BKAccountPasswordFormViewController::clearFormOnLoad() {
+    form() = BKForm(kFieldRows, kSendSection, passwordCellIdentifier());
+}
 
-    form_.registerCells(*tableView());
-    closeKeyboardOnTableTap();
+void BKAccountPasswordFormViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKAccountPasswordFormViewController::menuAnimated(bool opening) {
@@ -115,11 +111,7 @@ std::string BKAccountPasswordFormViewController::failedChecks() const {
 }
 
 bool BKAccountPasswordFormViewController::checkFiled() {
-    const std::string message = failedChecks();
-    if (message.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
-    return false;
+    return passesChecks(failedChecks());
 }
 
 void BKAccountPasswordFormViewController::sendData() {
@@ -134,12 +126,8 @@ void BKAccountPasswordFormViewController::showReply(const std::string& text) {
 
 // --- Table -------------------------------------------------------------------------------------------
 
-int BKAccountPasswordFormViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return kSectionCount;
-}
-
-int BKAccountPasswordFormViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return section >= 0 && section < kSectionCount ? 1 : 0;
+int BKAccountPasswordFormViewController::ownRowCount(int section) const {
+    return section == kAccountSection ? 1 : 0;
 }
 
 void BKAccountPasswordFormViewController::styleAccountRow(platform::TableViewCell& cell) const {
@@ -156,49 +144,31 @@ void BKAccountPasswordFormViewController::styleAccountRow(platform::TableViewCel
     cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
 }
 
-void BKAccountPasswordFormViewController::styleSendRow(platform::TableViewCell& cell) const {
-    BKStyleSendRow(cell, BKLocalizedString("APPLICATION_UI_SENDDATA"));
-    cell.setAccessoryType(platform::TableViewCellAccessoryType::None);
+std::shared_ptr<platform::TableViewCell>
+BKAccountPasswordFormViewController::sendRowCell(platform::TableView& tableView) {
+    auto cell = BKFormTableViewController::sendRowCell(tableView);
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
+    return cell;
 }
 
 std::shared_ptr<platform::TableViewCell>
-BKAccountPasswordFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                                    platform::IndexPath indexPath) {
-    if (indexPath.section == kAccountSection || indexPath.section == kSendSection) {
-        auto cell = defaultStyleCell(tableView, kDefaultCellIdentifier);
-        if (indexPath.section == kAccountSection)
-            styleAccountRow(*cell);
-        else
-            styleSendRow(*cell);
-        return cell;
-    }
-    return form_.fieldCell(tableView, {kPasswordSection, 0}, self());
+BKAccountPasswordFormViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath) {
+    auto cell = defaultStyleCell(tableView, kDefaultCellIdentifier);
+    styleAccountRow(*cell);
+    return cell;
 }
 
-void BKAccountPasswordFormViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                                           platform::IndexPath indexPath) {
-    if (indexPath.section == kAccountSection) {
-        // A single account is chosen without leaving the form, so the row must not stay highlighted.
-        tableView.deselectRowAtIndexPath(indexPath, true);
-        chooseAccount();
-    } else if (indexPath.section == kSendSection) {
-        tableView.deselectRowAtIndexPath(indexPath, true);
-        sendData();
-    }
+void BKAccountPasswordFormViewController::ownRowSelected(platform::TableView& tableView,
+                                                         platform::IndexPath indexPath) {
+    if (indexPath.section != kAccountSection)
+        return;
+    // A single account is chosen without leaving the form, so the row must not stay highlighted.
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    chooseAccount();
 }
 
-std::optional<double>
-BKAccountPasswordFormViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == kAccountSection ? kBKFormSectionHeaderHeight : 0;
-}
-
-std::shared_ptr<platform::View>
-BKAccountPasswordFormViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
-                                                                     int section) {
-    if (section != kAccountSection)
-        return nullptr;
-    return BKFormSectionHeaderView(tableView.bounds().width(),
-                                   BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+void BKAccountPasswordFormViewController::sendForm() {
+    sendData();
 }
 
 // --- Password field ----------------------------------------------------------------------------------
@@ -206,9 +176,4 @@ BKAccountPasswordFormViewController::tableViewViewForHeaderInSection(platform::T
 bool BKAccountPasswordFormViewController::textFieldShouldBeginEditing(platform::TextField&) {
     BKUtility::sharedUtility().playSound();
     return true;
-}
-
-bool BKAccountPasswordFormViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

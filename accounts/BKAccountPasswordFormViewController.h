@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/view/TextField.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
-#include "ui/BKForm.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -14,10 +12,6 @@
 
 class Account;
 
-namespace platform {
-class GestureRecognizer;
-}
-
 // The account-and-password form that the balance, total-balance, customer-number and statement
 // screens share: a row that names the chosen account (picked through the account picker), a row for
 // that account's 4-character password, hidden as it is typed, and the send row. The send row runs the
@@ -27,12 +21,10 @@ class GestureRecognizer;
 //
 // A screen derives from this class, names itself (className), says which command it sends and shows
 // what the command answers through showReply.
-class BKAccountPasswordFormViewController : public BKTableViewController,
-                                            public platform::TextFieldDelegate,
+class BKAccountPasswordFormViewController : public BKFormTableViewController,
                                             public BKAccountManagementViewControllerDelegate {
 public:
     enum Section : int { kAccountSection = 0, kPasswordSection = 1, kSendSection = 2 };
-    static constexpr int kSectionCount = 3;
     // The length every account password has, in UTF-16 units; longer input is refused as it is typed.
     static constexpr std::size_t kAccountPasswordLength = 4;
     // The password field's tag.
@@ -41,7 +33,7 @@ public:
     // The chosen account; null until one is chosen.
     const std::shared_ptr<Account>& selectedAccount() const { return selectedAccount_; }
     // The password as typed ("" when the view loads), never longer than kAccountPasswordLength.
-    const std::string& accountpassword() const { return form_.value(kPasswordTag); }
+    const std::string& accountpassword() const { return form().value(kPasswordTag); }
 
     void viewDidLoad() override;
     // Opening the drop-down menu closes the keyboard.
@@ -62,25 +54,9 @@ public:
     // command; the keyboard closes either way.
     void sendData();
 
-    // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
-                                                            int section) override;
-    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
-                                                                    int section) override;
-
     // --- Password field -------------------------------------------------------------------------
     // Plays the tap sound and lets the field edit.
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    // Accepts and keeps the proposed password only while it is at most 4 characters long.
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
 
 protected:
     BKAccountPasswordFormViewController();
@@ -89,21 +65,31 @@ protected:
     virtual std::string passwordCellIdentifier() const;
     // Called by the send row once the checks pass: makes the screen's command (replacing and thereby
     // releasing the one sent before), fills it with the account's code and the password, and sends
-    // it with sendCommand, screening both.
+    // it with sendFormCommand, the account's code as the extra value to screen.
     virtual void sendAccountRequest(const std::string& accountCode, const std::string& password) = 0;
 
     // What every form does with its command's answer: the text is shown in an alert titled
     // "APPLICATION_UI_ATTENTION".
     void showReply(const std::string& text);
 
+    // --- The form's parts --------------------------------------------------------------------------
+    // The password row's cells are the screen's own prototype, known once the screen exists: the form
+    // is made anew, empty, when the view loads.
+    void clearFormOnLoad() override;
+    void sendForm() override;
+    std::string_view formHeaderKey() const override { return "APPLICATION_UI_PLEASESELECTACCOUNT"; }
+    // The send row shares its prototype with the account row.
+    std::shared_ptr<platform::TableViewCell> sendRowCell(platform::TableView& tableView) override;
+    // The account row, alone in the first section: it names the chosen account and opens the choice.
+    int ownRowCount(int section) const override;
+    std::shared_ptr<platform::TableViewCell> ownRowCell(platform::TableView& tableView,
+                                                        platform::IndexPath indexPath) override;
+    void ownRowSelected(platform::TableView& tableView, platform::IndexPath indexPath) override;
+
 private:
     std::shared_ptr<BKAccountPasswordFormViewController> self();
     void styleAccountRow(platform::TableViewCell& cell) const;
-    void styleSendRow(platform::TableViewCell& cell) const;
     void openAccountPicker();
 
     std::shared_ptr<::Account> selectedAccount_;
-    // The password row (its cells of passwordCellIdentifier) and what was typed in it; the account
-    // row and the send row are the screen's.
-    BKForm form_;
 };

@@ -50,19 +50,20 @@ constexpr std::array<BKFormRow, 3> kFieldRows = {{
 } // namespace
 
 BKAccountPasswordWithCardViewController::BKAccountPasswordWithCardViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kFieldRows, kSendSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kSendSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKAccountPasswordWithCardViewController> BKAccountPasswordWithCardViewController::self() {
     return std::static_pointer_cast<BKAccountPasswordWithCardViewController>(shared_from_this());
 }
 
+void BKAccountPasswordWithCardViewController::clearFormOnLoad() {
+    form().setValue(kCardNumberTag, "");
+    form().setValue(kCardPasswordTag, "");
+}
+
 void BKAccountPasswordWithCardViewController::viewDidLoad() {
     setIsHideMenu(true);
-    BKTableViewController::viewDidLoad();
-    // A typed account number stays; the card's values start anew.
-    form_.setValue(kCardNumberTag, "");
-    form_.setValue(kCardPasswordTag, "");
+    BKFormTableViewController::viewDidLoad();
     if (initialSettings_) {
         const std::weak_ptr<BKAccountPasswordWithCardViewController> weakSelf = self();
         navigationItem().setLeftItemsSupplementBackButton(false);
@@ -76,13 +77,10 @@ void BKAccountPasswordWithCardViewController::viewDidLoad() {
     } else {
         navigationItem().setLeftItemsSupplementBackButton(true);
     }
-
-    form_.registerCells(*tableView());
-    closeKeyboardOnTableTap();
 }
 
 void BKAccountPasswordWithCardViewController::viewWillAppear(bool animated) {
-    BKTableViewController::viewWillAppear(animated);
+    BKFormTableViewController::viewWillAppear(animated);
     if (!initialSettings_)
         return;
     // The screen may have loaded before its navigation controller held it.
@@ -91,7 +89,7 @@ void BKAccountPasswordWithCardViewController::viewWillAppear(bool animated) {
 }
 
 void BKAccountPasswordWithCardViewController::viewDidAppear(bool animated) {
-    BKTableViewController::viewDidAppear(animated);
+    BKFormTableViewController::viewDidAppear(animated);
     searchIsShown_ = false;
 }
 
@@ -127,11 +125,7 @@ std::string BKAccountPasswordWithCardViewController::failedChecks() const {
 }
 
 bool BKAccountPasswordWithCardViewController::checkFiled() {
-    const std::string message = failedChecks();
-    if (message.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
-    return false;
+    return passesChecks(failedChecks());
 }
 
 void BKAccountPasswordWithCardViewController::sendData() {
@@ -144,9 +138,9 @@ void BKAccountPasswordWithCardViewController::sendData() {
     getAccountPasswordService_->setCardNumber(cardnumber());
     getAccountPasswordService_->setCardPassword(cardpassword());
 
-    // The typed account number has passed its digit check already; a preset one comes from the store
-    // and is screened (an empty text always passes).
-    sendCommand(*getAccountPasswordService_, {presetNumber, cardnumber(), cardpassword()});
+    // A preset account number comes from the store and is screened with the typed values (an empty
+    // text always passes).
+    sendFormCommand(*getAccountPasswordService_, {presetNumber});
     view()->endEditing(true);
 }
 
@@ -187,34 +181,20 @@ void BKAccountPasswordWithCardViewController::alertViewClickedButtonAtIndex(plat
 void BKAccountPasswordWithCardViewController::searchTableViewControllerWithString(
     BKSearchTableViewController&, const std::string& value) {
     if (isCard_)
-        form_.setValue(kCardNumberTag, withoutSeparators(value));
+        form().setValue(kCardNumberTag, withoutSeparators(value));
     else
-        form_.setValue(kAccountNumberTag, value);
+        form().setValue(kAccountNumberTag, value);
     leavingSearchTable_ = true;
 }
 
 // --- Table -------------------------------------------------------------------------------------------
 
-int BKAccountPasswordWithCardViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return form_.numberOfSections();
-}
-
-int BKAccountPasswordWithCardViewController::tableViewNumberOfRowsInSection(platform::TableView&,
-                                                                            int section) {
-    return form_.numberOfRows(section);
-}
-
 std::shared_ptr<platform::TableViewCell>
 BKAccountPasswordWithCardViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                         platform::IndexPath indexPath) {
-    switch (indexPath.section) {
-    case kAccountSection:
+    if (indexPath.section == kAccountSection)
         return accountRow(tableView);
-    case kCardSection:
-        return form_.fieldCell(tableView, indexPath, self());
-    default:
-        return sendRow(tableView);
-    }
+    return BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -234,39 +214,23 @@ BKAccountPasswordWithCardViewController::accountRow(platform::TableView& tableVi
     }
     // The account number the opener passed fills the row each time it is shown.
     if (!accNo_.empty())
-        form_.setValue(kAccountNumberTag, accNo_);
-    return form_.fieldCell(tableView, {kAccountSection, 0}, self());
+        form().setValue(kAccountNumberTag, accNo_);
+    return formFieldCell(tableView, {kAccountSection, 0});
 }
 
 std::shared_ptr<platform::TableViewCell>
-BKAccountPasswordWithCardViewController::sendRow(platform::TableView& tableView) {
+BKAccountPasswordWithCardViewController::sendRowCell(platform::TableView& tableView) {
     auto cell = defaultStyleCell(tableView, kPlainCellIdentifier);
-    // The row may have served as the account row before.
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::Default);
-    BKStyleSendRow(*cell, BKLocalizedString(initialSettings_ ? "APPLICTION_UI_GET_ACCOUNT_PIN"
-                                                             : "APPLICATION_UI_SENDDATA"));
+    BKStyleSendRow(*cell, BKLocalizedString(sendRowTitleKey()));
     return cell;
 }
 
-std::optional<double>
-BKAccountPasswordWithCardViewController::tableViewHeightForHeaderInSection(platform::TableView&,
-                                                                           int section) {
-    return section == kAccountSection ? kBKFormSectionHeaderHeight : 0;
+std::string_view BKAccountPasswordWithCardViewController::sendRowTitleKey() const {
+    return initialSettings_ ? "APPLICTION_UI_GET_ACCOUNT_PIN" : "APPLICATION_UI_SENDDATA";
 }
 
-std::shared_ptr<platform::View>
-BKAccountPasswordWithCardViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
-    if (section != kAccountSection)
-        return nullptr;
-    return BKFormSectionHeaderView(view()->bounds().width(),
-                                   BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTNUMBER"));
-}
-
-void BKAccountPasswordWithCardViewController::tableViewDidSelectRowAtIndexPath(
-    platform::TableView& tableView, platform::IndexPath indexPath) {
-    if (indexPath.section != kSendSection)
-        return;
-    tableView.deselectRowAtIndexPath(indexPath, true);
+void BKAccountPasswordWithCardViewController::sendForm() {
     sendData();
 }
 
@@ -306,10 +270,4 @@ bool BKAccountPasswordWithCardViewController::textFieldShouldBeginEditing(platfo
     leavingSearchTable_ = false;
     BKUtility::sharedUtility().playSound();
     return true;
-}
-
-bool BKAccountPasswordWithCardViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    // The card field always shows the digits regrouped, so the form sets its text itself.
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

@@ -4,9 +4,8 @@
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
 #include "ui/BKCardPasswordScreen.h"
-#include "ui/BKForm.h"
+#include "ui/BKFormTableViewController.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
-#include "ui/BKTableViewController.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,10 +14,6 @@
 
 class Account;
 class BKGetAccountPasswordService;
-
-namespace platform {
-class GestureRecognizer;
-}
 
 // Obtains the 4-character password of an account by proving possession of a card (storyboard
 // identifier "accountPasswordWithCardViewController"): the account (given by the opener, or typed),
@@ -33,9 +28,8 @@ class GestureRecognizer;
 //
 // The screen owns the command it sent last; the typed values live in memory only and stay after a
 // reply. Main thread only.
-class BKAccountPasswordWithCardViewController : public BKTableViewController,
+class BKAccountPasswordWithCardViewController : public BKFormTableViewController,
                                                 public BKCardPasswordScreen,
-                                                public platform::TextFieldDelegate,
                                                 public platform::AlertViewDelegate,
                                                 public BKSearchTableViewControllerDelegate,
                                                 public BKGetAccountPasswordServiceDelegate {
@@ -70,9 +64,9 @@ public:
         return getAccountPasswordService_;
     }
     // The card number without "-", the second password and the typed account number.
-    const std::string& cardnumber() const { return form_.value(kCardNumberTag); }
-    const std::string& cardpassword() const { return form_.value(kCardPasswordTag); }
-    const std::string& accountnumber() const { return form_.value(kAccountNumberTag); }
+    const std::string& cardnumber() const { return form().value(kCardNumberTag); }
+    const std::string& cardpassword() const { return form().value(kCardPasswordTag); }
+    const std::string& accountnumber() const { return form().value(kAccountNumberTag); }
     // Whether the open search list serves the card field; whether it has been shown and the screen has
     // not appeared since; whether a value has just come back from it.
     bool isCard() const { return isCard_; }
@@ -103,30 +97,28 @@ public:
                                              const std::string& value) override;
 
     // --- Table --------------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    // The account row is the given account's name when there is one, else the typed-number field.
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
-                                                            int section) override;
-    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
-                                                                    int section) override;
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
 
     // --- Fields -------------------------------------------------------------------------------------
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
 
     // The field with `tag`, or null while its row is not built (or, for the account, not shown).
     std::shared_ptr<platform::TextField> fieldWithTag(FieldTag tag);
 
+protected:
+    // A typed account number stays when the view loads; the card's values start anew.
+    void clearFormOnLoad() override;
+    void sendForm() override;
+    std::string_view sendRowTitleKey() const override;
+    std::string_view formHeaderKey() const override { return "APPLICATION_UI_PLEASEENTERACCOUNTNUMBER"; }
+    // The send row may have served as the account row before.
+    std::shared_ptr<platform::TableViewCell> sendRowCell(platform::TableView& tableView) override;
+
 private:
     std::shared_ptr<BKAccountPasswordWithCardViewController> self();
     std::shared_ptr<platform::TableViewCell> accountRow(platform::TableView& tableView);
-    std::shared_ptr<platform::TableViewCell> sendRow(platform::TableView& tableView);
     void showFirstRunBars();
     void openSearchList(platform::TextField& field, bool forCard);
 
@@ -134,8 +126,6 @@ private:
     std::string accNo_;
     bool initialSettings_ = false;
     std::shared_ptr<BKGetAccountPasswordService> getAccountPasswordService_;
-    // The account-number and card rows and what was typed in them.
-    BKForm form_;
     bool isCard_ = false;
     bool searchIsShown_ = false;
     bool leavingSearchTable_ = false;

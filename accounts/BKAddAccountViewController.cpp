@@ -6,16 +6,13 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Text.h"
-#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"
-#include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -24,7 +21,6 @@
 namespace {
 
 const std::string kFieldCellIdentifier = "addaccountCell";
-constexpr std::string_view kActionCellIdentifier = "defaultCell";
 
 // Both rows numeric; the password secure.
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
@@ -39,8 +35,7 @@ constexpr std::array<BKFormRow, 2> kFieldRows = {{
 } // namespace
 
 BKAddAccountViewController::BKAddAccountViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kFieldRows, kActionSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kActionSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKAddAccountViewController> BKAddAccountViewController::self() {
     return std::static_pointer_cast<BKAddAccountViewController>(shared_from_this());
@@ -48,14 +43,10 @@ std::shared_ptr<BKAddAccountViewController> BKAddAccountViewController::self() {
 
 void BKAddAccountViewController::viewDidLoad() {
     setIsHideMenu(true);
-    form_.clear();
-    BKTableViewController::viewDidLoad();
+    BKFormTableViewController::viewDidLoad();
     if (initialSettings_)
         setTitle(BKLocalizedString("BKInitialSettingsContinue_Title"));
     buildBars();
-
-    form_.registerCells(*tableView());
-    closeKeyboardOnTableTap();
 }
 
 void BKAddAccountViewController::buildBars() {
@@ -99,11 +90,7 @@ std::string BKAddAccountViewController::failedChecks() const {
 }
 
 bool BKAddAccountViewController::checkFiled() {
-    const std::string message = failedChecks();
-    if (message.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
-    return false;
+    return passesChecks(failedChecks());
 }
 
 void BKAddAccountViewController::sendData() {
@@ -112,7 +99,7 @@ void BKAddAccountViewController::sendData() {
     addAccountService_ = BKAddAccountService::create();
     addAccountService_->setAccountNumber(accountNumber());
     addAccountService_->setAccountPassoword(password());
-    sendCommand(*addAccountService_, {accountNumber(), password()});
+    sendFormCommand(*addAccountService_);
     view()->endEditing(true);
 }
 
@@ -161,26 +148,8 @@ void BKAddAccountViewController::addAccountServiceSeccessWithString(BKAddAccount
 
 // --- Table -----------------------------------------------------------------------------------------
 
-int BKAddAccountViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return form_.numberOfSections();
-}
-
-int BKAddAccountViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return form_.numberOfRows(section);
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKAddAccountViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                           platform::IndexPath indexPath) {
-    if (indexPath.section == kActionSection) {
-        auto cell = defaultStyleCell(tableView, kActionCellIdentifier);
-        BKStyleSendRow(*cell, BKLocalizedString(initialSettings_
-                                                    ? "APPLICTION_UI_DO_YOU_WANT_TO_GET_YOUR_ACCOUNT_PIN"
-                                                    : "APPLICATION_UI_SENDDATA"));
-        return cell;
-    }
-    return form_.fieldCell(tableView, indexPath,
-                           std::static_pointer_cast<platform::TextFieldDelegate>(self()));
+std::string_view BKAddAccountViewController::sendRowTitleKey() const {
+    return initialSettings_ ? "APPLICTION_UI_DO_YOU_WANT_TO_GET_YOUR_ACCOUNT_PIN" : "APPLICATION_UI_SENDDATA";
 }
 
 std::optional<double> BKAddAccountViewController::tableViewHeightForHeaderInSection(platform::TableView&,
@@ -205,20 +174,9 @@ BKAddAccountViewController::tableViewViewForHeaderInSection(platform::TableView&
     return header;
 }
 
-void BKAddAccountViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                                  platform::IndexPath indexPath) {
-    if (indexPath.section != kActionSection)
-        return;
-    tableView.deselectRowAtIndexPath(indexPath, true);
+void BKAddAccountViewController::sendForm() {
     if (initialSettings_)
         presentPasswordWithCard();
     else
         sendData();
-}
-
-// --- Fields ----------------------------------------------------------------------------------------
-
-bool BKAddAccountViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

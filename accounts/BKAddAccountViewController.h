@@ -1,20 +1,15 @@
 #pragma once
 
 #include "accounts/BKAddAccountServiceDelegate.h"
-#include "platform/view/TextField.h"
-#include "ui/BKForm.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class BKAddAccountService;
-
-namespace platform {
-class GestureRecognizer;
-}
 
 // Registers one more account for mobile banking ("new") from its 13-digit number and its password
 // (storyboard identifier "addaccountViewController"). The management list presents it modally as the
@@ -25,9 +20,7 @@ class GestureRecognizer;
 // or ends the first run, and it stays after an answer.
 //
 // The screen owns the command it sent last; the typed values live in memory only. Main thread only.
-class BKAddAccountViewController : public BKTableViewController,
-                                   public platform::TextFieldDelegate,
-                                   public BKAddAccountServiceDelegate {
+class BKAddAccountViewController : public BKFormTableViewController, public BKAddAccountServiceDelegate {
 public:
     // The field tags, which are also the sections of the two fields.
     static constexpr int kAccountNumberTag = 0;
@@ -46,8 +39,8 @@ public:
     void setInitialSettings(bool on) { initialSettings_ = on; }
 
     // The typed values ("" when the view loads) and the command sent last.
-    const std::string& accountNumber() const { return form_.value(kAccountNumberTag); }
-    const std::string& password() const { return form_.value(kAccountPasswordTag); }
+    const std::string& accountNumber() const { return form().value(kAccountNumberTag); }
+    const std::string& password() const { return form().value(kAccountPasswordTag); }
     const std::shared_ptr<BKAddAccountService>& addAccountService() const { return addAccountService_; }
 
     void viewDidLoad() override;
@@ -75,22 +68,16 @@ public:
     void addAccountServiceSeccessWithString(BKAddAccountService& service, const std::string& text) override;
 
     // --- Table ---------------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    // In the first run a caption stands above the account number.
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
-    // The action row sends the form, or in the first run presents the card-password screen.
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
 
-    // --- Fields --------------------------------------------------------------------------------------
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
+protected:
+    // The send row sends the form, or in the first run presents the card-password screen.
+    void sendForm() override;
+    std::string_view sendRowTitleKey() const override;
 
 private:
     std::shared_ptr<BKAddAccountViewController> self();
@@ -100,7 +87,5 @@ private:
     void closeModal();
 
     bool initialSettings_ = false;
-    // The two rows and what was typed in them.
-    BKForm form_;
     std::shared_ptr<BKAddAccountService> addAccountService_;
 };

@@ -8,10 +8,8 @@
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/Pasteboard.h"
 #include "platform/view/Button.h"
-#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -24,7 +22,6 @@ constexpr int kAccountSection = 0;
 constexpr int kCalculateSection = 1;
 
 const std::string kAccountCellIdentifier = "accountCell";
-constexpr std::string_view kCalculateCellIdentifier = "defaultCell";
 
 constexpr double kPanelMargin = 20;
 constexpr double kPanelCornerRadius = 10;
@@ -67,24 +64,19 @@ platform::Control::Action whileAlive(const std::weak_ptr<BKCalculateBinViewContr
 } // namespace
 
 BKCalculateBinViewController::BKCalculateBinViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kFieldRows, kCalculateSection, kAccountCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kCalculateSection, kAccountCellIdentifier) {}
 
 std::shared_ptr<BKCalculateBinViewController> BKCalculateBinViewController::self() {
     return std::static_pointer_cast<BKCalculateBinViewController>(shared_from_this());
 }
 
 void BKCalculateBinViewController::viewDidLoad() {
-    form_.clear();
-    BKTableViewController::viewDidLoad();
+    BKFormTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
-
-    form_.registerCells(*tableView());
-    closeKeyboardOnTableTap();
 }
 
 void BKCalculateBinViewController::viewDidAppear(bool animated) {
-    BKTableViewController::viewDidAppear(animated);
+    BKFormTableViewController::viewDidAppear(animated);
     if (auto field = accountField())
         field->becomeFirstResponder();
 }
@@ -112,11 +104,7 @@ std::string BKCalculateBinViewController::failedCheck() const {
 }
 
 bool BKCalculateBinViewController::checkFiled() {
-    const std::string message = failedCheck();
-    if (message.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
-    return false;
+    return passesChecks(failedCheck());
 }
 
 // --- Panel -------------------------------------------------------------------------------------------
@@ -205,7 +193,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
 void BKCalculateBinViewController::showName(const std::shared_ptr<platform::View>&) {
     getIBANNameService_ = BKGetIBANNameService::create();
     getIBANNameService_->setAccountNumber(accountnumber());
-    sendCommand(*getIBANNameService_, {accountnumber()});
+    sendFormCommand(*getIBANNameService_);
 }
 
 void BKCalculateBinViewController::goToCopy(const std::shared_ptr<platform::View>&) {
@@ -237,45 +225,9 @@ void BKCalculateBinViewController::getIBANNameServiceFailWithString(BKGetIBANNam
 
 void BKCalculateBinViewController::getIBANNameServiceNoOwnerName(BKGetIBANNameService&) {}
 
-// --- Table -------------------------------------------------------------------------------------------
+// --- Calculate row -----------------------------------------------------------------------------------
 
-int BKCalculateBinViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return form_.numberOfSections();
-}
-
-int BKCalculateBinViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return form_.numberOfRows(section);
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKCalculateBinViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                             platform::IndexPath indexPath) {
-    if (indexPath.section != kAccountSection) {
-        auto cell = defaultStyleCell(tableView, kCalculateCellIdentifier);
-        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_SHEBA"));
-        return cell;
-    }
-    return form_.fieldCell(tableView, indexPath, self());
-}
-
-std::optional<double> BKCalculateBinViewController::tableViewHeightForHeaderInSection(platform::TableView&,
-                                                                                      int section) {
-    return section == kAccountSection ? kBKFormSectionHeaderHeight : 0;
-}
-
-std::shared_ptr<platform::View>
-BKCalculateBinViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
-    if (section != kAccountSection)
-        return nullptr;
-    return BKFormSectionHeaderView(view()->bounds().width(),
-                                   BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTNUMBER"));
-}
-
-void BKCalculateBinViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                                    platform::IndexPath indexPath) {
-    if (indexPath.section != kCalculateSection)
-        return;
-    tableView.deselectRowAtIndexPath(indexPath, true);
+void BKCalculateBinViewController::sendForm() {
     view()->endEditing(true);
     if (checkFiled())
         showIbanPanel();
@@ -286,9 +238,4 @@ void BKCalculateBinViewController::tableViewDidSelectRowAtIndexPath(platform::Ta
 bool BKCalculateBinViewController::textFieldShouldBeginEditing(platform::TextField&) {
     BKUtility::sharedUtility().playSound();
     return true;
-}
-
-bool BKCalculateBinViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

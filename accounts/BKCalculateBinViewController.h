@@ -1,9 +1,7 @@
 #pragma once
 
 #include "accounts/BKGetIBANNameServiceDelegate.h"
-#include "platform/view/TextField.h"
-#include "ui/BKForm.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
 #include <memory>
@@ -13,7 +11,6 @@
 class BKGetIBANNameService;
 
 namespace platform {
-class GestureRecognizer;
 class Label;
 class View;
 } // namespace platform
@@ -26,9 +23,7 @@ class View;
 // The screen owns the panel (through its view) and the last "acn" command; the panel lives until Copy
 // or OK removes it or the next calculation replaces it. The typed number lives in memory only. Main
 // thread only.
-class BKCalculateBinViewController : public BKTableViewController,
-                                     public platform::TextFieldDelegate,
-                                     public BKGetIBANNameServiceDelegate {
+class BKCalculateBinViewController : public BKFormTableViewController, public BKGetIBANNameServiceDelegate {
 public:
     static constexpr std::size_t kAccountNumberLength = 13;
     static constexpr int kAccountNumberTag = 0;
@@ -37,7 +32,7 @@ public:
     std::string className() const override { return "BKCalculateBinViewController"; }
 
     // The typed account number ("" when the view loads) and the IBAN of the panel shown last.
-    const std::string& accountnumber() const { return form_.value(kAccountNumberTag); }
+    const std::string& accountnumber() const { return form().value(kAccountNumberTag); }
     const std::string& shaba() const { return shaba_; }
     // The panel while it is on screen, and its owner-name line; null when no panel is shown.
     std::shared_ptr<platform::View> bejayeAlert() const { return bejayeAlert_.lock(); }
@@ -76,34 +71,22 @@ public:
     void getIBANNameServiceFailWithString(BKGetIBANNameService& service, const std::string& text) override;
     void getIBANNameServiceNoOwnerName(BKGetIBANNameService& service) override;
 
-    // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
-                                                            int section) override;
-    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
-                                                                    int section) override;
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
-
     // --- Field ----------------------------------------------------------------------------------
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    // Takes at most 13 characters.
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
 
     // The account field, or null while its row is not built.
     std::shared_ptr<platform::TextField> accountField();
+
+protected:
+    // The calculate row: the keyboard closes, then the checks, then the panel.
+    void sendForm() override;
+    std::string_view sendRowTitleKey() const override { return "APPLICATION_UI_SHEBA"; }
+    std::string_view formHeaderKey() const override { return "APPLICATION_UI_PLEASEENTERACCOUNTNUMBER"; }
 
 private:
     std::shared_ptr<BKCalculateBinViewController> self();
     void removePanel();
 
-    // The account-number row and what was typed in it.
-    BKForm form_;
     std::string shaba_;
     std::weak_ptr<platform::View> bejayeAlert_;
     std::weak_ptr<platform::Label> shabaOwnerName_;

@@ -7,7 +7,7 @@ void BKGetCustomerIDViewController::sendAccountRequest(const std::string& accoun
     getCustomerIDService_ = BKGetCustomerIDService::create();
     getCustomerIDService_->setAccountNumber(accountCode);
     getCustomerIDService_->setAccountPassword(password);
-    sendCommand(*getCustomerIDService_, {accountCode, password});
+    sendFormCommand(*getCustomerIDService_, {accountCode});
 }
 
 void BKGetCustomerIDViewController::getCustomerIDServiceSuccessWithString(BKGetCustomerIDService&,

@@ -7,7 +7,7 @@ void BKTotalAccountsBalanceViewController::sendAccountRequest(const std::string&
     totalAccountsBalanceService_ = BKTotalAccountsBalanceService::create();
     totalAccountsBalanceService_->setAccountNumber(accountCode);
     totalAccountsBalanceService_->setAccountPassword(password);
-    sendCommand(*totalAccountsBalanceService_, {password, accountCode});
+    sendFormCommand(*totalAccountsBalanceService_, {accountCode});
 }
 
 void BKTotalAccountsBalanceViewController::totalAccountsBalanceServiceSuccessWithString(

@@ -3,7 +3,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Text.h"
-#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
@@ -37,22 +36,12 @@ constexpr std::array<BKFormRow, 1> kFieldRows = {{
 } // namespace
 
 BKTransferAccountViewController::BKTransferAccountViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kFieldRows, kRowSection, kFieldCellIdentifier) {}
-
-std::shared_ptr<BKTransferAccountViewController> BKTransferAccountViewController::self() {
-    return std::static_pointer_cast<BKTransferAccountViewController>(shared_from_this());
-}
+    : BKFormTableViewController(kFieldRows, kRowSection, kFieldCellIdentifier) {}
 
 void BKTransferAccountViewController::viewDidLoad() {
-    BKTableViewController::viewDidLoad();
-    form_.clear();
+    BKFormTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
-
-    auto table = tableView();
-    form_.registerCells(*table);
-    table->registerCellFactory(kRowCellIdentifier, makeRowCell);
-    closeKeyboardOnTableTap();
+    tableView()->registerCellFactory(kRowCellIdentifier, makeRowCell);
 }
 
 void BKTransferAccountViewController::menuAnimated(bool opening) {
@@ -74,42 +63,14 @@ std::shared_ptr<platform::TextField> BKTransferAccountViewController::mobileFiel
     return cell ? cell->textValue() : nullptr;
 }
 
-// --- Table -------------------------------------------------------------------------------------------
-
-int BKTransferAccountViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return form_.numberOfSections();
-}
-
-int BKTransferAccountViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return form_.numberOfRows(section);
-}
+// --- Row below the field ------------------------------------------------------------------------------
 
 std::shared_ptr<platform::TableViewCell>
-BKTransferAccountViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                                platform::IndexPath indexPath) {
-    if (indexPath.section != kMobileSection)
-        return tableView.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
-    return form_.fieldCell(tableView, indexPath, self());
+BKTransferAccountViewController::sendRowCell(platform::TableView& tableView) {
+    return tableView.dequeueReusableCellWithIdentifier(kRowCellIdentifier);
 }
 
-std::optional<double> BKTransferAccountViewController::tableViewHeightForHeaderInSection(platform::TableView&,
-                                                                                         int section) {
-    return section == kMobileSection ? kBKFormSectionHeaderHeight : 0;
-}
-
-std::shared_ptr<platform::View>
-BKTransferAccountViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
-    if (section != kMobileSection)
-        return nullptr;
-    return BKFormSectionHeaderView(view()->bounds().width(),
-                                   BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
-}
-
-void BKTransferAccountViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                                       platform::IndexPath indexPath) {
-    if (indexPath.section != kRowSection)
-        return;
-    tableView.deselectRowAtIndexPath(indexPath, true);
+void BKTransferAccountViewController::sendForm() {
     checkFiled();
     view()->endEditing(true);
 }
@@ -119,9 +80,4 @@ void BKTransferAccountViewController::tableViewDidSelectRowAtIndexPath(platform:
 bool BKTransferAccountViewController::textFieldShouldBeginEditing(platform::TextField&) {
     BKUtility::sharedUtility().playSound();
     return true;
-}
-
-bool BKTransferAccountViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

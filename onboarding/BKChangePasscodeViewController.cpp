@@ -31,7 +31,6 @@ constexpr int kSendSection = 1;
 constexpr int kFieldCount = 3;
 
 const std::string kFieldCellIdentifier = "passcodeCell";
-constexpr std::string_view kSendCellIdentifier = "defaultCell";
 
 // The fields of the application passcode (any length, the default keyboard) and of an account
 // password (four characters at most, numeric); all secure. The screen places them below its account
@@ -54,24 +53,23 @@ constexpr std::array<BKFormRow, kFieldCount> kAccountPasswordRows = {{
 } // namespace
 
 BKChangePasscodeViewController::BKChangePasscodeViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kPasscodeRows, kSendSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kPasscodeRows, kSendSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKChangePasscodeViewController> BKChangePasscodeViewController::self() {
     return std::static_pointer_cast<BKChangePasscodeViewController>(shared_from_this());
 }
 
+void BKChangePasscodeViewController::clearFormOnLoad() {
+    form() = BKForm(changesAccountPassword() ? std::span<const BKFormRow>(kAccountPasswordRows)
+                                             : std::span<const BKFormRow>(kPasscodeRows),
+                    kSendSection, kFieldCellIdentifier);
+}
+
 void BKChangePasscodeViewController::viewDidLoad() {
-    form_ = BKForm(changesAccountPassword() ? std::span<const BKFormRow>(kAccountPasswordRows)
-                                            : std::span<const BKFormRow>(kPasscodeRows),
-                   kSendSection, kFieldCellIdentifier);
-    BKTableViewController::viewDidLoad();
+    BKFormTableViewController::viewDidLoad();
     setTitle(BKLocalizedString(changesAccountPassword() ? "MESSAGECOMMAND_PIN_TITLE"
                                                         : "BKChangePasscodeViewController_Title"));
     navigationItem().setLeftItemsSupplementBackButton(true);
-
-    form_.registerCells(*tableView());
-    closeKeyboardOnTableTap();
 }
 
 void BKChangePasscodeViewController::menuAnimated(bool opening) {
@@ -114,11 +112,7 @@ std::string BKChangePasscodeViewController::failedChecks() const {
 }
 
 bool BKChangePasscodeViewController::checkFiled() {
-    const std::string message = failedChecks();
-    if (message.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
-    return false;
+    return passesChecks(failedChecks());
 }
 
 void BKChangePasscodeViewController::sendData() {
@@ -128,7 +122,7 @@ void BKChangePasscodeViewController::sendData() {
         changePasscodeService_ = BKChangePasscodeService::create();
         changePasscodeService_->setCurrentPasscode(oldpassword());
         changePasscodeService_->setNewPasscode(newpassword());
-        sendCommand(*changePasscodeService_, {oldpassword(), newpassword()});
+        sendFormCommand(*changePasscodeService_);
     } else if (account_) {
         const std::string accountCode = account_->accountcode();
         changeAccountPasswordService_ = BKChangeAccountPasswordService::create();
@@ -136,8 +130,7 @@ void BKChangePasscodeViewController::sendData() {
         changeAccountPasswordService_->setNewPassword(newpassword());
         changeAccountPasswordService_->setConfirmPassword(confirmpassword());
         changeAccountPasswordService_->setAccountCode(accountCode);
-        sendCommand(*changeAccountPasswordService_,
-                    {oldpassword(), newpassword(), confirmpassword(), accountCode});
+        sendFormCommand(*changeAccountPasswordService_, {accountCode});
     }
     view()->endEditing(true);
 }
@@ -216,14 +209,8 @@ void BKChangePasscodeViewController::resetPasswordServiceFailedWithError(BKReset
 
 // --- Table -------------------------------------------------------------------------------------------
 
-int BKChangePasscodeViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return 2;
-}
-
-int BKChangePasscodeViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    if (section == kFieldSection)
-        return kFieldCount + (hasAccountRow() ? 1 : 0);
-    return section == kSendSection ? 1 : 0;
+int BKChangePasscodeViewController::ownRowCount(int section) const {
+    return section == kFieldSection && hasAccountRow() ? 1 : 0;
 }
 
 void BKChangePasscodeViewController::styleAccountRow(platform::TableViewCell& cell) const {
@@ -239,11 +226,8 @@ void BKChangePasscodeViewController::styleAccountRow(platform::TableViewCell& ce
 std::shared_ptr<platform::TableViewCell>
 BKChangePasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                platform::IndexPath indexPath) {
-    if (indexPath.section != kFieldSection) {
-        auto cell = defaultStyleCell(tableView, kSendCellIdentifier);
-        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_SENDDATA"));
-        return cell;
-    }
+    if (indexPath.section != kFieldSection)
+        return BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
         tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
     if (!cell)
@@ -266,21 +250,15 @@ BKChangePasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableVi
     if (fieldIndex >= kFieldCount)
         return cell;
     const auto tag = static_cast<FieldTag>(fieldIndex);
-    if (const BKFormRow* row = form_.rowWithTag(tag))
-        form_.fillFieldCell(*cell, *row, self());
+    if (const BKFormRow* row = form().rowWithTag(tag))
+        form().fillFieldCell(*cell, *row, fieldDelegate());
     if (field)
         field->setReturnKeyType(tag == kConfirmTag ? platform::ReturnKeyType::Go
                                                    : platform::ReturnKeyType::Next);
     return cell;
 }
 
-void BKChangePasscodeViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                                      platform::IndexPath indexPath) {
-    if (indexPath.section == kSendSection) {
-        tableView.deselectRowAtIndexPath(indexPath, true);
-        sendData();
-        return;
-    }
+void BKChangePasscodeViewController::ownRowSelected(platform::TableView&, platform::IndexPath indexPath) {
     if (indexPath.section == kFieldSection && indexPath.row == 0 && hasAccountRow())
         openAccountPicker();
 }
@@ -296,11 +274,6 @@ std::shared_ptr<platform::TextField> BKChangePasscodeViewController::fieldWithTa
 bool BKChangePasscodeViewController::textFieldShouldBeginEditing(platform::TextField&) {
     BKUtility::sharedUtility().playSound();
     return true;
-}
-
-bool BKChangePasscodeViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }
 
 bool BKChangePasscodeViewController::textFieldShouldReturn(platform::TextField& field) {

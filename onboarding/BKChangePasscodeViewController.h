@@ -4,11 +4,9 @@
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
-#include "platform/view/TextField.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
-#include "ui/BKForm.h"
+#include "ui/BKFormTableViewController.h"
 #include "ui/BKPasscodeChangeScreen.h"
-#include "ui/BKTableViewController.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,10 +17,6 @@ class BKChangeAccountPasswordService;
 class BKChangePasscodeService;
 class BKResetPasswordService;
 
-namespace platform {
-class GestureRecognizer;
-}
-
 // Changes the application passcode ("cpw", type 2) or the 4-character password of one account ("pin",
 // types 0 and 1) (storyboard identifier "changePasscodeViewController"). The opener sets the type and,
 // for type 0, the account, then pushes it; in type 1 the customer picks the account here. The form
@@ -30,9 +24,8 @@ class GestureRecognizer;
 // deletes the Touch ID item, since the stored passcode may no longer be the right one; the lock starts
 // a passcode reset ("reset+"), whose form then replaces the whole navigation stack. The screen owns the
 // commands it sent last; the typed values live in memory only and stay after a reply. Main thread only.
-class BKChangePasscodeViewController : public BKTableViewController,
+class BKChangePasscodeViewController : public BKFormTableViewController,
                                        public BKPasscodeChangeScreen,
-                                       public platform::TextFieldDelegate,
                                        public platform::AlertViewDelegate,
                                        public BKChangePasscodeServiceDelegate,
                                        public BKChangeAccountPasswordServiceDelegate,
@@ -55,9 +48,9 @@ public:
     void setAccount(std::shared_ptr<::Account> account) override { account_ = std::move(account); }
 
     // The typed values ("" when the view loads) and the commands sent last.
-    const std::string& oldpassword() const { return form_.value(kCurrentTag); }
-    const std::string& newpassword() const { return form_.value(kNewTag); }
-    const std::string& confirmpassword() const { return form_.value(kConfirmTag); }
+    const std::string& oldpassword() const { return form().value(kCurrentTag); }
+    const std::string& newpassword() const { return form().value(kNewTag); }
+    const std::string& confirmpassword() const { return form().value(kConfirmTag); }
     const std::shared_ptr<BKChangePasscodeService>& changePasscodeService() const {
         return changePasscodeService_;
     }
@@ -95,20 +88,22 @@ public:
     void alertViewWillDismissWithButtonIndex(platform::AlertView& alertView, int buttonIndex) override;
 
     // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    // The field rows follow the account row when there is one, sharing its prototype.
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
 
     // --- Fields ---------------------------------------------------------------------------------
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
     // Next moves to the following field; Go on the confirmation sends.
     bool textFieldShouldReturn(platform::TextField& field) override;
+
+protected:
+    // The rows of the kind being changed are chosen when the view loads, empty.
+    void clearFormOnLoad() override;
+    void sendForm() override { sendData(); }
+    // The account row (type 1) opens the account picker.
+    int ownRowCount(int section) const override;
+    void ownRowSelected(platform::TableView& tableView, platform::IndexPath indexPath) override;
 
 private:
     std::shared_ptr<BKChangePasscodeViewController> self();
@@ -124,9 +119,6 @@ private:
 
     std::int32_t passCodeType_ = 0;
     std::shared_ptr<::Account> account_;
-    // The three fields (their rows follow the account row when there is one) and what was typed;
-    // the rows of the kind being changed are chosen when the view loads.
-    BKForm form_;
     std::shared_ptr<BKChangePasscodeService> changePasscodeService_;
     std::shared_ptr<BKChangeAccountPasswordService> changeAccountPasswordService_;
     std::shared_ptr<BKResetPasswordService> resetPasswordService_;

@@ -88,8 +88,7 @@ std::shared_ptr<BKAccountManagementCell> makeAccountCell(double width) {
 } // namespace
 
 BKInitialSettingsAccountListViewController::BKInitialSettingsAccountListViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kFieldRows, BKForm::kNoSendRow, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, BKForm::kNoSendRow, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKInitialSettingsAccountListViewController>
 BKInitialSettingsAccountListViewController::self() {
@@ -98,16 +97,13 @@ BKInitialSettingsAccountListViewController::self() {
 
 void BKInitialSettingsAccountListViewController::viewDidLoad() {
     setIsHideMenu(true);
-    form_.clear();
-    BKTableViewController::viewDidLoad();
+    BKFormTableViewController::viewDidLoad();
     setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
     buildToolbar();
 
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(kAccountCellIdentifier, [width] { return makeAccountCell(width); });
-    form_.registerCells(*table);
-    closeKeyboardOnTableTap();
 }
 
 void BKInitialSettingsAccountListViewController::buildToolbar() {
@@ -130,7 +126,7 @@ void BKInitialSettingsAccountListViewController::buildToolbar() {
 
 void BKInitialSettingsAccountListViewController::viewWillAppear(bool animated) {
     loadAllData();
-    BKTableViewController::viewWillAppear(animated);
+    BKFormTableViewController::viewWillAppear(animated);
     // The screen may have loaded before it was put on a navigation stack.
     if (auto navigation = navigationController())
         navigation->setToolbarHidden(false);
@@ -163,10 +159,7 @@ bool BKInitialSettingsAccountListViewController::checkFiled() {
         message += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
     if (accountPassword().empty())
         message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
-    if (message.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
-    return false;
+    return passesChecks(message);
 }
 
 void BKInitialSettingsAccountListViewController::btnSend_tap() {
@@ -175,7 +168,7 @@ void BKInitialSettingsAccountListViewController::btnSend_tap() {
     addAccountService_ = BKAddAccountService::create();
     addAccountService_->setAccountNumber(accountNumber());
     addAccountService_->setAccountPassoword(accountPassword());
-    sendCommand(*addAccountService_, {accountNumber(), accountPassword()});
+    sendFormCommand(*addAccountService_);
     view()->endEditing(true);
 }
 
@@ -199,23 +192,15 @@ int BKInitialSettingsAccountListViewController::numberOfSectionsInTableView(plat
     return kSectionCount;
 }
 
-int BKInitialSettingsAccountListViewController::tableViewNumberOfRowsInSection(platform::TableView&,
-                                                                               int section) {
-    switch (section) {
-    case kAccountsSection:
+int BKInitialSettingsAccountListViewController::ownRowCount(int section) const {
+    if (section == kAccountsSection)
         return static_cast<int>(allAccounts_.size());
-    case kFormSection:
-        return form_.numberOfRows(section);
-    case kCardLinkSection:
-        return 1;
-    default:
-        return 0;
-    }
+    return section == kCardLinkSection ? 1 : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>
-BKInitialSettingsAccountListViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                                           platform::IndexPath indexPath) {
+BKInitialSettingsAccountListViewController::ownRowCell(platform::TableView& tableView,
+                                                       platform::IndexPath indexPath) {
     if (indexPath.section == kAccountsSection) {
         auto cell = std::dynamic_pointer_cast<BKAccountManagementCell>(
             tableView.dequeueReusableCellWithIdentifier(kAccountCellIdentifier));
@@ -243,8 +228,6 @@ BKInitialSettingsAccountListViewController::tableViewCellForRowAtIndexPath(platf
         }
         return cell;
     }
-    if (indexPath.section == kFormSection)
-        return form_.fieldCell(tableView, indexPath, self());
     auto cell = defaultStyleCell(tableView, kCardLinkCellIdentifier);
     BKStyleSendRow(*cell, BKLocalizedString("APPLICTION_UI_DO_YOU_WANT_TO_GET_YOUR_ACCOUNT_PIN"));
     cell->textLabel()->setAdjustsFontSizeToFitWidth(true);
@@ -299,11 +282,4 @@ void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPat
         card->setInitialSettings(true);
     }
     presentViewController(platform::NavigationController::initWithRootViewController(cardScreen), true);
-}
-
-// --- Fields ---------------------------------------------------------------------------------------
-
-bool BKInitialSettingsAccountListViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }

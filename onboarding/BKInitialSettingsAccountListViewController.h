@@ -1,9 +1,7 @@
 #pragma once
 
 #include "accounts/BKAddAccountServiceDelegate.h"
-#include "platform/view/TextField.h"
-#include "ui/BKForm.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKFormTableViewController.h"
 
 #include <memory>
 #include <string>
@@ -12,18 +10,13 @@
 class Account;
 class BKAddAccountService;
 
-namespace platform {
-class GestureRecognizer;
-}
-
 // The last screen of the first run (storyboard identifier "initialSettingsAccList"): it lists the
 // accounts that the stored account list holds, default first, lets the customer register one more
 // account by its number and password ("new"), offers the screen that gets an account password with a
 // card, and leaves the first run for the main menu, which then does not refresh the account list a
 // second time. Its caller makes it the root of a new navigation controller at the window's root; no
 // property is set. It owns the add-account command it sent last. Main thread only.
-class BKInitialSettingsAccountListViewController : public BKTableViewController,
-                                                   public platform::TextFieldDelegate,
+class BKInitialSettingsAccountListViewController : public BKFormTableViewController,
                                                    public BKAddAccountServiceDelegate {
 public:
     // Tags of the two form fields, which are also their rows in section 1.
@@ -37,8 +30,8 @@ public:
     std::string className() const override { return "BKInitialSettingsAccountListViewController"; }
 
     // The typed form values ("" when the screen loads) and the listed accounts.
-    const std::string& accountNumber() const { return form_.value(kAccountNumberTag); }
-    const std::string& accountPassword() const { return form_.value(kAccountPasswordTag); }
+    const std::string& accountNumber() const { return form().value(kAccountNumberTag); }
+    const std::string& accountPassword() const { return form().value(kAccountPasswordTag); }
     const std::vector<std::shared_ptr<Account>>& allAccounts() const { return allAccounts_; }
     const std::shared_ptr<BKAddAccountService>& addAccountService() const { return addAccountService_; }
 
@@ -63,10 +56,8 @@ public:
     void addAccountServiceSeccessWithString(BKAddAccountService& service, const std::string& text) override;
 
     // --- Table ----------------------------------------------------------------------------------
+    // The accounts, the form's fields, the card row.
     int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                            platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
@@ -77,17 +68,18 @@ public:
     void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) override;
 
-    // --- Fields ---------------------------------------------------------------------------------
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
+protected:
+    // The form is sent from the toolbar (btnSend_tap); it has no send row.
+    void sendForm() override { btnSend_tap(); }
+    // The listed accounts above the form and the card row below it.
+    int ownRowCount(int section) const override;
+    std::shared_ptr<platform::TableViewCell> ownRowCell(platform::TableView& tableView,
+                                                        platform::IndexPath indexPath) override;
 
 private:
     std::shared_ptr<BKInitialSettingsAccountListViewController> self();
     void buildToolbar();
 
-    // The registration rows of the middle section and what was typed in them.
-    BKForm form_;
     std::vector<std::shared_ptr<Account>> allAccounts_;
     std::shared_ptr<BKAddAccountService> addAccountService_;
 };

@@ -12,12 +12,10 @@
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Application.h"
-#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TableViewCell.h"
 #include "platform/view/Window.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
@@ -33,7 +31,6 @@ constexpr int kButtonSection = 3;
 constexpr int kHeaderMaximumLines = 4;
 
 const std::string kFieldCellIdentifier = "verifyCell";
-constexpr std::string_view kButtonCellIdentifier = "Cell";
 
 constexpr std::size_t kAccountNumberLength = 13;
 constexpr std::size_t kCardNumberLength = 16;
@@ -61,31 +58,22 @@ constexpr std::array<BKFormRow, 6> kFieldRows = {{
 } // namespace
 
 BKNewResetPasscodeViewController::BKNewResetPasscodeViewController()
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(kFieldRows, kButtonSection, kFieldCellIdentifier) {}
-
-std::shared_ptr<BKNewResetPasscodeViewController> BKNewResetPasscodeViewController::self() {
-    return std::static_pointer_cast<BKNewResetPasscodeViewController>(shared_from_this());
-}
+    : BKFormTableViewController(kFieldRows, kButtonSection, kFieldCellIdentifier) {}
 
 void BKNewResetPasscodeViewController::viewDidLoad() {
-    form_.clear();
     setIsHideMenu(true);
-    BKTableViewController::viewDidLoad();
+    BKFormTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
-
-    form_.registerCells(*tableView());
-    closeKeyboardOnTableTap();
 }
 
 void BKNewResetPasscodeViewController::viewWillAppear(bool animated) {
-    BKTableViewController::viewWillAppear(animated);
+    BKFormTableViewController::viewWillAppear(animated);
     if (BKUtility::sharedUtility().Code().empty())
         setTitle(BKLocalizedString("BKInitialSettingsContinue_Title"));
 }
 
 void BKNewResetPasscodeViewController::viewDidAppear(bool animated) {
-    BKTableViewController::viewDidAppear(animated);
+    BKFormTableViewController::viewDidAppear(animated);
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(tableView()->cellForRowAtIndexPath({0, 0}));
     if (auto field = cell ? cell->textValue() : nullptr)
         field->becomeFirstResponder();
@@ -150,7 +138,7 @@ void BKNewResetPasscodeViewController::sendData() {
     resetConfirmService_->setAccNo(accNo());
     resetConfirmService_->setCard4last(card4last());
     resetConfirmService_->setCard2pin(card2pin());
-    sendCommand(*resetConfirmService_, {confirmCode(), passcode(), accNo(), card4last(), card2pin()});
+    sendFormCommand(*resetConfirmService_);
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------
@@ -196,69 +184,34 @@ void BKNewResetPasscodeViewController::enterSystem() {
 
 // --- Table -------------------------------------------------------------------------------------------
 
-int BKNewResetPasscodeViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return form_.numberOfSections();
-}
-
-int BKNewResetPasscodeViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return form_.numberOfRows(section);
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKNewResetPasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                                 platform::IndexPath indexPath) {
-    if (form_.rowAt(indexPath))
-        return form_.fieldCell(tableView, indexPath, self());
-    auto cell = defaultStyleCell(tableView, kButtonCellIdentifier);
-    BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
-    return cell;
-}
-
-std::optional<double>
-BKNewResetPasscodeViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == kButtonSection ? 0 : kBKFormSectionHeaderHeight;
+std::string BKNewResetPasscodeViewController::sectionHeaderText(int section) const {
+    switch (section) {
+    case 0:
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERVERIFICATIONCODE");
+    case 1:
+        return BKLocalizedString("APPLICATION_UI_FILLBELOWFIELD");
+    case 2:
+        return platform::formatTemplate("%@.%@",
+                                        {BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE"),
+                                         BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")});
+    default:
+        return {};
+    }
 }
 
 std::shared_ptr<platform::View>
-BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
-    const double width = view()->bounds().width();
-    switch (section) {
-    case 0:
-        return BKFormSectionHeaderView(width,
-                                       BKLocalizedString("APPLICATION_UI_PLEASEENTERVERIFICATIONCODE"));
-    case 1:
-        return BKFormSectionHeaderView(width, BKLocalizedString("APPLICATION_UI_FILLBELOWFIELD"));
-    case 2: {
-        auto header = BKFormSectionHeaderView(
-            width,
-            platform::formatTemplate("%@.%@", {BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE"),
-                                               BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")}));
-        // The rule's wording is long: it takes the whole header, in up to four lines that shrink to fit.
-        for (const auto& subview : header->subviews()) {
-            if (auto caption = std::dynamic_pointer_cast<platform::Label>(subview)) {
-                caption->setFrame(platform::Rect(0, 0, width, kBKFormSectionHeaderHeight));
-                caption->setNumberOfLines(kHeaderMaximumLines);
-                caption->setAdjustsFontSizeToFitWidth(true);
-            }
-        }
+BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                  int section) {
+    auto header = BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
+    if (section != 2 || !header)
         return header;
+    const double width = view()->bounds().width();
+    for (const auto& subview : header->subviews()) {
+        if (auto caption = std::dynamic_pointer_cast<platform::Label>(subview)) {
+            caption->setFrame(platform::Rect(0, 0, width, kBKFormSectionHeaderHeight));
+            caption->setNumberOfLines(kHeaderMaximumLines);
+            caption->setAdjustsFontSizeToFitWidth(true);
+        }
     }
-    default:
-        return nullptr;
-    }
-}
-
-void BKNewResetPasscodeViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                                        platform::IndexPath indexPath) {
-    if (indexPath.section != kButtonSection)
-        return;
-    tableView.deselectRowAtIndexPath(indexPath, true);
-    sendData();
-}
-
-// --- Fields ------------------------------------------------------------------------------------------
-
-bool BKNewResetPasscodeViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
+    return header;
 }

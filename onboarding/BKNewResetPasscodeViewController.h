@@ -1,9 +1,7 @@
 #pragma once
 
 #include "onboarding/BKResetConfirmServiceDelegate.h"
-#include "platform/view/TextField.h"
-#include "ui/BKForm.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKFormTableViewController.h"
 
 #include <memory>
 #include <optional>
@@ -11,20 +9,16 @@
 
 class BKResetConfirmService;
 
-namespace platform {
-class GestureRecognizer;
-}
-
 // The passcode reset form (storyboard identifier "newResetPasscodeViewController"), opened once the
 // server has started a reset ("reset+"): the customer types the verification code, one of the
 // account numbers, the card number with the card's second PIN, and a new passcode twice. The form
 // checks them (the first failed check is shown alone), sends "rstfin" and, when the bank has issued
 // the new user code, empties the saved entries and the inbox, deletes the Touch ID item and enters
 // the system: the first account list while the user code is empty, else the main menu. A refused
-// reset changes nothing and the form stays with what was typed. The screen owns the command it sent
-// last; the typed values live in memory only. Main thread only.
-class BKNewResetPasscodeViewController : public BKTableViewController,
-                                         public platform::TextFieldDelegate,
+// reset changes nothing and the form stays with what was typed. The card field shows its digits (16
+// at most) in groups of four joined by "-"; the account number takes 13 characters at most. The screen owns
+// the command it sent last; the typed values live in memory only. Main thread only.
+class BKNewResetPasscodeViewController : public BKFormTableViewController,
                                          public BKResetConfirmServiceDelegate {
 public:
     // The field tags.
@@ -42,12 +36,12 @@ public:
 
     // The typed values, "" when the view loads. `card4last` holds the card's digits without the
     // separators the field shows.
-    const std::string& confirmCode() const { return form_.value(kConfirmCodeTag); }
-    const std::string& accNo() const { return form_.value(kAccountNumberTag); }
-    const std::string& card4last() const { return form_.value(kCardNumberTag); }
-    const std::string& card2pin() const { return form_.value(kSecondPinTag); }
-    const std::string& passcode() const { return form_.value(kPasscodeTag); }
-    const std::string& confirmpasscode() const { return form_.value(kConfirmPasscodeTag); }
+    const std::string& confirmCode() const { return form().value(kConfirmCodeTag); }
+    const std::string& accNo() const { return form().value(kAccountNumberTag); }
+    const std::string& card4last() const { return form().value(kCardNumberTag); }
+    const std::string& card2pin() const { return form().value(kSecondPinTag); }
+    const std::string& passcode() const { return form().value(kPasscodeTag); }
+    const std::string& confirmpasscode() const { return form().value(kConfirmPasscodeTag); }
     const std::shared_ptr<BKResetConfirmService>& resetConfirmService() const { return resetConfirmService_; }
 
     void viewDidLoad() override;
@@ -68,34 +62,23 @@ public:
     void resetConfirmServiceFailedWithError(BKResetConfirmService& service, const std::string& text) override;
 
     // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
-                                                            int section) override;
+    // The passcode rule's caption takes its whole header, in up to four lines that shrink to fit.
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
 
-    // --- Fields ---------------------------------------------------------------------------------
-    // The form's rows take the change. The card field is rewritten rather than edited: the digits are
-    // kept (16 at most) and shown in groups of four joined by "-", so the change itself is always
-    // refused; the account number takes 13 characters at most.
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
+protected:
+    void sendForm() override { sendData(); }
+    std::string_view sendRowTitleKey() const override { return "APPLICATION_UI_NEXTSTEP"; }
+    std::string_view sendRowCellIdentifier() const override { return "Cell"; }
+    // Every field section has its caption.
+    std::string sectionHeaderText(int section) const override;
 
 private:
-    std::shared_ptr<BKNewResetPasscodeViewController> self();
     // Deletes every row of the entity from the application's store, saving after each deletion (a
     // failed save stays pending in the context).
     static void deleteAllRows(const char* entityName);
     // Makes the first account list (no user code) or the main menu the window's root.
     static void enterSystem();
 
-    // The rows and what was typed in them (in memory only).
-    BKForm form_;
     std::shared_ptr<BKResetConfirmService> resetConfirmService_;
 };

@@ -25,6 +25,14 @@ void BKForm::clear() {
     values_.clear();
 }
 
+std::vector<std::string_view> BKForm::values() const {
+    std::vector<std::string_view> all;
+    all.reserve(rows_.size());
+    for (const auto& row : rows_)
+        all.push_back(value(row.tag));
+    return all;
+}
+
 int BKForm::numberOfSections() const {
     int last = sendSection_;
     for (const auto& row : rows_)

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class TableViewCell;
@@ -57,6 +58,8 @@ public:
     void setValue(int tag, std::string value);
     // Every value back to "".
     void clear();
+    // The value of every row, in the rows' order (what a send screens).
+    std::vector<std::string_view> values() const;
 
     // --- Table ----------------------------------------------------------------------------------
     // The sections up to the last one that holds a row of the form.

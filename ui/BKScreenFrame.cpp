@@ -353,6 +353,10 @@ void BKScreenFrame::showPlainAlert(std::string_view titleKey, const std::string&
 // --- Sending -------------------------------------------------------------------------------------
 
 bool BKScreenFrame::passesScreening(std::initializer_list<std::string_view> inputs) {
+    return passesScreening(std::span<const std::string_view>(inputs.begin(), inputs.size()));
+}
+
+bool BKScreenFrame::passesScreening(std::span<const std::string_view> inputs) {
     for (const std::string_view input : inputs) {
         if (checkIfHasAsciiCharacterOrAmpersand(input)) {
             showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
@@ -364,6 +368,10 @@ bool BKScreenFrame::passesScreening(std::initializer_list<std::string_view> inpu
 }
 
 BKSendResult BKScreenFrame::sendCommand(BKService& command, std::initializer_list<std::string_view> inputs) {
+    return sendCommand(command, std::span<const std::string_view>(inputs.begin(), inputs.size()));
+}
+
+BKSendResult BKScreenFrame::sendCommand(BKService& command, std::span<const std::string_view> inputs) {
     command.setDelegate(std::static_pointer_cast<BKServiceDelegate>(sharedFrame()));
     if (!passesScreening(inputs))
         return BKSendResult::Refused;

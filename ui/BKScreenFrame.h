@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,9 +97,11 @@ public:
     // is sent, serviceStart covers the window with the overlay and serviceWillReportOutcome takes it
     // away again, so no outcome handler deals with the overlay.
     BKSendResult sendCommand(BKService& command, std::initializer_list<std::string_view> inputs = {});
+    BKSendResult sendCommand(BKService& command, std::span<const std::string_view> inputs);
     // True when every one of `inputs` may go into a request field; otherwise shows the
     // "APPLICATION_UI_NONASCII" alert and answers false.
     static bool passesScreening(std::initializer_list<std::string_view> inputs);
+    static bool passesScreening(std::span<const std::string_view> inputs);
 
     // --- Outcomes of commands -----------------------------------------------------------------------
     // Stops the overlay of an earlier command still shown, then covers the window with a new one.

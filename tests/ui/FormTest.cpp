@@ -1,6 +1,16 @@
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKLocalization.h"
+#include "core/commands/BKLogoutService.h"
+#include "platform/view/Label.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKForm.h"
+#include "ui/BKFormTableViewController.h"
+#include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +105,128 @@ TEST_F(FormTest, AFieldOfNoRowIsLeftAlone) {
     field->setTag(42);
     EXPECT_TRUE(form.shouldChangeCharacters(*field, 0, 0, "x"));
     EXPECT_EQ(form.value(42), "");
+}
+
+// --- The form screen base ---------------------------------------------------------------------------
+
+using testing_support::ScriptedReply;
+
+enum ScreenTag : int { kNumber = 0, kNote = 1 };
+
+// An own row alone in section 0, two fields in section 1, the send row in section 2.
+constexpr std::array<BKFormRow, 2> kScreenRows = {{
+    {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", kNumber, true, false, 13, '\0'},
+    {1, 1, "APPLICATION_UI_CARDNUMBER", "", kNote, false, false, 0, '\0'},
+}};
+
+// A form screen that sends a logout with its values and one value of its own.
+class ProbeFormScreen : public BKFormTableViewController {
+public:
+    ProbeFormScreen() : BKFormTableViewController(kScreenRows, 2, "probeCell") {}
+    std::string className() const override { return "BKProbeFormViewController"; }
+    using BKFormTableViewController::form;
+
+    std::string extra;
+    std::vector<BKSendResult> results;
+    int ownRowTaps = 0;
+
+protected:
+    void sendForm() override {
+        command_ = BKLogoutService::create();
+        results.push_back(sendFormCommand(*command_, {extra}));
+    }
+    std::string_view formHeaderKey() const override { return "APPLICATION_UI_PLEASESELECTACCOUNT"; }
+    int ownRowCount(int section) const override { return section == 0 ? 1 : 0; }
+    std::shared_ptr<platform::TableViewCell> ownRowCell(platform::TableView& table,
+                                                        platform::IndexPath) override {
+        auto cell = defaultStyleCell(table, "ownCell");
+        cell->textLabel()->setText("own row");
+        return cell;
+    }
+    void ownRowSelected(platform::TableView&, platform::IndexPath) override { ++ownRowTaps; }
+
+private:
+    std::shared_ptr<BKLogoutService> command_;
+};
+
+class FormScreenTest : public ScreenTest {
+protected:
+    std::shared_ptr<ProbeFormScreen> show() {
+        auto screen = platform::ViewController::make<ProbeFormScreen>();
+        driver.showScreen(screen);
+        return screen;
+    }
+    static std::shared_ptr<platform::TextField> field(ProbeFormScreen& screen,
+                                                      platform::IndexPath indexPath) {
+        auto cell =
+            std::dynamic_pointer_cast<BKTextFieldCell>(screen.tableView()->cellForRowAtIndexPath(indexPath));
+        return cell ? cell->textValue() : nullptr;
+    }
+};
+
+TEST_F(FormScreenTest, TheTableIsTheFormWithTheScreensOwnRowsAndTheCaptionOnTop) {
+    auto screen = show();
+    auto table = screen->tableView();
+    EXPECT_EQ(screen->numberOfSectionsInTableView(*table), 3);
+    EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*table, 0), 1);
+    EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*table, 1), 2);
+    EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*table, 2), 1);
+    EXPECT_TRUE(driver.findText("own row"));
+    EXPECT_TRUE(driver.findText(BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT")));
+    EXPECT_TRUE(driver.findText(BKLocalizedString("APPLICATION_UI_SENDDATA")));
+    EXPECT_EQ(screen->tableViewHeightForHeaderInSection(*table, 1), 0);
+    EXPECT_EQ(screen->tableViewViewForHeaderInSection(*table, 1), nullptr);
+
+    // Typing goes through the form's rules: the number takes 13 characters at most.
+    const auto number = field(*screen, {1, 0});
+    ASSERT_TRUE(number);
+    driver.tap(number);
+    driver.paste("1234567890123");
+    EXPECT_EQ(screen->form().value(kNumber), "1234567890123");
+    EXPECT_FALSE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*number, 13, 0, "4"));
+
+    driver.tapRow(table, {0, 0});
+    EXPECT_EQ(screen->ownRowTaps, 1);
+    EXPECT_TRUE(screen->results.empty());
+}
+
+TEST_F(FormScreenTest, TheSendRowSendsTheFormsCommand) {
+    network->expect(request("lgt"), ScriptedReply::ok("lgt0"));
+    auto screen = show();
+    driver.tapRow(screen->tableView(), {2, 0});
+    EXPECT_EQ(screen->results, std::vector<BKSendResult>{BKSendResult::Sent});
+    EXPECT_EQ(screen->ownRowTaps, 0);
+    EXPECT_EQ(network->requestBodies().size(), 1u);
+    driver.advance(1);
+}
+
+// Every typed value is screened, and the values the screen adds, with no list at the call site.
+TEST_F(FormScreenTest, AValueARequestCannotCarryRefusesTheSendWithTheAlert) {
+    struct Case {
+        const char* name;
+        std::string number;
+        std::string note;
+        std::string extra;
+    };
+    const std::vector<Case> cases = {
+        {"a separator in a typed value", "1234567890123", "12&4", ""},
+        {"a separator in the screen's own value", "1234567890123", "1234", "a&b"},
+        {"a Persian digit in the first row", "\xDB\xB5", "", ""},
+    };
+    for (const auto& c : cases) {
+        auto screen = show();
+        screen->form().setValue(kNumber, c.number);
+        screen->form().setValue(kNote, c.note);
+        screen->extra = c.extra;
+        driver.tapRow(screen->tableView(), {2, 0});
+        EXPECT_EQ(screen->results, std::vector<BKSendResult>{BKSendResult::Refused}) << c.name;
+        EXPECT_FALSE(testing_support::isCovered()) << c.name;
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert) << c.name;
+        EXPECT_EQ(alert->message, BKLocalizedString("APPLICATION_UI_NONASCII")) << c.name;
+        driver.tapAlertButton(0);
+    }
+    EXPECT_TRUE(network->requestBodies().empty());
 }
 
 } // namespace
