@@ -10,11 +10,9 @@
 #include "onboarding/BKRegisterService.h"
 #include "onboarding/BKResetConfirmService.h"
 #include "onboarding/BKResetPasswordService.h"
-#include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/AlertView.h"
 #include "platform/view/Application.h"
-#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -61,8 +59,17 @@ void deleteAllRows(platform::ManagedObjectContext& context, const char* entityNa
     }
 }
 
-// The reset flow's passcode and its confirmation, secure; the screen fills their cells itself.
-constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
+// The code alone; Next below it.
+constexpr int kCodeNextSection = 1;
+constexpr std::array<BKFormRow, 1> kCodeRows = {{
+    {0, 0, "APPLICATION_UI_VERIFICATIONCODE", "", static_cast<int>(BKVerifyViewController::kCodeFieldTag),
+     true, false, 0, '\0'},
+}};
+
+// The reset flow: the code, then the new passcode and its confirmation, secure; Next below them.
+constexpr int kResetNextSection = 2;
+constexpr std::array<BKFormRow, 3> kResetRows = {{
+    kCodeRows[0],
     {1, 0, "APPLICATION_UI_NEWPASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
      static_cast<int>(BKVerifyViewController::kPasscodeFieldTag), false, true, 0, '\0'},
     {1, 1, "APPLICATION_UI_CONFIRMPASSCODE", "APPLICATION_UI_CONFIRMPASSCODE",
@@ -72,7 +79,14 @@ constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
 } // namespace
 
 BKVerifyViewController::BKVerifyViewController()
-    : form_(kPasscodeRows, BKForm::kNoSendRow, std::string(kVerifyCellIdentifier)) {}
+    : BKFormTableViewController(kCodeRows, kCodeNextSection, std::string(kVerifyCellIdentifier),
+                                platform::TableViewStyle::Plain) {}
+
+void BKVerifyViewController::setMobileType(std::int32_t type) {
+    mobileType_ = type;
+    form() = isResetFlow() ? BKForm(kResetRows, kResetNextSection, std::string(kVerifyCellIdentifier))
+                           : BKForm(kCodeRows, kCodeNextSection, std::string(kVerifyCellIdentifier));
+}
 
 std::shared_ptr<platform::TextField> BKVerifyViewController::codeField() const {
     auto table = const_cast<BKVerifyViewController*>(this)->tableView();
@@ -82,81 +96,29 @@ std::shared_ptr<platform::TextField> BKVerifyViewController::codeField() const {
 }
 
 void BKVerifyViewController::viewDidLoad() {
-    form_.clear();
     setIsHideMenu(true);
-    BKTableViewController::viewDidLoad();
+    BKFormTableViewController::viewDidLoad();
     navigationItem().setLeftItemsSupplementBackButton(true);
-    auto table = tableView();
-    form_.registerCells(*table);
-    closeKeyboardOnTableTap();
 }
 
 void BKVerifyViewController::viewWillAppear(bool animated) {
-    BKTableViewController::viewWillAppear(animated);
+    BKFormTableViewController::viewWillAppear(animated);
     if (BKUtility::sharedUtility().Code().empty())
         setTitle(BKLocalizedString("BKInitialSettingsContinue_Title"));
 }
 
 void BKVerifyViewController::viewDidAppear(bool animated) {
-    BKTableViewController::viewDidAppear(animated);
+    BKFormTableViewController::viewDidAppear(animated);
     if (auto field = codeField())
         field->becomeFirstResponder();
 }
 
 // --- Table ---------------------------------------------------------------------------------------
 
-int BKVerifyViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return nextSection() + 1;
-}
-
-int BKVerifyViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    if (isResetFlow() && section == 1)
-        return 2;
-    return section >= 0 && section <= nextSection() ? 1 : 0;
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKVerifyViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                       platform::IndexPath indexPath) {
-    if (indexPath.section == nextSection()) {
-        auto cell = defaultStyleCell(tableView, kNextCellIdentifier);
-        BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
-        return cell;
-    }
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(std::string(kVerifyCellIdentifier)));
-    if (!cell)
-        return nullptr;
-    auto field = cell->textValue();
-    auto caption = cell->customTextLabel();
-    if (!field || !caption)
-        return cell;
-    field->setDelegate(std::dynamic_pointer_cast<platform::TextFieldDelegate>(sharedFrame()));
-    field->setTextAlignment(BKLanguageTextAlignment());
-    if (indexPath.section == 0) {
-        field->setTag(kCodeFieldTag);
-        field->setSecureTextEntry(false);
-        field->setPlaceholder(BKLocalizedString("APPLICATION_UI_VERIFICATIONCODE"));
-        caption->setText(BKLocalizedString("APPLICATION_UI_VERIFICATIONCODE"));
-        field->setKeyboardType(BKNumericKeyboardType());
-        return cell;
-    }
-    const bool confirmation = indexPath.row == 1;
-    field->setTag(confirmation ? kConfirmationFieldTag : kPasscodeFieldTag);
-    field->setSecureTextEntry(true);
-    field->setKeyboardType(platform::KeyboardType::Default);
-    field->setText(confirmation ? confirmpasscode() : passcode());
-    field->setPlaceholder(
-        BKLocalizedString(confirmation ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSWORDFORMAT"));
-    caption->setText(
-        BKLocalizedString(confirmation ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_NEWPASSCODE"));
-    return cell;
-}
-
 std::optional<double>
 BKVerifyViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                          platform::IndexPath indexPath) {
-    if (indexPath.section == nextSection())
+    if (form().isSendRow(indexPath))
         return std::nullopt;
     return kBKFormRowHeight;
 }
@@ -186,18 +148,17 @@ BKVerifyViewController::tableViewViewForHeaderInSection(platform::TableView& tab
     return header;
 }
 
-void BKVerifyViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                              platform::IndexPath indexPath) {
-    if (indexPath.section != nextSection())
-        return;
-    view()->endEditing(true);
-    tableView.deselectRowAtIndexPath(indexPath, true);
-    sendData();
+std::string_view BKVerifyViewController::sendRowTitleKey() const {
+    return "APPLICATION_UI_NEXTSTEP";
 }
 
-void BKVerifyViewController::sendData() {
-    auto field = codeField();
-    const std::string code = field ? field->text() : std::string();
+std::string_view BKVerifyViewController::sendRowCellIdentifier() const {
+    return kNextCellIdentifier;
+}
+
+void BKVerifyViewController::sendForm() {
+    view()->endEditing(true);
+    const std::string& code = form().value(kCodeFieldTag);
     if (code.empty())
         return;
     // The code is screened before the passcode checks of the reset, whichever flow this is.
@@ -206,44 +167,34 @@ void BKVerifyViewController::sendData() {
     if (mobileType_ == kMobileTypeRegistration) {
         registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeConfirm);
         registerService_->setConfirmCode(code);
-        sendCommand(*registerService_);
+        sendFormCommand(*registerService_);
         return;
     }
     if (isResetFlow()) {
-        const auto failure = failedPasscodeCheck();
-        if (!failure.empty()) {
-            showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(failure), "APPLICATION_UI_OK");
+        if (!passesChecks(failedPasscodeCheck()))
             return;
-        }
         resetConfirmService_ = BKResetConfirmService::create();
         resetConfirmService_->setConfirmCode(code);
         resetConfirmService_->setPasscode(passcode());
-        sendCommand(*resetConfirmService_);
+        sendFormCommand(*resetConfirmService_);
         return;
     }
     changeService_ = BKMobileChangeStepTwoService::create();
     changeService_->setMobileNumber(mobileNumber_);
     changeService_->setConfirmCode(code);
-    sendCommand(*changeService_);
+    sendFormCommand(*changeService_);
 }
 
-std::string_view BKVerifyViewController::failedPasscodeCheck() const {
+std::string BKVerifyViewController::failedPasscodeCheck() const {
     if (BKPasscodeHasRefusedCharacter(passcode()))
-        return "APPLICATION_UI_NONASCII";
+        return BKLocalizedString("APPLICATION_UI_NONASCII");
     if (passcode().empty())
-        return "APPLICATION_UI_PLEASEENTERPASSCODE";
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERPASSCODE");
     if (!BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight) || BKPasscodeHasRun(passcode()))
-        return "APPLICATION_UI_PASSCODELENGTH";
+        return BKLocalizedString("APPLICATION_UI_PASSCODELENGTH");
     if (confirmpasscode() != passcode())
-        return "APPLICATION_UI_PASSCODEANDCONFIRMWRONG";
+        return BKLocalizedString("APPLICATION_UI_PASSCODEANDCONFIRMWRONG");
     return {};
-}
-
-// --- Fields --------------------------------------------------------------------------------------
-
-bool BKVerifyViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }
 
 // --- Outcomes ------------------------------------------------------------------------------------

@@ -5,9 +5,7 @@
 #include "onboarding/BKResetConfirmServiceDelegate.h"
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
-#include "platform/view/TextField.h"
-#include "ui/BKForm.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKFormTableViewController.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,12 +35,11 @@ class BKResetPasswordService;
 // The screen owns the command in flight (one of each kind, replaced on each send) and is its delegate.
 // Every outcome it hears first stops the loading overlay; start, time-out, expired login, connection
 // failure and firewall pages are the base's. Main thread only.
-class BKVerifyViewController : public BKTableViewController,
+class BKVerifyViewController : public BKFormTableViewController,
                                public BKRegisterServiceDelegate,
                                public BKMobileChangeStepTwoServiceDelegate,
                                public BKResetConfirmServiceDelegate,
                                public BKResetPasswordServiceDelegate,
-                               public platform::TextFieldDelegate,
                                public platform::AlertViewDelegate {
 public:
     static constexpr std::int32_t kMobileTypeRegistration = 0;
@@ -51,20 +48,21 @@ public:
     // The tags of the two passcode fields of the reset flow.
     static constexpr std::int64_t kPasscodeFieldTag = 0;
     static constexpr std::int64_t kConfirmationFieldTag = 1;
-    // The code field's tag, apart from the passcode fields' so that typing a code is never kept as one.
+    // The code field's tag, apart from the passcode fields'.
     static constexpr std::int64_t kCodeFieldTag = 2;
 
     BKVerifyViewController();
     std::string className() const override { return "BKVerifyViewController"; }
 
     std::int32_t MobileType() const { return mobileType_; }
-    void setMobileType(std::int32_t type) { mobileType_ = type; }
+    // Also chooses the form: the reset flow's holds the new passcode's rows below the code.
+    void setMobileType(std::int32_t type);
     // The change flow: the new full number (country code and number) that "cm1" carried.
     const std::string& MobileNumber() const { return mobileNumber_; }
     void setMobileNumber(std::string number) { mobileNumber_ = std::move(number); }
     // The reset flow: the passcode and its confirmation as typed; both "" when the view loads.
-    const std::string& passcode() const { return form_.value(kPasscodeFieldTag); }
-    const std::string& confirmpasscode() const { return form_.value(kConfirmationFieldTag); }
+    const std::string& passcode() const { return form().value(kPasscodeFieldTag); }
+    const std::string& confirmpasscode() const { return form().value(kConfirmationFieldTag); }
 
     const std::shared_ptr<BKRegisterService>& registerService() const { return registerService_; }
     const std::shared_ptr<BKMobileChangeStepTwoService>& mobileChangeService() const {
@@ -84,26 +82,15 @@ public:
     void viewDidAppear(bool animated) override;
 
     // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    // The field rows are form rows high; the Next row keeps the table's height.
     std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                            platform::IndexPath indexPath) override;
+    // The code's caption and, in the reset flow, the passcode's rule above its rows: 50-point headers
+    // of their own.
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
-    // The row of the last section is Next: the checks, then the request of the flow.
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
-
-    // --- Fields ---------------------------------------------------------------------------------
-    // Typing in a passcode field is always accepted and kept (tag 0 the passcode, tag 1 its
-    // confirmation).
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
 
     // --- Outcomes -------------------------------------------------------------------------------
     void registerServiceRegisterMobile(BKRegisterService& service, const std::string& mobile) override;
@@ -119,12 +106,17 @@ public:
     // The dismissal of the locked-registration alert, whatever the button, starts the reset.
     void alertViewWillDismissWithButtonIndex(platform::AlertView& alertView, int buttonIndex) override;
 
+protected:
+    // Next: the code (screened first, whichever the flow), the reset's passcode checks, then the
+    // request of the flow.
+    void sendForm() override;
+    std::string_view sendRowTitleKey() const override;
+    std::string_view sendRowCellIdentifier() const override;
+
 private:
     bool isResetFlow() const { return mobileType_ == kMobileTypeReset; }
-    int nextSection() const { return isResetFlow() ? 2 : 1; }
-    void sendData();
-    // The key of the first check the new passcode fails, or empty when it passes them all.
-    std::string_view failedPasscodeCheck() const;
+    // The text of the first check the new passcode fails, or empty when it passes them all.
+    std::string failedPasscodeCheck() const;
     void pushFromStoryboard(const std::string& identifier);
     void pushPasscodeScreen();
     // Clears what belonged to the old passcode and enters the system with the new user code.
@@ -132,8 +124,6 @@ private:
 
     std::int32_t mobileType_ = kMobileTypeRegistration;
     std::string mobileNumber_;
-    // The reset flow's passcode rows and what was typed in them; the code is read from its field.
-    BKForm form_;
     std::shared_ptr<BKRegisterService> registerService_;
     std::shared_ptr<BKMobileChangeStepTwoService> changeService_;
     std::shared_ptr<BKResetConfirmService> resetConfirmService_;

@@ -8,9 +8,9 @@
 #include <vector>
 
 BKFormTableViewController::BKFormTableViewController(std::span<const BKFormRow> rows, int sendSection,
-                                                     std::string fieldCellIdentifier)
-    : BKTableViewController(platform::TableViewStyle::Grouped),
-      form_(rows, sendSection, std::move(fieldCellIdentifier)) {}
+                                                     std::string fieldCellIdentifier,
+                                                     platform::TableViewStyle style)
+    : BKTableViewController(style), form_(rows, sendSection, std::move(fieldCellIdentifier)) {}
 
 void BKFormTableViewController::viewDidLoad() {
     clearFormOnLoad();

@@ -51,9 +51,11 @@ public:
                                                                  const std::string& replacement) override;
 
 protected:
-    // `rows` must outlive the screen (a constant table); the send row is row 0 of `sendSection`.
+    // `rows` must outlive the screen (a constant table); the send row is row 0 of `sendSection`. The
+    // table is grouped unless the screen asks for a plain one (no spacing between sections).
     BKFormTableViewController(std::span<const BKFormRow> rows, int sendSection,
-                              std::string fieldCellIdentifier);
+                              std::string fieldCellIdentifier,
+                              platform::TableViewStyle style = platform::TableViewStyle::Grouped);
 
     BKForm& form() { return form_; }
     const BKForm& form() const { return form_; }
