@@ -151,16 +151,12 @@ int BKPassCodeViewController::passcodeRowCount() const {
 }
 
 std::string_view BKPassCodeViewController::captionKeyForRow(int row) const {
-    if (row == 1)
-        return "APPLICATION_UI_CONFIRMPASSCODE";
-    return currentMode() == Mode::Creation ? "APPLICATION_UI_NEWPASSCODE" : "APPLICATION_UI_PASSCODE";
+    if (row == 0 && currentMode() == Mode::Creation)
+        return "APPLICATION_UI_NEWPASSCODE";
+    return BKPasscodeFormViewController::captionKeyForRow(row);
 }
 
-std::string_view BKPassCodeViewController::placeholderKeyForRow(int row) const {
-    return row == 1 ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSWORDFORMAT";
-}
-
-std::string_view BKPassCodeViewController::buttonTitleKey() const {
+std::string_view BKPassCodeViewController::sendRowTitleKey() const {
     return currentMode() == Mode::Login ? "APPLICATION_UI_LOGIN" : "APPLICATION_UI_NEXTSTEP";
 }
 

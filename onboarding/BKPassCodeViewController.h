@@ -127,9 +127,9 @@ public:
 
 protected:
     int passcodeRowCount() const override;
+    // Row 0 of the creation is the new passcode.
     std::string_view captionKeyForRow(int row) const override;
-    std::string_view placeholderKeyForRow(int row) const override;
-    std::string_view buttonTitleKey() const override;
+    std::string_view sendRowTitleKey() const override;
     bool leftItemsSupplementBackButton() const override;
 
 private:

@@ -14,7 +14,7 @@ void BKPasscode4SimCardViewController::sendData() {
     loginService_ = BKLogin4SimCardService::create(BKLogin4SimCardService::kLoginTypeWithPasscode);
     loginService_->setPasscode(passcode());
     // The passcode goes into a request line, so it is screened once more right before it leaves.
-    sendCommand(*loginService_, {passcode()});
+    sendFormCommand(*loginService_);
 }
 
 void BKPasscode4SimCardViewController::loginSimCardSuccess(BKLogin4SimCardService&) {

@@ -38,9 +38,7 @@ public:
 
 protected:
     int passcodeRowCount() const override { return 1; }
-    std::string_view captionKeyForRow(int) const override { return "APPLICATION_UI_PASSCODE"; }
-    std::string_view placeholderKeyForRow(int) const override { return "APPLICATION_UI_PASSWORDFORMAT"; }
-    std::string_view buttonTitleKey() const override { return "APPLICATION_UI_LOGIN"; }
+    std::string_view sendRowTitleKey() const override { return "APPLICATION_UI_LOGIN"; }
     bool leftItemsSupplementBackButton() const override { return true; }
     std::string_view headerTextKey() const override { return "APPLICATION_UI_PASSCODESIMCARD"; }
 

@@ -21,15 +21,7 @@ int BKPasscode4TouchIDViewController::passcodeRowCount() const {
     return hasNoUserCode() && !BKUtility::sharedUtility().isRegister() ? 2 : 1;
 }
 
-std::string_view BKPasscode4TouchIDViewController::captionKeyForRow(int row) const {
-    return row == 1 ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSCODE";
-}
-
-std::string_view BKPasscode4TouchIDViewController::placeholderKeyForRow(int row) const {
-    return row == 1 ? "APPLICATION_UI_CONFIRMPASSCODE" : "APPLICATION_UI_PASSWORDFORMAT";
-}
-
-std::string_view BKPasscode4TouchIDViewController::buttonTitleKey() const {
+std::string_view BKPasscode4TouchIDViewController::sendRowTitleKey() const {
     return hasNoUserCode() ? "APPLICATION_UI_NEXTSTEP" : "APPLICATION_UI_LOGIN";
 }
 

@@ -53,9 +53,7 @@ public:
 
 protected:
     int passcodeRowCount() const override;
-    std::string_view captionKeyForRow(int row) const override;
-    std::string_view placeholderKeyForRow(int row) const override;
-    std::string_view buttonTitleKey() const override;
+    std::string_view sendRowTitleKey() const override;
     bool leftItemsSupplementBackButton() const override;
     std::string_view headerTextKey() const override { return "APPLICATION_UI_PASSCODETOUCHID"; }
 

@@ -3,8 +3,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKPasscodeRule.h"
-#include "platform/foundation/Text.h"
-#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -26,15 +24,17 @@ constexpr double kHeaderInset = 5;
 constexpr double kHeaderLabelHeight = 100;
 constexpr double kButtonFooterHeight = 300;
 
-// The passcode and, on screens with two rows, its confirmation.
+// The passcode and, on screens that show two rows, its confirmation.
 constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
-    {kPasscodeSection, 0, "APPLICATION_UI_PASSCODE", "", 0, false, true, 0, '\0'},
+    {kPasscodeSection, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT", 0, false, true, 0,
+     '\0'},
     {kPasscodeSection, 1, "APPLICATION_UI_CONFIRMPASSCODE", "", 1, false, true, 0, '\0'},
 }};
 } // namespace
 
 BKPasscodeFormViewController::BKPasscodeFormViewController()
-    : form_(kPasscodeRows, kButtonSection, std::string(kPasscodeCellIdentifier)) {}
+    : BKFormTableViewController(kPasscodeRows, kButtonSection, std::string(kPasscodeCellIdentifier),
+                                platform::TableViewStyle::Plain) {}
 
 std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField(int row) const {
     auto table = const_cast<BKPasscodeFormViewController*>(this)->tableView();
@@ -45,54 +45,37 @@ std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField
 }
 
 void BKPasscodeFormViewController::viewDidLoad() {
-    form_.clear();
     setIsHideMenu(true);
-    BKTableViewController::viewDidLoad();
+    BKFormTableViewController::viewDidLoad();
     if (leftItemsSupplementBackButton())
         navigationItem().setLeftItemsSupplementBackButton(true);
-    auto table = tableView();
-    form_.registerCells(*table);
-    closeKeyboardOnTableTap();
+}
+
+std::string_view BKPasscodeFormViewController::captionKeyForRow(int row) const {
+    return kPasscodeRows[row == 1 ? 1 : 0].captionKey;
 }
 
 // --- Table ---------------------------------------------------------------------------------------
 
-int BKPasscodeFormViewController::numberOfSectionsInTableView(platform::TableView&) {
-    return 2;
-}
-
-int BKPasscodeFormViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+int BKPasscodeFormViewController::tableViewNumberOfRowsInSection(platform::TableView& tableView,
+                                                                 int section) {
     if (section == kPasscodeSection)
         return passcodeRowCount();
-    return section == kButtonSection ? 1 : 0;
+    return BKFormTableViewController::tableViewNumberOfRowsInSection(tableView, section);
 }
 
 std::shared_ptr<platform::TableViewCell>
 BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                              platform::IndexPath indexPath) {
-    if (indexPath.section != kPasscodeSection) {
-        auto cell = defaultStyleCell(tableView, kButtonCellIdentifier);
-        BKStyleSendRow(*cell, BKLocalizedString(buttonTitleKey()));
+    auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    auto fieldCell =
+        indexPath.section == kPasscodeSection ? std::dynamic_pointer_cast<BKTextFieldCell>(cell) : nullptr;
+    if (!fieldCell)
         return cell;
-    }
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(std::string(kPasscodeCellIdentifier)));
-    if (!cell)
-        return nullptr;
-    const int row = indexPath.row;
-    if (auto caption = cell->customTextLabel())
-        caption->setText(BKLocalizedString(captionKeyForRow(row)));
-    if (auto field = cell->textValue()) {
-        field->setTag(row);
-        field->setPlaceholder(BKLocalizedString(placeholderKeyForRow(row)));
-        field->setText(row == 0 ? passcode() : confirmpasscode());
-        field->setTextAlignment(BKLanguageTextAlignment());
+    if (auto caption = fieldCell->customTextLabel())
+        caption->setText(BKLocalizedString(captionKeyForRow(indexPath.row)));
+    if (auto field = fieldCell->textValue())
         field->setReturnKeyType(platform::ReturnKeyType::Go);
-        field->setClearsOnBeginEditing(false);
-        field->setSecureTextEntry(true);
-        field->setDelegate(std::dynamic_pointer_cast<platform::TextFieldDelegate>(sharedFrame()));
-    }
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     return cell;
 }
 
@@ -133,24 +116,11 @@ BKPasscodeFormViewController::tableViewViewForHeaderInSection(platform::TableVie
     return header;
 }
 
-void BKPasscodeFormViewController::tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                                                    platform::IndexPath indexPath) {
-    if (indexPath.section != kButtonSection)
-        return;
-    tableView.deselectRowAtIndexPath(indexPath, true);
-    buttonRowTapped();
-}
-
 // --- Fields --------------------------------------------------------------------------------------
 
 bool BKPasscodeFormViewController::textFieldShouldBeginEditing(platform::TextField&) {
     BKUtility::sharedUtility().playSound();
     return true;
-}
-
-bool BKPasscodeFormViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    return form_.shouldChangeCharacters(field, location, length, replacement);
 }
 
 bool BKPasscodeFormViewController::textFieldShouldReturn(platform::TextField&) {
@@ -167,6 +137,10 @@ bool BKPasscodeFormViewController::testInternetConnection() {
 void BKPasscodeFormViewController::setPassCodeTextFieldFirstResponder() {
     if (auto field = passcodeField(0))
         field->becomeFirstResponder();
+}
+
+void BKPasscodeFormViewController::sendForm() {
+    buttonRowTapped();
 }
 
 void BKPasscodeFormViewController::buttonRowTapped() {
@@ -195,7 +169,7 @@ void BKPasscodeFormViewController::showCheckAlert(std::string_view messageKey) {
 }
 
 void BKPasscodeFormViewController::clearPasscodeField() {
-    form_.setValue(0, "");
+    form().setValue(0, "");
     if (auto field = passcodeField(0))
         field->setText("");
 }

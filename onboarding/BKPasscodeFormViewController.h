@@ -1,9 +1,7 @@
 #pragma once
 
 #include "onboarding/BKLoginFeedback.h"
-#include "platform/view/TextField.h"
-#include "ui/BKForm.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKFormTableViewController.h"
 
 #include <memory>
 #include <optional>
@@ -16,33 +14,33 @@ class Storyboard;
 } // namespace platform
 
 // The passcode form that the passcode screen, the Touch ID enrolment and the SIM-card passcode screen
-// are built on: section 0 holds the passcode rows ("passcodeCell", tag = row), section 1 one button row
-// ("defaultCell") on the bar colour. Every passcode field hides what is typed, returns with Go and is
-// not cleared when editing begins; each keystroke is copied into passcode() (row 0) or confirmpasscode()
-// (row 1). A tap on the button row and the return key do the same: the screen's own reachability test,
-// then sendData(). The drop-down menu is hidden and a tap anywhere on the table closes the keyboard.
+// are built on: section 0 holds the passcode rows ("passcodeCell", tag = row; as many as
+// passcodeRowCount), section 1 the form's send row. Every passcode field hides what is typed, returns
+// with Go and is not cleared when editing begins; each keystroke is kept as passcode() (row 0) or
+// confirmpasscode() (row 1). A tap on the send row and the return key do the same: the screen's own
+// reachability test, then sendData(). The drop-down menu is hidden.
 //
 // By default section 0 has a 110-point header with the subclass's text and section 1 a 300-point empty
 // footer; a subclass may lay out its own. Main thread only.
-class BKPasscodeFormViewController : public BKTableViewController, public platform::TextFieldDelegate {
+class BKPasscodeFormViewController : public BKFormTableViewController {
 public:
     static constexpr std::string_view kPasscodeCellIdentifier = "passcodeCell";
-    static constexpr std::string_view kButtonCellIdentifier = "defaultCell";
 
     // What the customer has typed: "" when the view loads.
-    const std::string& passcode() const { return form_.value(0); }
-    const std::string& confirmpasscode() const { return form_.value(1); }
+    const std::string& passcode() const { return form().value(0); }
+    const std::string& confirmpasscode() const { return form().value(1); }
     // The player of the login sound, kept so that the sound plays to its end.
     const std::shared_ptr<platform::SoundPlayer>& player() const { return player_; }
     // The field of passcode row `row` while that row is on screen; null otherwise.
     std::shared_ptr<platform::TextField> passcodeField(int row) const;
 
-    // Empties both texts, hides the menu, then runs the base's set-up.
+    // Hides the menu, then runs the form's set-up.
     void viewDidLoad() override;
 
     // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
+    // Section 0 shows passcodeRowCount rows.
     int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    // The form's cells; a passcode field has the screen's caption and returns with Go.
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
@@ -53,18 +51,11 @@ public:
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
-    // Section 1: the button row (buttonRowTapped).
-    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
-                                          platform::IndexPath indexPath) override;
 
     // --- Fields ---------------------------------------------------------------------------------
     // Plays the tap sound and allows editing.
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    // Accepts every change, without a length limit, and copies the field's new text.
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
-    // The same as a tap on the button row.
+    // The same as a tap on the send row.
     bool textFieldShouldReturn(platform::TextField& field) override;
 
     // --- Actions --------------------------------------------------------------------------------
@@ -79,18 +70,22 @@ public:
 protected:
     BKPasscodeFormViewController();
 
-    // --- What a screen supplies -------------------------------------------------------------------
+    // The send row: buttonRowTapped.
+    void sendForm() override;
+
+    // --- What a screen supplies (and sendRowTitleKey) ---------------------------------------------
+    // The passcode rows shown: 1, or 2 with the confirmation.
     virtual int passcodeRowCount() const = 0;
-    virtual std::string_view captionKeyForRow(int row) const = 0;
-    virtual std::string_view placeholderKeyForRow(int row) const = 0;
-    virtual std::string_view buttonTitleKey() const = 0;
+    // The caption of passcode row `row`: the form's ("APPLICATION_UI_PASSCODE", then
+    // "APPLICATION_UI_CONFIRMPASSCODE").
+    virtual std::string_view captionKeyForRow(int row) const;
     // Whether the navigation item's left items stand beside the back button; read when the view loads.
     virtual bool leftItemsSupplementBackButton() const = 0;
     // The text of the default 110-point header over the passcode rows.
     virtual std::string_view headerTextKey() const { return {}; }
 
     // --- Helpers ----------------------------------------------------------------------------------
-    // The button row's action: the network test, then sendData().
+    // The send row's action: the network test, then sendData().
     void buttonRowTapped();
     // Ends editing and runs the checks of a passcode that is sent to log in and must meet the
     // eight-character pattern: the character screen ("APPLICATION_UI_NONASCII"), emptiness
@@ -112,8 +107,5 @@ protected:
     // missing.
     void pushScreen(const std::shared_ptr<platform::Storyboard>& storyboard, const std::string& identifier);
 
-    // The passcode rows (tags 0 and 1, the row numbers) and what was typed in them; the captions and
-    // placeholders are the screen's own.
-    BKForm form_;
     std::shared_ptr<platform::SoundPlayer> player_;
 };
