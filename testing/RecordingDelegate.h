@@ -2,6 +2,7 @@
 
 #include "core/BKService.h"
 #include "core/BKServiceDelegate.h"
+#include "testing/TestEnvironment.h"
 
 #include <string>
 #include <string_view>
@@ -59,5 +60,15 @@ public:
 // A recording delegate that takes the messages of the given command protocols.
 template <class... Protocols>
 class RecordingDelegateOf final : public RecordingDelegate, public Protocols... {};
+
+// Sends `command`, whose delegate is `receiver`, and runs the loop until the receiver hears the outcome
+// (real threads carry transfers to the local bank); the outcome, or a text saying none came in time.
+inline std::string sendAndAwaitOutcome(TestEnvironment& env, BKService& command,
+                                       RecordingDelegate& receiver) {
+    receiver.events.clear();
+    command.sendData();
+    env.runUntil([&] { return receiver.heardOutcome(); });
+    return receiver.heardOutcome() ? receiver.takeLast() : "no answer within 20 s";
+}
 
 } // namespace testing_support

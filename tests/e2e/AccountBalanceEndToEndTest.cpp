@@ -47,14 +47,7 @@ TEST(AccountBalanceEndToEndTest, SarasDollarBalanceComesBackWordedInItsCurrency)
     command->setDelegate(receiver);
     command->setAccountPassword("5173");
     command->setAccountNumber("j3");
-    command->sendData();
-
-    // Real threads carry the transfer.
-    env.runUntil([&] { return receiver->heardOutcome(); });
-    ASSERT_TRUE(receiver->heardOutcome()) << "no answer from the local bank within 20 s";
-    EXPECT_EQ(receiver->events.back().rfind("failed", 0), std::string::npos)
-        << receiver->lastError.description;
-    EXPECT_EQ(receiver->events.back(),
+    EXPECT_EQ(testing_support::sendAndAwaitOutcome(env, *command, *receiver),
               "accountBalanceServiceSeccessWithString: "
               "As of 10:30:15 1403/05/21, account 0100123458012 holds +1,234 United States dollar "
               "and 56 Cent, of which +1,000 United States dollar is available.");

@@ -21,10 +21,7 @@ protected:
     // Sends the command and waits, with a bounded deadline, for its outcome; real threads carry the
     // transfer.
     std::string sendAndWait(BKService& command) {
-        receiver->events.clear();
-        command.sendData();
-        env.runUntil([&] { return receiver->heardOutcome(); });
-        return receiver->heardOutcome() ? receiver->takeLast() : "no answer within 20 s";
+        return testing_support::sendAndAwaitOutcome(env, command, *receiver);
     }
 
     std::shared_ptr<BKRegisterService> step(std::int32_t type) {

@@ -31,15 +31,9 @@ TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorde
     auto command = BKCheckVersionService::create();
     command->setDelegate(receiver);
     command->setCurrentVersion("4.0");
-    command->sendData();
-
-    // Real threads carry the transfer.
-    env.runUntil([&] { return receiver->heardOutcome(); });
-    ASSERT_TRUE(receiver->heardOutcome()) << "no answer from the local bank within 20 s";
-    EXPECT_EQ(receiver->events.back().rfind("failed", 0), std::string::npos)
-        << receiver->lastError.description;
-    EXPECT_EQ(receiver->events.back(), "checkVersionServiceSeccessWithString: "
-                                       "Version 5.96 of Rovanta Bank mobile banking is available.");
+    EXPECT_EQ(testing_support::sendAndAwaitOutcome(env, *command, *receiver),
+              "checkVersionServiceSeccessWithString: "
+              "Version 5.96 of Rovanta Bank mobile banking is available.");
 
     const auto requests = bank.bank().requests();
     ASSERT_EQ(requests.size(), 1u);
