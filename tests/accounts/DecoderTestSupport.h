@@ -4,6 +4,7 @@
 #include "core/BKSettings.h"
 #include "platform/foundation/Bundle.h"
 #include "testing/TemporaryFolder.h"
+#include "testing/TestEnvironment.h"
 #include "testing/bank_server/DigitPacking.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,8 @@ private:
             file << '"' << key << "\" = \"" << value << "\";\n";
     }
 
+    // The main run loop on a virtual clock: the settings are main-thread objects.
+    testing_support::TestEnvironment env_;
     testing_support::TemporaryFolder folder_;
     std::filesystem::path previousResources_;
     int previousLanguage_ = 0;
