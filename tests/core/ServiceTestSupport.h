@@ -30,17 +30,14 @@ public:
         service->className_ = std::move(className);
         service->setCommandName(std::move(commandName));
         service->fields_ = std::move(fields);
+        service->facts_ = BKCommandFacts(service->className_, service->commandName());
         service->facts_.form = form;
         service->facts_.archiving = archiving;
         return service;
     }
 
     std::string_view className() const override { return className_; }
-    const BKCommandFacts& facts() const override {
-        facts_.className = className_;
-        facts_.commandWord = commandName();
-        return facts_;
-    }
+    const BKCommandFacts& facts() const override { return facts_; }
     void requestMessage() override {
         requestParameter.insert(requestParameter.end(), fields_.begin(), fields_.end());
         BKService::requestMessage();
@@ -51,7 +48,7 @@ private:
     ProbeService() = default;
     std::string className_;
     std::vector<std::string> fields_;
-    mutable BKCommandFacts facts_{"", ""};
+    BKCommandFacts facts_{"", ""};
 };
 
 using RecordingServiceDelegate = testing_support::RecordingDelegate;
