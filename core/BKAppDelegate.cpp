@@ -168,14 +168,25 @@ bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
 }
 
 void BKAppDelegate::applicationDidEnterBackground() {
-    platform::UserDefaults::standard().setDate(kStartTimerKey, platform::RunLoop::main().clock().wallNow());
+    auto& runLoop = platform::RunLoop::main();
+    enteredBackgroundAt_ = runLoop.now();
+    platform::UserDefaults::standard().setDate(kStartTimerKey, runLoop.clock().wallNow());
 }
 
 void BKAppDelegate::applicationWillEnterForeground() {
-    const auto enteredBackground = platform::UserDefaults::standard().dateForKey(kStartTimerKey);
-    const auto now = platform::RunLoop::main().clock().wallNow();
+    auto& runLoop = platform::RunLoop::main();
     const bool hasUserCode = !BKUtility::sharedUtility().Code().empty();
-    switch (BKForegroundRootAfterBackground(enteredBackground, now, hasUserCode)) {
+    // The stored date decides only for a process that did not see the application leave: the wall
+    // clock can be set back or forward while away, the monotonic one cannot.
+    BKForegroundRoot root;
+    if (enteredBackgroundAt_) {
+        root = BKForegroundRootAfterTimeAway(runLoop.now() - *enteredBackgroundAt_, hasUserCode);
+        enteredBackgroundAt_.reset();
+    } else {
+        root = BKForegroundRootAfterBackground(platform::UserDefaults::standard().dateForKey(kStartTimerKey),
+                                               runLoop.clock().wallNow(), hasUserCode);
+    }
+    switch (root) {
     case BKForegroundRoot::Nothing:
         break;
     case BKForegroundRoot::Passcode:

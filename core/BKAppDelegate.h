@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/BKForegroundLock.h"
+#include "platform/runloop/Clock.h"
 #include "platform/view/Application.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -35,9 +37,11 @@ public:
     // storyboard at its root ("welcomeViewController" when no user code is stored, otherwise
     // "passcodeView"), then show the window. Returns true.
     bool applicationDidFinishLaunchingWithOptions() override;
-    // Stores the current date under "startTimer".
+    // Stores the current date under "startTimer" and notes the monotonic time.
     void applicationDidEnterBackground() override;
-    // The passcode lock (see BKForegroundRootAfterBackground).
+    // The passcode lock: by the monotonic time away when this process entered the background (see
+    // BKForegroundRootAfterTimeAway), otherwise by the stored "startTimer" (see
+    // BKForegroundRootAfterBackground).
     void applicationWillEnterForeground() override;
     // Saves the store.
     void applicationWillTerminate() override;
@@ -79,4 +83,6 @@ private:
     bool storeStackTried_ = false;
     std::shared_ptr<platform::Window> window_;
     int rootReplacements_ = 0;
+    // When this process last entered the background, on the run loop's monotonic clock.
+    std::optional<platform::TimePoint> enteredBackgroundAt_;
 };

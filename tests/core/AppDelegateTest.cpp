@@ -69,30 +69,91 @@ TEST_F(TabletAppDelegateTest, TabletStartsWithTheLargerFont) {
     EXPECT_EQ(utility().FontSize(), 25);
 }
 
-TEST_F(AppDelegateTest, ForegroundAfterTheBackgroundLocksByTheWallClockDigits) {
-    utility().setCode("U123");
-    const int before = delegate->rootReplacements();
-
-    delegate->applicationDidEnterBackground();
-    env.runLoop().advance(seconds(9 * 60 + 59));
-    delegate->applicationWillEnterForeground();
-    EXPECT_EQ(delegate->rootReplacements(), before) << "959 keeps the screens";
-
-    delegate->applicationDidEnterBackground();
-    env.runLoop().advance(seconds(10 * 60 + 1));
-    delegate->applicationWillEnterForeground();
-    EXPECT_EQ(delegate->rootReplacements(), before + 1);
-    EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
+platform::Date at(int hour, int minute, int second) {
+    return platform::dateFromGregorianComponents(platform::DateComponents{2026, 3, 1, hour, minute, second});
 }
 
-TEST_F(AppDelegateTest, SettingTheClockBackNeverSkipsThePasscodeLock) {
-    utility().setCode("U123");
-    delegate->applicationDidEnterBackground();
-    env.clock().setWallDate(env.clock().wallNow().addingSeconds(-3600));
-    const int before = delegate->rootReplacements();
-    delegate->applicationWillEnterForeground();
-    EXPECT_EQ(delegate->rootReplacements(), before + 1);
-    EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
+// Whether the last return to the foreground left the screens (rootReplacements unchanged) or put
+// `expected` at the root.
+void expectRootAfterForeground(const BKAppDelegate& delegate, int replacementsBefore,
+                               BKForegroundRoot expected, const char* what) {
+    if (expected == BKForegroundRoot::Nothing) {
+        EXPECT_EQ(delegate.rootReplacements(), replacementsBefore) << what;
+        return;
+    }
+    EXPECT_EQ(delegate.rootReplacements(), replacementsBefore + 1) << what;
+    EXPECT_EQ(delegate.rootScreenIdentifier(),
+              expected == BKForegroundRoot::Passcode ? "passcodeView" : "mobileViewController")
+        << what;
+}
+
+TEST_F(AppDelegateTest, WhileTheProcessLivesTheTimeAwayIsMeasuredOnTheMonotonicClock) {
+    using enum BKForegroundRoot;
+    struct Case {
+        const char* what;
+        platform::Date leave;
+        double away;
+        // Where the user set the wall clock just before the return, in seconds after leaving.
+        std::optional<double> wallAtReturn;
+        bool hasCode;
+        BKForegroundRoot expected;
+    };
+    const Case cases[] = {
+        {"4 s across 12:59:58 -> 13:00:02 keeps the screens", at(12, 59, 58), 4, {}, true, Nothing},
+        {"9 min 50 s across 13:01:02 -> 13:10:52 keeps the screens", at(13, 1, 2), 590, {}, true, Nothing},
+        {"10 min 00 s keeps the screens", at(12, 0, 0), 600, {}, true, Nothing},
+        {"10 min 01 s locks", at(13, 1, 2), 601, {}, true, Passcode},
+        {"an hour away with the clock set back to 5 min after leaving locks", at(12, 0, 0), 3600, 300, true,
+         Passcode},
+        {"the clock set back an hour, no time away, keeps the screens", at(12, 0, 0), 0, -3600, true,
+         Nothing},
+        {"4 s away with the clock set forward two hours keeps the screens", at(12, 0, 0), 4, 7200, true,
+         Nothing},
+        {"no code: an hour and a second away with the clock set back returns to the mobile number",
+         at(12, 0, 0), 3601, 300, false, MobileNumber},
+    };
+    for (const auto& c : cases) {
+        utility().setCode(c.hasCode ? "U123" : "");
+        env.clock().setWallDate(c.leave);
+        const int before = delegate->rootReplacements();
+        delegate->applicationDidEnterBackground();
+        env.runLoop().advance(seconds(c.away));
+        if (c.wallAtReturn)
+            env.clock().setWallDate(c.leave.addingSeconds(*c.wallAtReturn));
+        delegate->applicationWillEnterForeground();
+        expectRootAfterForeground(*delegate, before, c.expected, c.what);
+    }
+}
+
+TEST_F(AppDelegateTest, AfterARestartTheStoredBackgroundTimeDecides) {
+    using enum BKForegroundRoot;
+    struct Case {
+        const char* what;
+        bool stored;
+        double away;
+        double wallAtReturn; // seconds after leaving
+        BKForegroundRoot expected;
+    };
+    const Case cases[] = {
+        {"5 min later keeps the screens", true, 300, 300, Nothing},
+        {"10 min 01 s later locks", true, 601, 601, Passcode},
+        {"the clock set back locks", true, 0, -60, Passcode},
+        {"no stored time locks", false, 0, 0, Passcode},
+    };
+    for (const auto& c : cases) {
+        utility().setCode("U123");
+        const auto leave = at(12, 0, 0);
+        env.clock().setWallDate(leave);
+        delegate->applicationDidEnterBackground();
+        relaunch();
+        if (!c.stored)
+            platform::UserDefaults::standard().removeObjectForKey("startTimer");
+        env.runLoop().advance(seconds(c.away));
+        env.clock().setWallDate(leave.addingSeconds(c.wallAtReturn));
+        const int before = delegate->rootReplacements();
+        delegate->applicationWillEnterForeground();
+        expectRootAfterForeground(*delegate, before, c.expected, c.what);
+    }
 }
 
 TEST_F(AppDelegateTest, WithoutAUserCodeALongAbsenceReturnsToTheMobileNumberScreen) {

@@ -16,7 +16,27 @@ TEST(ForegroundLockTest, WallClockDigits) {
     EXPECT_EQ(BKWallClockDigits(at(0, 0, 5, 9)), 20260309000005);
 }
 
-TEST(ForegroundLockTest, DecidesTheRootByTheDifferenceOfTheDigits) {
+TEST(ForegroundLockTest, DecidesTheRootByTheWholeSecondsAway) {
+    using enum BKForegroundRoot;
+    using platform::seconds;
+    struct Case {
+        double away;
+        bool hasCode;
+        BKForegroundRoot expected;
+    };
+    const Case cases[] = {
+        {0, true, Nothing},          {4, true, Nothing},
+        {590, true, Nothing},        {600.9, true, Nothing},
+        {601, true, Passcode},       {3601, true, Passcode},
+        {601, false, Nothing},       {3600.9, false, Nothing},
+        {3601, false, MobileNumber}, {86400 * 3, false, MobileNumber},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BKForegroundRootAfterTimeAway(seconds(c.away), c.hasCode), c.expected)
+            << c.away << " s, user code " << c.hasCode;
+}
+
+TEST(ForegroundLockTest, AfterARestartDecidesTheRootByTheDifferenceOfTheDigits) {
     using enum BKForegroundRoot;
     struct Case {
         const char* what;
