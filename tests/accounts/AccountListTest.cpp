@@ -126,6 +126,15 @@ TEST(AccountListDecodingTest, ReadsRecordsAndTheDefaultIndex) {
                                      {"5", {false, false}},
                                      {"x7", {true, false}},
                                      {"0", {true, false}},
+                                     {"1x0", {false, true}},
+                                     // Leading zeros never count, however many there are.
+                                     {"0000000001", {false, true}},
+                                     {"0000000000", {true, false}},
+                                     {"000000000000000000000000000001", {false, true}},
+                                     // Past any record, also where the value does not fit a machine word
+                                     // (2^64 + 1 would wrap to 1).
+                                     {"1000000000", {false, false}},
+                                     {"18446744073709551617", {false, false}},
                                      {"99999999999999999999", {false, false}}};
     for (const auto& c : cases) {
         BKReplyParts parts;

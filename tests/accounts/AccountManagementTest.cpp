@@ -218,6 +218,7 @@ TEST_F(AccountManagementTest, AReloadListsTheRepliedRecordsWithTheDefaultByIndex
         {"1", {row("03", kEuro, true), row("01", kRial)}},
         {"5", {row("01", kRial), row("03", kEuro)}},
         {"x", {row("01", kRial, true), row("03", kEuro)}}, // no leading digit reads as 0
+        {"0000000001", {row("03", kEuro, true), row("01", kRial)}},
     };
     storeAccount(kDollar, "j2", "01", true);
     for (const auto& c : cases) {
