@@ -1,6 +1,7 @@
 #include "core/commands/BKAccountList.h"
 
 #include "core/BKReplyFields.h"
+#include "core/BKStoreChange.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "platform/store/FetchRequest.h"
@@ -76,35 +77,31 @@ std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyPar
 
 bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
                           const std::vector<BKAccountRecord>& records) {
-    platform::Error error;
-    const auto existing = context.executeFetchRequest(
-        platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error);
-    if (!error.domain.empty()) {
-        return false;
-    }
-    for (const auto& row : existing) {
-        context.deleteObject(row);
-    }
-    for (const auto& record : records) {
-        const auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
-        if (row == nullptr) {
-            context.rollback();
+    return BKSaveChangeOnItsOwn(context, [&] {
+        platform::Error error;
+        const auto existing = context.executeFetchRequest(
+            platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error);
+        if (!error.domain.empty()) {
             return false;
         }
-        row->setAccountnumber(record.accountnumber);
-        row->setAccountcode(record.accountcode);
-        row->setName(record.name);
-        row->setDefaultaccount(record.defaultaccount);
-    }
-    if (!context.save(&error)) {
-        context.rollback();
-        return false;
-    }
-    return true;
+        for (const auto& row : existing) {
+            context.deleteObject(row);
+        }
+        for (const auto& record : records) {
+            const auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
+            if (row == nullptr) {
+                return false;
+            }
+            row->setAccountnumber(record.accountnumber);
+            row->setAccountcode(record.accountcode);
+            row->setName(record.name);
+            row->setDefaultaccount(record.defaultaccount);
+        }
+        return true;
+    });
 }
 
-void BKStoreAccountRows(const std::vector<BKAccountRecord>& records) {
-    if (const auto& context = BKUtility::sharedUtility().managedObjectContext()) {
-        BKReplaceAccountRows(*context, records);
-    }
+bool BKStoreAccountRows(const std::vector<BKAccountRecord>& records) {
+    const auto& context = BKUtility::sharedUtility().managedObjectContext();
+    return context == nullptr || BKReplaceAccountRows(*context, records);
 }
