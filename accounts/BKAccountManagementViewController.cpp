@@ -6,6 +6,8 @@
 #include "accounts/BKSetDefaultAccountService.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
+#include "core/BKReply.h"
+#include "core/BKStoreChange.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "core/model/Account.h"
@@ -204,7 +206,8 @@ std::shared_ptr<::Account> BKAccountManagementViewController::accountAt(platform
     return allAccounts_[static_cast<std::size_t>(indexPath.row)];
 }
 
-void BKAccountManagementViewController::deleteAccount() {
+bool BKAccountManagementViewController::deleteAccount() {
+    bool removed = true;
     if (const auto& context = managedObjectContext(); context && accountToDelete_) {
         platform::Error error;
         const auto stored = context->executeFetchRequest(
@@ -214,10 +217,10 @@ void BKAccountManagementViewController::deleteAccount() {
         for (const auto& row : stored) {
             if (row != accountToDelete_)
                 continue;
-            context->deleteObject(row);
-            // A failed save leaves the list as the store holds it; nothing is shown.
-            if (!context->save(&error))
-                context->rollback();
+            removed = BKSaveChangeOnItsOwn(*context, [&] {
+                context->deleteObject(row);
+                return true;
+            });
             break;
         }
     }
@@ -225,6 +228,7 @@ void BKAccountManagementViewController::deleteAccount() {
     loadAllData();
     tableView()->reloadData();
     selectedIndexPath_.reset();
+    return removed;
 }
 
 // --- Toolbar ---------------------------------------------------------------------------------------
@@ -283,8 +287,11 @@ void BKAccountManagementViewController::showTextAndReload(const std::string& tex
 void BKAccountManagementViewController::deleteAccountServiceSeccessWithString(BKDeleteAccountService& service,
                                                                               const std::string& text) {
     // Only the answer to the last removal sent knows its row; an earlier one removes nothing here.
-    if (&service == deleteAccountService_.get())
-        deleteAccount();
+    // An account that stays because its removal could not be saved is not reported as removed.
+    if (&service == deleteAccountService_.get() && !deleteAccount()) {
+        showTextAndReload(BKReplyError::badFormat().text);
+        return;
+    }
     showTextAndReload(text);
 }
 

@@ -104,8 +104,9 @@ public:
     void loadAllData();
     // After an "rmv" answer: removes from the store the account whose removal was sent, if it is still
     // stored (a rebuild of the list may already have replaced it; then nothing more is removed), and
-    // lists the accounts again.
-    void deleteAccount();
+    // lists the accounts again. The removal is saved on its own (changes others left pending are saved
+    // first and never rolled back with it); false when the account is still stored because that failed.
+    bool deleteAccount();
 
     // --- Toolbar -------------------------------------------------------------------------------------
     // Presents the add-account screen modally in a navigation controller of its own.
@@ -119,7 +120,8 @@ public:
 
     // --- Command outcomes ----------------------------------------------------------------------------
     // Each shows the text (success and refusal alike) and lists the accounts again; "rmv" first
-    // removes the swiped account as deleteAccount says.
+    // removes the swiped account as deleteAccount says, and shows "ERR_BAD_FORMAT" in place of the text
+    // when that removal could not be saved.
     void deleteAccountServiceSeccessWithString(BKDeleteAccountService& service,
                                                const std::string& text) override;
     void setDefaultAccountServiceSeccessWithString(BKSetDefaultAccountService& service,

@@ -1,6 +1,7 @@
 #include "core/commands/BKAccountList.h"
 
 #include "core/BKReplyFields.h"
+#include "core/BKStoreChange.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "platform/store/FetchRequest.h"
@@ -13,18 +14,23 @@ namespace {
 constexpr std::size_t kRecordLength = 14;
 constexpr std::size_t kAccountNumberLength = 13;
 constexpr std::size_t kTypeCodeLength = 2;
-// More digits than this cannot name a record of any reply; such an index marks no account.
+// A position with more significant digits than this lies past the records of any reply: it marks no
+// account. Leading zeros do not count, so a long zero-padded index still reads as its value.
 constexpr std::size_t kMaxIndexDigits = 9;
 
-// The position of the default account, or nothing when it is too large to match any record.
+// The position of the default account, read from the field's leading digits (none reads as 0), or
+// nothing when it is too large to match any record.
 std::optional<std::size_t> defaultIndex(std::string_view field) {
     std::size_t value = 0;
-    std::size_t digits = 0;
+    std::size_t significantDigits = 0;
     for (const char c : field) {
         if (c < '0' || c > '9') {
             break;
         }
-        if (++digits > kMaxIndexDigits) {
+        if (value == 0 && c == '0') {
+            continue;
+        }
+        if (++significantDigits > kMaxIndexDigits) {
             return std::nullopt;
         }
         value = value * 10 + static_cast<std::size_t>(c - '0');
@@ -71,35 +77,31 @@ std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyPar
 
 bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
                           const std::vector<BKAccountRecord>& records) {
-    platform::Error error;
-    const auto existing = context.executeFetchRequest(
-        platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error);
-    if (!error.domain.empty()) {
-        return false;
-    }
-    for (const auto& row : existing) {
-        context.deleteObject(row);
-    }
-    for (const auto& record : records) {
-        const auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
-        if (row == nullptr) {
-            context.rollback();
+    return BKSaveChangeOnItsOwn(context, [&] {
+        platform::Error error;
+        const auto existing = context.executeFetchRequest(
+            platform::FetchRequest{Account::kEntityName, std::nullopt, {}, 0}, &error);
+        if (!error.domain.empty()) {
             return false;
         }
-        row->setAccountnumber(record.accountnumber);
-        row->setAccountcode(record.accountcode);
-        row->setName(record.name);
-        row->setDefaultaccount(record.defaultaccount);
-    }
-    if (!context.save(&error)) {
-        context.rollback();
-        return false;
-    }
-    return true;
+        for (const auto& row : existing) {
+            context.deleteObject(row);
+        }
+        for (const auto& record : records) {
+            const auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
+            if (row == nullptr) {
+                return false;
+            }
+            row->setAccountnumber(record.accountnumber);
+            row->setAccountcode(record.accountcode);
+            row->setName(record.name);
+            row->setDefaultaccount(record.defaultaccount);
+        }
+        return true;
+    });
 }
 
-void BKStoreAccountRows(const std::vector<BKAccountRecord>& records) {
-    if (const auto& context = BKUtility::sharedUtility().managedObjectContext()) {
-        BKReplaceAccountRows(*context, records);
-    }
+bool BKStoreAccountRows(const std::vector<BKAccountRecord>& records) {
+    const auto& context = BKUtility::sharedUtility().managedObjectContext();
+    return context == nullptr || BKReplaceAccountRows(*context, records);
 }

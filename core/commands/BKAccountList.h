@@ -32,12 +32,12 @@ std::string accountTypeLetter(std::string_view typeCode);
 std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyParts& parts);
 
 // Replaces every `Account` row by the records, in one save: either the new list is stored whole or
-// the previous one stays. On a failed save the context's pending changes are rolled back (including
-// any that others left pending, which a failed save of theirs would have kept) and the result is
-// false; the failure is not shown to the user.
+// the previous one stays. Changes that others left pending are saved first; when they cannot be,
+// nothing is rebuilt and they stay pending. When the rebuild cannot be saved, only the rebuild is
+// rolled back. True when the new list is stored.
 bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
                           const std::vector<BKAccountRecord>& records);
 
-// Replaces the application store's `Account` rows by the records, as BKReplaceAccountRows does; nothing
-// without a store.
-void BKStoreAccountRows(const std::vector<BKAccountRecord>& records);
+// Replaces the application store's `Account` rows by the records, as BKReplaceAccountRows does; false
+// when they could not be stored. Without a store nothing is stored and the result is true.
+bool BKStoreAccountRows(const std::vector<BKAccountRecord>& records);

@@ -32,18 +32,16 @@ std::optional<std::string> BKMessageKeyWordedWithParameters(const BKReplyParts& 
 // The shape shared by the commands whose data reply carries the customer's account list ("new", "rmv",
 // "def", "lif", "rep"): a command class gives `static std::optional<std::string> successText(const
 // BKReply&)`; a fresh data reply's list replaces every `Account` row in one save (a replay leaves the rows
-// alone, and a failed save keeps the previous rows without telling the user). The text is complete before the
-// command tells its delegate.
+// alone). When the list cannot be saved, the previous rows stay and the outcome is "ERR_BAD_FORMAT" in
+// place of the reply's text, so the customer is never told of a list the device does not hold. The text
+// is complete before the command tells its delegate.
 template <class Command, class Delegate> class BKAccountListCommand : public BKCommand<Command, Delegate> {
 public:
     BKDecoded<BKAccountListReply> decode(const BKReply& reply) const {
         return BKDecodeAccountListReply(reply,
                                         reply.isDataReply() ? Command::successText(reply) : std::nullopt);
     }
-    bool apply(const BKAccountListReply& list) {
-        BKStoreAccountRows(list.records);
-        return true;
-    }
+    bool apply(const BKAccountListReply& list) { return BKStoreAccountRows(list.records); }
     std::string shownText(const BKAccountListReply& list) const { return list.text; }
 
 protected:

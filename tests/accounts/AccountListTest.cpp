@@ -6,6 +6,7 @@
 #include "core/commands/BKAccountList.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "core/model/Account.h"
+#include "core/model/Setting.h"
 #include "testing/bank_server/BankDataFile.h"
 #include "testing/bank_server/BankProtocol.h"
 #include "testing/bank_server/DigitPacking.h"
@@ -126,6 +127,15 @@ TEST(AccountListDecodingTest, ReadsRecordsAndTheDefaultIndex) {
                                      {"5", {false, false}},
                                      {"x7", {true, false}},
                                      {"0", {true, false}},
+                                     {"1x0", {false, true}},
+                                     // Leading zeros never count, however many there are.
+                                     {"0000000001", {false, true}},
+                                     {"0000000000", {true, false}},
+                                     {"000000000000000000000000000001", {false, true}},
+                                     // Past any record, also where the value does not fit a machine word
+                                     // (2^64 + 1 would wrap to 1).
+                                     {"1000000000", {false, false}},
+                                     {"18446744073709551617", {false, false}},
                                      {"99999999999999999999", {false, false}}};
     for (const auto& c : cases) {
         BKReplyParts parts;
@@ -228,6 +238,50 @@ TEST_F(AccountListTest, ErrorsBadLayoutsAndReplaysLeaveTheRowsAlone) {
     EXPECT_EQ(stored->parsedMessage(), "Added " + kEuro + ".");
     EXPECT_EQ(rows(), kThree);
     EXPECT_EQ(rowsWritten, 0);
+}
+
+// A list that cannot be saved is reported as a failure and takes nothing else down with it: a
+// settings change left pending because its own save failed stays pending, is stored ahead of a list
+// that the store refuses, and is never rolled back with the list.
+TEST_F(AccountListTest, AFailedListSaveIsAFailureAndKeepsWhatOthersLeftPending) {
+    storeThreeAccounts();
+    const Rows newList = {kEuro + " p4 03*", kRial + " j5 01"};
+    const auto refresh = [&] {
+        screen->events.clear();
+        const auto lif = BKUpdateAccountInfoService::create();
+        lif->setDelegate(screen);
+        sendAndAnswer(*lif, ScriptedReply::ok("lif0x|" + packed({kEuro + "4", kRial + "5"}) + "|0|"));
+        return screen->events.empty() ? std::string() : screen->events.back();
+    };
+    const std::string failed = "updateAccountInfoServiceSeccessWithString: Unreadable";
+    const auto storedFontSize = [&] {
+        platform::Error error;
+        const auto found = context().executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error);
+        const auto row = found.empty() ? nullptr : std::dynamic_pointer_cast<Setting>(found.front());
+        return row ? row->fontsize() : -1;
+    };
+
+    refuseWrites(Setting::kEntityName, "UPDATE");
+    utility().setFontSize(21);
+    ASSERT_TRUE(context().hasChanges());
+    EXPECT_EQ(refresh(), failed) << "the settings row cannot be written";
+    EXPECT_EQ(rows(), kThree);
+    EXPECT_EQ(storedFontSize(), 21);
+    EXPECT_TRUE(context().hasChanges()) << "the new font size is still pending";
+
+    allowWrites(Setting::kEntityName, "UPDATE");
+    refuseWrites(Account::kEntityName);
+    EXPECT_EQ(refresh(), failed) << "the list cannot be written";
+    EXPECT_EQ(rows(), kThree);
+    EXPECT_EQ(rowsInFile(Account::kEntityName), 3);
+    EXPECT_EQ(storedFontSize(), 21);
+    EXPECT_FALSE(context().hasChanges()) << "the font size was saved before the list";
+
+    allowWrites(Account::kEntityName);
+    EXPECT_EQ(refresh(), "updateAccountInfoServiceSeccessWithString: Accounts updated.");
+    relaunch();
+    EXPECT_EQ(rows(), newList);
+    EXPECT_EQ(utility().FontSize(), 21);
 }
 
 TEST_F(AccountListTest, AFailedSaveKeepsThePreviousListWhole) {

@@ -14,10 +14,12 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
+#include "core/model/NumberStorage.h"
 #include "onboarding/BKChangePasscodeViewController.h"
 #include "platform/foundation/Format.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/view/Application.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
@@ -27,6 +29,7 @@
 #include "platform/view/TableViewCellDeleteConfirmationButton.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKAccountManagementCell.h"
@@ -218,6 +221,7 @@ TEST_F(AccountManagementTest, AReloadListsTheRepliedRecordsWithTheDefaultByIndex
         {"1", {row("03", kEuro, true), row("01", kRial)}},
         {"5", {row("01", kRial), row("03", kEuro)}},
         {"x", {row("01", kRial, true), row("03", kEuro)}}, // no leading digit reads as 0
+        {"0000000001", {row("03", kEuro, true), row("01", kRial)}},
     };
     storeAccount(kDollar, "j2", "01", true);
     for (const auto& c : cases) {
@@ -377,6 +381,53 @@ TEST_F(AccountManagementTest, ARemovalAnsweredWithAnErrorStillRemovesTheSwipedAc
 
         removeStoredAccounts();
     }
+}
+
+// The swiped account's removal is saved on its own. When it cannot be saved the account stays listed and
+// the customer hears of a failure, not the bank's text; a saved entry that other code left pending is
+// never rolled back with it: it stays pending while it cannot be written, and is stored ahead of a
+// removal that the store refuses.
+TEST_F(AccountManagementTest, ARemovalThatCannotBeSavedIsAFailureAndKeepsWhatOthersLeftPending) {
+    const std::string store = app->persistentStoreCoordinator()->storePath();
+    auto& context = *app->managedObjectContext();
+    storeAccount(kRial, "j1", "01", true);
+    storeAccount(kDollar, "j2", "01");
+    auto list = showList(List::kManagementType);
+    ASSERT_TRUE(list);
+    const auto removeDollar = [&] {
+        network->expect(request("rmv " + kDollar), ScriptedReply::ok("rmv0acc.unknown"));
+        swipeDelete(*list, 1);
+        driver.runUntilIdle();
+        const auto alert = driver.visibleAlert();
+        const std::string shown = alert ? alert->message : "<no alert>";
+        driver.tapAlertButton(0);
+        return shown;
+    };
+    const auto savedEntries = [&] {
+        platform::Error error;
+        return context.executeFetchRequest({NumberStorage::kEntityName, std::nullopt, {}, 0}, &error).size();
+    };
+
+    testing_support::refuseStoreWrites(store, NumberStorage::kEntityName);
+    BKUtility::sharedUtility().saveUsedNumberWithType("6037991234567890", NumberStorage::Card);
+    ASSERT_TRUE(context.hasChanges());
+    EXPECT_EQ(removeDollar(), BKLocalizedString("ERR_BAD_FORMAT")) << "the saved entry cannot be written";
+    EXPECT_EQ(storedAccounts(), (std::vector<std::string>{kRial + " *", kDollar}));
+    EXPECT_EQ(listedRows(*list).size(), 2u);
+    EXPECT_EQ(savedEntries(), 1u);
+    EXPECT_TRUE(context.hasChanges()) << "the saved entry is still pending";
+
+    testing_support::allowStoreWrites(store, NumberStorage::kEntityName);
+    testing_support::refuseStoreWrites(store, Account::kEntityName, "DELETE");
+    EXPECT_EQ(removeDollar(), BKLocalizedString("ERR_BAD_FORMAT")) << "the account row cannot be deleted";
+    EXPECT_EQ(storedAccounts(), (std::vector<std::string>{kRial + " *", kDollar}));
+    EXPECT_EQ(listedRows(*list).size(), 2u);
+    EXPECT_EQ(savedEntries(), 1u);
+    EXPECT_FALSE(context.hasChanges()) << "the saved entry was stored before the removal";
+
+    testing_support::allowStoreWrites(store, Account::kEntityName, "DELETE");
+    EXPECT_EQ(removeDollar(), BKLocalizedString("acc.unknown"));
+    EXPECT_EQ(storedAccounts(), std::vector<std::string>{kRial + " *"});
 }
 
 TEST_F(AccountManagementTest, ARemovalThatNeverReachedTheBankRemovesNothing) {

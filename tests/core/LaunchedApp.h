@@ -6,6 +6,7 @@
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
+#include "testing/RefusedStoreWrites.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,12 @@ protected:
 
     // Makes every write of that kind to the entity's table fail, as a full disk would.
     void refuseWrites(const std::string& entity, const std::string& operation = "INSERT") {
-        executeOnFile("CREATE TRIGGER refuse_" + operation + "_" + entity + " BEFORE " + operation +
-                      " ON \"" + entity + "\" BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+        testing_support::refuseStoreWrites(delegate->persistentStoreCoordinator()->storePath(), entity,
+                                           operation);
     }
     void allowWrites(const std::string& entity, const std::string& operation = "INSERT") {
-        executeOnFile("DROP TRIGGER refuse_" + operation + "_" + entity);
+        testing_support::allowStoreWrites(delegate->persistentStoreCoordinator()->storePath(), entity,
+                                          operation);
     }
 
     int rowsWritten = 0;
