@@ -9,13 +9,15 @@
 
 namespace test_bank {
 
-LocalBankSession::LocalBankSession() {
+LocalBankSession::LocalBankSession(Certificate certificate, BankTLS tls) {
     auto files = makeTestCertificates(folder_.path());
     if (!files) {
         failure_ = "could not make the test certificates";
         return;
     }
-    port_ = bank_.start(files->serverCertificate, files->serverKey);
+    const bool standard = certificate == Certificate::Standard;
+    port_ = bank_.start(standard ? files->serverCertificate : files->commonNameOnlyCertificate,
+                        standard ? files->serverKey : files->commonNameOnlyKey, 0, tls);
     if (!port_) {
         failure_ = bank_.lastError();
         return;

@@ -19,7 +19,12 @@ namespace test_bank {
 // test environment (the run loop must outlive the transport).
 class LocalBankSession {
 public:
-    LocalBankSession();
+    // The certificate the bank presents: its own for 127.0.0.1 and localhost, or one of the same CA
+    // that names 127.0.0.1 only as its common name.
+    enum class Certificate { Standard, CommonNameOnly };
+
+    explicit LocalBankSession(Certificate certificate = Certificate::Standard,
+                              BankTLS tls = BankTLS::Current);
     ~LocalBankSession();
     LocalBankSession(const LocalBankSession&) = delete;
     LocalBankSession& operator=(const LocalBankSession&) = delete;

@@ -97,6 +97,7 @@ LoopbackTLSServer::LoopbackTLSServer(const TLSIdentity& identity, Reply reply) :
         return;
     }
     context_ = context;
+    SSL_CTX_set_client_hello_cb(context, &LoopbackTLSServer::readClientHello, this);
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -140,6 +141,33 @@ std::vector<std::string> LoopbackTLSServer::requests() const {
 bool LoopbackTLSServer::waitForRequests(std::size_t count, std::chrono::milliseconds limit) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, limit, [&] { return requests_.size() >= count; });
+}
+
+int LoopbackTLSServer::lowestOfferedTLSVersion() const {
+    std::lock_guard lock(mutex_);
+    return lowestOfferedTLSVersion_;
+}
+
+int LoopbackTLSServer::readClientHello(SSL* ssl, int*, void* self) {
+    // The versions extension lists every version offered (two bytes each, after a length byte);
+    // a hello without it offers its legacy version and older ones.
+    int lowest = static_cast<int>(SSL_client_hello_get0_legacy_version(ssl));
+    const unsigned char* versions = nullptr;
+    std::size_t length = 0;
+    if (SSL_client_hello_get0_ext(ssl, TLSEXT_TYPE_supported_versions, &versions, &length) == 1 &&
+        length >= 1) {
+        lowest = 0;
+        for (std::size_t i = 1; i + 1 < length; i += 2) {
+            const int version = versions[i] << 8 | versions[i + 1];
+            // Reserved values (0x?A?A) only test the server's tolerance.
+            if ((version & 0x0f0f) != 0x0a0a && (lowest == 0 || version < lowest))
+                lowest = version;
+        }
+    }
+    auto* server = static_cast<LoopbackTLSServer*>(self);
+    std::lock_guard lock(server->mutex_);
+    server->lowestOfferedTLSVersion_ = lowest;
+    return SSL_CLIENT_HELLO_SUCCESS;
 }
 
 void LoopbackTLSServer::release() {
@@ -211,8 +239,9 @@ void LoopbackTLSServer::answer(int socket) {
     const std::string& body = reply_.body;
     const std::string head =
         "HTTP/1.1 " + std::to_string(reply_.statusCode) + " " + reasonFor(reply_.statusCode) +
-        "\r\nContent-Type: text/plain\r\nX-Test: one\r\nX-Test: two\r\nContent-Length: " +
-        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+        "\r\nContent-Type: text/plain\r\nX-Test: one\r\nX-Test: two\r\n" +
+        (reply_.announceLength ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : std::string()) +
+        "Connection: close\r\n\r\n";
     const std::size_t first = std::min(reply_.holdAfter, body.size());
     if (!writeAll(tls.get(), head + body.substr(0, first)))
         return;

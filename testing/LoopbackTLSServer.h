@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+struct ssl_st;
+
 namespace testing_support {
 
 // A tiny HTTPS server on 127.0.0.1 for transport tests (not the test bank): one thread, one
@@ -26,6 +28,8 @@ public:
         std::string body;
         // Bytes of the body sent before the server holds the rest until release(); all by default.
         std::size_t holdAfter = std::string::npos;
+        // Whether the head gives the body's length; without it the closed connection ends the body.
+        bool announceLength = true;
     };
 
     LoopbackTLSServer(const TLSIdentity& identity, Reply reply);
@@ -43,6 +47,10 @@ public:
     std::vector<std::string> requests() const;
     bool waitForRequests(std::size_t count, std::chrono::milliseconds limit) const;
 
+    // The lowest protocol version the last client offered in its hello (TLS1_2_VERSION is 0x0303),
+    // whatever was agreed; 0 before any hello.
+    int lowestOfferedTLSVersion() const;
+
     // Lets a held reply go on.
     void release();
     // True once the client closed a connection while its reply was held.
@@ -51,6 +59,8 @@ public:
 private:
     void serve();
     void answer(int socket);
+    // OpenSSL's client hello callback: notes the versions offered.
+    static int readClientHello(ssl_st* tls, int* alert, void* self);
 
     Reply reply_;
     void* context_ = nullptr; // SSL_CTX
@@ -64,6 +74,7 @@ private:
     bool released_ = false;
     bool clientHungUp_ = false;
     bool stopping_ = false;
+    int lowestOfferedTLSVersion_ = 0;
 };
 
 } // namespace testing_support

@@ -96,10 +96,10 @@ std::string TestCertificateAuthority::certificatePEM() const {
     return pemOf(keys_->certificate.get());
 }
 
-TLSIdentity
-TestCertificateAuthority::issueServerCertificate(const std::vector<std::string>& alternativeNames) const {
+TLSIdentity TestCertificateAuthority::issueServerCertificate(const std::vector<std::string>& alternativeNames,
+                                                             const std::string& commonName) const {
     KeyPointer key = newKey();
-    CertificatePointer certificate = newCertificate(key.get(), "test server", keys_->certificate.get());
+    CertificatePointer certificate = newCertificate(key.get(), commonName, keys_->certificate.get());
     X509* x = certificate.get();
     std::string names;
     for (const auto& name : alternativeNames)
@@ -107,7 +107,8 @@ TestCertificateAuthority::issueServerCertificate(const std::vector<std::string>&
     addExtension(x, keys_->certificate.get(), NID_basic_constraints, "critical,CA:FALSE");
     addExtension(x, keys_->certificate.get(), NID_key_usage, "critical,digitalSignature");
     addExtension(x, keys_->certificate.get(), NID_ext_key_usage, "serverAuth");
-    addExtension(x, keys_->certificate.get(), NID_subject_alt_name, names);
+    if (!names.empty())
+        addExtension(x, keys_->certificate.get(), NID_subject_alt_name, names);
     addExtension(x, keys_->certificate.get(), NID_authority_key_identifier, "keyid:always");
     require(X509_sign(x, keys_->key.get(), EVP_sha256()) > 0, "server signature");
     return TLSIdentity{pemOf(x), pemOf(key.get())};

@@ -24,8 +24,10 @@ public:
     // The authority's own certificate, what a client names to trust it.
     std::string certificatePEM() const;
 
-    // A server certificate for these subject alternative names ("DNS:localhost", "IP:127.0.0.1").
-    TLSIdentity issueServerCertificate(const std::vector<std::string>& alternativeNames) const;
+    // A server certificate for these subject alternative names ("DNS:localhost", "IP:127.0.0.1"),
+    // with this common name; no alternative names at all leaves the extension out.
+    TLSIdentity issueServerCertificate(const std::vector<std::string>& alternativeNames,
+                                       const std::string& commonName = "test server") const;
 
 private:
     struct Keys;

@@ -23,7 +23,8 @@ URLErrorCode codeForCertificate(long verifyResult) {
         return URLErrorServerCertificateHasUnknownRoot;
     default:
         // Verification passed but curl refused the peer: its name does not match the host (or
-        // another check failed); anything else that fails verification lands here too.
+        // another check failed, X509_V_ERR_HOSTNAME_MISMATCH when the certificate names no host
+        // among its alternative names); anything else that fails verification lands here too.
         return URLErrorServerCertificateUntrusted;
     }
 }
@@ -55,6 +56,8 @@ URLErrorCode codeFor(const CurlFailure& failure) {
     case CURLE_HTTP2_STREAM:
     case CURLE_HTTP3:
         return URLErrorNetworkConnectionLost;
+    case CURLE_FILESIZE_EXCEEDED:
+        return URLErrorDataLengthExceedsMaximum;
     case CURLE_URL_MALFORMAT:
         return URLErrorBadURL;
     case CURLE_UNSUPPORTED_PROTOCOL:

@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/net/CurlEngine.h"
 #include "platform/net/CurlErrorMapping.h"
+#include "platform/net/CurlTLSPolicy.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/net/URLError.h"
 #include "platform/runloop/RunLoop.h"
@@ -80,8 +81,7 @@ bool CurlTransfer::configure() {
     check(curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
     check(curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L));
 
-    check(curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L));
-    check(curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L));
+    ok = ok && applyTLSPolicy(easy_);
     if (trust_.anchors) {
         curl_blob blob{const_cast<char*>(trust_.anchors->data()), trust_.anchors->size(), CURL_BLOB_COPY};
         check(curl_easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob));
@@ -92,6 +92,11 @@ bool CurlTransfer::configure() {
     check(curl_easy_setopt(
         easy_, CURLOPT_CONNECTTIMEOUT_MS,
         static_cast<long>(std::chrono::milliseconds(CurlTransport::kConnectTimeLimit).count())));
+
+    // A reply that says it is too long is refused before its body is read; one that does not say is
+    // cut by the write callback.
+    check(curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                           static_cast<curl_off_t>(CurlTransport::kLargestReply)));
 
     check(curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L));
     check(curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::headerCallback));
@@ -184,6 +189,12 @@ void CurlTransfer::postResponse(long status) {
 size_t CurlTransfer::writeCallback(char* data, size_t size, size_t count, void* self) {
     const size_t length = size * count;
     auto* transfer = static_cast<CurlTransfer*>(self);
+    if (length > CurlTransport::kLargestReply - transfer->replyBytes_) {
+        // Anything but `length` makes curl abandon the transfer and close the connection.
+        transfer->replyTooLong_ = true;
+        return 0;
+    }
+    transfer->replyBytes_ += length;
     std::vector<std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data),
                                     reinterpret_cast<const std::uint8_t*>(data) + length);
     transfer->post([bytes = std::move(bytes)](URLTransferReporter& reporter) { reporter.data(bytes); });
@@ -217,7 +228,8 @@ void CurlTransfer::completed(CURLcode result) {
     CurlFailure failure{result};
     curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &failure.osErrno);
     curl_easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &failure.verifyResult);
-    const Error error = urlErrorForCurlFailure(failure);
+    const Error error =
+        replyTooLong_ ? makeURLError(URLErrorDataLengthExceedsMaximum) : urlErrorForCurlFailure(failure);
     log("URL transfer failed: curl " + std::to_string(static_cast<int>(result)) + " (" +
         (errorText_[0] ? std::string(errorText_) : std::string(curl_easy_strerror(result))) +
         "), reported as " + std::to_string(error.code));

@@ -71,6 +71,9 @@ private:
     HTTPHeaderFields receivedFields_;
     bool responsePosted_ = false;
     curl_off_t uploadedSoFar_ = 0;
+    // Body bytes of the reply passed on so far, and whether the reply was cut at the limit.
+    std::size_t replyBytes_ = 0;
+    bool replyTooLong_ = false;
     char errorText_[CURL_ERROR_SIZE] = {};
 };
 

@@ -3,6 +3,7 @@
 #include "platform/net/URLTransport.h"
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,10 +24,17 @@ class CurlEngine;
 // idle time and cancels. The one limit here is on making the connection, kConnectTimeLimit, well
 // above any idle time-out of the client.
 //
+// Size: a reply body longer than kLargestReply is not read. Curl refuses it when its length is
+// announced, otherwise the transfer is cut as the first byte past the limit arrives; either way the
+// transfer fails with URLErrorDataLengthExceedsMaximum, and no byte past the limit is reported.
+//
 // Destroying the transport ends its transfers as a cancel would: nothing more is reported.
 class CurlTransport final : public URLTransport {
 public:
     static constexpr std::chrono::seconds kConnectTimeLimit{300};
+    // The longest reply body read, in bytes: far above any reply of the bank's protocol, and low
+    // enough that a server cannot fill the device's memory.
+    static constexpr std::size_t kLargestReply = 1024 * 1024;
 
     // Takes the CA file from $ROVANTA_CA_FILE when it is set and not empty.
     CurlTransport();

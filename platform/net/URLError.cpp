@@ -20,6 +20,8 @@ const char* descriptionOf(URLErrorCode code) {
         return "The network connection was lost.";
     case URLErrorNotConnectedToInternet:
         return "The Internet connection appears to be offline.";
+    case URLErrorDataLengthExceedsMaximum:
+        return "The resource exceeds the maximum size.";
     case URLErrorSecureConnectionFailed:
         return "A TLS error has occurred and a secure connection to the server cannot be made.";
     case URLErrorServerCertificateHasBadDate:

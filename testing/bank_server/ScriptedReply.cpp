@@ -92,17 +92,25 @@ ControlCommand parseControl(std::string_view text) {
             const auto chunks = parseWhole(value.substr(0, x), 1, 100);
             const auto interval =
                 x == std::string_view::npos ? std::nullopt : parseSeconds(value.substr(x + 1));
-            if (!chunks || !interval || reply.delivery == Delivery::Stall) {
-                return refused("trickle is NxS: 1 to 100 pieces, 0 to 60 seconds apart, and no stall");
+            if (!chunks || !interval || reply.delivery == Delivery::Stall || reply.fillTo) {
+                return refused(
+                    "trickle is NxS: 1 to 100 pieces, 0 to 60 seconds apart, and no stall or fill");
             }
             reply.delivery = Delivery::Trickle;
             reply.trickleChunks = *chunks;
             reply.trickleInterval = *interval;
         } else if (name == "stall") {
-            if (value != "1" || reply.delivery == Delivery::Trickle) {
-                return refused("stall is stall=1, and no trickle");
+            if (value != "1" || reply.delivery == Delivery::Trickle || reply.fillTo) {
+                return refused("stall is stall=1, and no trickle or fill");
             }
             reply.delivery = Delivery::Stall;
+        } else if (name == "fill") {
+            const auto size = parseWhole(value, 1, kLargestFill);
+            if (!size || reply.delivery != Delivery::Whole) {
+                return refused("fill is fill=N: 1 to " + std::to_string(kLargestFill) +
+                               " bytes, and no trickle or stall");
+            }
+            reply.fillTo = static_cast<std::size_t>(*size);
         } else if (name == "garbage") {
             if (value == "1" || value == "utf8") {
                 reply.body = std::string(kInvalidUtf8Reply);

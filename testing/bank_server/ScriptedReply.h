@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,12 +28,15 @@ struct ScriptedReply {
     // first sent at once and each further one after `trickleInterval`.
     int trickleChunks = 1;
     std::chrono::milliseconds trickleInterval{0};
+    // The reply filled up with spaces to this many bytes (a longer reply goes as it is) and streamed in
+    // pieces, its length not announced: a client learns how long it is only by reading it.
+    std::optional<std::size_t> fillTo;
 
     bool operator==(const ScriptedReply&) const = default;
 };
 
 // A control text as a test sends it to the bank ("status=503", "trickle=5x1", "stall=1", "garbage=1",
-// "body=TEXT", "reset"), read into an order, a reset, or the reason it was refused.
+// "fill=1048577", "body=TEXT", "reset"), read into an order, a reset, or the reason it was refused.
 struct ControlCommand {
     bool reset = false;
     std::optional<ScriptedReply> reply;
@@ -45,6 +49,8 @@ struct ControlCommand {
 //   stall=1      never answer
 //   garbage=1    a reply that is not valid UTF-8 (also "garbage=utf8"); "garbage=short" a reply of two
 //                characters, too short for the client to split
+//   fill=N       the reply filled up with spaces to N bytes (1 to 2^30) and streamed without its
+//                length, and no trickle or stall
 //   body=TEXT    this exact reply; must come last, as TEXT runs to the end and may hold "&" and "="
 // Never throws; anything else is refused with its reason.
 ControlCommand parseControl(std::string_view text);
@@ -52,5 +58,7 @@ ControlCommand parseControl(std::string_view text);
 // The reply bytes of "garbage=1" and "garbage=short".
 inline constexpr std::string_view kInvalidUtf8Reply = "vrs0\xff\xfe\xc3(|\x80\xbf|";
 inline constexpr std::string_view kShortReply = "vr";
+// The longest reply "fill=N" makes.
+inline constexpr int kLargestFill = 1 << 30;
 
 } // namespace test_bank

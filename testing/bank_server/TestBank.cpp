@@ -5,6 +5,7 @@
 #include "testing/bank_server/CommandTable.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +23,8 @@ constexpr const char* kReplyContentType = "application/text; charset=utf-8";
 constexpr std::size_t kLongestRecord = 10000;
 constexpr std::size_t kLargestBody = 64 * 1024;
 constexpr int kWorkerThreads = 16;
+// The size of each piece of a filled reply.
+constexpr std::size_t kStreamPiece = 64 * 1024;
 // A stalled reply is released at the latest after this long, so that a client that went away does not
 // hold a worker thread for ever.
 constexpr std::chrono::minutes kLongestStall{10};
@@ -63,6 +66,14 @@ std::vector<std::string> piecesOf(const std::string& body, int count) {
     return result;
 }
 
+// Restricts the server's TLS to version 1.1. The library refuses that version's signatures at its
+// default security level, so the level goes down to 0 ("@SECLEVEL=0") for this server alone.
+bool serveOnlyTLS11(SSL_CTX* context) {
+    return SSL_CTX_set_min_proto_version(context, TLS1_1_VERSION) == 1 &&
+           SSL_CTX_set_max_proto_version(context, TLS1_1_VERSION) == 1 &&
+           SSL_CTX_set_cipher_list(context, "DEFAULT:@SECLEVEL=0") == 1;
+}
+
 } // namespace
 
 struct TestBank::Impl {
@@ -93,6 +104,7 @@ struct TestBank::Impl {
     // "" when the control text was applied, otherwise the reason it was refused.
     std::string applyControl(std::string_view text);
     void trickle(httplib::Response& response, const std::string& body, const ScriptedReply& order);
+    void streamFilled(httplib::Response& response, std::string body, std::size_t size);
     void resetLocked();
 };
 
@@ -136,7 +148,9 @@ void TestBank::Impl::serveBankRequest(const httplib::Request& request, httplib::
         }
     }
     response.status = reply.status;
-    if (order.delivery == Delivery::Trickle && !reply.body.empty()) {
+    if (order.fillTo) {
+        streamFilled(response, std::move(reply.body), *order.fillTo);
+    } else if (order.delivery == Delivery::Trickle && !reply.body.empty()) {
         trickle(response, reply.body, order);
     } else {
         response.set_content(reply.body, kReplyContentType);
@@ -167,6 +181,29 @@ void TestBank::Impl::trickle(httplib::Response& response, const std::string& bod
         return false;
     };
     response.set_content_provider(body.size(), kReplyContentType, provider);
+}
+
+void TestBank::Impl::streamFilled(httplib::Response& response, std::string body, std::size_t size) {
+    auto reply = std::make_shared<const std::string>(std::move(body));
+    const std::size_t total = std::max(size, reply->size());
+    // Made piece by piece as the client takes them, so that a large fill costs the bank no memory;
+    // each call continues at `offset`, the bytes sent so far. Chunked, so no length is announced.
+    auto provider = [this, reply, total](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= total) {
+            sink.done();
+            return true;
+        }
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) {
+                return false;
+            }
+        }
+        std::string piece = offset < reply->size() ? reply->substr(offset, kStreamPiece) : std::string();
+        piece.resize(std::min(kStreamPiece, total - offset), ' ');
+        return sink.write(piece.data(), piece.size());
+    };
+    response.set_chunked_content_provider(kReplyContentType, provider);
 }
 
 void TestBank::Impl::serveControl(const httplib::Request& request, httplib::Response& response) {
@@ -225,7 +262,7 @@ TestBank::~TestBank() {
 }
 
 std::optional<int> TestBank::start(const std::filesystem::path& certificateFile,
-                                   const std::filesystem::path& keyFile, int port) {
+                                   const std::filesystem::path& keyFile, int port, BankTLS tls) {
     Impl& impl = *impl_;
     if (impl.server) {
         impl.error = "the bank is already running";
@@ -247,6 +284,10 @@ std::optional<int> TestBank::start(const std::filesystem::path& certificateFile,
     if (!server->is_valid()) {
         impl.error =
             "cannot use the certificate " + certificateFile.string() + " with the key " + keyFile.string();
+        return std::nullopt;
+    }
+    if (tls == BankTLS::OnlyTLS11 && !serveOnlyTLS11(server->ssl_context())) {
+        impl.error = "the TLS library cannot serve TLS 1.1 alone";
         return std::nullopt;
     }
     server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };

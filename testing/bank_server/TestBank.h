@@ -13,6 +13,15 @@
 
 namespace test_bank {
 
+// The TLS versions the bank serves.
+enum class BankTLS {
+    // What the TLS library lets a server speak by default.
+    Current,
+    // TLS 1.1 alone, at the library's lowest security level so that the bank itself does not refuse
+    // the old version: a client that will not speak it is seen to refuse it.
+    OnlyTLS11,
+};
+
 // The local test bank: an HTTPS server on 127.0.0.1 that answers the bank's text protocol at POST /ios
 // from its data set, and lets tests shape its next replies and read every request it received.
 //
@@ -38,9 +47,10 @@ public:
 
     // Listens on 127.0.0.1:port (0: a free port) with this certificate and key (PEM files) and serves
     // from a thread of its own. Returns the port, or nullopt with the reason in lastError() (data set
-    // unreadable, certificate or key unusable, port taken, already running).
+    // unreadable, certificate or key unusable, TLS versions not available, port taken, already running).
     std::optional<int> start(const std::filesystem::path& certificateFile,
-                             const std::filesystem::path& keyFile, int port = 0);
+                             const std::filesystem::path& keyFile, int port = 0,
+                             BankTLS tls = BankTLS::Current);
 
     // Stops serving: releases stalled and trickling replies, closes the port and waits for its threads.
     // Nothing happens when it is not running.

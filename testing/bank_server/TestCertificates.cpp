@@ -31,9 +31,14 @@ std::optional<TestCertificates> makeTestCertificates(const std::filesystem::path
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return std::nullopt;
     }
-    TestCertificates files{folder / "ca.pem", folder / "ca.key", folder / "server.pem",
-                           folder / "server.key"};
-    for (const auto& file : {files.caCertificate, files.caKey, files.serverCertificate, files.serverKey}) {
+    TestCertificates files{folder / "ca.pem",
+                           folder / "ca.key",
+                           folder / "server.pem",
+                           folder / "server.key",
+                           folder / "common-name-only.pem",
+                           folder / "common-name-only.key"};
+    for (const auto& file : {files.caCertificate, files.caKey, files.serverCertificate, files.serverKey,
+                             files.commonNameOnlyCertificate, files.commonNameOnlyKey}) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) {
             return std::nullopt;

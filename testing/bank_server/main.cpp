@@ -1,6 +1,7 @@
 // rovanta-test-bank: runs the local test bank until it is sent SIGINT or SIGTERM.
 //
 //   rovanta-test-bank --cert FILE --key FILE [--port N] [--data FILE] [--verification-code CODE]
+//                     [--tls 1.1-only]
 //
 // Once it listens, the first line on standard output is "listening 127.0.0.1:PORT" (with --port 0, the
 // default, PORT is a free port it picked). Request bodies are never printed. The bank has no SMS: each
@@ -25,12 +26,13 @@ struct Options {
     std::string data;
     std::string verificationCode;
     int port = 0;
+    test_bank::BankTLS tls = test_bank::BankTLS::Current;
 };
 
 void printUsage() {
     std::cerr
         << "usage: rovanta-test-bank --cert FILE --key FILE [--port N] [--data FILE] [--verification-code "
-           "CODE]\n"
+           "CODE] [--tls 1.1-only]\n"
            "  --cert, --key  the server certificate and its key (PEM), as scripts/make-test-certificates\n"
            "                 writes them\n"
            "  --port N       the port on 127.0.0.1; 0 (the default) picks a free one\n"
@@ -38,7 +40,9 @@ void printUsage() {
         << test_bank::TestBank::defaultDataFile().string()
         << ")\n"
            "  --verification-code CODE  every verification code sent is CODE (five digits), for\n"
-           "                 scripted tours that cannot read the codes this bank prints\n";
+           "                 scripted tours that cannot read the codes this bank prints\n"
+           "  --tls 1.1-only serve TLS 1.1 alone (to see a client refuse it); the default is\n"
+           "                 what the TLS library serves\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -61,6 +65,11 @@ std::optional<Options> parseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             options.verificationCode = value;
+        } else if (name == "--tls") {
+            if (value != "1.1-only") {
+                return std::nullopt;
+            }
+            options.tls = test_bank::BankTLS::OnlyTLS11;
         } else if (name == "--port") {
             const auto [end, error] =
                 std::from_chars(value.data(), value.data() + value.size(), options.port);
@@ -109,7 +118,7 @@ int run(const Options& options) {
     bank->setVerificationCodeListener([](const std::string& mobile, const std::string& code) {
         std::cout << "verification code for " + mobile + ": " + code + "\n" << std::flush;
     });
-    const auto port = bank->start(options.certificate, options.key, options.port);
+    const auto port = bank->start(options.certificate, options.key, options.port, options.tls);
     if (!port) {
         std::cerr << "rovanta-test-bank: " << bank->lastError() << "\n";
         return 1;

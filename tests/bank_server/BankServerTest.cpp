@@ -9,6 +9,15 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -255,11 +264,35 @@ TEST(ControlTest, ReadsOrdersAndRefusesEverythingElse) {
     EXPECT_EQ(parseControl("garbage=short").reply->body, std::string(kShortReply));
     EXPECT_EQ(parseControl("stall=1").reply->delivery, Delivery::Stall);
     EXPECT_TRUE(parseControl("reset").reset);
+    EXPECT_EQ(parseControl("fill=1048577").reply->fillTo, 1048577u);
+    ScriptedReply filled;
+    filled.fillTo = 5;
+    filled.body = "x";
+    EXPECT_EQ(parseControl("fill=5&body=x").reply, filled);
 
-    for (const char* bad :
-         {"", "status=99", "status=600", "status=", "status=2OO", "trickle=0x1", "trickle=5", "trickle=5x61",
-          "trickle=5x0.1234", "trickle=5x-1", "stall=2", "stall=1&trickle=2x1", "garbage=2",
-          "garbage=1&body=x", "colour=red", "status", "status=503&"}) {
+    for (const char* bad : {"",
+                            "status=99",
+                            "status=600",
+                            "status=",
+                            "status=2OO",
+                            "trickle=0x1",
+                            "trickle=5",
+                            "trickle=5x61",
+                            "trickle=5x0.1234",
+                            "trickle=5x-1",
+                            "stall=2",
+                            "stall=1&trickle=2x1",
+                            "garbage=2",
+                            "garbage=1&body=x",
+                            "colour=red",
+                            "status",
+                            "status=503&",
+                            "fill=0",
+                            "fill=1073741825",
+                            "fill=1k",
+                            "fill=5&trickle=2x1",
+                            "trickle=2x1&fill=5",
+                            "fill=5&stall=1"}) {
         const ControlCommand command = parseControl(bad);
         EXPECT_FALSE(command.error.empty()) << bad;
         EXPECT_FALSE(command.reply) << bad;
@@ -407,6 +440,22 @@ TEST_F(TestBankTest, TrickledReplyArrivesWholeInSeparatePieces) {
     EXPECT_EQ(pieces[0] + pieces[1] + pieces[2], "vrs0vrs.new~5.96~|5.96|");
 }
 
+TEST_F(TestBankTest, AFilledReplyIsStreamedWithoutItsLength) {
+    constexpr std::size_t size = 300 * 1024;
+    ASSERT_EQ(bank_.control("fill=" + std::to_string(size)), "");
+    const auto result = post("/ios", kSara + "vrs 5.90|4.0");
+    ASSERT_TRUE(result) << httplib::to_string(result.error());
+    EXPECT_EQ(result->status, 200);
+    EXPECT_FALSE(result->has_header("Content-Length"));
+    EXPECT_EQ(result->get_header_value("Transfer-Encoding"), "chunked");
+    const std::string reply = "vrs0vrs.new~5.96~|5.96|";
+    EXPECT_EQ(result->body, reply + std::string(size - reply.size(), ' '));
+
+    // A reply longer than the fill goes as it is.
+    ASSERT_EQ(bank_.control("fill=4"), "");
+    expectReply(kSara + "vrs 5.90|4.0", 200, reply);
+}
+
 TEST_F(TestBankTest, StalledRequestIsNeverAnsweredUntilReleased) {
     ASSERT_EQ(bank_.control("stall=1"), "");
     const auto stalled = client(std::chrono::seconds(1))->Post("/ios", kSara + "lgt|4.0", "application/text");
@@ -474,6 +523,79 @@ TEST(TestBankStartTest, RefusesWhatItCannotServe) {
     EXPECT_FALSE(bank.start(certificates->serverCertificate, certificates->serverKey));
     bank.stop();
     EXPECT_EQ(bank.port(), 0);
+}
+
+// The version a handshake with the bank on `port` agrees on when the client offers the versions from
+// `lowest` to `highest` at the library's lowest security level, not checking the certificate; 0 when
+// the handshake fails.
+int agreedTLSVersion(int port, int lowest, int highest) {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                              &SSL_CTX_free);
+    SSL_CTX_set_security_level(context.get(), 0);
+    SSL_CTX_set_cipher_list(context.get(), "DEFAULT:@SECLEVEL=0");
+    SSL_CTX_set_min_proto_version(context.get(), lowest);
+    SSL_CTX_set_max_proto_version(context.get(), highest);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    timeval limit{5, 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    int version = 0;
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), &SSL_free);
+        SSL_set_fd(tls.get(), connection);
+        if (SSL_connect(tls.get()) == 1) {
+            version = SSL_version(tls.get());
+            SSL_shutdown(tls.get());
+        }
+    }
+    close(connection);
+    ERR_clear_error();
+    return version;
+}
+
+TEST(TestBankStartTest, AnOldTLSBankSpeaksTLS11Alone) {
+    testing_support::TemporaryFolder folder;
+    const auto certificates = makeTestCertificates(folder.path());
+    ASSERT_TRUE(certificates);
+
+    TestBank old;
+    const auto oldPort =
+        old.start(certificates->serverCertificate, certificates->serverKey, 0, BankTLS::OnlyTLS11);
+    ASSERT_TRUE(oldPort) << old.lastError();
+    EXPECT_EQ(agreedTLSVersion(*oldPort, TLS1_VERSION, TLS1_3_VERSION), TLS1_1_VERSION);
+    EXPECT_EQ(agreedTLSVersion(*oldPort, TLS1_2_VERSION, TLS1_3_VERSION), 0);
+
+    TestBank current;
+    const auto currentPort = current.start(certificates->serverCertificate, certificates->serverKey);
+    ASSERT_TRUE(currentPort) << current.lastError();
+    EXPECT_EQ(agreedTLSVersion(*currentPort, TLS1_2_VERSION, TLS1_3_VERSION), TLS1_3_VERSION);
+}
+
+// The certificate that clients must refuse is sound in every other respect: signed by the test CA, and
+// naming the bank's address, only in the wrong place.
+TEST(TestCertificatesTest, OneCertificateNamesTheBankOnlyAsItsCommonName) {
+    testing_support::TemporaryFolder folder;
+    const auto certificates = makeTestCertificates(folder.path());
+    ASSERT_TRUE(certificates);
+    const auto read = [](const std::filesystem::path& file) {
+        std::unique_ptr<FILE, decltype(&fclose)> in(fopen(file.c_str(), "r"), &fclose);
+        return std::unique_ptr<X509, decltype(&X509_free)>(
+            in ? PEM_read_X509(in.get(), nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    };
+    const auto authority = read(certificates->caCertificate);
+    const auto certificate = read(certificates->commonNameOnlyCertificate);
+    ASSERT_TRUE(authority && certificate);
+
+    EXPECT_EQ(X509_verify(certificate.get(), X509_get0_pubkey(authority.get())), 1);
+    char commonName[64] = {};
+    X509_NAME_get_text_by_NID(X509_get_subject_name(certificate.get()), NID_commonName, commonName,
+                              sizeof commonName);
+    EXPECT_STREQ(commonName, "127.0.0.1");
+    EXPECT_EQ(X509_get_ext_by_NID(certificate.get(), NID_subject_alt_name, -1), -1);
 }
 
 } // namespace

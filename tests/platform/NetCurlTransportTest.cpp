@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/tls1.h>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -152,6 +154,11 @@ TEST_F(NetCurlTransportTest, CertificatesThatDoNotVerifyAreRefused) {
          platform::URLErrorServerCertificateHasUnknownRoot},
         {"for another host name", authority.issueServerCertificate({"DNS:bank.invalid"}), true,
          platform::URLErrorServerCertificateUntrusted},
+        {"naming the host only as its common name", authority.issueServerCertificate({}, "127.0.0.1"), true,
+         platform::URLErrorServerCertificateUntrusted},
+        {"whose alternative names name no host",
+         authority.issueServerCertificate({"email:bank@example.org"}, "127.0.0.1"), true,
+         platform::URLErrorServerCertificateUntrusted},
         {"with only the system's authorities trusted", authority.issueServerCertificate({"IP:127.0.0.1"}),
          false, platform::URLErrorServerCertificateHasUnknownRoot},
     };
@@ -164,6 +171,49 @@ TEST_F(NetCurlTransportTest, CertificatesThatDoNotVerifyAreRefused) {
         EXPECT_EQ(reports->events, std::vector<std::string>{"failure " + std::to_string(c.code)}) << c.what;
         EXPECT_TRUE(platform::isSecureConnectionError(reports->errorCode)) << c.what;
         EXPECT_TRUE(server.requests().empty()) << c.what;
+    }
+}
+
+TEST_F(NetCurlTransportTest, NoVersionOlderThanTLS12IsOffered) {
+    LoopbackTLSServer server(authority.issueServerCertificate({"IP:127.0.0.1"}), {200, "OK"});
+    ASSERT_TRUE(server.isRunning());
+    auto reports = post(server.url());
+    ASSERT_TRUE(runUntil([&] { return reports->ended; }));
+    EXPECT_EQ(reports->events.back(), "finish");
+    EXPECT_EQ(server.lowestOfferedTLSVersion(), TLS1_2_VERSION);
+}
+
+TEST_F(NetCurlTransportTest, AReplyIsReadUpToTheLimitAndNoFurther) {
+    constexpr std::size_t limit = platform::CurlTransport::kLargestReply;
+    const std::string tooLong = "failure " + std::to_string(platform::URLErrorDataLengthExceedsMaximum);
+    struct Case {
+        const char* what;
+        std::size_t size;
+        bool announceLength;
+        bool readWhole;
+    };
+    const Case cases[] = {
+        {"at the limit, its length announced", limit, true, true},
+        {"at the limit, ended by the connection", limit, false, true},
+        {"one byte more, its length announced", limit + 1, true, false},
+        {"one byte more, ended by the connection", limit + 1, false, false},
+    };
+    for (const auto& c : cases) {
+        LoopbackTLSServer::Reply reply{200, std::string(c.size, 'x')};
+        reply.announceLength = c.announceLength;
+        LoopbackTLSServer server(authority.issueServerCertificate({"IP:127.0.0.1"}), reply);
+        ASSERT_TRUE(server.isRunning());
+        auto reports = post(server.url());
+        ASSERT_TRUE(runUntil([&] { return reports->ended; })) << c.what;
+        ASSERT_FALSE(reports->events.empty());
+        if (c.readWhole) {
+            EXPECT_EQ(reports->events.back(), "finish") << c.what;
+            EXPECT_EQ(reports->data.size(), c.size) << c.what;
+        } else {
+            EXPECT_EQ(reports->events.back(), tooLong) << c.what;
+            EXPECT_EQ(std::count(reports->events.begin(), reports->events.end(), tooLong), 1) << c.what;
+            EXPECT_LE(reports->data.size(), limit) << c.what;
+        }
     }
 }
 

@@ -33,6 +33,10 @@ TEST(NetErrorMappingTest, CurlFailuresBecomeThePlatformCodes) {
         {{CURLE_PEER_FAILED_VERIFICATION, 0, X509_V_ERR_CERT_NOT_YET_VALID},
          URLErrorServerCertificateNotYetValid},
         {{CURLE_PEER_FAILED_VERIFICATION, 0, X509_V_OK}, URLErrorServerCertificateUntrusted}, // host name
+        // No alternative name: refused by the transport's own check.
+        {{CURLE_PEER_FAILED_VERIFICATION, 0, X509_V_ERR_HOSTNAME_MISMATCH},
+         URLErrorServerCertificateUntrusted},
+        {{CURLE_FILESIZE_EXCEEDED}, URLErrorDataLengthExceedsMaximum},
         {{CURLE_SSL_CLIENTCERT}, URLErrorClientCertificateRequired},
         {{CURLE_UNSUPPORTED_PROTOCOL}, URLErrorUnsupportedURL},
         {{CURLE_OUT_OF_MEMORY}, URLErrorUnknown},
