@@ -289,7 +289,7 @@ void BKAccountManagementViewController::deleteAccountServiceSeccessWithString(BK
     // Only the answer to the last removal sent knows its row; an earlier one removes nothing here.
     // An account that stays because its removal could not be saved is not reported as removed.
     if (&service == deleteAccountService_.get() && !deleteAccount()) {
-        showTextAndReload(BKReplyError::badFormat().text);
+        showTextAndReload(BKReplyError::notSaved().text);
         return;
     }
     showTextAndReload(text);

@@ -24,7 +24,7 @@
 //   void report(Delegate& delegate, const BKDecoded<V>& decoded);   // anything else
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
-// for a fresh reply (never for a replay); false turns the outcome into "ERR_BAD_FORMAT". A class that
+// for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED". A class that
 // shows its decoded value through properties of its own gives `void keep(const V& value)`, run for
 // every decoded value, fresh or replayed, before the delegate is told. A class
 // whose reply text is worth keeping for a replay as something else than the value or the error may
@@ -64,7 +64,7 @@ private:
         using Value = typename decltype(decoded)::ValueType;
         if constexpr (requires(Command & c, const Value& v) { c.apply(v); }) {
             if (decoded && !isManualParseMessage() && !mutableSelf().apply(decoded.value())) {
-                decoded = BKReplyError::badFormat();
+                decoded = BKReplyError::notSaved();
             }
         }
         if constexpr (requires(Command & c, const Value& v) { c.keep(v); }) {

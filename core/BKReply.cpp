@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kMessageIncorrect = "rcvmsgincorrect";
 constexpr std::string_view kBadFormat = "ERR_BAD_FORMAT";
+constexpr std::string_view kNotSaved = "ERR_NOT_SAVED";
 // Shown for an HTTP status that none of the bank's texts names, so that it never passes for a
 // successful data reply.
 constexpr std::string_view kGenericHTTPError = "http.error";
@@ -85,6 +86,10 @@ BKReply BKReadReply(BKReplyReading reading, std::int64_t status, std::string_vie
 
 BKReplyError BKReplyError::badFormat() {
     return {Kind::BadFormat, BKLocalizedString(kBadFormat)};
+}
+
+BKReplyError BKReplyError::notSaved() {
+    return message(BKLocalizedString(kNotSaved));
 }
 
 platform::Error BKServiceResponseError(long code, std::string description) {

@@ -59,6 +59,9 @@ struct BKReplyError {
     std::string text;
 
     static BKReplyError badFormat();
+    // The reply was read, but what it changes could not be stored on the device: the localised
+    // "ERR_NOT_SAVED", shown as a message.
+    static BKReplyError notSaved();
     static BKReplyError message(std::string text) { return {Kind::Message, std::move(text)}; }
 
     bool operator==(const BKReplyError&) const = default;

@@ -32,7 +32,7 @@ std::optional<std::string> BKMessageKeyWordedWithParameters(const BKReplyParts& 
 // The shape shared by the commands whose data reply carries the customer's account list ("new", "rmv",
 // "def", "lif", "rep"): a command class gives `static std::optional<std::string> successText(const
 // BKReply&)`; a fresh data reply's list replaces every `Account` row in one save (a replay leaves the rows
-// alone). When the list cannot be saved, the previous rows stay and the outcome is "ERR_BAD_FORMAT" in
+// alone). When the list cannot be saved, the previous rows stay and the outcome is "ERR_NOT_SAVED" in
 // place of the reply's text, so the customer is never told of a list the device does not hold. The text
 // is complete before the command tells its delegate.
 template <class Command, class Delegate> class BKAccountListCommand : public BKCommand<Command, Delegate> {

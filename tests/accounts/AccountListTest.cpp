@@ -45,7 +45,8 @@ std::string packed(const std::vector<std::string>& records) {
 
 const std::map<std::string, std::string> kTexts = {
     {"acc.new", "Added %@."},         {"acc.rmv", "Removed %@ %@."},    {"acc.def", "Default %@."},
-    {"acc.lif", "Accounts updated."}, {"ERR_BAD_FORMAT", "Unreadable"}, {"acc.denied", "Denied"}};
+    {"acc.lif", "Accounts updated."}, {"ERR_BAD_FORMAT", "Unreadable"}, {"acc.denied", "Denied"},
+    {"ERR_NOT_SAVED", "Not saved"}};
 
 class AccountListWordingTest : public DecoderTest {
 protected:
@@ -253,7 +254,7 @@ TEST_F(AccountListTest, AFailedListSaveIsAFailureAndKeepsWhatOthersLeftPending) 
         sendAndAnswer(*lif, ScriptedReply::ok("lif0x|" + packed({kEuro + "4", kRial + "5"}) + "|0|"));
         return screen->events.empty() ? std::string() : screen->events.back();
     };
-    const std::string failed = "updateAccountInfoServiceSeccessWithString: Unreadable";
+    const std::string failed = "updateAccountInfoServiceSeccessWithString: Not saved";
     const auto storedFontSize = [&] {
         platform::Error error;
         const auto found = context().executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error);

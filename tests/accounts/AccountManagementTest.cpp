@@ -411,7 +411,7 @@ TEST_F(AccountManagementTest, ARemovalThatCannotBeSavedIsAFailureAndKeepsWhatOth
     testing_support::refuseStoreWrites(store, NumberStorage::kEntityName);
     BKUtility::sharedUtility().saveUsedNumberWithType("6037991234567890", NumberStorage::Card);
     ASSERT_TRUE(context.hasChanges());
-    EXPECT_EQ(removeDollar(), BKLocalizedString("ERR_BAD_FORMAT")) << "the saved entry cannot be written";
+    EXPECT_EQ(removeDollar(), BKLocalizedString("ERR_NOT_SAVED")) << "the saved entry cannot be written";
     EXPECT_EQ(storedAccounts(), (std::vector<std::string>{kRial + " *", kDollar}));
     EXPECT_EQ(listedRows(*list).size(), 2u);
     EXPECT_EQ(savedEntries(), 1u);
@@ -419,7 +419,7 @@ TEST_F(AccountManagementTest, ARemovalThatCannotBeSavedIsAFailureAndKeepsWhatOth
 
     testing_support::allowStoreWrites(store, NumberStorage::kEntityName);
     testing_support::refuseStoreWrites(store, Account::kEntityName, "DELETE");
-    EXPECT_EQ(removeDollar(), BKLocalizedString("ERR_BAD_FORMAT")) << "the account row cannot be deleted";
+    EXPECT_EQ(removeDollar(), BKLocalizedString("ERR_NOT_SAVED")) << "the account row cannot be deleted";
     EXPECT_EQ(storedAccounts(), (std::vector<std::string>{kRial + " *", kDollar}));
     EXPECT_EQ(listedRows(*list).size(), 2u);
     EXPECT_EQ(savedEntries(), 1u);
