@@ -1,6 +1,7 @@
 #include "core/BKAppDelegate.h"
 
 #include "core/BKFirstRunSettings.h"
+#include "core/BKSettings.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "core/model/Setting.h"
@@ -161,7 +162,12 @@ bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
     utility.loadFromManageObject();
     initilizeAppearance();
     window_ = platform::Window::create(platform::Application::screenBounds());
-    setRoot(utility.Code().empty() ? "welcomeViewController" : "passcodeView");
+    // The first screen depends on whether the device has a user code, which the keychain may answer
+    // a moment later on its own queue.
+    BKSettings::shared().loadUserCode([weak = weak_from_this()] {
+        if (auto self = weak.lock())
+            self->setRoot(BKSettings::shared().Code().empty() ? "welcomeViewController" : "passcodeView");
+    });
     window_->setBackgroundColor(utility.BackgroundColor());
     window_->makeKeyAndVisible();
     return true;

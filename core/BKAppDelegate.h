@@ -33,9 +33,10 @@ public:
     static std::shared_ptr<BKAppDelegate> create();
 
     // Launch: make sure the `Setting` row exists, hand the context to the settings and load them,
-    // apply the bar appearance, make the window and put the first screen of the language's
+    // apply the bar appearance, make and show the window and put the first screen of the language's
     // storyboard at its root ("welcomeViewController" when no user code is stored, otherwise
-    // "passcodeView"), then show the window. Returns true.
+    // "passcodeView"). The root comes once the user code is known: at once when the store's row
+    // holds it, otherwise when the keychain answers on the main queue. Returns true.
     bool applicationDidFinishLaunchingWithOptions() override;
     // Stores the current date under "startTimer" and notes the monotonic time.
     void applicationDidEnterBackground() override;

@@ -32,7 +32,6 @@ BKSettings::BKSettings()
     navigationBarTintColor_ = defaults.navigationfontcolor;
     menuColor_ = defaults.menucolor;
     mobileNumber_ = defaults.mobilenumber;
-    code_ = defaults.code;
     version_ = defaults.version;
     imei_ = defaults.imei;
     silent_ = defaults.silent;
@@ -64,7 +63,7 @@ void BKSettings::saveManageObject() {
     row->setMenucolor(menuColor_);
     row->setNavigationfontcolor(navigationBarTintColor_);
     row->setMobilenumber(mobileNumber_);
-    row->setCode(code_);
+    row->setCode(userCode_.columnValue());
     row->setVersion(version_);
     row->setImei(imei_);
     row->setSilent(silent_ ? 1 : 0);
@@ -86,10 +85,15 @@ void BKSettings::loadFromManageObject() {
     navigationBarTintColor_ = row->navigationfontcolor();
     menuColor_ = row->menucolor();
     mobileNumber_ = row->mobilenumber();
-    code_ = row->code();
     version_ = row->version();
     imei_ = row->imei();
     silent_ = static_cast<std::int16_t>(row->silent()) != 0;
+}
+
+void BKSettings::loadUserCode(std::function<void()> loaded) {
+    platform::assertMainThread("BKSettings");
+    const auto row = std::dynamic_pointer_cast<Setting>(settingRow());
+    userCode_.load(row ? row->code() : std::string(), std::move(loaded));
 }
 
 template <class T> void BKSettings::setAndSave(T& field, T value) {
@@ -133,7 +137,8 @@ void BKSettings::setMobileNumber(std::string number) {
     setAndSave(mobileNumber_, std::move(number));
 }
 void BKSettings::setCode(std::string code) {
-    setAndSave(code_, std::move(code));
+    if (code != userCode_.code())
+        userCode_.set(std::move(code));
 }
 void BKSettings::setVersion(std::string version) {
     setAndSave(version_, std::move(version));

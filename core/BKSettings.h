@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/BKCurrencyWording.h"
+#include "core/BKUserCodeStore.h"
 #include "platform/view/Color.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,9 @@ class ManagedObject;
 // until a row has been read. The row is the one in the shared store context (BKStoreContext) of the
 // moment; without a context or a row the settings live in memory only. No store error reaches the
 // user: a failed fetch behaves as an empty one and a failed save is left pending in the context.
+//
+// The user code is the exception: it lives in the keychain (BKUserCodeStore), not in the row, and is
+// read at launch by loadUserCode().
 //
 // One per run, reached through shared() (safe from any thread); everything else is used on the main
 // thread only.
@@ -30,8 +35,14 @@ public:
 
     // Writes every stored setting into the `Setting` row and saves; nothing when there is no row.
     void saveManageObject();
-    // Reads every stored setting from the `Setting` row; nothing changes when there is no row.
+    // Reads every stored setting but the user code from the `Setting` row; nothing changes when there
+    // is no row.
     void loadFromManageObject();
+    // Reads the user code, once at launch: from the row's column when it holds one (a store written
+    // before the keychain kept the code, or a device without a keychain), else from the keychain.
+    // `loaded` runs when Code() is known: at once for a code in the column, otherwise on the main
+    // queue once the keychain has answered. See BKUserCodeStore.
+    void loadUserCode(std::function<void()> loaded);
 
     // Each setter writes the row only when the value changes. Numbers, booleans and texts compare by
     // value; colours by object identity, so a freshly made colour is always a change.
@@ -51,7 +62,9 @@ public:
     void setMenuColor(platform::ColorRef color);
     const std::string& MobileNumber() const { return mobileNumber_; }
     void setMobileNumber(std::string number);
-    const std::string& Code() const { return code_; }
+    // The user code, from memory. A new one goes into the keychain (the row's column stays empty) and
+    // an empty one deletes it; see BKUserCodeStore.
+    const std::string& Code() const { return userCode_.code(); }
     void setCode(std::string code);
     const std::string& Version() const { return version_; }
     void setVersion(std::string version);
@@ -85,7 +98,7 @@ private:
     platform::ColorRef navigationBarTintColor_;
     platform::ColorRef menuColor_;
     std::string mobileNumber_;
-    std::string code_;
+    BKUserCodeStore userCode_{[this] { saveManageObject(); }};
     std::string version_;
     std::string imei_;
     bool silent_ = false;

@@ -5,6 +5,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/security/InMemoryKeyProvider.h"
 #include "platform/security/Keychain.h"
 #include "platform/services/Pasteboard.h"
 #include "platform/view/AlertQueue.h"
@@ -37,6 +38,11 @@ TestEnvironment::TestEnvironment(Options options)
     platform::DeviceProfile::setCurrent(options.device);
     platform::AlertPresenter::setShared(alerts_);
     platform::SoundSystem::setShared(sounds_);
+    platform::Keychain::setShared(platform::Keychain::create(
+        {{},
+         options.keychainAvailable ? platform::InMemoryKeyProvider::withRandomKey()
+                                   : std::make_shared<platform::InMemoryKeyProvider>(),
+         nullptr}));
     resetSharedState();
 }
 

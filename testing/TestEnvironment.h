@@ -16,13 +16,16 @@ namespace testing_support {
 
 // Everything a test of the application needs, made fresh for one test and torn down after it:
 // a temporary data folder, a main run loop on a virtual clock (a runaway fails the test), the
-// device profile, fresh user defaults and settings, and recording alerts and sounds.
+// device profile, fresh user defaults and settings, recording alerts and sounds, and a keychain
+// whose key lives in memory (never the user's own key file), kept across simulated relaunches.
 class TestEnvironment {
 public:
     struct Options {
         platform::DeviceProfile device = platform::DeviceProfile::phone();
         // 2026-03-01 12:00:00 UTC; the tests run in UTC.
         platform::Date wallStart{1'772'366'400};
+        // False: the keychain has no key, as on a device where it cannot keep anything.
+        bool keychainAvailable = true;
     };
 
     TestEnvironment() : TestEnvironment(Options{}) {}

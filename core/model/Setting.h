@@ -34,6 +34,8 @@ public:
     // Kept as a number: any value but 0 means silent.
     std::int64_t silent() const { return int64ForKey("silent"); }
     void setSilent(std::int64_t v) { setValueForKey("silent", v); }
+    // Empty unless the keychain cannot keep the user code, or the store was written before it did
+    // (see BKUserCodeStore).
     std::string code() const { return stringForKey("code"); }
     void setCode(const std::string& v) { setValueForKey("code", v); }
     std::string mobilenumber() const { return stringForKey("mobilenumber"); }

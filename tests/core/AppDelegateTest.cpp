@@ -210,6 +210,7 @@ TEST(AppDelegateStoreTest, AStoreThatCannotBeOpenedLeavesTheSettingsInMemory) {
     EXPECT_TRUE(delegate->applicationDidFinishLaunchingWithOptions());
     platform::setLogSink({});
 
+    env.runLoop().runUntilIdle(); // the keychain's answer about the user code
     EXPECT_EQ(delegate->managedObjectContext(), nullptr);
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.front().find("Unresolved error"), std::string::npos);

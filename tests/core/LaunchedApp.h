@@ -21,6 +21,11 @@ protected:
     void SetUp() override { launch(); }
 
     void launch() {
+        startLaunch();
+        env.runLoop().runUntilIdle(); // the keychain's answer about the user code
+    }
+    // The launch alone, before the keychain has answered.
+    void startLaunch() {
         BKAssembleApplication();
         delegate = BKAppDelegate::create();
         ASSERT_TRUE(delegate->applicationDidFinishLaunchingWithOptions());
@@ -28,10 +33,14 @@ protected:
 
     // Ends this "process" and starts a new one on the same data folder.
     void relaunch() {
+        endRun();
+        launch();
+    }
+    // Ends this "process"; the data folder and the keychain stay.
+    void endRun() {
         delegate->applicationWillTerminate();
         delegate.reset();
         env.simulateRelaunch();
-        launch();
     }
 
     BKUtility& utility() { return BKUtility::sharedUtility(); }

@@ -13,13 +13,14 @@
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/StoreFileSearch.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKTableViewController.h"
 
 #include <algorithm>
 #include <functional>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,12 @@ protected:
         EXPECT_FALSE(menu->updateAccountInfoService()) << "no background \"lif\" was made";
         driver.advance(5);
         driver.runUntilIdle();
+
+        // The store, read with SQLite and byte by byte, never holds the user code: a copy of the data
+        // folder does not carry it.
+        const std::string userCode = BKUtility::sharedUtility().Code();
+        EXPECT_THAT(testing_support::storeColumnsHolding(userCode), ::testing::IsEmpty());
+        EXPECT_FALSE(testing_support::storeFilesHoldBytes(userCode));
     }
 
     // The first run's requests to the bank, in order, ending with the passcode's "save" and the

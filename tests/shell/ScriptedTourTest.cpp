@@ -136,6 +136,19 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
     EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal"}));
+
+    // The user code the bank gave the device went out with "lif" and "bal", yet no file of the data
+    // folder holds it in the clear: a copy of the folder does not carry it.
+    const auto data = bank.bank().data();
+    const auto* sara = data.findCustomer("989121110001");
+    ASSERT_NE(sara, nullptr);
+    ASSERT_FALSE(sara->userCode.empty());
+    EXPECT_NE(bank.bank().requests().back().find("&user=" + sara->userCode + "&"), std::string::npos);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path() / "data")) {
+        if (file.is_regular_file()) {
+            EXPECT_EQ(readText(file.path()).find(sara->userCode), std::string::npos) << file.path();
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+#include "testing/StoreFileSearch.h"
+
+#include "core/model/VellumarModel.h"
+#include "platform/foundation/DataFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sqlite3.h>
+
+namespace testing_support {
+
+namespace {
+
+std::vector<std::string> queryColumn(sqlite3* db, const std::string& sql, int column) {
+    std::vector<std::string> values;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
+        return values;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        values.emplace_back(bytes ? bytes : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    sqlite3_finalize(statement);
+    return values;
+}
+
+std::string quotedName(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+} // namespace
+
+std::filesystem::path applicationStoreFile() {
+    return platform::DataFolder::documents() / kVellumarStoreFileName;
+}
+
+void executeOnStoreFile(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(applicationStoreFile().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    sqlite3_busy_timeout(db, 1000);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<std::string> storeColumnsHolding(std::string_view text) {
+    std::vector<std::string> found;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(applicationStoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << applicationStoreFile();
+        sqlite3_close(db);
+        return found;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    const auto tables = queryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table'", 0);
+    EXPECT_FALSE(tables.empty()) << "the store has no tables";
+    for (const auto& table : tables) {
+        for (const auto& column : queryColumn(db, "PRAGMA table_info(" + quotedName(table) + ")", 1)) {
+            for (const auto& value :
+                 queryColumn(db, "SELECT " + quotedName(column) + " FROM " + quotedName(table), 0)) {
+                if (value.find(text) != std::string::npos) {
+                    found.push_back(table + "." + column);
+                    break;
+                }
+            }
+        }
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+bool storeFilesHoldBytes(std::string_view text) {
+    const auto store = applicationStoreFile();
+    for (const auto& path : {store, std::filesystem::path(store.string() + "-wal"),
+                             std::filesystem::path(store.string() + "-shm")}) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (bytes.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace testing_support

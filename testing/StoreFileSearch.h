@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// The application's store file in the current data folder.
+std::filesystem::path applicationStoreFile();
+
+// Runs SQL on a connection of its own to the store file, as another process would; fails the test
+// when it does not run.
+void executeOnStoreFile(const std::string& sql);
+
+// Every "table.column" of the store file whose value, in any row, contains `text`, read through
+// SQLite directly: all tables, all columns, texts and blobs alike.
+std::vector<std::string> storeColumnsHolding(std::string_view text);
+
+// Whether the bytes of the store file, its write-ahead log or its shared-memory file contain `text`:
+// what a copy of the data folder would show without SQLite.
+bool storeFilesHoldBytes(std::string_view text);
+
+} // namespace testing_support
