@@ -15,15 +15,14 @@
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/ActionSheet.h"
-#include "platform/view/Application.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/Window.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKPasscodeChangeScreen.h"
+#include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 
 #include <string_view>
@@ -266,14 +265,13 @@ void BKAccountManagementViewController::btnContinue_tap() {
     auto addScreen = storyboard
                          ? storyboard->instantiateViewControllerWithIdentifier("addaccountViewController")
                          : nullptr;
-    const auto window = platform::Application::shared().keyWindow();
-    if (!addScreen || !window)
+    if (!addScreen)
         return;
     if (auto add = std::dynamic_pointer_cast<BKAddAccountViewController>(addScreen)) {
         add->setManagedObjectContext(managedObjectContext());
         add->setInitialSettings(true);
     }
-    window->setRootViewController(platform::NavigationController::initWithRootViewController(addScreen));
+    BKSetWindowRootTo(std::move(addScreen));
 }
 
 // --- Command outcomes ------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/view/BarAppearance.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/PresentedScreens.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/Window.h"
 
@@ -130,6 +131,9 @@ void BKAppDelegate::setRoot(const std::string& identifier) {
         platform::log("no screen \"" + identifier + "\" in " + storyboardName());
         return;
     }
+    // What the old stack presents (about, help, a saved-entry list) would stay in front of the new
+    // root, showing what the passcode lock hides.
+    platform::dismissEverythingPresentedFrom(window_->rootViewController());
     window_->setRootViewController(platform::NavigationController::initWithRootViewController(screen));
     ++rootReplacements_;
 }

@@ -75,7 +75,8 @@ public:
 
 private:
     // Makes a new navigation controller around the screen `identifier` of the language's storyboard
-    // and puts it at the window's root, at once.
+    // and puts it at the window's root, at once, after dismissing without animation whatever the old
+    // root's stack presents.
     void setRoot(const std::string& identifier);
 
     std::shared_ptr<const platform::ManagedObjectModel> model_;

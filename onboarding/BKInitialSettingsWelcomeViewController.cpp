@@ -2,16 +2,14 @@
 
 #include "core/BKLocalization.h"
 #include "platform/media/Image.h"
-#include "platform/view/Application.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
-#include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/Window.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMobilePageScreen.h"
+#include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 
 namespace {
@@ -89,7 +87,5 @@ void BKInitialSettingsWelcomeViewController::tableViewDidSelectRowAtIndexPath(pl
         return;
     if (auto page = std::dynamic_pointer_cast<BKMobilePageScreen>(mobile))
         page->setMobileType(0);
-    if (auto window = platform::Application::shared().keyWindow())
-        window->setRootViewController(
-            platform::NavigationController::initWithRootViewController(std::move(mobile)));
+    BKSetWindowRootTo(std::move(mobile));
 }

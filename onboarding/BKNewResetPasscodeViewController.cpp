@@ -11,12 +11,9 @@
 #include "platform/foundation/Text.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Application.h"
 #include "platform/view/Label.h"
-#include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/Window.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"
@@ -175,11 +172,7 @@ void BKNewResetPasscodeViewController::enterSystem() {
         BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>());
         return;
     }
-    auto window = platform::Application::shared().keyWindow();
-    auto accountList = BKInstantiateLanguageScreen("initialSettingsAccList");
-    if (window && accountList)
-        window->setRootViewController(
-            platform::NavigationController::initWithRootViewController(accountList));
+    BKSetWindowRootTo(BKInstantiateLanguageScreen("initialSettingsAccList"));
 }
 
 // --- Table -------------------------------------------------------------------------------------------

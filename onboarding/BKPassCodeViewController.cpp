@@ -14,13 +14,11 @@
 #include "platform/security/Keychain.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/AlertView.h"
-#include "platform/view/Application.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
-#include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/Window.h"
+#include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 
 #include <algorithm>
@@ -465,11 +463,6 @@ void BKPassCodeViewController::loginAccepted() {
 }
 
 void BKPassCodeViewController::openFirstAccountList() {
-    auto accountList = BKInstantiateLanguageScreen("initialSettingsAccList");
-    auto window = platform::Application::shared().keyWindow();
-    if (!accountList || !window)
-        return;
     // At once, without a transition; this screen goes with the old root.
-    window->setRootViewController(
-        platform::NavigationController::initWithRootViewController(std::move(accountList)));
+    BKSetWindowRootTo(BKInstantiateLanguageScreen("initialSettingsAccList"));
 }

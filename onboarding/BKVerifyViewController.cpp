@@ -12,13 +12,11 @@
 #include "onboarding/BKResetPasswordService.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/AlertView.h"
-#include "platform/view/Application.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/Window.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"
@@ -268,11 +266,7 @@ void BKVerifyViewController::finishReset() {
         BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>());
         return;
     }
-    auto accounts = BKInstantiateLanguageScreen("initialSettingsAccList");
-    auto window = platform::Application::shared().keyWindow();
-    if (accounts && window)
-        window->setRootViewController(
-            platform::NavigationController::initWithRootViewController(std::move(accounts)));
+    BKSetWindowRootTo(BKInstantiateLanguageScreen("initialSettingsAccList"));
 }
 
 void BKVerifyViewController::pushPasscodeScreen() {

@@ -48,7 +48,9 @@ void VXActivityIndicator::startAnimating() {
 
     setBackgroundPatternImage(getBlurredImage());
 
-    if (auto window = platform::Application::shared().keyWindow())
+    // Not the key window: a command sent from an alert's button starts while the alert's own window
+    // is key, and that window goes with the alert.
+    if (auto window = platform::Application::shared().mainWindow())
         window->addSubview(std::static_pointer_cast<platform::View>(shared_from_this()));
 }
 
@@ -57,7 +59,7 @@ void VXActivityIndicator::stopAnimating() {
 }
 
 std::shared_ptr<platform::Image> VXActivityIndicator::getBlurredImage() const {
-    auto window = platform::Application::shared().keyWindow();
+    auto window = platform::Application::shared().mainWindow();
     if (!window)
         return nullptr;
     auto snapshot = platform::snapshotView(*window, 1.0);

@@ -11,10 +11,10 @@ namespace platform {
 class Image;
 }
 
-// The full-screen overlay shown while a server command runs: it covers the key window with a
-// blurred picture of the screen taken when it starts, takes every tap, and pulses a small ring in
-// the middle. The caller makes one per wait, keeps it, starts it once and stops it on every outcome;
-// a stopped overlay is not started again.
+// The full-screen overlay shown while a server command runs: it covers the application's main window
+// (never an alert's window) with a blurred picture of the screen taken when it starts, takes every
+// tap, and pulses a small ring in the middle. The caller makes one per wait, keeps it, starts it once
+// and stops it on every outcome; a stopped overlay is not started again.
 class VXActivityIndicator : public platform::View {
 public:
     VXActivityIndicator();
@@ -30,13 +30,13 @@ public:
     void setStyleColor(platform::ColorRef color) { styleColor_ = std::move(color); }
 
     // Covers the screen, takes a fresh picture of it as the background, adds the pulsing ring and
-    // joins the key window above everything. Without a key window the overlay is built but shown
+    // joins the main window above everything. Without a main window the overlay is built but shown
     // nowhere.
     void startAnimating();
     // Leaves the window; the ring and its animation go with the overlay.
     void stopAnimating();
-    // The key window as it looks now, at one pixel a point, treated by blurEffect(). Null when
-    // there is no key window or the picture could not be taken.
+    // The main window as it looks now, at one pixel a point, treated by blurEffect(). Null when
+    // there is no main window or the picture could not be taken.
     std::shared_ptr<platform::Image> getBlurredImage() const;
 
     // The pulsing ring while started; null before.

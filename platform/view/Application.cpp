@@ -73,6 +73,15 @@ std::vector<std::shared_ptr<Window>> Application::windows() const {
     return sorted;
 }
 
+std::shared_ptr<Window> Application::mainWindow() const {
+    const auto ordered = windows();
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        if ((*it)->windowLevel() == Window::LevelNormal && !(*it)->isHidden())
+            return *it;
+    }
+    return nullptr;
+}
+
 void Application::windowBecameVisible(const std::shared_ptr<Window>& window, bool makeKey) {
     if (std::find(windows_.begin(), windows_.end(), window) == windows_.end())
         windows_.push_back(window);

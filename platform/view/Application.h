@@ -54,6 +54,12 @@ public:
     // Visible windows, back to front by level (equal levels in the order they became visible).
     std::vector<std::shared_ptr<Window>> windows() const;
     std::shared_ptr<Window> keyWindow() const { return keyWindow_.lock(); }
+    // The window of the application's screens: the front-most shown window of the normal level (in
+    // the application, the one its delegate made). Not the key window: an alert or action sheet
+    // shows in a window of its own above that level, key while it is up and gone with it, so
+    // whatever must stay with the screens (a new root, the loading overlay) goes here. Null when
+    // there is none.
+    std::shared_ptr<Window> mainWindow() const;
     // Called by Window::makeKeyAndVisible and when a window is hidden for good.
     void windowBecameVisible(const std::shared_ptr<Window>& window, bool makeKey);
     void windowWasHidden(const Window* window);

@@ -6,6 +6,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
+#include "platform/view/ScreenSearch.h"
 #include "testing/LocalBankSession.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXActivityIndicator.h"
@@ -270,6 +271,43 @@ TEST_F(PasscodeScreenTest, ALockedPasscodeLeadsToTheResetOnceTheAlertIsDismissed
         EXPECT_EQ(driver.navigationStack(),
                   (std::vector<std::string>{"BKPassCodeViewController", "BKNewResetPasscodeViewController"}));
     }
+}
+
+// The reset starts inside the alert's dismissal, while the alert's own window is key; the overlay
+// must cover the screen until the answer, not leave with the alert.
+TEST_F(PasscodeScreenTest, TheResetStartedFromTheLockedAlertCoversTheScreenUntilItsAnswer) {
+    auto screen = showPasscodeScreen(Mode::Login);
+    network->expect(lgn("Sara5820x"), ScriptedReply::ok("password.locked"));
+    typeAndSend(screen, "Sara5820x");
+    ASSERT_TRUE(driver.visibleAlert());
+    network->expect(resetRequest(), ScriptedReply()
+                                        .respondAt(platform::seconds(3), 200)
+                                        .dataAt(platform::seconds(3), "reset started")
+                                        .finishAt(platform::seconds(3)));
+    driver.tapAlertButton(0);
+    ASSERT_FALSE(driver.visibleAlert());
+    EXPECT_EQ(network->transferCount(), 2u);
+    EXPECT_TRUE(isCovered());
+
+    // The forgotten-passcode link would send a second reset; the overlay takes the tap.
+    const auto link = platform::tapTargetFor(driver.findText(text("APPLICATION_UI_FORGETPASSWORD")));
+    ASSERT_TRUE(link);
+    const auto point = platform::screenCentreOf(*link);
+    const auto receiver = platform::viewReceivingTapAt(point);
+    ASSERT_TRUE(receiver);
+    EXPECT_EQ(receiver->className(), "VXActivityIndicator");
+    driver.tapAt(point.x, point.y);
+    // The tap on the alert's button sent the reset; the alert's dismissal took 0.2 s of the 3.
+    driver.advance(2.7);
+    EXPECT_TRUE(isCovered());
+    EXPECT_EQ(network->transferCount(), 2u);
+
+    driver.advance(0.1);
+    EXPECT_FALSE(isCovered());
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(),
+              (std::vector<std::string>{"BKPassCodeViewController", "BKNewResetPasscodeViewController"}));
+    EXPECT_EQ(network->transferCount(), 2u) << "one login, one reset";
 }
 
 TEST_F(PasscodeScreenTest, TheForgottenPasscodeLinkAsksForAResetAndShowsARefusal) {

@@ -3,12 +3,15 @@
 #include "platform/view/GestureRecognizer.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/PresentedScreens.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -173,6 +176,63 @@ TEST_F(ViewBaseTest, ModalPresentationKeepsThePresentedScreenUntilDismissed) {
     EXPECT_EQ(log, (std::vector<std::string>{"Help.willDisappear", "Menu.willAppear", "Help.didDisappear",
                                              "Menu.didAppear"}));
     EXPECT_TRUE(weakHelp.expired());
+}
+
+// Before a root is replaced: what the stack's top presents, what that presents in turn, and what the
+// navigation controller itself presents over its context all leave the window at once.
+TEST_F(ViewBaseTest, DismissingEverythingPresentedTakesDownTheWholeChainAtOnce) {
+    auto menu = screen("Menu");
+    auto nav = NavigationController::initWithRootViewController(screen("Root"));
+    auto window = showWindow(nav);
+    nav->pushViewController(menu, false);
+    auto list = screen("List");
+    menu->presentViewController(NavigationController::initWithRootViewController(list), false);
+    env.runLoop().runUntilIdle();
+    auto picker = screen("Picker");
+    list->presentViewController(picker, false);
+    auto help = screen("Help");
+    help->setModalPresentationStyle(ModalPresentationStyle::CurrentContext);
+    nav->presentViewController(help, false);
+    env.runLoop().runUntilIdle();
+    const std::vector<std::shared_ptr<ViewController>> presented = {list, picker, help};
+    for (const auto& p : presented)
+        ASSERT_EQ(p->view()->window(), window) << p->className();
+    log.clear();
+
+    dismissEverythingPresentedFrom(nav);
+    for (const auto& p : presented)
+        EXPECT_FALSE(p->view()->window()) << p->className() << " left the window at once";
+    EXPECT_FALSE(nav->presentedViewController());
+    EXPECT_FALSE(menu->presentedViewController());
+    EXPECT_FALSE(list->presentedViewController());
+    EXPECT_EQ(window->subviews().size(), 1u) << "only the root's view";
+
+    env.runLoop().runUntilIdle();
+    for (const auto& p : presented)
+        EXPECT_FALSE(p->isVisible()) << p->className();
+    for (const char* name : {"List", "Picker", "Help"})
+        EXPECT_NE(std::find(log.begin(), log.end(), std::string(name) + ".didDisappear"), log.end()) << name;
+
+    log.clear();
+    dismissEverythingPresentedFrom(nav);
+    dismissEverythingPresentedFrom(nullptr);
+    env.runLoop().runUntilIdle();
+    EXPECT_TRUE(log.empty()) << "nothing presented, nothing told";
+}
+
+TEST_F(ViewBaseTest, TheMainWindowIsTheFrontWindowOfTheNormalLevelNeverAnAlertsWindow) {
+    EXPECT_FALSE(Application::shared().mainWindow());
+    auto main = showWindow(screen("Main"));
+    auto alert = Window::create(Application::screenBounds());
+    alert->setWindowLevel(Window::LevelAlert);
+    alert->makeKeyAndVisible();
+    EXPECT_EQ(Application::shared().keyWindow(), alert);
+    EXPECT_EQ(Application::shared().mainWindow(), main);
+
+    auto second = showWindow(screen("Second"));
+    EXPECT_EQ(Application::shared().mainWindow(), second);
+    second->setHidden(true);
+    EXPECT_EQ(Application::shared().mainWindow(), main) << "a hidden window is no main window";
 }
 
 TEST_F(ViewBaseTest, ALateCallbackToAScreenThatIsGoneReachesNothing) {

@@ -144,6 +144,28 @@ TEST_F(ActivityIndicatorTest, TwoStartedOverlaysStayUntilEachIsStopped) {
     EXPECT_EQ(window->sendTap({160, 280}).get(), second.get());
 }
 
+// A command sent from an alert's button starts while the alert's window is key; that window leaves
+// with the alert, the overlay must stay over the screen.
+TEST_F(ActivityIndicatorTest, WhileAnAlertsWindowIsKeyTheOverlayCoversTheApplicationsWindow) {
+    auto alertWindow = platform::Window::create(Application::screenBounds());
+    alertWindow->setWindowLevel(platform::Window::LevelAlert);
+    alertWindow->setBackgroundColor(platform::Color::rgba(0, 1, 0, 1));
+    alertWindow->makeKeyAndVisible();
+    ASSERT_EQ(Application::shared().keyWindow(), alertWindow);
+
+    auto overlay = View::make<VXActivityIndicator>();
+    overlay->setBlurEffect(7);
+    overlay->startAnimating();
+    EXPECT_TRUE(onWindow(*overlay));
+    EXPECT_TRUE(alertWindow->subviews().empty());
+    EXPECT_EQ(middleColour(*overlay), 0xFF0000u) << "the picture is of the screen, not of the alert";
+
+    alertWindow->setHidden(true);
+    Application::shared().windowWasHidden(alertWindow.get());
+    EXPECT_EQ(Application::shared().sendTap({160, 280}).get(), overlay.get());
+    EXPECT_EQ(buttonTaps, 0);
+}
+
 TEST_F(ActivityIndicatorTest, WithoutAKeyWindowThereIsNoPictureAndNothingIsShown) {
     Application::resetShared();
     auto overlay = View::make<VXActivityIndicator>();
