@@ -154,9 +154,11 @@ TEST_F(TransferCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothi
     ASSERT_TRUE(storedInquiry);
     storedInquiry->replayStoredReply(bytes(tokenInquiry), 200);
     EXPECT_EQ(storedInquiry->parsedMessage(), freshInquiry->parsedMessage());
-    EXPECT_EQ(
-        std::dynamic_pointer_cast<BKTransferToAnotherAccountStepOneService>(storedInquiry)->tokenArray(),
-        freshInquiry->tokenArray());
+    const auto readAgain = std::dynamic_pointer_cast<BKTransferToAnotherAccountStepOneService>(storedInquiry);
+    EXPECT_EQ(readAgain->tokenArray(), freshInquiry->tokenArray());
+    // A reply that asks for no token leaves the kept types as they are, whatever its field 4.
+    readAgain->replayStoredReply(bytes(kInquiry + "0|0|10|"), 200);
+    EXPECT_EQ(readAgain->tokenArray(), (std::vector<std::string>{"05", "01"}));
 
     const auto storedOrder = registry.serviceForCommandWord("tn2");
     ASSERT_TRUE(storedOrder);
