@@ -9,6 +9,7 @@
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
 #include "settings_info/BKSettingsInfoServices.h"
+#include "transfers/BKTransfersServices.h"
 #include "ui/BKPlaceholderScreens.h"
 #include "ui/BKWidgetScreens.h"
 
@@ -20,6 +21,7 @@ void BKAssembleApplication() {
     BKRegisterOnboardingServices();
     BKRegisterSettingsInfoServices();
     BKRegisterAccountsServices();
+    BKRegisterTransfersServices();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
     BKRegisterAccountManagementScreens();

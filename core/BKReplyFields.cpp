@@ -40,6 +40,15 @@ std::string unpackMarkedDigitPairs(std::string_view field) {
     return digits;
 }
 
+std::optional<std::pair<std::string, std::string>> splitFirstCharacter(std::string_view field) {
+    const icu::UnicodeString units = platform::unicodeFromUtf8(field);
+    if (units.isEmpty()) {
+        return std::nullopt;
+    }
+    return std::make_pair(platform::utf8FromUnicode(units.tempSubString(0, 1)),
+                          platform::utf8FromUnicode(units.tempSubString(1)));
+}
+
 std::string stripLeadingZeros(std::string_view text) {
     if (text.empty() || text.front() != '0') {
         return std::string(text);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Text routines that every command applies to the data fields of a server reply. Fields come in and go
 // out as UTF-8. Where a routine counts characters or takes a character's code, a character is one UTF-16
@@ -30,3 +32,7 @@ std::string stripLeadingZeros(std::string_view text);
 // "123" and "" stays "". Meant for a run of ASCII digits: a sign, a decimal point or a separator already
 // in the text is grouped like a digit.
 std::string groupThousands(std::string_view digits);
+
+// Splits a field into its first character (one UTF-16 code unit, as above) and the rest, for fields
+// that lead with a flag, a sign or a letter before a packed number. Nothing for an empty field.
+std::optional<std::pair<std::string, std::string>> splitFirstCharacter(std::string_view field);

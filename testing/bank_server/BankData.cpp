@@ -116,4 +116,11 @@ std::vector<const StatementMovement*> BankData::movementsOf(std::string_view acc
     return result;
 }
 
+const TransferConfirmation* BankData::transferConfirmationOf(std::string_view accountNumber) const {
+    const auto it =
+        std::find_if(transferConfirmations.begin(), transferConfirmations.end(),
+                     [&](const TransferConfirmation& c) { return c.accountNumber == accountNumber; });
+    return it == transferConfirmations.end() ? nullptr : &*it;
+}
+
 } // namespace test_bank

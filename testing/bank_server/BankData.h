@@ -13,14 +13,15 @@ namespace test_bank {
 // Everything the test bank knows: its customers, their accounts and cards, the newest client version it
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
-// customers, accounts, cards and statement movements come from the data set; the rest starts empty and
-// lives in memory.
+// customers, accounts, cards, statement movements and transfer confirmations come from the data set; the rest
+// starts empty and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
     std::vector<Account> accounts;
     std::vector<Card> cards;
     std::vector<StatementMovement> movements;
+    std::vector<TransferConfirmation> transferConfirmations;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -31,6 +32,7 @@ struct BankData {
     std::vector<PasscodeReset> resets;
     std::vector<SentCode> sentCodes;
     std::vector<OneWayService> oneWayServices;
+    std::vector<BookedTransfer> bookedTransfers;
     // When set, every verification code the bank sends is this one (scripted tours and demonstrations
     // that cannot read the bank's output); otherwise each is made from codesMade.
     std::optional<std::string> fixedVerificationCode;
@@ -70,6 +72,9 @@ struct BankData {
 
     // The movements of one account's statement, in data-set order.
     std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;
+
+    // How transfers from this account are confirmed, or null when the data set says nothing.
+    const TransferConfirmation* transferConfirmationOf(std::string_view accountNumber) const;
 };
 
 } // namespace test_bank

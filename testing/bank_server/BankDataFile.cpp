@@ -139,6 +139,57 @@ std::string readStatementRecord(const std::vector<std::string>& fields, BankData
     return {};
 }
 
+// "05,01" as its codes; nothing unless every piece is two digits. "-" is the empty list.
+std::optional<std::vector<std::string>> tokenTypesOf(std::string_view text) {
+    std::vector<std::string> types;
+    if (text == "-") {
+        return types;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        const std::string_view type =
+            text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        if (type.size() != 2 || !isDigits(type)) {
+            return std::nullopt;
+        }
+        types.emplace_back(type);
+        if (comma == std::string_view::npos) {
+            return types;
+        }
+        start = comma + 1;
+    }
+}
+
+// Reads a "confirmation ACCOUNT MODE [TOKENTYPES TOKENPASSWORD]" record; returns the problem, or "".
+// Mode "0" takes no token, mode "1" needs token types and a password, mode "2" may have a password and
+// types ("-" for none).
+std::string readTransferConfirmation(const std::vector<std::string>& fields, BankData& data) {
+    const std::string usage = "a confirmation line is \"confirmation ACCOUNT MODE\" for mode 0, or with "
+                              "\"TOKENTYPES TOKENPASSWORD\" (two-digit types joined by \",\", or \"-\"; six "
+                              "digits) for modes 1 and 2";
+    if (fields.size() < 3) {
+        return usage;
+    }
+    TransferConfirmation confirmation{fields[1], fields[2], {}, {}};
+    const std::string& mode = confirmation.mode;
+    if (fields.size() == 5 && mode != "0") {
+        const auto types = tokenTypesOf(fields[3]);
+        if (!types || fields[4].size() != 6 || !isDigits(fields[4]) || (mode == "1" && types->empty())) {
+            return usage;
+        }
+        confirmation.tokenTypes = *types;
+        confirmation.tokenPassword = fields[4];
+    } else if (fields.size() != 3 || mode == "1") {
+        return usage;
+    }
+    if (mode != "0" && mode != "1" && mode != "2") {
+        return usage;
+    }
+    data.transferConfirmations.push_back(std::move(confirmation));
+    return {};
+}
+
 // Reads one record line into `data`; returns the problem, or "" when the line is fine.
 std::string readRecord(std::string_view record, BankData& data, bool& sawVersion, LaterReferences& later) {
     const std::vector<std::string_view> words = splitAtBlanks(record);
@@ -147,6 +198,9 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
     bool handled = false;
     if (std::string problem = readStatementRecord(fields, data, later, handled); handled) {
         return problem;
+    }
+    if (kind == "confirmation") {
+        return readTransferConfirmation(fields, data);
     }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {
@@ -227,6 +281,13 @@ std::string checkReferences(BankData& data, const LaterReferences& later) {
     for (const StatementMovement& movement : data.movements) {
         if (data.findAccount(movement.accountNumber) == nullptr) {
             return "a movement names unknown account " + movement.accountNumber;
+        }
+    }
+    for (std::size_t i = 0; i < data.transferConfirmations.size(); ++i) {
+        const std::string& number = data.transferConfirmations[i].accountNumber;
+        if (data.findAccount(number) == nullptr ||
+            data.transferConfirmationOf(number) != &data.transferConfirmations[i]) {
+            return "a confirmation names unknown account " + number + " or one listed already";
         }
     }
     for (const auto& [mobile, number] : later.customerNumbers) {

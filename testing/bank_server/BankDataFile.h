@@ -21,9 +21,10 @@ struct BankDataLoad {
 // blank lines and "#" lines ignored. Every record must say what it is for after its "#". The kinds are
 // "version LATEST", "customer MOBILE USERCODE PASSCODE NAME..." (the name takes the rest up to "#"),
 // "account NUMBER OWNER_MOBILE PASSWORD BALANCE", "card NUMBER OWNER_MOBILE ACCOUNT SECOND_PIN EXPIRY",
-// "clock YYYYMMDD HHMMSS", "customerid MOBILE NUMBER", "hold ACCOUNT AMOUNT" and "movement ACCOUNT CODE
-// MMDD AMOUNT". Account numbers must carry a valid check digit, card numbers must pass the Luhn check,
-// owners and accounts must exist, and nothing may be listed twice.
+// "clock YYYYMMDD HHMMSS", "customerid MOBILE NUMBER", "hold ACCOUNT AMOUNT", "movement ACCOUNT CODE
+// MMDD AMOUNT" and "confirmation ACCOUNT MODE [TOKENTYPES TOKENPASSWORD]". Account numbers must carry a valid
+// check digit, card numbers must pass the Luhn check, owners and accounts must exist, and nothing may be
+// listed twice.
 BankDataLoad parseBankData(std::string_view text);
 
 // parseBankData on the contents of a file; a file that cannot be read is an error too.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace test_bank {
 
@@ -96,6 +97,29 @@ struct OneWayService {
     std::string accountNumber;
     std::string kind;
     std::string amount;
+};
+
+// How transfers to another account from one account are confirmed: "tn1" tells the client the mode
+// and, in mode "1", the token types; "tn2" checks the confirmation. Mode "0" takes the account password,
+// "1" the token password with one of the listed token types, "2" either (a token without a type). An
+// account without such a record answers the inquiry without confirmation fields and takes its password.
+struct TransferConfirmation {
+    std::string accountNumber;
+    std::string mode;
+    // Two-digit token type codes, in the order offered.
+    std::vector<std::string> tokenTypes;
+    // Six digits, or "" for an account that takes no token.
+    std::string tokenPassword;
+};
+
+// A transfer to another account that the bank booked ("tn2"); kept in memory so that an inquiry for the
+// same source, destination and amount is marked as a repeat with this trace number.
+struct BookedTransfer {
+    std::string sourceNumber;
+    std::string destinationNumber;
+    std::int64_t amount = 0;
+    // Four digits.
+    std::string trace;
 };
 
 } // namespace test_bank

@@ -89,4 +89,19 @@ TEST(ReplyFieldsTest, GroupThousandsCountsFromTheRight) {
     }
 }
 
+// The first character is one code unit, so a Persian letter leads whole and the rest keeps its bytes.
+TEST(ReplyFieldsTest, SplitFirstCharacterTakesOneCodeUnit) {
+    using Split = std::optional<std::pair<std::string, std::string>>;
+    const std::pair<std::string, Split> cases[] = {
+        {fieldOf({u'j', u'u', 1, 23}), Split({"j", fieldOf({u'u', 1, 23})})},
+        {"-", Split({"-", ""})},
+        {"ب" + fieldOf({u'p', 5}), Split({"ب", fieldOf({u'p', 5})})},
+        {"\xFFu", Split({"\xEF\xBF\xBD", "u"})},
+        {"", std::nullopt},
+    };
+    for (const auto& [field, split] : cases) {
+        EXPECT_EQ(splitFirstCharacter(field), split) << field;
+    }
+}
+
 } // namespace

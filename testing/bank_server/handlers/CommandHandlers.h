@@ -106,4 +106,12 @@ BankReply handleDeleteOneWayService(const CommandContext& context);
 // "srp NUMBER PASSWORD": moves the customer's one-way services onto one account.
 BankReply handleServiceTransfer(const CommandContext& context);
 
+// "tn1 ACCOUNTCODE DESTINATION AMOUNT 3": the inquiry of a transfer to another account of the bank: the
+// destination's owner and how the transfer is confirmed. Moves no money.
+BankReply handleTransferInquiry(const CommandContext& context);
+
+// "tn2 PASSWORD ACCOUNTCODE DESTINATION AMOUNT SETTLEMENT [TOKENTYPE]": books the transfer once the
+// account password or the token confirms it; replies with the receipt and the source's new balance.
+BankReply handleTransferOrder(const CommandContext& context);
+
 } // namespace test_bank

@@ -36,6 +36,8 @@ CommandTable standardCommands() {
         {"srv", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleOneWayService},
         {"dis", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleDeleteOneWayService},
         {"srp", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleServiceTransfer},
+        {"tn1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferInquiry},
+        {"tn2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferOrder},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

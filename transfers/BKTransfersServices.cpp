@@ -1,0 +1,11 @@
+#include "transfers/BKTransfersServices.h"
+
+#include "core/BKServiceRegistry.h"
+#include "transfers/BKTransferToAnotherAccountStepOneService.h"
+#include "transfers/BKTransferToAnotherAccountStepTwoService.h"
+
+void BKRegisterTransfersServices() {
+    auto& registry = BKServiceRegistry::shared();
+    registry.registerService<BKTransferToAnotherAccountStepOneService>();
+    registry.registerService<BKTransferToAnotherAccountStepTwoService>();
+}
