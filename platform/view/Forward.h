@@ -13,6 +13,7 @@ class Layer;
 class NavigationBar;
 class NavigationController;
 class NavigationItem;
+class PopoverController;
 class Responder;
 class Storyboard;
 class TapGestureRecognizer;

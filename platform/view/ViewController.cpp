@@ -7,6 +7,7 @@
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/PopoverController.h"
 #include "platform/view/View.h"
 #include "platform/view/Window.h"
 
@@ -185,6 +186,8 @@ void ViewController::dismissViewControllerAnimated(bool animated, std::function<
     if (!presented_) {
         if (auto presenter = presenting_.lock())
             presenter->dismissViewControllerAnimated(animated, std::move(completion));
+        else if (auto popover = popover_.lock())
+            popover->dismissPopoverAnimated(animated, std::move(completion));
         return;
     }
     auto self = std::static_pointer_cast<ViewController>(shared_from_this());

@@ -85,7 +85,8 @@ public:
     // transition when animated).
     void presentViewController(std::shared_ptr<ViewController> controller, bool animated,
                                std::function<void()> completion = {});
-    // Dismisses the controller this one presents, or this one when it is presented.
+    // Dismisses the controller this one presents, or this one when it is presented, or else the
+    // popover that shows this one.
     void dismissViewControllerAnimated(bool animated, std::function<void()> completion = {});
     std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
     std::shared_ptr<ViewController> presentingViewController() const { return presenting_.lock(); }
@@ -95,6 +96,11 @@ public:
     void setModalTransitionStyle(ModalTransitionStyle style) { transitionStyle_ = style; }
     bool definesPresentationContext() const { return definesPresentationContext_; }
     void setDefinesPresentationContext(bool on) { definesPresentationContext_ = on; }
+
+    // --- Popover ---------------------------------------------------------------------------------
+    // The popover showing this controller, or null; set by the popover while it shows it (weak).
+    std::shared_ptr<PopoverController> containingPopover() const { return popover_.lock(); }
+    void setContainingPopover(const std::shared_ptr<PopoverController>& popover) { popover_ = popover; }
 
     std::shared_ptr<Responder> nextResponder() const override;
 
@@ -124,6 +130,7 @@ private:
     std::string storyboardIdentifier_;
     std::shared_ptr<ViewController> presented_;
     std::weak_ptr<ViewController> presenting_;
+    std::weak_ptr<PopoverController> popover_;
     ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::FullScreen;
     ModalTransitionStyle transitionStyle_ = ModalTransitionStyle::CoverVertical;
     bool definesPresentationContext_ = false;

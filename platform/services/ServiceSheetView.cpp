@@ -1,0 +1,58 @@
+#include "platform/services/ServiceSheetView.h"
+
+#include "platform/view/Button.h"
+#include "platform/view/Color.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr double kMaxPanelWidth = 400;
+constexpr double kMaxPanelHeight = 320;
+constexpr double kMargin = 12;
+constexpr double kButtonHeight = 44;
+
+std::shared_ptr<Button> sheetButton(const std::string& title) {
+    auto button = Button::buttonWithType(ButtonType::System);
+    button->setTitleForState(title, ControlStateNormal);
+    return button;
+}
+
+} // namespace
+
+ServiceSheetView::ServiceSheetView(Rect frame, std::shared_ptr<View> content, const std::string& actionTitle,
+                                   const std::string& cancelTitle)
+    : View(frame), panel_(View::make<View>()), content_(std::move(content)),
+      actionButton_(sheetButton(actionTitle)), cancelButton_(sheetButton(cancelTitle)) {
+    setBackgroundColor(Color::clear());
+    setOpaque(false);
+    setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
+    panel_->setBackgroundColor(Color::white());
+    panel_->layer().setCornerRadius(8);
+    panel_->setClipsToBounds(true);
+}
+
+void ServiceSheetView::didMake() {
+    addSubview(panel_);
+    if (content_)
+        panel_->addSubview(content_);
+    panel_->addSubview(actionButton_);
+    panel_->addSubview(cancelButton_);
+}
+
+void ServiceSheetView::layoutSubviews() {
+    const Rect b = bounds();
+    const double width = std::min(b.width(), kMaxPanelWidth);
+    const double height = std::min(b.height(), kMaxPanelHeight);
+    panel_->setFrame(Rect(b.midX() - width / 2, b.maxY() - height, width, height));
+    const double buttonsTop = height - 2 * kButtonHeight;
+    if (content_)
+        content_->setFrame(Rect(kMargin, kMargin, std::max(0.0, width - 2 * kMargin),
+                                std::max(0.0, buttonsTop - 2 * kMargin)));
+    actionButton_->setFrame(Rect(0, buttonsTop, width, kButtonHeight));
+    cancelButton_->setFrame(Rect(0, buttonsTop + kButtonHeight, width, kButtonHeight));
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/view/View.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Button;
+
+// The small sheet a platform service shows (the share sheet, the message composer): a white panel
+// at the bottom of its bounds, at most 400 x 320, holding the service's content view above an action
+// button and a cancel button. In a popover, whose content area is no larger, the panel fills it.
+// The rest of the bounds is clear, so the screen behind stays in sight.
+class ServiceSheetView : public View {
+public:
+    ServiceSheetView(Rect frame, std::shared_ptr<View> content, const std::string& actionTitle,
+                     const std::string& cancelTitle);
+    std::string className() const override { return "ServiceSheetView"; }
+
+    const std::shared_ptr<View>& panel() const { return panel_; }
+    const std::shared_ptr<View>& content() const { return content_; }
+    const std::shared_ptr<Button>& actionButton() const { return actionButton_; }
+    const std::shared_ptr<Button>& cancelButton() const { return cancelButton_; }
+
+    void layoutSubviews() override;
+
+protected:
+    void didMake() override;
+
+private:
+    std::shared_ptr<View> panel_;
+    std::shared_ptr<View> content_;
+    std::shared_ptr<Button> actionButton_;
+    std::shared_ptr<Button> cancelButton_;
+};
+
+} // namespace platform
