@@ -81,20 +81,8 @@ void ActivityViewController::showOrHideSave() {
 void ActivityViewController::loadView() {
     auto sheet = View::make<ServiceSheetView>(Rect(Point{}, DeviceProfile::current().screenSize),
                                               previewOf(items_), "Save", "Cancel");
-    std::weak_ptr<ActivityViewController> weak =
-        std::static_pointer_cast<ActivityViewController>(shared_from_this());
-    sheet->actionButton()->addTarget(
-        [weak](Control&) {
-            if (auto self = weak.lock())
-                self->save();
-        },
-        ControlEventTouchUpInside);
-    sheet->cancelButton()->addTarget(
-        [weak](Control&) {
-            if (auto self = weak.lock())
-                self->cancel();
-        },
-        ControlEventTouchUpInside);
+    sheet->sendTapsTo(std::static_pointer_cast<ActivityViewController>(shared_from_this()),
+                      &ActivityViewController::save, &ActivityViewController::cancel);
     setView(sheet);
     showOrHideSave();
 }

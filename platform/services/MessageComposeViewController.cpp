@@ -83,20 +83,8 @@ void MessageComposeViewController::loadView() {
 
     auto sheet = View::make<ServiceSheetView>(Rect(Point{}, DeviceProfile::current().screenSize), message,
                                               "Send", "Cancel");
-    std::weak_ptr<MessageComposeViewController> weak =
-        std::static_pointer_cast<MessageComposeViewController>(shared_from_this());
-    sheet->actionButton()->addTarget(
-        [weak](Control&) {
-            if (auto self = weak.lock())
-                self->send();
-        },
-        ControlEventTouchUpInside);
-    sheet->cancelButton()->addTarget(
-        [weak](Control&) {
-            if (auto self = weak.lock())
-                self->cancel();
-        },
-        ControlEventTouchUpInside);
+    sheet->sendTapsTo(std::static_pointer_cast<MessageComposeViewController>(shared_from_this()),
+                      &MessageComposeViewController::send, &MessageComposeViewController::cancel);
     setView(sheet);
     showMessage();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/view/Button.h"
 #include "platform/view/View.h"
 
 #include <memory>
 #include <string>
 
 namespace platform {
-
-class Button;
 
 // The small sheet a platform service shows (the share sheet, the message composer): a white panel
 // at the bottom of its bounds, at most 400 x 320, holding the service's content view above an action
@@ -24,12 +23,30 @@ public:
     const std::shared_ptr<Button>& actionButton() const { return actionButton_; }
     const std::shared_ptr<Button>& cancelButton() const { return cancelButton_; }
 
+    // Sends the two buttons' taps to `owner`'s `onAction` and `onCancel`, holding the owner weakly.
+    template <class Owner>
+    void sendTapsTo(const std::shared_ptr<Owner>& owner, void (Owner::*onAction)(),
+                    void (Owner::*onCancel)()) {
+        wire(*actionButton_, owner, onAction);
+        wire(*cancelButton_, owner, onCancel);
+    }
+
     void layoutSubviews() override;
 
 protected:
     void didMake() override;
 
 private:
+    template <class Owner>
+    static void wire(Button& button, const std::shared_ptr<Owner>& owner, void (Owner::*method)()) {
+        button.addTarget(
+            [weak = std::weak_ptr<Owner>(owner), method](Control&) {
+                if (auto self = weak.lock())
+                    ((*self).*method)();
+            },
+            ControlEventTouchUpInside);
+    }
+
     std::shared_ptr<View> panel_;
     std::shared_ptr<View> content_;
     std::shared_ptr<Button> actionButton_;

@@ -3,8 +3,7 @@
 #include "platform/view/Color.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/PopoverArrowDirection.h"
-
-#include <cstdio>
+#include "platform/view/ViewTreeDump.h"
 
 namespace platform {
 
@@ -13,14 +12,6 @@ namespace {
 constexpr double kCornerRadius = 8;
 // Half the width of the arrow's base.
 constexpr double kArrowHalfBase = 13;
-
-std::string number(double v) {
-    if (v == 0)
-        v = 0; // no "-0"
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", v);
-    return buffer;
-}
 
 } // namespace
 
@@ -31,9 +22,7 @@ PopoverView::PopoverView(PopoverPlacement placement, Rect anchorInWindow, std::u
 
 std::string PopoverView::dumpAttributes() const {
     return "arrow=" + popoverArrowDirectionsText(placement_.arrowDirection) +
-           " permitted=" + popoverArrowDirectionsText(permitted_) + " anchor=(" + number(anchor_.origin.x) +
-           ' ' + number(anchor_.origin.y) + ' ' + number(anchor_.size.width) + ' ' +
-           number(anchor_.size.height) + ')';
+           " permitted=" + popoverArrowDirectionsText(permitted_) + " anchor=" + dumpRect(anchor_);
 }
 
 void PopoverView::drawRect(GraphicsContext& context, Rect) {

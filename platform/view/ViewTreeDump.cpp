@@ -8,9 +8,7 @@
 
 namespace platform {
 
-namespace {
-
-std::string number(double v) {
+std::string dumpNumber(double v) {
     if (v == 0)
         v = 0; // no "-0"
     char buffer[32];
@@ -18,20 +16,25 @@ std::string number(double v) {
     return buffer;
 }
 
+std::string dumpRect(Rect r) {
+    return '(' + dumpNumber(r.origin.x) + ' ' + dumpNumber(r.origin.y) + ' ' + dumpNumber(r.size.width) +
+           ' ' + dumpNumber(r.size.height) + ')';
+}
+
+namespace {
+
 void dump(const View& view, int depth, std::ostringstream& out) {
-    const auto f = view.frame();
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << view.className() << " ("
-        << number(f.origin.x) << ' ' << number(f.origin.y) << ' ' << number(f.size.width) << ' '
-        << number(f.size.height) << ')';
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << view.className() << ' '
+        << dumpRect(view.frame());
     if (const auto attributes = view.dumpAttributes(); !attributes.empty())
         out << ' ' << attributes;
     if (view.isHidden())
         out << " hidden";
     if (view.alpha() != 1)
-        out << " alpha=" << number(view.alpha());
+        out << " alpha=" << dumpNumber(view.alpha());
     if (const auto& t = view.transform(); !t.isIdentity())
-        out << " transform=(" << number(t.a) << ' ' << number(t.b) << ' ' << number(t.c) << ' ' << number(t.d)
-            << ' ' << number(t.tx) << ' ' << number(t.ty) << ')';
+        out << " transform=(" << dumpNumber(t.a) << ' ' << dumpNumber(t.b) << ' ' << dumpNumber(t.c) << ' '
+            << dumpNumber(t.d) << ' ' << dumpNumber(t.tx) << ' ' << dumpNumber(t.ty) << ')';
     if (auto controller = view.viewController();
         controller && controller->isViewLoaded() && controller->view().get() == &view)
         out << " controller=" << controller->className();

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "platform/view/Geometry.h"
+
 #include <string>
 
 namespace platform {
 
 class View;
+
+// A number as the dump writes it: shortest-first ("12.5", "320"), never "-0".
+std::string dumpNumber(double v);
+// A rectangle as the dump writes it: "(x y w h)".
+std::string dumpRect(Rect r);
 
 // The view tree below `view` as text, one view a line, indented two blanks a level:
 //     ClassName (x y w h) text="..." hidden alpha=0.5 transform=(a b c d tx ty) controller=Name
