@@ -2,6 +2,7 @@
 #include "testing/bank_server/BankProtocol.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "testing/bank_server/TestBank.h"
+#include "tests/bank_server/BankExchangeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,34 +12,11 @@
 namespace {
 
 using namespace test_bank;
+using namespace bank_exchange;
 
-const std::string kSara = "mobile=989121110001&user=Q7m2Kd83&msg=";
-const std::string kReza = "mobile=989351110002&user=Z4n8Rw15&msg=";
 const std::string kStamp = "14030521103015";
 
-// Digits as the client reads a marked packed number.
-std::string m(const std::string& digits) {
-    return *packMarkedDigitPairs(digits);
-}
-
-struct Exchange {
-    std::string request;
-    std::string reply;
-};
-
-class AccountCommandHandlersTest : public ::testing::Test {
-protected:
-    void run(const std::vector<Exchange>& exchanges) {
-        for (const Exchange& exchange : exchanges) {
-            EXPECT_EQ(answerRequest(commands, data, exchange.request + "|4.0"),
-                      (BankReply{200, exchange.reply}))
-                << exchange.request;
-        }
-    }
-
-    const CommandTable commands = standardCommands();
-    BankData data = loadBankDataFile(TestBank::defaultDataFile()).data;
-};
+class AccountCommandHandlersTest : public bank_exchange::BankExchangeTest {};
 
 // Balances carry the account with the bank's clock, then the signed amounts; a held part adds the
 // available amount. Accounts are named by the codes of the account list and proved by their password.

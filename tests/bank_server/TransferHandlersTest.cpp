@@ -2,6 +2,7 @@
 #include "testing/bank_server/BankProtocol.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "testing/bank_server/TestBank.h"
+#include "tests/bank_server/BankExchangeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,37 +12,15 @@
 namespace {
 
 using namespace test_bank;
+using namespace bank_exchange;
 
-const std::string kSara = "mobile=989121110001&user=Q7m2Kd83&msg=";
-const std::string kReza = "mobile=989351110002&user=Z4n8Rw15&msg=";
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraDollar = "0100123458012";
 const std::string kRezaRial = "0100987654002";
 const std::string kRezaDollar = "0100987656014";
 const std::string kDate = "14030521";
 
-std::string m(const std::string& digits) {
-    return *packMarkedDigitPairs(digits);
-}
-
-struct Exchange {
-    std::string request;
-    std::string reply;
-};
-
-class TransferHandlersTest : public ::testing::Test {
-protected:
-    void run(const std::vector<Exchange>& exchanges) {
-        for (const Exchange& exchange : exchanges) {
-            EXPECT_EQ(answerRequest(commands, data, exchange.request + "|4.0"),
-                      (BankReply{200, exchange.reply}))
-                << exchange.request;
-        }
-    }
-
-    const CommandTable commands = standardCommands();
-    BankData data = loadBankDataFile(TestBank::defaultDataFile()).data;
-};
+class TransferHandlersTest : public bank_exchange::BankExchangeTest {};
 
 // The inquiry names the destination's owner and, for an account with a confirmation record, its mode,
 // the repeat marker and (mode 1) the token types; it moves no money and leaves the balance to "tn2".
