@@ -72,6 +72,7 @@ private:
                 mutableSelf().keep(decoded.value());
             }
         }
+        setReplyDecodedToError(!decoded);
         setParsedMessage(shownTextOf(decoded));
         const auto receiver = delegate();
         if (receiver == nullptr) {

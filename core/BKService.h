@@ -127,6 +127,10 @@ public:
     // isManualParseMessage set and the stored status preset, nothing is archived and nothing in the
     // store changes. A stored status of 0 reads as a status the base does not name.
     void replayStoredReply(const std::vector<std::uint8_t>& body, std::int64_t storedStatus);
+    // Whether the command's decoder took the last reply for an error (the text shown is then the
+    // error's). Nothing is applied for such a reply: it changes no stored row but, when fresh, its
+    // entry in the inbox's archive. False before a reply and for a reply the decoder accepted.
+    bool replyDecodedToError() const { return replyDecodedToError_; }
 
     // --- The connection's reports ----------------------------------------------------------------
     void connectionStart(VXConnection& connection) final;
@@ -164,6 +168,7 @@ protected:
     virtual std::vector<std::string> requestFieldsInOrder() const { return {}; }
     // Decodes a reply read by responseData and tells the delegate.
     virtual void handleReply(const BKReply& /*reply*/) {}
+    void setReplyDecodedToError(bool isError) { replyDecodedToError_ = isError; }
 
     // The parts of the last status-200 reply. Reads past the end give nothing.
     const std::string& responseCommand() const { return response_.command; }
@@ -191,6 +196,7 @@ private:
     std::string destName_;
     std::string parsedMessage_;
     bool isManualParseMessage_ = false;
+    bool replyDecodedToError_ = false;
     bool sent_ = false;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     BKReplyParts response_;

@@ -18,6 +18,14 @@ std::shared_ptr<BKService> make(const std::map<std::string, Factory, std::less<>
     return found == table.end() ? nullptr : found->second();
 }
 
+std::vector<std::string> namesIn(const std::map<std::string, Factory, std::less<>>& table) {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : table) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 } // namespace
 
 BKServiceRegistry& BKServiceRegistry::shared() {
@@ -44,4 +52,12 @@ std::shared_ptr<BKService> BKServiceRegistry::serviceForClassName(std::string_vi
 
 std::shared_ptr<BKService> BKServiceRegistry::serviceForCommandWord(std::string_view commandWord) const {
     return make(byCommandWord_, commandWord);
+}
+
+std::vector<std::string> BKServiceRegistry::classNames() const {
+    return namesIn(byClassName_);
+}
+
+std::vector<std::string> BKServiceRegistry::commandWords() const {
+    return namesIn(byCommandWord_);
 }

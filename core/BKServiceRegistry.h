@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BKService;
 
@@ -42,6 +43,10 @@ public:
     // A new command of the registered class or command word, or null for any other name.
     std::shared_ptr<BKService> serviceForClassName(std::string_view className) const;
     std::shared_ptr<BKService> serviceForCommandWord(std::string_view commandWord) const;
+
+    // Every registered class name and command word, in order (the fuzzer drives each command).
+    std::vector<std::string> classNames() const;
+    std::vector<std::string> commandWords() const;
 
 private:
     template <class T> static std::shared_ptr<BKService> makeService() { return T::create(); }

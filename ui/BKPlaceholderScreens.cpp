@@ -16,8 +16,10 @@ void BKRegisterPlaceholderScreens() {
         {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
     };
-    for (const auto& [identifier, className] : storyboardScreens) {
-        platform::Storyboard::registerScreenInAllLanguages(identifier, [className] {
+    for (const auto& screen : storyboardScreens) {
+        // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.
+        const char* className = screen.second;
+        platform::Storyboard::registerScreenInAllLanguages(screen.first, [className] {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
     }

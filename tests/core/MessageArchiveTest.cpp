@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::ScriptedReply;
@@ -100,6 +102,12 @@ TEST_F(MessageArchiveTest, ReplayingAStoredRowParsesItAgainWithoutARow) {
     EXPECT_EQ(BKServiceRegistry::shared().serviceForClassName("BKUpdateServiceInfoService+destName=x"),
               nullptr);
     EXPECT_EQ(BKServiceRegistry::shared().serviceForCommandWord(""), nullptr);
+
+    const auto words = BKServiceRegistry::shared().commandWords();
+    const auto names = BKServiceRegistry::shared().classNames();
+    EXPECT_NE(std::find(words.begin(), words.end(), "sif"), words.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "BKUpdateServiceInfoService"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "sif"), names.end());
 }
 
 TEST_F(MessageArchiveTest, AReplayWithAnyPresetStatusWritesNothing) {

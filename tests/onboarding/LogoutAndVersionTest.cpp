@@ -104,6 +104,7 @@ TEST_F(LogoutAndVersionTest, VersionCheckSendsItsVersionAndTellsTheText) {
                   (std::vector<std::string>{"start", "checkVersionServiceSeccessWithString: " + texts[i]}))
             << replies[i].second;
         EXPECT_EQ(check->parsedMessage(), texts[i]);
+        EXPECT_EQ(check->replyDecodedToError(), i != 0) << replies[i].second;
     }
     EXPECT_EQ(messageRows().size(), replies.size()) << "version replies are archived";
 }

@@ -1,0 +1,156 @@
+// Delivers arbitrary replies to every command the application registers, through the registry as the
+// inbox and the last-reply command make them, to the launched client of a returning customer: fresh
+// (through the network, as a reply to the command's own request) and replayed (as from the archive).
+// Nothing may crash, hang or read past an end, and:
+// - a replayed reply changes no stored row;
+// - a fresh reply that the command's decoder takes for an error changes no stored row but adds at
+//   most the reply's own entry to the inbox's archive.
+//
+// Input: the first byte picks the command, the second how the reply comes (bit 0: replayed) and its
+// HTTP status; the rest is the reply body.
+#include "core/BKService.h"
+#include "core/BKServiceRegistry.h"
+#include "core/model/Message.h"
+#include "fuzz/support/AllCommandsScreen.h"
+#include "fuzz/support/LaunchedClient.h"
+#include "platform/store/ManagedObjectContext.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fuzz_support::StoreRows;
+
+using Maker = std::function<std::shared_ptr<BKService>()>;
+
+// Every registered command: by its command word, and by class name each class that no word makes.
+std::vector<Maker> registeredCommands() {
+    const auto& registry = BKServiceRegistry::shared();
+    std::vector<Maker> makers;
+    std::vector<std::string> madeByWord;
+    for (const auto& word : registry.commandWords()) {
+        makers.push_back([word] { return BKServiceRegistry::shared().serviceForCommandWord(word); });
+        madeByWord.emplace_back(registry.serviceForCommandWord(word)->className());
+    }
+    for (const auto& name : registry.classNames()) {
+        if (std::find(madeByWord.begin(), madeByWord.end(), name) == madeByWord.end()) {
+            makers.push_back([name] { return BKServiceRegistry::shared().serviceForClassName(name); });
+        }
+    }
+    return makers;
+}
+
+struct Fixture {
+    fuzz_support::LaunchedClient client;
+    std::vector<Maker> commands = registeredCommands();
+    std::shared_ptr<fuzz_support::AllCommandsScreen> screen =
+        std::make_shared<fuzz_support::AllCommandsScreen>();
+};
+
+Fixture& fixture() {
+    // Made once for the whole run (launching the client costs far more than one input); it ends with
+    // the process and takes its folders with it.
+    static Fixture made;
+    return made;
+}
+
+[[noreturn]] void fail(const BKService& command, const char* what) {
+    std::fprintf(stderr, "%s: %.*s, shown \"%s\"\n", what, static_cast<int>(command.className().size()),
+                 command.className().data(), command.parsedMessage().c_str());
+    std::abort();
+}
+
+std::size_t archivedRowCount(const StoreRows& rows) {
+    const auto found = rows.find(Message::kEntityName);
+    return found == rows.end() ? 0 : found->second.size();
+}
+
+// The rows alike but for rows added to the archive after the ones `before` held: at most `added` of
+// them.
+bool sameButArchived(const StoreRows& before, StoreRows after, std::size_t added) {
+    const std::size_t kept = archivedRowCount(before);
+    auto& archived = after[Message::kEntityName];
+    if (archived.size() < kept || archived.size() > kept + added) {
+        return false;
+    }
+    archived.resize(kept);
+    if (kept == 0 && before.find(Message::kEntityName) == before.end()) {
+        after.erase(Message::kEntityName);
+    }
+    return after == before;
+}
+
+} // namespace
+
+// Options of this target that come before the command line's, so that the command line can still
+// override them. Each input runs a good part of the client: with the entropic schedule's bookkeeping
+// of every feature, and a leak search after each input that leaves memory in the client's caches, it
+// runs at a few inputs a second instead of some hundreds. Leaks are still searched for once, when the
+// process ends.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> arguments;
+    static char entropic[] = "-entropic=0";
+    static char leaks[] = "-detect_leaks=0";
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + 1, {entropic, leaks});
+    arguments.push_back(nullptr);
+    *argc = static_cast<int>(arguments.size() - 1);
+    *argv = arguments.data();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    auto& [client, commands, screen] = fixture();
+    constexpr std::array<std::int64_t, 8> kStatuses = {200, 400, 408, 500, 503, 504, 302, 0};
+    const auto command = commands[data[0] % commands.size()]();
+    const bool replayed = (data[1] & 1) != 0;
+    const std::int64_t status = kStatuses[(data[1] >> 1) % kStatuses.size()];
+    std::vector<std::uint8_t> body(data + 2, data + size);
+
+    const StoreRows before = client.storedRows();
+    const bool pendingBefore = client.context().hasChanges();
+    command->setDelegate(screen);
+    if (replayed) {
+        command->replayStoredReply(body, status);
+    } else {
+        client.network().setReply(static_cast<int>(status), std::move(body));
+        command->sendData();
+    }
+    client.environment().runLoop().runUntilIdle();
+    const StoreRows after = client.storedRows();
+
+    if (replayed && after != before) {
+        fail(*command, "a replayed reply changed the store");
+    }
+    if (!replayed && command->replyDecodedToError()) {
+        if (!sameButArchived(before, after, 1)) {
+            fail(*command, "a reply decoded to an error changed the store");
+        }
+        if (!pendingBefore && client.context().hasChanges()) {
+            fail(*command, "a reply decoded to an error left changes pending");
+        }
+    }
+
+    screen->events.clear();
+    client.environment().alerts().clear();
+    // Each input starts from the same stored state: the archive rows of a fresh reply are dropped, and
+    // an accepted reply that changed anything else sends the client back to its launch.
+    if (!sameButArchived(before, after, 1)) {
+        client.restore();
+    } else if (archivedRowCount(after) > archivedRowCount(before)) {
+        client.dropArchiveRowsBeyond(archivedRowCount(before));
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "accounts/BKAccountBalanceServiceDelegate.h"
+#include "accounts/BKAccountBillsServiceDelegate.h"
+#include "accounts/BKAddAccountServiceDelegate.h"
+#include "accounts/BKChangeAccountPasswordServiceDelegate.h"
+#include "accounts/BKDeleteAccountServiceDelegate.h"
+#include "accounts/BKDeleteOneWayServiceDelegate.h"
+#include "accounts/BKGetAccountPasswordServiceDelegate.h"
+#include "accounts/BKGetCustomerIDServiceDelegate.h"
+#include "accounts/BKGetIBANNameServiceDelegate.h"
+#include "accounts/BKOneWayServiceDelegate.h"
+#include "accounts/BKServiceTransferServiceDelegate.h"
+#include "accounts/BKSetDefaultAccountServiceDelegate.h"
+#include "accounts/BKTotalAccountsBalanceServiceDelegate.h"
+#include "accounts/BKTransferAccountServiceDelegate.h"
+#include "core/commands/BKCheckVersionServiceDelegate.h"
+#include "core/commands/BKLogoutServiceDelegate.h"
+#include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
+#include "onboarding/BKActivateLogin4SimCardServiceDelegate.h"
+#include "onboarding/BKChangePasscodeServiceDelegate.h"
+#include "onboarding/BKLogin4SimCardServiceDelegate.h"
+#include "onboarding/BKLogin4TouchIDServiceDelegate.h"
+#include "onboarding/BKLoginServiceDelegate.h"
+#include "onboarding/BKMobileChangeStepOneServiceDelegate.h"
+#include "onboarding/BKMobileChangeStepTwoServiceDelegate.h"
+#include "onboarding/BKRegisterServiceDelegate.h"
+#include "onboarding/BKResetConfirmServiceDelegate.h"
+#include "onboarding/BKResetPasswordServiceDelegate.h"
+#include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
+#include "testing/RecordingDelegate.h"
+
+namespace fuzz_support {
+
+// A screen that takes the messages of every command protocol, so that each command reports its outcome
+// in full (a command without a delegate stops after decoding). A new command protocol belongs here.
+using AllCommandsScreen = testing_support::RecordingDelegateOf<
+    BKAccountBalanceServiceDelegate, BKAccountBillsServiceDelegate, BKAddAccountServiceDelegate,
+    BKChangeAccountPasswordServiceDelegate, BKDeleteAccountServiceDelegate, BKDeleteOneWayServiceDelegate,
+    BKGetAccountPasswordServiceDelegate, BKGetCustomerIDServiceDelegate, BKGetIBANNameServiceDelegate,
+    BKOneWayServiceDelegate, BKServiceTransferServiceDelegate, BKSetDefaultAccountServiceDelegate,
+    BKTotalAccountsBalanceServiceDelegate, BKTransferAccountServiceDelegate, BKCheckVersionServiceDelegate,
+    BKLogoutServiceDelegate, BKUpdateAccountInfoServiceDelegate, BKActivateLogin4SimCardServiceDelegate,
+    BKChangePasscodeServiceDelegate, BKLogin4SimCardServiceDelegate, BKLogin4TouchIDServiceDelegate,
+    BKLoginServiceDelegate, BKMobileChangeStepOneServiceDelegate, BKMobileChangeStepTwoServiceDelegate,
+    BKRegisterServiceDelegate, BKResetConfirmServiceDelegate, BKResetPasswordServiceDelegate,
+    BKUpdateServiceInfoServiceDelegate>;
+
+} // namespace fuzz_support
