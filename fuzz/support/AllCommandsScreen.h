@@ -29,6 +29,8 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
+#include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
+#include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 
 namespace fuzz_support {
 
@@ -44,6 +46,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKChangePasscodeServiceDelegate, BKLogin4SimCardServiceDelegate, BKLogin4TouchIDServiceDelegate,
     BKLoginServiceDelegate, BKMobileChangeStepOneServiceDelegate, BKMobileChangeStepTwoServiceDelegate,
     BKRegisterServiceDelegate, BKResetConfirmServiceDelegate, BKResetPasswordServiceDelegate,
-    BKUpdateServiceInfoServiceDelegate>;
+    BKUpdateServiceInfoServiceDelegate, BKTransferToAnotherAccountStepOneServiceDelegate,
+    BKTransferToAnotherAccountStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -1,9 +1,17 @@
 #include "platform/runloop/Clock.h"
 
+#include <ctime>
+
 namespace platform {
 
+SinceBootClock::time_point SinceBootClock::now() noexcept {
+    timespec since{};
+    clock_gettime(CLOCK_BOOTTIME, &since);
+    return time_point(std::chrono::seconds(since.tv_sec) + std::chrono::nanoseconds(since.tv_nsec));
+}
+
 TimePoint RealClock::now() const {
-    return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
+    return SinceBootClock::now();
 }
 
 Date RealClock::wallNow() const {

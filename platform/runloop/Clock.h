@@ -8,7 +8,19 @@
 namespace platform {
 
 using Duration = std::chrono::nanoseconds;
-using TimePoint = std::chrono::time_point<std::chrono::steady_clock, Duration>;
+
+// Time since the machine started, counting the time it spent suspended: a customer who closes the lid
+// for an hour has been away for an hour. (The standard steady clock stops while the machine sleeps.)
+struct SinceBootClock {
+    using duration = Duration;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<SinceBootClock, Duration>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept;
+};
+
+using TimePoint = SinceBootClock::time_point;
 
 // Seconds as a Duration, for the platform's habit of counting time in fractional seconds.
 constexpr Duration seconds(double s) {

@@ -198,7 +198,8 @@ void RunLoop::run() {
         if (timers_.empty())
             wake_.wait(lock);
         else
-            wake_.wait_until(lock, std::chrono::steady_clock::time_point(timers_.begin()->first.first));
+            // A wait for a span, not until a time: the condition variable counts on another clock.
+            wake_.wait_for(lock, timers_.begin()->first.first - clock_->now());
     }
 }
 

@@ -116,4 +116,23 @@ TEST(RealRunLoopTest, WorkFromAnotherThreadReachesTheMainLoop) {
     platform::RunLoop::resetMain(std::make_shared<platform::VirtualClock>());
 }
 
+// The real clock counts the time the machine was suspended (the steady clock does not), so it never
+// runs behind the steady clock; the real loop fires its timers on it.
+TEST(RealRunLoopTest, TheRealClockCountsFromBootAndDrivesTheLoopsTimers) {
+    const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+    EXPECT_GE(platform::RealClock().now().time_since_epoch(), steady);
+
+    platform::RunLoop::resetMain(std::make_shared<platform::RealClock>());
+    bool fired = false;
+    auto due = Timer::scheduled(seconds(0.01), Timer::Repeats::No, [&] {
+        fired = true;
+        RunLoop::main().stop();
+    });
+    auto deadline = Timer::scheduled(seconds(10), Timer::Repeats::No, [] { RunLoop::main().stop(); });
+    RunLoop::main().run();
+    deadline->invalidate();
+    EXPECT_TRUE(fired);
+    platform::RunLoop::resetMain(std::make_shared<platform::VirtualClock>());
+}
+
 } // namespace
