@@ -9,6 +9,7 @@
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
 #include "settings_info/BKSettingsInfoServices.h"
+#include "transfers/BKTransferScreens.h"
 #include "transfers/BKTransfersServices.h"
 #include "ui/BKPlaceholderScreens.h"
 #include "ui/BKWidgetScreens.h"
@@ -22,6 +23,7 @@ void BKAssembleApplication() {
     BKRegisterSettingsInfoServices();
     BKRegisterAccountsServices();
     BKRegisterTransfersServices();
+    BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
     BKRegisterAccountManagementScreens();
