@@ -1,10 +1,19 @@
 #include "transfers/BKTransferScreens.h"
 
 #include "platform/view/Storyboard.h"
+#include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
+#include "transfers/BKTransferToOtherStepTwoViewController.h"
+#include "ui/BKScreenCatalog.h"
 
 void BKRegisterTransferScreens() {
     platform::Storyboard::registerScreenInAllLanguages("transferReceiptTableViewController", [] {
         return platform::ViewController::make<BKTransferReceiptTableViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("transfertoothertwoViewController", [] {
+        return platform::ViewController::make<BKTransferToOtherStepTwoViewController>();
+    });
+    BKScreenCatalog::registerScreen("BKTokenSelectionViewController", [] {
+        return platform::ViewController::make<BKTokenSelectionViewController>();
     });
 }

@@ -1,0 +1,293 @@
+#include "transfers/BKTransferToOtherStepTwoViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "core/BKUtility.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "transfers/BKTransferToAnotherAccountStepTwoService.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+#include "ui/BKTokenPickerScreen.h"
+#include "ui/BKTransferCell.h"
+#include "ui/BKTransferLabelRows.h"
+
+namespace {
+
+using Screen = BKTransferToOtherStepTwoViewController;
+
+const std::string kFieldCellIdentifier = "transferCell";
+constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
+constexpr std::string_view kRialCurrency = "00";
+constexpr int kSummaryRowCount = 4;
+
+// The section headers: a band with a caption of up to two lines, the whole header 50 points high.
+constexpr double kHeaderHeight = 50;
+constexpr double kCaptionTop = 10;
+constexpr double kSummaryBandHeight = 30;
+constexpr double kSummaryCaptionHeight = 30;
+constexpr double kPasswordBandHeight = 50;
+constexpr double kPasswordCaptionHeight = 50;
+
+// The amount row: the grouped digits for a rial source, else the amount worded in the source's
+// currency (digits 10 and 11 of its number; a number too short for them has no currency).
+std::pair<std::string, std::string> amountRow(const std::string& accountNumber, const std::string& amount) {
+    const std::string currency = accountNumber.size() > 10 ? accountNumber.substr(10, 2) : std::string();
+    if (currency == kRialCurrency)
+        return {BKLocalizedString("APPLICATION_UI_AMOUNT"), groupThousands(amount)};
+    return {
+        BKLocalizedString("APPLICATION_UI_AMOUNT2"),
+        BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(currency, amount, "+")};
+}
+
+std::shared_ptr<platform::View> headerView(double width, double bandHeight, double captionHeight,
+                                           platform::TextAlignment alignment, std::string_view key) {
+    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, bandHeight));
+    auto caption =
+        platform::View::make<platform::Label>(platform::Rect(0, kCaptionTop, width, captionHeight));
+    caption->setNumberOfLines(2);
+    caption->setTextAlignment(alignment);
+    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setFont(BKLanguageFont());
+    caption->setText(BKLocalizedString(key));
+    band->addSubview(caption);
+    return band;
+}
+
+} // namespace
+
+BKTransferToOtherStepTwoViewController::BKTransferToOtherStepTwoViewController()
+    : BKFormTableViewController({}, kSendSection, kFieldCellIdentifier),
+      confirmation_(std::make_unique<BKTransferConfirmation>(values_.tokenOrPin,
+                                                             kBKTransferToOtherConfirmationLayout)) {}
+
+std::shared_ptr<BKTransferToOtherStepTwoViewController> BKTransferToOtherStepTwoViewController::self() {
+    return std::static_pointer_cast<BKTransferToOtherStepTwoViewController>(shared_from_this());
+}
+
+void BKTransferToOtherStepTwoViewController::setConfirmation(BKTransferToOtherConfirmation values) {
+    values_ = std::move(values);
+    if (!isViewLoaded())
+        return;
+    clearFormOnLoad();
+    tableView()->reloadData();
+}
+
+void BKTransferToOtherStepTwoViewController::clearFormOnLoad() {
+    // The form spans the confirmation's rows: the form is replaced before the confirmation goes.
+    auto confirmation =
+        std::make_unique<BKTransferConfirmation>(values_.tokenOrPin, kBKTransferToOtherConfirmationLayout);
+    form() = BKForm(confirmation->fieldRows(), kSendSection, kFieldCellIdentifier);
+    confirmation_ = std::move(confirmation);
+}
+
+void BKTransferToOtherStepTwoViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    BKRegisterTransferLabelCells(*tableView());
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKTransferToOtherStepTwoViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKTransferToOtherStepTwoViewController::ownRowCount(int section) const {
+    if (section == kSummarySection)
+        return kSummaryRowCount;
+    return confirmation_->isTokenTypeRow({section, 0}) ? 1 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferToOtherStepTwoViewController::ownRowCell(platform::TableView& tableView,
+                                                   platform::IndexPath indexPath) {
+    if (confirmation_->isTokenTypeRow(indexPath)) {
+        auto cell = defaultStyleCell(tableView, kDefaultCellIdentifier);
+        styleTokenTypeRow(*cell);
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<BKTransferCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
+    if (!cell || indexPath.section != kSummarySection)
+        return cell;
+    switch (indexPath.row) {
+    case kSourceRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"),
+                               values_.accountNumber, false);
+        break;
+    case kOwnerRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                               values_.destAccountOwner, true);
+        break;
+    case kDestinationRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_DESTINATIONACCOUNTNUMBER"),
+                               values_.destinationAccountNumber, true);
+        break;
+    default: {
+        const auto [title, value] = amountRow(values_.accountNumber, values_.amount);
+        BKFillTransferLabelRow(*cell, title, value, false);
+        break;
+    }
+    }
+    return cell;
+}
+
+void BKTransferToOtherStepTwoViewController::styleTokenTypeRow(platform::TableViewCell& cell) const {
+    // The row shares its prototype with the send row, so every styled property is set again here.
+    cell.setBackgroundColor(nullptr);
+    auto& label = *cell.textLabel();
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setTextColor(platform::Color::black());
+    label.setText(confirmation_->tokenRowText());
+    cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferToOtherStepTwoViewController::sendRowCell(platform::TableView& tableView) {
+    auto cell = BKFormTableViewController::sendRowCell(tableView);
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
+    return cell;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferToOtherStepTwoViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                       platform::IndexPath indexPath) {
+    auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    // A reused field cell may have stood for the hidden row.
+    if (cell)
+        cell->setHidden(confirmation_->isHiddenRow(indexPath));
+    return cell;
+}
+
+std::optional<double>
+BKTransferToOtherStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == kSummarySection || section == kPasswordSection ? kHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKTransferToOtherStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    const double width = view()->bounds().width();
+    if (section == kSummarySection)
+        return headerView(width, kSummaryBandHeight, kSummaryCaptionHeight, platform::TextAlignment::Right,
+                          "APPLICATION_UI_STEP1PART1");
+    if (section == kPasswordSection)
+        return headerView(width, kPasswordBandHeight, kPasswordCaptionHeight, platform::TextAlignment::Center,
+                          "APPLICATION_UI_STEP1PART2");
+    return nullptr;
+}
+
+void BKTransferToOtherStepTwoViewController::ownRowSelected(platform::TableView& tableView,
+                                                            platform::IndexPath indexPath) {
+    if (!confirmation_->isTokenTypeRow(indexPath))
+        return;
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    BKPushTokenPicker(*this, values_.tokenArray.value_or(std::vector<std::string>{}),
+                      std::static_pointer_cast<BKTokenSelectionViewControllerDelegate>(self()));
+}
+
+// --- Fields and choices ------------------------------------------------------------------------------
+
+bool BKTransferToOtherStepTwoViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    if (!BKFormTableViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+            field, location, length, replacement))
+        return false;
+    if (const auto other = confirmation_->afterTyping(form(), static_cast<int>(field.tag())))
+        emptyField(*other);
+    return true;
+}
+
+void BKTransferToOtherStepTwoViewController::emptyField(int tag) {
+    const BKFormRow* row = form().rowWithTag(tag);
+    auto cell = row ? std::dynamic_pointer_cast<BKTextFieldCell>(
+                          tableView()->cellForRowAtIndexPath({row->section, row->row}))
+                    : nullptr;
+    if (auto field = cell ? cell->textValue() : nullptr)
+        field->setText("");
+}
+
+bool BKTransferToOtherStepTwoViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+void BKTransferToOtherStepTwoViewController::tokenSelectionViewControllerDidSelectedToken(
+    BKTokenSelectionViewController&, int index) {
+    confirmation_->setToken(index);
+    if (auto cell = tableView()->cellForRowAtIndexPath({kPasswordSection, 0}))
+        styleTokenTypeRow(*cell);
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+bool BKTransferToOtherStepTwoViewController::checkFiled() {
+    return passesChecks(confirmation_->failedChecks(form()));
+}
+
+void BKTransferToOtherStepTwoViewController::sendForm() {
+    sendData();
+}
+
+void BKTransferToOtherStepTwoViewController::sendData() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    const BKConfirmationEntry entry = confirmation_->entry(form());
+    transferToAnotherAccountStepTwoService_ = BKTransferToAnotherAccountStepTwoService::create();
+    auto& command = *transferToAnotherAccountStepTwoService_;
+    command.setAccountCode(values_.accountCode);
+    command.setAmount(values_.amount);
+    command.setDestinationAccountNumber(values_.destinationAccountNumber);
+    command.setAccountPassword(entry.accountPassword);
+    command.setTokenPassword(entry.tokenPassword);
+    command.setDepositID(entry.settlement);
+    command.setDestAccountOwner(values_.destAccountOwner);
+    command.setTokenType(entry.tokenType);
+    // The settlement text is left out of the screening, which would refuse the Persian letters a
+    // description may hold; the checks have made sure it fits a request field.
+    sendCommand(command, {values_.accountCode, values_.destinationAccountNumber, entry.accountPassword,
+                          entry.tokenPassword});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKTransferToOtherStepTwoViewController::transferToAnotherAccountStepTwoServiceSeccessWithString(
+    BKTransferToAnotherAccountStepTwoService&, const std::string& text) {
+    // A refused transfer starts again with a new inquiry: the form takes the customer back.
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKTransferToOtherStepTwoViewController::
+    transferToAnotherAccountStepTwoServiceSuccessNShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNoAndSMSContent(
+        BKTransferToAnotherAccountStepTwoService&, const std::string& source, const std::string& destination,
+        const std::string&, const std::string& amount, const std::string& time, const std::string& traceNo,
+        const std::string& smsContent) {
+    auto storyboard = BKStoryboardOf(*this);
+    auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier("transferReceiptTableViewController")
+                   : nullptr);
+    auto navigation = navigationController();
+    if (!receipt || !navigation)
+        return;
+    receipt->setSource(source);
+    receipt->setDestination(destination);
+    receipt->setOwnerName(values_.destAccountOwner);
+    receipt->setAmount(amount);
+    receipt->setTime(time);
+    receipt->setTraceNo(traceNo);
+    receipt->setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
+    receipt->setDestTransferType(BKTransferReceiptTableViewController::kAccount);
+    receipt->setSmsContent(smsContent);
+    navigation->pushViewController(receipt, true);
+}

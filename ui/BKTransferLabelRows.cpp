@@ -1,0 +1,56 @@
+#include "ui/BKTransferLabelRows.h"
+
+#include "core/BKUtility.h"
+#include "platform/view/Label.h"
+#include "platform/view/TableView.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKTheme.h"
+#include "ui/BKTransferCell.h"
+
+namespace {
+constexpr double kCellMargin = 10;
+constexpr double kTitleShare = 0.4;
+} // namespace
+
+std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width) {
+    auto cell = platform::View::make<BKTransferCell>(platform::TableViewCellStyle::Default,
+                                                     std::string(kBKTransferLabelCellIdentifier));
+    cell->setFrame(platform::Rect(0, 0, width, kBKFormRowHeight));
+    const double inner = width - 3 * kCellMargin;
+    const double titleWidth = inner * kTitleShare;
+    const double valueWidth = inner - titleWidth;
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const double titleX = english ? kCellMargin : width - kCellMargin - titleWidth;
+    const double valueX = english ? 2 * kCellMargin + titleWidth : kCellMargin;
+    auto title =
+        platform::View::make<platform::Label>(platform::Rect(titleX, 0, titleWidth, kBKFormRowHeight));
+    auto value =
+        platform::View::make<platform::Label>(platform::Rect(valueX, 0, valueWidth, kBKFormRowHeight));
+    for (const auto& label : {title, value}) {
+        label->setTextAlignment(BKLanguageTextAlignment());
+        label->setBackgroundColor(platform::Color::clear());
+        cell->contentView()->addSubview(label);
+    }
+    cell->setTitleLabel(title);
+    cell->setValueLabel(value);
+    cell->awakeFromNib();
+    return cell;
+}
+
+void BKRegisterTransferLabelCells(platform::TableView& table) {
+    const double width = table.bounds().width();
+    table.registerCellFactory(std::string(kBKTransferLabelCellIdentifier),
+                              [width] { return BKMakeTransferLabelCell(width); });
+}
+
+void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, const std::string& value,
+                            bool titleShrinks) {
+    cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell.setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
+    if (auto label = cell.titleLabel()) {
+        label->setText(title);
+        label->setAdjustsFontSizeToFitWidth(titleShrinks);
+    }
+    if (auto label = cell.valueLabel())
+        label->setText(value);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class TableView;
+}
+
+class BKTransferCell;
+
+// The title-and-value rows with which the confirmation screens repeat what is about to be sent (the
+// source, the destination, its owner, the amount).
+
+inline constexpr std::string_view kBKTransferLabelCellIdentifier = "transferLabelCell";
+
+// A title-and-value row as the storyboards' prototype lays it out for a table `width` wide: the title
+// on the reading side (right in Persian, left in English), the value beside it, both in the language
+// font and alignment.
+std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width);
+
+// Makes the table's cells of kBKTransferLabelCellIdentifier title-and-value rows as wide as the table
+// is now.
+void BKRegisterTransferLabelCells(platform::TableView& table);
+
+// Fills a title-and-value row: the title (shrunk to fit its width when `titleShrinks`), the value,
+// the settings' background colour and no selection highlight.
+void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, const std::string& value,
+                            bool titleShrinks);
