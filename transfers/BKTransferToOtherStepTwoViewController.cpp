@@ -30,6 +30,7 @@ constexpr int kSummaryRowCount = 4;
 // The section headers: a band with a caption of up to two lines, the whole header 50 points high.
 constexpr double kHeaderHeight = 50;
 constexpr double kCaptionTop = 10;
+constexpr double kCaptionInset = 10;
 constexpr double kSummaryBandHeight = 30;
 constexpr double kSummaryCaptionHeight = 30;
 constexpr double kPasswordBandHeight = 50;
@@ -49,8 +50,8 @@ std::pair<std::string, std::string> amountRow(const std::string& accountNumber, 
 std::shared_ptr<platform::View> headerView(double width, double bandHeight, double captionHeight,
                                            platform::TextAlignment alignment, std::string_view key) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, bandHeight));
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(0, kCaptionTop, width, captionHeight));
+    auto caption = platform::View::make<platform::Label>(
+        platform::Rect(kCaptionInset, kCaptionTop, width - 2 * kCaptionInset, captionHeight));
     caption->setNumberOfLines(2);
     caption->setTextAlignment(alignment);
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));

@@ -10,6 +10,8 @@
 namespace {
 constexpr double kCellMargin = 10;
 constexpr double kTitleShare = 0.4;
+// How far a title that shrinks to fit may shrink, as the prototype sets it.
+constexpr double kTitleMinimumScale = 0.5;
 } // namespace
 
 std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width) {
@@ -50,6 +52,7 @@ void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, cons
     if (auto label = cell.titleLabel()) {
         label->setText(title);
         label->setAdjustsFontSizeToFitWidth(titleShrinks);
+        label->setMinimumScaleFactor(titleShrinks ? kTitleMinimumScale : 0);
     }
     if (auto label = cell.valueLabel())
         label->setText(value);

@@ -1,0 +1,97 @@
+// The confirmation of a transfer to another account as the customer sees it, drawn with the real
+// fonts in both languages: the summary, the token kind chosen, the token typed and a settlement text.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "platform/media/Image.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "transfers/BKTokenSelectionViewController.h"
+#include "transfers/BKTransferToOtherConfirmation.h"
+#include "transfers/BKTransferToOtherStepTwoViewController.h"
+#include "ui/BKTheme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKTransferToOtherStepTwoViewController_Title", {"Confirm transfer", "تأیید انتقال"}},
+    {"APPLICATION_UI_STEP1PART1", {"Check the transfer.", "مشخصات انتقال را بررسی کنید."}},
+    {"APPLICATION_UI_STEP1PART2", {"Confirm it with your token.", "با رمز توکن تأیید کنید."}},
+    {"APPLICATION_UI_ACCOUNTNUMBER", {"Account number", "شماره حساب"}},
+    {"APPLICATION_UI_RECEIPTNAME", {"Account holder", "صاحب حساب"}},
+    {"APPLICATION_UI_DESTINATIONACCOUNTNUMBER", {"Destination account", "حساب مقصد"}},
+    {"APPLICATION_UI_AMOUNT", {"Amount (rial)", "مبلغ (ریال)"}},
+    {"APPLICATION_UI_TOKEN", {"Token password", "رمز توکن"}},
+    {"TOKEN01", {"Mobile app token", "توکن نرم‌افزاری همراه"}},
+    {"APPLICATION_UI_SETTLEMENTID_OR_DESC", {"Settlement ID", "شناسه واریز"}},
+    {"APPLICATION_UI_OPTIONAL", {"Optional", "اختیاری"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class TransferConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    TransferConfirmationSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~TransferConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(TransferConfirmationSnapshotTest, TokenConfirmation) {
+    auto screen = std::dynamic_pointer_cast<BKTransferToOtherStepTwoViewController>(
+        BKInstantiateLanguageScreen("transfertoothertwoViewController"));
+    ASSERT_TRUE(screen);
+    BKTransferToOtherConfirmation values;
+    values.accountNumber = "0100123456000";
+    values.accountCode = "j1";
+    values.destinationAccountNumber = "0100987654002";
+    values.amount = "5000000";
+    values.tokenOrPin = "1";
+    values.destAccountOwner = GetParam().language == 1 ? "Reza Karimi" : "رضا کریمی";
+    values.tokenArray = std::vector<std::string>{"05", "01"};
+    screen->setConfirmation(std::move(values));
+    driver.showScreen(screen);
+    driver.tapRow(screen->tableView(), {BKTransferToOtherStepTwoViewController::kPasswordSection, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen());
+    ASSERT_TRUE(picker);
+    driver.tapRow(picker->tableView(), {0, 1});
+    driver.advance(platform::kPushTransitionDuration);
+    driver.tapRow(screen->tableView(), {BKTransferToOtherStepTwoViewController::kPasswordSection, 1});
+    driver.type("123456");
+    screen->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture,
+                                          std::string("transfer_confirmation_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferConfirmationSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
