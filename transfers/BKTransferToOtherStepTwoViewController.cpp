@@ -5,25 +5,17 @@
 #include "core/BKUtility.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
-#include "platform/view/NavigationItem.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
-#include "platform/view/TextField.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
-#include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
-#include "ui/BKTokenPickerScreen.h"
 #include "ui/BKTransferCell.h"
 #include "ui/BKTransferLabelRows.h"
 
 namespace {
 
-using Screen = BKTransferToOtherStepTwoViewController;
-
-const std::string kFieldCellIdentifier = "transferCell";
-constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
 constexpr std::string_view kRialCurrency = "00";
 constexpr int kSummaryRowCount = 4;
 
@@ -65,56 +57,31 @@ std::shared_ptr<platform::View> headerView(double width, double bandHeight, doub
 } // namespace
 
 BKTransferToOtherStepTwoViewController::BKTransferToOtherStepTwoViewController()
-    : BKFormTableViewController({}, kSendSection, kFieldCellIdentifier),
-      confirmation_(std::make_unique<BKTransferConfirmation>(values_.tokenOrPin,
-                                                             kBKTransferToOtherConfirmationLayout)) {}
-
-std::shared_ptr<BKTransferToOtherStepTwoViewController> BKTransferToOtherStepTwoViewController::self() {
-    return std::static_pointer_cast<BKTransferToOtherStepTwoViewController>(shared_from_this());
-}
+    : BKConfirmationFormViewController(kBKTransferToOtherConfirmationLayout, kSendSection) {}
 
 void BKTransferToOtherStepTwoViewController::setConfirmation(BKTransferToOtherConfirmation values) {
     values_ = std::move(values);
-    if (!isViewLoaded())
-        return;
-    clearFormOnLoad();
-    tableView()->reloadData();
+    restartConfirmation();
 }
 
-void BKTransferToOtherStepTwoViewController::clearFormOnLoad() {
-    // The form spans the confirmation's rows: the form is replaced before the confirmation goes.
-    auto confirmation =
-        std::make_unique<BKTransferConfirmation>(values_.tokenOrPin, kBKTransferToOtherConfirmationLayout);
-    form() = BKForm(confirmation->fieldRows(), kSendSection, kFieldCellIdentifier);
-    confirmation_ = std::move(confirmation);
+std::vector<std::string> BKTransferToOtherStepTwoViewController::offeredTokenTypes() const {
+    return values_.tokenArray.value_or(std::vector<std::string>{});
 }
 
 void BKTransferToOtherStepTwoViewController::viewDidLoad() {
-    BKFormTableViewController::viewDidLoad();
+    BKConfirmationFormViewController::viewDidLoad();
     BKRegisterTransferLabelCells(*tableView());
-    navigationItem().setLeftItemsSupplementBackButton(true);
-}
-
-void BKTransferToOtherStepTwoViewController::menuAnimated(bool opening) {
-    closeKeyboardWhenMenuOpens(opening);
 }
 
 // --- Table -------------------------------------------------------------------------------------------
 
-int BKTransferToOtherStepTwoViewController::ownRowCount(int section) const {
-    if (section == kSummarySection)
-        return kSummaryRowCount;
-    return confirmation_->isTokenTypeRow({section, 0}) ? 1 : 0;
+int BKTransferToOtherStepTwoViewController::screenRowCount(int section) const {
+    return section == kSummarySection ? kSummaryRowCount : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>
-BKTransferToOtherStepTwoViewController::ownRowCell(platform::TableView& tableView,
-                                                   platform::IndexPath indexPath) {
-    if (confirmation_->isTokenTypeRow(indexPath)) {
-        auto cell = defaultStyleCell(tableView, kDefaultCellIdentifier);
-        styleTokenTypeRow(*cell);
-        return cell;
-    }
+BKTransferToOtherStepTwoViewController::screenRowCell(platform::TableView& tableView,
+                                                      platform::IndexPath indexPath) {
     auto cell = std::dynamic_pointer_cast<BKTransferCell>(
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
     if (!cell || indexPath.section != kSummarySection)
@@ -141,34 +108,6 @@ BKTransferToOtherStepTwoViewController::ownRowCell(platform::TableView& tableVie
     return cell;
 }
 
-void BKTransferToOtherStepTwoViewController::styleTokenTypeRow(platform::TableViewCell& cell) const {
-    // The row shares its prototype with the send row, so every styled property is set again here.
-    cell.setBackgroundColor(nullptr);
-    auto& label = *cell.textLabel();
-    label.setFont(BKLanguageFont());
-    label.setTextAlignment(BKLanguageTextAlignment());
-    label.setTextColor(platform::Color::black());
-    label.setText(confirmation_->tokenRowText());
-    cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKTransferToOtherStepTwoViewController::sendRowCell(platform::TableView& tableView) {
-    auto cell = BKFormTableViewController::sendRowCell(tableView);
-    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
-    return cell;
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKTransferToOtherStepTwoViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                                       platform::IndexPath indexPath) {
-    auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
-    // A reused field cell may have stood for the hidden row.
-    if (cell)
-        cell->setHidden(confirmation_->isHiddenRow(indexPath));
-    return cell;
-}
-
 std::optional<double>
 BKTransferToOtherStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
     return section == kSummarySection || section == kPasswordSection ? kHeaderHeight : 0;
@@ -186,53 +125,7 @@ BKTransferToOtherStepTwoViewController::tableViewViewForHeaderInSection(platform
     return nullptr;
 }
 
-void BKTransferToOtherStepTwoViewController::ownRowSelected(platform::TableView& tableView,
-                                                            platform::IndexPath indexPath) {
-    if (!confirmation_->isTokenTypeRow(indexPath))
-        return;
-    tableView.deselectRowAtIndexPath(indexPath, true);
-    BKPushTokenPicker(*this, values_.tokenArray.value_or(std::vector<std::string>{}),
-                      std::static_pointer_cast<BKTokenSelectionViewControllerDelegate>(self()));
-}
-
-// --- Fields and choices ------------------------------------------------------------------------------
-
-bool BKTransferToOtherStepTwoViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
-    if (!BKFormTableViewController::textFieldShouldChangeCharactersInRangeReplacementString(
-            field, location, length, replacement))
-        return false;
-    if (const auto other = confirmation_->afterTyping(form(), static_cast<int>(field.tag())))
-        emptyField(*other);
-    return true;
-}
-
-void BKTransferToOtherStepTwoViewController::emptyField(int tag) {
-    const BKFormRow* row = form().rowWithTag(tag);
-    auto cell = row ? std::dynamic_pointer_cast<BKTextFieldCell>(
-                          tableView()->cellForRowAtIndexPath({row->section, row->row}))
-                    : nullptr;
-    if (auto field = cell ? cell->textValue() : nullptr)
-        field->setText("");
-}
-
-bool BKTransferToOtherStepTwoViewController::textFieldShouldBeginEditing(platform::TextField&) {
-    BKUtility::sharedUtility().playSound();
-    return true;
-}
-
-void BKTransferToOtherStepTwoViewController::tokenSelectionViewControllerDidSelectedToken(
-    BKTokenSelectionViewController&, int index) {
-    confirmation_->setToken(index);
-    if (auto cell = tableView()->cellForRowAtIndexPath({kPasswordSection, 0}))
-        styleTokenTypeRow(*cell);
-}
-
-// --- Checks and sending ------------------------------------------------------------------------------
-
-bool BKTransferToOtherStepTwoViewController::checkFiled() {
-    return passesChecks(confirmation_->failedChecks(form()));
-}
+// --- Sending -----------------------------------------------------------------------------------------
 
 void BKTransferToOtherStepTwoViewController::sendForm() {
     sendData();
@@ -242,7 +135,7 @@ void BKTransferToOtherStepTwoViewController::sendData() {
     if (!checkFiled())
         return;
     view()->endEditing(true);
-    const BKConfirmationEntry entry = confirmation_->entry(form());
+    const BKConfirmationEntry entry = confirmation().entry(form());
     transferToAnotherAccountStepTwoService_ = BKTransferToAnotherAccountStepTwoService::create();
     auto& command = *transferToAnotherAccountStepTwoService_;
     command.setAccountCode(values_.accountCode);

@@ -2,9 +2,7 @@
 
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToOtherConfirmation.h"
-#include "ui/BKFormTableViewController.h"
-#include "ui/BKTokenSelectionViewControllerDelegate.h"
-#include "ui/BKTransferConfirmation.h"
+#include "ui/BKConfirmationFormViewController.h"
 
 #include <memory>
 #include <optional>
@@ -16,14 +14,13 @@ class BKTransferToAnotherAccountStepTwoService;
 // The confirmation of a transfer to another account of the bank (storyboard identifier
 // "transfertoothertwoViewController"). The transfer form fills it with the inquiry's answer
 // (setConfirmation) and pushes it. It repeats the source, the destination's owner, the destination and
-// the amount, asks for the confirmation the server wants (BKTransferConfirmation: the account password,
-// a kind of token and its password, or either password) and an optional settlement text, and sends
-// "tn2". A booked transfer opens the transfer receipt over it; any text the server answers instead
+// the amount, asks for the confirmation the server wants (the account password, a kind of token and its
+// password, or either password; BKConfirmationFormViewController) and an optional settlement text, and
+// sends "tn2". A booked transfer opens the transfer receipt over it; any text the server answers instead
 // takes the customer back to the form, where it is shown. Main thread only.
-class BKTransferToOtherStepTwoViewController : public BKFormTableViewController,
+class BKTransferToOtherStepTwoViewController : public BKConfirmationFormViewController,
                                                public BKTransferToOtherConfirmationScreen,
-                                               public BKTransferToAnotherAccountStepTwoServiceDelegate,
-                                               public BKTokenSelectionViewControllerDelegate {
+                                               public BKTransferToAnotherAccountStepTwoServiceDelegate {
 public:
     enum Section : int {
         kSummarySection = 0,
@@ -45,17 +42,6 @@ public:
     const std::string& destAccountOwner() const { return values_.destAccountOwner; }
     const std::string& tokenOrPin() const { return values_.tokenOrPin; }
     const std::optional<std::vector<std::string>>& tokenArray() const { return values_.tokenArray; }
-
-    // --- What was typed and chosen ------------------------------------------------------------------
-    const BKTransferConfirmation& confirmation() const { return *confirmation_; }
-    const std::string& accountpassword() const {
-        return form().value(BKTransferConfirmation::kAccountPasswordTag);
-    }
-    const std::string& tokenpassword() const {
-        return form().value(BKTransferConfirmation::kTokenPasswordTag);
-    }
-    const std::string& settlementId() const { return form().value(BKTransferConfirmation::kSettlementTag); }
-    int token() const { return confirmation_->token(); }
     // The command of the last send.
     const std::shared_ptr<BKTransferToAnotherAccountStepTwoService>&
     transferToAnotherAccountStepTwoService() const {
@@ -63,32 +49,14 @@ public:
     }
 
     void viewDidLoad() override;
-    // Opening the drop-down menu closes the keyboard.
-    void menuAnimated(bool opening) override;
 
     // --- Table ----------------------------------------------------------------------------------
-    // The form's cells; the token password row is hidden while the account password alone confirms.
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
 
-    // --- Fields and choices -------------------------------------------------------------------------
-    // The confirmation's caps; typing one password empties the other.
-    bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
-                                                                 std::size_t location, std::size_t length,
-                                                                 const std::string& replacement) override;
-    // Plays the tap sound and lets the field edit.
-    bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    // The chosen kind of token; the token-kind row names it.
-    void tokenSelectionViewControllerDidSelectedToken(BKTokenSelectionViewController& picker,
-                                                      int index) override;
-
-    // --- Checks and sending ---------------------------------------------------------------------
-    // Shows every failed check in one alert and answers false, or answers true.
-    bool checkFiled();
+    // --- Sending ------------------------------------------------------------------------------------
     // The send row: the checks, then "tn2" with the source's code, the destination, the amount, the
     // password, the settlement ("-" for none) and, in token mode, the kind's code.
     void sendData();
@@ -106,24 +74,15 @@ public:
         const std::string& time, const std::string& traceNo, const std::string& smsContent) override;
 
 protected:
-    // A new confirmation in the mode given, and a form of its rows.
-    void clearFormOnLoad() override;
+    std::string_view confirmationMode() const override { return values_.tokenOrPin; }
+    std::vector<std::string> offeredTokenTypes() const override;
     void sendForm() override;
-    // The send row shares its prototype with the token-kind row.
-    std::shared_ptr<platform::TableViewCell> sendRowCell(platform::TableView& tableView) override;
-    // The four summary rows, and the token-kind row in token mode.
-    int ownRowCount(int section) const override;
-    std::shared_ptr<platform::TableViewCell> ownRowCell(platform::TableView& tableView,
-                                                        platform::IndexPath indexPath) override;
-    void ownRowSelected(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    // The four summary rows.
+    int screenRowCount(int section) const override;
+    std::shared_ptr<platform::TableViewCell> screenRowCell(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
 
 private:
-    std::shared_ptr<BKTransferToOtherStepTwoViewController> self();
-    void styleTokenTypeRow(platform::TableViewCell& cell) const;
-    // The field of the row tagged `tag` while it is on screen, emptied.
-    void emptyField(int tag);
-
     BKTransferToOtherConfirmation values_;
-    std::unique_ptr<BKTransferConfirmation> confirmation_;
     std::shared_ptr<BKTransferToAnotherAccountStepTwoService> transferToAnotherAccountStepTwoService_;
 };

@@ -1,0 +1,60 @@
+// What a later confirmation changes through its layout: where the rows stand, the caps and lengths the
+// checks hold them to, and checks that stop at the first failure.
+#include "core/BKLocalization.h"
+#include "testing/TestEnvironment.h"
+#include "ui/BKTransferConfirmation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+using Confirmation = BKTransferConfirmation;
+
+// Passwords in section 2, the settlement in section 3; an 8-digit token, 30 settlement characters, the
+// first failure alone.
+constexpr BKConfirmationLayout kOtherLayout = {2, 3, 4, 8, 30, true};
+
+TEST(TransferConfirmationRulesTest, TheLayoutPlacesAndCapsTheRows) {
+    testing_support::TestEnvironment env;
+    const Confirmation either("", kOtherLayout);
+    ASSERT_EQ(either.fieldRows().size(), 3u);
+    const BKFormRow& password = either.fieldRows()[0];
+    const BKFormRow& token = either.fieldRows()[1];
+    const BKFormRow& settlement = either.fieldRows()[2];
+    EXPECT_EQ(std::make_tuple(password.section, password.row, password.tag, password.maximumLength),
+              std::make_tuple(2, 0, Confirmation::kAccountPasswordTag, std::size_t{4}));
+    EXPECT_EQ(std::make_tuple(token.section, token.row, token.tag, token.maximumLength),
+              std::make_tuple(2, 1, Confirmation::kTokenPasswordTag, std::size_t{8}));
+    EXPECT_EQ(std::make_tuple(settlement.section, settlement.row, settlement.tag, settlement.maximumLength),
+              std::make_tuple(3, 0, Confirmation::kSettlementTag, std::size_t{30}));
+
+    // In token mode the first row is the kind of token, which the screen draws.
+    const Confirmation token1("1", kOtherLayout);
+    EXPECT_EQ(token1.fieldRows().size(), 2u);
+    EXPECT_TRUE(token1.isTokenTypeRow({2, 0}));
+    EXPECT_FALSE(either.isTokenTypeRow({2, 0}));
+    EXPECT_TRUE(Confirmation("0", kOtherLayout).isHiddenRow({2, 1}));
+    EXPECT_FALSE(either.isHiddenRow({2, 1}));
+}
+
+TEST(TransferConfirmationRulesTest, ChecksHoldTheLayoutsLengthsAndMayStopAtTheFirstFailure) {
+    testing_support::TestEnvironment env;
+    const Confirmation confirmation("", kOtherLayout);
+    BKForm form(confirmation.fieldRows(), 4, "transferCell");
+    form.setValue(Confirmation::kTokenPasswordTag, "123456");
+    form.setValue(Confirmation::kSettlementTag, "a b");
+    EXPECT_EQ(confirmation.failedChecks(form), BKLocalizedString("APPLICATION_UI_TOKENLENGTH"))
+        << "the settlement's failure is not reported after the first";
+    form.setValue(Confirmation::kTokenPasswordTag, "12345678");
+    EXPECT_EQ(confirmation.failedChecks(form),
+              BKLocalizedString("APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID"));
+    form.setValue(Confirmation::kSettlementTag, "");
+    EXPECT_EQ(confirmation.failedChecks(form), "");
+    const BKConfirmationEntry entry = confirmation.entry(form);
+    EXPECT_EQ(entry, (BKConfirmationEntry{"", "12345678", "-", std::nullopt}));
+}
+
+} // namespace
