@@ -61,7 +61,8 @@ protected:
     // The confirmation mode and the kinds of token offered, as the inquiry gave them.
     virtual std::string_view confirmationMode() const = 0;
     virtual std::vector<std::string> offeredTokenTypes() const = 0;
-    // The screen's rows outside the confirmation (a summary of the transfer).
+    // The screen's rows outside the confirmation (a summary of the transfer), in sections of their
+    // own: the password and settlement sections are the confirmation's.
     virtual int screenRowCount(int section) const;
     virtual std::shared_ptr<platform::TableViewCell> screenRowCell(platform::TableView& tableView,
                                                                    platform::IndexPath indexPath);
