@@ -66,8 +66,6 @@ public:
     static constexpr int kAccountPasswordTag = 0;
     static constexpr int kTokenPasswordTag = 1;
     static constexpr int kSettlementTag = 2;
-    // Each section of the layout holds two rows (the hidden token row keeps its place) and one.
-    static constexpr int kPasswordRowCount = 2;
 
     BKTransferConfirmation(std::string_view tokenOrPin, const BKConfirmationLayout& layout);
     // A form spans the rows: the confirmation stays where it was made.
