@@ -14,6 +14,8 @@ constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.35;
 constexpr double kPhoneValueHeight = 30;
 constexpr double kLogoInset = 3;
+// The kind's name is a note under its caption, a little smaller.
+constexpr double kKindFontShare = 0.8;
 constexpr int kHeaderLineCount = 2;
 // From this font size on, values on a phone are held at kPhoneLargeValueFontSize to fit the row.
 constexpr std::int64_t kPhoneLargeFontSize = 18;
@@ -115,6 +117,9 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
     kind->setFrame(platform::Rect(column.origin.x, half, column.width(), half));
     kind->setText(*kindName);
     kind->setTextColor(BKReceiptCaptionColor());
+    kind->setFont(platform::Font::fontWithNameSize(
+        std::string(BKLanguageFontName()),
+        kKindFontShare * static_cast<double>(BKUtility::sharedUtility().FontSize())));
 }
 
 std::shared_ptr<platform::View> BKMakeReceiptHeader(platform::Rect viewFrame, platform::Rect labelFrame,

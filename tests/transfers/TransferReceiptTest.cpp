@@ -17,6 +17,7 @@
 #include "platform/view/TextField.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/RecordingShareSheets.h"
+#include "testing/ViewTreeDump.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXStyledAlertView.h"
@@ -354,6 +355,14 @@ TEST_F(TabletTransferReceiptTest, RowsAreTallerAndTheSheetShowsInAPopover) {
     ASSERT_TRUE(receipt->sharingPopover());
     EXPECT_EQ(receipt->sharingPopover()->contentViewController(), sheets.last());
     EXPECT_FALSE(receipt->presentedViewController());
+}
+
+// Header, rows of 80 points with doubled value bands, and the footer's tiles with the middle title
+// raised.
+TEST_F(TabletTransferReceiptTest, Layout) {
+    auto receipt = makeReceipt();
+    push(receipt);
+    testing_support::expectViewTreeMatches(*receipt->view(), "transfer_receipt_tablet");
 }
 
 } // namespace
