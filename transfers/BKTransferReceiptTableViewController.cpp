@@ -126,8 +126,11 @@ BKTransferReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::T
         caption->setText(BKLocalizedString(captionKey));
         caption->setTextColor(BKReceiptCaptionColor());
     }
-    if (auto field = cell->textValue())
+    if (auto field = cell->textValue()) {
         field->setText(std::move(value));
+        // A long owner's name shrinks to fit rather than lose its end.
+        field->setAdjustsFontSizeToFitWidth(row == kOwnerRow);
+    }
     if (row == kSourceRow || row == kDestinationRow) {
         const bool source = row == kSourceRow;
         const int kind = source ? srcTransferType_ : destTransferType_;

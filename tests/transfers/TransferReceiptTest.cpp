@@ -185,6 +185,17 @@ TEST_F(TransferReceiptTest, AnEmptyOrUnsetOwnerShowsADash) {
     }
 }
 
+TEST_F(TransferReceiptTest, OnlyTheOwnersNameShrinksToFit) {
+    auto receipt = makeReceipt();
+    push(receipt);
+    auto table = receipt->tableView();
+    for (int row = 0; row < Receipt::kRowCount; ++row) {
+        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, row}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->textValue()->adjustsFontSizeToFitWidth(), row == Receipt::kOwnerRow) << row;
+    }
+}
+
 TEST_F(TransferReceiptTest, TheAmountRowFollowsTheSourceAccountsCurrency) {
     auto rial = makeReceipt();
     push(rial);
