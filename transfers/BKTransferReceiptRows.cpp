@@ -95,7 +95,7 @@ BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view sou
 std::string BKTransferReceiptTimeOf(platform::Date now) {
     const auto local = platform::gregorianComponents(now);
     const auto persian =
-        VXCalendar::GregorianToPersianWithYearAndMonthAndDay(local.year, local.month, local.day);
+        VXCalendar::GregorianToPersian(VXDateRecord{local.year, local.month, local.day, 0, 0});
     char text[64];
     std::snprintf(text, sizeof text, "%i/%i/%i %d:%d", persian.year, persian.month, persian.day, local.hour,
                   local.minute);

@@ -179,23 +179,23 @@ std::shared_ptr<platform::View>
 BKTransferReceiptTableViewController::tableViewViewForFooterInSection(platform::TableView&, int section) {
     if (section != 0)
         return nullptr;
-    const auto self = weakSelf();
-    const auto run = [self](void (BKTransferReceiptTableViewController::*action)()) {
+    // The tiles live in the screen's table: they reach the screen weakly.
+    const auto onScreen = [self = weakSelf()](void (*action)(BKTransferReceiptTableViewController&)) {
         return [self, action] {
             if (auto screen = self.lock())
-                ((*screen).*action)();
+                action(*screen);
         };
     };
-    return BKMakeActionTileFooter(view()->bounds().width(),
-                                  {BKActionTile{"share.png", "APPLICATION_UI_SHARE",
-                                                [self] {
-                                                    if (auto screen = self.lock())
-                                                        screen->btn_share();
-                                                }},
-                                   BKActionTile{"sms.png", "APPLICATION_UI_SMS",
-                                                run(&BKTransferReceiptTableViewController::btn_sms), true},
-                                   BKActionTile{"save.png", "APPLICATION_UI_SAVE",
-                                                run(&BKTransferReceiptTableViewController::btn_save)}});
+    return BKMakeActionTileFooter(
+        view()->bounds().width(),
+        {BKActionTile{"share.png", "APPLICATION_UI_SHARE",
+                      onScreen([](BKTransferReceiptTableViewController& screen) { screen.btn_share(); }),
+                      false},
+         BKActionTile{"sms.png", "APPLICATION_UI_SMS",
+                      onScreen([](BKTransferReceiptTableViewController& screen) { screen.btn_sms(); }), true},
+         BKActionTile{"save.png", "APPLICATION_UI_SAVE",
+                      onScreen([](BKTransferReceiptTableViewController& screen) { screen.btn_save(); }),
+                      false}});
 }
 
 // --- Actions ----------------------------------------------------------------------------------------

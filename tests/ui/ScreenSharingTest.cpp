@@ -161,9 +161,9 @@ protected:
 TEST_P(ActionTileFooterTest, ThreeTilesCentredOnTheBottomEdgeAtFifthsAndHalf) {
     std::vector<int> taps;
     const auto footer = BKMakeActionTileFooter(
-        300, {BKActionTile{"share.png", "APPLICATION_UI_SHARE", [&] { taps.push_back(1); }},
+        300, {BKActionTile{"share.png", "APPLICATION_UI_SHARE", [&] { taps.push_back(1); }, false},
               BKActionTile{"sms.png", "APPLICATION_UI_SMS", [&] { taps.push_back(2); }, true},
-              BKActionTile{"save.png", "APPLICATION_UI_SAVE", [&] { taps.push_back(3); }}});
+              BKActionTile{"save.png", "APPLICATION_UI_SAVE", [&] { taps.push_back(3); }, false}});
     EXPECT_EQ(footer->frame(), Rect(0, 0, 300, 80));
     ASSERT_EQ(footer->subviews().size(), 3u);
     const double centres[] = {60, 150, 240};
