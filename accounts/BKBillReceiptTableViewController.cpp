@@ -7,6 +7,7 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "ui/BKReceiptLook.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -14,23 +15,13 @@
 
 namespace {
 
-const std::string kReceiptCellIdentifier = "receiptDataCell";
-
 constexpr double kPhoneRowHeight = 40;
 constexpr double kTabletRowHeight = 80;
 constexpr double kFirstHeaderHeight = 50;
 // Any height above zero keeps the table from putting its own default gap there.
 constexpr double kOtherHeaderHeight = 0.01;
 constexpr double kFooterHeight = 7;
-constexpr int kHeaderLineCount = 2;
 constexpr double kHeaderFontGrowth = 3;
-// From this font size on, values on a phone are held at kPhoneLargeValueFontSize to fit the row.
-constexpr std::int64_t kPhoneLargeFontSize = 18;
-constexpr double kPhoneLargeValueFontSize = 17;
-
-constexpr double kCellMargin = 10;
-constexpr double kCaptionShare = 0.35;
-constexpr double kPhoneValueHeight = 30;
 
 constexpr std::array<std::string_view, BKBillReceiptTableViewController::kRowCount> kCaptionKeys = {
     "APPLICATION_UI_DESC", "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_DATE"};
@@ -43,40 +34,11 @@ platform::ColorRef designedCaptionColor() {
     return platform::Color::black();
 }
 
-platform::ColorRef quietCaptionColor() {
-    return platform::Color::rgb255(100, 100, 100);
-}
-
-// The receipt row as the storyboard's prototype lays it out: the caption on the reading side, the
-// value beside it on a light blue band (twice as high on a tablet). The value is shown, never edited.
+// Every value of the statement, the long ones too, is held to fit the row on a phone.
 std::shared_ptr<BKTextFieldCell> makeReceiptCell(double width) {
-    const bool tablet = isTablet();
-    const double rowHeight = tablet ? kTabletRowHeight : kPhoneRowHeight;
-    const double valueHeight = tablet ? 2 * kPhoneValueHeight : kPhoneValueHeight;
-    auto cell =
-        platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, kReceiptCellIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    const double inner = width - 3 * kCellMargin;
-    const double captionWidth = inner * kCaptionShare;
-    const double valueWidth = inner - captionWidth;
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double captionX = english ? kCellMargin : width - kCellMargin - captionWidth;
-    const double valueX = english ? 2 * kCellMargin + captionWidth : kCellMargin;
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, rowHeight));
-    auto value = platform::View::make<platform::TextField>(
-        platform::Rect(valueX, (rowHeight - valueHeight) / 2, valueWidth, valueHeight));
-    value->setUserInteractionEnabled(false);
-    value->setBackgroundColor(platform::Color::rgb255(232, 243, 255));
-    cell->contentView()->addSubview(caption);
-    cell->contentView()->addSubview(value);
-    cell->setCustomTextLabel(caption);
-    cell->setTextValue(value);
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->awakeFromNib();
-    if (!tablet && BKUtility::sharedUtility().FontSize() >= kPhoneLargeFontSize)
-        value->setFont(
-            platform::Font::fontWithNameSize(std::string(BKLanguageFontName()), kPhoneLargeValueFontSize));
+    auto cell = BKMakeReceiptCell(width, isTablet() ? kTabletRowHeight : kPhoneRowHeight,
+                                  BKReceiptCellParts::CaptionAndValue);
+    BKFitReceiptValueFont(*cell);
     return cell;
 }
 
@@ -95,7 +57,8 @@ void BKBillReceiptTableViewController::viewDidLoad() {
     auto table = tableView();
     table->setScrollEnabled(true);
     const double width = table->bounds().width();
-    table->registerCellFactory(kReceiptCellIdentifier, [width] { return makeReceiptCell(width); });
+    table->registerCellFactory(std::string(kBKReceiptCellIdentifier),
+                               [width] { return makeReceiptCell(width); });
 }
 
 void BKBillReceiptTableViewController::menuAnimated(bool opening) {
@@ -127,10 +90,10 @@ std::shared_ptr<platform::TableViewCell>
 BKBillReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                  platform::IndexPath indexPath) {
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView.dequeueReusableCellWithIdentifier(kReceiptCellIdentifier));
+        tableView.dequeueReusableCellWithIdentifier(std::string(kBKReceiptCellIdentifier)));
     if (!cell || indexPath.row < 0 || indexPath.row >= kRowCount)
         return cell;
-    const auto captionColor = indexPath.row == kAmountRow ? designedCaptionColor() : quietCaptionColor();
+    const auto captionColor = indexPath.row == kAmountRow ? designedCaptionColor() : BKReceiptCaptionColor();
     if (auto caption = cell->customTextLabel()) {
         caption->setText(BKLocalizedString(kCaptionKeys[static_cast<std::size_t>(indexPath.row)]));
         caption->setTextColor(captionColor);
@@ -164,16 +127,7 @@ BKBillReceiptTableViewController::tableViewViewForHeaderInSection(platform::Tabl
     if (section != 0)
         return nullptr;
     const platform::Rect frame(0, 0, tableView.bounds().width(), kFirstHeaderHeight);
-    auto header = platform::View::make<platform::View>(frame);
-    auto label = platform::View::make<platform::Label>(frame);
-    label->setNumberOfLines(kHeaderLineCount);
-    label->setTextAlignment(platform::TextAlignment::Center);
-    label->setTextColor(platform::Color::rgb255(83, 83, 83));
-    label->setBackgroundColor(platform::Color::clear());
-    label->setFont(platform::Font::fontWithNameSize(
-        std::string(BKLanguageFontName()),
-        static_cast<double>(BKUtility::sharedUtility().FontSize()) + kHeaderFontGrowth));
-    label->setText(titleDesc_);
-    header->addSubview(label);
-    return header;
+    return BKMakeReceiptHeader(frame, frame, titleDesc_,
+                               static_cast<double>(BKUtility::sharedUtility().FontSize()) +
+                                   kHeaderFontGrowth);
 }

@@ -124,6 +124,9 @@ std::vector<Picture> pictures() {
         // Brand images of the welcome screens and the mobile operators' marks.
         {"rovanta.png", 120, 120, 2, FileType::PNG, drawRovantaMark},
         {"quorbel.png", 120, 120, 2, FileType::PNG, drawQuorbelMark},
+        // The bank's logo in receipt rows, named by its card prefix; every card the bank issues
+        // begins with it.
+        {"604555.png", kRowIconSide, kRowIconSide, 2, FileType::PNG, drawBankRowLogo},
         mobileOperator("mci.png", "MCI", {0, 138, 200, false}),
         mobileOperator("talia.png", "Talia", {226, 118, 38, false}),
         mobileOperator("irancell.png", "Irancell", {250, 202, 48, true}),

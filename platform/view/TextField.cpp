@@ -58,6 +58,16 @@ void TextField::setFont(Font font) {
     setNeedsDisplay();
 }
 
+void TextField::setAdjustsFontSizeToFitWidth(bool on) {
+    adjustsFontSize_ = on;
+    setNeedsDisplay();
+}
+
+void TextField::setMinimumFontSize(double size) {
+    minimumFontSize_ = size;
+    setNeedsDisplay();
+}
+
 void TextField::setTextColor(ColorRef color) {
     textColor_ = std::move(color);
     setNeedsDisplay();

@@ -82,6 +82,12 @@ public:
     void setSecureTextEntry(bool secure);
     bool clearsOnBeginEditing() const { return clearsOnBeginEditing_; }
     void setClearsOnBeginEditing(bool clears) { clearsOnBeginEditing_ = clears; }
+    // When on, text too wide for the field is drawn smaller, down to minimumFontSize (half the font's
+    // size when that is 0), while the field is not being edited.
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
+    void setAdjustsFontSizeToFitWidth(bool on);
+    double minimumFontSize() const { return minimumFontSize_; }
+    void setMinimumFontSize(double size);
     TextBorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(TextBorderStyle style);
     ContentVerticalAlignment contentVerticalAlignment() const { return verticalAlignment_; }
@@ -166,6 +172,8 @@ private:
     TextAlignment alignment_ = TextAlignment::Left;
     bool secure_ = false;
     bool clearsOnBeginEditing_ = false;
+    bool adjustsFontSize_ = false;
+    double minimumFontSize_ = 0;
     TextBorderStyle borderStyle_ = TextBorderStyle::None;
     ContentVerticalAlignment verticalAlignment_ = ContentVerticalAlignment::Center;
     KeyboardType keyboardType_ = KeyboardType::Default;

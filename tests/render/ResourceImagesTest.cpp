@@ -63,6 +63,7 @@ constexpr DrawnImage kDrawnImages[] = {
     {"language.png", kRowIcon, kRowIcon},
     {"passcode.png", kRowIcon, kRowIcon},
     {"roundplus.png", kRowIcon, kRowIcon},
+    {"604555.png", kRowIcon, kRowIcon},
     {"silent.png", kRowIcon, kRowIcon},
     {"barcode.png", 30, 20},
     {"rovanta.png", kBrand, kBrand},

@@ -4,6 +4,7 @@
 #include "platform/render/ViewTreeRenderer.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/Label.h"
+#include "platform/view/TextField.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,26 @@ TEST_F(ViewTreeRecordingTest, LabelRecordsItsTextWithItsStyleAndShadow) {
     EXPECT_EQ(describeDisplayCommand(*texts.front()),
               "text \"سلام\" rect(0 0 200 30) BHoma 15 rgba(0 0 0 1) right lines 1 shrink 0.5 middle");
     EXPECT_EQ(list.all<display::SetShadow>().size(), 1u);
+}
+
+// A field that fits its text to its width shrinks it down to its minimum size (half the font without
+// one), never while it is being edited.
+TEST_F(ViewTreeRecordingTest, AFieldThatFitsItsTextRecordsHowFarItMayShrink) {
+    auto field = View::make<TextField>(Rect(0, 0, 200, 30));
+    field->setText("Reza");
+    field->setFont(Font::fontWithNameSize("Helvetica", 16));
+    const auto shrink = [&] {
+        const DisplayList list = renderViewTree(*root);
+        const auto texts = list.all<display::DrawText>();
+        EXPECT_EQ(texts.size(), 1u);
+        return texts.empty() ? std::string() : describeDisplayCommand(*texts.front());
+    };
+    root->addSubview(field);
+    EXPECT_EQ(shrink().find("shrink"), std::string::npos);
+    field->setAdjustsFontSizeToFitWidth(true);
+    EXPECT_NE(shrink().find(" shrink 0.5 "), std::string::npos) << shrink();
+    field->setMinimumFontSize(12);
+    EXPECT_NE(shrink().find(" shrink 0.75 "), std::string::npos) << shrink();
 }
 
 TEST(RecorderTest, BlocksThatDrawNothingLeaveNothing) {

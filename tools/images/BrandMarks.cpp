@@ -59,4 +59,17 @@ void drawQuorbelMark(cairo_t* cr) {
     showCentredText(cr, "Quorbel", kSide / 2, kNameY, 20, kSide - 10);
 }
 
+void drawBankRowLogo(cairo_t* cr) {
+    constexpr double side = 30;
+    setBrandBlue(cr);
+    fillCircle(cr, side / 2, side / 2, side / 2);
+    // The bar logo's monogram (drawn for its 33-point disc), fitted to this one.
+    cairo_save(cr);
+    const double fit = side / 33;
+    cairo_scale(cr, fit, fit);
+    setWhite(cr);
+    drawMonogram(cr);
+    cairo_restore(cr);
+}
+
 } // namespace images

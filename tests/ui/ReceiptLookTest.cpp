@@ -1,0 +1,137 @@
+// The look the receipts share: the "receiptDataCell" row, its kind caption and logo, the value font
+// held on a phone, and the header.
+#include "core/BKUtility.h"
+#include "platform/media/Image.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/Label.h"
+#include "platform/view/TextField.h"
+#include "testing/TestEnvironment.h"
+#include "ui/BKReceiptLook.h"
+#include "ui/BKTextFieldCell.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Rect;
+
+bool isRgb255(const platform::ColorRef& color, int red, int green, int blue) {
+    return color && color->hasSameComponents(*platform::Color::rgb255(red, green, blue));
+}
+
+testing_support::TestEnvironment::Options onDevice(platform::DeviceProfile device) {
+    testing_support::TestEnvironment::Options options;
+    options.device = std::move(device);
+    return options;
+}
+
+struct LayoutCase {
+    const char* name;
+    int language;
+    bool tablet;
+    Rect caption;
+    Rect value;
+    Rect logo;
+};
+
+class ReceiptLookTest : public ::testing::TestWithParam<LayoutCase> {
+protected:
+    ReceiptLookTest()
+        : env(onDevice(GetParam().tablet ? platform::DeviceProfile::tablet()
+                                         : platform::DeviceProfile::phone())) {
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    testing_support::TestEnvironment env;
+};
+
+// The caption on the reading side, the value on its band beside it (twice as high on a tablet) and
+// the logo at the band's end away from where the value's text begins.
+TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBandsFarEnd) {
+    const double rowHeight = GetParam().tablet ? 80 : 44;
+    const auto cell = BKMakeReceiptCell(320, rowHeight, BKReceiptCellParts::WithKindAndLogo);
+    EXPECT_EQ(cell->reuseIdentifier(), "receiptDataCell");
+    const auto caption = cell->customTextLabel();
+    const auto value = cell->textValue();
+    const auto kind = cell->customTextLabel2();
+    const auto logo = cell->bankIconImageView();
+    ASSERT_TRUE(caption && value && kind && logo);
+    EXPECT_EQ(caption->frame(), GetParam().caption);
+    EXPECT_EQ(value->frame(), GetParam().value);
+    EXPECT_EQ(logo->frame(), GetParam().logo);
+    EXPECT_TRUE(isRgb255(value->backgroundColor(), 232, 243, 255));
+    EXPECT_FALSE(value->isUserInteractionEnabled());
+    EXPECT_TRUE(kind->isHidden());
+
+    const std::string name = "Card";
+    const auto image = platform::Image::named("604555.png");
+    BKShowReceiptKind(*cell, &name, image);
+    const Rect column = GetParam().caption;
+    EXPECT_EQ(caption->frame(), Rect(column.origin.x, 0, column.width(), rowHeight / 2));
+    EXPECT_EQ(kind->frame(), Rect(column.origin.x, rowHeight / 2, column.width(), rowHeight / 2));
+    EXPECT_FALSE(kind->isHidden());
+    EXPECT_EQ(kind->text(), "Card");
+    EXPECT_TRUE(isRgb255(kind->textColor(), 100, 100, 100));
+    EXPECT_EQ(logo->image(), image);
+
+    // A reused cell for a row without a kind gets its full-height caption back.
+    BKShowReceiptKind(*cell, nullptr, image);
+    EXPECT_EQ(caption->frame(), column);
+    EXPECT_TRUE(kind->isHidden());
+    EXPECT_FALSE(logo->image());
+
+    const auto plain = BKMakeReceiptCell(320, rowHeight, BKReceiptCellParts::CaptionAndValue);
+    EXPECT_FALSE(plain->customTextLabel2());
+    EXPECT_FALSE(plain->bankIconImageView());
+    BKShowReceiptKind(*plain, &name, image); // nothing to show it in
+    EXPECT_EQ(plain->customTextLabel()->frame(), column);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ReceiptLookTest,
+                         ::testing::Values(LayoutCase{"EnglishPhone", 1, false, Rect(10, 0, 101.5, 44),
+                                                      Rect(121.5, 7, 188.5, 30), Rect(283, 10, 24, 24)},
+                                           LayoutCase{"PersianPhone", 0, false, Rect(208.5, 0, 101.5, 44),
+                                                      Rect(10, 7, 188.5, 30), Rect(13, 10, 24, 24)},
+                                           LayoutCase{"EnglishTablet", 1, true, Rect(10, 0, 101.5, 80),
+                                                      Rect(121.5, 10, 188.5, 60), Rect(253, 13, 54, 54)}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct FontCase {
+    bool tablet;
+    std::int64_t fontSize;
+    double valueSize;
+};
+
+TEST(ReceiptValueFontTest, APhoneHoldsLargeValuesAt17Points) {
+    const FontCase cases[] = {
+        {false, 17, 17}, {false, 18, 17}, {false, 22, 17}, {false, 14, 14}, {true, 22, 22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fontSize) + (c.tablet ? " tablet" : " phone"));
+        testing_support::TestEnvironment env(
+            onDevice(c.tablet ? platform::DeviceProfile::tablet() : platform::DeviceProfile::phone()));
+        BKUtility::sharedUtility().setFontSize(c.fontSize);
+        const auto cell = BKMakeReceiptCell(320, 44, BKReceiptCellParts::CaptionAndValue);
+        BKFitReceiptValueFont(*cell);
+        EXPECT_EQ(cell->textValue()->font().pointSize, c.valueSize);
+    }
+}
+
+TEST(ReceiptHeaderTest, ACentredGreyTwoLineLabelOnAClearGround) {
+    testing_support::TestEnvironment env;
+    BKUtility::sharedUtility().setLanguage(0);
+    const auto header = BKMakeReceiptHeader(Rect(0, 0, 320, 80), Rect(0, 10, 320, 80), "رسید", 15);
+    EXPECT_EQ(header->frame(), Rect(0, 0, 320, 80));
+    ASSERT_EQ(header->subviews().size(), 1u);
+    const auto label = std::dynamic_pointer_cast<platform::Label>(header->subviews()[0]);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->frame(), Rect(0, 10, 320, 80));
+    EXPECT_EQ(label->text(), "رسید");
+    EXPECT_EQ(label->numberOfLines(), 2);
+    EXPECT_EQ(label->textAlignment(), platform::TextAlignment::Center);
+    EXPECT_TRUE(isRgb255(label->textColor(), 83, 83, 83));
+    EXPECT_EQ(label->font().name, "BHoma");
+    EXPECT_EQ(label->font().pointSize, 15);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/foundation/Date.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the transfer receipt shows and saves the numbers of each kind (0 card, 1 account, 2 IBAN,
+// 3 facility) and words its amount and time. Pure functions of their arguments.
+//
+// A number shorter than its kind expects (16 characters for a card, 13 for an account or facility
+// number) shows, saves and names its logo from the characters it has; nothing reads past its end.
+
+// The string-table key of the kind's name; nothing for a kind outside 0 to 3.
+std::optional<std::string_view> BKTransferKindNameKey(int kind);
+
+// A card as twelve asterisks, a blank and its characters 13 to 16 (counted from 1); an account or
+// facility number as nine asterisks, a blank and its characters 10 to 13; anything else unchanged.
+std::string BKTransferNumberShown(int kind, std::string_view number);
+
+// The image name of the row's logo: a card's first six characters with ".png", the bank's own
+// "604555.png" for an account or facility; nothing for an IBAN, another kind or an empty card number.
+std::optional<std::string> BKTransferLogoName(int kind, std::string_view number);
+
+// What saving the number stores: a card or account unchanged; an IBAN without its first two
+// characters ("IR") grouped by four with blanks; a facility number grouped by four with blanks.
+// Nothing for a kind outside 0 to 3.
+std::optional<std::string> BKTransferSavedNumber(int kind, std::string_view number);
+
+struct BKTransferAmountRow {
+    std::string captionKey;
+    std::string value;
+};
+
+// The amount row. From an account of rials (its characters 11 and 12 are "00") an amount of digits
+// alone is grouped by thousands; from an account of another currency the caption names the amount
+// in that currency; from a card, another kind, or an account number too short to hold its currency
+// code, the amount stands as given.
+BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view source, std::string_view amount);
+
+// The time row of a transfer made now: the local date of `now` in the Persian calendar and the hour
+// and minute, "Y/M/D H:M" without leading zeros.
+std::string BKTransferReceiptTimeOf(platform::Date now);

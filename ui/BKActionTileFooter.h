@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class View;
+} // namespace platform
+
+// One action of a receipt's footer: a round VXButton tile with an image and a title.
+struct BKActionTile {
+    std::string imageName;
+    // Localised when the footer is made.
+    std::string titleKey;
+    // Run on touch-up-inside.
+    std::function<void()> action;
+    // On a tablet the title stands 20 points higher in twice its height (for the middle tile, whose
+    // title would otherwise meet the row of values above the footer).
+    bool tallTitleOnTablet = false;
+};
+
+// Tiles 100 wide and 120 high.
+inline constexpr double kBKActionTileWidth = 100;
+inline constexpr double kBKActionTileHeight = 120;
+// The footer view's height; the tiles' centres stand on its bottom edge.
+inline constexpr double kBKActionTileFooterHeight = 80;
+
+// The footer of the receipts: a view `width` wide and 80 high with three tiles, their centres at one
+// fifth, one half and four fifths of the width and at the footer's height. Each tile's image well
+// takes the menu colour; its title the language font at the settings' size, the font colour and two
+// lines, in a label 40 wider (20 to each side) and 30 higher than the tile's own; its tag is 1.
+std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<BKActionTile, 3> tiles);

@@ -1,0 +1,137 @@
+#include "ui/BKReceiptLook.h"
+
+#include "core/BKUtility.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/Label.h"
+#include "platform/view/TextField.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+constexpr double kCellMargin = 10;
+constexpr double kCaptionShare = 0.35;
+constexpr double kPhoneValueHeight = 30;
+constexpr double kLogoInset = 3;
+// The kind's name is a note under its caption, a little smaller.
+constexpr double kKindFontShare = 0.8;
+constexpr int kHeaderLineCount = 2;
+// From this font size on, values on a phone are held at kPhoneLargeValueFontSize to fit the row.
+constexpr std::int64_t kPhoneLargeFontSize = 18;
+constexpr double kPhoneLargeValueFontSize = 17;
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+bool english() {
+    return BKUtility::sharedUtility().Language() == 1;
+}
+
+// The caption column of a cell `width` wide.
+platform::Rect captionColumn(double width, double rowHeight) {
+    const double captionWidth = (width - 3 * kCellMargin) * kCaptionShare;
+    const double x = english() ? kCellMargin : width - kCellMargin - captionWidth;
+    return platform::Rect(x, 0, captionWidth, rowHeight);
+}
+
+} // namespace
+
+platform::ColorRef BKReceiptCaptionColor() {
+    return platform::Color::rgb255(100, 100, 100);
+}
+
+platform::ColorRef BKReceiptValueBackgroundColor() {
+    return platform::Color::rgb255(232, 243, 255);
+}
+
+platform::ColorRef BKReceiptHeaderTextColor() {
+    return platform::Color::rgb255(83, 83, 83);
+}
+
+std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts) {
+    const double valueHeight = isTablet() ? 2 * kPhoneValueHeight : kPhoneValueHeight;
+    auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default,
+                                                      std::string(kBKReceiptCellIdentifier));
+    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    const platform::Rect column = captionColumn(width, rowHeight);
+    const double valueWidth = width - 3 * kCellMargin - column.width();
+    const double valueX = english() ? 2 * kCellMargin + column.width() : kCellMargin;
+    auto caption = platform::View::make<platform::Label>(column);
+    auto value = platform::View::make<platform::TextField>(
+        platform::Rect(valueX, (rowHeight - valueHeight) / 2, valueWidth, valueHeight));
+    value->setUserInteractionEnabled(false);
+    value->setBackgroundColor(BKReceiptValueBackgroundColor());
+    cell->contentView()->addSubview(caption);
+    cell->contentView()->addSubview(value);
+    cell->setCustomTextLabel(caption);
+    cell->setTextValue(value);
+    if (parts == BKReceiptCellParts::WithKindAndLogo) {
+        auto kind = platform::View::make<platform::Label>(column);
+        kind->setHidden(true);
+        cell->contentView()->addSubview(kind);
+        cell->setCustomTextLabel2(kind);
+        // The logo stands at the end of the band away from where the value's text begins.
+        const double side = valueHeight - 2 * kLogoInset;
+        const double logoX = english() ? valueX + valueWidth - kLogoInset - side : valueX + kLogoInset;
+        auto logo = platform::View::make<platform::ImageView>(
+            platform::Rect(logoX, (rowHeight - side) / 2, side, side));
+        logo->setContentMode(platform::ContentMode::ScaleAspectFit);
+        cell->contentView()->addSubview(logo);
+        cell->setBankIconImageView(logo);
+    }
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->awakeFromNib();
+    return cell;
+}
+
+void BKFitReceiptValueFont(BKTextFieldCell& cell) {
+    auto value = cell.textValue();
+    if (!value)
+        return;
+    if (!isTablet() && BKUtility::sharedUtility().FontSize() >= kPhoneLargeFontSize)
+        value->setFont(
+            platform::Font::fontWithNameSize(std::string(BKLanguageFontName()), kPhoneLargeValueFontSize));
+    else
+        value->setFont(BKLanguageFont());
+}
+
+void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
+                       const std::shared_ptr<platform::Image>& logo) {
+    auto caption = cell.customTextLabel();
+    auto kind = cell.customTextLabel2();
+    if (auto icon = cell.bankIconImageView())
+        icon->setImage(kindName ? logo : nullptr);
+    if (!caption || !kind)
+        return;
+    const platform::Rect column = captionColumn(cell.bounds().width(), cell.bounds().height());
+    kind->setHidden(kindName == nullptr);
+    if (!kindName) {
+        caption->setFrame(column);
+        kind->setText({});
+        return;
+    }
+    const double half = column.height() / 2;
+    caption->setFrame(platform::Rect(column.origin.x, 0, column.width(), half));
+    kind->setFrame(platform::Rect(column.origin.x, half, column.width(), half));
+    kind->setText(*kindName);
+    kind->setTextColor(BKReceiptCaptionColor());
+    kind->setFont(platform::Font::fontWithNameSize(
+        std::string(BKLanguageFontName()),
+        kKindFontShare * static_cast<double>(BKUtility::sharedUtility().FontSize())));
+}
+
+std::shared_ptr<platform::View> BKMakeReceiptHeader(platform::Rect viewFrame, platform::Rect labelFrame,
+                                                    std::string text, double fontSize) {
+    auto header = platform::View::make<platform::View>(viewFrame);
+    auto label = platform::View::make<platform::Label>(labelFrame);
+    label->setNumberOfLines(kHeaderLineCount);
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setTextColor(BKReceiptHeaderTextColor());
+    label->setBackgroundColor(platform::Color::clear());
+    label->setFont(platform::Font::fontWithNameSize(std::string(BKLanguageFontName()), fontSize));
+    label->setText(std::move(text));
+    header->addSubview(label);
+    return header;
+}

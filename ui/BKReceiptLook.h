@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/view/Color.h"
+#include "platform/view/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Image;
+class View;
+} // namespace platform
+
+class BKTextFieldCell;
+
+// The look every receipt shares (the statement receipt, the transfer receipt and the receipts built
+// on them): rows of the prototype "receiptDataCell" with quiet grey captions beside values on a light
+// blue band, and a centred grey header text above the first section.
+
+inline constexpr std::string_view kBKReceiptCellIdentifier = "receiptDataCell";
+
+// RGB (100, 100, 100): captions and the kind names under them.
+platform::ColorRef BKReceiptCaptionColor();
+// RGB (232, 243, 255): the band behind every value.
+platform::ColorRef BKReceiptValueBackgroundColor();
+// RGB (83, 83, 83): the header text.
+platform::ColorRef BKReceiptHeaderTextColor();
+
+// The rows a receipt's cells are made for.
+enum class BKReceiptCellParts {
+    // A caption and a value.
+    CaptionAndValue,
+    // Also a second caption (the kind of the number shown) and a logo, for rows that show a card,
+    // account or IBAN; see BKShowReceiptKind.
+    WithKindAndLogo,
+};
+
+// A row `rowHeight` high of a table `width` wide: the caption on the reading side (left in English,
+// right in Persian), the value beside it on its band (twice as high on a tablet). The value is shown,
+// never edited. The cell's views take the language font and alignment at the settings' size.
+std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts);
+
+// On a phone, from font size 18 on, the value is held at 17 points of the language font so that a
+// long number fits; otherwise it keeps the settings' size. Safe on a reused cell.
+void BKFitReceiptValueFont(BKTextFieldCell& cell);
+
+// Shows `kindName` under the caption and `logo` at the far end of the value band, or, with no kind
+// name, the caption over the row's full height without either. For cells made WithKindAndLogo;
+// does nothing to the parts a cell lacks.
+void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
+                       const std::shared_ptr<platform::Image>& logo);
+
+// The header above the first section: a view of `viewFrame` holding a centred two-line label of
+// `labelFrame` in the header colour, the language font at `fontSize`, on a clear background.
+std::shared_ptr<platform::View> BKMakeReceiptHeader(platform::Rect viewFrame, platform::Rect labelFrame,
+                                                    std::string text, double fontSize);
