@@ -219,6 +219,13 @@ TEST_F(TransferToOtherFormTest, TheAmountIsShownGroupedAndSentAsBareDigits) {
     EXPECT_EQ(amountField->text(), "123,456");
     EXPECT_EQ(screen->amount(), "123456");
     typeAmount(*screen, "7");
+    // Opening the drop-down menu closes the keyboard, as does a tap on the table.
+    screen->menuAnimated(true);
+    EXPECT_FALSE(amountField->isFirstResponder());
+    driver.tap(amountField);
+    ASSERT_TRUE(amountField->isFirstResponder());
+    tapAccountRow(*screen);
+    EXPECT_FALSE(amountField->isFirstResponder());
 
     network->expect(inquiryRequest(kRial, "1234567"), ScriptedReply::ok("tn11tn.dest.unknown"));
     tapSend(*screen);
