@@ -8,9 +8,10 @@
 
 #include <string>
 
-void BKSavedEntryList::fieldWillBeginEditing(
+bool BKSavedEntryList::fieldWillBeginEditing(
     platform::ViewController& form, platform::TextField& field, const BKSavedEntryKind* offered,
     const std::shared_ptr<BKSearchTableViewControllerDelegate>& delegate) {
+    bool presented = false;
     if (offered && !leavingSearchTable_ && !searchIsShown_) {
         auto storyboard = BKStoryboardOf(form);
         auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(
@@ -25,7 +26,9 @@ void BKSavedEntryList::fieldWillBeginEditing(
             form.presentViewController(platform::NavigationController::initWithRootViewController(list),
                                        true);
             searchIsShown_ = true;
+            presented = true;
         }
     }
     leavingSearchTable_ = false;
+    return presented;
 }

@@ -31,8 +31,8 @@ public:
     // A field of `form` is about to be edited. When it offers saved entries (`offered`) and neither flag
     // is set, the list ("searchTableViewController" of the form's storyboard) is given the field, the
     // kind and `delegate`, wrapped in a new navigation controller and presented over the form. In every
-    // case leavingSearchTable is cleared.
-    void fieldWillBeginEditing(platform::ViewController& form, platform::TextField& field,
+    // case leavingSearchTable is cleared. True when the list was presented.
+    bool fieldWillBeginEditing(platform::ViewController& form, platform::TextField& field,
                                const BKSavedEntryKind* offered,
                                const std::shared_ptr<BKSearchTableViewControllerDelegate>& delegate);
     void formDidAppear() { searchIsShown_ = false; }
