@@ -1,28 +1,21 @@
 #include "accounts/BKAccountPasswordFormViewController.h"
 
-#include "accounts/BKAccountManagementViewController.h"
-#include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
-#include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "ui/BKAccountChoice.h"
 #include "ui/BKFormTable.h"
-#include "ui/BKTheme.h"
 
 #include <array>
-#include <vector>
 
 namespace {
 
 constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
-constexpr std::int32_t kPickerMode = 0;
 
 constexpr std::array<BKFormRow, 1> kFieldRows = {{
     {BKAccountPasswordFormViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
@@ -34,10 +27,6 @@ constexpr std::array<BKFormRow, 1> kFieldRows = {{
 
 BKAccountPasswordFormViewController::BKAccountPasswordFormViewController()
     : BKFormTableViewController(kFieldRows, kSendSection, "balanceCell") {}
-
-std::shared_ptr<BKAccountPasswordFormViewController> BKAccountPasswordFormViewController::self() {
-    return std::static_pointer_cast<BKAccountPasswordFormViewController>(shared_from_this());
-}
 
 std::string BKAccountPasswordFormViewController::passwordCellIdentifier() const {
     return "balanceCell";
@@ -59,35 +48,12 @@ void BKAccountPasswordFormViewController::menuAnimated(bool opening) {
 // --- Account, checks and sending ---------------------------------------------------------------------
 
 void BKAccountPasswordFormViewController::chooseAccount() {
-    std::vector<std::shared_ptr<::Account>> accounts;
-    for (const auto& row : loadAccountCounts()) {
-        if (auto account = std::dynamic_pointer_cast<::Account>(row))
-            accounts.push_back(std::move(account));
-    }
-    if (accounts.empty()) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NOACCOUNT"),
-                       "APPLICATION_UI_OK");
+    auto account = BKChooseAccount(*this, BKSingleAccount::ChosenAtOnce);
+    if (!account)
         return;
-    }
-    if (accounts.size() == 1) {
-        selectedAccount_ = accounts.front();
-        if (auto cell = tableView()->cellForRowAtIndexPath({kAccountSection, 0}))
-            styleAccountRow(*cell);
-        return;
-    }
-    openAccountPicker();
-}
-
-void BKAccountPasswordFormViewController::openAccountPicker() {
-    auto made = BKInstantiateLanguageScreen("accountmanagementViewController");
-    auto navigation = navigationController();
-    if (!made || !navigation)
-        return;
-    if (auto picker = std::dynamic_pointer_cast<BKAccountManagementViewController>(made)) {
-        picker->setDelegate(std::static_pointer_cast<BKAccountManagementViewControllerDelegate>(self()));
-        picker->setAccountManagementType(kPickerMode);
-    }
-    navigation->pushViewController(made, true);
+    selectedAccount_ = std::move(account);
+    if (auto cell = tableView()->cellForRowAtIndexPath({kAccountSection, 0}))
+        styleAccountRow(*cell);
 }
 
 void BKAccountPasswordFormViewController::accountManagementViewControllerDidSelectedAccount(
@@ -133,15 +99,8 @@ int BKAccountPasswordFormViewController::ownRowCount(int section) const {
 void BKAccountPasswordFormViewController::styleAccountRow(platform::TableViewCell& cell) const {
     // The row shares its prototype with the send row, so every styled property is set again here.
     cell.setBackgroundColor(nullptr);
-    auto& label = *cell.textLabel();
-    label.setFont(BKLanguageFont());
-    label.setTextAlignment(BKLanguageTextAlignment());
-    label.setTextColor(platform::Color::black());
-    label.setText(selectedAccount_
-                      ? platform::formatTemplate("%@ (%@)", {BKAccountKindName(selectedAccount_->name()),
-                                                             selectedAccount_->accountnumber()})
-                      : BKLocalizedString("APPLICATION_UI_SELECTACCOUNT"));
-    cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+    cell.textLabel()->setTextColor(platform::Color::black());
+    BKStyleAccountRow(cell, selectedAccount_.get());
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -87,9 +87,7 @@ protected:
     void ownRowSelected(platform::TableView& tableView, platform::IndexPath indexPath) override;
 
 private:
-    std::shared_ptr<BKAccountPasswordFormViewController> self();
     void styleAccountRow(platform::TableViewCell& cell) const;
-    void openAccountPicker();
 
     std::shared_ptr<::Account> selectedAccount_;
 };

@@ -13,7 +13,6 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
@@ -90,7 +89,7 @@ void BKAccountPasswordWithCardViewController::viewWillAppear(bool animated) {
 
 void BKAccountPasswordWithCardViewController::viewDidAppear(bool animated) {
     BKFormTableViewController::viewDidAppear(animated);
-    searchIsShown_ = false;
+    savedEntries_.formDidAppear();
 }
 
 void BKAccountPasswordWithCardViewController::showFirstRunBars() {
@@ -184,7 +183,7 @@ void BKAccountPasswordWithCardViewController::searchTableViewControllerWithStrin
         form().setValue(kCardNumberTag, withoutSeparators(value));
     else
         form().setValue(kAccountNumberTag, value);
-    leavingSearchTable_ = true;
+    savedEntries_.valueReturned();
 }
 
 // --- Table -------------------------------------------------------------------------------------------
@@ -244,30 +243,16 @@ std::shared_ptr<platform::TextField> BKAccountPasswordWithCardViewController::fi
     return cell ? cell->textValue() : nullptr;
 }
 
-void BKAccountPasswordWithCardViewController::openSearchList(platform::TextField& field, bool forCard) {
-    auto storyboard = BKStoryboardOf(*this);
-    auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier(
-                         std::string(BKSearchTableViewController::kStoryboardIdentifier))
-                   : nullptr);
-    if (!list)
-        return;
-    list->setTextField(std::static_pointer_cast<platform::TextField>(field.shared_from_this()));
-    list->setDelegate(self());
-    list->setAutocompleteType(forCard ? BKSearchTableViewController::kTypeCard
-                                      : BKSearchTableViewController::kTypeAccount);
-    isCard_ = forCard;
-    presentViewController(platform::NavigationController::initWithRootViewController(list), true);
-    searchIsShown_ = true;
-}
-
 bool BKAccountPasswordWithCardViewController::textFieldShouldBeginEditing(platform::TextField& field) {
     if (initialSettings_)
         return true;
-    const bool searchable = field.tag() == kCardNumberTag || field.tag() == kAccountNumberTag;
-    if (searchable && !leavingSearchTable_ && !searchIsShown_)
-        openSearchList(field, field.tag() == kCardNumberTag);
-    leavingSearchTable_ = false;
+    const bool forCard = field.tag() == kCardNumberTag;
+    const bool searchable = forCard || field.tag() == kAccountNumberTag;
+    const BKSavedEntryKind kind{
+        forCard ? BKSearchTableViewController::kTypeCard : BKSearchTableViewController::kTypeAccount, 0};
+    // The list's value goes to the field it was opened for.
+    if (savedEntries_.fieldWillBeginEditing(*this, field, searchable ? &kind : nullptr, self()))
+        isCard_ = forCard;
     BKUtility::sharedUtility().playSound();
     return true;
 }

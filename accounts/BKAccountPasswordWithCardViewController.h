@@ -5,6 +5,7 @@
 #include "platform/view/TextField.h"
 #include "ui/BKCardPasswordScreen.h"
 #include "ui/BKFormTableViewController.h"
+#include "ui/BKSavedEntryList.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
 
 #include <cstddef>
@@ -70,8 +71,8 @@ public:
     // Whether the open search list serves the card field; whether it has been shown and the screen has
     // not appeared since; whether a value has just come back from it.
     bool isCard() const { return isCard_; }
-    bool searchIsShown() const { return searchIsShown_; }
-    bool leavingSearchTable() const { return leavingSearchTable_; }
+    bool searchIsShown() const { return savedEntries_.searchIsShown(); }
+    bool leavingSearchTable() const { return savedEntries_.leavingSearchTable(); }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -120,13 +121,11 @@ private:
     std::shared_ptr<BKAccountPasswordWithCardViewController> self();
     std::shared_ptr<platform::TableViewCell> accountRow(platform::TableView& tableView);
     void showFirstRunBars();
-    void openSearchList(platform::TextField& field, bool forCard);
 
     std::shared_ptr<::Account> account_;
     std::string accNo_;
     bool initialSettings_ = false;
     std::shared_ptr<BKGetAccountPasswordService> getAccountPasswordService_;
     bool isCard_ = false;
-    bool searchIsShown_ = false;
-    bool leavingSearchTable_ = false;
+    BKSavedEntryList savedEntries_;
 };

@@ -34,7 +34,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
     {"atmTicketViewController", "atmTicketViewController"},
     {"toaccountViewController", "toaccountViewController"},
-    {"transfertootherViewController", "transfertootherViewController"},
     {"payatransferViewController", "payatransferViewController"},
     {"accounttocardViewController", "accounttocardViewController"},
     {"transferToMobileViewController", "transferToMobileViewController"},

@@ -1,14 +1,12 @@
 #include "onboarding/BKChangePasscodeViewController.h"
 
 #include "accounts/BKChangeAccountPasswordService.h"
-#include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "onboarding/BKChangePasscodeService.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKResetPasswordService.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/AlertView.h"
 #include "platform/view/GestureRecognizer.h"
@@ -17,7 +15,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
-#include "ui/BKAccountListScreen.h"
+#include "ui/BKAccountChoice.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -145,20 +143,8 @@ void BKChangePasscodeViewController::accountManagementViewControllerDidSelectedA
 }
 
 void BKChangePasscodeViewController::openAccountPicker() {
-    if (loadAccountCounts().empty()) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NOACCOUNT"),
-                       "APPLICATION_UI_OK");
-        return;
-    }
-    auto made = BKInstantiateLanguageScreen("accountmanagementViewController");
-    auto navigation = navigationController();
-    if (!made || !navigation)
-        return;
-    if (auto picker = std::dynamic_pointer_cast<BKAccountListScreen>(made)) {
-        picker->setDelegate(std::static_pointer_cast<BKAccountManagementViewControllerDelegate>(self()));
-        picker->setAccountManagementType(BKAccountListScreen::kPickerType);
-    }
-    navigation->pushViewController(made, true);
+    // The picker opens even for a single account, so the customer sees whose password changes.
+    BKChooseAccount(*this, BKSingleAccount::Picked);
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------
@@ -214,13 +200,7 @@ int BKChangePasscodeViewController::ownRowCount(int section) const {
 }
 
 void BKChangePasscodeViewController::styleAccountRow(platform::TableViewCell& cell) const {
-    auto& label = *cell.textLabel();
-    label.setFont(BKLanguageFont());
-    label.setTextAlignment(BKLanguageTextAlignment());
-    label.setText(account_ ? platform::formatTemplate(
-                                 "%@ (%@)", {BKAccountKindName(account_->name()), account_->accountnumber()})
-                           : BKLocalizedString("APPLICATION_UI_SELECTACCOUNT"));
-    cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+    BKStyleAccountRow(cell, account_.get());
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -4,6 +4,7 @@
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
+#include "transfers/BKTransferToOtherViewController.h"
 #include "ui/BKScreenCatalog.h"
 
 void BKRegisterTransferScreens() {
@@ -15,5 +16,8 @@ void BKRegisterTransferScreens() {
     });
     BKScreenCatalog::registerScreen("BKTokenSelectionViewController", [] {
         return platform::ViewController::make<BKTokenSelectionViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("transfertootherViewController", [] {
+        return platform::ViewController::make<BKTransferToOtherViewController>();
     });
 }

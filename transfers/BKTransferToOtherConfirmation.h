@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-// What the transfer form hands the confirmation screen it opens: the inquiry's answer and the source.
+// What the first form of a transfer to another account hands to its confirmation screen
+// ("transfertoothertwoViewController") once the server has answered the inquiry: the source account's
+// number and code, and the transfer as the server will book it.
 struct BKTransferToOtherConfirmation {
     std::string accountNumber;
     std::string accountCode;
@@ -14,6 +16,9 @@ struct BKTransferToOtherConfirmation {
     std::string destAccountOwner;
     std::optional<std::vector<std::string>> tokenArray;
 };
+
+// The confirmation screen as the form sees it: the form makes it from the storyboard by identifier and
+// gives it the values before pushing it.
 class BKTransferToOtherConfirmationScreen {
 public:
     virtual ~BKTransferToOtherConfirmationScreen() = default;

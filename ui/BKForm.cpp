@@ -2,6 +2,7 @@
 
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
 #include "platform/foundation/Text.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
@@ -71,7 +72,25 @@ const BKFormRow* BKForm::rowWithTag(int tag) const {
 
 std::string BKForm::shownText(const BKFormRow& row) const {
     const std::string& typed = value(row.tag);
-    return row.digitGroupSeparator != '\0' ? groupDigitsByFour(typed, row.digitGroupSeparator) : typed;
+    switch (row.digitGroupSeparator) {
+    case '\0':
+        return typed;
+    case kThousandsSeparator:
+        return groupThousands(typed);
+    default:
+        return groupDigitsByFour(typed, row.digitGroupSeparator);
+    }
+}
+
+std::string BKForm::withoutGroupMarks(const BKFormRow& row, std::string_view text) {
+    if (row.digitGroupSeparator == '\0')
+        return std::string(text);
+    return platform::replacingOccurrences(std::string(text), std::string(1, row.digitGroupSeparator), "");
+}
+
+void BKForm::takeFieldText(int tag, std::string_view text) {
+    const BKFormRow* row = rowWithTag(tag);
+    values_[tag] = row ? withoutGroupMarks(*row, text) : std::string(text);
 }
 
 void BKForm::registerCells(platform::TableView& table) const {
@@ -108,9 +127,8 @@ bool BKForm::shouldChangeCharacters(platform::TextField& field, std::size_t loca
     const BKFormRow* row = rowWithTag(static_cast<int>(field.tag()));
     if (!row)
         return true;
-    std::string after = platform::utf16ReplacingRange(field.text(), location, length, replacement);
-    if (row->digitGroupSeparator != '\0')
-        after = platform::replacingOccurrences(after, std::string(1, row->digitGroupSeparator), "");
+    std::string after =
+        withoutGroupMarks(*row, platform::utf16ReplacingRange(field.text(), location, length, replacement));
     const bool fits = row->maximumLength == 0 || platform::utf16Length(after) <= row->maximumLength;
     if (fits)
         values_[row->tag] = std::move(after);

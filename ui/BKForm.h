@@ -33,8 +33,9 @@ struct BKFormRow {
     // The most UTF-16 characters the value may hold; a change that would make it longer is refused
     // whole. 0: no limit.
     std::size_t maximumLength;
-    // Not '\0': the field shows the digits in groups of four joined by this character while the value
-    // keeps the digits alone; the form rewrites the field itself, so the change is refused.
+    // Not '\0': the field shows the digits grouped, joined by this character, while the value keeps the
+    // digits alone; the form rewrites the field itself, so the change is refused. ',' groups an amount
+    // by thousands from the right; any other separator groups a number by fours from the left.
     char digitGroupSeparator;
 };
 
@@ -56,6 +57,9 @@ public:
     // What was typed in the row of `tag` ("" before anything was): digits alone in a grouped row.
     const std::string& value(int tag) const;
     void setValue(int tag, std::string value);
+    // Takes `text` that was put into the row's field from elsewhere (a saved entry) as the row's value,
+    // without the row's grouping marks.
+    void takeFieldText(int tag, std::string_view text);
     // Every value back to "".
     void clear();
     // The value of every row, in the rows' order (what a send screens).
@@ -89,8 +93,12 @@ public:
     bool shouldChangeCharacters(platform::TextField& field, std::size_t location, std::size_t length,
                                 const std::string& replacement);
 
+    // The separator that groups a row's value by thousands (an amount).
+    static constexpr char kThousandsSeparator = ',';
+
 private:
     std::string shownText(const BKFormRow& row) const;
+    static std::string withoutGroupMarks(const BKFormRow& row, std::string_view text);
 
     std::span<const BKFormRow> rows_;
     int sendSection_;

@@ -20,12 +20,13 @@
 
 namespace {
 
-enum Tag : int { kCode = 0, kAccount = 1, kCard = 2 };
+enum Tag : int { kCode = 0, kAccount = 1, kCard = 2, kAmount = 3 };
 
-// A code without a limit, a 13-character account number and a 16-digit card number shown in groups,
-// two sections and the send row in the third.
-constexpr std::array<BKFormRow, 3> kRows = {{
+// A code without a limit and an amount shown grouped by thousands, a 13-character account number and
+// a 16-digit card number shown in groups of four, two sections and the send row in the third.
+constexpr std::array<BKFormRow, 4> kRows = {{
     {0, 0, "APPLICATION_UI_VERIFICATIONCODE", "", kCode, true, false, 0, '\0'},
+    {0, 1, "APPLICATION_UI_AMOUNT2", "", kAmount, true, false, 0, BKForm::kThousandsSeparator},
     {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", kAccount, true, false, 13, '\0'},
     {1, 1, "APPLICATION_UI_CARDNUMBER", "", kCard, true, false, 16, '-'},
 }};
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(FormTest, TheTableHasTheDeclaredRowsAndTheSendRowLast) {
     EXPECT_EQ(form.numberOfSections(), 3);
-    EXPECT_EQ(form.numberOfRows(0), 1);
+    EXPECT_EQ(form.numberOfRows(0), 2);
     EXPECT_EQ(form.numberOfRows(1), 2);
     EXPECT_EQ(form.numberOfRows(2), 1);
     EXPECT_EQ(form.numberOfRows(3), 0);
@@ -87,6 +88,11 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
          "6045-5512-3456-7890", "6045551234567890"},
         {"a seventeenth card digit is refused", kCard, "6045-5512-3456-7890", 19, 0, "1", false,
          "6045-5512-3456-7890", ""},
+        {"the amount is grouped by thousands", kAmount, "123,456", 7, 0, "7", false, "1,234,567", "1234567"},
+        {"a deleted digit regroups the amount", kAmount, "1,234,567", 8, 1, "", false, "123,456", "123456"},
+        {"a pasted amount keeps its digits", kAmount, "", 0, 0, "12,345", false, "12,345", "12345"},
+        {"an amount is never capped", kAmount, "", 0, 0, "1234567890123456", false, "1,234,567,890,123,456",
+         "1234567890123456"},
     };
     for (const auto& c : cases) {
         form.clear();
@@ -98,6 +104,15 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
         EXPECT_EQ(field->text(), c.shown) << c.name;
         EXPECT_EQ(form.value(c.tag), c.value) << c.name;
     }
+}
+
+TEST_F(FormTest, TextPutIntoAFieldFromElsewhereLosesOnlyItsRowsGroupMarks) {
+    form.takeFieldText(kCard, "6045-5512-3456");
+    form.takeFieldText(kAmount, "1,000");
+    form.takeFieldText(kCode, "12-3,4");
+    EXPECT_EQ(form.value(kCard), "604555123456");
+    EXPECT_EQ(form.value(kAmount), "1000");
+    EXPECT_EQ(form.value(kCode), "12-3,4");
 }
 
 TEST_F(FormTest, AFieldOfNoRowIsLeftAlone) {

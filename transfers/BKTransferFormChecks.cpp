@@ -1,0 +1,52 @@
+#include "transfers/BKTransferFormChecks.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kAccountNumberLength = 13;
+constexpr std::size_t kLongestAmount = 15;
+// Where an account number holds its currency code.
+constexpr std::size_t kCurrencyPosition = 10;
+constexpr std::size_t kCurrencyLength = 2;
+
+std::string currencyOf(std::string_view accountNumber) {
+    return platform::utf16Substring(accountNumber, kCurrencyPosition, kCurrencyLength);
+}
+
+} // namespace
+
+std::string BKAmountCheckFailures(std::string_view amount) {
+    if (amount.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
+    std::string failures;
+    if (amount.front() == '0')
+        failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
+    if (platform::utf16Length(amount) > kLongestAmount)
+        failures += BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
+    return failures;
+}
+
+std::string BKDestinationAccountCheckFailures(std::string_view destination) {
+    if (destination.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER");
+    if (platform::utf16Length(destination) != kAccountNumberLength)
+        return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
+    if (!isAccountNumberValid(destination))
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+    return {};
+}
+
+std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::string_view destination) {
+    if (platform::utf16Length(destination) != kAccountNumberLength)
+        return {};
+    if (currencyOf(source) != currencyOf(destination))
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTCURRENCY");
+    if (destination == source)
+        return BKLocalizedString("APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME");
+    return {};
+}

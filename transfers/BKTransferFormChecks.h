@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The checks the transfer forms share. Each answers the localised texts of its failed rules joined
+// without separator, "" when all pass, so that a form appends them to its one alert in its own order.
+// Lengths count UTF-16 units; a number too short for a position is read as far as it goes.
+
+// The amount as bare digits: empty gives "APPLICATION_UI_PLEASEENTERAMOUNT"; otherwise a leading "0"
+// gives "APPLICATION_UI_AMOUNTNOTZERO" and, independently, 16 characters or more give
+// "APPLICATION_UI_AMOUNTLENGTH" (at most 15 digits go).
+std::string BKAmountCheckFailures(std::string_view amount);
+
+// A destination account number, the first rule that fails: empty gives
+// "APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER", a length other than 13
+// "APPLICATION_UI_ACCUNTMUSTBE", a wrong check digit "APPLICATION_UI_ACCOUNTWRONGNUMBER".
+std::string BKDestinationAccountCheckFailures(std::string_view destination);
+
+// The source account number against a 13-character destination (whether or not its check digit
+// passed; nothing for any other length): the same currency digits (positions 10 and 11) and the same
+// number give "APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME"; other currency digits give
+// "APPLICATION_UI_ACCOUNTCURRENCY".
+std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::string_view destination);

@@ -1,0 +1,109 @@
+#include "transfers/BKTransferToOtherViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/View.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "transfers/BKTransferToAnotherAccountStepOneService.h"
+#include "transfers/BKTransferToOtherConfirmation.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKTransferToOtherViewController;
+
+constexpr std::string_view kConfirmationIdentifier = "transfertoothertwoViewController";
+// The language field of the inquiry, as the bank expects it from this form.
+constexpr std::string_view kInquiryLanguage = "3";
+// The confirmation mode in which the customer confirms with a token of one of the offered types.
+constexpr std::string_view kTokenConfirmation = "1";
+
+// Neither field is capped while typing: the checks limit both.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {Screen::kFieldSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", Screen::kDestinationTag, true, false, 0, '\0'},
+    {Screen::kFieldSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3", Screen::kAmountTag, true,
+     false, 0, BKForm::kThousandsSeparator},
+}};
+
+} // namespace
+
+BKTransferToOtherViewController::BKTransferToOtherViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
+
+std::optional<BKSavedEntryKind> BKTransferToOtherViewController::savedEntriesOfField(int tag) const {
+    if (tag != kDestinationTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeAccount, 0};
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKTransferToOtherViewController::failedChecks() const {
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKAmountCheckFailures(amount());
+    failures += BKDestinationAccountCheckFailures(destinationaccount());
+    if (selectedAccount())
+        failures +=
+            BKSourceAndDestinationCheckFailures(selectedAccount()->accountnumber(), destinationaccount());
+    return failures;
+}
+
+bool BKTransferToOtherViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKTransferToOtherViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    const std::string accountCode = selectedAccount()->accountcode();
+    transferToAnotherAccountStepOneService_ = BKTransferToAnotherAccountStepOneService::create();
+    transferToAnotherAccountStepOneService_->setAccountNumber(accountCode);
+    transferToAnotherAccountStepOneService_->setAmount(amount());
+    transferToAnotherAccountStepOneService_->setDestinationAccountNumber(destinationaccount());
+    transferToAnotherAccountStepOneService_->setLanguage(std::string(kInquiryLanguage));
+    sendFormCommand(*transferToAnotherAccountStepOneService_, {accountCode});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKTransferToOtherViewController::transferToAnotherAccountStepOneServiceSeccessWithString(
+    BKTransferToAnotherAccountStepOneService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKTransferToOtherViewController::
+    transferToAnotherAccountStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
+        BKTransferToAnotherAccountStepOneService& service, const std::string&, const std::string&,
+        const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& tokenOrPin, bool, const std::string&) {
+    const auto& account = selectedAccount();
+    auto storyboard = BKStoryboardOf(*this);
+    auto navigation = navigationController();
+    auto confirmation =
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(kConfirmationIdentifier))
+                   : nullptr;
+    if (!account || !navigation || !confirmation)
+        return;
+    if (auto screen = std::dynamic_pointer_cast<BKTransferToOtherConfirmationScreen>(confirmation)) {
+        BKTransferToOtherConfirmation values;
+        values.accountNumber = account->accountnumber();
+        values.accountCode = account->accountcode();
+        values.destinationAccountNumber = accountNo;
+        values.amount = amount;
+        values.tokenOrPin = tokenOrPin;
+        values.destAccountOwner = destinationAccountOwner;
+        if (tokenOrPin == kTokenConfirmation)
+            values.tokenArray = service.tokenArray();
+        screen->setConfirmation(std::move(values));
+    }
+    navigation->pushViewController(confirmation, true);
+}
