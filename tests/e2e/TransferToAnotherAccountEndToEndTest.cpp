@@ -1,0 +1,324 @@
+// A returning customer transfers money to another account of the bank the way she would on the phone,
+// against the local HTTPS test bank: from the account services' transfer sheet she picks the source,
+// types the destination into the saved-entry list and the amount, confirms with her account password or a
+// token, reads the receipt, saves the destination and goes home. A refused confirmation takes her back to
+// the form with the bank's text.
+#include "accounts/BKAccountManagementViewController.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "core/model/NumberStorage.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+#include "transfers/BKTokenSelectionViewController.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "transfers/BKTransferToOtherStepTwoViewController.h"
+#include "transfers/BKTransferToOtherViewController.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTokenTypes.h"
+#include "ui/VXStyledAlertView.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Form = BKTransferToOtherViewController;
+using Confirmation = BKTransferToOtherStepTwoViewController;
+using Receipt = BKTransferReceiptTableViewController;
+
+constexpr const char* kSaraRial = "0100123456000";
+constexpr const char* kSaraSavings = "0200001001009";
+constexpr const char* kSaraDollar = "0100123458012";
+constexpr const char* kRezaRial = "0100987654002";
+constexpr const char* kRezaDollar = "0100987656014";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
+                                             platform::IndexPath indexPath) {
+    table->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath(indexPath));
+    return cell ? cell->textValue() : nullptr;
+}
+
+class TransferToAnotherAccountEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    // Main menu, account services, the transfer tile and the sheet's "transfer to another account".
+    std::shared_ptr<Form> openForm() {
+        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
+        driver.advance(1.0 + platform::kPushTransitionDuration);
+        driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
+        driver.advance(1.0);
+        const auto sheet = driver.visibleAlert();
+        EXPECT_TRUE(sheet) << "the transfer sheet is shown";
+        if (!sheet || sheet->buttonTitles.size() < 3)
+            return nullptr;
+        EXPECT_EQ(sheet->buttonTitles[2], text("APPLICATION_UI_TRANSFERTOTHERACCOUNT"));
+        driver.tapAlertButton(2);
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.navigationStack(),
+                  (std::vector<std::string>{"BKMainViewController", "BKAccountServicesViewController",
+                                            "BKTransferToOtherViewController"}));
+        return std::dynamic_pointer_cast<Form>(driver.visibleScreen());
+    }
+
+    // The account row opens the picker (she has several accounts); the row of `number` answers.
+    void chooseSource(Form& form, const std::string& number) {
+        driver.tapRow(form.tableView(), {Form::kAccountSection, 0});
+        driver.advance(platform::kPushTransitionDuration);
+        auto picker = std::dynamic_pointer_cast<BKAccountManagementViewController>(driver.visibleScreen());
+        ASSERT_TRUE(picker) << "the account picker is on top";
+        EXPECT_EQ(picker->AccountManagementType(), BKAccountManagementViewController::kPickerType);
+        driver.tapText(number);
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_TRUE(form.selectedAccount());
+        EXPECT_EQ(form.selectedAccount()->accountnumber(), number);
+    }
+
+    // Taps into the destination field; the saved-entry list it opens, if any.
+    std::shared_ptr<BKSearchTableViewController> tapDestination(Form& form) {
+        driver.tap(fieldAt(form.tableView(), {Form::kFieldSection, Form::kDestinationTag}));
+        driver.advance(platform::kModalTransitionDuration);
+        auto navigation =
+            std::dynamic_pointer_cast<platform::NavigationController>(form.presentedViewController());
+        return navigation
+                   ? std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController())
+                   : nullptr;
+    }
+
+    // The destination goes through the saved-entry list: a first tap opens it and its Cancel closes it,
+    // the next tap opens it again, and the number typed into its search bar comes back with its OK.
+    void typeDestination(Form& form, const std::string& number) {
+        auto list = tapDestination(form);
+        ASSERT_TRUE(list) << "the first tap opens the list";
+        driver.tapText(text("APPLICATION_UI_CANCEL"));
+        driver.advance(platform::kModalTransitionDuration);
+        ASSERT_FALSE(form.presentedViewController());
+        list = tapDestination(form);
+        ASSERT_TRUE(list) << "a closed list opens again at the next tap";
+        for (char key : number)
+            driver.type(std::string(1, key));
+        driver.tapText(text("APPLICATION_UI_OK"));
+        driver.advance(platform::kModalTransitionDuration);
+        EXPECT_FALSE(form.presentedViewController());
+        EXPECT_EQ(form.destinationaccount(), number);
+    }
+
+    // Types the amount key by key. The field regroups its text itself, so it answers each key as refused
+    // while the key's digit shows.
+    void typeAmount(Form& form, const std::string& digits) {
+        auto field = fieldAt(form.tableView(), {Form::kFieldSection, Form::kAmountTag});
+        ASSERT_TRUE(field);
+        driver.tap(field);
+        ASSERT_EQ(platform::Keyboard::shared().activeInput(), field);
+        for (char key : digits)
+            field->insertText(std::string(1, key));
+        driver.runUntilIdle();
+        EXPECT_EQ(form.amount(), digits);
+    }
+
+    // Fills the form and sends the inquiry; the confirmation the bank's answer brings.
+    std::shared_ptr<Confirmation> inquire(const std::string& source, const std::string& destination,
+                                          const std::string& amount) {
+        auto form = openForm();
+        EXPECT_TRUE(form);
+        if (!form)
+            return nullptr;
+        chooseSource(*form, source);
+        typeDestination(*form, destination);
+        typeAmount(*form, amount);
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+        EXPECT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
+            << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+        return std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+    }
+
+    // Taps a password row of the confirmation and types `password` into it.
+    void typePassword(Confirmation& confirmation, int row, const std::string& password) {
+        driver.tapRow(confirmation.tableView(), {Confirmation::kPasswordSection, row});
+        for (char key : password)
+            driver.type(std::string(1, key));
+    }
+
+    // Taps the confirmation's send row and waits for the bank: the receipt or an alert.
+    void confirm(Confirmation& confirmation) {
+        driver.tapRow(confirmation.tableView(), {Confirmation::kSendSection, 0});
+        ASSERT_TRUE(env.runUntil([&] {
+            return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();
+        })) << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_FALSE(testing_support::isCovered());
+    }
+
+    // The values of the receipt's rows, top to bottom.
+    static std::vector<std::string> receiptValues(Receipt& receipt) {
+        std::vector<std::string> values;
+        for (int row = 0; row < Receipt::kRowCount; ++row) {
+            auto field = fieldAt(receipt.tableView(), {0, row});
+            values.push_back(field ? field->text() : "<no row>");
+        }
+        return values;
+    }
+
+    std::int64_t balanceOf(const std::string& number) {
+        const auto data = bank.bank().data();
+        const auto* account = data.findAccount(number);
+        return account ? account->balance : -1;
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsRialsWithHerPasswordSavesTheDestinationAndGoesHome) {
+    const std::int64_t saraBefore = balanceOf(kSaraRial);
+    const std::int64_t rezaBefore = balanceOf(kRezaRial);
+    auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->destAccountOwner(), "Reza Karimi");
+    EXPECT_EQ(confirmation->tokenOrPin(), "2");
+
+    // Her rial account takes the password or a token: the password is typed into its own row.
+    typePassword(*confirmation, 0, bank.bank().data().findAccount(kSaraRial)->password);
+    ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+    ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(receiptValues(*receipt),
+              (std::vector<std::string>{"********* 6000", "********* 4002", "Reza Karimi", "5,000,000 Rial",
+                                        "7001", "1403/05/21"}));
+    EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 5000000) << "\"bal\" reads the lowered balance";
+    EXPECT_EQ(balanceOf(kRezaRial), rezaBefore + 5000000);
+
+    // Save, from the receipt's footer: the destination under the name she types.
+    auto table = receipt->tableView();
+    table->setContentOffset({0, table->contentSize().height - table->bounds().height()});
+    table->layoutIfNeeded();
+    driver.tapText(text("APPLICATION_UI_SAVE"));
+    driver.advance(1);
+    auto dialog = receipt->saveDialog();
+    ASSERT_TRUE(dialog);
+    driver.type("Reza");
+    driver.tap(dialog->buttonAtIndex(1));
+    driver.advance(1);
+    platform::Error error;
+    const auto saved = BKUtility::sharedUtility().managedObjectContext()->executeFetchRequest(
+        {NumberStorage::kEntityName, {}, {}, 0}, &error);
+    ASSERT_EQ(saved.size(), 1u);
+    const auto entry = std::dynamic_pointer_cast<NumberStorage>(saved[0]);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->number(), kRezaRial);
+    EXPECT_EQ(entry->name(), "Reza");
+    EXPECT_EQ(entry->type(), BKSearchTableViewController::kTypeAccount);
+
+    driver.tapText(text("APPLICATION_UI_CANCEL"));
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+
+    // The next transfer offers the saved destination by its name; once picked, the field keeps it and a
+    // tap into it does not bring the list back.
+    auto form = openForm();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(tapDestination(*form));
+    driver.tapText(std::string("Reza  ") + kRezaRial);
+    driver.advance(platform::kModalTransitionDuration);
+    EXPECT_FALSE(form->presentedViewController());
+    EXPECT_EQ(form->destinationaccount(), kRezaRial);
+    EXPECT_FALSE(tapDestination(*form));
+
+    const std::string signedIn =
+        std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
+    const auto requests = bank.bank().requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
+              (std::vector<std::string>{signedIn + "tn1 j1 " + kRezaRial + " 5000000 3|4.0",
+                                        signedIn + "tn2 7391 j1 " + kRezaRial + " 5000000 -|4.0"}));
+}
+
+TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsDollarsWithATokenOfAnOfferedType) {
+    const std::int64_t before = balanceOf(kSaraDollar);
+    auto confirmation = inquire(kSaraDollar, kRezaDollar, "250");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    ASSERT_EQ(confirmation->tokenOrPin(), "1");
+
+    // The token-kind row opens the picker with the kinds the bank offers; she takes the second.
+    driver.tapRow(confirmation->tableView(), {Confirmation::kPasswordSection, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen());
+    ASSERT_TRUE(picker) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(picker->tokenArray(), (std::vector<std::string>{"05", "01"}));
+    driver.tapText(BKTokenTypeLabel("01"));
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_EQ(driver.visibleScreen(), confirmation);
+    EXPECT_EQ(confirmation->token(), BKTokenTypeIndex("01"));
+
+    typePassword(*confirmation, 1, "730428");
+    ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+    ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(receiptValues(*receipt),
+              (std::vector<std::string>{"********* 8012", "********* 6014", "Reza Karimi",
+                                        "250 United States dollar", "7001", "1403/05/21"}));
+    // Whole dollars are sent; the balance is kept in cents.
+    EXPECT_EQ(balanceOf(kSaraDollar), before - 25000);
+
+    const auto requests = bank.bank().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(requests.back().find("msg=tn2 730428 j3 " + std::string(kRezaDollar) + " 250 - 01|4.0"),
+              std::string::npos)
+        << requests.back();
+}
+
+TEST_F(TransferToAnotherAccountEndToEndTest, AWrongPasswordTakesHerBackToTheFormWithTheBanksText) {
+    const std::int64_t before = balanceOf(kSaraSavings);
+    // The savings account takes its password alone (and holds nothing, which the password check precedes).
+    auto confirmation = inquire(kSaraSavings, kRezaRial, "1000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->tokenOrPin(), "0");
+    typePassword(*confirmation, 0, "1111");
+    ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
+
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION"));
+    EXPECT_EQ(alert->message, text("acc.wrongpassword"));
+    EXPECT_EQ(driver.navigationStack(),
+              (std::vector<std::string>{"BKMainViewController", "BKAccountServicesViewController",
+                                        "BKTransferToOtherViewController"}));
+    driver.tapAlertButton(0);
+    auto form = std::dynamic_pointer_cast<Form>(driver.visibleScreen());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->destinationaccount(), kRezaRial) << "the form keeps what she typed";
+    EXPECT_EQ(form->amount(), "1000");
+    EXPECT_EQ(balanceOf(kSaraSavings), before);
+}
+
+} // namespace
