@@ -29,6 +29,7 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                                                   "tap-field 2\n"
                                                   "tap-row 1 0\n"
                                                   "tap-alert-button 0\n"
+                                                  "tap-back\n"
                                                   "type two words\n"
                                                   "wait 0.5\n"
                                                   "wait-for-text 20 Log in\n"
@@ -36,7 +37,7 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                                                   "wait-for-alert 3");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& steps = parsed.script.steps;
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps[0].action, TourStep::Action::Picture);
     EXPECT_EQ(steps[0].text, "01-first_screen");
     EXPECT_EQ(steps[0].line, 3);
@@ -47,14 +48,16 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[3].first, 1);
     EXPECT_EQ(steps[3].second, 0);
     EXPECT_EQ(steps[4].action, TourStep::Action::TapAlertButton);
-    EXPECT_EQ(steps[5].text, "two words");
-    EXPECT_EQ(steps[6].seconds, 0.5);
-    EXPECT_EQ(steps[7].action, TourStep::Action::WaitForText);
-    EXPECT_EQ(steps[7].seconds, 20);
-    EXPECT_EQ(steps[7].text, "Log in");
-    EXPECT_EQ(steps[8].text, "BKMainViewController");
-    EXPECT_EQ(steps[9].action, TourStep::Action::WaitForAlert);
-    EXPECT_EQ(steps[9].line, 12);
+    EXPECT_EQ(steps[5].action, TourStep::Action::TapBack);
+    EXPECT_EQ(steps[5].text, "");
+    EXPECT_EQ(steps[6].text, "two words");
+    EXPECT_EQ(steps[7].seconds, 0.5);
+    EXPECT_EQ(steps[8].action, TourStep::Action::WaitForText);
+    EXPECT_EQ(steps[8].seconds, 20);
+    EXPECT_EQ(steps[8].text, "Log in");
+    EXPECT_EQ(steps[9].text, "BKMainViewController");
+    EXPECT_EQ(steps[10].action, TourStep::Action::WaitForAlert);
+    EXPECT_EQ(steps[10].line, 13);
 }
 
 TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
@@ -69,6 +72,7 @@ TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
         {"tap-field 0", "tap-field needs a number from 1"},
         {"tap-row 1", "tap-row needs a section and a row"},
         {"tap-row -1 0", "tap-row needs a section and a row"},
+        {"tap-back 1", "tap-back takes nothing after it"},
         {"wait soon", "wait needs seconds from 0 to 600"},
         {"wait 601", "wait needs seconds from 0 to 600"},
         {"wait nan", "wait needs seconds from 0 to 600"},
