@@ -1,5 +1,5 @@
 // The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
-// itself against the local bank from a fresh data folder to a balance.
+// itself against the local bank from a fresh data folder through a balance to a transfer's receipt.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -97,9 +97,10 @@ std::string readText(const std::filesystem::path& path) {
 }
 
 // The program on a machine without a display, a new data folder and the tour of scripts/run: it
-// registers Sara's number, confirms the code, gives her passcode, reaches the main menu and reads her
-// balance, leaving a picture of each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
+// registers Sara's number, confirms the code, gives her passcode, reaches the main menu, reads her
+// balance and transfers 2,500,000 rials to Reza's account up to the receipt, leaving a picture of each
+// step.
+TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceAndEndsOnATransferReceipt) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -121,7 +122,8 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
 
     ASSERT_TRUE(WIFEXITED(status)) << readText(log);
     ASSERT_EQ(WEXITSTATUS(status), 0) << readText(log);
-    for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png"})
+    for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png", "13-transfer-form.png",
+                             "14-confirmation.png", "15-receipt.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -129,9 +131,15 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
             << name;
     EXPECT_NE(readText(pictures / "10-balance.txt").find("0100123456000"), std::string::npos)
         << "the balance alert names the account";
+    EXPECT_NE(readText(pictures / "14-confirmation.txt").find("Reza Karimi"), std::string::npos)
+        << "the confirmation names the destination's owner";
+    EXPECT_NE(readText(pictures / "15-receipt.txt").find("controller=BKTransferReceiptTableViewController"),
+              std::string::npos)
+        << "the tour ends on the receipt";
     for (const auto& picture : std::filesystem::directory_iterator(pictures))
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
     EXPECT_EQ(readText(log).find("Sara5820x"), std::string::npos) << "the log names no passcode";
+    EXPECT_EQ(readText(log).find("7391"), std::string::npos) << "the log names no account password";
 
     std::vector<std::string> commands;
     for (const auto& request : bank.bank().requests()) {
@@ -139,11 +147,20 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
         const std::string text = message == std::string::npos ? request : request.substr(message + 5);
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
-    EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal"}));
+    EXPECT_EQ(commands,
+              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2"}));
 
-    // The user code the bank gave the device went out with "lif" and "bal", yet no file of the data
-    // folder holds it in the clear: a copy of the folder does not carry it.
+    // The transfer was booked: 2,500,000 rials went from Sara's account to Reza's.
     const auto data = bank.bank().data();
+    const auto* from = data.findAccount("0100123456000");
+    const auto* to = data.findAccount("6100555001006");
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(from->balance, 125000000 - 2500000);
+    EXPECT_EQ(to->balance, 40000000 + 2500000);
+
+    // The user code the bank gave the device went out with every request from "lif" on, yet no file of
+    // the data folder holds it in the clear: a copy of the folder does not carry it.
     const auto* sara = data.findCustomer("989121110001");
     ASSERT_NE(sara, nullptr);
     ASSERT_FALSE(sara->userCode.empty());
