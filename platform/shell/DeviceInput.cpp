@@ -4,12 +4,31 @@
 #include "platform/view/Keyboard.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/ScrollView.h"
+#include "platform/view/SearchBar.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextView.h"
 #include "platform/view/ViewTreeDump.h"
 #include "platform/view/Window.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
+
+namespace {
+
+// The text the input holds, to tell whether typing changed it.
+std::optional<std::string> heldText(const KeyInput& input) {
+    if (const auto* field = dynamic_cast<const TextField*>(&input))
+        return field->text();
+    if (const auto* bar = dynamic_cast<const SearchBar*>(&input))
+        return bar->text();
+    if (const auto* textView = dynamic_cast<const TextView*>(&input))
+        return textView->text();
+    return std::nullopt;
+}
+
+} // namespace
 
 bool deviceTap(Point point) {
     return Application::shared().sendTap(point) != nullptr;
@@ -17,7 +36,10 @@ bool deviceTap(Point point) {
 
 bool deviceTypeText(std::string_view text) {
     auto input = Keyboard::shared().activeInput();
-    return input && !text.empty() && input->insertText(text);
+    if (!input || text.empty())
+        return false;
+    const auto before = heldText(*input);
+    return input->insertText(text) || heldText(*input) != before;
 }
 
 bool deviceBackspace() {

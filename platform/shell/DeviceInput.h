@@ -15,7 +15,9 @@ namespace platform {
 bool deviceTap(Point point);
 
 // Typed text (UTF-8, one or more characters, also a paste) into the text input that has the focus.
-// Returns whether the input took it; nothing happens when no input has the focus.
+// Returns whether the input took it, as typed or in a shape of its own: a field that formats what is
+// typed (grouped digits) sets its text itself and refuses the raw keys. Nothing happens when no input
+// has the focus.
 bool deviceTypeText(std::string_view text);
 // The backspace key and the return key of the focused input; false when none has the focus.
 bool deviceBackspace();

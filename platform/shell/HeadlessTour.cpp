@@ -13,6 +13,7 @@
 #include "platform/view/Application.h"
 #include "platform/view/Button.h"
 #include "platform/view/Keyboard.h"
+#include "platform/view/NavigationBar.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
@@ -176,6 +177,14 @@ std::shared_ptr<View> nthTextInput(int number) {
     });
 }
 
+// The shown back button of a navigation bar, front-most window first.
+std::shared_ptr<View> shownBackButton() {
+    return findShownView([](const View& view) {
+        const auto* item = dynamic_cast<const BarItemView*>(&view);
+        return item && item->isBackButton();
+    });
+}
+
 class ScriptedTour {
 public:
     ScriptedTour(const std::filesystem::path& folder, TourTextLookup lookup)
@@ -218,6 +227,13 @@ public:
             return AlertQueue::shared().tapButtonAtIndex(step.first)
                        ? ""
                        : "the alert has no button " + std::to_string(step.first) + " that takes a tap";
+        case TourStep::Action::TapBack: {
+            // Back buttons often show no title, so the step finds the button itself.
+            const auto button = shownBackButton();
+            if (!button)
+                return "no back button on screen";
+            return tapView(button, "the back button");
+        }
         case TourStep::Action::Type:
             return deviceTypeText(text) ? "" : "nothing with the focus took \"" + text + "\"";
         case TourStep::Action::Wait:

@@ -62,7 +62,7 @@ bool isPictureName(std::string_view name) {
 }
 
 constexpr std::string_view kActionNames[] = {
-    "picture", "tap",  "tap-field",     "tap-row",         "tap-alert-button",
+    "picture", "tap",  "tap-field",     "tap-row",         "tap-alert-button", "tap-back",
     "type",    "wait", "wait-for-text", "wait-for-screen", "wait-for-alert"};
 static_assert(std::size(kActionNames) == static_cast<std::size_t>(TourStep::Action::WaitForAlert) + 1);
 
@@ -103,6 +103,10 @@ std::string readStep(std::string_view line, TourStep& step) {
         step.first = *number;
         return {};
     }
+    case TourStep::Action::TapBack:
+        if (!rest.empty())
+            return name + " takes nothing after it";
+        return {};
     case TourStep::Action::TapRow: {
         std::string_view rowWord;
         const auto section = wholeNumber(firstWord(rest, rowWord));

@@ -16,6 +16,7 @@ namespace platform {
 //   tap-field N                   taps the Nth shown text field, from 1, front-most window first
 //   tap-row SECTION ROW           taps a row of the front-most shown table (from 0)
 //   tap-alert-button N            taps button N of the alert on screen (from 0, in index order)
+//   tap-back                      taps the back button of the navigation bar on top
 //   type TEXT                     types TEXT into the input that has the focus
 //   wait SECONDS                  lets the application run
 //   wait-for-text SECONDS TEXT    runs until TEXT shows (on screen or in the alert), at most SECONDS
@@ -31,6 +32,7 @@ struct TourStep {
         TapField,
         TapRow,
         TapAlertButton,
+        TapBack,
         Type,
         Wait,
         WaitForText,

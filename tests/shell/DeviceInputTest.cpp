@@ -27,6 +27,27 @@ public:
     int returns = 0;
 };
 
+// Keeps the digits typed into the field grouped by threes, as the amount fields do: it sets the text
+// itself and refuses the raw change; other characters change nothing.
+class GroupingFormatter : public TextFieldDelegate {
+public:
+    bool textFieldShouldChangeCharactersInRangeReplacementString(TextField& field, std::size_t, std::size_t,
+                                                                 const std::string& replacement) override {
+        if (replacement.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        digits += replacement;
+        std::string grouped;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0)
+                grouped += ',';
+            grouped += digits[i];
+        }
+        field.setText(grouped);
+        return false;
+    }
+    std::string digits;
+};
+
 class DeviceInputTest : public ::testing::Test {
 protected:
     DeviceInputTest() {
@@ -65,6 +86,19 @@ TEST_F(DeviceInputTest, KeysGoToTheFocusedFieldAndNowhereWithoutOne) {
 
     EXPECT_EQ(field->text(), "12سلا");
     EXPECT_EQ(delegate->returns, 1);
+}
+
+TEST_F(DeviceInputTest, AFieldThatFormatsWhatIsTypedTakesItAndARefusalIsReported) {
+    auto field = View::make<TextField>(Rect(10, 100, 200, 30));
+    window->addSubview(field);
+    auto formatter = std::make_shared<GroupingFormatter>();
+    field->setDelegate(formatter);
+    ASSERT_TRUE(deviceTap(Point{20, 110}));
+
+    EXPECT_TRUE(deviceTypeText("2500000"));
+    EXPECT_EQ(field->text(), "2,500,000");
+    EXPECT_FALSE(deviceTypeText("x")) << "the field refused it and shows what it did";
+    EXPECT_EQ(field->text(), "2,500,000");
 }
 
 TEST_F(DeviceInputTest, WheelScrollsTheScrollViewUnderThePointerWithinItsContent) {

@@ -1,5 +1,5 @@
 // The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
-// itself against the local bank from a fresh data folder to a balance.
+// itself against the local bank from a fresh data folder through a balance to a transfer's receipt.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -29,6 +29,7 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                                                   "tap-field 2\n"
                                                   "tap-row 1 0\n"
                                                   "tap-alert-button 0\n"
+                                                  "tap-back\n"
                                                   "type two words\n"
                                                   "wait 0.5\n"
                                                   "wait-for-text 20 Log in\n"
@@ -36,7 +37,7 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                                                   "wait-for-alert 3");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& steps = parsed.script.steps;
-    ASSERT_EQ(steps.size(), 10u);
+    ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps[0].action, TourStep::Action::Picture);
     EXPECT_EQ(steps[0].text, "01-first_screen");
     EXPECT_EQ(steps[0].line, 3);
@@ -47,14 +48,16 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[3].first, 1);
     EXPECT_EQ(steps[3].second, 0);
     EXPECT_EQ(steps[4].action, TourStep::Action::TapAlertButton);
-    EXPECT_EQ(steps[5].text, "two words");
-    EXPECT_EQ(steps[6].seconds, 0.5);
-    EXPECT_EQ(steps[7].action, TourStep::Action::WaitForText);
-    EXPECT_EQ(steps[7].seconds, 20);
-    EXPECT_EQ(steps[7].text, "Log in");
-    EXPECT_EQ(steps[8].text, "BKMainViewController");
-    EXPECT_EQ(steps[9].action, TourStep::Action::WaitForAlert);
-    EXPECT_EQ(steps[9].line, 12);
+    EXPECT_EQ(steps[5].action, TourStep::Action::TapBack);
+    EXPECT_EQ(steps[5].text, "");
+    EXPECT_EQ(steps[6].text, "two words");
+    EXPECT_EQ(steps[7].seconds, 0.5);
+    EXPECT_EQ(steps[8].action, TourStep::Action::WaitForText);
+    EXPECT_EQ(steps[8].seconds, 20);
+    EXPECT_EQ(steps[8].text, "Log in");
+    EXPECT_EQ(steps[9].text, "BKMainViewController");
+    EXPECT_EQ(steps[10].action, TourStep::Action::WaitForAlert);
+    EXPECT_EQ(steps[10].line, 13);
 }
 
 TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
@@ -69,6 +72,7 @@ TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
         {"tap-field 0", "tap-field needs a number from 1"},
         {"tap-row 1", "tap-row needs a section and a row"},
         {"tap-row -1 0", "tap-row needs a section and a row"},
+        {"tap-back 1", "tap-back takes nothing after it"},
         {"wait soon", "wait needs seconds from 0 to 600"},
         {"wait 601", "wait needs seconds from 0 to 600"},
         {"wait nan", "wait needs seconds from 0 to 600"},
@@ -93,9 +97,10 @@ std::string readText(const std::filesystem::path& path) {
 }
 
 // The program on a machine without a display, a new data folder and the tour of scripts/run: it
-// registers Sara's number, confirms the code, gives her passcode, reaches the main menu and reads her
-// balance, leaving a picture of each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
+// registers Sara's number, confirms the code, gives her passcode, reaches the main menu, reads her
+// balance and transfers 2,500,000 rials to Reza's account up to the receipt, leaving a picture of each
+// step.
+TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceAndEndsOnATransferReceipt) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -117,7 +122,8 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
 
     ASSERT_TRUE(WIFEXITED(status)) << readText(log);
     ASSERT_EQ(WEXITSTATUS(status), 0) << readText(log);
-    for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png"})
+    for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png", "13-transfer-form.png",
+                             "14-confirmation.png", "15-receipt.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -125,9 +131,15 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
             << name;
     EXPECT_NE(readText(pictures / "10-balance.txt").find("0100123456000"), std::string::npos)
         << "the balance alert names the account";
+    EXPECT_NE(readText(pictures / "14-confirmation.txt").find("Reza Karimi"), std::string::npos)
+        << "the confirmation names the destination's owner";
+    EXPECT_NE(readText(pictures / "15-receipt.txt").find("controller=BKTransferReceiptTableViewController"),
+              std::string::npos)
+        << "the tour ends on the receipt";
     for (const auto& picture : std::filesystem::directory_iterator(pictures))
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
     EXPECT_EQ(readText(log).find("Sara5820x"), std::string::npos) << "the log names no passcode";
+    EXPECT_EQ(readText(log).find("7391"), std::string::npos) << "the log names no account password";
 
     std::vector<std::string> commands;
     for (const auto& request : bank.bank().requests()) {
@@ -135,11 +147,20 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReachesTheMainMenuAndReadsABalance) {
         const std::string text = message == std::string::npos ? request : request.substr(message + 5);
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
-    EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal"}));
+    EXPECT_EQ(commands,
+              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2"}));
 
-    // The user code the bank gave the device went out with "lif" and "bal", yet no file of the data
-    // folder holds it in the clear: a copy of the folder does not carry it.
+    // The transfer was booked: 2,500,000 rials went from Sara's account to Reza's.
     const auto data = bank.bank().data();
+    const auto* from = data.findAccount("0100123456000");
+    const auto* to = data.findAccount("6100555001006");
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(from->balance, 125000000 - 2500000);
+    EXPECT_EQ(to->balance, 40000000 + 2500000);
+
+    // The user code the bank gave the device went out with every request from "lif" on, yet no file of
+    // the data folder holds it in the clear: a copy of the folder does not carry it.
     const auto* sara = data.findCustomer("989121110001");
     ASSERT_NE(sara, nullptr);
     ASSERT_FALSE(sara->userCode.empty());
