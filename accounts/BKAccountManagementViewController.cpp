@@ -29,14 +29,10 @@
 
 namespace {
 
-// The designed geometry of the account row's labels on a phone.
-constexpr double kCellMargin = 10;
 // Room kept free at the right end for the default account's checkmark.
 constexpr double kAccessoryRoom = 40;
+// The width of the row's captions on a phone.
 constexpr double kTitleWidth = 110;
-constexpr double kLineHeight = 22;
-constexpr double kNameTop = 5;
-constexpr double kNumberTop = 32;
 // On a tablet the titles start this far right of a fifth of the screen.
 constexpr double kTabletTitleOffset = 100;
 // The row sheet's buttons are this much taller than the sheet makes them.
@@ -78,28 +74,7 @@ std::shared_ptr<BKAccountManagementViewController> BKAccountManagementViewContro
 }
 
 std::shared_ptr<BKAccountManagementCell> BKAccountManagementViewController::makeAccountCell(double width) {
-    auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
-                                                              kAccountCellIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, kPhoneRowHeight));
-    const double valueWidth = width - kAccessoryRoom - kTitleWidth - 2 * kCellMargin;
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double titleX = english ? kCellMargin : width - kAccessoryRoom - kTitleWidth;
-    const double valueX = english ? 2 * kCellMargin + kTitleWidth : kCellMargin;
-    const auto label = [&](double x, double y, double labelWidth) {
-        auto made = platform::View::make<platform::Label>(platform::Rect(x, y, labelWidth, kLineHeight));
-        made->setTextAlignment(BKLanguageTextAlignment());
-        cell->contentView()->addSubview(made);
-        return made;
-    };
-    auto nameTitle = label(titleX, kNameTop, kTitleWidth);
-    auto numberTitle = label(titleX, kNumberTop, kTitleWidth);
-    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE"));
-    numberTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
-    cell->setAccountNameTitle(nameTitle);
-    cell->setAccountNumberTitle(numberTitle);
-    cell->setAccountNameLable(label(valueX, kNameTop, valueWidth));
-    cell->setAccountNumberLable(label(valueX, kNumberTop, valueWidth));
-    return cell;
+    return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight, kAccessoryRoom);
 }
 
 // --- Life cycle ------------------------------------------------------------------------------------

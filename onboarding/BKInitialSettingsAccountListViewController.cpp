@@ -55,36 +55,6 @@ bool isTablet() {
     return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
 }
 
-// The account row as the storyboard lays it out on a phone: the two titles on the reading side, the
-// account's name and number beside them. The cell's awakeFromNib styles and (on a tablet) grows it.
-std::shared_ptr<BKAccountManagementCell> makeAccountCell(double width) {
-    auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
-                                                              kAccountCellIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, kPhoneAccountRowHeight));
-    constexpr double margin = 10;
-    constexpr double titleWidth = 110;
-    constexpr double lineHeight = 22;
-    const double valueWidth = width - titleWidth - 3 * margin;
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double titleX = english ? margin : width - margin - titleWidth;
-    const double valueX = english ? 2 * margin + titleWidth : margin;
-    const auto label = [&](double x, double y, double labelWidth) {
-        auto made = platform::View::make<platform::Label>(platform::Rect(x, y, labelWidth, lineHeight));
-        made->setTextAlignment(BKLanguageTextAlignment());
-        cell->contentView()->addSubview(made);
-        return made;
-    };
-    auto nameTitle = label(titleX, 5, titleWidth);
-    auto numberTitle = label(titleX, 32, titleWidth);
-    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE"));
-    numberTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
-    cell->setAccountNameTitle(nameTitle);
-    cell->setAccountNumberTitle(numberTitle);
-    cell->setAccountNameLable(label(valueX, 5, valueWidth));
-    cell->setAccountNumberLable(label(valueX, 32, valueWidth));
-    return cell;
-}
-
 } // namespace
 
 BKInitialSettingsAccountListViewController::BKInitialSettingsAccountListViewController()
@@ -103,7 +73,10 @@ void BKInitialSettingsAccountListViewController::viewDidLoad() {
 
     auto table = tableView();
     const double width = table->bounds().width();
-    table->registerCellFactory(kAccountCellIdentifier, [width] { return makeAccountCell(width); });
+    table->registerCellFactory(kAccountCellIdentifier, [width] {
+        // The account row as the storyboard lays it out on a phone, without a checkmark's room.
+        return BKAccountManagementCell::makePrototype(width, kPhoneAccountRowHeight, 10);
+    });
 }
 
 void BKInitialSettingsAccountListViewController::buildToolbar() {

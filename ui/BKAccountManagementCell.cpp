@@ -1,5 +1,7 @@
 #include "ui/BKAccountManagementCell.h"
 
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
 #include "ui/BKTheme.h"
@@ -41,4 +43,37 @@ void BKAccountManagementCell::awakeFromNib() {
             label->setFrame(grown);
         }
     }
+}
+
+std::shared_ptr<BKAccountManagementCell>
+BKAccountManagementCell::makePrototype(double width, double rowHeight, double accessoryRoom) {
+    // The designed geometry of the labels on a phone.
+    constexpr double margin = 10;
+    constexpr double titleWidth = 110;
+    constexpr double lineHeight = 22;
+    constexpr double nameTop = 5;
+    constexpr double numberTop = 32;
+
+    auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
+                                                              std::string(kIdentifier));
+    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    const double valueWidth = width - accessoryRoom - titleWidth - 2 * margin;
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const double titleX = english ? margin : width - accessoryRoom - titleWidth;
+    const double valueX = english ? 2 * margin + titleWidth : margin;
+    const auto label = [&](double x, double y, double labelWidth) {
+        auto made = platform::View::make<platform::Label>(platform::Rect(x, y, labelWidth, lineHeight));
+        made->setTextAlignment(BKLanguageTextAlignment());
+        cell->contentView()->addSubview(made);
+        return made;
+    };
+    auto nameTitle = label(titleX, nameTop, titleWidth);
+    auto numberTitle = label(titleX, numberTop, titleWidth);
+    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE"));
+    numberTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
+    cell->setAccountNameTitle(nameTitle);
+    cell->setAccountNumberTitle(numberTitle);
+    cell->setAccountNameLable(label(valueX, nameTop, valueWidth));
+    cell->setAccountNumberLable(label(valueX, numberTop, valueWidth));
+    return cell;
 }

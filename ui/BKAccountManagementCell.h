@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Label;
@@ -36,6 +37,14 @@ public:
     // prototype's. On a tablet the cell's bounds and every label grow to twice their width and
     // height, and the labels move left (values by kTabletValueShift, titles by kTabletTitleShift).
     void awakeFromNib() override;
+
+    // The prototype "accountManagementCell" for a table `width` wide on a phone, `rowHeight` high:
+    // the two captions ("APPLICATION_UI_ACCOUNTTYPE", "APPLICATION_UI_ACCOUNTNUMBER") on the reading
+    // side, the account's name and number beside them. `accessoryRoom` is kept free at the right end
+    // (a checkmark's room in the account list).
+    static std::shared_ptr<BKAccountManagementCell> makePrototype(double width, double rowHeight,
+                                                                  double accessoryRoom);
+    static constexpr std::string_view kIdentifier = "accountManagementCell";
 
 private:
     std::weak_ptr<platform::Label> accountNameLable_;
