@@ -5,6 +5,7 @@
 
 #include <qrencode.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::uint32_t kDarkModule = 0xFF000000u;
 constexpr std::uint32_t kLightModule = 0xFFFFFFFFu;
+constexpr int kLargestScaledSide = 16384;
 
 std::optional<std::string> latin1BytesOf(std::string_view utf8Text) {
     auto codePoints = codePointsOfUtf8(utf8Text);
@@ -73,6 +75,8 @@ std::optional<PixelBuffer> qrCodePixels(std::string_view utf8Text) {
 PixelBuffer scaledByWholeFactor(const PixelBuffer& pixels, int factor) {
     if (factor <= 1 || pixels.isEmpty())
         return pixels;
+    if (factor > kLargestScaledSide / std::max(pixels.width, pixels.height))
+        return {};
     PixelBuffer scaled(pixels.width * factor, pixels.height * factor);
     for (int y = 0; y < scaled.height; ++y) {
         for (int x = 0; x < scaled.width; ++x) {
@@ -87,8 +91,10 @@ std::shared_ptr<Image> qrCodeImage(std::string_view utf8Text, int factor) {
     auto pixels = qrCodePixels(utf8Text);
     if (!pixels)
         return nullptr;
-    return std::make_shared<Image>("qrcode",
-                                   std::make_shared<const PixelBuffer>(scaledByWholeFactor(*pixels, factor)));
+    auto scaled = scaledByWholeFactor(*pixels, factor);
+    if (scaled.isEmpty())
+        return nullptr;
+    return std::make_shared<Image>("qrcode", std::make_shared<const PixelBuffer>(std::move(scaled)));
 }
 
 } // namespace platform

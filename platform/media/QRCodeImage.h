@@ -19,11 +19,12 @@ inline constexpr int kQRCodeQuietZoneModules = 4;
 std::optional<PixelBuffer> qrCodePixels(std::string_view utf8Text);
 
 // The pixels scaled up by a whole factor, each pixel becoming a square block (no smoothing, so
-// modules keep hard edges). A factor below 1 gives the pixels unchanged.
+// modules keep hard edges). A factor below 1 gives the pixels unchanged; one that would make a side
+// longer than 16384 pixels gives an empty buffer.
 PixelBuffer scaledByWholeFactor(const PixelBuffer& pixels, int factor);
 
 // The QR code of a text as an image, each module `factor` pixels square (scale 1: a pixel a point);
-// null when qrCodePixels gives nothing.
+// null when qrCodePixels gives nothing or the factor is too large.
 std::shared_ptr<Image> qrCodeImage(std::string_view utf8Text, int factor);
 
 } // namespace platform

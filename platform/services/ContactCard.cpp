@@ -154,7 +154,9 @@ std::vector<ContactCard> parseVCards(std::string_view text) {
             open->card.givenName = parts.size() > 1 ? parts[1] : std::string();
             open->hasName = open->hasName || !open->card.familyName.empty() || !open->card.givenName.empty();
         } else if (property->name == "FN") {
-            open->card.fullName = components(property->value).front();
+            // A plain text value: an unescaped semicolon is part of the name.
+            for (const auto& part : components(property->value))
+                open->card.fullName += (open->card.fullName.empty() ? "" : ";") + part;
             open->hasName = open->hasName || !open->card.fullName.empty();
         } else if (property->name == "TEL") {
             if (!property->value.empty())

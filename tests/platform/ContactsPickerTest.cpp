@@ -21,7 +21,7 @@ TEST(VCardParsing, ReadsBothVersionsWithFoldedLinesAndNumbersInCardOrder) {
     const auto cards = parseVCards("BEGIN:VCARD\r\n"
                                    "VERSION:3.0\r\n"
                                    "N:Karimi;Sara;;;\r\n"
-                                   "FN:Sara Karimi\r\n"
+                                   "FN:Sara\\, Karimi\r\n"
                                    "TEL;TYPE=CELL:0912 345\r\n"
                                    " 6789\r\n"
                                    "item1.TEL;TYPE=HOME:021-88776655\r\n"
@@ -36,7 +36,7 @@ TEST(VCardParsing, ReadsBothVersionsWithFoldedLinesAndNumbersInCardOrder) {
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0].givenName, "Sara");
     EXPECT_EQ(cards[0].familyName, "Karimi");
-    EXPECT_EQ(cards[0].displayName(), "Sara Karimi");
+    EXPECT_EQ(cards[0].displayName(), "Sara, Karimi");
     EXPECT_EQ(cards[0].phoneNumbers, (Numbers{"0912 3456789", "021-88776655"}));
     EXPECT_EQ(cards[1].givenName, "Li am");
     EXPECT_EQ(cards[1].familyName, "O;Brien");
@@ -45,7 +45,7 @@ TEST(VCardParsing, ReadsBothVersionsWithFoldedLinesAndNumbersInCardOrder) {
 }
 
 TEST(VCardParsing, SkipsMalformedCardsAndKeepsTheOthers) {
-    const std::string good = "BEGIN:VCARD\nVERSION:3.0\nFN:Good\nTEL:1\nEND:VCARD\n";
+    const std::string good = "BEGIN:VCARD\nVERSION:3.0\nFN:Go;od\nTEL:1\nEND:VCARD\n";
     const std::string malformed[] = {
         "BEGIN:VCARD\nVERSION:2.1\nFN:Old\nEND:VCARD\n",              // another version
         "BEGIN:VCARD\nFN:No version\nEND:VCARD\n",                    // no version
@@ -59,7 +59,7 @@ TEST(VCardParsing, SkipsMalformedCardsAndKeepsTheOthers) {
         SCOPED_TRACE(bad);
         const auto cards = parseVCards(good + bad + good);
         ASSERT_EQ(cards.size(), 2u);
-        EXPECT_EQ(cards[1].displayName(), "Good");
+        EXPECT_EQ(cards[1].displayName(), "Go;od");
     }
     EXPECT_TRUE(parseVCards("BEGIN:VCARD\nVERSION:3.0\nFN:Cut").empty());
     EXPECT_TRUE(parseVCards("").empty());

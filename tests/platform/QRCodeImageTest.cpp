@@ -108,6 +108,9 @@ TEST(QRCodeImage, ScalesByTheWholeFactorWithHardEdges) {
             for (int x = 0; x < scaled.width; ++x)
                 ASSERT_EQ(scaled.at(x, y), modules->at(x / factor, y / factor)) << x << "," << y;
     }
+    // A factor whose image could not be held gives none rather than an overflowing size.
+    EXPECT_EQ(qrCodeImage("0912 345 6789", 1 << 30), nullptr);
+    EXPECT_TRUE(scaledByWholeFactor(*modules, 16384 / modules->width + 1).isEmpty());
 }
 
 TEST(QRCodeImage, TextWithoutALatin1FormGivesNone) {
