@@ -1,6 +1,7 @@
 #include "transfers/BKTransferScreens.h"
 
 #include "platform/view/Storyboard.h"
+#include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
@@ -8,6 +9,9 @@
 #include "ui/BKScreenCatalog.h"
 
 void BKRegisterTransferScreens() {
+    platform::Storyboard::registerScreenInAllLanguages(BKDestinationAccountPickerScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKDestAccSelectViewController>();
+    });
     platform::Storyboard::registerScreenInAllLanguages("transferReceiptTableViewController", [] {
         return platform::ViewController::make<BKTransferReceiptTableViewController>();
     });

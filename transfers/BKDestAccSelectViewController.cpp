@@ -1,0 +1,87 @@
+#include "transfers/BKDestAccSelectViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/commands/BKAccountList.h"
+#include "platform/foundation/Text.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "ui/BKAccountManagementCell.h"
+
+namespace {
+
+// No checkmark on these rows: the captions keep only the margin free.
+constexpr double kAccessoryRoom = 10;
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+} // namespace
+
+std::string BKDestAccSelectViewController::typeNameOf(const std::string& account) {
+    const std::string letter = accountTypeLetter(std::string_view(account).substr(0, 2));
+    return letter.empty() ? std::string() : BKLocalizedString(letter);
+}
+
+std::string BKDestAccSelectViewController::maskedNumberOf(const std::string& account) {
+    return "*********" + platform::utf16Substring(account, 9, std::string::npos);
+}
+
+void BKDestAccSelectViewController::viewDidLoad() {
+    BKTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(std::string(BKAccountManagementCell::kIdentifier), [width] {
+        return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight, kAccessoryRoom);
+    });
+}
+
+void BKDestAccSelectViewController::viewWillAppear(bool animated) {
+    BKTableViewController::viewWillAppear(animated);
+    tableView()->reloadData();
+}
+
+int BKDestAccSelectViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 1;
+}
+
+int BKDestAccSelectViewController::tableViewNumberOfRowsInSection(platform::TableView&, int) {
+    return static_cast<int>(allAccounts_.size());
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKDestAccSelectViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                              platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<BKAccountManagementCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(BKAccountManagementCell::kIdentifier)));
+    if (!cell)
+        cell = platform::View::make<BKAccountManagementCell>();
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(allAccounts_.size()))
+        return cell;
+    const std::string& account = allAccounts_[static_cast<std::size_t>(indexPath.row)];
+    if (auto name = cell->accountNameLable())
+        name->setText(typeNameOf(account));
+    if (auto number = cell->accountNumberLable())
+        number->setText(maskedNumberOf(account));
+    return cell;
+}
+
+std::optional<double> BKDestAccSelectViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                                                      platform::IndexPath) {
+    return isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+}
+
+void BKDestAccSelectViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,
+                                                                     platform::IndexPath indexPath) {
+    auto delegate = delegate_.lock();
+    if (!delegate || indexPath.row < 0 || indexPath.row >= static_cast<int>(allAccounts_.size()))
+        return;
+    delegate->destinationAccountSelectViewControllerDidSelectedAccount(
+        *this, allAccounts_[static_cast<std::size_t>(indexPath.row)]);
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
