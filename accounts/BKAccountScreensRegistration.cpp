@@ -27,8 +27,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"accountPasswordWithCardViewController", "BKAccountPasswordWithCardViewController"},
     {"calculateBinViewController", "BKCalculateBinViewController"},
     {"changePasscodeViewController", "BKChangePasscodeViewController"},
-    {"simchargeViewController", "simchargeViewController"},
-    {"billpaymentViewController", "billpaymentViewController"},
     {"facilitiesInfoViewController", "facilitiesInfoViewController"},
     {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},

@@ -1,6 +1,7 @@
 #include "transfers/BKTransferScreens.h"
 
 #include "platform/view/Storyboard.h"
+#include "transfers/BKCardOrAccountViewController.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
@@ -17,6 +18,9 @@ void BKRegisterTransferScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages("transfertoothertwoViewController", [] {
         return platform::ViewController::make<BKTransferToOtherStepTwoViewController>();
+    });
+    BKScreenCatalog::registerScreen("BKCardOrAccountViewController", [] {
+        return platform::ViewController::make<BKCardOrAccountViewController>();
     });
     BKScreenCatalog::registerScreen("BKTokenSelectionViewController", [] {
         return platform::ViewController::make<BKTokenSelectionViewController>();

@@ -1,6 +1,7 @@
 #include "ui/BKPlaceholderScreens.h"
 
 #include "platform/view/Storyboard.h"
+#include "ui/BKPaymentPlaceholderViewController.h"
 #include "ui/BKPlaceholderViewController.h"
 #include "ui/BKScreenCatalog.h"
 
@@ -21,6 +22,12 @@ void BKRegisterPlaceholderScreens() {
         const char* className = screen.second;
         platform::Storyboard::registerScreenInAllLanguages(screen.first, [className] {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
+        });
+    }
+    // The payment screens keep the source they are given; they stand under their identifiers.
+    for (const char* identifier : {BKBillPaymentScreen::kIdentifier, BKSIMChargeScreen::kIdentifier}) {
+        platform::Storyboard::registerScreenInAllLanguages(identifier, [identifier] {
+            return platform::ViewController::make<BKPaymentPlaceholderViewController>(identifier);
         });
     }
 }

@@ -2,5 +2,6 @@
 
 // Registers placeholders for the screens that the menus and the screen bases open but that are not
 // built yet: the service tile menus (made in code by class name) and the inbox and settings screens
-// (from the storyboards). A folder that builds one of them registers the real screen instead.
+// (from the storyboards), and the bill payment and charge purchase screens, which keep the payment
+// source they are given. A folder that builds one of them registers the real screen instead.
 void BKRegisterPlaceholderScreens();
