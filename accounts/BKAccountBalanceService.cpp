@@ -1,8 +1,8 @@
 #include "accounts/BKAccountBalanceService.h"
 
-#include "accounts/BKSignedAmount.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKSignedAmount.h"
 #include "platform/foundation/Format.h"
 
 #include <optional>

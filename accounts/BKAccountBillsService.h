@@ -2,21 +2,10 @@
 
 #include "accounts/BKAccountBillsServiceDelegate.h"
 #include "core/BKCommand.h"
+#include "core/BKStatement.h"
 
 #include <string>
 #include <vector>
-
-// A decoded mini statement: the header with the account and its balance, the parallel lists with one
-// entry per movement in the server's order, and the whole statement as text.
-struct BKStatement {
-    std::string header;
-    std::vector<std::string> amounts;
-    std::vector<std::string> times;
-    std::vector<std::string> descriptions;
-    std::string text;
-
-    bool operator==(const BKStatement&) const = default;
-};
 
 // "trn": asks for the mini statement of one account, authenticated by the account's password and its
 // `accountcode`. A data reply carries the balance (a marked packed number), the movement records, the

@@ -4,6 +4,7 @@
 #include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAccountsServices.h"
 #include "accounts/BKBalanceScreensRegistration.h"
+#include "cards/BKCardsServices.h"
 #include "core/commands/BKCoreCommands.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
@@ -23,6 +24,7 @@ void BKAssembleApplication() {
     BKRegisterSettingsInfoServices();
     BKRegisterAccountsServices();
     BKRegisterTransfersServices();
+    BKRegisterCardsServices();
     BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();

@@ -14,6 +14,10 @@
 #include "accounts/BKSetDefaultAccountServiceDelegate.h"
 #include "accounts/BKTotalAccountsBalanceServiceDelegate.h"
 #include "accounts/BKTransferAccountServiceDelegate.h"
+#include "cards/BKCardBalanceServiceDelegate.h"
+#include "cards/BKCardBillsServiceDelegate.h"
+#include "cards/BKCardMissingServiceDelegate.h"
+#include "cards/BKCardRelationAccountServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -47,6 +51,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKLoginServiceDelegate, BKMobileChangeStepOneServiceDelegate, BKMobileChangeStepTwoServiceDelegate,
     BKRegisterServiceDelegate, BKResetConfirmServiceDelegate, BKResetPasswordServiceDelegate,
     BKUpdateServiceInfoServiceDelegate, BKTransferToAnotherAccountStepOneServiceDelegate,
-    BKTransferToAnotherAccountStepTwoServiceDelegate>;
+    BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
+    BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate>;
 
 } // namespace fuzz_support

@@ -100,6 +100,10 @@ std::vector<const Account*> BankData::accountsOf(std::string_view mobile) const 
     return result;
 }
 
+Card* BankData::findCard(std::string_view number) {
+    return const_cast<Card*>(std::as_const(*this).findCard(number));
+}
+
 const Card* BankData::findCard(std::string_view number) const {
     const auto it =
         std::find_if(cards.begin(), cards.end(), [&](const Card& c) { return c.number == number; });

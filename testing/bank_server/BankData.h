@@ -68,6 +68,7 @@ struct BankData {
     std::vector<const Account*> accountsOf(std::string_view mobile) const;
 
     // The card with this number, or null.
+    Card* findCard(std::string_view number);
     const Card* findCard(std::string_view number) const;
 
     // The movements of one account's statement, in data-set order.

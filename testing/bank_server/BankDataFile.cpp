@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace test_bank {
@@ -246,8 +247,8 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         return {};
     }
     if (kind == "card") {
-        if (fields.size() != 6) {
-            return "a card line is \"card NUMBER OWNER_MOBILE ACCOUNT SECOND_PIN EXPIRY\"";
+        if (fields.size() != 6 && fields.size() != 8) {
+            return "a card line is \"card NUMBER OWNER_MOBILE ACCOUNT SECOND_PIN EXPIRY [KIND PIN]\"";
         }
         if (!isValidCardNumber(fields[1])) {
             return "card " + fields[1] + " is not 16 digits that pass the Luhn check";
@@ -258,7 +259,18 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         if (data.findCard(fields[1]) != nullptr) {
             return "card " + fields[1] + " is listed twice";
         }
-        data.cards.push_back({fields[1], fields[2], fields[3], fields[4], fields[5]});
+        Card card{fields[1], fields[2], fields[3], fields[4], fields[5], 2, "", false};
+        if (fields.size() == 8) {
+            if (fields[6] != "2" && fields[6] != "3" && fields[6] != "4") {
+                return "card " + fields[1] + " needs a kind of 2, 3 or 4 (the fields of its balance)";
+            }
+            if (fields[7].size() != 4 || !isDigits(fields[7])) {
+                return "card " + fields[1] + " needs a PIN of four digits";
+            }
+            card.balanceFields = fields[6][0] - '0';
+            card.pin = fields[7];
+        }
+        data.cards.push_back(std::move(card));
         return {};
     }
     return "unknown record kind \"" + kind + "\"";

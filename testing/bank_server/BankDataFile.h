@@ -20,8 +20,8 @@ struct BankDataLoad {
 // Reads a data set in the text form of bank-data.txt: one record a line, "KIND FIELD ... # purpose",
 // blank lines and "#" lines ignored. Every record must say what it is for after its "#". The kinds are
 // "version LATEST", "customer MOBILE USERCODE PASSCODE NAME..." (the name takes the rest up to "#"),
-// "account NUMBER OWNER_MOBILE PASSWORD BALANCE", "card NUMBER OWNER_MOBILE ACCOUNT SECOND_PIN EXPIRY",
-// "clock YYYYMMDD HHMMSS", "customerid MOBILE NUMBER", "hold ACCOUNT AMOUNT", "movement ACCOUNT CODE
+// "account NUMBER OWNER_MOBILE PASSWORD BALANCE", "card NUMBER OWNER_MOBILE ACCOUNT SECOND_PIN EXPIRY [KIND
+// PIN]", "clock YYYYMMDD HHMMSS", "customerid MOBILE NUMBER", "hold ACCOUNT AMOUNT", "movement ACCOUNT CODE
 // MMDD AMOUNT" and "confirmation ACCOUNT MODE [TOKENTYPES TOKENPASSWORD]". Account numbers must carry a valid
 // check digit, card numbers must pass the Luhn check, owners and accounts must exist, and nothing may be
 // listed twice.

@@ -79,6 +79,13 @@ struct Card {
     std::string accountNumber;
     std::string secondPin;
     std::string expiry;
+    // How many fields its balance reply ("blc") has: 2 (the balance and the bank), 3 (the balance and the
+    // available amount) or 4 (balance, available and withdrawable amounts, unsigned).
+    int balanceFields = 2;
+    // Four digits, or "" for a card that can be blocked only with its second PIN.
+    std::string pin = {};
+    // Set by "lca": every later card command on it is refused until the bank is reset.
+    bool blocked = false;
 };
 
 // One movement of an account's mini statement ("trn"). The code is the bank's three-digit kind of

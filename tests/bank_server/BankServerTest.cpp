@@ -207,6 +207,12 @@ TEST(BankDataTest, RefusesADataSetThatBreaksItsRules) {
         {"customer 989121110001 Q7m2Kd83 1 Again # twice\n", "line 3: customer 989121110001 is listed twice"},
         {"card 6045551012345671 989121110001 0100123456000 1 1406 # Luhn\n", "line 3: card 6045551012345671"},
         {"card 6045551012345670 989121110001 0100123456000 1 1406 # no account\n", "is not an account of"},
+        {"card 6045551012345670 989121110001 0100123456000 1 1406 2 # kind without PIN\n",
+         "line 3: a card line"},
+        {"card 6045551012345670 989121110001 0100123456000 1 1406 5 4821 # kind\n",
+         "needs a kind of 2, 3 or 4"},
+        {"card 6045551012345670 989121110001 0100123456000 1 1406 2 482 # PIN\n",
+         "needs a PIN of four digits"},
         {"version 5.97 # again\n", "line 3: a second version line"},
     };
     for (const Case& c : cases) {

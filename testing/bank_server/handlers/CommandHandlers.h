@@ -114,4 +114,18 @@ BankReply handleTransferInquiry(const CommandContext& context);
 // account password or the token confirms it; replies with the receipt and the source's new balance.
 BankReply handleTransferOrder(const CommandContext& context);
 
+// "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
+// card's kind.
+BankReply handleCardBalance(const CommandContext& context);
+
+// "cts CARD SECONDPIN": the card statement: balance (or "-"), signed records with "c." and "t." codes,
+// the card's head and the balance's sign.
+BankReply handleCardStatement(const CommandContext& context);
+
+// "lca CARD SECONDPIN_OR_PIN": blocks a lost card until the bank is reset.
+BankReply handleCardMissing(const CommandContext& context);
+
+// "cal CARD SECONDPIN": the card's last digits and the account it is tied to.
+BankReply handleCardRelationAccount(const CommandContext& context);
+
 } // namespace test_bank

@@ -38,6 +38,10 @@ CommandTable standardCommands() {
         {"srp", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleServiceTransfer},
         {"tn1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferInquiry},
         {"tn2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferOrder},
+        {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},
+        {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
+        {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},
+        {"cal", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardRelationAccount},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

@@ -1,4 +1,4 @@
-#include "accounts/BKSignedAmount.h"
+#include "core/BKSignedAmount.h"
 
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"

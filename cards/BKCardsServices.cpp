@@ -1,0 +1,15 @@
+#include "cards/BKCardsServices.h"
+
+#include "cards/BKCardBalanceService.h"
+#include "cards/BKCardBillsService.h"
+#include "cards/BKCardMissingService.h"
+#include "cards/BKCardRelationAccountService.h"
+#include "core/BKServiceRegistry.h"
+
+void BKRegisterCardsServices() {
+    auto& registry = BKServiceRegistry::shared();
+    registry.registerService<BKCardBalanceService>();
+    registry.registerService<BKCardBillsService>();
+    registry.registerService<BKCardMissingService>();
+    registry.registerService<BKCardRelationAccountService>();
+}
