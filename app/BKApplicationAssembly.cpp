@@ -4,6 +4,7 @@
 #include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAccountsServices.h"
 #include "accounts/BKBalanceScreensRegistration.h"
+#include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
 #include "core/commands/BKCoreCommands.h"
 #include "onboarding/BKOnboardingScreens.h"
@@ -25,6 +26,7 @@ void BKAssembleApplication() {
     BKRegisterAccountsServices();
     BKRegisterTransfersServices();
     BKRegisterCardsServices();
+    BKRegisterCardScreens();
     BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();

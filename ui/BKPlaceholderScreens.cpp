@@ -6,9 +6,8 @@
 #include "ui/BKScreenCatalog.h"
 
 void BKRegisterPlaceholderScreens() {
-    for (const char* className :
-         {"BKCardServicesViewController", "BKChequeServiceViewController", "BKOtherServiceViewController",
-          "BKChargeServiceViewController", "BKBillServiceViewController"}) {
+    for (const char* className : {"BKChequeServiceViewController", "BKOtherServiceViewController",
+                                  "BKChargeServiceViewController", "BKBillServiceViewController"}) {
         BKScreenCatalog::registerScreen(className, [className] {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
@@ -16,6 +15,8 @@ void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
         {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
+        {"transferCardtoCardViewController", "BKTransferCardToCardViewController"},
+        {"topupOperatorViewController", "BKTopupOperatorViewController"},
     };
     for (const auto& screen : storyboardScreens) {
         // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.

@@ -1,7 +1,8 @@
 #pragma once
 
 // Registers placeholders for the screens that the menus and the screen bases open but that are not
-// built yet: the service tile menus (made in code by class name) and the inbox and settings screens
+// built yet: the service tile menus (made in code by class name) and the inbox, settings, card-to-card
+// and top-up screens
 // (from the storyboards), and the bill payment and charge purchase screens, which keep the payment
 // source they are given. A folder that builds one of them registers the real screen instead.
 void BKRegisterPlaceholderScreens();
