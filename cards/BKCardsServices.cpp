@@ -4,6 +4,7 @@
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
+#include "cards/BKTicketATMService.h"
 #include "core/BKServiceRegistry.h"
 
 void BKRegisterCardsServices() {
@@ -12,4 +13,5 @@ void BKRegisterCardsServices() {
     registry.registerService<BKCardBillsService>();
     registry.registerService<BKCardMissingService>();
     registry.registerService<BKCardRelationAccountService>();
+    registry.registerService<BKTicketATMService>();
 }

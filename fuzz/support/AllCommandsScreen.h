@@ -18,6 +18,7 @@
 #include "cards/BKCardBillsServiceDelegate.h"
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
+#include "cards/BKTicketATMServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -52,6 +53,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKRegisterServiceDelegate, BKResetConfirmServiceDelegate, BKResetPasswordServiceDelegate,
     BKUpdateServiceInfoServiceDelegate, BKTransferToAnotherAccountStepOneServiceDelegate,
     BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
-    BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate>;
+    BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
+    BKTicketATMServiceDelegate>;
 
 } // namespace fuzz_support

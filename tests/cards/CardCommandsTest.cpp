@@ -4,6 +4,7 @@
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
+#include "cards/BKTicketATMService.h"
 #include "core/BKServiceRegistry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
@@ -23,7 +24,8 @@ const std::string kCard = "6037991234567890";
 
 using CardScreen =
     testing_support::RecordingDelegateOf<BKCardBalanceServiceDelegate, BKCardBillsServiceDelegate,
-                                         BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate>;
+                                         BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
+                                         BKTicketATMServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -38,6 +40,17 @@ const std::string kBalance = "blc0|" +
 const std::string kStatement =
     "cts0|" + marked("1500000") + "|c.101" + marked("0521250000") + "-|" + marked("603799") + "|+|";
 const std::string kAccounts = "cal0|" + marked("7890") + "|" + marked("0100987654002") + "|";
+const std::string kTicket = "wpa0|" + marked("6037991234567890") + "|" + marked("12345698765432") + "|" +
+                            marked("14030601") + "|" + marked("500000") + "|1403/05/21|";
+
+std::shared_ptr<BKTicketATMService> ticketFor(std::string amount) {
+    auto command = BKTicketATMService::create();
+    command->setCardNumber(kCard);
+    command->setCardSecondPassword("73915");
+    command->setAmount(std::move(amount));
+    command->setMobileNumber("09121234567");
+    return command;
+}
 
 template <class Command> std::shared_ptr<Command> forCard(std::string password) {
     auto command = Command::create();
@@ -60,6 +73,7 @@ protected:
                         {"c.101", "Purchase"},
                         {"card.blocked", "The card is blocked."},
                         {"rial", "Rial"},
+                        {"wpa.share.msg", "Card %@ gives %@ Rial: code %@ until %@ (%@)"},
                         {"604555", "Rovanta"}});
     }
 
@@ -92,6 +106,25 @@ TEST_F(CardCommandsTest, RepliesReachTheOneTextMessageOfTheirCommand) {
               "cardRelationAccountServiceSeccessWithString: Card 7890 ************:\n0100987654002\n");
     EXPECT_EQ(answer(*forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", "cal0|"),
               "cardRelationAccountServiceSeccessWithString: ERR_BAD_FORMAT");
+}
+
+// The ticket goes to its own message with its values and the SMS text, which is also the parsed
+// message; a refusal and a short reply are texts.
+TEST_F(CardCommandsTest, TicketsReachTheShareMessageAndTextsTheTextMessage) {
+    const std::string fields = kCard + " 73915 500000 09121234567";
+    const std::string sms =
+        "Card 6037991234567890 gives 500,000 Rial: code 98765432 until 1403/06/01 (1403/05/21)";
+    auto command = ticketFor("500000");
+    EXPECT_EQ(
+        answer(*command, fields, kTicket),
+        "ticketATMServiceSuccessNShareFromSourceWithWithdrawCodeWithAmountAndExpireTimeInTransactionDate"
+        "AndSMSContent: 6037991234567890 | 98765432 | 500,000 | 1403/06/01 | 1403/05/21 | " +
+            sms);
+    EXPECT_EQ(command->parsedMessage(), sms);
+    EXPECT_EQ(answer(*ticketFor("500000"), fields, "wpa1card.blocked"),
+              "ticketATMServiceSuccessWithString: The card is blocked.");
+    EXPECT_EQ(answer(*ticketFor("500000"), fields, "wpa0|" + marked("6037") + "|"),
+              "ticketATMServiceSuccessWithString: ERR_BAD_FORMAT");
 }
 
 // A statement reaches the receipt message only when a receipt was asked for; otherwise it stays in
@@ -129,6 +162,7 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         {forCard<BKCardBillsService>("73915"), kCard + " 73915", kStatement},
         {forCard<BKCardMissingService>("1234"), kCard + " 1234", "lca1card.blocked"},
         {forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", kAccounts},
+        {ticketFor("500000"), kCard + " 73915 500000 09121234567", kTicket},
     };
     for (const auto& s : stored)
         answer(*s.fresh, s.fields, s.reply);
@@ -136,7 +170,8 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
     for (const auto& row : messageRows())
         archived.insert(row->classname() + " " + std::to_string(row->type()));
     EXPECT_EQ(archived, (std::set<std::string>{"BKCardBalanceService 0", "BKCardBillsService 0",
-                                               "BKCardMissingService 0", "BKCardRelationAccountService 0"}));
+                                               "BKCardMissingService 0", "BKCardRelationAccountService 0",
+                                               "BKTicketATMService 0"}));
 
     const auto& registry = BKServiceRegistry::shared();
     for (const auto& s : stored) {
@@ -150,7 +185,7 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         EXPECT_EQ(byName->parsedMessage(), s.fresh->parsedMessage());
         EXPECT_EQ(byWord->parsedMessage(), s.fresh->parsedMessage());
     }
-    EXPECT_EQ(messageRows().size(), 4u) << "a replay is never archived again";
+    EXPECT_EQ(messageRows().size(), 5u) << "a replay is never archived again";
 }
 
 } // namespace
