@@ -2,6 +2,7 @@
 
 #include "cards/BKCardBalanceService.h"
 #include "cards/BKCardBillsService.h"
+#include "cards/BKCardMissingAccountStep1Service.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
 #include "cards/BKTicketATMService.h"
@@ -14,4 +15,5 @@ void BKRegisterCardsServices() {
     registry.registerService<BKCardMissingService>();
     registry.registerService<BKCardRelationAccountService>();
     registry.registerService<BKTicketATMService>();
+    registry.registerService<BKCardMissingAccountStep1Service>();
 }

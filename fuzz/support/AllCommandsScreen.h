@@ -16,6 +16,7 @@
 #include "accounts/BKTransferAccountServiceDelegate.h"
 #include "cards/BKCardBalanceServiceDelegate.h"
 #include "cards/BKCardBillsServiceDelegate.h"
+#include "cards/BKCardMissingAccountStep1ServiceDelegate.h"
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
 #include "cards/BKTicketATMServiceDelegate.h"
@@ -54,6 +55,6 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKUpdateServiceInfoServiceDelegate, BKTransferToAnotherAccountStepOneServiceDelegate,
     BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
     BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
-    BKTicketATMServiceDelegate>;
+    BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate>;
 
 } // namespace fuzz_support

@@ -2,6 +2,7 @@
 // scripted server, archived, and read again from the inbox.
 #include "cards/BKCardBalanceService.h"
 #include "cards/BKCardBillsService.h"
+#include "cards/BKCardMissingAccountStep1Service.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
 #include "cards/BKTicketATMService.h"
@@ -25,7 +26,8 @@ const std::string kCard = "6037991234567890";
 using CardScreen =
     testing_support::RecordingDelegateOf<BKCardBalanceServiceDelegate, BKCardBillsServiceDelegate,
                                          BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
-                                         BKTicketATMServiceDelegate>;
+                                         BKTicketATMServiceDelegate,
+                                         BKCardMissingAccountStep1ServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -42,6 +44,17 @@ const std::string kStatement =
 const std::string kAccounts = "cal0|" + marked("7890") + "|" + marked("0100987654002") + "|";
 const std::string kTicket = "wpa0|" + marked("6037991234567890") + "|" + marked("12345698765432") + "|" +
                             marked("14030601") + "|" + marked("500000") + "|1403/05/21|";
+
+const std::string kAccountCards =
+    "bc10bc1.cards|" + marked("6037991234567890") + "|" + marked("6037991234560001") + "|";
+
+std::shared_ptr<BKCardMissingAccountStep1Service> accountCardsFor() {
+    auto command = BKCardMissingAccountStep1Service::create();
+    command->setAccountCode("k1");
+    command->setAccountPassword("1234");
+    command->setCardPassword("4321");
+    return command;
+}
 
 std::shared_ptr<BKTicketATMService> ticketFor(std::string amount) {
     auto command = BKTicketATMService::create();
@@ -73,6 +86,7 @@ protected:
                         {"c.101", "Purchase"},
                         {"card.blocked", "The card is blocked."},
                         {"rial", "Rial"},
+                        {"bc1.cards", "Pick the lost card."},
                         {"wpa.share.msg", "Card %@ gives %@ Rial: code %@ until %@ (%@)"},
                         {"604555", "Rovanta"}});
     }
@@ -85,10 +99,13 @@ protected:
                         ScriptedReply::ok(reply));
         EXPECT_EQ(command.sendData(), BKSendResult::Sent);
         env.runLoop().runUntilIdle();
+        heard = screen->events;
         return screen->takeLast();
     }
 
     std::shared_ptr<CardScreen> screen = std::make_shared<CardScreen>();
+    // Everything the screen heard in the last answer, the start first.
+    std::vector<std::string> heard;
 };
 
 // The card goes first, then the password; a 4-character PIN takes the password's place.
@@ -127,6 +144,23 @@ TEST_F(CardCommandsTest, TicketsReachTheShareMessageAndTextsTheTextMessage) {
               "ticketATMServiceSuccessWithString: ERR_BAD_FORMAT");
 }
 
+// The account's cards come first and the text after them; a lone card is no list.
+TEST_F(CardCommandsTest, AccountCardsComeBeforeTheirText) {
+    const std::string fields = "k1 1234 4321";
+    auto command = accountCardsFor();
+    answer(*command, fields, kAccountCards);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{
+                  "start", "cardMissingAccountStep1ServiceWithCards: 6037991234567890,6037991234560001",
+                  "cardMissingAccountStep1ServiceWithString: Pick the lost card."}));
+    EXPECT_EQ(command->parsedMessage(), "Pick the lost card.");
+    EXPECT_EQ(answer(*accountCardsFor(), fields, "bc10bc1.cards|" + marked("6037991234567890") + "|"),
+              "cardMissingAccountStep1ServiceWithString: Pick the lost card.");
+    EXPECT_EQ(heard.size(), 2u) << "a lone card is no list";
+    EXPECT_EQ(answer(*accountCardsFor(), fields, "bc11card.blocked"),
+              "cardMissingAccountStep1ServiceWithString: The card is blocked.");
+}
+
 // A statement reaches the receipt message only when a receipt was asked for; otherwise it stays in
 // the parsed message and nobody hears of it.
 TEST_F(CardCommandsTest, StatementsReachTheReceiptOnlyWhenAsked) {
@@ -163,15 +197,17 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         {forCard<BKCardMissingService>("1234"), kCard + " 1234", "lca1card.blocked"},
         {forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", kAccounts},
         {ticketFor("500000"), kCard + " 73915 500000 09121234567", kTicket},
+        {accountCardsFor(), "k1 1234 4321", kAccountCards},
     };
     for (const auto& s : stored)
         answer(*s.fresh, s.fields, s.reply);
     std::set<std::string> archived;
     for (const auto& row : messageRows())
         archived.insert(row->classname() + " " + std::to_string(row->type()));
-    EXPECT_EQ(archived, (std::set<std::string>{"BKCardBalanceService 0", "BKCardBillsService 0",
-                                               "BKCardMissingService 0", "BKCardRelationAccountService 0",
-                                               "BKTicketATMService 0"}));
+    EXPECT_EQ(archived,
+              (std::set<std::string>{"BKCardBalanceService 0", "BKCardBillsService 0",
+                                     "BKCardMissingService 0", "BKCardRelationAccountService 0",
+                                     "BKTicketATMService 0", "BKCardMissingAccountStep1Service 0"}));
 
     const auto& registry = BKServiceRegistry::shared();
     for (const auto& s : stored) {
@@ -185,7 +221,7 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         EXPECT_EQ(byName->parsedMessage(), s.fresh->parsedMessage());
         EXPECT_EQ(byWord->parsedMessage(), s.fresh->parsedMessage());
     }
-    EXPECT_EQ(messageRows().size(), 5u) << "a replay is never archived again";
+    EXPECT_EQ(messageRows().size(), 6u) << "a replay is never archived again";
 }
 
 } // namespace
