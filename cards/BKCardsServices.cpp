@@ -3,6 +3,7 @@
 #include "cards/BKCardBalanceService.h"
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingAccountStep1Service.h"
+#include "cards/BKCardMissingAccountStep2Service.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
 #include "cards/BKTicketATMService.h"
@@ -16,4 +17,5 @@ void BKRegisterCardsServices() {
     registry.registerService<BKCardRelationAccountService>();
     registry.registerService<BKTicketATMService>();
     registry.registerService<BKCardMissingAccountStep1Service>();
+    registry.registerService<BKCardMissingAccountStep2Service>();
 }

@@ -17,6 +17,7 @@
 #include "cards/BKCardBalanceServiceDelegate.h"
 #include "cards/BKCardBillsServiceDelegate.h"
 #include "cards/BKCardMissingAccountStep1ServiceDelegate.h"
+#include "cards/BKCardMissingAccountStep2ServiceDelegate.h"
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
 #include "cards/BKTicketATMServiceDelegate.h"
@@ -55,6 +56,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKUpdateServiceInfoServiceDelegate, BKTransferToAnotherAccountStepOneServiceDelegate,
     BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
     BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
-    BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate>;
+    BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
+    BKCardMissingAccountStep2ServiceDelegate>;
 
 } // namespace fuzz_support

@@ -3,6 +3,7 @@
 #include "cards/BKCardBalanceService.h"
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingAccountStep1Service.h"
+#include "cards/BKCardMissingAccountStep2Service.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
 #include "cards/BKTicketATMService.h"
@@ -26,8 +27,8 @@ const std::string kCard = "6037991234567890";
 using CardScreen =
     testing_support::RecordingDelegateOf<BKCardBalanceServiceDelegate, BKCardBillsServiceDelegate,
                                          BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
-                                         BKTicketATMServiceDelegate,
-                                         BKCardMissingAccountStep1ServiceDelegate>;
+                                         BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
+                                         BKCardMissingAccountStep2ServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -52,6 +53,13 @@ std::shared_ptr<BKCardMissingAccountStep1Service> accountCardsFor() {
     auto command = BKCardMissingAccountStep1Service::create();
     command->setAccountCode("k1");
     command->setAccountPassword("1234");
+    command->setCardPassword("4321");
+    return command;
+}
+
+std::shared_ptr<BKCardMissingAccountStep2Service> lostCardFor() {
+    auto command = BKCardMissingAccountStep2Service::create();
+    command->setCardNumber("6037991234560001");
     command->setCardPassword("4321");
     return command;
 }
@@ -87,6 +95,7 @@ protected:
                         {"card.blocked", "The card is blocked."},
                         {"rial", "Rial"},
                         {"bc1.cards", "Pick the lost card."},
+                        {"bc2.done", "The card [0] is blocked."},
                         {"wpa.share.msg", "Card %@ gives %@ Rial: code %@ until %@ (%@)"},
                         {"604555", "Rovanta"}});
     }
@@ -159,6 +168,10 @@ TEST_F(CardCommandsTest, AccountCardsComeBeforeTheirText) {
     EXPECT_EQ(heard.size(), 2u) << "a lone card is no list";
     EXPECT_EQ(answer(*accountCardsFor(), fields, "bc11card.blocked"),
               "cardMissingAccountStep1ServiceWithString: The card is blocked.");
+    EXPECT_EQ(answer(*lostCardFor(), "6037991234560001 4321", "bc20bc2.done~0001~|"),
+              "cardMissingAccountStep2ServiceWithString: The card 0001 is blocked.");
+    EXPECT_EQ(answer(*lostCardFor(), "6037991234560001 4321", "bc20|x|"),
+              "cardMissingAccountStep2ServiceWithString: ");
 }
 
 // A statement reaches the receipt message only when a receipt was asked for; otherwise it stays in
@@ -198,16 +211,17 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         {forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", kAccounts},
         {ticketFor("500000"), kCard + " 73915 500000 09121234567", kTicket},
         {accountCardsFor(), "k1 1234 4321", kAccountCards},
+        {lostCardFor(), "6037991234560001 4321", "bc20bc2.done~0001~|"},
     };
     for (const auto& s : stored)
         answer(*s.fresh, s.fields, s.reply);
     std::set<std::string> archived;
     for (const auto& row : messageRows())
         archived.insert(row->classname() + " " + std::to_string(row->type()));
-    EXPECT_EQ(archived,
-              (std::set<std::string>{"BKCardBalanceService 0", "BKCardBillsService 0",
-                                     "BKCardMissingService 0", "BKCardRelationAccountService 0",
-                                     "BKTicketATMService 0", "BKCardMissingAccountStep1Service 0"}));
+    EXPECT_EQ(archived, (std::set<std::string>{"BKCardBalanceService 0", "BKCardBillsService 0",
+                                               "BKCardMissingService 0", "BKCardRelationAccountService 0",
+                                               "BKTicketATMService 0", "BKCardMissingAccountStep1Service 0",
+                                               "BKCardMissingAccountStep2Service 0"}));
 
     const auto& registry = BKServiceRegistry::shared();
     for (const auto& s : stored) {
@@ -221,7 +235,7 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         EXPECT_EQ(byName->parsedMessage(), s.fresh->parsedMessage());
         EXPECT_EQ(byWord->parsedMessage(), s.fresh->parsedMessage());
     }
-    EXPECT_EQ(messageRows().size(), 6u) << "a replay is never archived again";
+    EXPECT_EQ(messageRows().size(), 7u) << "a replay is never archived again";
 }
 
 } // namespace
