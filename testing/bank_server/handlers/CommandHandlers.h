@@ -128,4 +128,7 @@ BankReply handleCardMissing(const CommandContext& context);
 // "cal CARD SECONDPIN": the card's last digits and the account it is tied to.
 BankReply handleCardRelationAccount(const CommandContext& context);
 
+// "wpa CARD SECONDPIN AMOUNT MOBILE": a cardless withdrawal ticket for an amount in steps of 50000.
+BankReply handleTicketATM(const CommandContext& context);
+
 } // namespace test_bank

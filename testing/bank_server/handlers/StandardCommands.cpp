@@ -42,6 +42,7 @@ CommandTable standardCommands() {
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},
         {"cal", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardRelationAccount},
+        {"wpa", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTicketATM},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
