@@ -73,6 +73,16 @@ TEST_F(CardHandlersTest, TicketsAreIssuedForWholeStepsOfTheAmount) {
     });
 }
 
+// "bc2" blocks the card it names and words it by "[0]" and one message parameter.
+TEST_F(CardHandlersTest, CardsPickedFromAnAccountAreBlocked) {
+    run({
+        {kSara + "bc2 6045551012345670 4822", "bc21reset.wrongcard"},
+        {kSara + "bc2 6045551012345670 4821", "bc20bc2.done~5670~|"},
+        {kSara + "blc " + kSaraCurrent, "blc1card.blocked"},
+        {kSara + "bc2 6045551012345670", "rcvmsgincorrect"},
+    });
+}
+
 // "lca" takes the second PIN or the PIN; a blocked card refuses every card command after it, the
 // owner's other cards go on working, and a reloaded data set (what a reset does) knows no block.
 TEST_F(CardHandlersTest, ABlockedCardRefusesLaterCardCommands) {

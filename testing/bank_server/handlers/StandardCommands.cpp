@@ -43,6 +43,8 @@ CommandTable standardCommands() {
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},
         {"cal", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardRelationAccount},
         {"wpa", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTicketATM},
+        {"bc2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleCardMissingFromAccountList},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
