@@ -16,8 +16,11 @@
 #include "accounts/BKTransferAccountServiceDelegate.h"
 #include "cards/BKCardBalanceServiceDelegate.h"
 #include "cards/BKCardBillsServiceDelegate.h"
+#include "cards/BKCardMissingAccountStep1ServiceDelegate.h"
+#include "cards/BKCardMissingAccountStep2ServiceDelegate.h"
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
+#include "cards/BKTicketATMServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -52,6 +55,8 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKRegisterServiceDelegate, BKResetConfirmServiceDelegate, BKResetPasswordServiceDelegate,
     BKUpdateServiceInfoServiceDelegate, BKTransferToAnotherAccountStepOneServiceDelegate,
     BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
-    BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate>;
+    BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
+    BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
+    BKCardMissingAccountStep2ServiceDelegate>;
 
 } // namespace fuzz_support

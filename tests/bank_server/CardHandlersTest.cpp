@@ -56,6 +56,33 @@ TEST_F(CardHandlersTest, RelatedAccountsAreTheCardsAccount) {
     });
 }
 
+// A ticket for an amount in steps of 50000; its code ends in the card's and the mobile number's last
+// four digits.
+TEST_F(CardHandlersTest, TicketsAreIssuedForWholeStepsOfTheAmount) {
+    const std::string ticket =
+        "|" + m("6045551012345670") + "|" + m("60455556704567") + "|" + m("14030601") + "|";
+    run({
+        {kSara + "wpa " + kSaraCurrent + " 50000 09121234567",
+         "wpa0wpa.done" + ticket + m("50000") + "|" + kStamp.substr(0, 8) + " " + kStamp.substr(8) + "|"},
+        {kSara + "wpa " + kSaraCurrent + " 49999 09121234567", "wpa1wpa.amount"},
+        {kSara + "wpa " + kSaraCurrent + " 75000 09121234567", "wpa1wpa.amount"},
+        {kSara + "wpa " + kSaraCurrent + " 0 09121234567", "wpa1wpa.amount"},
+        {kSara + "wpa 6045551012345670 4821 50000 09121234567", "wpa1reset.wrongcard"},
+        {kReza + "wpa " + kSaraCurrent + " 50000 09121234567", "wpa1reset.wrongcard"},
+        {kSara + "wpa " + kSaraCurrent + " 50000", "rcvmsgincorrect"},
+    });
+}
+
+// "bc2" blocks the card it names and words it by "[0]" and one message parameter.
+TEST_F(CardHandlersTest, CardsPickedFromAnAccountAreBlocked) {
+    run({
+        {kSara + "bc2 6045551012345670 4822", "bc21reset.wrongcard"},
+        {kSara + "bc2 6045551012345670 4821", "bc20bc2.done~5670~|"},
+        {kSara + "blc " + kSaraCurrent, "blc1card.blocked"},
+        {kSara + "bc2 6045551012345670", "rcvmsgincorrect"},
+    });
+}
+
 // "lca" takes the second PIN or the PIN; a blocked card refuses every card command after it, the
 // owner's other cards go on working, and a reloaded data set (what a reset does) knows no block.
 TEST_F(CardHandlersTest, ABlockedCardRefusesLaterCardCommands) {

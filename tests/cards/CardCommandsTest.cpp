@@ -2,8 +2,11 @@
 // scripted server, archived, and read again from the inbox.
 #include "cards/BKCardBalanceService.h"
 #include "cards/BKCardBillsService.h"
+#include "cards/BKCardMissingAccountStep1Service.h"
+#include "cards/BKCardMissingAccountStep2Service.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
+#include "cards/BKTicketATMService.h"
 #include "core/BKServiceRegistry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
@@ -23,7 +26,9 @@ const std::string kCard = "6037991234567890";
 
 using CardScreen =
     testing_support::RecordingDelegateOf<BKCardBalanceServiceDelegate, BKCardBillsServiceDelegate,
-                                         BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate>;
+                                         BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
+                                         BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
+                                         BKCardMissingAccountStep2ServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -38,6 +43,35 @@ const std::string kBalance = "blc0|" +
 const std::string kStatement =
     "cts0|" + marked("1500000") + "|c.101" + marked("0521250000") + "-|" + marked("603799") + "|+|";
 const std::string kAccounts = "cal0|" + marked("7890") + "|" + marked("0100987654002") + "|";
+const std::string kTicket = "wpa0|" + marked("6037991234567890") + "|" + marked("12345698765432") + "|" +
+                            marked("14030601") + "|" + marked("500000") + "|1403/05/21|";
+
+const std::string kAccountCards =
+    "bc10bc1.cards|" + marked("6037991234567890") + "|" + marked("6037991234560001") + "|";
+
+std::shared_ptr<BKCardMissingAccountStep1Service> accountCardsFor() {
+    auto command = BKCardMissingAccountStep1Service::create();
+    command->setAccountCode("k1");
+    command->setAccountPassword("1234");
+    command->setCardPassword("4321");
+    return command;
+}
+
+std::shared_ptr<BKCardMissingAccountStep2Service> lostCardFor() {
+    auto command = BKCardMissingAccountStep2Service::create();
+    command->setCardNumber("6037991234560001");
+    command->setCardPassword("4321");
+    return command;
+}
+
+std::shared_ptr<BKTicketATMService> ticketFor(std::string amount) {
+    auto command = BKTicketATMService::create();
+    command->setCardNumber(kCard);
+    command->setCardSecondPassword("73915");
+    command->setAmount(std::move(amount));
+    command->setMobileNumber("09121234567");
+    return command;
+}
 
 template <class Command> std::shared_ptr<Command> forCard(std::string password) {
     auto command = Command::create();
@@ -60,6 +94,9 @@ protected:
                         {"c.101", "Purchase"},
                         {"card.blocked", "The card is blocked."},
                         {"rial", "Rial"},
+                        {"bc1.cards", "Pick the lost card."},
+                        {"bc2.done", "The card [0] is blocked."},
+                        {"wpa.share.msg", "Card %@ gives %@ Rial: code %@ until %@ (%@)"},
                         {"604555", "Rovanta"}});
     }
 
@@ -71,10 +108,13 @@ protected:
                         ScriptedReply::ok(reply));
         EXPECT_EQ(command.sendData(), BKSendResult::Sent);
         env.runLoop().runUntilIdle();
+        heard = screen->events;
         return screen->takeLast();
     }
 
     std::shared_ptr<CardScreen> screen = std::make_shared<CardScreen>();
+    // Everything the screen heard in the last answer, the start first.
+    std::vector<std::string> heard;
 };
 
 // The card goes first, then the password; a 4-character PIN takes the password's place.
@@ -92,6 +132,46 @@ TEST_F(CardCommandsTest, RepliesReachTheOneTextMessageOfTheirCommand) {
               "cardRelationAccountServiceSeccessWithString: Card 7890 ************:\n0100987654002\n");
     EXPECT_EQ(answer(*forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", "cal0|"),
               "cardRelationAccountServiceSeccessWithString: ERR_BAD_FORMAT");
+}
+
+// The ticket goes to its own message with its values and the SMS text, which is also the parsed
+// message; a refusal and a short reply are texts.
+TEST_F(CardCommandsTest, TicketsReachTheShareMessageAndTextsTheTextMessage) {
+    const std::string fields = kCard + " 73915 500000 09121234567";
+    const std::string sms =
+        "Card 6037991234567890 gives 500,000 Rial: code 98765432 until 1403/06/01 (1403/05/21)";
+    auto command = ticketFor("500000");
+    EXPECT_EQ(
+        answer(*command, fields, kTicket),
+        "ticketATMServiceSuccessNShareFromSourceWithWithdrawCodeWithAmountAndExpireTimeInTransactionDate"
+        "AndSMSContent: 6037991234567890 | 98765432 | 500,000 | 1403/06/01 | 1403/05/21 | " +
+            sms);
+    EXPECT_EQ(command->parsedMessage(), sms);
+    EXPECT_EQ(answer(*ticketFor("500000"), fields, "wpa1card.blocked"),
+              "ticketATMServiceSuccessWithString: The card is blocked.");
+    EXPECT_EQ(answer(*ticketFor("500000"), fields, "wpa0|" + marked("6037") + "|"),
+              "ticketATMServiceSuccessWithString: ERR_BAD_FORMAT");
+}
+
+// The account's cards come first and the text after them; a lone card is no list.
+TEST_F(CardCommandsTest, AccountCardsComeBeforeTheirText) {
+    const std::string fields = "k1 1234 4321";
+    auto command = accountCardsFor();
+    answer(*command, fields, kAccountCards);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{
+                  "start", "cardMissingAccountStep1ServiceWithCards: 6037991234567890,6037991234560001",
+                  "cardMissingAccountStep1ServiceWithString: Pick the lost card."}));
+    EXPECT_EQ(command->parsedMessage(), "Pick the lost card.");
+    EXPECT_EQ(answer(*accountCardsFor(), fields, "bc10bc1.cards|" + marked("6037991234567890") + "|"),
+              "cardMissingAccountStep1ServiceWithString: Pick the lost card.");
+    EXPECT_EQ(heard.size(), 2u) << "a lone card is no list";
+    EXPECT_EQ(answer(*accountCardsFor(), fields, "bc11card.blocked"),
+              "cardMissingAccountStep1ServiceWithString: The card is blocked.");
+    EXPECT_EQ(answer(*lostCardFor(), "6037991234560001 4321", "bc20bc2.done~0001~|"),
+              "cardMissingAccountStep2ServiceWithString: The card 0001 is blocked.");
+    EXPECT_EQ(answer(*lostCardFor(), "6037991234560001 4321", "bc20|x|"),
+              "cardMissingAccountStep2ServiceWithString: ");
 }
 
 // A statement reaches the receipt message only when a receipt was asked for; otherwise it stays in
@@ -129,6 +209,9 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         {forCard<BKCardBillsService>("73915"), kCard + " 73915", kStatement},
         {forCard<BKCardMissingService>("1234"), kCard + " 1234", "lca1card.blocked"},
         {forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", kAccounts},
+        {ticketFor("500000"), kCard + " 73915 500000 09121234567", kTicket},
+        {accountCardsFor(), "k1 1234 4321", kAccountCards},
+        {lostCardFor(), "6037991234560001 4321", "bc20bc2.done~0001~|"},
     };
     for (const auto& s : stored)
         answer(*s.fresh, s.fields, s.reply);
@@ -136,7 +219,9 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
     for (const auto& row : messageRows())
         archived.insert(row->classname() + " " + std::to_string(row->type()));
     EXPECT_EQ(archived, (std::set<std::string>{"BKCardBalanceService 0", "BKCardBillsService 0",
-                                               "BKCardMissingService 0", "BKCardRelationAccountService 0"}));
+                                               "BKCardMissingService 0", "BKCardRelationAccountService 0",
+                                               "BKTicketATMService 0", "BKCardMissingAccountStep1Service 0",
+                                               "BKCardMissingAccountStep2Service 0"}));
 
     const auto& registry = BKServiceRegistry::shared();
     for (const auto& s : stored) {
@@ -150,7 +235,7 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
         EXPECT_EQ(byName->parsedMessage(), s.fresh->parsedMessage());
         EXPECT_EQ(byWord->parsedMessage(), s.fresh->parsedMessage());
     }
-    EXPECT_EQ(messageRows().size(), 4u) << "a replay is never archived again";
+    EXPECT_EQ(messageRows().size(), 7u) << "a replay is never archived again";
 }
 
 } // namespace

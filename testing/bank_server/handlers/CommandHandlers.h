@@ -128,4 +128,11 @@ BankReply handleCardMissing(const CommandContext& context);
 // "cal CARD SECONDPIN": the card's last digits and the account it is tied to.
 BankReply handleCardRelationAccount(const CommandContext& context);
 
+// "wpa CARD SECONDPIN AMOUNT MOBILE": a cardless withdrawal ticket for an amount in steps of 50000.
+BankReply handleTicketATM(const CommandContext& context);
+
+// "bc2 CARD PIN": blocks a card chosen from an account's list; the text carries "[0]" and the card's last
+// four digits as its one message parameter.
+BankReply handleCardMissingFromAccountList(const CommandContext& context);
+
 } // namespace test_bank

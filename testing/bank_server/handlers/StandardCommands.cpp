@@ -42,6 +42,9 @@ CommandTable standardCommands() {
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},
         {"cal", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardRelationAccount},
+        {"wpa", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTicketATM},
+        {"bc2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleCardMissingFromAccountList},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "cards/BKTicketATMServiceDelegate.h"
+#include "core/BKCommand.h"
+
+#include <string>
+#include <vector>
+
+// A cardless withdrawal ticket as it is shown and shared.
+struct BKATMTicket {
+    std::string sourceCard;
+    // The code typed at the ATM: the withdraw field without its first six digits.
+    std::string withdrawCode;
+    // Grouped by thousands.
+    std::string amount;
+    // "yyyy/mm/dd".
+    std::string expiry;
+    // As the server sent it.
+    std::string transactionDate;
+    // "wpa.share.msg" filled with the card, amount, code, expiry and date; also the parsed message.
+    std::string smsText;
+
+    bool operator==(const BKATMTicket&) const = default;
+};
+
+// "wpa": asks for a cardless ATM withdrawal ticket for a card, its second password, an amount and a
+// mobile number. A data reply carries five non-empty fields: the source card, the withdraw field, the
+// expiry (yyyymmdd), the amount (all marked packed numbers) and the transaction date as text. A reply
+// with fewer fields, an empty one, or a withdraw or expiry field of fewer than six digits is
+// "ERR_BAD_FORMAT". Fresh replies are archived without a type.
+class BKTicketATMService final : public BKCommand<BKTicketATMService, BKTicketATMServiceDelegate> {
+public:
+    static constexpr auto kFacts = BKCommandFacts("BKTicketATMService", "wpa");
+
+    const std::string& CardNumber() const { return cardNumber_; }
+    void setCardNumber(std::string value) { cardNumber_ = std::move(value); }
+    const std::string& CardSecondPassword() const { return cardSecondPassword_; }
+    void setCardSecondPassword(std::string value) { cardSecondPassword_ = std::move(value); }
+    // Digits only, without grouping marks.
+    const std::string& Amount() const { return amount_; }
+    void setAmount(std::string value) { amount_ = std::move(value); }
+    const std::string& MobileNumber() const { return mobileNumber_; }
+    void setMobileNumber(std::string value) { mobileNumber_ = std::move(value); }
+
+    std::vector<std::string> requestFields() const {
+        return {cardNumber_, cardSecondPassword_, amount_, mobileNumber_};
+    }
+    BKDecoded<BKATMTicket> decode(const BKReply& reply) const;
+    std::string shownText(const BKATMTicket& ticket) const { return ticket.smsText; }
+    void report(BKTicketATMServiceDelegate& delegate, const BKDecoded<BKATMTicket>& decoded) {
+        if (!decoded) {
+            delegate.ticketATMServiceSuccessWithString(*this, decoded.error().text);
+            return;
+        }
+        const BKATMTicket& ticket = decoded.value();
+        delegate
+            .ticketATMServiceSuccessNShareFromSourceWithWithdrawCodeWithAmountAndExpireTimeInTransactionDateAndSMSContent(
+                *this, ticket.sourceCard, ticket.withdrawCode, ticket.amount, ticket.expiry,
+                ticket.transactionDate, ticket.smsText);
+    }
+
+private:
+    friend BKCommand;
+    BKTicketATMService() = default;
+
+    std::string cardNumber_;
+    std::string cardSecondPassword_;
+    std::string amount_;
+    std::string mobileNumber_;
+};
