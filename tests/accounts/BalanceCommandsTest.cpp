@@ -2,6 +2,7 @@
 #include "accounts/BKGetCustomerIDService.h"
 #include "accounts/BKTotalAccountsBalanceService.h"
 #include "platform/foundation/StringsFile.h"
+#include "testing/ShippedStrings.h"
 #include "tests/accounts/DecoderTestSupport.h"
 
 #include <filesystem>
@@ -143,9 +144,8 @@ TEST_F(BalanceCommandsTest, CustomerNumberIsShownAsSent) {
 
 // The text of `key` in the string table shipped for `language` ("fa" or "en").
 std::string shippedText(const std::string& language, const std::string& key) {
-    std::ifstream in(std::filesystem::path(ROVANTA_RESOURCES_DIR) / "strings" / (language + ".strings"));
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto table = platform::parseStringsFile(text);
+    const auto table =
+        testing_support::shippedStringTable(std::filesystem::path(ROVANTA_RESOURCES_DIR), language);
     const auto found = table.entries.find(key);
     return found == table.entries.end() ? std::string() : found->second;
 }

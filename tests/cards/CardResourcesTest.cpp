@@ -1,5 +1,6 @@
 // What the card commands look up by name ships in both string tables.
 #include "platform/foundation/StringsFile.h"
+#include "testing/ShippedStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,7 @@ TEST(CardResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"reset.wrongcard", 0},
     };
     for (const std::string language : {"fa", "en"}) {
-        std::ifstream in(kResources / "strings" / (language + ".strings"));
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto table = platform::parseStringsFile(text);
+        const auto table = testing_support::shippedStringTable(kResources, language);
         for (const auto& [key, arguments] : keys) {
             const auto found = table.entries.find(key);
             ASSERT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;

@@ -2,6 +2,7 @@
 // string tables: the bank packs exactly what the commands unpack, and every key either side uses is
 // in both tables.
 #include "platform/foundation/StringsFile.h"
+#include "testing/ShippedStrings.h"
 #include "testing/bank_server/BankDataFile.h"
 #include "testing/bank_server/BankProtocol.h"
 #include "testing/bank_server/TestBank.h"
@@ -164,9 +165,8 @@ TEST_F(LocalBankTransfersTest, EveryTransferKeyIsInBothShippedTables) {
                                            "TOKEN08",
                                            "TOKEN09"};
     for (const std::string language : {"fa", "en"}) {
-        std::ifstream in(std::filesystem::path(ROVANTA_RESOURCES_DIR) / "strings" / (language + ".strings"));
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto table = platform::parseStringsFile(text);
+        const auto table =
+            testing_support::shippedStringTable(std::filesystem::path(ROVANTA_RESOURCES_DIR), language);
         for (const auto& key : keys) {
             const auto found = table.entries.find(key);
             EXPECT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;

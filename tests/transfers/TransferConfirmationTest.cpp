@@ -11,6 +11,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/ScreenCover.h"
+#include "testing/ShippedStrings.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
@@ -471,9 +472,8 @@ TEST(TransferConfirmationStringsTest, EveryKeyIsInBothTables) {
                                            "APPLICATION_UI_ATTENTION1",
                                            "APPLICATION_UI_OK"};
     for (const std::string language : {"fa", "en"}) {
-        std::ifstream in(std::filesystem::path(ROVANTA_RESOURCES_DIR) / "strings" / (language + ".strings"));
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto table = platform::parseStringsFile(text);
+        const auto table =
+            testing_support::shippedStringTable(std::filesystem::path(ROVANTA_RESOURCES_DIR), language);
         for (const auto& key : keys) {
             const auto found = table.entries.find(key);
             EXPECT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;

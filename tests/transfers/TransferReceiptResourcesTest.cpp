@@ -1,6 +1,7 @@
 // What the transfer receipt asks for by name ships with the application: its texts in both string
 // tables, its tiles' images, and the logo of every card the test bank issues.
 #include "platform/foundation/StringsFile.h"
+#include "testing/ShippedStrings.h"
 #include "testing/bank_server/BankDataFile.h"
 #include "testing/bank_server/TestBank.h"
 #include "transfers/BKTransferReceiptRows.h"
@@ -38,9 +39,7 @@ TEST(TransferReceiptResourcesTest, EveryTextIsInBothTables) {
                           "APPLICATION_UI_ADDAUTOCOMPLETENAME",
                           "APPLICATION_UI_SAME"};
     for (const std::string language : {"fa", "en"}) {
-        std::ifstream in(kResources / "strings" / (language + ".strings"));
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto table = platform::parseStringsFile(text);
+        const auto table = testing_support::shippedStringTable(kResources, language);
         for (const std::string key : keys) {
             const auto found = table.entries.find(key);
             EXPECT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
