@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/BKStatementReceiptScreen.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class View;
 // makes it from its storyboard, fills the three parallel lists and the header, and pushes it; the
 // screen formats nothing, sends nothing and stores nothing. The number of movements is the length of
 // `amounts`; a description or date missing from a shorter list shows as "". Main thread only.
-class BKBillReceiptTableViewController : public BKTableViewController {
+class BKBillReceiptTableViewController : public BKTableViewController, public BKStatementReceiptScreen {
 public:
     // The rows of every section.
     enum Row : int { kDescriptionRow = 0, kAmountRow = 1, kDateRow = 2 };
@@ -27,13 +28,13 @@ public:
 
     // Set by the caller before the screen is pushed.
     const std::vector<std::string>& descreptions() const { return descreptions_; }
-    void setDescreptions(std::vector<std::string> texts) { descreptions_ = std::move(texts); }
+    void setDescreptions(std::vector<std::string> texts) override { descreptions_ = std::move(texts); }
     const std::vector<std::string>& amounts() const { return amounts_; }
-    void setAmounts(std::vector<std::string> texts) { amounts_ = std::move(texts); }
+    void setAmounts(std::vector<std::string> texts) override { amounts_ = std::move(texts); }
     const std::vector<std::string>& times() const { return times_; }
-    void setTimes(std::vector<std::string> texts) { times_ = std::move(texts); }
+    void setTimes(std::vector<std::string> texts) override { times_ = std::move(texts); }
     const std::string& titleDesc() const { return titleDesc_; }
-    void setTitleDesc(std::string text) { titleDesc_ = std::move(text); }
+    void setTitleDesc(std::string text) override { titleDesc_ = std::move(text); }
 
     void viewDidLoad() override;
     // Opening the drop-down menu ends editing.

@@ -1,6 +1,6 @@
 #include "cards/BKCardScreens.h"
 
-#include "cards/BKCardFormPlaceholderViewController.h"
+#include "cards/BKCardBalanceViewController.h"
 #include "cards/BKCardServicesViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
@@ -10,6 +10,6 @@ void BKRegisterCardScreens() {
         return platform::ViewController::make<BKCardServicesViewController>();
     });
     platform::Storyboard::registerScreenInAllLanguages(BKCardFormScreen::kIdentifier, [] {
-        return platform::ViewController::make<BKCardFormPlaceholderViewController>();
+        return platform::ViewController::make<BKCardBalanceViewController>();
     });
 }

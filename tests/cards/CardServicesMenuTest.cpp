@@ -2,7 +2,7 @@
 // sets, and the titles in a language chosen elsewhere on return.
 #include "tests/ui/ScreenTestSupport.h"
 
-#include "cards/BKCardFormPlaceholderViewController.h"
+#include "cards/BKCardBalanceViewController.h"
 #include "cards/BKCardServicesViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKMenuItem.h"
@@ -82,8 +82,8 @@ TEST_F(CardServicesMenuTest, EachTileOpensItsScreenWithWhatItSets) {
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
-        if (auto form = std::dynamic_pointer_cast<BKCardFormPlaceholderViewController>(top))
-            EXPECT_EQ(form->cardServiceType(), c.mode);
+        if (auto form = std::dynamic_pointer_cast<BKCardBalanceViewController>(top))
+            EXPECT_EQ(std::optional<int>(form->CardServiceType()), c.mode);
         else
             EXPECT_FALSE(c.mode);
         if (auto payment = std::dynamic_pointer_cast<BKPaymentPlaceholderViewController>(top))

@@ -98,9 +98,9 @@ std::string readText(const std::filesystem::path& path) {
 
 // The program on a machine without a display, a new data folder and the tour of scripts/run: it
 // registers Sara's number, confirms the code, gives her passcode, reaches the main menu, reads her
-// balance and transfers 2,500,000 rials to Reza's account up to the receipt, leaving a picture of each
-// step.
-TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceAndEndsOnATransferReceipt) {
+// balance, transfers 2,500,000 rials to Reza's account up to the receipt and goes home through the card
+// menu to her card's balance, leaving a picture of each step.
+TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersAndReadsACardBalance) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -123,7 +123,8 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceAndEndsOnATransferReceipt)
     ASSERT_TRUE(WIFEXITED(status)) << readText(log);
     ASSERT_EQ(WEXITSTATUS(status), 0) << readText(log);
     for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png", "13-transfer-form.png",
-                             "14-confirmation.png", "15-receipt.png"})
+                             "14-confirmation.png", "15-receipt.png", "16-card-services.png",
+                             "17-card-balance-form.png", "18-card-balance.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -135,11 +136,18 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceAndEndsOnATransferReceipt)
         << "the confirmation names the destination's owner";
     EXPECT_NE(readText(pictures / "15-receipt.txt").find("controller=BKTransferReceiptTableViewController"),
               std::string::npos)
-        << "the tour ends on the receipt";
-    for (const auto& picture : std::filesystem::directory_iterator(pictures))
+        << "the transfer ends on the receipt";
+    const std::string cardBalance = readText(pictures / "18-card-balance.txt");
+    EXPECT_NE(cardBalance.find("122,500,000"), std::string::npos)
+        << "the card's balance is its account's after the transfer\n"
+        << cardBalance;
+    for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
+        EXPECT_EQ(readText(picture.path()).find("84625"), std::string::npos) << picture.path();
+    }
     EXPECT_EQ(readText(log).find("Sara5820x"), std::string::npos) << "the log names no passcode";
     EXPECT_EQ(readText(log).find("7391"), std::string::npos) << "the log names no account password";
+    EXPECT_EQ(readText(log).find("84625"), std::string::npos) << "the log names no card password";
 
     std::vector<std::string> commands;
     for (const auto& request : bank.bank().requests()) {
@@ -148,7 +156,7 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceAndEndsOnATransferReceipt)
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
     EXPECT_EQ(commands,
-              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2"}));
+              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2", "blc"}));
 
     // The transfer was booked: 2,500,000 rials went from Sara's account to Reza's.
     const auto data = bank.bank().data();
