@@ -1,6 +1,8 @@
 #include "cards/BKCardScreens.h"
 
 #include "cards/BKCardBalanceViewController.h"
+#include "cards/BKCardMissingWithAccountStepOneViewController.h"
+#include "cards/BKCardMissingWithAccountStepTwoViewController.h"
 #include "cards/BKCardServicesViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
@@ -12,4 +14,11 @@ void BKRegisterCardScreens() {
     platform::Storyboard::registerScreenInAllLanguages(BKCardFormScreen::kIdentifier, [] {
         return platform::ViewController::make<BKCardBalanceViewController>();
     });
+    // The lost-card steps through an account: opened by identifier only, no tile leads to them.
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKCardMissingWithAccountStepOneViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKCardMissingWithAccountStepOneViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKCardMissingWithAccountStepTwoViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKCardMissingWithAccountStepTwoViewController>(); });
 }

@@ -9,8 +9,9 @@ namespace {
 
 using namespace bank_exchange;
 
-// Sara's cards: on her rial current account (kind 2, PIN 4821) and on her empty savings account (kind
-// 3, PIN 7350); Reza's on his overdrawn account (kind 4).
+// Sara's cards: on her rial current account (kind 2, PIN 4821; a second one there, PIN 5093, that only
+// "bc1" lists) and on her empty savings account (kind 3, PIN 7350); Reza's on his overdrawn account
+// (kind 4).
 const std::string kSaraCurrent = "6045551012345670 84625";
 const std::string kSaraSavings = "6045552098765435 19374";
 const std::string kRezaCard = "6045553011122233 55021";
@@ -70,6 +71,27 @@ TEST_F(CardHandlersTest, TicketsAreIssuedForWholeStepsOfTheAmount) {
         {kSara + "wpa 6045551012345670 4821 50000 09121234567", "wpa1reset.wrongcard"},
         {kReza + "wpa " + kSaraCurrent + " 50000 09121234567", "wpa1reset.wrongcard"},
         {kSara + "wpa " + kSaraCurrent + " 50000", "rcvmsgincorrect"},
+    });
+}
+
+// "bc1" lists every card of the account once the account's password and the PIN of one of its cards
+// are right; a card blocked since is left out, and its PIN no longer opens the list.
+TEST_F(CardHandlersTest, AnAccountsCardsAreListedAfterBothPasswords) {
+    const std::string both = "bc10bc1.cards|" + m("6045551012345670") + "|" + m("6045551012340002") + "|";
+    run({
+        {kSara + "bc1 j1 7391 5093", both},
+        {kSara + "bc1 j1 7391 4821", both},
+        {kSara + "bc1 k2 2846 7350", "bc10bc1.cards|" + m("6045552098765435") + "|"},
+        {kSara + "bc1 j1 7390 4821", "bc11acc.wrongpassword"},
+        {kSara + "bc1 j1 7391 4822", "bc11reset.wrongcard"},
+        {kSara + "bc1 j1 7391 7350", "bc11reset.wrongcard"},
+        {kSara + "bc1 j3 5173 4821", "bc11reset.wrongcard"},
+        {kSara + "bc1 j9 7391 4821", "bc11acc.unknown"},
+        {kReza + "bc1 j1 4417 4821", "bc11reset.wrongcard"},
+        {kSara + "bc1 j1 7391", "rcvmsgincorrect"},
+        {kSara + "bc2 6045551012340002 5093", "bc20bc2.done~0002~|"},
+        {kSara + "bc1 j1 7391 4821", "bc10bc1.cards|" + m("6045551012345670") + "|"},
+        {kSara + "bc1 j1 7391 5093", "bc11reset.wrongcard"},
     });
 }
 

@@ -1,4 +1,4 @@
-// What the card commands look up by name ships in both string tables.
+// What the card commands and screens look up by name ships in both string tables.
 #include "platform/foundation/StringsFile.h"
 #include "testing/ShippedStrings.h"
 
@@ -33,6 +33,14 @@ TEST(CardResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"card.blocked", 0},
         {"lca.done", 0},
         {"reset.wrongcard", 0},
+        {"bc1.cards", 0},
+        {"bc2.done", 0},
+        {"BKCardMissingWithAccountStepOneViewController_Title", 0},
+        {"BKCardMissingWithAccountStepTwoViewController_Title", 0},
+        {"APPLICATION_UI_CARDPASSWORD", 0},
+        {"APPLICATION_UI_PLEASEENTERCARDPASSWORD", 0},
+        {"APPLICATION_UI_FIRSTCARDNUMBERPASSWORDLENGHT", 0},
+        {"APPLICATION_UI_PLEASESELECTCARD", 0},
     };
     for (const std::string language : {"fa", "en"}) {
         const auto table = testing_support::shippedStringTable(kResources, language);

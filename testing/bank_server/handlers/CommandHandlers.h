@@ -131,6 +131,9 @@ BankReply handleCardRelationAccount(const CommandContext& context);
 // "wpa CARD SECONDPIN AMOUNT MOBILE": a cardless withdrawal ticket for an amount in steps of 50000.
 BankReply handleTicketATM(const CommandContext& context);
 
+// "bc1 ACCOUNTCODE ACCOUNTPASSWORD PIN": the account's cards, the PIN being one of theirs.
+BankReply handleAccountCardList(const CommandContext& context);
+
 // "bc2 CARD PIN": blocks a card chosen from an account's list; the text carries "[0]" and the card's last
 // four digits as its one message parameter.
 BankReply handleCardMissingFromAccountList(const CommandContext& context);

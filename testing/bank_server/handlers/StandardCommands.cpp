@@ -43,6 +43,7 @@ CommandTable standardCommands() {
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},
         {"cal", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardRelationAccount},
         {"wpa", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTicketATM},
+        {"bc1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountCardList},
         {"bc2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
          handleCardMissingFromAccountList},
     };

@@ -1,0 +1,80 @@
+#include "cards/BKCardMissingWithAccountStepOneViewController.h"
+
+#include "cards/BKCardMissingAccountStep1Service.h"
+#include "cards/BKCardMissingWithAccountStepTwoViewController.h"
+#include "cards/BKLostCardPasswordCheck.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/View.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKCardMissingWithAccountStepOneViewController;
+
+// Both passwords are hidden as they are typed: together they open the way to block a card.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true,
+     true, kBKLostCardPasswordLength, '\0'},
+    {Screen::kPasswordSection, 1, "APPLICATION_UI_CARDPASSWORD", "", Screen::kCardPasswordTag, true, true,
+     kBKLostCardPasswordLength, '\0'},
+}};
+
+} // namespace
+
+BKCardMissingWithAccountStepOneViewController::BKCardMissingWithAccountStepOneViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "cardmissingCell") {}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKCardMissingWithAccountStepOneViewController::failedChecks() const {
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+    failures += BKLostCardPasswordFailure(accountpassword(), "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                          "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    failures += BKLostCardPasswordFailure(cardpassword(), "APPLICATION_UI_PLEASEENTERCARDPASSWORD",
+                                          "APPLICATION_UI_FIRSTCARDNUMBERPASSWORDLENGHT");
+    return failures;
+}
+
+bool BKCardMissingWithAccountStepOneViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKCardMissingWithAccountStepOneViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    const std::string accountCode = selectedAccount()->accountcode();
+    cardMissingAccountStep1Service_ = BKCardMissingAccountStep1Service::create();
+    cardMissingAccountStep1Service_->setAccountCode(accountCode);
+    cardMissingAccountStep1Service_->setAccountPassword(accountpassword());
+    cardMissingAccountStep1Service_->setCardPassword(cardpassword());
+    sendFormCommand(*cardMissingAccountStep1Service_, {accountCode});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKCardMissingWithAccountStepOneViewController::cardMissingAccountStep1ServiceWithCards(
+    BKCardMissingAccountStep1Service&, const std::vector<std::string>& cards) {
+    auto storyboard = BKStoryboardOf(*this);
+    auto navigation = navigationController();
+    auto made = storyboard ? storyboard->instantiateViewControllerWithIdentifier(
+                                 std::string(BKCardMissingWithAccountStepTwoViewController::kIdentifier))
+                           : nullptr;
+    auto stepTwo = std::dynamic_pointer_cast<BKCardMissingWithAccountStepTwoViewController>(made);
+    if (!navigation || !stepTwo)
+        return;
+    stepTwo->setAllCards(cards);
+    navigation->pushViewController(stepTwo, true);
+}
+
+void BKCardMissingWithAccountStepOneViewController::cardMissingAccountStep1ServiceWithString(
+    BKCardMissingAccountStep1Service&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
