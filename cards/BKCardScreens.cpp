@@ -1,5 +1,7 @@
 #include "cards/BKCardScreens.h"
 
+#include "cards/BKATMTicketReceiptViewController.h"
+#include "cards/BKATMTicketViewController.h"
 #include "cards/BKCardFormPlaceholderViewController.h"
 #include "cards/BKCardServicesViewController.h"
 #include "platform/view/Storyboard.h"
@@ -12,4 +14,10 @@ void BKRegisterCardScreens() {
     platform::Storyboard::registerScreenInAllLanguages(BKCardFormScreen::kIdentifier, [] {
         return platform::ViewController::make<BKCardFormPlaceholderViewController>();
     });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKATMTicketViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKATMTicketViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKATMTicketReceiptViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKATMTicketReceiptViewController>(); });
 }
