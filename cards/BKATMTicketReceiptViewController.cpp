@@ -204,7 +204,8 @@ void BKATMTicketReceiptViewController::createQRForString() {
     auto code = platform::View::make<platform::ImageView>(
         platform::qrCodeImage(withdrawCode_, BKATMTicketQRScale(platform::utf16Length(withdrawCode_))));
 
-    auto panel = platform::View::make<platform::View>(platform::Rect(0, 0, bounds.width(), bounds.height()));
+    // Over the part of the table on screen, wherever it is scrolled to.
+    auto panel = platform::View::make<platform::View>(bounds);
     panel->setBackgroundColor(platform::Color::rgba(0, 0, 0, kQRPanelAlpha));
     panel->setUserInteractionEnabled(true);
     code->setCenter(platform::Point{bounds.width() / 2, bounds.height() / 2});

@@ -7,6 +7,7 @@
 #include "ui/BKSearchTableViewControllerDelegate.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 

@@ -141,7 +141,11 @@ TEST_F(ATMTicketReceiptTest, ATapOnTheQRImageOrBesideItClosesThePanel) {
     driver.tapAt(onImage.midX(), onImage.midY());
     EXPECT_FALSE(receipt->paintView()->superview());
 
+    // A scrolled receipt is covered where it is on screen.
+    table->setContentOffset({0, 60});
     receipt->createQRForString();
+    ASSERT_EQ(receipt->view()->bounds().origin.y, 60);
+    EXPECT_EQ(receipt->paintView()->frame(), receipt->view()->bounds());
     driver.tapAt(5, 300);
     EXPECT_FALSE(receipt->paintView()->superview());
 }

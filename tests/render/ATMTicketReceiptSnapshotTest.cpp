@@ -22,7 +22,8 @@ namespace {
 // The texts the receipt shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKATMTicketReceiptViewController_Title", {"Withdrawal code", "کد برداشت"}},
-    {"APPLICATION_UI_ATM_HEADER", {"Cardless withdrawal at the ATMs of %@", "برداشت بدون کارت از خودپردازهای %@"}},
+    {"APPLICATION_UI_ATM_HEADER",
+     {"Cardless withdrawal at the ATMs of %@", "برداشت بدون کارت از خودپردازهای %@"}},
     {"604555", {"Rovanta Bank", "بانک روونتا"}},
     {"APPLICATION_UI_CARDNUMBER", {"Card number", "شماره کارت"}},
     {"APPLICATION_UI_AMOUNT4", {"Amount (Rial)", "مبلغ (ریال)"}},
@@ -60,7 +61,8 @@ TEST_P(ATMTicketReceiptSnapshotTest, WithItsQRPanel) {
     const bool english = GetParam().language == 1;
     auto receipt = std::dynamic_pointer_cast<BKATMTicketReceiptViewController>(
         platform::Storyboard::named(english ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(std::string(BKATMTicketReceiptViewController::kIdentifier)));
+            ->instantiateViewControllerWithIdentifier(
+                std::string(BKATMTicketReceiptViewController::kIdentifier)));
     ASSERT_TRUE(receipt);
     receipt->setSourceCard("6045551012345670");
     receipt->setAmount("1,500,000");
@@ -72,7 +74,8 @@ TEST_P(ATMTicketReceiptSnapshotTest, WithItsQRPanel) {
     receipt->createQRForString();
     const auto picture = platform::snapshotScreen(2);
     ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("atm_ticket_receipt_qr_") + GetParam().reference);
+    render_testing::expectSnapshotMatches(*picture,
+                                          std::string("atm_ticket_receipt_qr_") + GetParam().reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ATMTicketReceiptSnapshotTest,

@@ -1,0 +1,71 @@
+// The contact flow as any screen with a mobile field hosts it: each picker applies its own adjustment
+// of the host's, the owner line outlives a footer made again and empties on request. (The withdrawal
+// form's tests in tests/cards take it through every count of numbers on both pickers.)
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKLocalization.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/Label.h"
+#include "platform/view/ViewController.h"
+#include "ui/BKContactNumberPicking.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A host that keeps the address-book number as the contact holds it, as a screen that cleans numbers in
+// its own send checks does.
+class PickingHost : public BKTableViewController, public BKContactNumberPicking {
+public:
+    PickingHost() : BKContactNumberPicking({BKNumberWithoutSeparatorsWithLocalPrefix, BKNumberAsHeld}) {}
+    std::string className() const override { return "PickingHost"; }
+    std::vector<std::string> taken;
+
+protected:
+    platform::ViewController& contactPickingScreen() override { return *this; }
+    void takePickedNumber(const std::string& number) override { taken.push_back(number); }
+};
+
+class ContactNumberPickingTest : public ScreenTest {
+protected:
+    void pick(const std::string& systemVersion) {
+        auto device = platform::DeviceProfile::current();
+        device.systemVersion = systemVersion;
+        platform::DeviceProfile::setCurrent(device);
+        host->openContacts();
+        driver.advance(platform::kModalTransitionDuration);
+        driver.tapText("Sara Karimi");
+        driver.advance(platform::kModalTransitionDuration);
+    }
+
+    std::shared_ptr<PickingHost> host = platform::ViewController::make<PickingHost>();
+};
+
+TEST_F(ContactNumberPickingTest, EachPickerAppliesItsOwnAdjustmentAndTheOwnerLineOutlivesItsFooter) {
+    std::ofstream(env.dataFolder() / "Contacts.vcf")
+        << "BEGIN:VCARD\nVERSION:3.0\nN:Karimi;Sara\nFN:Sara Karimi\nTEL:+98 912-111-0001\nEND:VCARD\n";
+    driver.showScreen(host);
+    host->ownerLineFooter(320, 30);
+    ASSERT_TRUE(host->contactName());
+    EXPECT_EQ(host->contactName()->frame(), platform::Rect(10, 0, 300, 30));
+    EXPECT_EQ(host->contactName()->numberOfLines(), 0);
+
+    pick("8.4");
+    pick("10.3");
+    EXPECT_EQ(host->taken, (std::vector<std::string>{"+98 912-111-0001", "09121110001"}));
+    const std::string line = BKLocalizedString("APPLICATION_UI_MOBILEOWNERNAME") + " Sara Karimi";
+    EXPECT_EQ(host->contactName()->text(), line);
+
+    // The table may ask for the footer again: the new label shows the same line.
+    host->ownerLineFooter(320, 30);
+    EXPECT_EQ(host->contactName()->text(), line);
+    host->clearOwnerLine();
+    EXPECT_EQ(host->contactName()->text(), "");
+    EXPECT_EQ(host->ownerLine(), "");
+}
+
+} // namespace
