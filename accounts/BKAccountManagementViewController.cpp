@@ -21,6 +21,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "ui/BKAccountManagementCell.h"
+#include "ui/BKActionSheetLook.h"
 #include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
@@ -35,8 +36,6 @@ constexpr double kAccessoryRoom = 40;
 constexpr double kTitleWidth = 110;
 // On a tablet the titles start this far right of a fifth of the screen.
 constexpr double kTabletTitleOffset = 100;
-// The row sheet's buttons are this much taller than the sheet makes them.
-constexpr double kSheetButtonExtraHeight = 20;
 
 bool isTablet() {
     return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
@@ -396,18 +395,7 @@ void BKAccountManagementViewController::tableViewCommitEditingStyleForRowAtIndex
 // --- Row sheet -------------------------------------------------------------------------------------
 
 void BKAccountManagementViewController::willPresentActionSheet(platform::ActionSheet& actionSheet) {
-    const platform::Font font = BKLanguageFont();
-    for (const auto& subview : actionSheet.subviews()) {
-        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
-            label->setFont(font);
-        } else if (auto button = std::dynamic_pointer_cast<platform::Button>(subview)) {
-            const auto& title = button->titleLabel();
-            title->setFont(font);
-            auto frame = title->frame();
-            frame.size.height += kSheetButtonExtraHeight;
-            title->setFrame(frame);
-        }
-    }
+    BKRestyleActionSheet(actionSheet, 0);
 }
 
 void BKAccountManagementViewController::actionSheetClickedButtonAtIndex(platform::ActionSheet&,

@@ -30,7 +30,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"facilitiesInfoViewController", "facilitiesInfoViewController"},
     {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
-    {"atmTicketViewController", "atmTicketViewController"},
     {"toaccountViewController", "toaccountViewController"},
     {"payatransferViewController", "payatransferViewController"},
     {"accounttocardViewController", "accounttocardViewController"},

@@ -6,6 +6,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
+#include "ui/BKActionSheetLook.h"
 #include "ui/BKTheme.h"
 
 #include <span>
@@ -120,20 +121,7 @@ void BKAccountServicesViewController::showSheet(std::int64_t tileTag) {
 }
 
 void BKAccountServicesViewController::willPresentActionSheet(platform::ActionSheet& actionSheet) {
-    const platform::Font font = BKLanguageFont();
-    const platform::Font buttonFont =
-        platform::Font::fontWithNameSize(font.name, font.pointSize - kSheetButtonFontReduction);
-    for (const auto& subview : actionSheet.subviews()) {
-        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
-            label->setFont(font);
-        } else if (auto button = std::dynamic_pointer_cast<platform::Button>(subview)) {
-            const auto& title = button->titleLabel();
-            title->setFont(buttonFont);
-            auto frame = title->frame();
-            frame.size.height += kSheetButtonExtraHeight;
-            title->setFrame(frame);
-        }
-    }
+    BKRestyleActionSheet(actionSheet, kSheetButtonFontReduction);
 }
 
 void BKAccountServicesViewController::didPresentActionSheet(platform::ActionSheet&) {

@@ -3,6 +3,8 @@
 #include "cards/BKCardBalanceViewController.h"
 #include "cards/BKCardMissingWithAccountStepOneViewController.h"
 #include "cards/BKCardMissingWithAccountStepTwoViewController.h"
+#include "cards/BKATMTicketReceiptViewController.h"
+#include "cards/BKATMTicketViewController.h"
 #include "cards/BKCardServicesViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
@@ -21,4 +23,10 @@ void BKRegisterCardScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKCardMissingWithAccountStepTwoViewController::kIdentifier),
         [] { return platform::ViewController::make<BKCardMissingWithAccountStepTwoViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKATMTicketViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKATMTicketViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKATMTicketReceiptViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKATMTicketReceiptViewController>(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the card services menu in the screen catalog under its class name, and the card form (a
-// placeholder keeping its mode until the form is built) and the two lost-card steps through an account
-// in both language storyboards. Calling it again changes nothing.
+// Registers the card services menu in the screen catalog under its class name, and in both language
+// storyboards the card form, the two lost-card steps through an account, the cardless withdrawal form
+// and its receipt. Calling it again changes nothing.
 void BKRegisterCardScreens();

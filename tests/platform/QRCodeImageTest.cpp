@@ -1,8 +1,8 @@
 #include "platform/media/QRCodeImage.h"
 #include "platform/media/Image.h"
+#include "testing/QRCodeReading.h"
 
 #include <gtest/gtest.h>
-#include <zbar.h>
 
 #include <cstdint>
 #include <optional>
@@ -10,33 +10,9 @@
 #include <vector>
 
 using namespace platform;
-using namespace zbar;
+using testing_support::readQRCode;
 
 namespace {
-
-// What a reader makes of the pixels: the raw bytes of the one QR code found, or nothing.
-std::optional<std::string> readQRCode(const PixelBuffer& pixels) {
-    std::vector<unsigned char> grey(pixels.pixels.size());
-    for (std::size_t i = 0; i < grey.size(); ++i)
-        grey[i] = static_cast<unsigned char>(pixels.pixels[i] & 0xFFu);
-    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    zbar_image_scanner_set_config(scanner, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
-    // The bytes as encoded, not converted by a guessed character set.
-    zbar_image_scanner_set_config(scanner, ZBAR_QRCODE, ZBAR_CFG_BINARY, 1);
-    zbar_image_t* image = zbar_image_create();
-    zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(image, static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height));
-    zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
-    std::optional<std::string> text;
-    if (zbar_scan_image(scanner, image) == 1) {
-        const zbar_symbol_t* symbol = zbar_image_first_symbol(image);
-        text = std::string(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol));
-    }
-    zbar_image_destroy(image);
-    zbar_image_scanner_destroy(scanner);
-    return text;
-}
 
 // The side of the code in modules, without the quiet zone.
 int modulesOf(const PixelBuffer& pixels) {

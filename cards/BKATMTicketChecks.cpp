@@ -1,0 +1,92 @@
+#include "cards/BKATMTicketChecks.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr std::string_view kOwnBankPrefix = "604555";
+constexpr std::size_t kCardLength = 16;
+constexpr std::size_t kShortestSecondPassword = 5;
+constexpr std::size_t kLongestSecondPassword = 12;
+constexpr std::size_t kTooManyAmountDigits = 16;
+constexpr std::size_t kMobileLength = 11;
+
+// Blanks as the platform's whitespace set has them: the tab and the space separators, no line breaks.
+bool isBlank(char16_t c) {
+    return c == u'\t' || c == u' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string localized(std::string_view key) {
+    return BKLocalizedString(key);
+}
+
+} // namespace
+
+bool BKIsATMTicketAmount(std::string_view amount) {
+    // The leading digits, read without a conversion that could throw or overflow: the 32-bit value
+    // stops at its largest, the full value is kept as a double (exact for the 15 digits the form lets
+    // through).
+    constexpr std::int64_t kLargest32 = std::numeric_limits<std::int32_t>::max();
+    std::int64_t clamped = 0;
+    double full = 0;
+    for (char c : amount) {
+        if (c < '0' || c > '9')
+            break;
+        const int digit = c - '0';
+        clamped = std::min(kLargest32, clamped * 10 + digit);
+        full = full * 10 + digit;
+    }
+    return clamped >= kBKATMTicketAmountStep && std::fmod(full, kBKATMTicketAmountStep) == 0.0;
+}
+
+std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view password,
+                                        std::string_view amount) {
+    if (card.empty())
+        return localized("APPLICATION_UI_PLEASEENTERCARDNUMBER");
+    if (platform::utf16Length(card) != kCardLength)
+        return localized("APPLICATION_UI_WRONGCARDNUMBER");
+    if (!platform::hasPrefix(card, kOwnBankPrefix))
+        return platform::formatTemplate(localized("APPLICATION_UI_BELONGCARDNUMBER"), {localized("604555")});
+    if (password.empty())
+        return localized("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
+    const std::size_t passwordLength = platform::utf16Length(password);
+    if (passwordLength < kShortestSecondPassword || passwordLength > kLongestSecondPassword)
+        return localized("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+    if (amount.empty())
+        return localized("APPLICATION_UI_PLEASEENTERAMOUNT");
+    if (amount.front() == '0')
+        return localized("APPLICATION_UI_AMOUNTNOTZERO");
+    if (platform::utf16Length(amount) >= kTooManyAmountDigits)
+        return localized("APPLICATION_UI_AMOUNTLENGTH");
+    if (!BKIsATMTicketAmount(amount))
+        return localized("APPLICATION_UI_ATM_AMOUNT");
+    return {};
+}
+
+std::string BKATMTicketMobileNumber(std::string_view mobile) {
+    std::u16string kept;
+    for (char16_t c : platform::toUtf16(mobile)) {
+        if (!isBlank(c))
+            kept.push_back(c);
+    }
+    return platform::replacingOccurrences(platform::toUtf8(kept), "+98", "0");
+}
+
+std::string BKATMTicketMobileFailure(std::string_view mobile) {
+    if (mobile.empty())
+        return localized("APPLICATION_UI_PLEASEENTERDESTINATIONMOBILENUMBER");
+    const std::string number = BKATMTicketMobileNumber(mobile);
+    if (platform::utf16Length(number) != kMobileLength)
+        return localized("APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDBE11DIGIT");
+    if (!platform::hasPrefix(number, "09"))
+        return localized("APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDSTARTSWITH09");
+    return {};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The checks of the cardless withdrawal form. Each answers the localised text of its failed rule ("" when
+// all pass). Lengths count UTF-16 units.
+
+// ATMs pay out this amount and its multiples only.
+inline constexpr int kBKATMTicketAmountStep = 50000;
+
+// The card, its second password and the amount, in this order; only the first failed rule is told:
+// no card, a card of other than 16 characters, a card not starting "604555"
+// ("APPLICATION_UI_BELONGCARDNUMBER" naming the bank), no password, a password of other than 5 to 12
+// characters, no amount, an amount starting "0", an amount of 16 characters or more, and an amount that is
+// not a whole multiple of 50000 of at least 50000 ("APPLICATION_UI_ATM_AMOUNT").
+std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view password,
+                                        std::string_view amount);
+
+// Whether the amount's leading digits make at least 50000 and a whole multiple of it. The value is never
+// parsed with a throwing conversion: the size test takes a value beyond 32 bits as the largest 32-bit
+// value, and the multiple test the digits' full value.
+bool BKIsATMTicketAmount(std::string_view amount);
+
+// The mobile number as it is sent: every blank (blanks and tabs of any script) removed and every "+98"
+// turned into "0".
+std::string BKATMTicketMobileNumber(std::string_view mobile);
+
+// The mobile number's rules, on BKATMTicketMobileNumber of it (a number typed empty fails as empty):
+// empty, a length other than 11, a start other than "09"; the first that fails.
+std::string BKATMTicketMobileFailure(std::string_view mobile);

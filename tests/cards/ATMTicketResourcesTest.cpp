@@ -1,0 +1,61 @@
+// What the cardless withdrawal screens and the contact flow look up by name ships in both string tables.
+#include "testing/ShippedStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
+
+// Each key with the number of arguments its text takes.
+TEST(ATMTicketResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
+    const std::pair<const char*, std::size_t> keys[] = {
+        {"BKATMTicketViewController_Title", 0},
+        {"BKATMTicketViewController", 0},
+        {"BKATMTicketReceiptViewController_Title", 0},
+        {"BKATMTicketReceiptViewController", 0},
+        {"APPLICATION_UI_ATM_MOBILE", 0},
+        {"APPLICATION_UI_SELECTFROMCONTACTLIST", 0},
+        {"APPLICATION_UI_FILLBELOWFIELDS", 0},
+        {"APPLICATION_UI_MOBILENUMBER", 0},
+        {"APPLICATION_UI_AMOUNT", 0},
+        {"APPLICATION_UI_CARDNUMBER", 0},
+        {"APPLICATION_UI_SECONDCARDPASSWORD", 0},
+        {"APPLICATION_UI_MOBILEOWNERNAME", 0},
+        {"APPLICATION_UI_CONTACTDOESNOTHAVEANYPHONENUMBER", 0},
+        {"APPLICATION_UI_PLEASESELECTMOBILENUMBERFROMLIST", 0},
+        {"APPLICATION_UI_PLEASEENTERCARDNUMBER", 0},
+        {"APPLICATION_UI_WRONGCARDNUMBER", 0},
+        {"APPLICATION_UI_BELONGCARDNUMBER", 1},
+        {"APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD", 0},
+        {"APPLICATION_UI_CARDNUMBERPASSWORDLENGHT", 0},
+        {"APPLICATION_UI_ATM_AMOUNT", 0},
+        {"APPLICATION_UI_PLEASEENTERDESTINATIONMOBILENUMBER", 0},
+        {"APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDBE11DIGIT", 0},
+        {"APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDSTARTSWITH09", 0},
+        {"APPLICATION_UI_ATM_HEADER", 1},
+        {"APPLICATION_UI_AMOUNT4", 0},
+        {"APPLICATION_UI_ATM_CODE", 0},
+        {"APPLICATION_UI_ATM_CREDIT_DATE", 0},
+        {"APPLICATION_UI_ATM_REQUEST", 0},
+        {"APPLICATION_UI_BARCODEREADER", 0},
+        {"APPLICATION_UI_ATM_QR", 0},
+    };
+    for (const std::string language : {"fa", "en"}) {
+        const auto table = testing_support::shippedStringTable(kResources, language);
+        for (const auto& [key, arguments] : keys) {
+            const auto found = table.entries.find(key);
+            ASSERT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
+            std::size_t count = 0;
+            for (auto at = found->second.find("%@"); at != std::string::npos;
+                 at = found->second.find("%@", at + 2))
+                ++count;
+            EXPECT_EQ(count, arguments) << language << " " << key;
+        }
+    }
+}
+
+} // namespace
