@@ -1,4 +1,5 @@
-// What the card commands and screens look up by name ships in both string tables.
+// What the card commands and screens (the cardless withdrawal and its contact flow too) look up by name
+// ships in both string tables.
 #include "platform/foundation/StringsFile.h"
 #include "testing/ShippedStrings.h"
 
@@ -41,6 +42,36 @@ TEST(CardResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"APPLICATION_UI_PLEASEENTERCARDPASSWORD", 0},
         {"APPLICATION_UI_FIRSTCARDNUMBERPASSWORDLENGHT", 0},
         {"APPLICATION_UI_PLEASESELECTCARD", 0},
+        {"BKATMTicketViewController_Title", 0},
+        {"BKATMTicketViewController", 0},
+        {"BKATMTicketReceiptViewController_Title", 0},
+        {"BKATMTicketReceiptViewController", 0},
+        {"APPLICATION_UI_ATM_MOBILE", 0},
+        {"APPLICATION_UI_SELECTFROMCONTACTLIST", 0},
+        {"APPLICATION_UI_FILLBELOWFIELDS", 0},
+        {"APPLICATION_UI_MOBILENUMBER", 0},
+        {"APPLICATION_UI_AMOUNT", 0},
+        {"APPLICATION_UI_CARDNUMBER", 0},
+        {"APPLICATION_UI_SECONDCARDPASSWORD", 0},
+        {"APPLICATION_UI_MOBILEOWNERNAME", 0},
+        {"APPLICATION_UI_CONTACTDOESNOTHAVEANYPHONENUMBER", 0},
+        {"APPLICATION_UI_PLEASESELECTMOBILENUMBERFROMLIST", 0},
+        {"APPLICATION_UI_PLEASEENTERCARDNUMBER", 0},
+        {"APPLICATION_UI_WRONGCARDNUMBER", 0},
+        {"APPLICATION_UI_BELONGCARDNUMBER", 1},
+        {"APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD", 0},
+        {"APPLICATION_UI_CARDNUMBERPASSWORDLENGHT", 0},
+        {"APPLICATION_UI_ATM_AMOUNT", 0},
+        {"APPLICATION_UI_PLEASEENTERDESTINATIONMOBILENUMBER", 0},
+        {"APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDBE11DIGIT", 0},
+        {"APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDSTARTSWITH09", 0},
+        {"APPLICATION_UI_ATM_HEADER", 1},
+        {"APPLICATION_UI_AMOUNT4", 0},
+        {"APPLICATION_UI_ATM_CODE", 0},
+        {"APPLICATION_UI_ATM_CREDIT_DATE", 0},
+        {"APPLICATION_UI_ATM_REQUEST", 0},
+        {"APPLICATION_UI_BARCODEREADER", 0},
+        {"APPLICATION_UI_ATM_QR", 0},
     };
     for (const std::string language : {"fa", "en"}) {
         const auto table = testing_support::shippedStringTable(kResources, language);
