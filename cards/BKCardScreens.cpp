@@ -1,10 +1,10 @@
 #include "cards/BKCardScreens.h"
 
+#include "cards/BKATMTicketReceiptViewController.h"
+#include "cards/BKATMTicketViewController.h"
 #include "cards/BKCardBalanceViewController.h"
 #include "cards/BKCardMissingWithAccountStepOneViewController.h"
 #include "cards/BKCardMissingWithAccountStepTwoViewController.h"
-#include "cards/BKATMTicketReceiptViewController.h"
-#include "cards/BKATMTicketViewController.h"
 #include "cards/BKCardServicesViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"

@@ -18,6 +18,7 @@
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -57,9 +58,7 @@ protected:
             : tag == Form::kAmountTag ? platform::IndexPath{Form::kAmountSection, 0}
             : tag == Form::kCardTag   ? platform::IndexPath{Form::kCardSection, 0}
                                       : platform::IndexPath{Form::kCardSection, 1};
-        form.tableView()->layoutIfNeeded();
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(form.tableView()->cellForRowAtIndexPath(path));
-        return cell ? cell->textValue() : nullptr;
+        return testing_support::textFieldAt(*form.tableView(), path);
     }
 
     // Puts `value` into the field as one paste, through the form's answer, without opening the

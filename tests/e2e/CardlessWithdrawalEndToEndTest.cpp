@@ -16,6 +16,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/QRCodeReading.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 #include "ui/BKTextFieldCell.h"
@@ -40,9 +41,7 @@ std::string text(const char* key) {
 
 std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
                                              platform::IndexPath indexPath) {
-    table->layoutIfNeeded();
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath(indexPath));
-    return cell ? cell->textValue() : nullptr;
+    return testing_support::textFieldAt(*table, indexPath);
 }
 
 class CardlessWithdrawalEndToEndTest : public ::testing::Test {

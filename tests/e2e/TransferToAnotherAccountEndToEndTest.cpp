@@ -18,6 +18,7 @@
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 #include "transfers/BKTokenSelectionViewController.h"
@@ -52,9 +53,7 @@ std::string text(const char* key) {
 
 std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
                                              platform::IndexPath indexPath) {
-    table->layoutIfNeeded();
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath(indexPath));
-    return cell ? cell->textValue() : nullptr;
+    return testing_support::textFieldAt(*table, indexPath);
 }
 
 class TransferToAnotherAccountEndToEndTest : public ::testing::Test {
