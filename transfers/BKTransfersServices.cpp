@@ -3,9 +3,11 @@
 #include "core/BKServiceRegistry.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
+#include "transfers/BKTransferToMyAccountService.h"
 
 void BKRegisterTransfersServices() {
     auto& registry = BKServiceRegistry::shared();
     registry.registerService<BKTransferToAnotherAccountStepOneService>();
     registry.registerService<BKTransferToAnotherAccountStepTwoService>();
+    registry.registerService<BKTransferToMyAccountService>();
 }

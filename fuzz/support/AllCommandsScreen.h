@@ -38,6 +38,7 @@
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
+#include "transfers/BKTransferToMyAccountServiceDelegate.h"
 
 namespace fuzz_support {
 
@@ -57,6 +58,6 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
     BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
     BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
-    BKCardMissingAccountStep2ServiceDelegate>;
+    BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate>;
 
 } // namespace fuzz_support

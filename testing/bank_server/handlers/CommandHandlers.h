@@ -114,6 +114,10 @@ BankReply handleTransferInquiry(const CommandContext& context);
 // account password or the token confirms it; replies with the receipt and the source's new balance.
 BankReply handleTransferOrder(const CommandContext& context);
 
+// "tn0 PASSWORD ACCOUNTCODE DESTINATION AMOUNT SETTLEMENT": a transfer to an own (or any) account of
+// the bank in one step, confirmed by the source account's password; replies as "tn2".
+BankReply handleTransferToMyAccount(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

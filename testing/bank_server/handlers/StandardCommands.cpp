@@ -36,6 +36,7 @@ CommandTable standardCommands() {
         {"srv", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleOneWayService},
         {"dis", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleDeleteOneWayService},
         {"srp", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleServiceTransfer},
+        {"tn0", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferToMyAccount},
         {"tn1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferInquiry},
         {"tn2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferOrder},
         {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},

@@ -5,6 +5,7 @@
 #include "testing/bank_server/CommandContext.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,25 @@ using TransferOrderOrRefusal = std::variant<TransferOrder, BankReply>;
 TransferOrderOrRefusal checkTransferOrder(const CommandContext& context, std::string_view replyCommand,
                                           std::string_view accountCode, std::string_view destination,
                                           std::string_view amount);
+
+// Books a checked transfer when the source's available balance (balance minus held) covers it: both
+// balances move and the transfer is kept with the next trace number (four digits, from 7001). The reply
+// under `replyCommand` is "tn.balance.insufficient", or one marked packed number of the source,
+// the destination, the bank's date, the trace and the amount, then the source's new balance with its
+// sign ("+" for zero too: the client reads the first character as the sign).
+BankReply bookedTransferReply(std::string_view replyCommand, BankData& data, const TransferOrder& order);
+
+// The refusal key when the password (and token type) do not confirm a transfer from the account, or
+// nothing when they do: by the account's confirmation record (none: mode "0"), mode "0" takes the account
+// password and no token type ("tn.token.type", "acc.wrongpassword"), mode "1" a token type it offers and
+// the token password, mode "2" either, a six-character password counting as a token
+// ("tn.token.type", "tn.token.wrong").
+std::optional<std::string> confirmationRefusal(const BankData& data, const Account& source,
+                                               const std::string& password,
+                                               const std::optional<std::string>& tokenType);
+
+// The trace number the next booked transfer gets.
+std::string nextTrace(const BankData& data);
 
 // A refusal of a transfer to another account under `replyCommand`.
 BankReply transferRefusal(std::string_view replyCommand, std::string_view key);
