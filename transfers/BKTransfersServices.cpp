@@ -1,6 +1,7 @@
 #include "transfers/BKTransfersServices.h"
 
 #include "core/BKServiceRegistry.h"
+#include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "transfers/BKTransferToMyAccountService.h"
@@ -10,4 +11,5 @@ void BKRegisterTransfersServices() {
     registry.registerService<BKTransferToAnotherAccountStepOneService>();
     registry.registerService<BKTransferToAnotherAccountStepTwoService>();
     registry.registerService<BKTransferToMyAccountService>();
+    registry.registerService<BKTransferFromAccountToCardStepOneService>();
 }

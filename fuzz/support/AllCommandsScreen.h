@@ -36,6 +36,7 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
+#include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToMyAccountServiceDelegate.h"
@@ -58,6 +59,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
     BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
     BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
-    BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate>;
+    BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate,
+    BKTransferFromAccountToCardStepOneServiceDelegate>;
 
 } // namespace fuzz_support

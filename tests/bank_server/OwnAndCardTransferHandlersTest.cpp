@@ -15,6 +15,9 @@ using namespace bank_exchange;
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
 const std::string kDate = "14030521";
+const std::string kRezaRial = "0100987654002";
+const std::string kRezaCard = "6045553011122233";
+const std::string kNavaCard = "9900110000000017";
 
 class OwnAndCardTransferHandlersTest : public bank_exchange::BankExchangeTest {};
 
@@ -36,6 +39,55 @@ TEST_F(OwnAndCardTransferHandlersTest, OwnAccountTransfersTakeThePasswordAndBook
         {kSara + "tn0 7391" + toSavings + "5", "rcvmsgincorrect"},
     });
     EXPECT_EQ(data.findAccount(kSaraRial)->balance, 125000000);
+}
+
+// The inquiry names the owner of an own-bank or another bank's card and, as "tn1", how the transfer is
+// confirmed; credit cards of other banks, cards the bank does not know and foreign accounts are refused.
+TEST_F(OwnAndCardTransferHandlersTest, AccountToCardInquiriesNameTheCardsOwner) {
+    run({
+        {kSara + "ct1 j1 " + kNavaCard + " 500",
+         "ct10ct1.ok|j" + m("1" + kSaraRial + kNavaCard + "500") + "|Nava Tehrani|2|0|"},
+        {kSara + "ct1 k2 " + kRezaCard + " 0700",
+         "ct10ct1.ok|k" + m("2" + kSaraSavings + kRezaCard + "700") + "|Reza Karimi|0|0|"},
+        {kReza + "ct1 j1 9900220000000030 10",
+         "ct10ct1.ok|j" + m("1" + kRezaRial + "9900220000000030" + "10") + "|Parsa Nouri|"},
+        {kSara + "ct1 j1 9900113000000029 500", "ct11ct.card.credit"},
+        {kSara + "ct1 j1 9900222000000044 500", "ct11ct.card.credit"},
+        {kSara + "ct1 j1 9900110000000058 500", "ct11ct.card.unknown"},
+        {kSara + "ct1 j1 9900110000000018 500", "ct11ct.card.badnumber"},
+        {kSara + "ct1 j3 " + kNavaCard + " 500", "ct11tn.currency.mismatch"},
+        {kSara + "ct1 j9 " + kNavaCard + " 500", "ct11acc.unknown"},
+        {kSara + "ct1 j1 " + kNavaCard + " 0", "ct11tn.amount.bad"},
+        {kSara + "ct1 j1 " + kNavaCard, "rcvmsgincorrect"},
+    });
+}
+
+TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) {
+    const std::string base = "version 5.96 # v\n"
+                             "customer 989121110001 Q7m2Kd83 582914 Sara Ahmadi # c\n"
+                             "account 0100123456000 989121110001 7391 10 # a\n"
+                             "card 6045551012345670 989121110001 0100123456000 84625 1406 # k\n";
+    const std::vector<std::pair<std::string, std::string>> broken = {
+        {"othercard 9900110000000017 # no owner\n", "line 5: an othercard line"},
+        {"othercard 9900110000000018 Nava # fails the Luhn check\n", "line 5: an othercard line"},
+        {"othercard 6045551012345670 Nava # the bank's own card\n", "listed twice"},
+        {"othercard 6045550000000008 Nava # the bank's own prefix\n", "own prefix"},
+        {"cvv2 6045551012345670 38 # two digits\n", "line 5: a cvv2 line"},
+        {"cvv2 6045551012345670 38a # a letter\n", "line 5: a cvv2 line"},
+        {"cvv2 9900110000000017 382 # not the bank's card\n", "unknown card"},
+        {"cvv2 6045551012345670 382 # a\ncvv2 6045551012345670 383 # b\n", "a CVV2 already"},
+    };
+    for (const auto& [lines, problem] : broken) {
+        EXPECT_NE(parseBankData(base + lines).error.find(problem), std::string::npos) << lines;
+    }
+    const BankDataLoad good = parseBankData("cvv2 6045551012345670 3821 # before its card\n" + base +
+                                            "othercard 9900113000000029 Kian  Moradi # credit\n");
+    ASSERT_TRUE(good.ok()) << good.error;
+    EXPECT_EQ(good.data.findCard("6045551012345670")->cvv2, "3821");
+    const OtherBankCard* other = good.data.findOtherBankCard("9900113000000029");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->ownerName, "Kian  Moradi");
+    EXPECT_TRUE(other->isCreditCard());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The own-account and card transfer commands as a screen meets them: sent, answered by a scripted server,
 // archived, and read again from the inbox through the registry.
 #include "core/BKServiceRegistry.h"
+#include "core/model/Account.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferToMyAccountService.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,11 @@ using testing_support::ScriptedReply;
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
 
-using TransferScreen = testing_support::RecordingDelegateOf<BKTransferToMyAccountServiceDelegate>;
+const std::string kOtherBankCard = "9900110000000017";
+
+using TransferScreen =
+    testing_support::RecordingDelegateOf<BKTransferToMyAccountServiceDelegate,
+                                         BKTransferFromAccountToCardStepOneServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -31,6 +37,7 @@ protected:
         ServiceTest::SetUp();
         writeResources({{"tn20b", "Sent %4$@ from %1$@ to %2$@ on %3$@, trace %5$@; balance %6$@."},
                         {"acc.wrongpassword", "Wrong password"},
+                        {"ct1.ok", "Send %@ from <%@> to card %@ of %@?"},
                         {"rial", "Rial"},
                         {"ERR_BAD_FORMAT", "BAD"}});
     }
@@ -43,6 +50,15 @@ protected:
         EXPECT_EQ(command.sendData(), BKSendResult::Sent);
         env.runLoop().runUntilIdle();
         return screen->takeLast();
+    }
+
+    void storeAccount(const std::string& number, const std::string& code) {
+        auto row = context().insertNewObjectForEntityForName<Account>(Account::kEntityName);
+        ASSERT_TRUE(row);
+        row->setAccountnumber(number);
+        row->setAccountcode(code);
+        platform::Error error;
+        ASSERT_TRUE(context().save(&error)) << error.description;
     }
 
     std::shared_ptr<TransferScreen> screen = std::make_shared<TransferScreen>();
@@ -79,6 +95,64 @@ TEST_F(OwnAndCardTransferCommandsTest, OwnAccountTransfersReachTheirOneMessageAn
     stored->replayStoredReply(rows[0]->message(), rows[0]->statuscode());
     EXPECT_EQ(stored->parsedMessage(), text);
     EXPECT_EQ(messageRows().size(), 2u) << "a replay is never archived again";
+}
+
+// The text names the registered account whose code begins with the reply's letter and digit, letters
+// compared without case and "_" taken as itself; without one the number is empty and the data message
+// still goes out. The token types stay on the command, and a replay rebuilds the same text.
+TEST_F(OwnAndCardTransferCommandsTest, AccountToCardInquiriesNameTheLocalAccountAndReplay) {
+    storeAccount(kSaraSavings, "k2");
+    storeAccount(kSaraRial, "j1");
+    const std::string body = "ct1 j1 " + kOtherBankCard + " 500";
+    const auto reply = [](const std::string& letter, const std::string& digit) {
+        return "ct10ct1.ok|" + letter + marked(digit + kSaraRial + kOtherBankCard + "500") + "|Nava|";
+    };
+    const std::string data =
+        "transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNo"
+        "AndAccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicate"
+        "AndTrace: ";
+    struct Case {
+        std::string reply;
+        std::string heard;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {reply("j", "1") + "1|0|05,01,10|",
+         data + "j | 1 | " + kSaraRial + " | " + kOtherBankCard + " | 500 | Nava | 1 | NO | ",
+         "<" + kSaraRial + ">"},
+        {reply("J", "1"), data + "J | 1 | " + kSaraRial + " | " + kOtherBankCard + " | 500 | Nava |  | NO | ",
+         "<" + kSaraRial + ">"},
+        {reply("p", "4"), data + "p | 4 | " + kSaraRial + " | " + kOtherBankCard + " | 500 | Nava |  | NO | ",
+         "<>"},
+        {reply("_", "1"), data + "_ | 1 | " + kSaraRial + " | " + kOtherBankCard + " | 500 | Nava |  | NO | ",
+         "<>"},
+        {"ct11acc.wrongpassword", "transferFromAccountToCardStepOneServiceSeccessWithString: Wrong password",
+         ""},
+    };
+    for (const auto& c : cases) {
+        auto command = BKTransferFromAccountToCardStepOneService::create();
+        command->setAccountCode("j1");
+        command->setDestinationCardNumber(kOtherBankCard);
+        command->setAmount("500");
+        EXPECT_EQ(answer(*command, body, c.reply), c.heard) << c.reply;
+        if (!c.text.empty()) {
+            EXPECT_EQ(command->parsedMessage(),
+                      "Send 500 from " + c.text + " to card " + kOtherBankCard + " of Nava?");
+        }
+    }
+    const auto rows = messageRows();
+    ASSERT_EQ(rows.size(), cases.size());
+    EXPECT_EQ(rows[0]->classname(), "BKTransferFromAccountToCardStepOneService");
+    EXPECT_EQ(rows[0]->type(), 3);
+
+    const auto stored = BKServiceRegistry::shared().serviceForCommandWord("ct1");
+    ASSERT_TRUE(stored);
+    stored->replayStoredReply(rows[0]->message(), rows[0]->statuscode());
+    EXPECT_EQ(stored->parsedMessage(),
+              "Send 500 from <" + kSaraRial + "> to card " + kOtherBankCard + " of Nava?");
+    EXPECT_EQ(std::dynamic_pointer_cast<BKTransferFromAccountToCardStepOneService>(stored)->tokenArray(),
+              (std::vector<std::string>{"05", "01", "10"}));
+    EXPECT_EQ(messageRows().size(), cases.size()) << "a replay is never archived again";
 }
 
 } // namespace

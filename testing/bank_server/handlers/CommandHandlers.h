@@ -118,6 +118,10 @@ BankReply handleTransferOrder(const CommandContext& context);
 // the bank in one step, confirmed by the source account's password; replies as "tn2".
 BankReply handleTransferToMyAccount(const CommandContext& context);
 
+// "ct1 ACCOUNTCODE CARD AMOUNT": the inquiry of a transfer from a rial account to a card of the bank or of
+// another bank: the card's owner and how the transfer is confirmed (as "tn1"). Moves no money.
+BankReply handleTransferFromAccountToCardInquiry(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

@@ -39,6 +39,8 @@ CommandTable standardCommands() {
         {"tn0", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferToMyAccount},
         {"tn1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferInquiry},
         {"tn2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferOrder},
+        {"ct1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleTransferFromAccountToCardInquiry},
         {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},

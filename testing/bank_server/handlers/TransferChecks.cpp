@@ -41,19 +41,85 @@ std::string nextTrace(const BankData& data) {
     return std::string(kTraceDigits - trace.size(), '0') + trace;
 }
 
+std::optional<std::string> bookTransfer(BankData& data, Account& source, Account* destination,
+                                        BookedTransfer record, std::int64_t units) {
+    if (units > source.balance - source.held) {
+        return std::nullopt;
+    }
+    source.balance -= units;
+    if (destination != nullptr) {
+        destination->balance += units;
+    }
+    record.trace = nextTrace(data);
+    data.bookedTransfers.push_back(record);
+    return record.trace;
+}
+
 BankReply bookedTransferReply(std::string_view replyCommand, BankData& data, const TransferOrder& order) {
-    if (order.movedUnits > order.source->balance - order.source->held) {
+    const auto trace =
+        bookTransfer(data, *order.source, order.destination,
+                     {order.source->number, order.destination->number, order.amount, ""}, order.movedUnits);
+    if (!trace) {
         return transferRefusal(replyCommand, "tn.balance.insufficient");
     }
-    order.source->balance -= order.movedUnits;
-    order.destination->balance += order.movedUnits;
-    const std::string trace = nextTrace(data);
-    data.bookedTransfers.push_back({order.source->number, order.destination->number, order.amount, trace});
     const std::int64_t balance = order.source->balance;
     return {200, replyText(replyCommand, kActionDone, "", {},
                            {markedNumber(order.source->number + order.destination->number +
-                                         data.businessDate + trace + std::to_string(order.amount)),
+                                         data.businessDate + *trace + std::to_string(order.amount)),
                             (balance < 0 ? "-" : "+") + markedNumber(digitsOf(balance))})};
+}
+
+std::optional<std::int64_t> transferAmountOf(std::string_view amount) {
+    if (!isTransferAmount(amount)) {
+        return std::nullopt;
+    }
+    return std::stoll(std::string(amount));
+}
+
+CardDestinationOrRefusal checkCardDestination(const BankData& data, std::string_view replyCommand,
+                                              std::string_view number) {
+    if (!isValidCardNumber(number)) {
+        return transferRefusal(replyCommand, "ct.card.badnumber");
+    }
+    if (const Card* card = data.findCard(number)) {
+        if (card->blocked) {
+            return transferRefusal(replyCommand, "card.blocked");
+        }
+        const Customer* owner = data.findCustomer(card->ownerMobile);
+        return CardDestination{card->number, owner == nullptr ? std::string() : owner->name,
+                               const_cast<BankData&>(data).findAccount(card->accountNumber)};
+    }
+    const OtherBankCard* other = data.findOtherBankCard(number);
+    if (other == nullptr) {
+        return transferRefusal(replyCommand, "ct.card.unknown");
+    }
+    if (other->isCreditCard()) {
+        return transferRefusal(replyCommand, "ct.card.credit");
+    }
+    return CardDestination{other->number, other->ownerName, nullptr};
+}
+
+std::vector<std::string> confirmationFields(const BankData& data, const std::string& sourceNumber,
+                                            const std::string& destinationNumber, std::int64_t amount) {
+    const TransferConfirmation* confirmation = data.transferConfirmationOf(sourceNumber);
+    if (confirmation == nullptr) {
+        return {};
+    }
+    const auto& booked = data.bookedTransfers;
+    const auto same = std::find_if(booked.rbegin(), booked.rend(), [&](const BookedTransfer& transfer) {
+        return transfer.sourceNumber == sourceNumber && transfer.destinationNumber == destinationNumber &&
+               transfer.amount == amount;
+    });
+    std::vector<std::string> fields = {confirmation->mode,
+                                       same == booked.rend() ? "0" : "1" + markedNumber(same->trace)};
+    if (confirmation->mode == "1") {
+        std::string joined;
+        for (const std::string& type : confirmation->tokenTypes) {
+            joined += (joined.empty() ? "" : ",") + type;
+        }
+        fields.push_back(joined);
+    }
+    return fields;
 }
 
 std::optional<std::string> confirmationRefusal(const BankData& data, const Account& source,
