@@ -2,6 +2,7 @@
 
 #include "core/BKServiceRegistry.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
+#include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "transfers/BKTransferToMyAccountService.h"
@@ -12,4 +13,5 @@ void BKRegisterTransfersServices() {
     registry.registerService<BKTransferToAnotherAccountStepTwoService>();
     registry.registerService<BKTransferToMyAccountService>();
     registry.registerService<BKTransferFromAccountToCardStepOneService>();
+    registry.registerService<BKTransferFromAccountToCardStepTwoService>();
 }

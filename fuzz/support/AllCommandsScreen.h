@@ -37,6 +37,7 @@
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
+#include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToMyAccountServiceDelegate.h"
@@ -60,6 +61,6 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
     BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
     BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate,
-    BKTransferFromAccountToCardStepOneServiceDelegate>;
+    BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -62,6 +62,27 @@ TEST_F(OwnAndCardTransferHandlersTest, AccountToCardInquiriesNameTheCardsOwner) 
     });
 }
 
+// The order checks the inquiry's account and card again, then the confirmation as "tn2" does, then the
+// balance; an own card's account is credited. A booked transfer makes the same inquiry a repeat.
+TEST_F(OwnAndCardTransferHandlersTest, AccountToCardOrdersAreConfirmedAndBooked) {
+    const std::string fromRial = " j1 " + kSaraRial + " ";
+    run({
+        {kSara + "ct2 7391 j1 " + kSaraSavings + " " + kNavaCard + " 500 -", "ct21acc.unknown"},
+        {kSara + "ct2 7390" + fromRial + kNavaCard + " 500 -", "ct21acc.wrongpassword"},
+        {kSara + "ct2 7391" + fromRial + kNavaCard + " 500 - 05", "ct21tn.token.type"},
+        {kSara + "ct2 7391" + fromRial + "9900113000000029 500 -", "ct21ct.card.credit"},
+        {kSara + "ct2 2846 k2 " + kSaraSavings + " " + kRezaCard + " 10 -", "ct21tn.balance.insufficient"},
+        {kSara + "ct2 7391" + fromRial + kNavaCard + " 500 INV-1",
+         "ct20|" + m(kSaraRial + kNavaCard + kDate + "7001" + "500") + "|+" + m("124999500") + "|"},
+        {kSara + "ct1 j1 " + kNavaCard + " 500",
+         "ct10ct1.ok|j" + m("1" + kSaraRial + kNavaCard + "500") + "|Nava Tehrani|2|1" + m("7001") + "|"},
+        {kSara + "ct2 482916" + fromRial + kRezaCard + " 2500000 -",
+         "ct20|" + m(kSaraRial + kRezaCard + kDate + "7002" + "2500000") + "|+" + m("122499500") + "|"},
+        {kSara + "ct2 7391" + fromRial + kNavaCard + " 500", "rcvmsgincorrect"},
+    });
+    EXPECT_EQ(data.findAccount(kRezaRial)->balance, 0);
+}
+
 TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) {
     const std::string base = "version 5.96 # v\n"
                              "customer 989121110001 Q7m2Kd83 582914 Sara Ahmadi # c\n"

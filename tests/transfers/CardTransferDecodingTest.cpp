@@ -1,6 +1,7 @@
 // The account-to-card and card-to-card commands, decoded from reply texts alone.
 #include "tests/accounts/DecoderTestSupport.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
+#include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@ class CardTransferDecodingTest : public DecoderTest {
 protected:
     void SetUp() override {
         DecoderTest::SetUp();
-        const Table table = {{"ct.card.unknown", "Unknown card"}, {"ERR_BAD_FORMAT", "BAD"}};
+        const Table table = {{"ct.card.unknown", "Unknown card"},
+                             {"ct2.a", "A <%@><%@><%@><%@><%@>"},
+                             {"ct2.a.bal", "B <%@><%@><%@><%@><%@><%@><%@>"},
+                             {"ERR_BAD_FORMAT", "BAD"}};
         writeTables(table, table);
     }
 };
@@ -68,6 +72,77 @@ TEST_F(CardTransferDecodingTest, AccountToCardInquiriesShorterThanTheirLayoutAre
          }) {
         EXPECT_EQ(BKTransferFromAccountToCardStepOneService::create()->decode(ok(reply)),
                   BKDecoded<AccountToCard>(BKReplyError::badFormat()))
+            << reply;
+    }
+}
+
+// The request after the command word: the password (the account's wins over the token's), the account
+// code, the account and card the inquiry returned, the amount, the settlement or "-", and the token type
+// last, only when one was chosen.
+TEST_F(CardTransferDecodingTest, AccountToCardOrdersSendTheConfirmationTheyAreGiven) {
+    struct Case {
+        std::string accountPassword;
+        std::string tokenPassword;
+        std::string settlement;
+        std::optional<std::string> tokenType;
+        std::string fields;
+    };
+    const std::string middle = " j1 " + kSaraRial + " " + kOtherBankCard + " 500 ";
+    const std::vector<Case> cases = {
+        {"7391", "", "", std::nullopt, "7391" + middle + "-"},
+        {"7391", "482916", "INV-1", std::nullopt, "7391" + middle + "INV-1"},
+        {"", "482916", "-", std::string("05"), "482916" + middle + "- 05"},
+    };
+    for (const auto& c : cases) {
+        auto command = BKTransferFromAccountToCardStepTwoService::create();
+        command->setAccountPassword(c.accountPassword);
+        command->setTokenPassword(c.tokenPassword);
+        command->setAccountCode("j1");
+        command->setDestinationAccountNumber(kSaraRial);
+        command->setDestinationCardNumber(kOtherBankCard);
+        command->setAmount("500");
+        command->setDepositID(c.settlement);
+        command->setTokenType(c.tokenType);
+        std::string line;
+        for (const auto& field : command->requestFields())
+            line += (line.empty() ? "" : " ") + field;
+        EXPECT_EQ(line, c.fields);
+    }
+}
+
+// Field 0 is cut by position: account, card, date "Y/M/D", trace, amount grouped by thousands; a second
+// field is the new balance behind its sign, handed to the text with the sign last.
+TEST_F(CardTransferDecodingTest, AccountToCardReceiptsAreCutByPosition) {
+    const std::string booked =
+        "ct20|" + marked(kSaraRial + kOtherBankCard + "14030521" + "7001" + "1234567") + "|";
+    const std::string values = "<" + kSaraRial + "><" + kOtherBankCard + "><1403/05/21><1,234,567><7001>";
+    const std::string sms = "A " + values;
+    using Receipt = BKAccountToCardReceipt;
+    const std::vector<std::pair<std::string, BKDecoded<Receipt>>> cases = {
+        {booked, Receipt{kSaraRial, kOtherBankCard, "1,234,567", "1403/05/21", "7001", sms, sms}},
+        {booked + "-" + marked("2500000") + "|", Receipt{kSaraRial, kOtherBankCard, "1,234,567", "1403/05/21",
+                                                         "7001", sms, "B " + values + "<2,500,000><->"}},
+        // A sign and a marker: an empty balance.
+        {booked + "+u|",
+         Receipt{kSaraRial, kOtherBankCard, "1,234,567", "1403/05/21", "7001", sms, "B " + values + "<><+>"}},
+        // Forty-one digits: no amount.
+        {"ct20|" + marked(kSaraRial + kOtherBankCard + "14030521" + "7001") + "|",
+         Receipt{kSaraRial, kOtherBankCard, "", "1403/05/21", "7001",
+                 "A <" + kSaraRial + "><" + kOtherBankCard + "><1403/05/21><><7001>",
+                 "A <" + kSaraRial + "><" + kOtherBankCard + "><1403/05/21><><7001>"}},
+        {"ct21ct.card.unknown", BKReplyError::message("Unknown card")},
+    };
+    for (const auto& [reply, decoded] : cases) {
+        EXPECT_EQ(BKTransferFromAccountToCardStepTwoService::create()->decode(ok(reply)), decoded) << reply;
+    }
+    for (const std::string& reply : {
+             std::string("ct20||"),
+             "ct20|" + marked(kSaraRial + kOtherBankCard + "14030521" + "700") + "|",
+             booked + "|",
+             booked + "+|",
+         }) {
+        EXPECT_EQ(BKTransferFromAccountToCardStepTwoService::create()->decode(ok(reply)),
+                  BKDecoded<Receipt>(BKReplyError::badFormat()))
             << reply;
     }
 }

@@ -5,6 +5,7 @@
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
+#include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 #include "transfers/BKTransferToMyAccountService.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ const std::string kOtherBankCard = "9900110000000017";
 
 using TransferScreen =
     testing_support::RecordingDelegateOf<BKTransferToMyAccountServiceDelegate,
-                                         BKTransferFromAccountToCardStepOneServiceDelegate>;
+                                         BKTransferFromAccountToCardStepOneServiceDelegate,
+                                         BKTransferFromAccountToCardStepTwoServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -35,11 +37,14 @@ class OwnAndCardTransferCommandsTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        writeResources({{"tn20b", "Sent %4$@ from %1$@ to %2$@ on %3$@, trace %5$@; balance %6$@."},
-                        {"acc.wrongpassword", "Wrong password"},
-                        {"ct1.ok", "Send %@ from <%@> to card %@ of %@?"},
-                        {"rial", "Rial"},
-                        {"ERR_BAD_FORMAT", "BAD"}});
+        writeResources(
+            {{"tn20b", "Sent %4$@ from %1$@ to %2$@ on %3$@, trace %5$@; balance %6$@."},
+             {"acc.wrongpassword", "Wrong password"},
+             {"ct1.ok", "Send %@ from <%@> to card %@ of %@?"},
+             {"ct2.a", "Sent %4$@ from %1$@ to card %2$@ on %3$@, trace %5$@."},
+             {"ct2.a.bal", "Sent %4$@ from %1$@ to card %2$@ on %3$@, trace %5$@; balance %7$@%6$@."},
+             {"rial", "Rial"},
+             {"ERR_BAD_FORMAT", "BAD"}});
     }
 
     // Sends the command with the screen as its delegate and lets the scripted server answer `reply`;
@@ -59,6 +64,22 @@ protected:
         row->setAccountcode(code);
         platform::Error error;
         ASSERT_TRUE(context().save(&error)) << error.description;
+    }
+
+    // The last archived row is the fresh reply of `className`, filed as a transfer; the inbox reads it again
+    // through the registry into the fresh text and files nothing new.
+    void expectReplayedLikeFresh(const std::string& className, const BKService& fresh) {
+        const auto rows = messageRows();
+        ASSERT_FALSE(rows.empty());
+        const auto& row = rows.back();
+        EXPECT_EQ(row->classname(), className);
+        EXPECT_EQ(row->type(), 3);
+        const auto stored = BKServiceRegistry::shared().serviceForCommandWord(fresh.commandName());
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->className(), className);
+        stored->replayStoredReply(row->message(), row->statuscode());
+        EXPECT_EQ(stored->parsedMessage(), fresh.parsedMessage());
+        EXPECT_EQ(messageRows().size(), rows.size()) << "a replay is never archived again";
     }
 
     std::shared_ptr<TransferScreen> screen = std::make_shared<TransferScreen>();
@@ -153,6 +174,28 @@ TEST_F(OwnAndCardTransferCommandsTest, AccountToCardInquiriesNameTheLocalAccount
     EXPECT_EQ(std::dynamic_pointer_cast<BKTransferFromAccountToCardStepOneService>(stored)->tokenArray(),
               (std::vector<std::string>{"05", "01", "10"}));
     EXPECT_EQ(messageRows().size(), cases.size()) << "a replay is never archived again";
+}
+
+// The receipt message carries the owner the command was given; the text shows the balance with its sign.
+TEST_F(OwnAndCardTransferCommandsTest, AccountToCardOrdersReachTheReceiptAndReplay) {
+    auto command = BKTransferFromAccountToCardStepTwoService::create();
+    command->setAccountPassword("7391");
+    command->setAccountCode("j1");
+    command->setDestinationAccountNumber(kSaraRial);
+    command->setDestinationCardNumber(kOtherBankCard);
+    command->setAmount("1234567");
+    command->setCardOwnerName("Nava");
+    const std::string sms =
+        "Sent 1,234,567 from " + kSaraRial + " to card " + kOtherBankCard + " on 1403/05/21, trace 7001.";
+    EXPECT_EQ(answer(*command, "ct2 7391 j1 " + kSaraRial + " " + kOtherBankCard + " 1234567 -",
+                     "ct20|" + marked(kSaraRial + kOtherBankCard + "14030521" + "7001" + "1234567") + "|+" +
+                         marked("120000000") + "|"),
+              "transferFromAccountToCardStepTwoServiceSuccessNShareFromSourceToDestionationWithOwnerNameAnd"
+              "AmountInTimeWithTraceNoAndSMSContent: " +
+                  kSaraRial + " | " + kOtherBankCard + " | Nava | 1,234,567 | 1403/05/21 | 7001 | " + sms);
+    EXPECT_EQ(command->parsedMessage(), "Sent 1,234,567 from " + kSaraRial + " to card " + kOtherBankCard +
+                                            " on 1403/05/21, trace 7001; balance +120,000,000.");
+    expectReplayedLikeFresh("BKTransferFromAccountToCardStepTwoService", *command);
 }
 
 } // namespace

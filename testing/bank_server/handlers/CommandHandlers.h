@@ -122,6 +122,11 @@ BankReply handleTransferToMyAccount(const CommandContext& context);
 // another bank: the card's owner and how the transfer is confirmed (as "tn1"). Moves no money.
 BankReply handleTransferFromAccountToCardInquiry(const CommandContext& context);
 
+// "ct2 PASSWORD ACCOUNTCODE ACCOUNTNUMBER CARD AMOUNT SETTLEMENT [TOKENTYPE]": books a transfer from a
+// rial account to a card once the account password or the token confirms it (as "tn2"); replies with the
+// receipt and the source's new balance.
+BankReply handleTransferFromAccountToCardOrder(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

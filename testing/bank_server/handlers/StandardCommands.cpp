@@ -41,6 +41,8 @@ CommandTable standardCommands() {
         {"tn2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferOrder},
         {"ct1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
          handleTransferFromAccountToCardInquiry},
+        {"ct2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleTransferFromAccountToCardOrder},
         {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},

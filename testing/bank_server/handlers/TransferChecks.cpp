@@ -36,6 +36,10 @@ std::int64_t smallestUnitsPerUnit(std::string_view currencyCode) {
 
 } // namespace
 
+std::string newBalanceField(std::int64_t balance) {
+    return (balance < 0 ? "-" : "+") + markedNumber(digitsOf(balance));
+}
+
 std::string nextTrace(const BankData& data) {
     std::string trace = std::to_string((kFirstTrace + data.bookedTransfers.size()) % 10000);
     return std::string(kTraceDigits - trace.size(), '0') + trace;
@@ -62,11 +66,10 @@ BankReply bookedTransferReply(std::string_view replyCommand, BankData& data, con
     if (!trace) {
         return transferRefusal(replyCommand, "tn.balance.insufficient");
     }
-    const std::int64_t balance = order.source->balance;
     return {200, replyText(replyCommand, kActionDone, "", {},
                            {markedNumber(order.source->number + order.destination->number +
                                          data.businessDate + *trace + std::to_string(order.amount)),
-                            (balance < 0 ? "-" : "+") + markedNumber(digitsOf(balance))})};
+                            newBalanceField(order.source->balance)})};
 }
 
 std::optional<std::int64_t> transferAmountOf(std::string_view amount) {

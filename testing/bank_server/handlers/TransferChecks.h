@@ -88,6 +88,10 @@ std::optional<std::string> confirmationRefusal(const BankData& data, const Accou
                                                const std::string& password,
                                                const std::optional<std::string>& tokenType);
 
+// A transfer reply's new balance: always a sign, "+" for zero too (the client reads the first character as
+// the sign), then the size as a marked packed number.
+std::string newBalanceField(std::int64_t balance);
+
 // The trace number the next booked transfer gets.
 std::string nextTrace(const BankData& data);
 
