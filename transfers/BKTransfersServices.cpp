@@ -1,6 +1,7 @@
 #include "transfers/BKTransfersServices.h"
 
 #include "core/BKServiceRegistry.h"
+#include "transfers/BKTransferCardtoCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
@@ -14,4 +15,5 @@ void BKRegisterTransfersServices() {
     registry.registerService<BKTransferToMyAccountService>();
     registry.registerService<BKTransferFromAccountToCardStepOneService>();
     registry.registerService<BKTransferFromAccountToCardStepTwoService>();
+    registry.registerService<BKTransferCardtoCardStepOneService>();
 }

@@ -36,6 +36,7 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
+#include "transfers/BKTransferCardtoCardStepOneServiceDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
@@ -61,6 +62,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
     BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
     BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate,
-    BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate>;
+    BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate,
+    BKTransferCardtoCardStepOneServiceDelegate>;
 
 } // namespace fuzz_support

@@ -18,6 +18,8 @@ const std::string kDate = "14030521";
 const std::string kRezaRial = "0100987654002";
 const std::string kRezaCard = "6045553011122233";
 const std::string kNavaCard = "9900110000000017";
+const std::string kSaraCard = "6045551012345670";
+const std::string kSaraSavingsCard = "6045552098765435";
 
 class OwnAndCardTransferHandlersTest : public bank_exchange::BankExchangeTest {};
 
@@ -81,6 +83,27 @@ TEST_F(OwnAndCardTransferHandlersTest, AccountToCardOrdersAreConfirmedAndBooked)
         {kSara + "ct2 7391" + fromRial + kNavaCard + " 500", "rcvmsgincorrect"},
     });
     EXPECT_EQ(data.findAccount(kRezaRial)->balance, 0);
+}
+
+// The inquiry gives each source card a number of its own, the same on every inquiry, and names the
+// destination's owner; it takes only the customer's own cards as source.
+TEST_F(OwnAndCardTransferHandlersTest, CardToCardInquiriesNameTheOwnerAndTheSourcesNumber) {
+    const std::string firstToken = m("9955000000000001");
+    run({
+        {kSara + "ct3 " + kSaraCard + " " + kNavaCard + " 0500",
+         "ct30|" + m("500") + "|Nava Tehrani|" + firstToken + "|" + m(kNavaCard) + "|0|"},
+        {kSara + "ct3 " + kSaraSavingsCard + " " + kRezaCard + " 10",
+         "ct30|" + m("10") + "|Reza Karimi|" + m("9955000000000002") + "|" + m(kRezaCard) + "|0|"},
+        {kSara + "ct3 " + kSaraCard + " " + kSaraSavingsCard + " 10",
+         "ct30|" + m("10") + "|Sara Ahmadi|" + firstToken + "|" + m(kSaraSavingsCard) + "|0|"},
+        {kSara + "ct3 " + kRezaCard + " " + kNavaCard + " 10", "ct31ct.source.unknown"},
+        {kSara + "ct3 " + kSaraCard + " " + kSaraCard + " 10", "ct31ct.card.same"},
+        {kSara + "ct3 " + kSaraCard + " 9900222000000044 10", "ct31ct.card.credit"},
+        {kSara + "ct3 " + kSaraCard + " " + kNavaCard + " 1,0", "ct31tn.amount.bad"},
+        {kSara + "lca " + kSaraCard + " 84625", "lca0lca.done"},
+        {kSara + "ct3 " + kSaraCard + " " + kNavaCard + " 10", "ct31card.blocked"},
+        {kSara + "ct3 " + kSaraCard + " " + kNavaCard, "rcvmsgincorrect"},
+    });
 }
 
 TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) {

@@ -1,5 +1,6 @@
 // The account-to-card and card-to-card commands, decoded from reply texts alone.
 #include "tests/accounts/DecoderTestSupport.h"
+#include "transfers/BKTransferCardtoCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kOtherBankCard = "9900110000000017";
+const std::string kSaraCard = "6045551012345670";
+const std::string kCardToken = "9955000000000001";
 
 class CardTransferDecodingTest : public DecoderTest {
 protected:
@@ -20,6 +23,7 @@ protected:
         DecoderTest::SetUp();
         const Table table = {{"ct.card.unknown", "Unknown card"},
                              {"ct2.a", "A <%@><%@><%@><%@><%@>"},
+                             {"ct3.a", "C <%@><%@>"},
                              {"ct2.a.bal", "B <%@><%@><%@><%@><%@><%@><%@>"},
                              {"ERR_BAD_FORMAT", "BAD"}};
         writeTables(table, table);
@@ -145,6 +149,36 @@ TEST_F(CardTransferDecodingTest, AccountToCardReceiptsAreCutByPosition) {
                   BKDecoded<Receipt>(BKReplyError::badFormat()))
             << reply;
     }
+}
+
+// Four fields are a whole inquiry: the amount, the owner and both cards; a fifth is the duplicate marker,
+// whose trace loses its first digit behind "p".
+TEST_F(CardTransferDecodingTest, CardToCardInquiriesDecodeTheirFourFields) {
+    const std::string head = "ct30|" + marked("1234567") + "|Nava Tehrani|" + marked(kCardToken) + "|" +
+                             marked(kOtherBankCard) + "|";
+    const auto inquiry = [](std::string owner, BKDuplicateMarker duplicate) {
+        return BKCardToCardInquiry{"1234567",
+                                   owner,
+                                   kCardToken,
+                                   kOtherBankCard,
+                                   std::move(duplicate),
+                                   "C <1,234,567><" + owner + ">"};
+    };
+    const std::vector<std::pair<std::string, BKDecoded<BKCardToCardInquiry>>> cases = {
+        {head, inquiry("Nava Tehrani", {})},
+        {head + "0|", inquiry("Nava Tehrani", {})},
+        {head + "1" + markedWith('u', "0123") + "|", inquiry("Nava Tehrani", {true, "0123"})},
+        {head + "1" + markedWith('p', "0123") + "|", inquiry("Nava Tehrani", {true, "123"})},
+        {"ct30|" + marked("1234567") + "||" + marked(kCardToken) + "|" + marked(kOtherBankCard) + "|",
+         inquiry("", {})},
+        {"ct31ct.card.unknown", BKReplyError::message("Unknown card")},
+    };
+    for (const auto& [reply, decoded] : cases) {
+        EXPECT_EQ(BKTransferCardtoCardStepOneService::create()->decode(ok(reply)), decoded) << reply;
+    }
+    EXPECT_EQ(BKTransferCardtoCardStepOneService::create()->decode(
+                  ok("ct30|" + marked("5") + "|Nava|" + marked(kCardToken) + "|")),
+              BKDecoded<BKCardToCardInquiry>(BKReplyError::badFormat()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/model/Account.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "transfers/BKTransferCardtoCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 #include "transfers/BKTransferToMyAccountService.h"
@@ -23,11 +24,12 @@ const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
 
 const std::string kOtherBankCard = "9900110000000017";
+const std::string kSaraCard = "6045551012345670";
+const std::string kCardToken = "9955000000000001";
 
-using TransferScreen =
-    testing_support::RecordingDelegateOf<BKTransferToMyAccountServiceDelegate,
-                                         BKTransferFromAccountToCardStepOneServiceDelegate,
-                                         BKTransferFromAccountToCardStepTwoServiceDelegate>;
+using TransferScreen = testing_support::RecordingDelegateOf<
+    BKTransferToMyAccountServiceDelegate, BKTransferFromAccountToCardStepOneServiceDelegate,
+    BKTransferFromAccountToCardStepTwoServiceDelegate, BKTransferCardtoCardStepOneServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -41,6 +43,7 @@ protected:
             {{"tn20b", "Sent %4$@ from %1$@ to %2$@ on %3$@, trace %5$@; balance %6$@."},
              {"acc.wrongpassword", "Wrong password"},
              {"ct1.ok", "Send %@ from <%@> to card %@ of %@?"},
+             {"ct3.a", "Send %@ Rial to %@?"},
              {"ct2.a", "Sent %4$@ from %1$@ to card %2$@ on %3$@, trace %5$@."},
              {"ct2.a.bal", "Sent %4$@ from %1$@ to card %2$@ on %3$@, trace %5$@; balance %7$@%6$@."},
              {"rial", "Rial"},
@@ -196,6 +199,25 @@ TEST_F(OwnAndCardTransferCommandsTest, AccountToCardOrdersReachTheReceiptAndRepl
     EXPECT_EQ(command->parsedMessage(), "Sent 1,234,567 from " + kSaraRial + " to card " + kOtherBankCard +
                                             " on 1403/05/21, trace 7001; balance +120,000,000.");
     expectReplayedLikeFresh("BKTransferFromAccountToCardStepTwoService", *command);
+}
+
+// The data message hands on the source card as the server named it, for the execution to carry.
+TEST_F(OwnAndCardTransferCommandsTest, CardToCardInquiriesReachTheDataMessageAndReplay) {
+    auto command = BKTransferCardtoCardStepOneService::create();
+    command->setSrcCardNumber(kSaraCard);
+    command->setDestCardNumber(kOtherBankCard);
+    command->setAmount("1234567");
+    EXPECT_EQ(
+        answer(*command, "ct3 " + kSaraCard + " " + kOtherBankCard + " 1234567",
+               "ct30|" + marked("1234567") + "|Nava|" + marked(kCardToken) + "|" + marked(kOtherBankCard) +
+                   "|1" + marked("7001") + "|"),
+        "transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwner"
+        "AndAllowDuplicateAndTrace: " +
+            kCardToken + " | " + kOtherBankCard + " | 1234567 | Nava | YES | 7001");
+    EXPECT_EQ(command->parsedMessage(), "Send 1,234,567 Rial to Nava?");
+    expectReplayedLikeFresh("BKTransferCardtoCardStepOneService", *command);
+    EXPECT_EQ(answer(*BKTransferCardtoCardStepOneService::create(), "ct3   ", "ct31acc.wrongpassword"),
+              "transferCardToCardStepOneServiceSuccessWithString: Wrong password");
 }
 
 } // namespace

@@ -127,6 +127,11 @@ BankReply handleTransferFromAccountToCardInquiry(const CommandContext& context);
 // receipt and the source's new balance.
 BankReply handleTransferFromAccountToCardOrder(const CommandContext& context);
 
+// "ct3 SOURCECARD DESTINATIONCARD AMOUNT": the inquiry of a transfer from one of the customer's cards to a
+// card of the bank or of another bank: the owner, the number "ct4" must name the source card by, and the
+// repeat marker. Moves no money.
+BankReply handleTransferCardToCardInquiry(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

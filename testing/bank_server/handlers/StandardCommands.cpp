@@ -43,6 +43,8 @@ CommandTable standardCommands() {
          handleTransferFromAccountToCardInquiry},
         {"ct2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
          handleTransferFromAccountToCardOrder},
+        {"ct3", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleTransferCardToCardInquiry},
         {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},

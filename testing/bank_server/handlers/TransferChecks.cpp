@@ -102,19 +102,36 @@ CardDestinationOrRefusal checkCardDestination(const BankData& data, std::string_
     return CardDestination{other->number, other->ownerName, nullptr};
 }
 
+std::string repeatMarker(const BankData& data, const std::string& sourceNumber,
+                         const std::string& destinationNumber, std::int64_t amount) {
+    const auto& booked = data.bookedTransfers;
+    const auto same = std::find_if(booked.rbegin(), booked.rend(), [&](const BookedTransfer& transfer) {
+        return transfer.sourceNumber == sourceNumber && transfer.destinationNumber == destinationNumber &&
+               transfer.amount == amount;
+    });
+    return same == booked.rend() ? "0" : "1" + markedNumber(same->trace);
+}
+
+SourceCardOrRefusal checkSourceCard(const CommandContext& context, std::string_view replyCommand,
+                                    std::string_view number) {
+    Card* card = context.data.findCard(number);
+    if (card == nullptr || card->ownerMobile != context.customer->mobile) {
+        return transferRefusal(replyCommand, "ct.source.unknown");
+    }
+    if (card->blocked) {
+        return transferRefusal(replyCommand, "card.blocked");
+    }
+    return card;
+}
+
 std::vector<std::string> confirmationFields(const BankData& data, const std::string& sourceNumber,
                                             const std::string& destinationNumber, std::int64_t amount) {
     const TransferConfirmation* confirmation = data.transferConfirmationOf(sourceNumber);
     if (confirmation == nullptr) {
         return {};
     }
-    const auto& booked = data.bookedTransfers;
-    const auto same = std::find_if(booked.rbegin(), booked.rend(), [&](const BookedTransfer& transfer) {
-        return transfer.sourceNumber == sourceNumber && transfer.destinationNumber == destinationNumber &&
-               transfer.amount == amount;
-    });
     std::vector<std::string> fields = {confirmation->mode,
-                                       same == booked.rend() ? "0" : "1" + markedNumber(same->trace)};
+                                       repeatMarker(data, sourceNumber, destinationNumber, amount)};
     if (confirmation->mode == "1") {
         std::string joined;
         for (const std::string& type : confirmation->tokenTypes) {

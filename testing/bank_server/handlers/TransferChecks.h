@@ -55,6 +55,17 @@ using CardDestinationOrRefusal = std::variant<CardDestination, BankReply>;
 CardDestinationOrRefusal checkCardDestination(const BankData& data, std::string_view replyCommand,
                                               std::string_view number);
 
+// The customer's own card that a card-to-card transfer comes from, or the refusal under `replyCommand`:
+// "ct.source.unknown" (no card of the customer's under that number), "card.blocked".
+using SourceCardOrRefusal = std::variant<Card*, BankReply>;
+SourceCardOrRefusal checkSourceCard(const CommandContext& context, std::string_view replyCommand,
+                                    std::string_view number);
+
+// The repeat marker of an inquiry: "0", or "1" and the trace of the last booked transfer with the same
+// source, destination and amount as a marked packed number.
+std::string repeatMarker(const BankData& data, const std::string& sourceNumber,
+                         const std::string& destinationNumber, std::int64_t amount);
+
 // The amount of a transfer in the currency's main units when it is 1 to 15 digits and not zero.
 std::optional<std::int64_t> transferAmountOf(std::string_view amount);
 
