@@ -2,6 +2,7 @@
 
 #include "core/BKServiceRegistry.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"
+#include "transfers/BKTransferCardtoCardStepTwoService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
@@ -16,4 +17,5 @@ void BKRegisterTransfersServices() {
     registry.registerService<BKTransferFromAccountToCardStepOneService>();
     registry.registerService<BKTransferFromAccountToCardStepTwoService>();
     registry.registerService<BKTransferCardtoCardStepOneService>();
+    registry.registerService<BKTransferCardtoCardStepTwoService>();
 }

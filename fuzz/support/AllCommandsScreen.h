@@ -37,6 +37,7 @@
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKTransferCardtoCardStepOneServiceDelegate.h"
+#include "transfers/BKTransferCardtoCardStepTwoServiceDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
@@ -63,6 +64,6 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
     BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate,
     BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate,
-    BKTransferCardtoCardStepOneServiceDelegate>;
+    BKTransferCardtoCardStepOneServiceDelegate, BKTransferCardtoCardStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

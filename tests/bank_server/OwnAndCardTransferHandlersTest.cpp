@@ -106,6 +106,40 @@ TEST_F(OwnAndCardTransferHandlersTest, CardToCardInquiriesNameTheOwnerAndTheSour
     });
 }
 
+// The order names the source by the inquiry's number (the card's own number is refused), checks the
+// second PIN, the CVV2 and, only for another bank's card, the source card's expiry; it debits the card's
+// account and credits an own card's one. A booked transfer makes the same inquiry a repeat.
+TEST_F(OwnAndCardTransferHandlersTest, CardToCardOrdersNameTheSourceByTheInquirysNumber) {
+    const std::string token = "9955000000000001";
+    const std::string toNava = " " + kNavaCard + " 500 ";
+    const std::string receipt = "ct40|" + kSaraCard + "|" + kNavaCard + "|1403/05/21 10:30|" + m("500") + "|";
+    run({
+        {kSara + "ct4 " + token + toNava + "84625 382 1406 -", "ct41ct.source.unknown"},
+        {kSara + "ct3 " + kSaraCard + toNava.substr(0, toNava.size() - 1),
+         "ct30|" + m("500") + "|Nava Tehrani|" + m(token) + "|" + m(kNavaCard) + "|0|"},
+        {kSara + "ct4 " + kSaraCard + toNava + "84625 382 1406 -", "ct41ct.source.unknown"},
+        {kSara + "ct4 " + token + toNava + "84626 382 1406 -", "ct41reset.wrongcard"},
+        {kSara + "ct4 " + token + toNava + "84625 383 1406 -", "ct41ct.cvv2.wrong"},
+        {kSara + "ct4 " + token + toNava + "84625 382 0412 -", "ct41ct.expiry.wrong"},
+        {kSara + "ct4 " + token + toNava + "84625 382 1406 INV-1", receipt + m("7001") + "|-|"},
+        {kSara + "ct3 " + kSaraCard + toNava.substr(0, toNava.size() - 1),
+         "ct30|" + m("500") + "|Nava Tehrani|" + m(token) + "|" + m(kNavaCard) + "|1" + m("7001") + "|"},
+        // To one of the bank's cards the date is the current month, not the expiry.
+        {kSara + "ct3 " + kSaraCard + " " + kRezaCard + " 2500000",
+         "ct30|" + m("2500000") + "|Reza Karimi|" + m(token) + "|" + m(kRezaCard) + "|0|"},
+        {kSara + "ct4 " + token + " " + kRezaCard + " 2500000 84625 382 041 -", "ct41ct.expiry.wrong"},
+        {kSara + "ct4 " + token + " " + kRezaCard + " 2500000 84625 382 0312 -",
+         "ct40|" + kSaraCard + "|" + kRezaCard + "|1403/05/21 10:30|" + m("2500000") + "|" + m("7002") +
+             "|-|"},
+        {kSara + "ct4 " + token + " " + kRezaCard + " 122499501 84625 382 0312 -",
+         "ct41tn.balance.insufficient"},
+        {kReza + "ct4 " + token + toNava + "84625 382 1406 -", "ct41ct.source.unknown"},
+        {kSara + "ct4 " + token + toNava + "84625 382 1406", "rcvmsgincorrect"},
+    });
+    EXPECT_EQ(data.findAccount(kSaraRial)->balance, 122499500);
+    EXPECT_EQ(data.findAccount(kRezaRial)->balance, 0);
+}
+
 TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) {
     const std::string base = "version 5.96 # v\n"
                              "customer 989121110001 Q7m2Kd83 582914 Sara Ahmadi # c\n"

@@ -1,6 +1,7 @@
 // The account-to-card and card-to-card commands, decoded from reply texts alone.
 #include "tests/accounts/DecoderTestSupport.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"
+#include "transfers/BKTransferCardtoCardStepTwoService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 
@@ -24,6 +25,9 @@ protected:
         const Table table = {{"ct.card.unknown", "Unknown card"},
                              {"ct2.a", "A <%@><%@><%@><%@><%@>"},
                              {"ct3.a", "C <%@><%@>"},
+                             {"ct4.a", "D <%@><%@><%@><%@><%@><%@><%@><%@>"},
+                             {"604555", "Own Bank"},
+                             {"990011", "Other Bank"},
                              {"ct2.a.bal", "B <%@><%@><%@><%@><%@><%@><%@>"},
                              {"ERR_BAD_FORMAT", "BAD"}};
         writeTables(table, table);
@@ -179,6 +183,58 @@ TEST_F(CardTransferDecodingTest, CardToCardInquiriesDecodeTheirFourFields) {
     EXPECT_EQ(BKTransferCardtoCardStepOneService::create()->decode(
                   ok("ct30|" + marked("5") + "|Nava|" + marked(kCardToken) + "|")),
               BKDecoded<BKCardToCardInquiry>(BKReplyError::badFormat()));
+}
+
+// The text takes the reply's texts and time as they are, the bank named by the destination's first six
+// digits (none for a shorter card), the owner or "-", the grouped amount and the trace.
+TEST_F(CardTransferDecodingTest, CardToCardReceiptsNameTheBankAndTheOwner) {
+    const std::string reply =
+        "ct40|From 5670|To 0017|1403/05/21 10:30|" + marked("1234567") + "|" + marked("7004") + "|-|";
+    const auto receipt = [](std::string bank, std::string owner) {
+        return BKCardToCardReceipt{"1403/05/21 10:30", "1,234,567", "7004", owner,
+                                   "D <From 5670><><To 0017><" + bank + "><" + owner +
+                                       "><1403/05/21 10:30><1,234,567><7004>"};
+    };
+    struct Case {
+        std::string destCard;
+        std::string owner;
+        std::string reply;
+        BKDecoded<BKCardToCardReceipt> decoded;
+    };
+    const std::vector<Case> cases = {
+        {kOtherBankCard, "Nava Tehrani", reply, receipt("Other Bank", "Nava Tehrani")},
+        {"6045553011122233", "Reza", reply, receipt("Own Bank", "Reza")},
+        {kOtherBankCard, "", reply, receipt("Other Bank", "-")},
+        {"99001", "Nava", reply, receipt("", "Nava")},
+        {"", "Nava", reply, receipt("", "Nava")},
+        {kOtherBankCard, "Nava", "ct41ct.card.unknown", BKReplyError::message("Unknown card")},
+        {kOtherBankCard, "Nava", "ct40|a|b|c|" + marked("5") + "|" + marked("7004") + "|",
+         BKReplyError::badFormat()},
+    };
+    for (const auto& c : cases) {
+        auto command = BKTransferCardtoCardStepTwoService::create();
+        command->setDestCard(c.destCard);
+        command->setCardOwnerName(c.owner);
+        EXPECT_EQ(command->decode(ok(c.reply)), c.decoded) << c.destCard << " " << c.reply;
+    }
+}
+
+// The source card as the inquiry gave it, the destination, the amount, the second password, the CVV2,
+// the date and the settlement text or "-".
+TEST_F(CardTransferDecodingTest, CardToCardOrdersSendTheirSevenFields) {
+    for (const auto& [settlement, last] :
+         std::vector<std::pair<std::string, std::string>>{{"", "-"}, {"-", "-"}, {"INV-9", "INV-9"}}) {
+        auto command = BKTransferCardtoCardStepTwoService::create();
+        command->setSrcCard(kCardToken);
+        command->setDestCard(kOtherBankCard);
+        command->setAmount("500");
+        command->setPin2("84625");
+        command->setCvv2("382");
+        command->setDate("0406");
+        command->setSettlementID(settlement);
+        EXPECT_EQ(command->requestFields(), (std::vector<std::string>{kCardToken, kOtherBankCard, "500",
+                                                                      "84625", "382", "0406", last}));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"
+#include "transfers/BKTransferCardtoCardStepTwoService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 #include "transfers/BKTransferToMyAccountService.h"
@@ -29,7 +30,8 @@ const std::string kCardToken = "9955000000000001";
 
 using TransferScreen = testing_support::RecordingDelegateOf<
     BKTransferToMyAccountServiceDelegate, BKTransferFromAccountToCardStepOneServiceDelegate,
-    BKTransferFromAccountToCardStepTwoServiceDelegate, BKTransferCardtoCardStepOneServiceDelegate>;
+    BKTransferFromAccountToCardStepTwoServiceDelegate, BKTransferCardtoCardStepOneServiceDelegate,
+    BKTransferCardtoCardStepTwoServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -44,6 +46,8 @@ protected:
              {"acc.wrongpassword", "Wrong password"},
              {"ct1.ok", "Send %@ from <%@> to card %@ of %@?"},
              {"ct3.a", "Send %@ Rial to %@?"},
+             {"ct4.a", "%1$@%2$@ to %3$@ [%4$@] of %5$@ at %6$@: %7$@, trace %8$@"},
+             {"990011", "Other Bank"},
              {"ct2.a", "Sent %4$@ from %1$@ to card %2$@ on %3$@, trace %5$@."},
              {"ct2.a.bal", "Sent %4$@ from %1$@ to card %2$@ on %3$@, trace %5$@; balance %7$@%6$@."},
              {"rial", "Rial"},
@@ -218,6 +222,54 @@ TEST_F(OwnAndCardTransferCommandsTest, CardToCardInquiriesReachTheDataMessageAnd
     expectReplayedLikeFresh("BKTransferCardtoCardStepOneService", *command);
     EXPECT_EQ(answer(*BKTransferCardtoCardStepOneService::create(), "ct3   ", "ct31acc.wrongpassword"),
               "transferCardToCardStepOneServiceSuccessWithString: Wrong password");
+}
+
+// A fresh reply is archived with the owner's name behind the class name ("-" as given, nothing when there
+// is none) and the text, SMS and delegate get the owner or "-"; the inbox gives the name back through
+// `destName` and, without a destination card, the replayed text names no bank.
+TEST_F(OwnAndCardTransferCommandsTest, CardToCardOrdersArchiveTheOwnerAndReplayWithIt) {
+    const std::string receipt =
+        "ct40|card 5670|card 0017|10:30|" + marked("1234567") + "|" + marked("7004") + "|x|";
+    const std::string body = "ct4 " + kCardToken + " " + kOtherBankCard + " 1234567 84625 382 0406 -";
+    const std::string heard = "transferCardToCardStepTwoServiceSuccessNShareFromSourceToDestionationWithOwner"
+                              "NameAndAmountInTimeWithTraceNoAndSMSContent: " +
+                              kCardToken + " | " + kOtherBankCard + " | ";
+    const auto order = [](const std::string& owner) {
+        auto command = BKTransferCardtoCardStepTwoService::create();
+        command->setSrcCard(kCardToken);
+        command->setDestCard(kOtherBankCard);
+        command->setAmount("1234567");
+        command->setPin2("84625");
+        command->setCvv2("382");
+        command->setDate("0406");
+        command->setCardOwnerName(owner);
+        return command;
+    };
+    const std::string dashText = "card 5670 to card 0017 [Other Bank] of - at 10:30: 1,234,567, trace 7004";
+    for (const std::string owner : {"-", ""}) {
+        auto command = order(owner);
+        EXPECT_EQ(answer(*command, body, receipt), heard + "- | 1,234,567 | 10:30 | 7004 | " + dashText);
+        EXPECT_EQ(command->parsedMessage(), dashText);
+        EXPECT_EQ(messageRows().back()->classname(), "BKTransferCardtoCardStepTwoService+destName=" + owner);
+    }
+    auto named = order("Nava Tehrani");
+    answer(*named, body, receipt);
+    const auto row = messageRows().back();
+    EXPECT_EQ(row->classname(), "BKTransferCardtoCardStepTwoService+destName=Nava Tehrani");
+    EXPECT_EQ(row->type(), 3);
+    EXPECT_EQ(answer(*order("Nava"), body, "ct41acc.wrongpassword"),
+              "transferCardToCardStepTwoServiceSuccessWithString: Wrong password");
+
+    const auto rows = messageRows().size();
+    const auto stored = BKServiceRegistry::shared().serviceForClassName("BKTransferCardtoCardStepTwoService");
+    ASSERT_TRUE(stored);
+    stored->setDestName("Nava Tehrani");
+    stored->replayStoredReply(row->message(), row->statuscode());
+    EXPECT_EQ(stored->parsedMessage(),
+              "card 5670 to card 0017 [] of Nava Tehrani at 10:30: 1,234,567, trace 7004");
+    EXPECT_EQ(std::dynamic_pointer_cast<BKTransferCardtoCardStepTwoService>(stored)->cardOwnerName(),
+              "Nava Tehrani");
+    EXPECT_EQ(messageRows().size(), rows) << "a replay is never archived again";
 }
 
 } // namespace

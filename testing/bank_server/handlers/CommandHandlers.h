@@ -132,6 +132,10 @@ BankReply handleTransferFromAccountToCardOrder(const CommandContext& context);
 // repeat marker. Moves no money.
 BankReply handleTransferCardToCardInquiry(const CommandContext& context);
 
+// "ct4 SOURCE DESTINATIONCARD AMOUNT SECONDPIN CVV2 YYMM SETTLEMENT": makes a card-to-card transfer; the
+// source is the number "ct3" gave the card. Replies with the two cards, the time, the amount and the trace.
+BankReply handleTransferCardToCardOrder(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

@@ -45,6 +45,7 @@ CommandTable standardCommands() {
          handleTransferFromAccountToCardOrder},
         {"ct3", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
          handleTransferCardToCardInquiry},
+        {"ct4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferCardToCardOrder},
         {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},
