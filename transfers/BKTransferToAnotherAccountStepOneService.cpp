@@ -3,46 +3,12 @@
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
+#include "transfers/BKInquiryConfirmation.h"
 
 namespace {
 
 // Field 0 decodes to the code digit and the 13-digit destination before the amount.
 constexpr std::size_t kAmountStart = 14;
-constexpr std::string_view kNoDuplicate = "0";
-constexpr std::string_view kTokenMode = "1";
-
-// The pieces of `text` between the ","s, empty pieces included.
-std::vector<std::string> splitAtCommas(std::string_view text) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (auto comma = text.find(','); comma != std::string_view::npos; comma = text.find(',', start)) {
-        pieces.emplace_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    pieces.emplace_back(text.substr(start));
-    return pieces;
-}
-
-// Reads the confirmation fields (2 to 4) of a reply that has them; false when they break the layout.
-bool readConfirmation(const std::vector<std::string>& fields, BKTransferToAnotherAccountInquiry& inquiry) {
-    if (fields.size() < 4) {
-        return false;
-    }
-    inquiry.tokenOrPin = fields[2];
-    if (fields[3] != kNoDuplicate) {
-        // A flag character, then the trace as a marked packed number.
-        inquiry.allowDuplicate = true;
-        const auto flagged = splitFirstCharacter(fields[3]);
-        inquiry.trace = flagged ? unpackMarkedDigitPairs(flagged->second) : std::string();
-    }
-    if (inquiry.tokenOrPin == kTokenMode) {
-        if (fields.size() < 5) {
-            return false;
-        }
-        inquiry.tokenArray = splitAtCommas(fields[4]);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -66,9 +32,14 @@ BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
     inquiry.accountNo = digits.substr(1, 13);
     inquiry.amount = digits.substr(kAmountStart);
     inquiry.destinationAccountOwner = fields[1];
-    if (fields.size() > 2 && !readConfirmation(fields, inquiry)) {
+    const auto confirmation = BKReadInquiryConfirmation(fields);
+    if (!confirmation) {
         return BKReplyError::badFormat();
     }
+    inquiry.tokenOrPin = confirmation->tokenOrPin;
+    inquiry.allowDuplicate = confirmation->duplicate.allowDuplicate;
+    inquiry.trace = confirmation->duplicate.trace;
+    inquiry.tokenArray = confirmation->tokenArray;
     const std::string amountText = amountWording().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
         inquiry.accountNo.substr(10, 2), inquiry.amount, "");
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),

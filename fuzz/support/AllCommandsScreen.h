@@ -36,8 +36,13 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
+#include "transfers/BKTransferCardtoCardStepOneServiceDelegate.h"
+#include "transfers/BKTransferCardtoCardStepTwoServiceDelegate.h"
+#include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
+#include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
+#include "transfers/BKTransferToMyAccountServiceDelegate.h"
 
 namespace fuzz_support {
 
@@ -57,6 +62,8 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferToAnotherAccountStepTwoServiceDelegate, BKCardBalanceServiceDelegate,
     BKCardBillsServiceDelegate, BKCardMissingServiceDelegate, BKCardRelationAccountServiceDelegate,
     BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
-    BKCardMissingAccountStep2ServiceDelegate>;
+    BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate,
+    BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate,
+    BKTransferCardtoCardStepOneServiceDelegate, BKTransferCardtoCardStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -110,6 +110,12 @@ const Card* BankData::findCard(std::string_view number) const {
     return it == cards.end() ? nullptr : &*it;
 }
 
+const OtherBankCard* BankData::findOtherBankCard(std::string_view number) const {
+    const auto it = std::find_if(otherBankCards.begin(), otherBankCards.end(),
+                                 [&](const OtherBankCard& c) { return c.number == number; });
+    return it == otherBankCards.end() ? nullptr : &*it;
+}
+
 std::vector<const StatementMovement*> BankData::movementsOf(std::string_view accountNumber) const {
     std::vector<const StatementMovement*> result;
     for (const StatementMovement& movement : movements) {

@@ -22,6 +22,7 @@ struct BankData {
     std::vector<Card> cards;
     std::vector<StatementMovement> movements;
     std::vector<TransferConfirmation> transferConfirmations;
+    std::vector<OtherBankCard> otherBankCards;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -33,6 +34,7 @@ struct BankData {
     std::vector<SentCode> sentCodes;
     std::vector<OneWayService> oneWayServices;
     std::vector<BookedTransfer> bookedTransfers;
+    std::vector<CardToken> cardTokens;
     // When set, every verification code the bank sends is this one (scripted tours and demonstrations
     // that cannot read the bank's output); otherwise each is made from codesMade.
     std::optional<std::string> fixedVerificationCode;
@@ -70,6 +72,9 @@ struct BankData {
     // The card with this number, or null.
     Card* findCard(std::string_view number);
     const Card* findCard(std::string_view number) const;
+
+    // The card of another bank with this number, or null.
+    const OtherBankCard* findOtherBankCard(std::string_view number) const;
 
     // The movements of one account's statement, in data-set order.
     std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;

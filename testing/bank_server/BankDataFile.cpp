@@ -87,6 +87,7 @@ bool isMonthDay(std::string_view text) {
 struct LaterReferences {
     std::vector<std::pair<std::string, std::string>> customerNumbers; // mobile, number
     std::vector<std::pair<std::string, std::int64_t>> holds;          // account, amount
+    std::vector<std::pair<std::string, std::string>> cvv2s;           // card, CVV2
     bool sawClock = false;
 };
 
@@ -203,6 +204,25 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
     if (kind == "confirmation") {
         return readTransferConfirmation(fields, data);
     }
+    if (kind == "othercard") {
+        if (fields.size() < 3 || !isValidCardNumber(fields[1])) {
+            return "an othercard line is \"othercard NUMBER OWNER NAME\" with 16 Luhn-valid digits";
+        }
+        if (data.findCard(fields[1]) != nullptr || data.findOtherBankCard(fields[1]) != nullptr ||
+            fields[1].substr(0, 6) == "604555") {
+            return "card " + fields[1] + " is listed twice or carries the bank's own prefix";
+        }
+        const auto nameStart = static_cast<std::size_t>(words[2].data() - record.data());
+        data.otherBankCards.push_back({fields[1], std::string(record.substr(nameStart))});
+        return {};
+    }
+    if (kind == "cvv2") {
+        if (fields.size() != 3 || fields[2].size() < 3 || fields[2].size() > 4 || !isDigits(fields[2])) {
+            return "a cvv2 line is \"cvv2 CARD CVV2\" with three or four digits";
+        }
+        later.cvv2s.emplace_back(fields[1], fields[2]);
+        return {};
+    }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {
             return "a version line is \"version LATEST\" with a version of digits and dots, such as 5.96";
@@ -315,6 +335,13 @@ std::string checkReferences(BankData& data, const LaterReferences& later) {
             return "a hold names unknown account " + number + " or one held already";
         }
         account->held = amount;
+    }
+    for (const auto& [number, cvv2] : later.cvv2s) {
+        Card* card = data.findCard(number);
+        if (card == nullptr || !card->cvv2.empty()) {
+            return "a cvv2 names unknown card " + number + " or one given a CVV2 already";
+        }
+        card->cvv2 = cvv2;
     }
     if (data.latestVersion.empty()) {
         return "no version line";

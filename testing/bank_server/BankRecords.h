@@ -86,6 +86,26 @@ struct Card {
     std::string pin = {};
     // Set by "lca": every later card command on it is refused until the bank is reset.
     bool blocked = false;
+    // Three or four digits that a card-to-card transfer from it ("ct4") carries; "" for a card the data
+    // set gives none, which sends no card-to-card transfer.
+    std::string cvv2 = {};
+};
+
+// A card of another bank, which the bank's transfers to a card ("ct1" to "ct4") may reach: the bank
+// knows its owner's name. Its first six digits name its bank; a seventh digit "2" or "3" makes it a
+// credit card, which takes no transfer.
+struct OtherBankCard {
+    std::string number;
+    std::string ownerName;
+
+    bool isCreditCard() const { return number.size() > 6 && (number[6] == '2' || number[6] == '3'); }
+};
+
+// The number that the card-to-card inquiry ("ct3") gives a source card in its reply: the execution
+// ("ct4") names the source by it, never by the card's own number.
+struct CardToken {
+    std::string token;
+    std::string cardNumber;
 };
 
 // One movement of an account's mini statement ("trn"). The code is the bank's three-digit kind of
@@ -119,8 +139,9 @@ struct TransferConfirmation {
     std::string tokenPassword;
 };
 
-// A transfer to another account that the bank booked ("tn2"); kept in memory so that an inquiry for the
-// same source, destination and amount is marked as a repeat with this trace number.
+// A transfer that the bank booked ("tn0", "tn2", "ct2", "ct4"); kept in memory so that an inquiry for the
+// same source, destination and amount is marked as a repeat with this trace number. Card transfers keep
+// the card numbers.
 struct BookedTransfer {
     std::string sourceNumber;
     std::string destinationNumber;

@@ -114,6 +114,28 @@ BankReply handleTransferInquiry(const CommandContext& context);
 // account password or the token confirms it; replies with the receipt and the source's new balance.
 BankReply handleTransferOrder(const CommandContext& context);
 
+// "tn0 PASSWORD ACCOUNTCODE DESTINATION AMOUNT SETTLEMENT": a transfer to an own (or any) account of
+// the bank in one step, confirmed by the source account's password; replies as "tn2".
+BankReply handleTransferToMyAccount(const CommandContext& context);
+
+// "ct1 ACCOUNTCODE CARD AMOUNT": the inquiry of a transfer from a rial account to a card of the bank or of
+// another bank: the card's owner and how the transfer is confirmed (as "tn1"). Moves no money.
+BankReply handleTransferFromAccountToCardInquiry(const CommandContext& context);
+
+// "ct2 PASSWORD ACCOUNTCODE ACCOUNTNUMBER CARD AMOUNT SETTLEMENT [TOKENTYPE]": books a transfer from a
+// rial account to a card once the account password or the token confirms it (as "tn2"); replies with the
+// receipt and the source's new balance.
+BankReply handleTransferFromAccountToCardOrder(const CommandContext& context);
+
+// "ct3 SOURCECARD DESTINATIONCARD AMOUNT": the inquiry of a transfer from one of the customer's cards to a
+// card of the bank or of another bank: the owner, the number "ct4" must name the source card by, and the
+// repeat marker. Moves no money.
+BankReply handleTransferCardToCardInquiry(const CommandContext& context);
+
+// "ct4 SOURCE DESTINATIONCARD AMOUNT SECONDPIN CVV2 YYMM SETTLEMENT": makes a card-to-card transfer; the
+// source is the number "ct3" gave the card. Replies with the two cards, the time, the amount and the trace.
+BankReply handleTransferCardToCardOrder(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

@@ -1,0 +1,45 @@
+#include "transfers/BKTransferCardtoCardStepOneService.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+constexpr std::size_t kInquiryFields = 4;
+
+} // namespace
+
+BKDecoded<BKCardToCardInquiry> BKTransferCardtoCardStepOneService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    if (fields.size() < kInquiryFields) {
+        return BKReplyError::badFormat();
+    }
+    BKCardToCardInquiry inquiry;
+    inquiry.amount = unpackMarkedDigitPairs(fields[0]);
+    inquiry.destinationAccountOwner = fields[1];
+    inquiry.srcCard = unpackMarkedDigitPairs(fields[2]);
+    inquiry.destCard = unpackMarkedDigitPairs(fields[3]);
+    if (fields.size() > kInquiryFields) {
+        inquiry.duplicate = BKReadDuplicateMarker(fields[4]);
+    }
+    inquiry.text = platform::formatTemplate(
+        BKLocalizedString("ct3.a"), {groupThousands(inquiry.amount), inquiry.destinationAccountOwner});
+    return inquiry;
+}
+
+void BKTransferCardtoCardStepOneService::report(BKTransferCardtoCardStepOneServiceDelegate& delegate,
+                                                const BKDecoded<BKCardToCardInquiry>& decoded) {
+    if (!decoded) {
+        delegate.transferCardToCardStepOneServiceSuccessWithString(*this, decoded.error().text);
+        return;
+    }
+    const auto& inquiry = *decoded;
+    delegate
+        .transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwnerAndAllowDuplicateAndTrace(
+            *this, inquiry.srcCard, inquiry.destCard, inquiry.amount, inquiry.destinationAccountOwner,
+            inquiry.duplicate.allowDuplicate, inquiry.duplicate.trace);
+}

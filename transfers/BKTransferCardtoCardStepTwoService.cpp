@@ -1,0 +1,69 @@
+#include "transfers/BKTransferCardtoCardStepTwoService.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+constexpr std::size_t kReceiptFields = 6;
+// The first digits of a card, which name its bank.
+constexpr std::size_t kBankPrefixLength = 6;
+constexpr std::string_view kNoSettlement = "-";
+constexpr std::string_view kNoOwner = "-";
+
+} // namespace
+
+void BKTransferCardtoCardStepTwoService::responseData(const std::vector<std::uint8_t>& data) {
+    if (isManualParseMessage()) {
+        cardOwnerName_ = destName();
+    } else {
+        setDestName(cardOwnerName_);
+    }
+    BKCommand::responseData(data);
+}
+
+std::vector<std::string> BKTransferCardtoCardStepTwoService::requestFields() const {
+    return {srcCard_,
+            destCard_,
+            amount_,
+            pin2_,
+            cvv2_,
+            date_,
+            settlementID_.empty() ? std::string(kNoSettlement) : settlementID_};
+}
+
+BKDecoded<BKCardToCardReceipt> BKTransferCardtoCardStepTwoService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    if (fields.size() < kReceiptFields) {
+        return BKReplyError::badFormat();
+    }
+    BKCardToCardReceipt receipt;
+    receipt.time = fields[2];
+    receipt.amount = groupThousands(unpackMarkedDigitPairs(fields[3]));
+    receipt.trace = unpackMarkedDigitPairs(fields[4]);
+    receipt.ownerName = cardOwnerName_.empty() ? std::string(kNoOwner) : cardOwnerName_;
+    const std::string bankName = destCard_.size() < kBankPrefixLength
+                                     ? std::string()
+                                     : BKLocalizedString(destCard_.substr(0, kBankPrefixLength));
+    receipt.text = platform::formatTemplate(
+        BKLocalizedString("ct4.a"),
+        {fields[0], "", fields[1], bankName, receipt.ownerName, receipt.time, receipt.amount, receipt.trace});
+    return receipt;
+}
+
+void BKTransferCardtoCardStepTwoService::report(BKTransferCardtoCardStepTwoServiceDelegate& delegate,
+                                                const BKDecoded<BKCardToCardReceipt>& decoded) {
+    if (!decoded) {
+        delegate.transferCardToCardStepTwoServiceSuccessWithString(*this, decoded.error().text);
+        return;
+    }
+    const auto& receipt = *decoded;
+    delegate
+        .transferCardToCardStepTwoServiceSuccessNShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNoAndSMSContent(
+            *this, srcCard_, destCard_, receipt.ownerName, receipt.amount, receipt.time, receipt.trace,
+            receipt.text);
+}

@@ -1,0 +1,54 @@
+#include "transfers/BKTransferFromAccountToCardStepOneService.h"
+
+#include "core/BKAccountLookup.h"
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+// Field 0 decodes to the code digit, the 13-digit account and the 16-digit card before the amount.
+constexpr std::size_t kAmountStart = 30;
+
+} // namespace
+
+BKDecoded<BKAccountToCardInquiry>
+BKTransferFromAccountToCardStepOneService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const auto lettered = fields.size() < 2 ? std::nullopt : splitFirstCharacter(fields[0]);
+    const std::string digits = lettered ? unpackMarkedDigitPairs(lettered->second) : std::string();
+    const auto confirmation = BKReadInquiryConfirmation(fields);
+    if (digits.size() < kAmountStart || !confirmation) {
+        return BKReplyError::badFormat();
+    }
+    return BKAccountToCardInquiry{lettered->first,       digits.substr(0, 1),         digits.substr(1, 13),
+                                  digits.substr(14, 16), digits.substr(kAmountStart), fields[1],
+                                  *confirmation,         reply.parts.messageKey};
+}
+
+std::string
+BKTransferFromAccountToCardStepOneService::shownText(const BKAccountToCardInquiry& inquiry) const {
+    const auto account = getAccountNumberFromAccCode(inquiry.accountCode + inquiry.accountCodeNo);
+    return platform::formatTemplate(BKLocalizedString(inquiry.messageKey),
+                                    {inquiry.amount, account ? account->accountnumber() : std::string(),
+                                     inquiry.pan, inquiry.destinationAccountOwner});
+}
+
+void BKTransferFromAccountToCardStepOneService::report(
+    BKTransferFromAccountToCardStepOneServiceDelegate& delegate,
+    const BKDecoded<BKAccountToCardInquiry>& decoded) {
+    if (!decoded) {
+        delegate.transferFromAccountToCardStepOneServiceSeccessWithString(*this, decoded.error().text);
+        return;
+    }
+    const auto& inquiry = *decoded;
+    delegate
+        .transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
+            *this, inquiry.accountCode, inquiry.accountCodeNo, inquiry.accountNo, inquiry.pan, inquiry.amount,
+            inquiry.destinationAccountOwner, inquiry.confirmation.tokenOrPin,
+            inquiry.confirmation.duplicate.allowDuplicate, inquiry.confirmation.duplicate.trace);
+}

@@ -1,0 +1,57 @@
+#include "transfers/BKTransferToMyAccountService.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+// Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
+// before the amount.
+constexpr std::size_t kAmountStart = 38;
+constexpr std::string_view kNoSettlement = "-";
+
+// The sign of a balance field: its first character when that is one.
+std::string balanceSign(const std::string& first) {
+    return first == "+" || first == "-" ? first : std::string();
+}
+
+} // namespace
+
+std::vector<std::string> BKTransferToMyAccountService::requestFields() const {
+    return {accountPassword_, accountNumber_, destinationAccountNumber_, amount_,
+            settlementID_.empty() ? std::string(kNoSettlement) : settlementID_};
+}
+
+BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
+    if (booked.size() <= kAmountStart) {
+        return BKReplyError::badFormat();
+    }
+    const std::string source = booked.substr(0, 13);
+    const std::string destination = booked.substr(13, 13);
+    const std::string date = platform::formatTemplate(
+        "%@/%@/%@", {booked.substr(26, 4), booked.substr(30, 2), booked.substr(32, 2)});
+    const std::string trace = booked.substr(34, 4);
+    const std::string currency = source.substr(10, 2);
+    auto& wording = amountWording();
+    const std::string amount =
+        wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(currency, booked.substr(kAmountStart), "");
+    if (fields.size() == 1) {
+        return platform::formatTemplate(BKLocalizedString("tn2.a.bal"),
+                                        {source, destination, date, amount, trace});
+    }
+    const auto balanceField = splitFirstCharacter(fields[1]);
+    const std::string balance = balanceField ? unpackMarkedDigitPairs(balanceField->second) : std::string();
+    if (balance.empty()) {
+        return BKReplyError::badFormat();
+    }
+    const std::string balanceText =
+        wording.getAmountConsideringCurrencywithAndAnd(currency, balance, balanceSign(balanceField->first));
+    return platform::formatTemplate(BKLocalizedString("tn20b"),
+                                    {source, destination, date, amount, trace, balanceText, ""});
+}
