@@ -62,8 +62,8 @@ protected:
     ReceiptRow receiptRow(int row) const override;
     // The code must be read whole at the ATM.
     bool rowShrinksToFit(int row) const override { return row == kWithdrawCodeRow; }
-    // A quarter of the screen's height, the header's text in up to six lines.
     std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_ATM_HEADER"; }
+    // A quarter of the screen's height, the header's text in up to six lines.
     double headerHeight() override;
     double headerViewHeight() override;
     int headerLines() const override { return 6; }

@@ -77,7 +77,8 @@ protected:
 
     // The header above the rows: the string-table template at receiptHeaderKey filled with the
     // bank's name, in a view headerViewHeight high with the label 10 from its top, in the settings'
-    // font size and headerLines lines; the section's header is headerHeight high.
+    // font size and headerLines lines; the section's header is headerHeight high. The two heights may
+    // follow the view's size.
     virtual std::string_view receiptHeaderKey() const = 0;
     virtual double headerHeight() { return 85; }
     virtual double headerViewHeight() { return 80; }
