@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/services/MessageComposeViewControllerDelegate.h"
-#include "ui/BKScreenSharing.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKReceiptTableViewController.h"
 
 #include <cstddef>
 #include <memory>
@@ -24,14 +22,12 @@ int BKATMTicketQRScale(std::size_t length);
 // an SMS, and show the withdraw code as a QR image over the screen until a tap. The withdrawal form sets
 // the six values before the push; the screen shows them as given, sends nothing and stores nothing.
 // Main thread only.
-class BKATMTicketReceiptViewController : public BKTableViewController,
-                                         public platform::MessageComposeViewControllerDelegate {
+class BKATMTicketReceiptViewController : public BKReceiptTableViewController {
 public:
     static constexpr std::string_view kIdentifier = "atmTicketReceiptViewController";
     enum Row : int { kCardRow = 0, kAmountRow, kWithdrawCodeRow, kExpiryRow, kRequestRow };
     static constexpr int kRowCount = 5;
 
-    BKATMTicketReceiptViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
     std::string className() const override { return "BKATMTicketReceiptViewController"; }
 
     // Set by the form before the push.
@@ -50,47 +46,34 @@ public:
     const std::string& smsContent() const { return smsContent_; }
     void setSmsContent(std::string value) { smsContent_ = std::move(value); }
 
-    // The base's; the back button stays beside the left items and the table scrolls.
+    // The base's; the back button stays beside the left items.
     void viewDidLoad() override;
-    void menuAnimated(bool opening) override;
 
-    // --- The footer's actions -------------------------------------------------------------------
-    // A picture of the screen to the share sheet (the height is not used).
-    void btn_share(double screenshotHeight = 0);
-    // `smsContent` to the message composer.
-    void btn_sms();
+    // --- The footer's third action (share and SMS are the base's; SMS sends `smsContent`) --------
     // Lays the QR panel over the screen: the withdraw code's QR image in the middle of a dimmed view,
     // "APPLICATION_UI_ATM_QR" above it; a tap anywhere on it closes it.
     void createQRForString();
     void closeQRCodeView();
     // The last QR panel made (null before); on screen while it has a superview.
     const std::shared_ptr<platform::View>& paintView() const { return paintView_; }
-    const std::shared_ptr<platform::PopoverController>& sharingPopover() const { return sharing_.popover(); }
 
-    // The composer closes on cancelled, sent or failed.
-    void messageComposeViewControllerDidFinishWithResult(platform::MessageComposeViewController& controller,
-                                                         platform::MessageComposeResult result) override;
-
-    // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
-                                                           platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
-                                                            int section) override;
-    std::optional<double> tableViewHeightForFooterInSection(platform::TableView& tableView,
-                                                            int section) override;
-    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
-                                                                    int section) override;
-    std::shared_ptr<platform::View> tableViewViewForFooterInSection(platform::TableView& tableView,
-                                                                    int section) override;
+protected:
+    int receiptRowCount() const override { return kRowCount; }
+    ReceiptRow receiptRow(int row) const override;
+    // The code must be read whole at the ATM.
+    bool rowShrinksToFit(int row) const override { return row == kWithdrawCodeRow; }
+    std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_ATM_HEADER"; }
+    // A quarter of the screen's height, the header's text in up to six lines.
+    double headerHeight() override;
+    double headerViewHeight() override;
+    int headerLines() const override { return 6; }
+    double footerHeight() const override { return 95; }
+    OwnTile ownTile() const override { return {"qrcode.png", "APPLICATION_UI_BARCODEREADER"}; }
+    void ownTileTapped() override { createQRForString(); }
+    std::string smsBody() const override { return smsContent_; }
 
 private:
     std::weak_ptr<BKATMTicketReceiptViewController> weakSelf();
-    // The caption key and value of a row.
-    std::pair<std::string_view, std::string> rowText(int row) const;
 
     std::string sourceCard_;
     std::string amount_;
@@ -98,6 +81,5 @@ private:
     std::string expireTime_;
     std::string transactionDate_;
     std::string smsContent_;
-    BKScreenSharing sharing_{*this};
     std::shared_ptr<platform::View> paintView_;
 };

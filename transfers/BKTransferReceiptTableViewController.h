@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/services/MessageComposeViewControllerDelegate.h"
-#include "ui/BKScreenSharing.h"
-#include "ui/BKTableViewController.h"
+#include "ui/BKReceiptTableViewController.h"
 
 #include <memory>
 #include <optional>
@@ -16,13 +14,11 @@ class VXStyledAlertView;
 // destination's owner, the amount, the trace number and the time, and offers three actions: share a
 // picture of the receipt, send `smsContent` as a text message, and save the destination as a named
 // saved entry. It sends nothing to the server. Main thread only.
-class BKTransferReceiptTableViewController : public BKTableViewController,
-                                             public platform::MessageComposeViewControllerDelegate {
+class BKTransferReceiptTableViewController : public BKReceiptTableViewController {
 public:
     // The kinds of source and destination; also the saved-entry type of a saved destination.
     enum TransferKind : int { kCard = 0, kAccount = 1, kIBAN = 2, kFacility = 3 };
 
-    BKTransferReceiptTableViewController() : BKTableViewController(platform::TableViewStyle::Grouped) {}
     std::string className() const override { return "BKTransferReceiptTableViewController"; }
 
     // Set by the caller before the push.
@@ -58,46 +54,29 @@ public:
     void viewDidLoad() override;
     // Back to the root of the navigation stack, animated.
     void home();
-    // Opening the drop-down menu ends editing.
-    void menuAnimated(bool opening) override;
 
-    // --- The footer's actions -------------------------------------------------------------------
-    // A picture of the receipt to the share sheet (the height is not used).
-    void btn_share(double screenshotHeight = 0);
-    // `smsContent` to the message composer.
-    void btn_sms();
+    // --- The footer's third action (share and SMS are the base's; SMS sends `smsContent`) --------
     // Asks for a name and saves the destination as a saved entry of its kind (nothing for another
     // kind); a destination already saved is reported by the saved entries' own alert.
     void btn_save();
     // The save dialog on screen, null before the first save or once it has gone.
     std::shared_ptr<VXStyledAlertView> saveDialog() const { return saveDialog_.lock(); }
-    // The popover of the share sheet or composer on a tablet.
-    const std::shared_ptr<platform::PopoverController>& sharingPopover() const { return sharing_.popover(); }
 
-    // The composer closes on cancelled, sent or failed.
-    void messageComposeViewControllerDidFinishWithResult(platform::MessageComposeViewController& controller,
-                                                         platform::MessageComposeResult result) override;
-
-    // --- Table ----------------------------------------------------------------------------------
-    int numberOfSectionsInTableView(platform::TableView& tableView) override;
-    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
-                                                           platform::IndexPath indexPath) override;
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
-                                                            int section) override;
-    std::optional<double> tableViewHeightForFooterInSection(platform::TableView& tableView,
-                                                            int section) override;
-    std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
-                                                                    int section) override;
-    std::shared_ptr<platform::View> tableViewViewForFooterInSection(platform::TableView& tableView,
-                                                                    int section) override;
+protected:
+    int receiptRowCount() const override { return kRowCount; }
+    ReceiptRow receiptRow(int row) const override;
+    // A long owner's name shrinks to fit rather than lose its end.
+    bool rowShrinksToFit(int row) const override { return row == kOwnerRow; }
+    // The source and destination rows name their kind and show its logo.
+    void showRowExtras(BKTextFieldCell& cell, int row) override;
+    BKReceiptCellParts receiptCellParts() const override { return BKReceiptCellParts::WithKindAndLogo; }
+    std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_RECEIPTDESC"; }
+    OwnTile ownTile() const override { return {"save.png", "APPLICATION_UI_SAVE"}; }
+    void ownTileTapped() override { btn_save(); }
+    std::string smsBody() const override { return smsContent_.value_or(std::string()); }
 
 private:
     std::weak_ptr<BKTransferReceiptTableViewController> weakSelf();
-    // The caption key and value of a row.
-    std::pair<std::string, std::string> rowText(int row) const;
     // The save dialog's buttons: 1 saves what the field holds.
     void saveDialogTapped(std::int64_t buttonIndex, VXStyledAlertView& dialog);
 
@@ -114,6 +93,5 @@ private:
     // The localised names of the two kinds, fixed when the view loads; unset for an unknown kind.
     std::optional<std::string> srcType_;
     std::optional<std::string> destType_;
-    BKScreenSharing sharing_{*this};
     std::weak_ptr<VXStyledAlertView> saveDialog_;
 };

@@ -16,7 +16,6 @@ constexpr double kPhoneValueHeight = 30;
 constexpr double kLogoInset = 3;
 // The kind's name is a note under its caption, a little smaller.
 constexpr double kKindFontShare = 0.8;
-constexpr int kHeaderLineCount = 2;
 // From this font size on, values on a phone are held at kPhoneLargeValueFontSize to fit the row.
 constexpr std::int64_t kPhoneLargeFontSize = 18;
 constexpr double kPhoneLargeValueFontSize = 17;
@@ -123,10 +122,10 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
 }
 
 std::shared_ptr<platform::View> BKMakeReceiptHeader(platform::Rect viewFrame, platform::Rect labelFrame,
-                                                    std::string text, double fontSize) {
+                                                    std::string text, double fontSize, int lines) {
     auto header = platform::View::make<platform::View>(viewFrame);
     auto label = platform::View::make<platform::Label>(labelFrame);
-    label->setNumberOfLines(kHeaderLineCount);
+    label->setNumberOfLines(lines);
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setTextColor(BKReceiptHeaderTextColor());
     label->setBackgroundColor(platform::Color::clear());

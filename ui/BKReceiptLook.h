@@ -51,7 +51,7 @@ void BKFitReceiptValueFont(BKTextFieldCell& cell);
 void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
                        const std::shared_ptr<platform::Image>& logo);
 
-// The header above the first section: a view of `viewFrame` holding a centred two-line label of
-// `labelFrame` in the header colour, the language font at `fontSize`, on a clear background.
+// The header above the first section: a view of `viewFrame` holding a centred label of `labelFrame`
+// and `lines` lines in the header colour, the language font at `fontSize`, on a clear background.
 std::shared_ptr<platform::View> BKMakeReceiptHeader(platform::Rect viewFrame, platform::Rect labelFrame,
-                                                    std::string text, double fontSize);
+                                                    std::string text, double fontSize, int lines = 2);

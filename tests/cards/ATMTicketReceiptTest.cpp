@@ -4,6 +4,7 @@
 
 #include "cards/BKATMTicketReceiptViewController.h"
 #include "core/BKLocalization.h"
+#include "platform/foundation/Format.h"
 #include "platform/media/Image.h"
 #include "platform/media/QRCodeImage.h"
 #include "platform/view/ImageView.h"
@@ -96,6 +97,28 @@ TEST_F(ATMTicketReceiptTest, TheRowsShowTheCardsFirstFourCharactersAfterTheMask)
         EXPECT_EQ(receipt->tableView()->numberOfSections(), 2);
         EXPECT_EQ(receipt->tableView()->numberOfRowsInSection(1), 0);
     }
+}
+
+// Unlike the transfer receipt's fixed header, this one takes a quarter of the screen for a text of up
+// to six lines; the footer under the rows is a little lower.
+TEST_F(ATMTicketReceiptTest, TheHeaderTakesAQuarterOfTheScreenInSixLines) {
+    auto receipt = push("6045551012345670", "56700001");
+    ASSERT_TRUE(receipt);
+    auto table = receipt->tableView();
+    table->layoutIfNeeded();
+    const double width = receipt->view()->bounds().width();
+    const double quarter = receipt->view()->bounds().height() / 4;
+    EXPECT_EQ(table->rectForHeaderInSection(0).height(), quarter + 10);
+    EXPECT_EQ(table->rectForFooterInSection(0).height(), 95);
+    const auto header = table->headerViewForSection(0);
+    ASSERT_TRUE(header);
+    ASSERT_EQ(header->subviews().size(), 1u);
+    const auto label = std::dynamic_pointer_cast<platform::Label>(header->subviews()[0]);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->frame(), platform::Rect(0, 10, width, quarter));
+    EXPECT_EQ(label->numberOfLines(), 6);
+    EXPECT_EQ(label->text(), platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ATM_HEADER"),
+                                                      {BKLocalizedString("604555")}));
 }
 
 TEST_F(ATMTicketReceiptTest, TheQRPanelScalesByTheCodesLengthAndReadsBackToTheCode) {

@@ -132,6 +132,10 @@ TEST(ReceiptHeaderTest, ACentredGreyTwoLineLabelOnAClearGround) {
     EXPECT_TRUE(isRgb255(label->textColor(), 83, 83, 83));
     EXPECT_EQ(label->font().name, "BHoma");
     EXPECT_EQ(label->font().pointSize, 15);
+
+    const auto tall = BKMakeReceiptHeader(Rect(0, 0, 320, 120), Rect(0, 10, 320, 120), "رسید", 15, 6);
+    ASSERT_EQ(tall->subviews().size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(tall->subviews()[0])->numberOfLines(), 6);
 }
 
 } // namespace

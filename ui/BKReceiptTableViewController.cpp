@@ -1,0 +1,151 @@
+#include "ui/BKReceiptTableViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Format.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/view/Label.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "ui/BKActionTileFooter.h"
+#include "ui/BKTextFieldCell.h"
+
+namespace {
+
+constexpr double kHeaderLabelTop = 10;
+// Any height above zero keeps the table from putting its own default gap there.
+constexpr double kEmptyHeaderHeight = 0.0001;
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+} // namespace
+
+std::weak_ptr<BKReceiptTableViewController> BKReceiptTableViewController::weakSelf() {
+    return std::static_pointer_cast<BKReceiptTableViewController>(shared_from_this());
+}
+
+double BKReceiptTableViewController::rowHeight() const {
+    return isTablet() ? kTabletRowHeight : phoneRowHeight();
+}
+
+void BKReceiptTableViewController::viewDidLoad() {
+    BKTableViewController::viewDidLoad();
+    auto table = tableView();
+    table->setScrollEnabled(true);
+    const double width = table->bounds().width();
+    table->registerCellFactory(std::string(kBKReceiptCellIdentifier),
+                               [width, height = rowHeight(), parts = receiptCellParts()] {
+                                   return BKMakeReceiptCell(width, height, parts);
+                               });
+}
+
+void BKReceiptTableViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+// --- Rows -------------------------------------------------------------------------------------------
+
+bool BKReceiptTableViewController::rowShrinksToFit(int) const {
+    return false;
+}
+
+void BKReceiptTableViewController::showRowExtras(BKTextFieldCell&, int) {}
+
+int BKReceiptTableViewController::numberOfSectionsInTableView(platform::TableView&) {
+    return 2;
+}
+
+int BKReceiptTableViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section == 0 ? receiptRowCount() : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                             platform::IndexPath indexPath) {
+    const std::string identifier(kBKReceiptCellIdentifier);
+    auto reused = tableView.dequeueReusableCellWithIdentifier(identifier);
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
+    if (!cell)
+        return reused ? reused : defaultStyleCell(tableView, identifier);
+    const int row = indexPath.row;
+    auto [captionKey, value] = receiptRow(row);
+    if (auto caption = cell->customTextLabel()) {
+        caption->setText(BKLocalizedString(captionKey));
+        caption->setTextColor(BKReceiptCaptionColor());
+    }
+    if (auto field = cell->textValue()) {
+        field->setText(std::move(value));
+        field->setAdjustsFontSizeToFitWidth(rowShrinksToFit(row));
+    }
+    showRowExtras(*cell, row);
+    return cell;
+}
+
+std::optional<double> BKReceiptTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                                                     platform::IndexPath) {
+    return rowHeight();
+}
+
+// --- Header and footer ------------------------------------------------------------------------------
+
+std::optional<double> BKReceiptTableViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                      int section) {
+    return section == 0 ? headerHeight() : kEmptyHeaderHeight;
+}
+
+std::optional<double> BKReceiptTableViewController::tableViewHeightForFooterInSection(platform::TableView&,
+                                                                                      int section) {
+    return section == 0 ? footerHeight() : 0;
+}
+
+std::shared_ptr<platform::View>
+BKReceiptTableViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (section != 0)
+        return nullptr;
+    const double width = view()->bounds().width();
+    const double height = headerViewHeight();
+    return BKMakeReceiptHeader(
+        platform::Rect(0, 0, width, height), platform::Rect(0, kHeaderLabelTop, width, height),
+        platform::formatTemplate(BKLocalizedString(receiptHeaderKey()), {BKLocalizedString("604555")}),
+        static_cast<double>(BKUtility::sharedUtility().FontSize()), headerLines());
+}
+
+std::shared_ptr<platform::View>
+BKReceiptTableViewController::tableViewViewForFooterInSection(platform::TableView&, int section) {
+    if (section != 0)
+        return nullptr;
+    // The tiles live in the screen's table: they reach the screen weakly.
+    const auto onScreen = [self = weakSelf()](void (*action)(BKReceiptTableViewController&)) {
+        return [self, action] {
+            if (auto screen = self.lock())
+                action(*screen);
+        };
+    };
+    const OwnTile own = ownTile();
+    return BKMakeActionTileFooter(
+        view()->bounds().width(),
+        {BKActionTile{"share.png", "APPLICATION_UI_SHARE",
+                      onScreen([](BKReceiptTableViewController& screen) { screen.btn_share(); }), false},
+         BKActionTile{"sms.png", "APPLICATION_UI_SMS",
+                      onScreen([](BKReceiptTableViewController& screen) { screen.btn_sms(); }), true},
+         BKActionTile{std::string(own.imageName), std::string(own.titleKey),
+                      onScreen([](BKReceiptTableViewController& screen) { screen.ownTileTapped(); }),
+                      false}});
+}
+
+// --- Actions ----------------------------------------------------------------------------------------
+
+void BKReceiptTableViewController::btn_share(double) {
+    sharing_.sharePicture();
+}
+
+void BKReceiptTableViewController::btn_sms() {
+    sharing_.sendText(smsBody(), std::static_pointer_cast<BKReceiptTableViewController>(shared_from_this()));
+}
+
+void BKReceiptTableViewController::messageComposeViewControllerDidFinishWithResult(
+    platform::MessageComposeViewController& controller, platform::MessageComposeResult result) {
+    BKCloseFinishedComposer(controller, result);
+}
