@@ -4,6 +4,8 @@
 #include "transfers/BKCardOrAccountViewController.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
+#include "transfers/BKTransferCardToCardStepTwoViewController.h"
+#include "transfers/BKTransferCardToCardViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "transfers/BKTransferToOtherViewController.h"
@@ -27,5 +29,11 @@ void BKRegisterTransferScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages("transfertootherViewController", [] {
         return platform::ViewController::make<BKTransferToOtherViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("transferCardtoCardViewController", [] {
+        return platform::ViewController::make<BKTransferCardToCardViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages(BKCardToCardConfirmationScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKTransferCardToCardStepTwoViewController>();
     });
 }

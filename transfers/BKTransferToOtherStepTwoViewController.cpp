@@ -3,13 +3,13 @@
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
-#include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
+#include "ui/BKConfirmationHeaders.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 #include "ui/BKTransferLabelRows.h"
@@ -18,15 +18,6 @@ namespace {
 
 constexpr std::string_view kRialCurrency = "00";
 constexpr int kSummaryRowCount = 4;
-
-// The section headers: a band with a caption of up to two lines, the whole header 50 points high.
-constexpr double kHeaderHeight = 50;
-constexpr double kCaptionTop = 10;
-constexpr double kCaptionInset = 10;
-constexpr double kSummaryBandHeight = 30;
-constexpr double kSummaryCaptionHeight = 30;
-constexpr double kPasswordBandHeight = 50;
-constexpr double kPasswordCaptionHeight = 50;
 
 // The amount row: the grouped digits for a rial source, else the amount worded in the source's
 // currency (digits 10 and 11 of its number; a number too short for them has no currency).
@@ -37,21 +28,6 @@ std::pair<std::string, std::string> amountRow(const std::string& accountNumber, 
     return {
         BKLocalizedString("APPLICATION_UI_AMOUNT2"),
         BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(currency, amount, "+")};
-}
-
-std::shared_ptr<platform::View> headerView(double width, double bandHeight, double captionHeight,
-                                           platform::TextAlignment alignment, std::string_view key) {
-    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, bandHeight));
-    auto caption = platform::View::make<platform::Label>(
-        platform::Rect(kCaptionInset, kCaptionTop, width - 2 * kCaptionInset, captionHeight));
-    caption->setNumberOfLines(2);
-    caption->setTextAlignment(alignment);
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setFont(BKLanguageFont());
-    caption->setText(BKLocalizedString(key));
-    band->addSubview(caption);
-    return band;
 }
 
 } // namespace
@@ -110,18 +86,16 @@ BKTransferToOtherStepTwoViewController::screenRowCell(platform::TableView& table
 
 std::optional<double>
 BKTransferToOtherStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == kSummarySection || section == kPasswordSection ? kHeaderHeight : 0;
+    return section == kSummarySection || section == kPasswordSection ? kBKConfirmationHeaderHeight : 0;
 }
 
 std::shared_ptr<platform::View>
 BKTransferToOtherStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
     const double width = view()->bounds().width();
     if (section == kSummarySection)
-        return headerView(width, kSummaryBandHeight, kSummaryCaptionHeight, platform::TextAlignment::Right,
-                          "APPLICATION_UI_STEP1PART1");
+        return BKConfirmationSummaryHeader(width);
     if (section == kPasswordSection)
-        return headerView(width, kPasswordBandHeight, kPasswordCaptionHeight, platform::TextAlignment::Center,
-                          "APPLICATION_UI_STEP1PART2");
+        return BKConfirmationEntryHeader(width);
     return nullptr;
 }
 

@@ -15,7 +15,6 @@ void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
         {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
-        {"transferCardtoCardViewController", "BKTransferCardToCardViewController"},
         {"topupOperatorViewController", "BKTopupOperatorViewController"},
     };
     for (const auto& screen : storyboardScreens) {

@@ -114,14 +114,14 @@ TEST_F(OwnAndCardTransferHandlersTest, CardToCardOrdersNameTheSourceByTheInquiry
     const std::string toNava = " " + kNavaCard + " 500 ";
     const std::string receipt = "ct40|" + kSaraCard + "|" + kNavaCard + "|1403/05/21 10:30|" + m("500") + "|";
     run({
-        {kSara + "ct4 " + token + toNava + "84625 382 1406 -", "ct41ct.source.unknown"},
+        {kSara + "ct4 " + token + toNava + "84625 382 0506 -", "ct41ct.source.unknown"},
         {kSara + "ct3 " + kSaraCard + toNava.substr(0, toNava.size() - 1),
          "ct30|" + m("500") + "|Nava Tehrani|" + m(token) + "|" + m(kNavaCard) + "|0|"},
-        {kSara + "ct4 " + kSaraCard + toNava + "84625 382 1406 -", "ct41ct.source.unknown"},
-        {kSara + "ct4 " + token + toNava + "84626 382 1406 -", "ct41reset.wrongcard"},
-        {kSara + "ct4 " + token + toNava + "84625 383 1406 -", "ct41ct.cvv2.wrong"},
+        {kSara + "ct4 " + kSaraCard + toNava + "84625 382 0506 -", "ct41ct.source.unknown"},
+        {kSara + "ct4 " + token + toNava + "84626 382 0506 -", "ct41reset.wrongcard"},
+        {kSara + "ct4 " + token + toNava + "84625 383 0506 -", "ct41ct.cvv2.wrong"},
         {kSara + "ct4 " + token + toNava + "84625 382 0412 -", "ct41ct.expiry.wrong"},
-        {kSara + "ct4 " + token + toNava + "84625 382 1406 INV-1", receipt + m("7001") + "|-|"},
+        {kSara + "ct4 " + token + toNava + "84625 382 0506 INV-1", receipt + m("7001") + "|-|"},
         {kSara + "ct3 " + kSaraCard + toNava.substr(0, toNava.size() - 1),
          "ct30|" + m("500") + "|Nava Tehrani|" + m(token) + "|" + m(kNavaCard) + "|1" + m("7001") + "|"},
         // To one of the bank's cards the date is the current month, not the expiry.
@@ -133,8 +133,8 @@ TEST_F(OwnAndCardTransferHandlersTest, CardToCardOrdersNameTheSourceByTheInquiry
              "|-|"},
         {kSara + "ct4 " + token + " " + kRezaCard + " 122499501 84625 382 0312 -",
          "ct41tn.balance.insufficient"},
-        {kReza + "ct4 " + token + toNava + "84625 382 1406 -", "ct41ct.source.unknown"},
-        {kSara + "ct4 " + token + toNava + "84625 382 1406", "rcvmsgincorrect"},
+        {kReza + "ct4 " + token + toNava + "84625 382 0506 -", "ct41ct.source.unknown"},
+        {kSara + "ct4 " + token + toNava + "84625 382 0506", "rcvmsgincorrect"},
     });
     EXPECT_EQ(data.findAccount(kSaraRial)->balance, 122499500);
     EXPECT_EQ(data.findAccount(kRezaRial)->balance, 0);

@@ -1,5 +1,6 @@
 // The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
-// itself against the local bank from a fresh data folder through a balance to a transfer's receipt.
+// itself against the local bank from a fresh data folder through a balance and a transfer to a card-to-card
+// transfer's receipt.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -98,9 +99,10 @@ std::string readText(const std::filesystem::path& path) {
 
 // The program on a machine without a display, a new data folder and the tour of scripts/run: it
 // registers Sara's number, confirms the code, gives her passcode, reaches the main menu, reads her
-// balance, transfers 2,500,000 rials to Reza's account up to the receipt and goes home through the card
-// menu to her card's balance, leaving a picture of each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersAndReadsACardBalance) {
+// balance, transfers 2,500,000 rials to Reza's account up to the receipt, goes home through the card
+// menu to her card's balance and sends 1,000,000 rials from her card to Nava's card of another bank up
+// to the receipt, leaving a picture of each step.
+TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersReadsACardBalanceAndSendsCardToCard) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -124,7 +126,8 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersAndReadsACardBala
     ASSERT_EQ(WEXITSTATUS(status), 0) << readText(log);
     for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png", "13-transfer-form.png",
                              "14-confirmation.png", "15-receipt.png", "16-card-services.png",
-                             "17-card-balance-form.png", "18-card-balance.png"})
+                             "17-card-balance-form.png", "18-card-balance.png", "19-card-to-card-form.png",
+                             "20-card-to-card-confirmation.png", "21-card-to-card-receipt.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -141,6 +144,14 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersAndReadsACardBala
     EXPECT_NE(cardBalance.find("122,500,000"), std::string::npos)
         << "the card's balance is its account's after the transfer\n"
         << cardBalance;
+    EXPECT_NE(readText(pictures / "20-card-to-card-confirmation.txt")
+                  .find("controller=BKTransferCardToCardStepTwoViewController"),
+              std::string::npos)
+        << "the card-to-card inquiry leads to its confirmation";
+    EXPECT_NE(readText(pictures / "21-card-to-card-receipt.txt")
+                  .find("controller=BKTransferReceiptTableViewController"),
+              std::string::npos)
+        << "the card-to-card transfer ends on the receipt";
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
         EXPECT_EQ(readText(picture.path()).find("84625"), std::string::npos) << picture.path();
@@ -155,16 +166,17 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersAndReadsACardBala
         const std::string text = message == std::string::npos ? request : request.substr(message + 5);
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
-    EXPECT_EQ(commands,
-              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2", "blc"}));
+    EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2",
+                                                  "blc", "ct3", "ct4"}));
 
-    // The transfer was booked: 2,500,000 rials went from Sara's account to Reza's.
+    // Both transfers were booked: 2,500,000 rials went from Sara's account to Reza's, then 1,000,000 from
+    // her card's account (the same one) to another bank's card.
     const auto data = bank.bank().data();
     const auto* from = data.findAccount("0100123456000");
     const auto* to = data.findAccount("6100555001006");
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
-    EXPECT_EQ(from->balance, 125000000 - 2500000);
+    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000);
     EXPECT_EQ(to->balance, 40000000 + 2500000);
 
     // The user code the bank gave the device went out with every request from "lif" on, yet no file of

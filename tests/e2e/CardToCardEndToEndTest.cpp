@@ -1,0 +1,179 @@
+// A returning customer sends money from her card to another bank's card against the local HTTPS test
+// bank, the way she would on the phone: the main menu's card tile, the card menu's card-to-card tile, her
+// card through the saved-entry list's search bar, the destination card and the amount typed, the bank's
+// owner on the confirmation, her card's second password, CVV2 and expiry, and the receipt.
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/model/NumberStorage.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+#include "transfers/BKTransferCardToCardStepTwoViewController.h"
+#include "transfers/BKTransferCardToCardViewController.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTextFieldCell.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Form = BKTransferCardToCardViewController;
+using Confirmation = BKTransferCardToCardStepTwoViewController;
+using Receipt = BKTransferReceiptTableViewController;
+
+const std::string kSaraCard = "6045551012345670";
+const std::string kSaraRial = "0100123456000";
+const std::string kNavaCard = "9900110000000017";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
+                                             platform::IndexPath indexPath) {
+    return testing_support::textFieldAt(*table, indexPath);
+}
+
+class CardToCardEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    // Types digits key by key into the focused field. The card and amount fields regroup their text
+    // themselves, so they answer each key as refused while its digit shows.
+    void typeKeys(const std::string& digits) {
+        auto input = platform::Keyboard::shared().activeInput();
+        ASSERT_TRUE(input);
+        for (char key : digits)
+            input->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
+    std::int64_t balanceOf(const std::string& number) {
+        const auto data = bank.bank().data();
+        const auto* account = data.findAccount(number);
+        return account ? account->balance : -1;
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(CardToCardEndToEndTest, SaraSendsFromHerCardToAnotherBanksCardUpToTheReceipt) {
+    const std::int64_t before = balanceOf(kSaraRial);
+
+    // Main menu, the card tile, the card menu's card-to-card tile.
+    driver.tapText(text("APPLICATION_UI_CARDSERVICE"));
+    driver.advance(1.0 + platform::kPushTransitionDuration);
+    driver.tapText(text("MESSAGECOMMAND_CT3_TITLE"));
+    driver.advance(1.0 + platform::kPushTransitionDuration);
+    ASSERT_EQ(driver.navigationStack(),
+              (std::vector<std::string>{"BKMainViewController", "BKCardServicesViewController",
+                                        "BKTransferCardToCardViewController"}));
+    auto form = std::dynamic_pointer_cast<Form>(driver.visibleScreen());
+    ASSERT_TRUE(form);
+
+    // Her card goes through the saved-entry list the first tap opens.
+    driver.tap(fieldAt(form->tableView(), {Form::kSourceSection, 0}));
+    driver.advance(platform::kModalTransitionDuration);
+    auto navigation =
+        std::dynamic_pointer_cast<platform::NavigationController>(form->presentedViewController());
+    ASSERT_TRUE(navigation) << "the first tap offers the saved cards";
+    ASSERT_TRUE(std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController()));
+    driver.type(kSaraCard);
+    driver.tapText(text("APPLICATION_UI_OK"));
+    driver.advance(platform::kModalTransitionDuration);
+    ASSERT_FALSE(form->presentedViewController());
+    EXPECT_EQ(form->srcCardNumber(), kSaraCard);
+
+    // Right after the pick the destination field takes the typed digits; then the amount.
+    driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 0}));
+    ASSERT_FALSE(form->presentedViewController());
+    typeKeys(kNavaCard);
+    driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 1}));
+    typeKeys("2500000");
+    EXPECT_EQ(form->destCardNumber(), kNavaCard);
+    EXPECT_EQ(form->amount(), "2500000");
+
+    driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
+        << "no answer from the bank";
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->DestinationCardOwner(), "Nava Tehrani");
+    EXPECT_FALSE(confirmation->isOwnBankDestination());
+
+    // Her card's second password, CVV2 and expiry (1405/06).
+    const auto table = confirmation->tableView();
+    driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kSecondPasswordRow}));
+    driver.type("84625");
+    driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kCvv2Row}));
+    driver.type("382");
+    driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kExpiryRow}));
+    driver.type("6");
+    table->layoutIfNeeded();
+    auto expiry = std::dynamic_pointer_cast<BKTextFieldCell>(
+        table->cellForRowAtIndexPath({Confirmation::kEntrySection, Confirmation::kExpiryRow}));
+    ASSERT_TRUE(expiry);
+    driver.tap(expiry->textValue2());
+    driver.type("05");
+
+    driver.tapRow(table, {Confirmation::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] {
+        return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();
+    })) << "no answer from the bank";
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_FALSE(testing_support::isCovered());
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+    ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+    std::vector<std::string> values;
+    for (int row = 0; row < Receipt::kRowCount; ++row) {
+        auto field = fieldAt(receipt->tableView(), {0, row});
+        values.push_back(field ? field->text() : "<no row>");
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"************ 5670", "************ 0017", "Nava Tehrani",
+                                                "2,500,000", "7001", "1403/05/21 10:30"}));
+    EXPECT_EQ(balanceOf(kSaraRial), before - 2500000);
+
+    // The card she typed is among her saved cards now.
+    platform::Error error;
+    const auto saved = BKUtility::sharedUtility().managedObjectContext()->executeFetchRequest(
+        {NumberStorage::kEntityName, {}, {}, 0}, &error);
+    ASSERT_EQ(saved.size(), 1u);
+    const auto entry = std::dynamic_pointer_cast<NumberStorage>(saved[0]);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->number(), kSaraCard);
+    EXPECT_EQ(entry->type(), BKSearchTableViewController::kTypeCard);
+
+    // The inquiry names her card; the order names it by the number the bank gave it.
+    const std::string signedIn =
+        std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
+    const auto requests = bank.bank().requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
+              (std::vector<std::string>{signedIn + "ct3 " + kSaraCard + " " + kNavaCard + " 2500000|4.0",
+                                        signedIn + "ct4 9955000000000001 " + kNavaCard +
+                                            " 2500000 84625 382 0506 -|4.0"}));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The confirmation of a card-to-card transfer to another bank's card as the customer sees it, drawn with
+// the real fonts in both languages: the summary with both banks' logos, the hidden second password and
+// CVV2, and the expiry typed.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "transfers/BKCardToCardConfirmation.h"
+#include "transfers/BKTransferCardToCardStepTwoViewController.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Screen = BKTransferCardToCardStepTwoViewController;
+
+// The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKTransferCardToCardStepTwoViewController_Title", {"Confirm card transfer", "تأیید انتقال کارت"}},
+    {"APPLICATION_UI_STEP1PART1", {"Check the transfer.", "مشخصات انتقال را بررسی کنید."}},
+    {"APPLICATION_UI_STEP1PART2", {"Confirm it with your card.", "با مشخصات کارت تأیید کنید."}},
+    {"APPLICATION_UI_RECEIPTFROM", {"From", "از"}},
+    {"APPLICATION_UI_RECEIPTTO", {"To", "به"}},
+    {"APPLICATION_UI_CARDTYPE", {"card", "کارت"}},
+    {"APPLICATION_UI_AMOUNT", {"Amount (rial)", "مبلغ (ریال)"}},
+    {"APPLICATION_UI_RECEIPTNAME", {"Card holder", "صاحب کارت"}},
+    {"APPLICATION_UI_SECONDCARDPASSWORD", {"Second password", "رمز دوم"}},
+    {"APPLICATION_UI_SETTLEMENTID", {"Settlement ID", "شناسه واریز"}},
+    {"APPLICATION_UI_OPTIONAL", {"Optional", "اختیاری"}},
+    {"APPLICATION_UI_EXPIREDATE", {"Month", "ماه"}},
+    {"APPLICATION_UI_EXPIREYEAR", {"Year", "سال"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class CardToCardConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    CardToCardConfirmationSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~CardToCardConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    void typeInto(Screen& screen, platform::IndexPath path, std::string_view keys, bool second = false) {
+        screen.tableView()->layoutIfNeeded();
+        auto cell =
+            std::dynamic_pointer_cast<BKTextFieldCell>(screen.tableView()->cellForRowAtIndexPath(path));
+        ASSERT_TRUE(cell);
+        driver.tap(second ? cell->textValue2() : cell->textValue());
+        driver.type(keys);
+    }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
+    auto screen = std::dynamic_pointer_cast<Screen>(
+        BKInstantiateLanguageScreen(BKCardToCardConfirmationScreen::kIdentifier));
+    ASSERT_TRUE(screen);
+    BKCardToCardConfirmation values;
+    values.srcCard = "6045551012345670";
+    values.srcCardToken = "9955000000000001";
+    values.destCard = "9900110000000017";
+    values.amount = "2500000";
+    values.DestinationCardOwner = GetParam().language == 1 ? "Nava Tehrani" : "نوا تهرانی";
+    screen->setConfirmation(std::move(values));
+    driver.showScreen(screen);
+    typeInto(*screen, {Screen::kEntrySection, Screen::kSecondPasswordRow}, "84625");
+    typeInto(*screen, {Screen::kEntrySection, Screen::kCvv2Row}, "382");
+    typeInto(*screen, {Screen::kEntrySection, Screen::kExpiryRow}, "6");
+    typeInto(*screen, {Screen::kEntrySection, Screen::kExpiryRow}, "05", true);
+    screen->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture,
+                                          std::string("card_to_card_confirmation_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, CardToCardConfirmationSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace

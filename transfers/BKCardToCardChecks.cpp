@@ -1,0 +1,89 @@
+#include "transfers/BKCardToCardChecks.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr std::size_t kCardLength = 16;
+constexpr std::size_t kLongestAmount = 15;
+constexpr std::size_t kShortestCvv2 = 3;
+constexpr std::size_t kYearLength = 2;
+constexpr std::size_t kShortestSecondPassword = 5;
+constexpr std::size_t kLongestSecondPassword = 12;
+// Two-digit expiry years that no card carries: the years from 11 to 92 of the century.
+constexpr int kFirstRefusedYear = 11;
+constexpr int kLastRefusedYear = 92;
+constexpr int kLastMonth = 12;
+
+// The number the text's leading digits make (0 when it starts with none); long texts cannot overflow.
+int leadingValue(std::string_view text) {
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || value > 1000)
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::string cardFailure(std::string_view card) {
+    if (card.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
+    if (platform::utf16Length(card) != kCardLength)
+        return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
+    return {};
+}
+
+} // namespace
+
+bool BKIsOwnBankCard(std::string_view card) {
+    return card.starts_with(kBKOwnBankCardPrefix);
+}
+
+std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_view destinationCard,
+                                    std::string_view amount) {
+    if (auto failure = cardFailure(sourceCard); !failure.empty())
+        return failure;
+    if (auto failure = cardFailure(destinationCard); !failure.empty())
+        return failure;
+    if (amount.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
+    if (amount.front() == '0')
+        return BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
+    if (platform::utf16Length(amount) > kLongestAmount)
+        return BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
+    return {};
+}
+
+std::string BKCardToCardConfirmationFailures(const BKCardToCardSecrets& secrets, bool ownBankDestination) {
+    std::string failures;
+    const auto fail = [&failures](std::string_view key) { failures += BKLocalizedString(key); };
+    if (secrets.cvv2.empty())
+        fail("APPLICATION_UI_ENTERCVV2");
+    else if (platform::utf16Length(secrets.cvv2) < kShortestCvv2)
+        fail("APPLICATION_UI_ENTERCVV2LENGTH");
+    if (!ownBankDestination) {
+        const std::size_t yearLength = platform::utf16Length(secrets.year);
+        const int year = leadingValue(secrets.year);
+        if (secrets.year.empty())
+            fail("APPLICATION_UI_ENTERYEAR");
+        else if (yearLength < kYearLength)
+            fail("APPLICATION_UI_ENTERYEARLENGTH");
+        else if (yearLength == kYearLength && year >= kFirstRefusedYear && year <= kLastRefusedYear)
+            fail("APPLICATION_UI_YEAR");
+        const int month = leadingValue(secrets.month);
+        if (secrets.month.empty())
+            fail("APPLICATION_UI_ENTERMONTH");
+        else if (month < 1 || month > kLastMonth)
+            fail("APPLICATION_UI_MONTH");
+    }
+    const std::size_t pinLength = platform::utf16Length(secrets.pin2);
+    if (secrets.pin2.empty())
+        fail("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
+    else if (pinLength < kShortestSecondPassword || pinLength > kLongestSecondPassword)
+        fail("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+    return failures;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The checks of the card-to-card screens. Lengths count UTF-16 units; a number's value is read from its
+// leading digits (none reads as 0).
+
+// The card prefix of the bank's own cards: a destination under it is confirmed without the source card's
+// expiry.
+inline constexpr std::string_view kBKOwnBankCardPrefix = "604555";
+
+// True when `card` is one of the bank's own cards (it begins with kBKOwnBankCardPrefix).
+bool BKIsOwnBankCard(std::string_view card);
+
+// The first rule of the card-to-card form that fails, as its localised text; "" when all pass. In order:
+// no source card, a source card of other than 16 characters, the same two for the destination card, no
+// amount, an amount that begins with "0", an amount of 16 characters or more. The two cards may be the
+// same and neither is tested for its prefix or check digit: the bank decides.
+std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_view destinationCard,
+                                    std::string_view amount);
+
+// What the confirmation of a card-to-card transfer was given.
+struct BKCardToCardSecrets {
+    std::string pin2;
+    std::string cvv2;
+    std::string month;
+    std::string year;
+};
+
+// The localised texts of every failed rule of the confirmation, in order and joined without separator
+// ("" when all pass): the CVV2 (none, or one or two characters); unless `ownBankDestination`, the
+// expiry year (none, one character, or a two-character year from 11 to 92, which no card carries) and
+// month (none, or a value outside 1 to 12); the second password (none, or outside 5 to 12 characters).
+std::string BKCardToCardConfirmationFailures(const BKCardToCardSecrets& secrets, bool ownBankDestination);

@@ -1,0 +1,341 @@
+#include "transfers/BKTransferCardToCardStepTwoViewController.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Format.h"
+#include "platform/media/Image.h"
+#include "platform/runloop/RunLoop.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/View.h"
+#include "transfers/BKCardToCardChecks.h"
+#include "transfers/BKTransferCardtoCardStepTwoService.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKConfirmationHeaders.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKReceiptLook.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+#include "ui/VXCalendar.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKTransferCardToCardStepTwoViewController;
+
+constexpr std::string_view kFieldCellIdentifier = "textFieldCell";
+constexpr std::string_view kExpiryCellIdentifier = "dateCell";
+constexpr int kSummaryRowCount = 4;
+constexpr int kOwnBankEntryRowCount = 3;
+constexpr int kOtherBankEntryRowCount = 4;
+constexpr double kSummaryRowHeight = 44;
+constexpr std::size_t kCardPrefixLength = 6;
+// The expiry row's two halves: each a caption and a field.
+constexpr double kCellMargin = 10;
+constexpr double kExpiryCaptionShare = 0.5;
+constexpr double kExpiryFieldHeight = 40;
+
+// Every field takes digits. Both secrets are hidden while typed; the CVV2 and the expiry are capped.
+// The month and the year share the expiry row, which the screen lays out itself.
+constexpr std::array<BKFormRow, 5> kFieldRows = {{
+    {Screen::kEntrySection, Screen::kSecondPasswordRow, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     Screen::kSecondPasswordTag, true, true, 0, '\0'},
+    {Screen::kEntrySection, Screen::kCvv2Row, "cvv2", "", Screen::kCvv2Tag, true, true,
+     Screen::kCvv2FieldLength, '\0'},
+    {Screen::kEntrySection, Screen::kSettlementRow, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
+     Screen::kSettlementTag, true, false, 0, '\0'},
+    {Screen::kEntrySection, Screen::kExpiryRow, "APPLICATION_UI_EXPIREDATE", "", Screen::kMonthTag, true,
+     false, Screen::kExpiryFieldLength, '\0'},
+    {Screen::kEntrySection, Screen::kExpiryRow, "APPLICATION_UI_EXPIREYEAR", "", Screen::kYearTag, true,
+     false, Screen::kExpiryFieldLength, '\0'},
+}};
+
+// What the expiry fields show before anything is typed: a month and a year as they are written.
+constexpr std::string_view kMonthPlaceholder = "12";
+constexpr std::string_view kYearPlaceholder = "93";
+
+// The logo of the bank a card belongs to, by its first six digits; none for a shorter number.
+std::shared_ptr<platform::Image> bankLogoOf(const std::string& card) {
+    if (card.size() < kCardPrefixLength)
+        return nullptr;
+    return platform::Image::named(card.substr(0, kCardPrefixLength) + ".png");
+}
+
+std::string cardCaption(std::string_view directionKey) {
+    return platform::formatTemplate(
+        "%@ %@", {BKLocalizedString(directionKey), BKLocalizedString("APPLICATION_UI_CARDTYPE")});
+}
+
+// The expiry row: the month on the reading side, the year beside it, each under its own caption.
+std::shared_ptr<BKTextFieldCell> makeExpiryCell(double width) {
+    auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default,
+                                                      std::string(kExpiryCellIdentifier));
+    cell->setFrame(platform::Rect(0, 0, width, kBKFormRowHeight));
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const double half = (width - 3 * kCellMargin) / 2;
+    const double firstX = english ? kCellMargin : 2 * kCellMargin + half;
+    const double secondX = english ? 2 * kCellMargin + half : kCellMargin;
+    const double captionWidth = half * kExpiryCaptionShare;
+    const double fieldTop = (kBKFormRowHeight - kExpiryFieldHeight) / 2;
+    const auto addHalf = [&](double x) {
+        const double captionX = english ? x : x + half - captionWidth;
+        const double fieldX = english ? x + captionWidth : x;
+        auto caption = platform::View::make<platform::Label>(
+            platform::Rect(captionX, 0, captionWidth, kBKFormRowHeight));
+        auto field = platform::View::make<platform::TextField>(
+            platform::Rect(fieldX, fieldTop, half - captionWidth, kExpiryFieldHeight));
+        field->setClearsOnBeginEditing(false);
+        cell->contentView()->addSubview(caption);
+        cell->contentView()->addSubview(field);
+        return std::make_pair(caption, field);
+    };
+    const auto [monthCaption, monthField] = addHalf(firstX);
+    const auto [yearCaption, yearField] = addHalf(secondX);
+    cell->setCustomTextLabel(monthCaption);
+    cell->setTextValue(monthField);
+    cell->setCustomTextLabel2(yearCaption);
+    cell->setTextValue2(yearField);
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->awakeFromNib();
+    return cell;
+}
+
+} // namespace
+
+BKTransferCardToCardStepTwoViewController::BKTransferCardToCardStepTwoViewController()
+    : BKFormTableViewController(kFieldRows, kSendSection, std::string(kFieldCellIdentifier)) {}
+
+bool BKTransferCardToCardStepTwoViewController::isOwnBankDestination() const {
+    return BKIsOwnBankCard(values_.destCard);
+}
+
+void BKTransferCardToCardStepTwoViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(std::string(kBKReceiptCellIdentifier), [width] {
+        return BKMakeReceiptCell(width, kSummaryRowHeight, BKReceiptCellParts::WithKindAndLogo);
+    });
+    table->registerCellFactory(std::string(kExpiryCellIdentifier), [width] { return makeExpiryCell(width); });
+}
+
+void BKTransferCardToCardStepTwoViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKTransferCardToCardStepTwoViewController::tableViewNumberOfRowsInSection(platform::TableView& tableView,
+                                                                              int section) {
+    switch (section) {
+    case kSummarySection:
+        return kSummaryRowCount;
+    case kEntrySection:
+        return isOwnBankDestination() ? kOwnBankEntryRowCount : kOtherBankEntryRowCount;
+    default:
+        return BKFormTableViewController::tableViewNumberOfRowsInSection(tableView, section);
+    }
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferCardToCardStepTwoViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                          platform::IndexPath indexPath) {
+    if (indexPath.section == kEntrySection && indexPath.row == kExpiryRow)
+        return expiryCell(tableView);
+    return BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferCardToCardStepTwoViewController::ownRowCell(platform::TableView& tableView,
+                                                      platform::IndexPath indexPath) {
+    return indexPath.section == kSummarySection ? summaryCell(tableView, indexPath.row) : nullptr;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tableView, int row) {
+    const std::string identifier(kBKReceiptCellIdentifier);
+    auto reused = tableView.dequeueReusableCellWithIdentifier(identifier);
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
+    if (!cell)
+        return reused ? reused : defaultStyleCell(tableView, identifier);
+    std::string caption;
+    std::string value;
+    std::shared_ptr<platform::Image> logo;
+    switch (row) {
+    case kSourceRow:
+        caption = cardCaption("APPLICATION_UI_RECEIPTFROM");
+        value = groupDigitsByFour(values_.srcCard, '-');
+        logo = bankLogoOf(values_.srcCard);
+        break;
+    case kAmountRow:
+        caption = BKLocalizedString("APPLICATION_UI_AMOUNT");
+        value = groupThousands(values_.amount);
+        break;
+    case kDestinationRow:
+        caption = cardCaption("APPLICATION_UI_RECEIPTTO");
+        value = groupDigitsByFour(values_.destCard, '-');
+        logo = bankLogoOf(values_.destCard);
+        break;
+    default:
+        caption = BKLocalizedString("APPLICATION_UI_RECEIPTNAME");
+        value = values_.DestinationCardOwner;
+        break;
+    }
+    if (auto label = cell->customTextLabel()) {
+        label->setText(caption);
+        label->setTextColor(BKReceiptCaptionColor());
+    }
+    if (auto field = cell->textValue()) {
+        field->setText(value);
+        field->setAdjustsFontSizeToFitWidth(row == kOwnerRow);
+    }
+    // The card rows keep the place of a second caption, left empty, and show their bank's logo.
+    const std::string noKindName;
+    const bool cardRow = row == kSourceRow || row == kDestinationRow;
+    BKShowReceiptKind(*cell, cardRow ? &noKindName : nullptr, logo);
+    cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    return cell;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferCardToCardStepTwoViewController::expiryCell(platform::TableView& tableView) {
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kExpiryCellIdentifier)));
+    const BKFormRow* monthRow = form().rowWithTag(kMonthTag);
+    const BKFormRow* yearRow = form().rowWithTag(kYearTag);
+    if (!cell || !monthRow || !yearRow)
+        return cell;
+    form().fillFieldCell(*cell, *monthRow, fieldDelegate());
+    if (auto month = cell->textValue())
+        month->setPlaceholder(std::string(kMonthPlaceholder));
+    if (auto caption = cell->customTextLabel2())
+        caption->setText(BKLocalizedString(yearRow->captionKey));
+    if (auto year = cell->textValue2()) {
+        year->setPlaceholder(std::string(kYearPlaceholder));
+        year->setTag(kYearTag);
+        year->setDelegate(fieldDelegate());
+        year->setKeyboardType(BKNumericKeyboardType());
+        year->setText(form().value(kYearTag));
+    }
+    return cell;
+}
+
+std::optional<double>
+BKTransferCardToCardStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                             int section) {
+    return section == kSummarySection || section == kEntrySection ? kBKConfirmationHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKTransferCardToCardStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&,
+                                                                           int section) {
+    const double width = view()->bounds().width();
+    if (section == kSummarySection)
+        return BKConfirmationSummaryHeader(width);
+    if (section == kEntrySection)
+        return BKConfirmationEntryHeader(width);
+    return nullptr;
+}
+
+bool BKTransferCardToCardStepTwoViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKTransferCardToCardStepTwoViewController::failedChecks() const {
+    BKCardToCardSecrets secrets;
+    secrets.pin2 = pin2();
+    secrets.cvv2 = cvv2();
+    secrets.month = month();
+    secrets.year = year();
+    return BKCardToCardConfirmationFailures(secrets, isOwnBankDestination());
+}
+
+bool BKTransferCardToCardStepTwoViewController::checkField() {
+    const std::string failures = failedChecks();
+    if (failures.empty())
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", failures, "APPLICATION_UI_ATTENTION1");
+    return false;
+}
+
+std::string BKTransferCardToCardStepTwoViewController::dateToSend() const {
+    if (!isOwnBankDestination())
+        return year() + padLeftWithZeros(month(), 2);
+    const auto today = platform::gregorianComponents(platform::RunLoop::main().clock().wallNow());
+    const VXDateRecord persian =
+        VXCalendar::GregorianToPersian(VXDateRecord{today.year, today.month, today.day, 0, 0});
+    const std::string persianYear = std::to_string(persian.year);
+    return (persianYear.size() > 2 ? persianYear.substr(2) : std::string()) +
+           padLeftWithZeros(std::to_string(persian.month), 2);
+}
+
+void BKTransferCardToCardStepTwoViewController::sendData() {
+    if (!checkField())
+        return;
+    view()->endEditing(true);
+    transferCardtoCardStepTwoService_ = BKTransferCardtoCardStepTwoService::create();
+    auto& command = *transferCardtoCardStepTwoService_;
+    command.setSrcCard(values_.srcCardToken);
+    command.setDestCard(values_.destCard);
+    command.setAmount(values_.amount);
+    command.setPin2(pin2());
+    command.setCvv2(cvv2());
+    command.setCardOwnerName(values_.DestinationCardOwner);
+    command.setDate(dateToSend());
+    command.setSettlementID(settlementID());
+    // Every typed value is screened (the settlement identifier too: it goes as one request field), and
+    // the numbers the bank gave with them.
+    sendFormCommand(command, {values_.srcCardToken, values_.destCard, values_.amount});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKTransferCardToCardStepTwoViewController::transferCardToCardStepTwoServiceSuccessWithString(
+    BKTransferCardtoCardStepTwoService&, const std::string& text) {
+    // A refused transfer starts again with a new inquiry: the form takes the customer back.
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKTransferCardToCardStepTwoViewController::
+    transferCardToCardStepTwoServiceSuccessNShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNoAndSMSContent(
+        BKTransferCardtoCardStepTwoService&, const std::string&, const std::string& destination,
+        const std::string& ownerName, const std::string& amount, const std::string& time,
+        const std::string& traceNo, const std::string& smsContent) {
+    smsContent_ = smsContent;
+    auto storyboard = BKStoryboardOf(*this);
+    auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier("transferReceiptTableViewController")
+                   : nullptr);
+    // The card as the customer typed it is the one she knows: it is saved and put on the receipt, not
+    // the number the bank gave it for this transfer.
+    BKUtility::sharedUtility().saveUsedNumberWithType(values_.srcCard,
+                                                      BKSearchTableViewController::kTypeCard);
+    auto navigation = navigationController();
+    if (!receipt || !navigation)
+        return;
+    receipt->setSource(values_.srcCard);
+    receipt->setDestination(destination);
+    receipt->setOwnerName(ownerName);
+    receipt->setAmount(amount);
+    receipt->setTime(time);
+    receipt->setTraceNo(traceNo);
+    receipt->setSrcTransferType(BKTransferReceiptTableViewController::kCard);
+    receipt->setDestTransferType(BKTransferReceiptTableViewController::kCard);
+    receipt->setSmsContent(smsContent);
+    navigation->pushViewController(receipt, true);
+}

@@ -1,0 +1,134 @@
+#include "transfers/BKTransferCardToCardViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TextField.h"
+#include "platform/view/View.h"
+#include "transfers/BKCardToCardChecks.h"
+#include "transfers/BKCardToCardConfirmation.h"
+#include "transfers/BKTransferCardtoCardStepOneService.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKTransferCardToCardViewController;
+
+constexpr double kSourceHeaderHeight = 60;
+
+// The cards are shown in groups of four and are not capped while typing (the checks want 16 digits);
+// the amount is grouped by thousands.
+constexpr std::array<BKFormRow, 3> kFieldRows = {{
+    {Screen::kSourceSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kSourceCardTag, true, false, 0, '-'},
+    {Screen::kDestinationSection, 0, "APPLICATION_UI_DESTINATIONCARDNUMBER", "", Screen::kDestinationCardTag,
+     true, false, 0, '-'},
+    {Screen::kDestinationSection, 1, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
+     Screen::kAmountFieldLength, BKForm::kThousandsSeparator},
+}};
+
+} // namespace
+
+BKTransferCardToCardViewController::BKTransferCardToCardViewController()
+    : BKFormTableViewController(kFieldRows, kSendSection, "textFieldCell") {}
+
+void BKTransferCardToCardViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    setTitle(BKLocalizedString("MESSAGECOMMAND_CT3_TITLE"));
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKTransferCardToCardViewController::viewDidAppear(bool animated) {
+    savedEntries_.formDidAppear();
+    BKFormTableViewController::viewDidAppear(animated);
+}
+
+void BKTransferCardToCardViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+std::optional<double>
+BKTransferCardToCardViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == kSourceSection ? kSourceHeaderHeight : 0;
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKTransferCardToCardViewController::failedCheck() const {
+    return BKCardToCardFormFailure(srcCardNumber(), destCardNumber(), amount());
+}
+
+bool BKTransferCardToCardViewController::checkField() {
+    const std::string failure = failedCheck();
+    if (failure.empty())
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", failure, "APPLICATION_UI_ATTENTION1");
+    return false;
+}
+
+void BKTransferCardToCardViewController::sendData() {
+    if (!checkField())
+        return;
+    view()->endEditing(true);
+    transferCardtoCardStepOneService_ = BKTransferCardtoCardStepOneService::create();
+    transferCardtoCardStepOneService_->setSrcCardNumber(srcCardNumber());
+    transferCardtoCardStepOneService_->setDestCardNumber(destCardNumber());
+    transferCardtoCardStepOneService_->setAmount(amount());
+    sendFormCommand(*transferCardtoCardStepOneService_);
+}
+
+// --- Saved entries and fields ------------------------------------------------------------------------
+
+bool BKTransferCardToCardViewController::textFieldShouldBeginEditing(platform::TextField& field) {
+    static constexpr BKSavedEntryKind kSavedCards{BKSearchTableViewController::kTypeCard, 0};
+    const auto tag = field.tag();
+    const bool cardField = tag == kSourceCardTag || tag == kDestinationCardTag;
+    if (cardField && !savedEntries_.searchIsShown() && !savedEntries_.leavingSearchTable())
+        isSourceCard_ = tag == kSourceCardTag;
+    savedEntries_.fieldWillBeginEditing(
+        *this, field, cardField ? &kSavedCards : nullptr,
+        std::dynamic_pointer_cast<BKSearchTableViewControllerDelegate>(shared_from_this()));
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+void BKTransferCardToCardViewController::searchTableViewControllerWithString(BKSearchTableViewController&,
+                                                                             const std::string& value) {
+    form().takeFieldText(isSourceCard_ ? kSourceCardTag : kDestinationCardTag, value);
+    savedEntries_.valueReturned();
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKTransferCardToCardViewController::transferCardToCardStepOneServiceSuccessWithString(
+    BKTransferCardtoCardStepOneService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKTransferCardToCardViewController::
+    transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwnerAndAllowDuplicateAndTrace(
+        BKTransferCardtoCardStepOneService&, const std::string& srcCard, const std::string& destCard,
+        const std::string& amount, const std::string& destinationAccountOwner, bool, const std::string&) {
+    auto storyboard = BKStoryboardOf(*this);
+    auto navigation = navigationController();
+    auto confirmation =
+        storyboard
+            ? storyboard->instantiateViewControllerWithIdentifier(BKCardToCardConfirmationScreen::kIdentifier)
+            : nullptr;
+    if (!navigation || !confirmation)
+        return;
+    if (auto screen = std::dynamic_pointer_cast<BKCardToCardConfirmationScreen>(confirmation)) {
+        BKCardToCardConfirmation values;
+        values.srcCard = srcCardNumber();
+        values.srcCardToken = srcCard;
+        values.destCard = destCard;
+        values.amount = amount;
+        values.DestinationCardOwner = destinationAccountOwner;
+        screen->setConfirmation(std::move(values));
+    }
+    navigation->pushViewController(confirmation, true);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class View;
+} // namespace platform
+
+// The captions above the two parts of a transfer confirmation: what is about to be transferred, and
+// what the customer types to confirm it. Each is a header 50 points high holding a grey (135, 135, 140)
+// caption of up to two lines in the language font on a clear background, for a table `width` wide.
+
+inline constexpr double kBKConfirmationHeaderHeight = 50;
+
+// "APPLICATION_UI_STEP1PART1", aligned right, in a band 30 points high.
+std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width);
+// "APPLICATION_UI_STEP1PART2", centred, in a band as high as the header.
+std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width);
