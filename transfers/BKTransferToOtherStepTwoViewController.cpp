@@ -10,6 +10,7 @@
 #include "platform/view/TableViewCell.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
+#include "ui/BKStepCaptionHeader.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 #include "ui/BKTransferLabelRows.h"
@@ -21,8 +22,6 @@ constexpr int kSummaryRowCount = 4;
 
 // The section headers: a band with a caption of up to two lines, the whole header 50 points high.
 constexpr double kHeaderHeight = 50;
-constexpr double kCaptionTop = 10;
-constexpr double kCaptionInset = 10;
 constexpr double kSummaryBandHeight = 30;
 constexpr double kSummaryCaptionHeight = 30;
 constexpr double kPasswordBandHeight = 50;
@@ -37,21 +36,6 @@ std::pair<std::string, std::string> amountRow(const std::string& accountNumber, 
     return {
         BKLocalizedString("APPLICATION_UI_AMOUNT2"),
         BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(currency, amount, "+")};
-}
-
-std::shared_ptr<platform::View> headerView(double width, double bandHeight, double captionHeight,
-                                           platform::TextAlignment alignment, std::string_view key) {
-    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, bandHeight));
-    auto caption = platform::View::make<platform::Label>(
-        platform::Rect(kCaptionInset, kCaptionTop, width - 2 * kCaptionInset, captionHeight));
-    caption->setNumberOfLines(2);
-    caption->setTextAlignment(alignment);
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setFont(BKLanguageFont());
-    caption->setText(BKLocalizedString(key));
-    band->addSubview(caption);
-    return band;
 }
 
 } // namespace
@@ -117,11 +101,11 @@ std::shared_ptr<platform::View>
 BKTransferToOtherStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
     const double width = view()->bounds().width();
     if (section == kSummarySection)
-        return headerView(width, kSummaryBandHeight, kSummaryCaptionHeight, platform::TextAlignment::Right,
-                          "APPLICATION_UI_STEP1PART1");
+        return BKMakeStepCaptionHeader(width, kSummaryBandHeight, kSummaryCaptionHeight,
+                                       platform::TextAlignment::Right, "APPLICATION_UI_STEP1PART1");
     if (section == kPasswordSection)
-        return headerView(width, kPasswordBandHeight, kPasswordCaptionHeight, platform::TextAlignment::Center,
-                          "APPLICATION_UI_STEP1PART2");
+        return BKMakeStepCaptionHeader(width, kPasswordBandHeight, kPasswordCaptionHeight,
+                                       platform::TextAlignment::Center, "APPLICATION_UI_STEP1PART2");
     return nullptr;
 }
 
