@@ -30,7 +30,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"facilitiesInfoViewController", "facilitiesInfoViewController"},
     {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
-    {"toaccountViewController", "toaccountViewController"},
     {"payatransferViewController", "payatransferViewController"},
     {"accounttocardViewController", "accounttocardViewController"},
     {"transferToMobileViewController", "transferToMobileViewController"},

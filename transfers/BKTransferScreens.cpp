@@ -5,6 +5,7 @@
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
+#include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "transfers/BKTransferToOtherViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -27,5 +28,8 @@ void BKRegisterTransferScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages("transfertootherViewController", [] {
         return platform::ViewController::make<BKTransferToOtherViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("toaccountViewController", [] {
+        return platform::ViewController::make<BKTransferToAccountViewController>();
     });
 }

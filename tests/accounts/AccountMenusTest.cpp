@@ -248,7 +248,7 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
           "APPLICATION_UI_TRANSFERTOTHERACCOUNT", "APPLICATION_UI_TRANSFERPAYA",
           "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD", "APPLICATION_UI_TRANSFERTOMOBILE",
           "APPLICATION_UI_CANCEL"},
-         {"BKATMTicketViewController", "toaccountViewController", "BKTransferToOtherViewController",
+         {"BKATMTicketViewController", "BKTransferToAccountViewController", "BKTransferToOtherViewController",
           "payatransferViewController", "accounttocardViewController", "transferToMobileViewController"}},
     };
     auto menu = showMenu<BKAccountServicesViewController>();
