@@ -31,7 +31,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
     {"payatransferViewController", "payatransferViewController"},
-    {"accounttocardViewController", "accounttocardViewController"},
     {"transferToMobileViewController", "transferToMobileViewController"},
     {"transferAccountsToMobileViewController", "transferAccountsToMobileViewController"},
     {"transferToMobilePermissionViewController", "transferToMobilePermissionViewController"},

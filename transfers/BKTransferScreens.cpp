@@ -4,6 +4,8 @@
 #include "transfers/BKCardOrAccountViewController.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
+#include "transfers/BKTransferAccountToCardStepTwoViewController.h"
+#include "transfers/BKTransferAccountToCardViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
@@ -31,5 +33,11 @@ void BKRegisterTransferScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages("toaccountViewController", [] {
         return platform::ViewController::make<BKTransferToAccountViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("accounttocardViewController", [] {
+        return platform::ViewController::make<BKTransferAccountToCardViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("transferAccountToCardStepTwoViewController", [] {
+        return platform::ViewController::make<BKTransferAccountToCardStepTwoViewController>();
     });
 }

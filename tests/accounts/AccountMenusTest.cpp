@@ -249,7 +249,8 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
           "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD", "APPLICATION_UI_TRANSFERTOMOBILE",
           "APPLICATION_UI_CANCEL"},
          {"BKATMTicketViewController", "BKTransferToAccountViewController", "BKTransferToOtherViewController",
-          "payatransferViewController", "accounttocardViewController", "transferToMobileViewController"}},
+          "payatransferViewController", "BKTransferAccountToCardViewController",
+          "transferToMobileViewController"}},
     };
     auto menu = showMenu<BKAccountServicesViewController>();
     ASSERT_TRUE(menu);

@@ -13,12 +13,15 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/ScreenCover.h"
+#include "testing/ShippedStrings.h"
 #include "testing/TableCells.h"
 #include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToMyAccountService.h"
 #include "ui/BKSearchTableViewController.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <tuple>
@@ -245,6 +248,28 @@ TEST_F(TransferToAccountFormTest, TheTransferGoesWithItsSettlementUnscreenedAndE
     EXPECT_EQ(field(*screen, Screen::kAmountTag)->text(), "5,000,000");
     ASSERT_TRUE(screen->transferToMyAccountService());
     EXPECT_EQ(screen->transferToMyAccountService()->settlementID(), "اجاره");
+}
+
+TEST(TransferToAccountStringsTest, EveryKeyIsInBothTables) {
+    const std::vector<std::string> keys = {"BKTransferToAccountViewController_Title",
+                                           "BKTransferToAccountViewController",
+                                           "APPLICATION_UI_ACCOUNTPASSWORD",
+                                           "APPLICATION_UI_AMOUNT2",
+                                           "APPLICATION_UI_AMOUNT3",
+                                           "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+                                           "APPLICATION_UI_SETTLEMENTID_OR_DESC",
+                                           "APPLICATION_UI_OPTIONAL",
+                                           "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                           "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE",
+                                           "APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID"};
+    for (const std::string language : {"fa", "en"}) {
+        const auto table =
+            testing_support::shippedStringTable(std::filesystem::path(ROVANTA_RESOURCES_DIR), language);
+        for (const auto& key : keys) {
+            const auto found = table.entries.find(key);
+            EXPECT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
+        }
+    }
 }
 
 } // namespace
