@@ -2,6 +2,7 @@
 
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
+#include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 
 #include <cstddef>
@@ -13,6 +14,12 @@ constexpr std::size_t kLongestAmount = 15;
 // Where an account number holds its currency code.
 constexpr std::size_t kCurrencyPosition = 10;
 constexpr std::size_t kCurrencyLength = 2;
+constexpr std::size_t kCardLength = 16;
+// The first six digits of the bank's own cards, also the key of the bank's name.
+constexpr std::string_view kBankCardPrefix = "604555";
+// Where a card's kind stands, and the kinds that mark a credit card.
+constexpr std::size_t kCardKindPosition = 6;
+constexpr std::string_view kCreditCardKinds = "23";
 
 std::string currencyOf(std::string_view accountNumber) {
     return platform::utf16Substring(accountNumber, kCurrencyPosition, kCurrencyLength);
@@ -49,4 +56,18 @@ std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::st
     if (destination == source)
         return BKLocalizedString("APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME");
     return {};
+}
+
+std::string BKAccountToCardCheckFailures(std::string_view card) {
+    if (card.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONCARDNUMBER");
+    if (platform::utf16Length(card) != kCardLength)
+        return BKLocalizedString("APPLICATION_UI_CARDNUMBERLENGHT");
+    std::string failures;
+    if (!card.starts_with(kBankCardPrefix))
+        failures += platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
+                                             {BKLocalizedString(kBankCardPrefix)});
+    if (kCreditCardKinds.find(card[kCardKindPosition]) != std::string_view::npos)
+        failures += BKLocalizedString("APPLICATION_UI_CANNOTUSECREADITCARD");
+    return failures;
 }

@@ -22,3 +22,10 @@ std::string BKDestinationAccountCheckFailures(std::string_view destination);
 // number give "APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME"; other currency digits give
 // "APPLICATION_UI_ACCOUNTCURRENCY".
 std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::string_view destination);
+
+// The card an account pays into, which must be one of the bank's own: empty gives
+// "APPLICATION_UI_PLEASEENTERDESTINATIONCARDNUMBER"; 16 characters give "APPLICATION_UI_BELONGCARDNUMBER"
+// (filled with the bank's name) when the first six are not the bank's prefix and, independently,
+// "APPLICATION_UI_CANNOTUSECREADITCARD" when the seventh is "2" or "3" (a credit card); any other
+// length gives "APPLICATION_UI_CARDNUMBERLENGHT". No check digit is tested.
+std::string BKAccountToCardCheckFailures(std::string_view card);

@@ -61,7 +61,7 @@ public:
     const std::string& Amount() const { return amount_; }
     void setAmount(std::string value) { amount_ = std::move(value); }
     // The settlement identifier or description; empty or "-" when there is none. Sent as it is given: the
-    // screen screens it first.
+    // screen has checked that it fits one request field.
     const std::string& DepositID() const { return depositID_; }
     void setDepositID(std::string value) { depositID_ = std::move(value); }
     // The card owner's name from the inquiry: not sent, handed back with the receipt.

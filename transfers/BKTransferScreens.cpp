@@ -4,9 +4,12 @@
 #include "transfers/BKCardOrAccountViewController.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
+#include "transfers/BKTransferAccountToCardStepTwoViewController.h"
+#include "transfers/BKTransferAccountToCardViewController.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
+#include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "transfers/BKTransferToOtherViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -35,5 +38,14 @@ void BKRegisterTransferScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages(BKCardToCardConfirmationScreen::kIdentifier, [] {
         return platform::ViewController::make<BKTransferCardToCardStepTwoViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("toaccountViewController", [] {
+        return platform::ViewController::make<BKTransferToAccountViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("accounttocardViewController", [] {
+        return platform::ViewController::make<BKTransferAccountToCardViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("transferAccountToCardStepTwoViewController", [] {
+        return platform::ViewController::make<BKTransferAccountToCardStepTwoViewController>();
     });
 }

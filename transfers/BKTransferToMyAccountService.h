@@ -36,7 +36,7 @@ public:
     const std::string& Amount() const { return amount_; }
     void setAmount(std::string value) { amount_ = std::move(value); }
     // The settlement identifier or description; empty or "-" when there is none. Sent as it is given:
-    // the form screens it first.
+    // the form has checked that it fits one request field.
     const std::string& settlementID() const { return settlementID_; }
     void setSettlementID(std::string value) { settlementID_ = std::move(value); }
 

@@ -7,8 +7,9 @@ class View;
 } // namespace platform
 
 // The captions above the two parts of a transfer confirmation: what is about to be transferred, and
-// what the customer types to confirm it. Each is a header 50 points high holding a grey (135, 135, 140)
-// caption of up to two lines in the language font on a clear background, for a table `width` wide.
+// what the customer types to confirm it, in the sizes most confirmations use (a confirmation laid out
+// otherwise calls ui/BKStepCaptionHeader.h itself). Each is a header 50 points high holding a grey (135, 135,
+// 140) caption of up to two lines in the language font on a clear background, for a table `width` wide.
 
 inline constexpr double kBKConfirmationHeaderHeight = 50;
 

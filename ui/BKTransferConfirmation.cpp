@@ -1,30 +1,10 @@
 #include "ui/BKTransferConfirmation.h"
 
-#include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
-#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Text.h"
+#include "ui/BKSettlementText.h"
 
 #include <vector>
-
-namespace {
-
-constexpr std::string_view kNoSettlement = "-";
-
-// The settlement text as it would be sent: cleaned, "-" for none.
-std::string cleanedSettlement(const BKForm& form) {
-    std::string cleaned = removeNonUnicodePrintable(form.value(BKTransferConfirmation::kSettlementTag));
-    return cleaned.empty() ? std::string(kNoSettlement) : cleaned;
-}
-
-// A description the bank takes that also fits in one request field: the description pattern lets a
-// blank, "=" and "|" through, which would split the request line.
-bool isSendableSettlement(std::string_view settlement) {
-    return isDescFormatValid(settlement) &&
-           BKRequestBuilder::isAcceptableValue(settlement, BKFieldJoining::Blank);
-}
-
-} // namespace
 
 BKConfirmationMode BKConfirmationModeOf(std::string_view tokenOrPin) {
     if (tokenOrPin == "0")
@@ -44,8 +24,8 @@ BKTransferConfirmation::BKTransferConfirmation(std::string_view tokenOrPin,
     }
     add({layout.passwordSection, 1, "APPLICATION_UI_TOKEN", "", kTokenPasswordTag, true, true,
          layout.tokenPasswordLength, '\0'});
-    add({layout.settlementSection, 0, "APPLICATION_UI_SETTLEMENTID_OR_DESC", "APPLICATION_UI_OPTIONAL",
-         kSettlementTag, false, false, layout.settlementMaximumLength, '\0'});
+    add({layout.settlementSection, layout.settlementRow, "APPLICATION_UI_SETTLEMENTID_OR_DESC",
+         "APPLICATION_UI_OPTIONAL", kSettlementTag, false, false, layout.settlementMaximumLength, '\0'});
 }
 
 bool BKTransferConfirmation::isTokenTypeRow(platform::IndexPath indexPath) const {
@@ -94,13 +74,16 @@ std::string BKTransferConfirmation::failedChecks(const BKForm& form) const {
         if (platform::utf16Length(tokenPassword) != layout_.tokenPasswordLength)
             failed.push_back("APPLICATION_UI_TOKENLENGTH");
     }
-    if (!isSendableSettlement(cleanedSettlement(form)))
-        failed.push_back("APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID");
-    if (layout_.stopsAtFirstFailure && failed.size() > 1)
-        failed.resize(1);
-    std::string message;
+    std::vector<std::string> messages;
     for (const auto key : failed)
-        message += BKLocalizedString(key);
+        messages.push_back(BKLocalizedString(key));
+    if (std::string settlement = BKSettlementCheckFailure(form.value(kSettlementTag)); !settlement.empty())
+        messages.push_back(std::move(settlement));
+    if (layout_.stopsAtFirstFailure && messages.size() > 1)
+        messages.resize(1);
+    std::string message;
+    for (const auto& text : messages)
+        message += text;
     return message;
 }
 
@@ -108,7 +91,7 @@ BKConfirmationEntry BKTransferConfirmation::entry(const BKForm& form) const {
     BKConfirmationEntry entry;
     entry.accountPassword = form.value(kAccountPasswordTag);
     entry.tokenPassword = form.value(kTokenPasswordTag);
-    entry.settlement = cleanedSettlement(form);
+    entry.settlement = BKSettlementToSend(form.value(kSettlementTag));
     if (mode_ == BKConfirmationMode::Token)
         entry.tokenType = std::string(BKTokenTypeCode(token()));
     return entry;

@@ -29,7 +29,7 @@ struct BKConfirmationLayout {
     // Row 0: the account password field, or in token mode the token-kind row; row 1: the token
     // password field.
     int passwordSection;
-    // Row 0: the settlement identifier or description.
+    // The section of the settlement identifier or description (its row is settlementRow, last below).
     int settlementSection;
     // The exact length of each password, also the most that may be typed.
     std::size_t accountPasswordLength;
@@ -38,11 +38,16 @@ struct BKConfirmationLayout {
     std::size_t settlementMaximumLength;
     // True: the checks stop at the first failure and report it alone; false: every failure, joined.
     bool stopsAtFirstFailure;
+    // The settlement's row in its section: 0 in a section of its own, 2 below the two password rows.
+    int settlementRow;
 };
 
 // The transfer to another account of the bank: passwords in section 1, the settlement in section 2,
 // 4, 6 and 20 characters, every failure reported.
-inline constexpr BKConfirmationLayout kBKTransferToOtherConfirmationLayout = {1, 2, 4, 6, 20, false};
+inline constexpr BKConfirmationLayout kBKTransferToOtherConfirmationLayout = {1, 2, 4, 6, 20, false, 0};
+// The transfer from an account to a card: the settlement below the passwords in section 1, the same
+// lengths, every failure reported.
+inline constexpr BKConfirmationLayout kBKAccountToCardConfirmationLayout = {1, 1, 4, 6, 20, false, 2};
 
 // What a confirmation sends once its checks pass.
 struct BKConfirmationEntry {

@@ -248,8 +248,9 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
           "APPLICATION_UI_TRANSFERTOTHERACCOUNT", "APPLICATION_UI_TRANSFERPAYA",
           "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD", "APPLICATION_UI_TRANSFERTOMOBILE",
           "APPLICATION_UI_CANCEL"},
-         {"BKATMTicketViewController", "toaccountViewController", "BKTransferToOtherViewController",
-          "payatransferViewController", "accounttocardViewController", "transferToMobileViewController"}},
+         {"BKATMTicketViewController", "BKTransferToAccountViewController", "BKTransferToOtherViewController",
+          "payatransferViewController", "BKTransferAccountToCardViewController",
+          "transferToMobileViewController"}},
     };
     auto menu = showMenu<BKAccountServicesViewController>();
     ASSERT_TRUE(menu);

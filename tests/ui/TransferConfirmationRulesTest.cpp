@@ -15,7 +15,9 @@ using Confirmation = BKTransferConfirmation;
 
 // Passwords in section 2, the settlement in section 3; an 8-digit token, 30 settlement characters, the
 // first failure alone.
-constexpr BKConfirmationLayout kOtherLayout = {2, 3, 4, 8, 30, true};
+constexpr BKConfirmationLayout kOtherLayout = {2, 3, 4, 8, 30, true, 0};
+// The settlement below the two password rows of section 1.
+constexpr BKConfirmationLayout kOneSectionLayout = {1, 1, 4, 6, 20, false, 2};
 
 TEST(TransferConfirmationRulesTest, TheLayoutPlacesAndCapsTheRows) {
     testing_support::TestEnvironment env;
@@ -38,6 +40,14 @@ TEST(TransferConfirmationRulesTest, TheLayoutPlacesAndCapsTheRows) {
     EXPECT_FALSE(either.isTokenTypeRow({2, 0}));
     EXPECT_TRUE(Confirmation("0", kOtherLayout).isHiddenRow({2, 1}));
     EXPECT_FALSE(either.isHiddenRow({2, 1}));
+
+    for (const char* mode : {"", "0", "1"}) {
+        SCOPED_TRACE(mode);
+        const Confirmation oneSection(mode, kOneSectionLayout);
+        const BKFormRow& below = oneSection.fieldRows().back();
+        EXPECT_EQ(std::make_tuple(below.section, below.row, below.tag),
+                  std::make_tuple(1, 2, Confirmation::kSettlementTag));
+    }
 }
 
 TEST(TransferConfirmationRulesTest, ChecksHoldTheLayoutsLengthsAndMayStopAtTheFirstFailure) {

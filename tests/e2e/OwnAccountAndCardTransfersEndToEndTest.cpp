@@ -1,0 +1,191 @@
+// A returning customer moves money from the transfer sheet of the account services against the local
+// HTTPS test bank: between two of her own accounts in one step, which ends in the bank's text, and
+// from her account to a card of the bank, confirmed with her password, which ends in the receipt.
+#include "accounts/BKAccountManagementViewController.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+#include "transfers/BKTransferAccountToCardStepTwoViewController.h"
+#include "transfers/BKTransferAccountToCardViewController.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "transfers/BKTransferToAccountViewController.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using OwnAccountForm = BKTransferToAccountViewController;
+using CardForm = BKTransferAccountToCardViewController;
+using CardConfirmation = BKTransferAccountToCardStepTwoViewController;
+using Receipt = BKTransferReceiptTableViewController;
+
+constexpr const char* kSaraRial = "0100123456000";
+constexpr const char* kSaraSavings = "0200001001009";
+constexpr const char* kSaraCard = "6045551012345670";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+class OwnAccountAndCardTransfersEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    // Main menu, account services, the transfer tile and the sheet's item `item`.
+    template <typename Form> std::shared_ptr<Form> openForm(int item, const char* itemKey) {
+        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
+        driver.advance(1.0 + platform::kPushTransitionDuration);
+        driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
+        driver.advance(1.0);
+        const auto sheet = driver.visibleAlert();
+        EXPECT_TRUE(sheet) << "the transfer sheet is shown";
+        if (!sheet || static_cast<int>(sheet->buttonTitles.size()) <= item)
+            return nullptr;
+        EXPECT_EQ(sheet->buttonTitles[static_cast<std::size_t>(item)], text(itemKey));
+        driver.tapAlertButton(item);
+        driver.advance(platform::kPushTransitionDuration);
+        return std::dynamic_pointer_cast<Form>(driver.visibleScreen());
+    }
+
+    // The account row opens the picker (she has several accounts); the row of `number` answers.
+    void chooseSource(BKSourceAccountFormViewController& form, const std::string& number) {
+        driver.tapRow(form.tableView(), {BKSourceAccountFormViewController::kAccountSection, 0});
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_TRUE(std::dynamic_pointer_cast<BKAccountManagementViewController>(driver.visibleScreen()));
+        driver.tapText(number);
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_TRUE(form.selectedAccount());
+    }
+
+    // Taps the field at `indexPath` and types `typed` key by key: into the saved-entry list's search bar,
+    // taken with its OK, when the field opens the list; otherwise into the field, which, when it
+    // groups its digits, regroups its text itself and answers each key as refused.
+    void typeInto(BKTableViewController& screen, platform::IndexPath indexPath, const std::string& typed) {
+        auto field = testing_support::textFieldAt(*screen.tableView(), indexPath);
+        ASSERT_TRUE(field) << indexPath.section << "/" << indexPath.row;
+        driver.tap(field);
+        driver.advance(platform::kModalTransitionDuration);
+        if (screen.presentedViewController()) {
+            for (char key : typed)
+                driver.type(std::string(1, key));
+            driver.tapText(text("APPLICATION_UI_OK"));
+            driver.advance(platform::kModalTransitionDuration);
+            ASSERT_FALSE(screen.presentedViewController());
+            return;
+        }
+        for (char key : typed)
+            field->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
+    // Taps a send row and waits for the bank: another screen or an alert.
+    void sendFrom(const std::shared_ptr<platform::ViewController>& screen, platform::IndexPath sendRow) {
+        auto table = std::dynamic_pointer_cast<BKTableViewController>(screen)->tableView();
+        driver.tapRow(table, sendRow);
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleScreen() != screen || driver.visibleAlert(); }))
+            << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_FALSE(testing_support::isCovered());
+    }
+
+    std::int64_t balanceOf(const std::string& number) {
+        const auto data = bank.bank().data();
+        const auto* account = data.findAccount(number);
+        return account ? account->balance : -1;
+    }
+
+    std::string lastRequest() {
+        const auto requests = bank.bank().requests();
+        return requests.empty() ? std::string() : requests.back();
+    }
+
+    static std::string signedIn(const std::string& command) {
+        return std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=" + command +
+               "|4.0";
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(OwnAccountAndCardTransfersEndToEndTest, SaraMovesRialsToHerSavingsAndReadsTheBanksText) {
+    const std::int64_t rialBefore = balanceOf(kSaraRial);
+    const std::int64_t savingsBefore = balanceOf(kSaraSavings);
+    auto form = openForm<OwnAccountForm>(1, "APPLICATION_UI_TRANSFERTOMYACCOUNT");
+    ASSERT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
+    ASSERT_NO_FATAL_FAILURE(chooseSource(*form, kSaraRial));
+    const auto password = bank.bank().data().findAccount(kSaraRial)->password;
+    ASSERT_NO_FATAL_FAILURE(
+        typeInto(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kPasswordTag}, password));
+    ASSERT_NO_FATAL_FAILURE(
+        typeInto(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kAmountTag}, "1000000"));
+    ASSERT_NO_FATAL_FAILURE(
+        typeInto(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kDestinationTag}, kSaraSavings));
+    ASSERT_NO_FATAL_FAILURE(sendFrom(form, {OwnAccountForm::kSendSection, 0}));
+
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION"));
+    EXPECT_NE(alert->message.find("1,000,000"), std::string::npos) << alert->message;
+    EXPECT_EQ(lastRequest(), signedIn("tn0 " + password + " j1 " + kSaraSavings + " 1000000 -"));
+    EXPECT_EQ(balanceOf(kSaraRial), rialBefore - 1000000);
+    EXPECT_EQ(balanceOf(kSaraSavings), savingsBefore + 1000000);
+    driver.tapAlertButton(0);
+    EXPECT_EQ(driver.visibleScreen(), form) << "the form stays, ready for another transfer";
+    EXPECT_EQ(form->amount(), "1000000");
+}
+
+TEST_F(OwnAccountAndCardTransfersEndToEndTest,
+       SaraPaysHerCardFromHerAccountWithHerPasswordAndReadsTheReceipt) {
+    auto form = openForm<CardForm>(4, "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD");
+    ASSERT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
+    ASSERT_NO_FATAL_FAILURE(chooseSource(*form, kSaraRial));
+    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {CardForm::kFieldSection, CardForm::kCardTag}, kSaraCard));
+    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {CardForm::kFieldSection, CardForm::kAmountTag}, "2000000"));
+    ASSERT_NO_FATAL_FAILURE(sendFrom(form, {CardForm::kSendSection, 0}));
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    auto confirmation = std::dynamic_pointer_cast<CardConfirmation>(driver.visibleScreen());
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->destinationCardOwner(), "Sara Ahmadi");
+    EXPECT_EQ(confirmation->destinationCardNumber(), kSaraCard);
+    EXPECT_EQ(confirmation->tokenOrPin(), "2");
+
+    const auto password = bank.bank().data().findAccount(kSaraRial)->password;
+    ASSERT_NO_FATAL_FAILURE(typeInto(*confirmation, {CardConfirmation::kPasswordSection, 0}, password));
+    ASSERT_NO_FATAL_FAILURE(sendFrom(confirmation, {CardConfirmation::kSendSection, 0}));
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+    ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+    std::vector<std::string> values;
+    for (int row = 0; row < Receipt::kRowCount; ++row) {
+        auto field = testing_support::textFieldAt(*receipt->tableView(), {0, row});
+        values.push_back(field ? field->text() : "<no row>");
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"********* 6000", "************ 5670", "Sara Ahmadi",
+                                                "2,000,000", "7001", "1403/05/21"}));
+    const auto requests = bank.bank().requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
+              (std::vector<std::string>{
+                  signedIn(std::string("ct1 j1 ") + kSaraCard + " 2000000"),
+                  signedIn("ct2 " + password + " j1 " + kSaraRial + " " + kSaraCard + " 2000000 -")}));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The confirmation of a transfer from an account to a card as the customer sees it, drawn with the
+// real fonts in both languages: the summary with the card's bank logo, the password and token rows and
+// the settlement text below them.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "platform/media/Image.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "transfers/BKAccountToCardConfirmation.h"
+#include "transfers/BKTransferAccountToCardStepTwoViewController.h"
+#include "ui/BKTheme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Screen = BKTransferAccountToCardStepTwoViewController;
+
+// The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKTransferAccountToCardStepTwoViewController_Title", {"Confirm transfer", "تأیید انتقال"}},
+    {"APPLICATION_UI_STEP1PART1", {"Check the transfer.", "مشخصات انتقال را بررسی کنید."}},
+    {"APPLICATION_UI_STEP1PART2",
+     {"Confirm it with your password or token.", "با رمز حساب یا توکن تأیید کنید."}},
+    {"APPLICATION_UI_FROMACCOUNTNUMBER", {"From account", "از حساب"}},
+    {"APPLICATION_UI_AMOUNT", {"Amount (rial)", "مبلغ (ریال)"}},
+    {"APPLICATION_UI_TOCARDNUMBER", {"To card", "به کارت"}},
+    {"APPLICATION_UI_RECEIPTNAME", {"Card holder", "صاحب کارت"}},
+    {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
+    {"APPLICATION_UI_TOKEN", {"Token password", "رمز توکن"}},
+    {"APPLICATION_UI_SETTLEMENTID_OR_DESC", {"Settlement ID", "شناسه واریز"}},
+    {"APPLICATION_UI_OPTIONAL", {"Optional", "اختیاری"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class AccountToCardConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    AccountToCardConfirmationSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~AccountToCardConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(AccountToCardConfirmationSnapshotTest, PasswordOrTokenWithASettlement) {
+    auto screen = std::dynamic_pointer_cast<Screen>(
+        BKInstantiateLanguageScreen("transferAccountToCardStepTwoViewController"));
+    ASSERT_TRUE(screen);
+    BKAccountToCardConfirmation values;
+    values.accountNumber = "0100123456000";
+    values.accountCode = "j1";
+    values.destinationAccountNumber = "0100123456000";
+    values.destinationCardNumber = "9900110000000017";
+    values.amount = "2000000";
+    values.tokenOrPin = "2";
+    values.destinationCardOwner = GetParam().language == 1 ? "Nava Tehrani" : "نوا تهرانی";
+    screen->setConfirmation(std::move(values));
+    driver.showScreen(screen);
+    driver.tapRow(screen->tableView(), {Screen::kPasswordSection, 0});
+    driver.type("1234");
+    driver.tapRow(screen->tableView(), {Screen::kPasswordSection, Screen::kSettlementRow});
+    driver.type("Rent-1403");
+    screen->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, std::string("account_to_card_confirmation_") +
+                                                        GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, AccountToCardConfirmationSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace

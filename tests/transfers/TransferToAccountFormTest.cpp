@@ -1,0 +1,275 @@
+// The transfer to an own account: the fields and their caps, the checks (the settlement text's
+// among them), the saved-entry list with the registered accounts, what "tn0" carries and the alert
+// that ends it.
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKAppDelegate.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Text.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "testing/ScreenCover.h"
+#include "testing/ShippedStrings.h"
+#include "testing/TableCells.h"
+#include "transfers/BKTransferToAccountViewController.h"
+#include "transfers/BKTransferToMyAccountService.h"
+#include "ui/BKSearchTableViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Screen = BKTransferToAccountViewController;
+using testing_support::ScriptedReply;
+
+const std::string kSaraRial = "0100123456000";
+const std::string kSaraSavings = "0200001001009";
+const std::string kSaraDollar = "0100123458012";
+const std::string kRezaRial = "0100987654002";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+class TransferToAccountFormTest : public ScreenTest {
+protected:
+    TransferToAccountFormTest() {
+        BKUtility::sharedUtility().setManagedObjectContext(app->managedObjectContext());
+    }
+
+    void storeAccount(const std::string& number, const std::string& code, const std::string& name) {
+        auto& context = *app->managedObjectContext();
+        auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
+        ASSERT_TRUE(row);
+        row->setAccountnumber(number);
+        row->setAccountcode(code);
+        row->setName(name);
+        platform::Error error;
+        ASSERT_TRUE(context.save(&error)) << error.description;
+    }
+
+    // The form as the account menu opens it, with Sara's rial account chosen (the only one stored).
+    std::shared_ptr<Screen> showWithAccount() {
+        storeAccount(kSaraRial, "j1", "01");
+        auto made = platform::Storyboard::named("Storyboard_en")
+                        ->instantiateViewControllerWithIdentifier("toaccountViewController");
+        auto screen = std::dynamic_pointer_cast<Screen>(made);
+        EXPECT_TRUE(screen) << (made ? made->className() : "nothing");
+        if (!screen)
+            return nullptr;
+        driver.showScreen(screen);
+        driver.tapRow(screen->tableView(), {Screen::kAccountSection, 0});
+        EXPECT_TRUE(screen->selectedAccount());
+        return screen;
+    }
+
+    static std::shared_ptr<platform::TextField> field(Screen& screen, Screen::FieldTag tag) {
+        return testing_support::textFieldAt(*screen.tableView(), {Screen::kFieldSection, tag});
+    }
+
+    // Puts `value` into the field as a paste would, through the form's answer.
+    static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
+        auto target = field(screen, tag);
+        ASSERT_TRUE(target);
+        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
+                *target, 0, platform::utf16Length(target->text()), value))
+            target->setText(value);
+    }
+
+    static void fill(Screen& screen, const std::string& password, const std::string& amount,
+                     const std::string& destination, const std::string& settlement) {
+        enter(screen, Screen::kPasswordTag, password);
+        enter(screen, Screen::kAmountTag, amount);
+        enter(screen, Screen::kDestinationTag, destination);
+        enter(screen, Screen::kSettlementTag, settlement);
+    }
+
+    void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
+
+    // Taps into the destination; the saved-entry list it opens, if any.
+    std::shared_ptr<BKSearchTableViewController> tapDestination(Screen& screen) {
+        driver.tap(field(screen, Screen::kDestinationTag));
+        driver.advance(platform::kModalTransitionDuration);
+        auto navigation =
+            std::dynamic_pointer_cast<platform::NavigationController>(screen.presentedViewController());
+        return navigation
+                   ? std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController())
+                   : nullptr;
+    }
+
+    void expectAlert(const char* titleKey, const std::string& message) {
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert) << "no alert; expected " << message;
+        EXPECT_EQ(alert->title, text(titleKey));
+        EXPECT_EQ(alert->message, message);
+        driver.tapAlertButton(0);
+    }
+
+    static std::string transferRequest(const std::string& fields) { return request("tn0 " + fields); }
+
+    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
+};
+
+TEST_F(TransferToAccountFormTest, ChecksJoinEveryFailureInOrder) {
+    const std::string enterPassword = text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    const std::string fourCharacters = text("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    const std::string enterAmount = text("APPLICATION_UI_PLEASEENTERAMOUNT");
+    const std::string notZero = text("APPLICATION_UI_AMOUNTNOTZERO");
+    const std::string enterDestination = text("APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER");
+    const std::string thirteen = text("APPLICATION_UI_ACCUNTMUSTBE");
+    const std::string same = text("APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME");
+    const std::string currency = text("APPLICATION_UI_ACCOUNTCURRENCY");
+    const std::string settlement = text("APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID");
+    struct Case {
+        std::string password;
+        std::string amount;
+        std::string destination;
+        std::string settlement;
+        std::string failures;
+    };
+    const std::vector<Case> cases = {
+        // An empty password is asked for, not measured.
+        {"", "", "", "", enterPassword + enterAmount + enterDestination},
+        {"123", "0", kSaraSavings.substr(0, 12), "", fourCharacters + notZero + thirteen},
+        {"7391", "5000000", kSaraSavings, "", ""},
+        {"7391", "5000000", kSaraRial, "", same},
+        {"7391", "5000000", kSaraDollar, "", currency},
+        {"7391", "5000000", kRezaRial, "Rent-1403", ""},
+        {"7391", "5000000", kRezaRial, "اجاره خرداد", settlement},
+        {"7391", "5000000", kRezaRial, "اجاره", ""},
+        // What the description pattern lets through but would split the request line.
+        {"7391", "5000000", kRezaRial, "a=b", settlement},
+        {"7391", "5000000", kRezaRial, "a|b", settlement},
+        {"1234", "", kSaraRial, "a b", enterAmount + same + settlement},
+    };
+    auto screen = showWithAccount();
+    ASSERT_TRUE(screen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password + " " + c.amount + " to " + c.destination + " [" + c.settlement + "]");
+        fill(*screen, c.password, c.amount, c.destination, c.settlement);
+        EXPECT_EQ(screen->failedChecks(), c.failures);
+    }
+    EXPECT_EQ(screen->settlementId(), "a b") << "the text is kept as typed until sent";
+}
+
+TEST_F(TransferToAccountFormTest, ThePasswordAndTheSettlementRefuseWhatGoesPastTheirLength) {
+    auto screen = showWithAccount();
+    ASSERT_TRUE(screen);
+    auto password = field(*screen, Screen::kPasswordTag);
+    ASSERT_TRUE(password);
+    EXPECT_TRUE(password->isSecureTextEntry());
+    EXPECT_EQ(password->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
+    driver.tap(password);
+    for (char key : std::string("1234"))
+        EXPECT_TRUE(password->insertText(std::string(1, key)));
+    EXPECT_FALSE(password->insertText("5"));
+    EXPECT_EQ(password->text(), "1234");
+    EXPECT_EQ(screen->accountpassword(), "1234");
+
+    auto settlement = field(*screen, Screen::kSettlementTag);
+    ASSERT_TRUE(settlement);
+    EXPECT_FALSE(settlement->isSecureTextEntry());
+    EXPECT_EQ(settlement->keyboardType(), platform::KeyboardType::Default);
+    EXPECT_EQ(screen->settlementId(), "-") << "an untouched settlement goes as \"-\"";
+    driver.tap(settlement);
+    for (char key = 'a'; key < 'u'; ++key)
+        EXPECT_TRUE(settlement->insertText(std::string(1, key)));
+    EXPECT_FALSE(settlement->insertText("u"));
+    EXPECT_EQ(settlement->text(), "abcdefghijklmnopqrst");
+    EXPECT_EQ(screen->settlementId(), "abcdefghijklmnopqrst");
+}
+
+TEST_F(TransferToAccountFormTest, TheSavedEntryListOffersTheRegisteredAccountsAndTheSourceIsRefused) {
+    auto screen = showWithAccount();
+    ASSERT_TRUE(screen);
+    storeAccount(kSaraSavings, "k2", "02");
+    auto list = tapDestination(*screen);
+    ASSERT_TRUE(list) << "the destination opens the saved-entry list";
+    EXPECT_EQ(list->autocompleteType(), BKSearchTableViewController::kTypeAccount);
+    EXPECT_EQ(list->showRegisteredOrNo(), BKSearchTableViewController::kShowRegisteredAccounts);
+    driver.tapText(kSaraRial);
+    driver.advance(platform::kModalTransitionDuration);
+    EXPECT_FALSE(screen->presentedViewController());
+    EXPECT_EQ(screen->destinationaccount(), kSaraRial);
+    fill(*screen, "7391", "5000000", kSaraRial, "");
+    tapSend(*screen);
+    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME"));
+    EXPECT_EQ(network->transferCount(), 0u);
+
+    // Another field first, so that the list may open again.
+    driver.tap(field(*screen, Screen::kAmountTag));
+    list = tapDestination(*screen);
+    ASSERT_TRUE(list);
+    driver.tapText(kSaraSavings);
+    driver.advance(platform::kModalTransitionDuration);
+    EXPECT_EQ(screen->destinationaccount(), kSaraSavings);
+    network->expect(transferRequest("7391 j1 " + kSaraSavings + " 5000000 -"),
+                    ScriptedReply::ok("tn01tn.dest.same"));
+    tapSend(*screen);
+    driver.runUntilIdle();
+    expectAlert("APPLICATION_UI_ATTENTION", text("tn.dest.same"));
+}
+
+TEST_F(TransferToAccountFormTest, TheTransferGoesWithItsSettlementUnscreenedAndEndsInAnAlertOverTheForm) {
+    auto screen = showWithAccount();
+    ASSERT_TRUE(screen);
+    // A refused character in the password, the amount or the destination stops the send.
+    for (const auto& [password, amount, destination] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"12.4", "5000000", kRezaRial},
+                                                                        {"7391", "5.00", kRezaRial}}) {
+        SCOPED_TRACE(password + " " + amount);
+        fill(*screen, password, amount, destination, "");
+        screen->sendData();
+        expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+    }
+    EXPECT_EQ(network->transferCount(), 0u);
+
+    // The settlement text's Persian letters go as typed.
+    fill(*screen, "7391", "5000000", kRezaRial, "اجاره");
+    network->expect(transferRequest("7391 j1 " + kRezaRial + " 5000000 اجاره"),
+                    ScriptedReply::ok("tn01tn.balance.insufficient"));
+    tapSend(*screen);
+    driver.runUntilIdle();
+    EXPECT_FALSE(testing_support::isCovered());
+    expectAlert("APPLICATION_UI_ATTENTION", text("tn.balance.insufficient"));
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKTransferToAccountViewController"});
+    EXPECT_EQ(screen->amount(), "5000000");
+    EXPECT_EQ(screen->destinationaccount(), kRezaRial);
+    EXPECT_EQ(field(*screen, Screen::kAmountTag)->text(), "5,000,000");
+    ASSERT_TRUE(screen->transferToMyAccountService());
+    EXPECT_EQ(screen->transferToMyAccountService()->settlementID(), "اجاره");
+}
+
+TEST(TransferToAccountStringsTest, EveryKeyIsInBothTables) {
+    const std::vector<std::string> keys = {"BKTransferToAccountViewController_Title",
+                                           "BKTransferToAccountViewController",
+                                           "APPLICATION_UI_ACCOUNTPASSWORD",
+                                           "APPLICATION_UI_AMOUNT2",
+                                           "APPLICATION_UI_AMOUNT3",
+                                           "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+                                           "APPLICATION_UI_SETTLEMENTID_OR_DESC",
+                                           "APPLICATION_UI_OPTIONAL",
+                                           "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                           "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE",
+                                           "APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID"};
+    for (const std::string language : {"fa", "en"}) {
+        const auto table =
+            testing_support::shippedStringTable(std::filesystem::path(ROVANTA_RESOURCES_DIR), language);
+        for (const auto& key : keys) {
+            const auto found = table.entries.find(key);
+            EXPECT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include "transfers/BKTransferAccountToCardStepTwoViewController.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Text.h"
+#include "platform/media/Image.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "transfers/BKTransferFromAccountToCardStepTwoService.h"
+#include "transfers/BKTransferReceiptRows.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKReceiptLook.h"
+#include "ui/BKStepCaptionHeader.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+using Screen = BKTransferAccountToCardStepTwoViewController;
+
+constexpr int kSummaryRowCount = 4;
+constexpr double kSummaryRowHeight = 44;
+
+// The section headers: a band with a caption of up to two lines.
+constexpr double kSummaryHeaderHeight = 50;
+constexpr double kSummaryCaptionHeight = 30;
+constexpr double kPasswordHeaderHeight = 60;
+constexpr double kPasswordCaptionHeight = 40;
+
+// A summary row: the caption, the value, and the logo of the card's bank on the card's row alone.
+void fillSummaryRow(BKTextFieldCell& cell, std::string_view captionKey, std::string value,
+                    const std::shared_ptr<platform::Image>& logo) {
+    BKShowReceiptKind(cell, nullptr, nullptr);
+    if (auto caption = cell.customTextLabel()) {
+        caption->setText(BKLocalizedString(captionKey));
+        caption->setTextColor(BKReceiptCaptionColor());
+        caption->setFont(BKLanguageFont());
+        caption->setTextAlignment(BKLanguageTextAlignment());
+    }
+    if (auto field = cell.textValue()) {
+        field->setText(std::move(value));
+        field->setTextAlignment(BKLanguageTextAlignment());
+    }
+    BKFitReceiptValueFont(cell);
+    if (auto icon = cell.bankIconImageView())
+        icon->setImage(logo);
+    cell.setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
+    cell.setAccessoryType(platform::TableViewCellAccessoryType::None);
+    cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+}
+
+} // namespace
+
+BKTransferAccountToCardStepTwoViewController::BKTransferAccountToCardStepTwoViewController()
+    : BKConfirmationFormViewController(kBKAccountToCardConfirmationLayout, kSendSection) {}
+
+void BKTransferAccountToCardStepTwoViewController::setConfirmation(BKAccountToCardConfirmation values) {
+    values_ = std::move(values);
+    restartConfirmation();
+}
+
+std::vector<std::string> BKTransferAccountToCardStepTwoViewController::offeredTokenTypes() const {
+    return values_.tokenArray.value_or(std::vector<std::string>{});
+}
+
+void BKTransferAccountToCardStepTwoViewController::viewDidLoad() {
+    BKConfirmationFormViewController::viewDidLoad();
+    const double width = tableView()->bounds().width();
+    tableView()->registerCellFactory(std::string(kBKReceiptCellIdentifier), [width] {
+        return BKMakeReceiptCell(width, kSummaryRowHeight, BKReceiptCellParts::WithKindAndLogo);
+    });
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKTransferAccountToCardStepTwoViewController::screenRowCount(int section) const {
+    return section == kSummarySection ? kSummaryRowCount : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView& tableView,
+                                                            platform::IndexPath indexPath) {
+    auto reused = tableView.dequeueReusableCellWithIdentifier(std::string(kBKReceiptCellIdentifier));
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
+    if (!cell || indexPath.section != kSummarySection)
+        return reused;
+    switch (indexPath.row) {
+    case kSourceRow:
+        fillSummaryRow(*cell, "APPLICATION_UI_FROMACCOUNTNUMBER", values_.accountNumber, nullptr);
+        break;
+    case kAmountRow:
+        fillSummaryRow(*cell, "APPLICATION_UI_AMOUNT", groupThousands(values_.amount), nullptr);
+        break;
+    case kCardRow: {
+        const auto logo =
+            BKTransferLogoName(BKTransferReceiptTableViewController::kCard, values_.destinationCardNumber);
+        fillSummaryRow(*cell, "APPLICATION_UI_TOCARDNUMBER",
+                       groupDigitsByFour(values_.destinationCardNumber, '-'),
+                       logo ? platform::Image::named(*logo) : nullptr);
+        break;
+    }
+    default:
+        fillSummaryRow(*cell, "APPLICATION_UI_RECEIPTNAME", values_.destinationCardOwner, nullptr);
+        break;
+    }
+    return cell;
+}
+
+std::optional<double>
+BKTransferAccountToCardStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                int section) {
+    if (section == kSummarySection)
+        return kSummaryHeaderHeight;
+    if (section == kPasswordSection)
+        return kPasswordHeaderHeight;
+    return 0;
+}
+
+std::shared_ptr<platform::View>
+BKTransferAccountToCardStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&,
+                                                                              int section) {
+    const double width = view()->bounds().width();
+    if (section == kSummarySection)
+        return BKMakeStepCaptionHeader(width, kSummaryHeaderHeight, kSummaryCaptionHeight,
+                                       platform::TextAlignment::Right, "APPLICATION_UI_STEP1PART1");
+    if (section == kPasswordSection)
+        return BKMakeStepCaptionHeader(width, kPasswordHeaderHeight, kPasswordCaptionHeight,
+                                       platform::TextAlignment::Center, "APPLICATION_UI_STEP1PART2");
+    return nullptr;
+}
+
+// --- Sending -----------------------------------------------------------------------------------------
+
+void BKTransferAccountToCardStepTwoViewController::sendForm() {
+    sendData();
+}
+
+void BKTransferAccountToCardStepTwoViewController::sendData() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    const BKConfirmationEntry entry = confirmation().entry(form());
+    const std::string amount = platform::replacingOccurrences(values_.amount, ",", "");
+    transferFromAccountToCardStepTwoService_ = BKTransferFromAccountToCardStepTwoService::create();
+    auto& command = *transferFromAccountToCardStepTwoService_;
+    command.setAccountPassword(entry.accountPassword);
+    command.setTokenPassword(entry.tokenPassword);
+    command.setAccountCode(values_.accountCode);
+    command.setDestinationAccountNumber(values_.destinationAccountNumber);
+    command.setDestinationCardNumber(values_.destinationCardNumber);
+    command.setCardOwnerName(values_.destinationCardOwner);
+    command.setAmount(amount);
+    command.setDepositID(entry.settlement);
+    command.setTokenType(entry.tokenType);
+    // The settlement text is left out of the screening, which would refuse the Persian letters a
+    // description may hold; the checks have made sure it fits a request field.
+    sendCommand(command, {entry.accountPassword, entry.tokenPassword, values_.accountCode,
+                          values_.destinationAccountNumber, values_.destinationCardNumber, amount});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKTransferAccountToCardStepTwoViewController::transferFromAccountToCardStepTwoServiceSeccessWithString(
+    BKTransferFromAccountToCardStepTwoService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKTransferAccountToCardStepTwoViewController::
+    transferFromAccountToCardStepTwoServiceSuccessNShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNoAndSMSContent(
+        BKTransferFromAccountToCardStepTwoService&, const std::string& source, const std::string& destination,
+        const std::string& ownerName, const std::string& amount, const std::string& time,
+        const std::string& traceNo, const std::string& smsContent) {
+    smsContent_ = smsContent;
+    auto storyboard = BKStoryboardOf(*this);
+    auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier("transferReceiptTableViewController")
+                   : nullptr);
+    auto navigation = navigationController();
+    if (!receipt || !navigation)
+        return;
+    receipt->setSource(source);
+    receipt->setDestination(destination);
+    receipt->setOwnerName(ownerName);
+    receipt->setAmount(amount);
+    receipt->setTime(time);
+    receipt->setTraceNo(traceNo);
+    receipt->setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
+    receipt->setDestTransferType(BKTransferReceiptTableViewController::kCard);
+    receipt->setSmsContent(smsContent);
+    navigation->pushViewController(receipt, true);
+}

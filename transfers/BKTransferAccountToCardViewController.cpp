@@ -1,0 +1,104 @@
+#include "transfers/BKTransferAccountToCardViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/View.h"
+#include "transfers/BKAccountToCardConfirmation.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "transfers/BKTransferFromAccountToCardStepOneService.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKTransferAccountToCardViewController;
+
+constexpr std::string_view kConfirmationIdentifier = "transferAccountToCardStepTwoViewController";
+// The confirmation mode in which the customer confirms with a token of one of the offered types.
+constexpr std::string_view kTokenConfirmation = "1";
+
+// Neither field is capped while typing: the checks limit both.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {Screen::kFieldSection, Screen::kCardTag, "APPLICATION_UI_DESTINATIONCARDNUMBER", "", Screen::kCardTag,
+     true, false, 0, '-'},
+    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
+     0, BKForm::kThousandsSeparator},
+}};
+
+} // namespace
+
+BKTransferAccountToCardViewController::BKTransferAccountToCardViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
+
+std::optional<BKSavedEntryKind> BKTransferAccountToCardViewController::savedEntriesOfField(int tag) const {
+    if (tag != kCardTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeCard, 0};
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKTransferAccountToCardViewController::failedChecks() const {
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKAmountCheckFailures(amount());
+    failures += BKAccountToCardCheckFailures(destinationcard());
+    return failures;
+}
+
+bool BKTransferAccountToCardViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKTransferAccountToCardViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    transferFromAccountToCardStepOneService_ = BKTransferFromAccountToCardStepOneService::create();
+    auto& command = *transferFromAccountToCardStepOneService_;
+    command.setAccountCode(selectedAccount()->accountcode());
+    command.setAmount(amount());
+    command.setDestinationCardNumber(destinationcard());
+    sendCommand(command, {amount(), destinationcard()});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKTransferAccountToCardViewController::transferFromAccountToCardStepOneServiceSeccessWithString(
+    BKTransferFromAccountToCardStepOneService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKTransferAccountToCardViewController::
+    transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
+        BKTransferFromAccountToCardStepOneService& service, const std::string&, const std::string&,
+        const std::string& accountNo, const std::string& pan, const std::string& amount,
+        const std::string& destinationAccountOwner, const std::string& tokenOrPin, bool, const std::string&) {
+    const auto& account = selectedAccount();
+    auto storyboard = BKStoryboardOf(*this);
+    auto navigation = navigationController();
+    auto confirmation =
+        storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(kConfirmationIdentifier))
+                   : nullptr;
+    if (!account || !navigation || !confirmation)
+        return;
+    if (auto screen = std::dynamic_pointer_cast<BKAccountToCardConfirmationScreen>(confirmation)) {
+        BKAccountToCardConfirmation values;
+        values.accountNumber = account->accountnumber();
+        values.accountCode = account->accountcode();
+        values.destinationAccountNumber = accountNo;
+        values.destinationCardNumber = pan;
+        values.amount = amount;
+        values.tokenOrPin = tokenOrPin;
+        values.destinationCardOwner = destinationAccountOwner;
+        if (tokenOrPin == kTokenConfirmation)
+            values.tokenArray = service.tokenArray();
+        screen->setConfirmation(std::move(values));
+    }
+    navigation->pushViewController(confirmation, true);
+}

@@ -1,0 +1,94 @@
+#include "transfers/BKTransferToAccountViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/View.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "transfers/BKTransferToMyAccountService.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKSettlementText.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKTransferToAccountViewController;
+
+// The password and the settlement are capped while typing; the checks limit the amount and the
+// destination.
+constexpr std::array<BKFormRow, 4> kFieldRows = {{
+    {Screen::kFieldSection, Screen::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag,
+     true, true, Screen::kPasswordLength, '\0'},
+    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3",
+     Screen::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {Screen::kFieldSection, Screen::kDestinationTag, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "",
+     Screen::kDestinationTag, true, false, 0, '\0'},
+    {Screen::kFieldSection, Screen::kSettlementTag, "APPLICATION_UI_SETTLEMENTID_OR_DESC",
+     "APPLICATION_UI_OPTIONAL", Screen::kSettlementTag, false, false, Screen::kSettlementMaximumLength, '\0'},
+}};
+
+std::string passwordCheckFailures(std::string_view password) {
+    if (password.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    if (platform::utf16Length(password) != Screen::kPasswordLength)
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    return {};
+}
+
+} // namespace
+
+BKTransferToAccountViewController::BKTransferToAccountViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
+
+std::optional<BKSavedEntryKind> BKTransferToAccountViewController::savedEntriesOfField(int tag) const {
+    if (tag != kDestinationTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeAccount,
+                            BKSearchTableViewController::kShowRegisteredAccounts};
+}
+
+std::string BKTransferToAccountViewController::settlementId() const {
+    return BKSettlementToSend(form().value(kSettlementTag));
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKTransferToAccountViewController::failedChecks() const {
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += passwordCheckFailures(accountpassword());
+    failures += BKAmountCheckFailures(amount());
+    failures += BKDestinationAccountCheckFailures(destinationaccount());
+    if (selectedAccount())
+        failures +=
+            BKSourceAndDestinationCheckFailures(selectedAccount()->accountnumber(), destinationaccount());
+    failures += BKSettlementCheckFailure(form().value(kSettlementTag));
+    return failures;
+}
+
+bool BKTransferToAccountViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKTransferToAccountViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    transferToMyAccountService_ = BKTransferToMyAccountService::create();
+    auto& command = *transferToMyAccountService_;
+    command.setAccountNumber(selectedAccount()->accountcode());
+    command.setAccountPassword(accountpassword());
+    command.setAmount(amount());
+    command.setDestinationAccountNumber(destinationaccount());
+    command.setSettlementID(settlementId());
+    // The settlement text is left out of the screening, which would refuse the Persian letters a
+    // description may hold; the checks have made sure it fits a request field.
+    sendCommand(command, {accountpassword(), amount(), destinationaccount()});
+}
+
+void BKTransferToAccountViewController::transferToMyAccountServiceSeccessWithString(
+    BKTransferToMyAccountService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
