@@ -1,7 +1,9 @@
 #include "transfers/BKTransfersServices.h"
 
 #include "core/BKServiceRegistry.h"
+#include "transfers/BKGetTransferLimitService.h"
 #include "transfers/BKPayaTransferStepOneBankService.h"
+#include "transfers/BKSetTransferCeilingService.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
@@ -22,4 +24,6 @@ void BKRegisterTransfersServices() {
     registry.registerService<BKTransferCardtoCardStepTwoService>();
     registry.registerService<BKPayaTransferStepOneBankService>();
     registry.registerService<BKTransferPayaStepTwoService>();
+    registry.registerService<BKGetTransferLimitService>();
+    registry.registerService<BKSetTransferCeilingService>();
 }

@@ -36,7 +36,9 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
+#include "transfers/BKGetTransferLimitServiceDelegate.h"
 #include "transfers/BKPayaTransferStepOneBankServiceDelegate.h"
+#include "transfers/BKSetTransferCeilingServiceDelegate.h"
 #include "transfers/BKTransferCardtoCardStepOneServiceDelegate.h"
 #include "transfers/BKTransferCardtoCardStepTwoServiceDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
@@ -67,6 +69,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate,
     BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate,
     BKTransferCardtoCardStepOneServiceDelegate, BKTransferCardtoCardStepTwoServiceDelegate,
-    BKPayaTransferStepOneBankServiceDelegate, BKTransferPayaStepTwoServiceDelegate>;
+    BKPayaTransferStepOneBankServiceDelegate, BKTransferPayaStepTwoServiceDelegate,
+    BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate>;
 
 } // namespace fuzz_support

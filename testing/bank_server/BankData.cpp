@@ -122,6 +122,13 @@ const OtherBankIban* BankData::findOtherBankIban(std::string_view digits) const 
     return it == otherBankIbans.end() ? nullptr : &*it;
 }
 
+TransferLimit* BankData::transferLimitOf(std::string_view accountNumber) {
+    const auto it =
+        std::find_if(transferLimits.begin(), transferLimits.end(),
+                     [&](const TransferLimit& limit) { return limit.accountNumber == accountNumber; });
+    return it == transferLimits.end() ? nullptr : &*it;
+}
+
 std::vector<const StatementMovement*> BankData::movementsOf(std::string_view accountNumber) const {
     std::vector<const StatementMovement*> result;
     for (const StatementMovement& movement : movements) {

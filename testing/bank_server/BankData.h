@@ -24,6 +24,7 @@ struct BankData {
     std::vector<TransferConfirmation> transferConfirmations;
     std::vector<OtherBankCard> otherBankCards;
     std::vector<OtherBankIban> otherBankIbans;
+    std::vector<TransferLimit> transferLimits;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -79,6 +80,9 @@ struct BankData {
 
     // The other bank's account with these 24 IBAN digits, or null.
     const OtherBankIban* findOtherBankIban(std::string_view digits) const;
+
+    // The transfer limits of this account, or null.
+    TransferLimit* transferLimitOf(std::string_view accountNumber);
 
     // The movements of one account's statement, in data-set order.
     std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,6 +108,15 @@ struct OtherBankIban {
     // The 24 digits after "IR".
     std::string digits;
     std::string ownerName;
+};
+
+// The transfer limits of one account ("gtl"), in rials, for the three kinds of transfer "mtn" numbers 1
+// (within the bank), 2 (by IBAN to another bank) and 3 (confirmed by a token): each kind's maximum and the
+// part of it still available.
+struct TransferLimit {
+    std::string accountNumber;
+    std::array<std::int64_t, 3> maximum = {};
+    std::array<std::int64_t, 3> available = {};
 };
 
 // The number that the card-to-card inquiry ("ct3") gives a source card in its reply: the execution

@@ -171,7 +171,38 @@ TEST_F(OwnAndCardTransferHandlersTest, IbanTransfersAreAskedConfirmedAndBooked) 
               std::string::npos);
 }
 
-TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) {
+// The limits list the customer's accounts that have them, maximums first; a new ceiling keeps what was
+// used of the old one.
+TEST_F(OwnAndCardTransferHandlersTest, LimitsArePerAccountAndCeilingsKeepWhatWasUsed) {
+    const auto limits = [](const std::vector<std::string>& values) {
+        std::string fields;
+        for (const auto& value : values)
+            fields += m(value) + "|";
+        return fields;
+    };
+    const std::string savings =
+        limits({kSaraSavings, "10000000", "5000000", "0", "10000000", "5000000", "0"});
+    run({
+        {kSara + "gtl",
+         "gtl0|" +
+             limits({kSaraRial, "50000000", "30000000", "100000000", "45000000", "30000000", "82500000"}) +
+             savings},
+        {kReza + "gtl", "gtl1gtl.none"},
+        {kSara + "mtn 7391 j1 20000000 3", "mtn0mtn.done"},
+        {kSara + "mtn 7391 j1 40000000 1", "mtn0mtn.done"},
+        {kSara + "gtl",
+         "gtl0|" +
+             limits({kSaraRial, "40000000", "30000000", "20000000", "35000000", "30000000", "2500000"}) +
+             savings},
+        {kSara + "mtn 7391 j1 1000 4", "mtn1mtn.badtype"},
+        {kSara + "mtn 7391 j1 0 2", "mtn1tn.amount.bad"},
+        {kSara + "mtn 7390 j1 1000 2", "mtn1acc.wrongpassword"},
+        {kSara + "mtn 5173 j3 1000 2", "mtn1gtl.none"},
+        {kSara + "gtl 1", "rcvmsgincorrect"},
+    });
+}
+
+TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsCvv2sAndLimits) {
     const std::string base = "version 5.96 # v\n"
                              "customer 989121110001 Q7m2Kd83 582914 Sara Ahmadi # c\n"
                              "account 0100123456000 989121110001 7391 10 # a\n"
@@ -185,6 +216,9 @@ TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) 
         {"cvv2 6045551012345670 38a # a letter\n", "line 5: a cvv2 line"},
         {"cvv2 9900110000000017 382 # not the bank's card\n", "unknown card"},
         {"cvv2 6045551012345670 382 # a\ncvv2 6045551012345670 383 # b\n", "a CVV2 already"},
+        {"limit 0100123456000 10 10 10 11 10 10 # more left than the maximum\n", "line 5: a limit line"},
+        {"limit 0100123456000 10 10 10 10 10 # a field short\n", "line 5: a limit line"},
+        {"limit 0100123459005 10 10 10 1 1 1 # nobody's\n", "unknown account"},
     };
     for (const auto& [lines, problem] : broken) {
         EXPECT_NE(parseBankData(base + lines).error.find(problem), std::string::npos) << lines;

@@ -145,6 +145,14 @@ BankReply handlePayaTransferInquiry(const CommandContext& context);
 // password or the token confirms it; replies with the IBAN, a six-digit trace and the amount.
 BankReply handlePayaTransferOrder(const CommandContext& context);
 
+// "gtl": the transfer limits of the customer's accounts that have them: per account its number, the
+// maximums within the bank, by IBAN and by token, and the available amounts in the same order.
+BankReply handleTransferLimits(const CommandContext& context);
+
+// "mtn PASSWORD ACCOUNTCODE AMOUNT KIND": sets the maximum of one kind of transfer (1 within the bank, 2
+// by IBAN, 3 by token) of an account that has limits.
+BankReply handleSetTransferCeiling(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

@@ -48,6 +48,8 @@ CommandTable standardCommands() {
         {"ct4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferCardToCardOrder},
         {"tn6", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePayaTransferInquiry},
         {"tn5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePayaTransferOrder},
+        {"gtl", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferLimits},
+        {"mtn", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSetTransferCeiling},
         {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},
