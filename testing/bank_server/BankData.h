@@ -13,8 +13,8 @@ namespace test_bank {
 // Everything the test bank knows: its customers, their accounts and cards, the newest client version it
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
-// customers, accounts, cards, statement movements and transfer confirmations come from the data set; the rest
-// starts empty and lives in memory.
+// customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs and
+// the transfer limits come from the data set; the rest starts empty and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
@@ -23,6 +23,8 @@ struct BankData {
     std::vector<StatementMovement> movements;
     std::vector<TransferConfirmation> transferConfirmations;
     std::vector<OtherBankCard> otherBankCards;
+    std::vector<OtherBankIban> otherBankIbans;
+    std::vector<TransferLimit> transferLimits;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -75,6 +77,12 @@ struct BankData {
 
     // The card of another bank with this number, or null.
     const OtherBankCard* findOtherBankCard(std::string_view number) const;
+
+    // The other bank's account with these 24 IBAN digits, or null.
+    const OtherBankIban* findOtherBankIban(std::string_view digits) const;
+
+    // The transfer limits of this account, or null.
+    TransferLimit* transferLimitOf(std::string_view accountNumber);
 
     // The movements of one account's statement, in data-set order.
     std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;

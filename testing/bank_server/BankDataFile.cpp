@@ -88,6 +88,7 @@ struct LaterReferences {
     std::vector<std::pair<std::string, std::string>> customerNumbers; // mobile, number
     std::vector<std::pair<std::string, std::int64_t>> holds;          // account, amount
     std::vector<std::pair<std::string, std::string>> cvv2s;           // card, CVV2
+    std::vector<TransferLimit> limits;
     bool sawClock = false;
 };
 
@@ -216,6 +217,36 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         data.otherBankCards.push_back({fields[1], std::string(record.substr(nameStart))});
         return {};
     }
+    if (kind == "iban") {
+        if (fields.size() < 3 || !isValidIbanDigits(fields[1])) {
+            return "an iban line is \"iban DIGITS OWNER NAME\" with the 24 digits after IR and valid check "
+                   "digits";
+        }
+        if (data.findOtherBankIban(fields[1]) != nullptr) {
+            return "iban " + fields[1] + " is listed twice";
+        }
+        const auto nameStart = static_cast<std::size_t>(words[2].data() - record.data());
+        data.otherBankIbans.push_back({fields[1], std::string(record.substr(nameStart))});
+        return {};
+    }
+    if (kind == "limit") {
+        TransferLimit limit{fields.size() > 1 ? fields[1] : std::string(), {}, {}};
+        for (std::size_t kindIndex = 0; kindIndex < 3 && fields.size() == 8; ++kindIndex) {
+            const auto maximum = parseBalance(fields[2 + kindIndex]);
+            const auto available = parseBalance(fields[5 + kindIndex]);
+            if (!maximum || !available || *available < 0 || *available > *maximum) {
+                break;
+            }
+            limit.maximum[kindIndex] = *maximum;
+            limit.available[kindIndex] = *available;
+            if (kindIndex == 2) {
+                later.limits.push_back(limit);
+                return {};
+            }
+        }
+        return "a limit line is \"limit ACCOUNT MAX_TRN MAX_PAYA MAX_TOKEN AVAILABLE_TRN AVAILABLE_PAYA "
+               "AVAILABLE_TOKEN\", each available amount from 0 to its maximum";
+    }
     if (kind == "cvv2") {
         if (fields.size() != 3 || fields[2].size() < 3 || fields[2].size() > 4 || !isDigits(fields[2])) {
             return "a cvv2 line is \"cvv2 CARD CVV2\" with three or four digits";
@@ -335,6 +366,13 @@ std::string checkReferences(BankData& data, const LaterReferences& later) {
             return "a hold names unknown account " + number + " or one held already";
         }
         account->held = amount;
+    }
+    for (const TransferLimit& limit : later.limits) {
+        if (data.findAccount(limit.accountNumber) == nullptr ||
+            data.transferLimitOf(limit.accountNumber) != nullptr) {
+            return "a limit names unknown account " + limit.accountNumber + " or one limited already";
+        }
+        data.transferLimits.push_back(limit);
     }
     for (const auto& [number, cvv2] : later.cvv2s) {
         Card* card = data.findCard(number);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,6 +100,23 @@ struct OtherBankCard {
     std::string ownerName;
 
     bool isCreditCard() const { return number.size() > 6 && (number[6] == '2' || number[6] == '3'); }
+};
+
+// An account of another bank named by its IBAN, which the IBAN transfers ("tn6", "tn5") reach: the bank
+// knows its owner's name. Digits 2 to 4 are the bank's code.
+struct OtherBankIban {
+    // The 24 digits after "IR".
+    std::string digits;
+    std::string ownerName;
+};
+
+// The transfer limits of one account ("gtl"), in rials, for the three kinds of transfer "mtn" numbers 1
+// (within the bank), 2 (by IBAN to another bank) and 3 (confirmed by a token): each kind's maximum and the
+// part of it still available.
+struct TransferLimit {
+    std::string accountNumber;
+    std::array<std::int64_t, 3> maximum = {};
+    std::array<std::int64_t, 3> available = {};
 };
 
 // The number that the card-to-card inquiry ("ct3") gives a source card in its reply: the execution

@@ -140,7 +140,69 @@ TEST_F(OwnAndCardTransferHandlersTest, CardToCardOrdersNameTheSourceByTheInquiry
     EXPECT_EQ(data.findAccount(kRezaRial)->balance, 0);
 }
 
-TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) {
+// The IBAN inquiry names the owner, echoes the payment identifier and, as "tn1", the confirmation; the order
+// confirms as "tn2", debits the source and answers a six-digit trace. A booked transfer makes the same
+// inquiry a repeat.
+TEST_F(OwnAndCardTransferHandlersTest, IbanTransfersAreAskedConfirmedAndBooked) {
+    const std::string nava = "070900000000001234567890";
+    const std::string packedNava = *packDigitPairs(nava);
+    run({
+        {kSara + "tn6 j1 " + nava + " 0500 PAY-7",
+         "tn60tn6.a|j1|" + m(kSaraRial) + "|" + packedNava + "|" + m("500") + "|Nava Tehrani|PAY-7|2|0|"},
+        {kReza + "tn6 j1 520990000000009876543210 10 -", "tn60tn6.a|j1|" + m(kRezaRial) + "|" +
+                                                             *packDigitPairs("520990000000009876543210") +
+                                                             "|" + m("10") + "|Parsa Nouri|-|"},
+        {kSara + "tn6 j1 070900000000001234567891 500 -", "tn61tn6.dest.badnumber"},
+        {kSara + "tn6 j1 0709000000000012345678 500 -", "tn61tn6.dest.badnumber"},
+        {kSara + "tn6 j1 200900000000005555555555 500 -", "tn61tn6.dest.unknown"},
+        {kSara + "tn6 j3 " + nava + " 500 -", "tn61tn.currency.mismatch"},
+        {kSara + "tn6 j1 " + nava + " 0 -", "tn61tn.amount.bad"},
+        {kSara + "tn6 j1 " + nava + " 500", "rcvmsgincorrect"},
+        {kSara + "tn5 j1 " + nava + " 500 - 7391 05", "tn51tn.token.type"},
+        {kSara + "tn5 j1 " + nava + " 500 - 482917", "tn51tn.token.wrong"},
+        {kSara + "tn5 k2 " + nava + " 500 - 2846", "tn51tn.balance.insufficient"},
+        {kSara + "tn5 j1 " + nava + " 500 PAY-7 482916", "tn50|" + m(nava + "007001" + "500") + "|"},
+        {kSara + "tn6 j1 " + nava + " 500 PAY-8", "tn60tn6.a|j1|" + m(kSaraRial) + "|" + packedNava + "|" +
+                                                      m("500") + "|Nava Tehrani|PAY-8|2|1" + m("7001") + "|"},
+    });
+    EXPECT_EQ(data.findAccount(kSaraRial)->balance, 124999500);
+    EXPECT_NE(parseBankData("version 5.96 # v\niban 070900000000001234567891 Nava # wrong check digits\n")
+                  .error.find("line 2: an iban line"),
+              std::string::npos);
+}
+
+// The limits list the customer's accounts that have them, maximums first; a new ceiling keeps what was
+// used of the old one.
+TEST_F(OwnAndCardTransferHandlersTest, LimitsArePerAccountAndCeilingsKeepWhatWasUsed) {
+    const auto limits = [](const std::vector<std::string>& values) {
+        std::string fields;
+        for (const auto& value : values)
+            fields += m(value) + "|";
+        return fields;
+    };
+    const std::string savings =
+        limits({kSaraSavings, "10000000", "5000000", "0", "10000000", "5000000", "0"});
+    run({
+        {kSara + "gtl",
+         "gtl0|" +
+             limits({kSaraRial, "50000000", "30000000", "100000000", "45000000", "30000000", "82500000"}) +
+             savings},
+        {kReza + "gtl", "gtl1gtl.none"},
+        {kSara + "mtn 7391 j1 20000000 3", "mtn0mtn.done"},
+        {kSara + "mtn 7391 j1 40000000 1", "mtn0mtn.done"},
+        {kSara + "gtl",
+         "gtl0|" +
+             limits({kSaraRial, "40000000", "30000000", "20000000", "35000000", "30000000", "2500000"}) +
+             savings},
+        {kSara + "mtn 7391 j1 1000 4", "mtn1mtn.badtype"},
+        {kSara + "mtn 7391 j1 0 2", "mtn1tn.amount.bad"},
+        {kSara + "mtn 7390 j1 1000 2", "mtn1acc.wrongpassword"},
+        {kSara + "mtn 5173 j3 1000 2", "mtn1gtl.none"},
+        {kSara + "gtl 1", "rcvmsgincorrect"},
+    });
+}
+
+TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsCvv2sAndLimits) {
     const std::string base = "version 5.96 # v\n"
                              "customer 989121110001 Q7m2Kd83 582914 Sara Ahmadi # c\n"
                              "account 0100123456000 989121110001 7391 10 # a\n"
@@ -154,6 +216,9 @@ TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) 
         {"cvv2 6045551012345670 38a # a letter\n", "line 5: a cvv2 line"},
         {"cvv2 9900110000000017 382 # not the bank's card\n", "unknown card"},
         {"cvv2 6045551012345670 382 # a\ncvv2 6045551012345670 383 # b\n", "a CVV2 already"},
+        {"limit 0100123456000 10 10 10 11 10 10 # more left than the maximum\n", "line 5: a limit line"},
+        {"limit 0100123456000 10 10 10 10 10 # a field short\n", "line 5: a limit line"},
+        {"limit 0100123459005 10 10 10 1 1 1 # nobody's\n", "unknown account"},
     };
     for (const auto& [lines, problem] : broken) {
         EXPECT_NE(parseBankData(base + lines).error.find(problem), std::string::npos) << lines;

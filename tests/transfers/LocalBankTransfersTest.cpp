@@ -3,10 +3,7 @@
 // in both tables.
 #include "platform/foundation/StringsFile.h"
 #include "testing/ShippedStrings.h"
-#include "testing/bank_server/BankDataFile.h"
-#include "testing/bank_server/BankProtocol.h"
-#include "testing/bank_server/TestBank.h"
-#include "tests/core/ServiceTestSupport.h"
+#include "tests/transfers/LocalBankTestSupport.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 
@@ -20,8 +17,6 @@
 
 namespace {
 
-using testing_support::ScriptedReply;
-
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraDollar = "0100123458012";
 const std::string kRezaRial = "0100987654002";
@@ -30,33 +25,8 @@ const std::string kRezaDollar = "0100987656014";
 using TransferScreen = testing_support::RecordingDelegateOf<BKTransferToAnotherAccountStepOneServiceDelegate,
                                                             BKTransferToAnotherAccountStepTwoServiceDelegate>;
 
-class LocalBankTransfersTest : public ServiceTest {
+class LocalBankTransfersTest : public LocalBankTest<TransferScreen> {
 protected:
-    void SetUp() override {
-        ServiceTest::SetUp();
-        platform::Bundle::setMainResourcesPath(ROVANTA_RESOURCES_DIR);
-        utility().setLanguage(1);
-        utility().setMobileNumber("989121110001");
-        utility().setCode("Q7m2Kd83");
-        auto load = test_bank::loadBankDataFile(test_bank::TestBank::defaultDataFile());
-        ASSERT_TRUE(load.ok()) << load.error;
-        data = load.data;
-    }
-
-    // Makes the command twice: the first builds the request that the bank's own handler answers, the
-    // second is sent with the screen as its delegate. The second, and what the screen heard.
-    template <class Make> auto exchange(Make make) {
-        const auto twin = make();
-        twin->requestMessage();
-        const auto reply = test_bank::answerRequest(commands, data, twin->requestBody());
-        auto command = make();
-        command->setDelegate(screen);
-        network->expect(twin->requestBody(), ScriptedReply::status(reply.status, reply.body));
-        EXPECT_EQ(command->sendData(), BKSendResult::Sent);
-        env.runLoop().runUntilIdle();
-        return std::make_pair(command, screen->takeLast());
-    }
-
     static std::shared_ptr<BKTransferToAnotherAccountStepOneService>
     inquiry(const std::string& code, const std::string& destination, const std::string& amount) {
         auto command = BKTransferToAnotherAccountStepOneService::create();
@@ -80,12 +50,6 @@ protected:
         command->setDestAccountOwner("Reza Karimi");
         return command;
     }
-
-    std::int64_t balanceOf(const std::string& number) const { return data.findAccount(number)->balance; }
-
-    const test_bank::CommandTable commands = test_bank::standardCommands();
-    test_bank::BankData data;
-    std::shared_ptr<TransferScreen> screen = std::make_shared<TransferScreen>();
 };
 
 const std::string kInquired =
