@@ -106,7 +106,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, ACardToCardTransferCarriesTheInquirysS
             command->setAmount("1000");
             command->setPin2("84625");
             command->setCvv2("382");
-            command->setDate("1406");
+            command->setDate("0506");
             command->setCardOwnerName("Nava Tehrani");
             return command;
         };
