@@ -4,6 +4,7 @@
 #include "accounts/BKBillReceiptTableViewController.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 
 void BKAccountBillsViewController::sendAccountRequest(const std::string& accountCode,
@@ -25,16 +26,11 @@ void BKAccountBillsViewController::
         BKAccountBillsService&, const std::vector<std::string>& amounts,
         const std::vector<std::string>& times, const std::vector<std::string>& descreptions,
         const std::string& titleDescreption) {
-    auto storyboard = BKStoryboardOf(*this);
-    auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier("billReceiptTableViewController")
-                   : nullptr);
-    auto navigation = navigationController();
-    if (!receipt || !navigation)
-        return;
-    receipt->setDescreptions(descreptions);
-    receipt->setAmounts(amounts);
-    receipt->setTimes(times);
-    receipt->setTitleDesc(titleDescreption);
-    navigation->pushViewController(receipt, true);
+    BKPushStoryboardScreen<BKBillReceiptTableViewController>(*this, "billReceiptTableViewController",
+                                                             [&](BKBillReceiptTableViewController& receipt) {
+                                                                 receipt.setDescreptions(descreptions);
+                                                                 receipt.setAmounts(amounts);
+                                                                 receipt.setTimes(times);
+                                                                 receipt.setTitleDesc(titleDescreption);
+                                                             });
 }

@@ -14,6 +14,7 @@
 #include "platform/view/TextField.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -120,21 +121,15 @@ void BKATMTicketViewController::
         BKTicketATMService&, const std::string& sourceCard, const std::string& withdrawCode,
         const std::string& amount, const std::string& expiry, const std::string& transactionDate,
         const std::string& smsContent) {
-    auto storyboard = BKStoryboardOf(*this);
-    auto navigation = navigationController();
-    auto made = storyboard ? storyboard->instantiateViewControllerWithIdentifier(
-                                 std::string(BKATMTicketReceiptViewController::kIdentifier))
-                           : nullptr;
-    auto receipt = std::dynamic_pointer_cast<BKATMTicketReceiptViewController>(made);
-    if (!receipt || !navigation)
-        return;
-    receipt->setSourceCard(sourceCard);
-    receipt->setWithdrawCode(withdrawCode);
-    receipt->setAmount(amount);
-    receipt->setExpireTime(expiry);
-    receipt->setTransactionDate(transactionDate);
-    receipt->setSmsContent(smsContent);
-    navigation->pushViewController(receipt, true);
+    BKPushStoryboardScreen<BKATMTicketReceiptViewController>(
+        *this, BKATMTicketReceiptViewController::kIdentifier, [&](BKATMTicketReceiptViewController& receipt) {
+            receipt.setSourceCard(sourceCard);
+            receipt.setWithdrawCode(withdrawCode);
+            receipt.setAmount(amount);
+            receipt.setExpireTime(expiry);
+            receipt.setTransactionDate(transactionDate);
+            receipt.setSmsContent(smsContent);
+        });
 }
 
 // --- Fields ------------------------------------------------------------------------------------------

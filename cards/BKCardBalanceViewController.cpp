@@ -14,6 +14,7 @@
 #include "platform/view/TableView.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKStatementReceiptScreen.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -201,20 +202,13 @@ void BKCardBalanceViewController::
     cardBillsReceiptServiceSuccessWithAmountsWithTimesWithDescreptionsWithTitleDescreption(
         BKCardBillsService&, const std::vector<std::string>& amounts, const std::vector<std::string>& times,
         const std::vector<std::string>& descreptions, const std::string& titleDescreption) {
-    auto storyboard = BKStoryboardOf(*this);
-    auto made =
-        storyboard
-            ? storyboard->instantiateViewControllerWithIdentifier(BKStatementReceiptScreen::kIdentifier)
-            : nullptr;
-    auto receipt = std::dynamic_pointer_cast<BKStatementReceiptScreen>(made);
-    auto navigation = navigationController();
-    if (!receipt || !navigation)
-        return;
-    receipt->setDescreptions(descreptions);
-    receipt->setAmounts(amounts);
-    receipt->setTimes(times);
-    receipt->setTitleDesc(titleDescreption);
-    navigation->pushViewController(made, true);
+    BKPushStoryboardScreen<BKStatementReceiptScreen>(*this, BKStatementReceiptScreen::kIdentifier,
+                                                     [&](BKStatementReceiptScreen& receipt) {
+                                                         receipt.setDescreptions(descreptions);
+                                                         receipt.setAmounts(amounts);
+                                                         receipt.setTimes(times);
+                                                         receipt.setTitleDesc(titleDescreption);
+                                                     });
 }
 
 void BKCardBalanceViewController::cardMissingServiceSeccessWithString(BKCardMissingService&,

@@ -8,6 +8,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/View.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -62,16 +63,9 @@ void BKCardMissingWithAccountStepOneViewController::sendData() {
 
 void BKCardMissingWithAccountStepOneViewController::cardMissingAccountStep1ServiceWithCards(
     BKCardMissingAccountStep1Service&, const std::vector<std::string>& cards) {
-    auto storyboard = BKStoryboardOf(*this);
-    auto navigation = navigationController();
-    auto made = storyboard ? storyboard->instantiateViewControllerWithIdentifier(
-                                 std::string(BKCardMissingWithAccountStepTwoViewController::kIdentifier))
-                           : nullptr;
-    auto stepTwo = std::dynamic_pointer_cast<BKCardMissingWithAccountStepTwoViewController>(made);
-    if (!navigation || !stepTwo)
-        return;
-    stepTwo->setAllCards(cards);
-    navigation->pushViewController(stepTwo, true);
+    BKPushStoryboardScreen<BKCardMissingWithAccountStepTwoViewController>(
+        *this, BKCardMissingWithAccountStepTwoViewController::kIdentifier,
+        [&](BKCardMissingWithAccountStepTwoViewController& stepTwo) { stepTwo.setAllCards(cards); });
 }
 
 void BKCardMissingWithAccountStepOneViewController::cardMissingAccountStep1ServiceWithString(

@@ -18,6 +18,7 @@
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKStepCaptionHeader.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -178,21 +179,16 @@ void BKTransferAccountToCardStepTwoViewController::
         const std::string& ownerName, const std::string& amount, const std::string& time,
         const std::string& traceNo, const std::string& smsContent) {
     smsContent_ = smsContent;
-    auto storyboard = BKStoryboardOf(*this);
-    auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier("transferReceiptTableViewController")
-                   : nullptr);
-    auto navigation = navigationController();
-    if (!receipt || !navigation)
-        return;
-    receipt->setSource(source);
-    receipt->setDestination(destination);
-    receipt->setOwnerName(ownerName);
-    receipt->setAmount(amount);
-    receipt->setTime(time);
-    receipt->setTraceNo(traceNo);
-    receipt->setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
-    receipt->setDestTransferType(BKTransferReceiptTableViewController::kCard);
-    receipt->setSmsContent(smsContent);
-    navigation->pushViewController(receipt, true);
+    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
+        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
+            receipt.setSource(source);
+            receipt.setDestination(destination);
+            receipt.setOwnerName(ownerName);
+            receipt.setAmount(amount);
+            receipt.setTime(time);
+            receipt.setTraceNo(traceNo);
+            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
+            receipt.setDestTransferType(BKTransferReceiptTableViewController::kCard);
+            receipt.setSmsContent(smsContent);
+        });
 }

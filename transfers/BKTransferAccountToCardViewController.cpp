@@ -9,6 +9,7 @@
 #include "transfers/BKTransferFormChecks.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -80,25 +81,20 @@ void BKTransferAccountToCardViewController::
         const std::string& accountNo, const std::string& pan, const std::string& amount,
         const std::string& destinationAccountOwner, const std::string& tokenOrPin, bool, const std::string&) {
     const auto& account = selectedAccount();
-    auto storyboard = BKStoryboardOf(*this);
-    auto navigation = navigationController();
-    auto confirmation =
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(kConfirmationIdentifier))
-                   : nullptr;
-    if (!account || !navigation || !confirmation)
+    if (!account)
         return;
-    if (auto screen = std::dynamic_pointer_cast<BKAccountToCardConfirmationScreen>(confirmation)) {
-        BKAccountToCardConfirmation values;
-        values.accountNumber = account->accountnumber();
-        values.accountCode = account->accountcode();
-        values.destinationAccountNumber = accountNo;
-        values.destinationCardNumber = pan;
-        values.amount = amount;
-        values.tokenOrPin = tokenOrPin;
-        values.destinationCardOwner = destinationAccountOwner;
-        if (tokenOrPin == kTokenConfirmation)
-            values.tokenArray = service.tokenArray();
-        screen->setConfirmation(std::move(values));
-    }
-    navigation->pushViewController(confirmation, true);
+    BKPushStoryboardScreen<BKAccountToCardConfirmationScreen>(
+        *this, kConfirmationIdentifier, [&](BKAccountToCardConfirmationScreen& screen) {
+            BKAccountToCardConfirmation values;
+            values.accountNumber = account->accountnumber();
+            values.accountCode = account->accountcode();
+            values.destinationAccountNumber = accountNo;
+            values.destinationCardNumber = pan;
+            values.amount = amount;
+            values.tokenOrPin = tokenOrPin;
+            values.destinationCardOwner = destinationAccountOwner;
+            if (tokenOrPin == kTokenConfirmation)
+                values.tokenArray = service.tokenArray();
+            screen.setConfirmation(std::move(values));
+        });
 }

@@ -21,6 +21,7 @@
 #include "ui/BKFormTable.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 #include "ui/VXCalendar.h"
@@ -317,25 +318,20 @@ void BKTransferCardToCardStepTwoViewController::
         const std::string& ownerName, const std::string& amount, const std::string& time,
         const std::string& traceNo, const std::string& smsContent) {
     smsContent_ = smsContent;
-    auto storyboard = BKStoryboardOf(*this);
-    auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier("transferReceiptTableViewController")
-                   : nullptr);
     // The card as the customer typed it is the one she knows: it is saved and put on the receipt, not
     // the number the bank gave it for this transfer.
     BKUtility::sharedUtility().saveUsedNumberWithType(values_.srcCard,
                                                       BKSearchTableViewController::kTypeCard);
-    auto navigation = navigationController();
-    if (!receipt || !navigation)
-        return;
-    receipt->setSource(values_.srcCard);
-    receipt->setDestination(destination);
-    receipt->setOwnerName(ownerName);
-    receipt->setAmount(amount);
-    receipt->setTime(time);
-    receipt->setTraceNo(traceNo);
-    receipt->setSrcTransferType(BKTransferReceiptTableViewController::kCard);
-    receipt->setDestTransferType(BKTransferReceiptTableViewController::kCard);
-    receipt->setSmsContent(smsContent);
-    navigation->pushViewController(receipt, true);
+    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
+        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
+            receipt.setSource(values_.srcCard);
+            receipt.setDestination(destination);
+            receipt.setOwnerName(ownerName);
+            receipt.setAmount(amount);
+            receipt.setTime(time);
+            receipt.setTraceNo(traceNo);
+            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kCard);
+            receipt.setDestTransferType(BKTransferReceiptTableViewController::kCard);
+            receipt.setSmsContent(smsContent);
+        });
 }

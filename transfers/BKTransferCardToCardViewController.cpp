@@ -11,6 +11,7 @@
 #include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -113,22 +114,14 @@ void BKTransferCardToCardViewController::
     transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwnerAndAllowDuplicateAndTrace(
         BKTransferCardtoCardStepOneService&, const std::string& srcCard, const std::string& destCard,
         const std::string& amount, const std::string& destinationAccountOwner, bool, const std::string&) {
-    auto storyboard = BKStoryboardOf(*this);
-    auto navigation = navigationController();
-    auto confirmation =
-        storyboard
-            ? storyboard->instantiateViewControllerWithIdentifier(BKCardToCardConfirmationScreen::kIdentifier)
-            : nullptr;
-    if (!navigation || !confirmation)
-        return;
-    if (auto screen = std::dynamic_pointer_cast<BKCardToCardConfirmationScreen>(confirmation)) {
-        BKCardToCardConfirmation values;
-        values.srcCard = srcCardNumber();
-        values.srcCardToken = srcCard;
-        values.destCard = destCard;
-        values.amount = amount;
-        values.DestinationCardOwner = destinationAccountOwner;
-        screen->setConfirmation(std::move(values));
-    }
-    navigation->pushViewController(confirmation, true);
+    BKPushStoryboardScreen<BKCardToCardConfirmationScreen>(
+        *this, BKCardToCardConfirmationScreen::kIdentifier, [&](BKCardToCardConfirmationScreen& screen) {
+            BKCardToCardConfirmation values;
+            values.srcCard = srcCardNumber();
+            values.srcCardToken = srcCard;
+            values.destCard = destCard;
+            values.amount = amount;
+            values.DestinationCardOwner = destinationAccountOwner;
+            screen.setConfirmation(std::move(values));
+        });
 }

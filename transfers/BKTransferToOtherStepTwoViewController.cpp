@@ -10,6 +10,7 @@
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "ui/BKConfirmationHeaders.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 #include "ui/BKTransferLabelRows.h"
@@ -141,21 +142,16 @@ void BKTransferToOtherStepTwoViewController::
         BKTransferToAnotherAccountStepTwoService&, const std::string& source, const std::string& destination,
         const std::string&, const std::string& amount, const std::string& time, const std::string& traceNo,
         const std::string& smsContent) {
-    auto storyboard = BKStoryboardOf(*this);
-    auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier("transferReceiptTableViewController")
-                   : nullptr);
-    auto navigation = navigationController();
-    if (!receipt || !navigation)
-        return;
-    receipt->setSource(source);
-    receipt->setDestination(destination);
-    receipt->setOwnerName(values_.destAccountOwner);
-    receipt->setAmount(amount);
-    receipt->setTime(time);
-    receipt->setTraceNo(traceNo);
-    receipt->setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
-    receipt->setDestTransferType(BKTransferReceiptTableViewController::kAccount);
-    receipt->setSmsContent(smsContent);
-    navigation->pushViewController(receipt, true);
+    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
+        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
+            receipt.setSource(source);
+            receipt.setDestination(destination);
+            receipt.setOwnerName(values_.destAccountOwner);
+            receipt.setAmount(amount);
+            receipt.setTime(time);
+            receipt.setTraceNo(traceNo);
+            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
+            receipt.setDestTransferType(BKTransferReceiptTableViewController::kAccount);
+            receipt.setSmsContent(smsContent);
+        });
 }

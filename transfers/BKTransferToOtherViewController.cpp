@@ -9,6 +9,7 @@
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 #include "transfers/BKTransferToOtherConfirmation.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -86,24 +87,19 @@ void BKTransferToOtherViewController::
         const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin, bool, const std::string&) {
     const auto& account = selectedAccount();
-    auto storyboard = BKStoryboardOf(*this);
-    auto navigation = navigationController();
-    auto confirmation =
-        storyboard ? storyboard->instantiateViewControllerWithIdentifier(std::string(kConfirmationIdentifier))
-                   : nullptr;
-    if (!account || !navigation || !confirmation)
+    if (!account)
         return;
-    if (auto screen = std::dynamic_pointer_cast<BKTransferToOtherConfirmationScreen>(confirmation)) {
-        BKTransferToOtherConfirmation values;
-        values.accountNumber = account->accountnumber();
-        values.accountCode = account->accountcode();
-        values.destinationAccountNumber = accountNo;
-        values.amount = amount;
-        values.tokenOrPin = tokenOrPin;
-        values.destAccountOwner = destinationAccountOwner;
-        if (tokenOrPin == kTokenConfirmation)
-            values.tokenArray = service.tokenArray();
-        screen->setConfirmation(std::move(values));
-    }
-    navigation->pushViewController(confirmation, true);
+    BKPushStoryboardScreen<BKTransferToOtherConfirmationScreen>(
+        *this, kConfirmationIdentifier, [&](BKTransferToOtherConfirmationScreen& screen) {
+            BKTransferToOtherConfirmation values;
+            values.accountNumber = account->accountnumber();
+            values.accountCode = account->accountcode();
+            values.destinationAccountNumber = accountNo;
+            values.amount = amount;
+            values.tokenOrPin = tokenOrPin;
+            values.destAccountOwner = destinationAccountOwner;
+            if (tokenOrPin == kTokenConfirmation)
+                values.tokenArray = service.tokenArray();
+            screen.setConfirmation(std::move(values));
+        });
 }
