@@ -3,6 +3,7 @@
 #include "platform/foundation/Error.h"
 
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,10 @@ inline std::string BKHeard(bool flag) {
 }
 inline std::string BKHeard(std::integral auto number) {
     return std::to_string(number);
+}
+// An absent text reads as "nil".
+inline std::string BKHeard(const std::optional<std::string>& text) {
+    return text ? *text : "nil";
 }
 // A list reads as its elements in brackets, each followed by ";".
 inline std::string BKHeard(const std::vector<std::string>& list) {

@@ -7,8 +7,9 @@ namespace {
 constexpr std::string_view kNoDuplicate = "0";
 constexpr std::string_view kTokenMode = "1";
 
-// The pieces of `text` between the ","s, empty pieces included.
-std::vector<std::string> splitAtCommas(std::string_view text) {
+} // namespace
+
+std::vector<std::string> BKSplitTokenTypes(std::string_view text) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
     for (auto comma = text.find(','); comma != std::string_view::npos; comma = text.find(',', start)) {
@@ -18,8 +19,6 @@ std::vector<std::string> splitAtCommas(std::string_view text) {
     pieces.emplace_back(text.substr(start));
     return pieces;
 }
-
-} // namespace
 
 BKDuplicateMarker BKReadDuplicateMarker(std::string_view field) {
     if (field == kNoDuplicate) {
@@ -43,7 +42,7 @@ std::optional<BKInquiryConfirmation> BKReadInquiryConfirmation(const std::vector
         if (fields.size() < 5) {
             return std::nullopt;
         }
-        confirmation.tokenArray = splitAtCommas(fields[4]);
+        confirmation.tokenArray = BKSplitTokenTypes(fields[4]);
     }
     return confirmation;
 }

@@ -18,6 +18,9 @@ struct BKDuplicateMarker {
 // marked packed number.
 BKDuplicateMarker BKReadDuplicateMarker(std::string_view field);
 
+// The token types of an inquiry reply: the pieces between the ","s, empty pieces kept.
+std::vector<std::string> BKSplitTokenTypes(std::string_view field);
+
 // How the customer is to confirm a transfer, as the inquiries to an account and to a card send it behind
 // their first two fields.
 struct BKInquiryConfirmation {

@@ -1,10 +1,12 @@
 #include "transfers/BKTransfersServices.h"
 
 #include "core/BKServiceRegistry.h"
+#include "transfers/BKPayaTransferStepOneBankService.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
+#include "transfers/BKTransferPayaStepTwoService.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "transfers/BKTransferToMyAccountService.h"
@@ -18,4 +20,6 @@ void BKRegisterTransfersServices() {
     registry.registerService<BKTransferFromAccountToCardStepTwoService>();
     registry.registerService<BKTransferCardtoCardStepOneService>();
     registry.registerService<BKTransferCardtoCardStepTwoService>();
+    registry.registerService<BKPayaTransferStepOneBankService>();
+    registry.registerService<BKTransferPayaStepTwoService>();
 }

@@ -36,10 +36,12 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
+#include "transfers/BKPayaTransferStepOneBankServiceDelegate.h"
 #include "transfers/BKTransferCardtoCardStepOneServiceDelegate.h"
 #include "transfers/BKTransferCardtoCardStepTwoServiceDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
+#include "transfers/BKTransferPayaStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToMyAccountServiceDelegate.h"
@@ -64,6 +66,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTicketATMServiceDelegate, BKCardMissingAccountStep1ServiceDelegate,
     BKCardMissingAccountStep2ServiceDelegate, BKTransferToMyAccountServiceDelegate,
     BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate,
-    BKTransferCardtoCardStepOneServiceDelegate, BKTransferCardtoCardStepTwoServiceDelegate>;
+    BKTransferCardtoCardStepOneServiceDelegate, BKTransferCardtoCardStepTwoServiceDelegate,
+    BKPayaTransferStepOneBankServiceDelegate, BKTransferPayaStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

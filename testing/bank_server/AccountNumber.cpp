@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace test_bank {
 
@@ -53,6 +54,19 @@ bool isValidCardNumber(std::string_view cardNumber) {
         sum += digit;
     }
     return sum % 10 == 0;
+}
+
+bool isValidIbanDigits(std::string_view digits) {
+    constexpr std::size_t kIbanDigits = 24;
+    if (digits.size() != kIbanDigits || !allDigits(digits)) {
+        return false;
+    }
+    int remainder = 0;
+    const std::string rearranged = std::string(digits.substr(2)) + "182700";
+    for (const char digit : rearranged) {
+        remainder = (remainder * 10 + (digit - '0')) % 97;
+    }
+    return (digits[0] - '0') * 10 + (digits[1] - '0') == 98 - remainder;
 }
 
 } // namespace test_bank

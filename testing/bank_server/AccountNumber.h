@@ -12,4 +12,8 @@ bool hasValidCheckDigit(std::string_view accountNumber);
 // True when the text is 16 decimal digits that pass the Luhn check, as every card number does.
 bool isValidCardNumber(std::string_view cardNumber);
 
+// True when the text is the 24 digits of an IBAN after "IR" whose first two are its check digits: the
+// other 22 followed by "1827" (the letters I and R) and "00", taken modulo 97, leave 98 minus them.
+bool isValidIbanDigits(std::string_view digits);
+
 } // namespace test_bank

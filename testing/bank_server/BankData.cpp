@@ -116,6 +116,12 @@ const OtherBankCard* BankData::findOtherBankCard(std::string_view number) const 
     return it == otherBankCards.end() ? nullptr : &*it;
 }
 
+const OtherBankIban* BankData::findOtherBankIban(std::string_view digits) const {
+    const auto it = std::find_if(otherBankIbans.begin(), otherBankIbans.end(),
+                                 [&](const OtherBankIban& iban) { return iban.digits == digits; });
+    return it == otherBankIbans.end() ? nullptr : &*it;
+}
+
 std::vector<const StatementMovement*> BankData::movementsOf(std::string_view accountNumber) const {
     std::vector<const StatementMovement*> result;
     for (const StatementMovement& movement : movements) {

@@ -23,6 +23,7 @@ struct BankData {
     std::vector<StatementMovement> movements;
     std::vector<TransferConfirmation> transferConfirmations;
     std::vector<OtherBankCard> otherBankCards;
+    std::vector<OtherBankIban> otherBankIbans;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -75,6 +76,9 @@ struct BankData {
 
     // The card of another bank with this number, or null.
     const OtherBankCard* findOtherBankCard(std::string_view number) const;
+
+    // The other bank's account with these 24 IBAN digits, or null.
+    const OtherBankIban* findOtherBankIban(std::string_view digits) const;
 
     // The movements of one account's statement, in data-set order.
     std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;

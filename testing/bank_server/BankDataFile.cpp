@@ -216,6 +216,18 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         data.otherBankCards.push_back({fields[1], std::string(record.substr(nameStart))});
         return {};
     }
+    if (kind == "iban") {
+        if (fields.size() < 3 || !isValidIbanDigits(fields[1])) {
+            return "an iban line is \"iban DIGITS OWNER NAME\" with the 24 digits after IR and valid check "
+                   "digits";
+        }
+        if (data.findOtherBankIban(fields[1]) != nullptr) {
+            return "iban " + fields[1] + " is listed twice";
+        }
+        const auto nameStart = static_cast<std::size_t>(words[2].data() - record.data());
+        data.otherBankIbans.push_back({fields[1], std::string(record.substr(nameStart))});
+        return {};
+    }
     if (kind == "cvv2") {
         if (fields.size() != 3 || fields[2].size() < 3 || fields[2].size() > 4 || !isDigits(fields[2])) {
             return "a cvv2 line is \"cvv2 CARD CVV2\" with three or four digits";

@@ -101,6 +101,14 @@ struct OtherBankCard {
     bool isCreditCard() const { return number.size() > 6 && (number[6] == '2' || number[6] == '3'); }
 };
 
+// An account of another bank named by its IBAN, which the IBAN transfers ("tn6", "tn5") reach: the bank
+// knows its owner's name. Digits 2 to 4 are the bank's code.
+struct OtherBankIban {
+    // The 24 digits after "IR".
+    std::string digits;
+    std::string ownerName;
+};
+
 // The number that the card-to-card inquiry ("ct3") gives a source card in its reply: the execution
 // ("ct4") names the source by it, never by the card's own number.
 struct CardToken {

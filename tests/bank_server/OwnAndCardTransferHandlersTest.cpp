@@ -140,6 +140,37 @@ TEST_F(OwnAndCardTransferHandlersTest, CardToCardOrdersNameTheSourceByTheInquiry
     EXPECT_EQ(data.findAccount(kRezaRial)->balance, 0);
 }
 
+// The IBAN inquiry names the owner, echoes the payment identifier and, as "tn1", the confirmation; the order
+// confirms as "tn2", debits the source and answers a six-digit trace. A booked transfer makes the same
+// inquiry a repeat.
+TEST_F(OwnAndCardTransferHandlersTest, IbanTransfersAreAskedConfirmedAndBooked) {
+    const std::string nava = "070900000000001234567890";
+    const std::string packedNava = *packDigitPairs(nava);
+    run({
+        {kSara + "tn6 j1 " + nava + " 0500 PAY-7",
+         "tn60tn6.a|j1|" + m(kSaraRial) + "|" + packedNava + "|" + m("500") + "|Nava Tehrani|PAY-7|2|0|"},
+        {kReza + "tn6 j1 520990000000009876543210 10 -", "tn60tn6.a|j1|" + m(kRezaRial) + "|" +
+                                                             *packDigitPairs("520990000000009876543210") +
+                                                             "|" + m("10") + "|Parsa Nouri|-|"},
+        {kSara + "tn6 j1 070900000000001234567891 500 -", "tn61tn6.dest.badnumber"},
+        {kSara + "tn6 j1 0709000000000012345678 500 -", "tn61tn6.dest.badnumber"},
+        {kSara + "tn6 j1 200900000000005555555555 500 -", "tn61tn6.dest.unknown"},
+        {kSara + "tn6 j3 " + nava + " 500 -", "tn61tn.currency.mismatch"},
+        {kSara + "tn6 j1 " + nava + " 0 -", "tn61tn.amount.bad"},
+        {kSara + "tn6 j1 " + nava + " 500", "rcvmsgincorrect"},
+        {kSara + "tn5 j1 " + nava + " 500 - 7391 05", "tn51tn.token.type"},
+        {kSara + "tn5 j1 " + nava + " 500 - 482917", "tn51tn.token.wrong"},
+        {kSara + "tn5 k2 " + nava + " 500 - 2846", "tn51tn.balance.insufficient"},
+        {kSara + "tn5 j1 " + nava + " 500 PAY-7 482916", "tn50|" + m(nava + "007001" + "500") + "|"},
+        {kSara + "tn6 j1 " + nava + " 500 PAY-8", "tn60tn6.a|j1|" + m(kSaraRial) + "|" + packedNava + "|" +
+                                                      m("500") + "|Nava Tehrani|PAY-8|2|1" + m("7001") + "|"},
+    });
+    EXPECT_EQ(data.findAccount(kSaraRial)->balance, 124999500);
+    EXPECT_NE(parseBankData("version 5.96 # v\niban 070900000000001234567891 Nava # wrong check digits\n")
+                  .error.find("line 2: an iban line"),
+              std::string::npos);
+}
+
 TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsAndCvv2s) {
     const std::string base = "version 5.96 # v\n"
                              "customer 989121110001 Q7m2Kd83 582914 Sara Ahmadi # c\n"

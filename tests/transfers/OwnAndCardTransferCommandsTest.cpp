@@ -4,10 +4,12 @@
 #include "core/model/Account.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
+#include "transfers/BKPayaTransferStepOneBankService.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
+#include "transfers/BKTransferPayaStepTwoService.h"
 #include "transfers/BKTransferToMyAccountService.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +29,13 @@ const std::string kSaraSavings = "0200001001009";
 const std::string kOtherBankCard = "9900110000000017";
 const std::string kSaraCard = "6045551012345670";
 const std::string kCardToken = "9955000000000001";
+const std::string kIban = "070900000000001234567890";
 
 using TransferScreen = testing_support::RecordingDelegateOf<
     BKTransferToMyAccountServiceDelegate, BKTransferFromAccountToCardStepOneServiceDelegate,
     BKTransferFromAccountToCardStepTwoServiceDelegate, BKTransferCardtoCardStepOneServiceDelegate,
-    BKTransferCardtoCardStepTwoServiceDelegate>;
+    BKTransferCardtoCardStepTwoServiceDelegate, BKPayaTransferStepOneBankServiceDelegate,
+    BKTransferPayaStepTwoServiceDelegate>;
 
 std::string marked(const std::string& digits) {
     return *test_bank::packMarkedDigitPairs(digits);
@@ -46,6 +50,8 @@ protected:
              {"acc.wrongpassword", "Wrong password"},
              {"ct1.ok", "Send %@ from <%@> to card %@ of %@?"},
              {"ct3.a", "Send %@ Rial to %@?"},
+             {"tn6.a", "Send %1$@ from %2$@ to %4$@ of %3$@?"},
+             {"tn5.a.bal", "Sent %2$@ to %1$@, trace %3$@."},
              {"ct4.a", "%1$@%2$@ to %3$@ [%4$@] of %5$@ at %6$@: %7$@, trace %8$@"},
              {"990011", "Other Bank"},
              {"ct2.a", "Sent %4$@ from %1$@ to card %2$@ on %3$@, trace %5$@."},
@@ -270,6 +276,49 @@ TEST_F(OwnAndCardTransferCommandsTest, CardToCardOrdersArchiveTheOwnerAndReplayW
     EXPECT_EQ(std::dynamic_pointer_cast<BKTransferCardtoCardStepTwoService>(stored)->cardOwnerName(),
               "Nava Tehrani");
     EXPECT_EQ(messageRows().size(), rows) << "a replay is never archived again";
+}
+
+// The IBAN inquiry keeps the offered token types; the order hands on the account code, the owner it was
+// given and no time. Both replay into their fresh texts.
+TEST_F(OwnAndCardTransferCommandsTest, IbanTransfersReachTheirMessagesAndReplay) {
+    auto inquiry = BKPayaTransferStepOneBankService::create();
+    inquiry->setAccountCode("j1");
+    inquiry->setSHEBACode(kIban);
+    inquiry->setAmount("1234567");
+    EXPECT_EQ(answer(*inquiry, "tn6 j1 " + kIban + " 1234567 -",
+                     "tn60tn6.a|x|" + marked(kSaraRial) + "|" + *test_bank::packDigitPairs(kIban) + "|" +
+                         marked("1234567") + "|Nava|-|1|0|05,01|"),
+              "payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestination"
+              "AccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace: " +
+                  kSaraRial + " | IR" + kIban + " | - | 1,234,567 | Nava | 1 | NO | ");
+    EXPECT_EQ(inquiry->tokenArray(), (std::vector<std::string>{"05", "01"}));
+    EXPECT_EQ(inquiry->parsedMessage(), "Send 1,234,567 from " + kSaraRial + " to IR" + kIban + " of Nava?");
+    expectReplayedLikeFresh("BKPayaTransferStepOneBankService", *inquiry);
+
+    const auto order = [](std::optional<std::string> owner) {
+        auto command = BKTransferPayaStepTwoService::create();
+        command->setAccountCode("j1");
+        command->setSHEBACode(kIban);
+        command->setAmount("1,234,567");
+        command->setTokenPassword("482916");
+        command->setTokenType("05");
+        command->setOwnerName(std::move(owner));
+        return command;
+    };
+    const std::string body = "tn5 j1 " + kIban + " 1234567 - 482916 05";
+    const std::string receipt = "tn50|" + marked(kIban + "700001" + "1234567") + "|";
+    const std::string sms = "Sent 1,234,567 to IR" + kIban + ", trace 700001.";
+    const std::string heard =
+        "transferBetweenBankServiceSuccessNShareFromSourceToDestionationWithOwnerNameAnd"
+        "AmountInTimeWithTraceNoAndSMSContent: j1 | IR" +
+        kIban + " | ";
+    auto named = order("Nava");
+    EXPECT_EQ(answer(*named, body, receipt), heard + "Nava | 1,234,567 | nil | 700001 | " + sms);
+    EXPECT_EQ(answer(*order(std::nullopt), body, receipt), heard + "nil | 1,234,567 | nil | 700001 | " + sms);
+    EXPECT_EQ(named->parsedMessage(), sms);
+    expectReplayedLikeFresh("BKTransferPayaStepTwoService", *named);
+    EXPECT_EQ(answer(*order("Nava"), body, "tn51acc.wrongpassword"),
+              "transferBetweenBankServiceSeccessWithString: Wrong password");
 }
 
 } // namespace

@@ -136,6 +136,15 @@ BankReply handleTransferCardToCardInquiry(const CommandContext& context);
 // source is the number "ct3" gave the card. Replies with the two cards, the time, the amount and the trace.
 BankReply handleTransferCardToCardOrder(const CommandContext& context);
 
+// "tn6 ACCOUNTCODE IBAN AMOUNT PAYMENTID": the inquiry of a transfer from a rial account to another bank's
+// account named by the 24 digits of its IBAN: the owner, the echoed payment identifier and how the
+// transfer is confirmed (as "tn1"). Moves no money.
+BankReply handlePayaTransferInquiry(const CommandContext& context);
+
+// "tn5 ACCOUNTCODE IBAN AMOUNT PAYMENTID PASSWORD [TOKENTYPE]": books the IBAN transfer once the account
+// password or the token confirms it; replies with the IBAN, a six-digit trace and the amount.
+BankReply handlePayaTransferOrder(const CommandContext& context);
+
 // "blc CARD SECONDPIN": the card's balance with the bank's date and time, in two to four fields by the
 // card's kind.
 BankReply handleCardBalance(const CommandContext& context);

@@ -46,6 +46,8 @@ CommandTable standardCommands() {
         {"ct3", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
          handleTransferCardToCardInquiry},
         {"ct4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferCardToCardOrder},
+        {"tn6", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePayaTransferInquiry},
+        {"tn5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePayaTransferOrder},
         {"blc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBalance},
         {"cts", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardStatement},
         {"lca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardMissing},

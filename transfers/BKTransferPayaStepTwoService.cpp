@@ -1,0 +1,59 @@
+#include "transfers/BKTransferPayaStepTwoService.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+
+#include <algorithm>
+
+namespace {
+
+// Field 0 decodes to the IBAN's 24 digits and the 6-digit trace before the amount.
+constexpr std::size_t kIbanDigits = 24;
+constexpr std::size_t kAmountStart = 30;
+constexpr std::string_view kNoPaymentID = "-";
+
+} // namespace
+
+std::vector<std::string> BKTransferPayaStepTwoService::requestFields() const {
+    std::string amount = amount_;
+    std::erase(amount, ',');
+    std::vector<std::string> fields = {accountCode_, shebaCode_, std::move(amount),
+                                       paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_,
+                                       accountPassword_.empty() ? tokenPassword_ : accountPassword_};
+    if (tokenType_) {
+        fields.push_back(*tokenType_);
+    }
+    return fields;
+}
+
+BKDecoded<BKIbanReceipt> BKTransferPayaStepTwoService::decode(const BKReply& reply) const {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
+    if (booked.size() < kAmountStart) {
+        return BKReplyError::badFormat();
+    }
+    BKIbanReceipt receipt;
+    receipt.sheba = "IR" + booked.substr(0, kIbanDigits);
+    receipt.trace = booked.substr(kIbanDigits, kAmountStart - kIbanDigits);
+    receipt.amount = groupThousands(booked.substr(kAmountStart));
+    receipt.text = platform::formatTemplate(BKLocalizedString("tn5.a.bal"),
+                                            {receipt.sheba, receipt.amount, receipt.trace});
+    return receipt;
+}
+
+void BKTransferPayaStepTwoService::report(BKTransferPayaStepTwoServiceDelegate& delegate,
+                                          const BKDecoded<BKIbanReceipt>& decoded) {
+    if (!decoded) {
+        delegate.transferBetweenBankServiceSeccessWithString(*this, decoded.error().text);
+        return;
+    }
+    const auto& receipt = *decoded;
+    delegate
+        .transferBetweenBankServiceSuccessNShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNoAndSMSContent(
+            *this, accountCode_, receipt.sheba, ownerName_, receipt.amount, std::nullopt, receipt.trace,
+            receipt.text);
+}
