@@ -31,7 +31,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
     {"toaccountViewController", "toaccountViewController"},
-    {"payatransferViewController", "payatransferViewController"},
     {"accounttocardViewController", "accounttocardViewController"},
     {"transferToMobileViewController", "transferToMobileViewController"},
     {"transferAccountsToMobileViewController", "transferAccountsToMobileViewController"},

@@ -249,7 +249,7 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
           "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD", "APPLICATION_UI_TRANSFERTOMOBILE",
           "APPLICATION_UI_CANCEL"},
          {"BKATMTicketViewController", "toaccountViewController", "BKTransferToOtherViewController",
-          "payatransferViewController", "accounttocardViewController", "transferToMobileViewController"}},
+          "BKPayaTransferViewController", "accounttocardViewController", "transferToMobileViewController"}},
     };
     auto menu = showMenu<BKAccountServicesViewController>();
     ASSERT_TRUE(menu);
