@@ -13,6 +13,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/ShippedStrings.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferConfirmation.h"
 #include "transfers/BKPayaTransferViewController.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -305,6 +307,38 @@ TEST_F(PayaTransferFormTest, AServerTextLeavesTheFormAsItWas) {
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPayaTransferViewController"});
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN);
     EXPECT_EQ(field(*screen, Screen::kAmountTag)->text(), "5,000,000");
+}
+
+// Every text the three IBAN screens show or tell is in both shipped string tables, the bank names of
+// the local bank's IBANs among them.
+TEST(PayaTransferStringsTest, EveryKeyIsInBothTables) {
+    const std::vector<std::string> keys = {"BKPayaTransferViewController_Title",
+                                           "BKPayaTransferViewController",
+                                           "BKPayaTransferStepTwoViewController_Title",
+                                           "BKPayaTransferStepTwoViewController",
+                                           "BKPayaTransferOneStageViewController_Title",
+                                           "BKPayaTransferOneStageViewController",
+                                           "APPLICATION_UI_FILLBELOWFIELDS",
+                                           "APPLICATION_UI_DESTINATIONSHEBA",
+                                           "APPLICATION_UI_SETTLEMENTID",
+                                           "APPLICATION_UI_OPTIONAL",
+                                           "APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA",
+                                           "APPLICATION_UI_DESTINATIONSHEBALENGTH",
+                                           "APPLICATION_UI_IBANNOTCORRECT",
+                                           "APPLICATION_UI_SAMEACC",
+                                           "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD",
+                                           "tn6.a",
+                                           "tn5.a.bal",
+                                           "090.title",
+                                           "099.title"};
+    for (const std::string language : {"fa", "en"}) {
+        const auto table =
+            testing_support::shippedStringTable(std::filesystem::path(ROVANTA_RESOURCES_DIR), language);
+        for (const auto& key : keys) {
+            const auto found = table.entries.find(key);
+            EXPECT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
+        }
+    }
 }
 
 } // namespace
