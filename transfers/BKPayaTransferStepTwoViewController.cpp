@@ -13,9 +13,15 @@
 namespace {
 
 // Passwords in section 0 and no settlement; the first failed check alone; the token takes any length
-// while typed, the check wants 6.
-constexpr BKConfirmationLayout kIBANConfirmationLayout = {
-    BKPayaTransferStepTwoViewController::kPasswordSection, -1, 4, 6, 0, true, false, false};
+// while typed, the check wants 6. The two options are set by name, so that a member added to the layout
+// makes the braces fail to build rather than shift a value.
+constexpr BKConfirmationLayout ibanConfirmationLayout() {
+    BKConfirmationLayout layout = {BKPayaTransferStepTwoViewController::kPasswordSection, -1, 4, 6, 0, true};
+    layout.asksSettlement = false;
+    layout.capsTokenPassword = false;
+    return layout;
+}
+constexpr BKConfirmationLayout kIBANConfirmationLayout = ibanConfirmationLayout();
 
 // "IR" and the two check digits come before the bank's three-digit code.
 constexpr std::size_t kBankCodePosition = 4;

@@ -60,12 +60,14 @@ TEST(TransferConfirmationRulesTest, ChecksHoldTheLayoutsLengthsAndMayStopAtTheFi
 TEST(TransferConfirmationRulesTest, ALayoutMayAskNoSettlementAndLeaveTheTokenUncapped) {
     testing_support::TestEnvironment env;
     // Passwords in section 0, no settlement, the token's length held by the checks alone.
-    constexpr BKConfirmationLayout kBareLayout = {0, -1, 4, 6, 0, true, false, false};
-    const Confirmation confirmation("", kBareLayout);
+    BKConfirmationLayout bareLayout = {0, -1, 4, 6, 0, true};
+    bareLayout.asksSettlement = false;
+    bareLayout.capsTokenPassword = false;
+    const Confirmation confirmation("", bareLayout);
     ASSERT_EQ(confirmation.fieldRows().size(), 2u);
     EXPECT_EQ(confirmation.fieldRows()[0].maximumLength, std::size_t{4});
     EXPECT_EQ(confirmation.fieldRows()[1].maximumLength, std::size_t{0});
-    EXPECT_EQ(Confirmation("1", kBareLayout).fieldRows().size(), 1u);
+    EXPECT_EQ(Confirmation("1", bareLayout).fieldRows().size(), 1u);
 
     BKForm form(confirmation.fieldRows(), 1, "transferCell");
     EXPECT_EQ(form.numberOfSections(), 2) << "no section is kept for a settlement";
