@@ -1,6 +1,7 @@
 #include "transfers/BKTransferFormChecks.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr std::size_t kAccountNumberLength = 13;
+constexpr std::size_t kIBANLength = 24;
+// An IBAN of the bank ends with the 13-digit account number it stands for.
+constexpr std::size_t kIBANAccountPosition = kIBANLength - kAccountNumberLength;
 constexpr std::size_t kLongestAmount = 15;
 // Where an account number holds its currency code.
 constexpr std::size_t kCurrencyPosition = 10;
@@ -70,4 +74,25 @@ std::string BKAccountToCardCheckFailures(std::string_view card) {
     if (kCreditCardKinds.find(card[kCardKindPosition]) != std::string_view::npos)
         failures += BKLocalizedString("APPLICATION_UI_CANNOTUSECREADITCARD");
     return failures;
+}
+
+std::string BKDestinationIBANCheckFailures(std::string_view iban,
+                                           std::optional<std::string_view> sourceAccountNumber,
+                                           BKIBANCheckDigits checkDigits) {
+    if (iban.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA");
+    if (platform::utf16Length(iban) != kIBANLength)
+        return BKLocalizedString("APPLICATION_UI_DESTINATIONSHEBALENGTH");
+    if (checkDigits == BKIBANCheckDigits::Tested && !isIBANValid(iban))
+        return BKLocalizedString("APPLICATION_UI_IBANNOTCORRECT");
+    if (sourceAccountNumber &&
+        platform::utf16Substring(iban, kIBANAccountPosition, kAccountNumberLength) == *sourceAccountNumber)
+        return BKLocalizedString("APPLICATION_UI_SAMEACC");
+    return {};
+}
+
+std::string BKPaymentIdentifierCheckFailures(std::string_view paymentId) {
+    if (checkIfHasAsciiCharacterOrAmpersand(paymentId))
+        return BKLocalizedString("APPLICATION_UI_NONASCII");
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,3 +30,19 @@ std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::st
 // "APPLICATION_UI_CANNOTUSECREADITCARD" when the seventh is "2" or "3" (a credit card); any other
 // length gives "APPLICATION_UI_CARDNUMBERLENGHT". No check digit is tested.
 std::string BKAccountToCardCheckFailures(std::string_view card);
+
+// Whether an IBAN check tests the check digits or leaves them to the server.
+enum class BKIBANCheckDigits { LeftToServer, Tested };
+
+// A destination IBAN's 24 digits (no "IR", no blanks), the first rule that fails: empty gives
+// "APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA", a length other than 24
+// "APPLICATION_UI_DESTINATIONSHEBALENGTH", check digits that fail the mod-97 rule (when tested)
+// "APPLICATION_UI_IBANNOTCORRECT"; then, with a source account, an IBAN whose last 13 characters are
+// the source's number "APPLICATION_UI_SAMEACC".
+std::string BKDestinationIBANCheckFailures(std::string_view iban,
+                                           std::optional<std::string_view> sourceAccountNumber,
+                                           BKIBANCheckDigits checkDigits);
+
+// A payment identifier, optional: one that a request field cannot carry (a blank, a character outside
+// printable ASCII or one of those the screening refuses) gives "APPLICATION_UI_NONASCII".
+std::string BKPaymentIdentifierCheckFailures(std::string_view paymentId);

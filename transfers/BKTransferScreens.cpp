@@ -3,6 +3,9 @@
 #include "platform/view/Storyboard.h"
 #include "transfers/BKCardOrAccountViewController.h"
 #include "transfers/BKDestAccSelectViewController.h"
+#include "transfers/BKPayaTransferOneStageViewController.h"
+#include "transfers/BKPayaTransferStepTwoViewController.h"
+#include "transfers/BKPayaTransferViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferAccountToCardStepTwoViewController.h"
 #include "transfers/BKTransferAccountToCardViewController.h"
@@ -47,5 +50,15 @@ void BKRegisterTransferScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages("transferAccountToCardStepTwoViewController", [] {
         return platform::ViewController::make<BKTransferAccountToCardStepTwoViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("payatransferViewController", [] {
+        return platform::ViewController::make<BKPayaTransferViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("payaTransferStepTwoViewController", [] {
+        return platform::ViewController::make<BKPayaTransferStepTwoViewController>();
+    });
+    // Nothing opens the one-screen IBAN transfer; it is made by its class name.
+    BKScreenCatalog::registerScreen("BKPayaTransferOneStageViewController", [] {
+        return platform::ViewController::make<BKPayaTransferOneStageViewController>();
     });
 }

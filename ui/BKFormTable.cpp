@@ -9,6 +9,8 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <string_view>
+
 namespace {
 constexpr double kHeaderBandHeight = 30;
 constexpr double kHeaderCaptionTop = 10;
@@ -16,6 +18,9 @@ constexpr double kHeaderCaptionTop = 10;
 constexpr double kHeaderCaptionHeight = 30;
 constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.4;
+// The fixed country code in front of an IBAN's digits.
+constexpr std::string_view kIBANCountryCode = "IR";
+constexpr double kIBANCountryCodeWidth = 30;
 } // namespace
 
 platform::KeyboardType BKNumericKeyboardType() {
@@ -88,4 +93,29 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
         field->setSecureTextEntry(row.secure);
         field->setText(row.text);
     }
+}
+
+std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width) {
+    auto cell = BKMakeTextFieldCell(reuseIdentifier, width);
+    auto field = cell->textValue();
+    if (!field)
+        return cell;
+    // An IBAN reads from the left in both languages: "IR" stands left of the digits.
+    const platform::Rect frame = field->frame();
+    auto countryCode = platform::View::make<platform::Label>(
+        platform::Rect(frame.minX(), 0, kIBANCountryCodeWidth, kBKFormRowHeight));
+    countryCode->setText(std::string(kIBANCountryCode));
+    countryCode->setFont(BKLanguageFont());
+    countryCode->setTextAlignment(platform::TextAlignment::Center);
+    field->setFrame(platform::Rect(frame.minX() + kIBANCountryCodeWidth, frame.minY(),
+                                   frame.width() - kIBANCountryCodeWidth, frame.height()));
+    cell->contentView()->addSubview(countryCode);
+    cell->setCustomTextLabel2(countryCode);
+    return cell;
+}
+
+void BKRegisterIBANFieldCells(platform::TableView& table, const std::string& reuseIdentifier) {
+    const double width = table.bounds().width();
+    table.registerCellFactory(
+        reuseIdentifier, [reuseIdentifier, width] { return BKMakeIBANFieldCell(reuseIdentifier, width); });
 }

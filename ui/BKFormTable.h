@@ -55,3 +55,8 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
 
 // Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now.
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier);
+
+// The IBAN row: a caption-and-field row whose second label (`customTextLabel2`) shows the fixed "IR"
+// in front of the field, which takes the digits alone.
+std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width);
+void BKRegisterIBANFieldCells(platform::TableView& table, const std::string& reuseIdentifier);

@@ -23,9 +23,11 @@ BKTransferConfirmation::BKTransferConfirmation(std::string_view tokenOrPin,
              layout.accountPasswordLength, '\0'});
     }
     add({layout.passwordSection, 1, "APPLICATION_UI_TOKEN", "", kTokenPasswordTag, true, true,
-         layout.tokenPasswordLength, '\0'});
-    add({layout.settlementSection, layout.settlementRow, "APPLICATION_UI_SETTLEMENTID_OR_DESC",
-         "APPLICATION_UI_OPTIONAL", kSettlementTag, false, false, layout.settlementMaximumLength, '\0'});
+         layout.capsTokenPassword ? layout.tokenPasswordLength : 0, '\0'});
+    if (layout.asksSettlement) {
+        add({layout.settlementSection, layout.settlementRow, "APPLICATION_UI_SETTLEMENTID_OR_DESC",
+             "APPLICATION_UI_OPTIONAL", kSettlementTag, false, false, layout.settlementMaximumLength, '\0'});
+    }
 }
 
 bool BKTransferConfirmation::isTokenTypeRow(platform::IndexPath indexPath) const {

@@ -24,7 +24,7 @@ enum class BKConfirmationMode {
 BKConfirmationMode BKConfirmationModeOf(std::string_view tokenOrPin);
 
 // Where a confirmation screen puts the confirmation's rows and what it allows; the screens differ
-// here. Every member is given (no designated initialisers).
+// here. Every member without a default is given (no designated initialisers).
 struct BKConfirmationLayout {
     // Row 0: the account password field, or in token mode the token-kind row; row 1: the token
     // password field.
@@ -40,6 +40,11 @@ struct BKConfirmationLayout {
     bool stopsAtFirstFailure;
     // The settlement's row in its section: 0 in a section of its own, 2 below the two password rows.
     int settlementRow;
+    // False: the confirmation asks for no settlement text (settlementSection is then unused) and
+    // sends "-".
+    bool asksSettlement = true;
+    // False: the token password takes any length while typed; the checks still want its exact length.
+    bool capsTokenPassword = true;
 };
 
 // The transfer to another account of the bank: passwords in section 1, the settlement in section 2,

@@ -249,7 +249,7 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
           "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD", "APPLICATION_UI_TRANSFERTOMOBILE",
           "APPLICATION_UI_CANCEL"},
          {"BKATMTicketViewController", "BKTransferToAccountViewController", "BKTransferToOtherViewController",
-          "payatransferViewController", "BKTransferAccountToCardViewController",
+          "BKPayaTransferViewController", "BKTransferAccountToCardViewController",
           "transferToMobileViewController"}},
     };
     auto menu = showMenu<BKAccountServicesViewController>();

@@ -67,4 +67,25 @@ TEST(TransferConfirmationRulesTest, ChecksHoldTheLayoutsLengthsAndMayStopAtTheFi
     EXPECT_EQ(entry, (BKConfirmationEntry{"", "12345678", "-", std::nullopt}));
 }
 
+TEST(TransferConfirmationRulesTest, ALayoutMayAskNoSettlementAndLeaveTheTokenUncapped) {
+    testing_support::TestEnvironment env;
+    // Passwords in section 0, no settlement, the token's length held by the checks alone.
+    BKConfirmationLayout bareLayout = {0, -1, 4, 6, 0, true, 0};
+    bareLayout.asksSettlement = false;
+    bareLayout.capsTokenPassword = false;
+    const Confirmation confirmation("", bareLayout);
+    ASSERT_EQ(confirmation.fieldRows().size(), 2u);
+    EXPECT_EQ(confirmation.fieldRows()[0].maximumLength, std::size_t{4});
+    EXPECT_EQ(confirmation.fieldRows()[1].maximumLength, std::size_t{0});
+    EXPECT_EQ(Confirmation("1", bareLayout).fieldRows().size(), 1u);
+
+    BKForm form(confirmation.fieldRows(), 1, "transferCell");
+    EXPECT_EQ(form.numberOfSections(), 2) << "no section is kept for a settlement";
+    form.setValue(Confirmation::kTokenPasswordTag, "1234567");
+    EXPECT_EQ(confirmation.failedChecks(form), BKLocalizedString("APPLICATION_UI_TOKENLENGTH"));
+    form.setValue(Confirmation::kTokenPasswordTag, "123456");
+    EXPECT_EQ(confirmation.failedChecks(form), "");
+    EXPECT_EQ(confirmation.entry(form), (BKConfirmationEntry{"", "123456", "-", std::nullopt}));
+}
+
 } // namespace

@@ -1,0 +1,90 @@
+// The confirmation of an interbank transfer by IBAN as the customer sees it, drawn with the real fonts
+// in both languages: the worded transfer with the destination's bank in the header, and the password
+// typed.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "platform/media/Image.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "platform/view/View.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "transfers/BKPayaTransferConfirmation.h"
+#include "transfers/BKPayaTransferStepTwoViewController.h"
+#include "ui/BKTheme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKPayaTransferStepTwoViewController_Title",
+     {"Confirm interbank transfer", "تأیید انتقال بین‌بانکی"}},
+    {"tn6.a",
+     {"Transfer of %1$@ Rial from account %2$@ to %3$@, IBAN %4$@. ",
+      "انتقال %1$@ ریال از حساب %2$@ به %3$@، شبای %4$@. "}},
+    {"090.title", {"Daryan Bank", "بانک داریان"}},
+    {"APPLICATION_UI_PLEASEENTERTOKENORPASSWORD",
+     {"Enter your account password or token password.", "رمز حساب یا رمز توکن را وارد کنید."}},
+    {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
+    {"APPLICATION_UI_TOKEN", {"Token password", "رمز توکن"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class PayaTransferConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    PayaTransferConfirmationSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~PayaTransferConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(PayaTransferConfirmationSnapshotTest, EitherPassword) {
+    auto screen = std::dynamic_pointer_cast<BKPayaTransferStepTwoViewController>(
+        BKInstantiateLanguageScreen("payaTransferStepTwoViewController"));
+    ASSERT_TRUE(screen);
+    BKPayaTransferConfirmation values;
+    values.destinationSHEBA = "IR070900000000001234567890";
+    values.paymentid = "INV-2041";
+    values.amount = "5,000,000";
+    values.accountNo = "0100123456000";
+    values.AccountCode = "j1";
+    values.customerName = GetParam().language == 1 ? "Reza Karimi" : "رضا کریمی";
+    values.tokenOrPin = "";
+    screen->setConfirmation(std::move(values));
+    driver.showScreen(screen);
+    driver.tapRow(screen->tableView(), {BKPayaTransferStepTwoViewController::kPasswordSection, 0});
+    driver.type("7391");
+    screen->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture,
+                                          std::string("paya_transfer_confirmation_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, PayaTransferConfirmationSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace

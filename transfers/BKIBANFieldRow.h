@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/view/IndexPath.h"
+#include "platform/view/TextField.h"
+#include "ui/BKForm.h"
+
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class TableView;
+class TableViewCell;
+} // namespace platform
+
+// The IBAN row of the IBAN transfer forms: its own prototype, "transferCellShaba", a caption-and-field
+// row with "IR" in front of the field. A form registers the prototype when its view loads and answers
+// the IBAN row's cell with BKIBANFieldCell.
+inline constexpr std::string_view kBKIBANCellIdentifier = "transferCellShaba";
+
+void BKRegisterIBANFieldRow(platform::TableView& table);
+
+// The cell of `row` (the IBAN row of `form`) filled as the form fills its other rows.
+std::shared_ptr<platform::TableViewCell>
+BKIBANFieldCell(const BKForm& form, const BKFormRow& row, platform::TableView& table,
+                const std::shared_ptr<platform::TextFieldDelegate>& delegate);

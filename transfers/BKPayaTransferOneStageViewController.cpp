@@ -1,0 +1,117 @@
+#include "transfers/BKPayaTransferOneStageViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/View.h"
+#include "transfers/BKIBANFieldRow.h"
+#include "transfers/BKIBANTransferReceipt.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "transfers/BKTransferPayaStepTwoService.h"
+#include "ui/BKSearchTableViewController.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKPayaTransferOneStageViewController;
+
+constexpr std::size_t kAccountPasswordLength = 4;
+
+// Only the password is capped while typing; the checks hold the IBAN to 24 digits and the amount to 15.
+constexpr std::array<BKFormRow, 4> kFieldRows = {{
+    {Screen::kFieldSection, Screen::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag,
+     true, true, kAccountPasswordLength, '\0'},
+    {Screen::kFieldSection, Screen::kIBANTag, "APPLICATION_UI_DESTINATIONSHEBA", "", Screen::kIBANTag, true,
+     false, 0, ' '},
+    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
+     0, BKForm::kThousandsSeparator},
+    {Screen::kFieldSection, Screen::kPaymentIdTag, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
+     Screen::kPaymentIdTag, false, false, 0, '\0'},
+}};
+
+} // namespace
+
+BKPayaTransferOneStageViewController::BKPayaTransferOneStageViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
+
+void BKPayaTransferOneStageViewController::viewDidLoad() {
+    BKSourceAccountFormViewController::viewDidLoad();
+    BKRegisterIBANFieldRow(*tableView());
+}
+
+void BKPayaTransferOneStageViewController::viewDidAppear(bool animated) {
+    BKSourceAccountFormViewController::viewDidAppear(animated);
+    view()->endEditing(true);
+}
+
+std::optional<BKSavedEntryKind> BKPayaTransferOneStageViewController::savedEntriesOfField(int tag) const {
+    if (tag != kIBANTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeIBAN, 0};
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKPayaTransferOneStageViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                     platform::IndexPath indexPath) {
+    const BKFormRow* row = form().rowAt(indexPath);
+    if (row && row->tag == kIBANTag)
+        return BKIBANFieldCell(form(), *row, tableView, fieldDelegate());
+    return BKSourceAccountFormViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKPayaTransferOneStageViewController::failedChecks() const {
+    std::string failures;
+    const auto& account = selectedAccount();
+    if (!account)
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    if (accountpassword().empty())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    else if (platform::utf16Length(accountpassword()) != kAccountPasswordLength)
+        failures += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    failures += BKAmountCheckFailures(transferAmount());
+    failures += BKDestinationIBANCheckFailures(
+        destinationSHEBA(),
+        account ? std::optional<std::string_view>(account->accountnumber()) : std::nullopt,
+        BKIBANCheckDigits::Tested);
+    failures += BKPaymentIdentifierCheckFailures(paymentid());
+    return failures;
+}
+
+bool BKPayaTransferOneStageViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKPayaTransferOneStageViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    const std::string accountCode = selectedAccount()->accountcode();
+    transferBetweenBankService_ = BKTransferPayaStepTwoService::create();
+    auto& command = *transferBetweenBankService_;
+    command.setAccountCode(accountCode);
+    command.setAccountPassword(accountpassword());
+    command.setTokenPassword(tokenpassword_);
+    command.setPaymentID(paymentid());
+    command.setAmount(transferAmount());
+    command.setSHEBACode(destinationSHEBA());
+    sendFormCommand(command, {accountCode});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKPayaTransferOneStageViewController::transferBetweenBankServiceSeccessWithString(
+    BKTransferPayaStepTwoService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKPayaTransferOneStageViewController::
+    transferBetweenBankServiceSuccessNShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNoAndSMSContent(
+        BKTransferPayaStepTwoService&, const std::string& source, const std::string& destination,
+        const std::optional<std::string>& ownerName, const std::string& amount,
+        const std::optional<std::string>& time, const std::string& traceNo, const std::string& smsContent) {
+    smsContent_ = smsContent;
+    BKPushIBANTransferReceipt(*this, {source, destination, ownerName, amount, time, traceNo, smsContent});
+}

@@ -1,0 +1,134 @@
+#include "transfers/BKPayaTransferViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/View.h"
+#include "transfers/BKIBANFieldRow.h"
+#include "transfers/BKPayaTransferConfirmation.h"
+#include "transfers/BKPayaTransferStepOneBankService.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKPayaTransferViewController;
+
+constexpr std::string_view kConfirmationIdentifier = "payaTransferStepTwoViewController";
+// The confirmation mode in which the customer confirms with a token of one of the offered types.
+constexpr std::string_view kTokenConfirmation = "1";
+// The sections below the caption stand this far apart.
+constexpr double kSectionGap = 2;
+
+// Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
+constexpr std::array<BKFormRow, 3> kFieldRows = {{
+    {Screen::kIBANSection, 0, "APPLICATION_UI_DESTINATIONSHEBA", "", Screen::kIBANTag, true, false, 0, ' '},
+    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
+    {Screen::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
+     Screen::kPaymentIdTag, false, false, 0, '\0'},
+}};
+
+} // namespace
+
+BKPayaTransferViewController::BKPayaTransferViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
+
+void BKPayaTransferViewController::viewDidLoad() {
+    BKSourceAccountFormViewController::viewDidLoad();
+    BKRegisterIBANFieldRow(*tableView());
+}
+
+std::optional<BKSavedEntryKind> BKPayaTransferViewController::savedEntriesOfField(int tag) const {
+    if (tag != kIBANTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeIBAN, 0};
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+std::shared_ptr<platform::TableViewCell>
+BKPayaTransferViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                             platform::IndexPath indexPath) {
+    const BKFormRow* row = form().rowAt(indexPath);
+    if (row && row->tag == kIBANTag)
+        return BKIBANFieldCell(form(), *row, tableView, fieldDelegate());
+    return BKSourceAccountFormViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+}
+
+std::optional<double>
+BKPayaTransferViewController::tableViewHeightForHeaderInSection(platform::TableView& tableView, int section) {
+    if (section == kAccountSection)
+        return BKSourceAccountFormViewController::tableViewHeightForHeaderInSection(tableView, section);
+    return kSectionGap;
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKPayaTransferViewController::failedChecks() const {
+    std::string failures;
+    const auto& account = selectedAccount();
+    if (!account)
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKAmountCheckFailures(amount());
+    failures += BKDestinationIBANCheckFailures(
+        destinationSHEBA(),
+        account ? std::optional<std::string_view>(account->accountnumber()) : std::nullopt,
+        BKIBANCheckDigits::LeftToServer);
+    failures += BKPaymentIdentifierCheckFailures(paymentid());
+    return failures;
+}
+
+bool BKPayaTransferViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKPayaTransferViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    const std::string accountCode = selectedAccount()->accountcode();
+    transferBetweenBankService_ = BKPayaTransferStepOneBankService::create();
+    auto& command = *transferBetweenBankService_;
+    command.setAccountCode(accountCode);
+    command.setPaymentID(paymentid());
+    command.setAmount(amount());
+    command.setSHEBACode(destinationSHEBA());
+    sendFormCommand(command, {accountCode});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKPayaTransferViewController::payaTransferStepOneBankServiceSuccessWithString(
+    BKPayaTransferStepOneBankService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKPayaTransferViewController::
+    payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
+        BKPayaTransferStepOneBankService& service, const std::string& accountNo, const std::string& sheba,
+        const std::string& paymentId, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& tokenOrPin, bool, const std::string&) {
+    const auto& account = selectedAccount();
+    if (!account)
+        return;
+    BKPushStoryboardScreen<BKPayaTransferConfirmationScreen>(
+        *this, kConfirmationIdentifier, [&](BKPayaTransferConfirmationScreen& screen) {
+            BKPayaTransferConfirmation values;
+            values.destinationSHEBA = sheba;
+            values.paymentid = paymentId;
+            values.amount = amount;
+            values.accountNo = accountNo;
+            values.AccountCode = account->accountcode();
+            values.customerName = destinationAccountOwner;
+            values.tokenOrPin = tokenOrPin;
+            if (tokenOrPin == kTokenConfirmation)
+                values.tokenArray = service.tokenArray();
+            screen.setConfirmation(std::move(values));
+        });
+}
