@@ -8,6 +8,7 @@
 #include "transfers/BKTransferAccountToCardViewController.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
+#include "transfers/BKTransferLimitTableViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
@@ -47,5 +48,8 @@ void BKRegisterTransferScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages("transferAccountToCardStepTwoViewController", [] {
         return platform::ViewController::make<BKTransferAccountToCardStepTwoViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("transferLimitTableViewController", [] {
+        return platform::ViewController::make<BKTransferLimitTableViewController>();
     });
 }
