@@ -27,6 +27,7 @@ constexpr std::array<std::string_view, BKTransferLimitTableViewController::kRowC
 };
 constexpr std::size_t kAccountEntry = 0;
 constexpr std::size_t kFirstAmountEntry = 1;
+constexpr int kCaptionLines = 2;
 
 constexpr double kHeaderHeight = 85;
 constexpr double kHeaderViewHeight = 80;
@@ -112,6 +113,8 @@ BKTransferLimitTableViewController::tableViewCellForRowAtIndexPath(platform::Tab
     if (auto caption = cell->customTextLabel()) {
         caption->setText(BKLocalizedString(kRowCaptionKeys[row]));
         caption->setTextColor(BKReceiptCaptionColor());
+        // These captions are longer than a receipt's: they may take a second line.
+        caption->setNumberOfLines(kCaptionLines);
     }
     if (auto field = cell->textValue())
         field->setText(groupThousands(entryOf(accNoList_[section], kFirstAmountEntry + row)));

@@ -93,18 +93,18 @@ TEST_F(TransferLimitTableTest, EachAccountHasItsSectionUnderItsNumberWithItsAmou
     EXPECT_EQ(headerText(*limits, 0), "Limits of account 0100123456000");
     EXPECT_EQ(headerText(*limits, 1), "Limits of account 0100987654002");
     // Row 1 is the available amount within the bank (entry 2), not the second field of the reply.
-    EXPECT_EQ(rows(*limits, 0), (std::vector<Row>{{"Maximum transfer within the bank", "5,000,000"},
-                                                  {"Available for transfers within the bank", "4,200,000"},
-                                                  {"Maximum transfer to another bank", "3,000,000"},
-                                                  {"Available for transfers to other banks", "2,500,000"},
-                                                  {"Maximum transfer by token", "9,000,000"},
-                                                  {"Available for transfers by token", "8,750,000"}}));
-    EXPECT_EQ(rows(*limits, 1), (std::vector<Row>{{"Maximum transfer within the bank", "1,000"},
-                                                  {"Available for transfers within the bank", "999"},
-                                                  {"Maximum transfer to another bank", "200"},
-                                                  {"Available for transfers to other banks", "0"},
-                                                  {"Maximum transfer by token", "70"},
-                                                  {"Available for transfers by token", ""}}));
+    EXPECT_EQ(rows(*limits, 0), (std::vector<Row>{{"Maximum in this bank", "5,000,000"},
+                                                  {"Available in this bank", "4,200,000"},
+                                                  {"Maximum to other banks", "3,000,000"},
+                                                  {"Available to other banks", "2,500,000"},
+                                                  {"Maximum by token", "9,000,000"},
+                                                  {"Available by token", "8,750,000"}}));
+    EXPECT_EQ(rows(*limits, 1), (std::vector<Row>{{"Maximum in this bank", "1,000"},
+                                                  {"Available in this bank", "999"},
+                                                  {"Maximum to other banks", "200"},
+                                                  {"Available to other banks", "0"},
+                                                  {"Maximum by token", "70"},
+                                                  {"Available by token", ""}}));
 }
 
 struct ValueCase {
