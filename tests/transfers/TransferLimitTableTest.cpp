@@ -5,6 +5,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
+#include "platform/view/PopoverController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
@@ -36,6 +37,9 @@ const Limits::Records kTwoAccounts = {
 
 class TransferLimitTableTest : public ScreenTest {
 protected:
+    explicit TransferLimitTableTest(testing_support::TestEnvironment::Options options = {})
+        : ScreenTest(std::move(options)) {}
+
     std::shared_ptr<Limits> show(Limits::Records records) {
         auto limits = std::dynamic_pointer_cast<Limits>(
             platform::Storyboard::named("Storyboard_en")
@@ -148,6 +152,28 @@ TEST_F(TransferLimitTableTest, CancelReturnsToTheRoot) {
     cancel->performAction();
     driver.advance(1);
     EXPECT_EQ(driver.visibleScreen(), root);
+}
+
+class TabletTransferLimitTableTest : public TransferLimitTableTest {
+protected:
+    static testing_support::TestEnvironment::Options tablet() {
+        testing_support::TestEnvironment::Options options;
+        options.device = platform::DeviceProfile::tablet();
+        return options;
+    }
+    TabletTransferLimitTableTest() : TransferLimitTableTest(tablet()) {}
+};
+
+TEST_F(TabletTransferLimitTableTest, RowsAreTallerAndTheSheetShowsInAPopover) {
+    testing_support::RecordingShareSheets sheets;
+    auto limits = show(kTwoAccounts);
+    auto table = limits->tableView();
+    EXPECT_EQ(table->rectForRowAtIndexPath({1, 5}).height(), 80);
+    limits->btn_share();
+    driver.advance(1);
+    ASSERT_TRUE(limits->sharingPopover());
+    EXPECT_EQ(limits->sharingPopover()->contentViewController(), sheets.last());
+    EXPECT_FALSE(limits->presentedViewController());
 }
 
 } // namespace
