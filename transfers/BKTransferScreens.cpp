@@ -11,6 +11,7 @@
 #include "transfers/BKTransferAccountToCardViewController.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
+#include "transfers/BKTransferLimitTableViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
@@ -60,5 +61,8 @@ void BKRegisterTransferScreens() {
     // Nothing opens the one-screen IBAN transfer; it is made by its class name.
     BKScreenCatalog::registerScreen("BKPayaTransferOneStageViewController", [] {
         return platform::ViewController::make<BKPayaTransferOneStageViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages("transferLimitTableViewController", [] {
+        return platform::ViewController::make<BKTransferLimitTableViewController>();
     });
 }

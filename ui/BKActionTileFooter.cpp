@@ -17,6 +17,7 @@ constexpr double kTabletTitleRise = 20;
 constexpr int kTitleLineCount = 2;
 constexpr std::int64_t kTileTag = 1;
 constexpr std::array<double, 3> kCentreShares = {0.2, 0.5, 0.8};
+constexpr double kMiddleShare = 0.5;
 
 std::shared_ptr<VXButton> makeTile(const BKActionTile& tile, double centreX, double centreY, bool tablet) {
     auto& utility = BKUtility::sharedUtility();
@@ -44,14 +45,26 @@ std::shared_ptr<VXButton> makeTile(const BKActionTile& tile, double centreX, dou
     return button;
 }
 
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+std::shared_ptr<platform::View> makeFooter(double width) {
+    return platform::View::make<platform::View>(platform::Rect(0, 0, width, kBKActionTileFooterHeight));
+}
+
 } // namespace
 
 std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<BKActionTile, 3> tiles) {
-    const bool tablet =
-        platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-    auto footer =
-        platform::View::make<platform::View>(platform::Rect(0, 0, width, kBKActionTileFooterHeight));
+    const bool tablet = isTablet();
+    auto footer = makeFooter(width);
     for (std::size_t i = 0; i < tiles.size(); ++i)
         footer->addSubview(makeTile(tiles[i], width * kCentreShares[i], kBKActionTileFooterHeight, tablet));
+    return footer;
+}
+
+std::shared_ptr<platform::View> BKMakeSingleActionTileFooter(double width, BKActionTile tile) {
+    auto footer = makeFooter(width);
+    footer->addSubview(makeTile(tile, width * kMiddleShare, kBKActionTileFooterHeight, isTablet()));
     return footer;
 }

@@ -32,3 +32,7 @@ inline constexpr double kBKActionTileFooterHeight = 80;
 // takes the menu colour; its title the language font at the settings' size, the font colour and two
 // lines, in a label 40 wider (20 to each side) and 30 higher than the tile's own; its tag is 1.
 std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<BKActionTile, 3> tiles);
+
+// The same footer with a single tile, its centre at half the width: for a screen whose only action
+// is one of the receipts'.
+std::shared_ptr<platform::View> BKMakeSingleActionTileFooter(double width, BKActionTile tile);

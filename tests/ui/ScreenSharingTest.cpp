@@ -183,6 +183,20 @@ TEST_P(ActionTileFooterTest, ThreeTilesCentredOnTheBottomEdgeAtFifthsAndHalf) {
     EXPECT_EQ(taps, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_P(ActionTileFooterTest, ASingleTileStandsAtHalfTheWidth) {
+    int taps = 0;
+    const auto footer = BKMakeSingleActionTileFooter(
+        300, BKActionTile{"share.png", "APPLICATION_UI_SHARE", [&] { ++taps; }, false});
+    EXPECT_EQ(footer->frame(), Rect(0, 0, 300, 80));
+    ASSERT_EQ(footer->subviews().size(), 1u);
+    auto tile = std::dynamic_pointer_cast<VXButton>(footer->subviews()[0]);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->frame(), Rect(100, 20, 100, 120));
+    EXPECT_EQ(tile->titleLable()->frame(), Rect(-20, 80, 140, 60));
+    tile->sendActionsForControlEvents(platform::ControlEventTouchUpInside);
+    EXPECT_EQ(taps, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ActionTileFooterTest,
                          ::testing::Values(FooterCase{false, Rect(-20, 80, 140, 60)},
                                            FooterCase{true, Rect(-20, 60, 140, 90)}),
