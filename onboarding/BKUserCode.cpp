@@ -1,21 +1,16 @@
 #include "onboarding/BKUserCode.h"
 
+#include "platform/foundation/CharacterClass.h"
 #include "platform/foundation/UnicodeText.h"
 
-#include <unicode/uchar.h>
+#include <algorithm>
 
 bool BKIsAcceptableUserCode(std::string_view code) {
     const auto points = platform::codePointsOfUtf8(code);
     if (!points) {
         return false;
     }
-    constexpr std::uint32_t kAccepted = U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK;
-    for (const char32_t c : *points) {
-        if ((U_GET_GC_MASK(static_cast<UChar32>(c)) & kAccepted) == 0) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(points->begin(), points->end(), platform::isLetterMarkOrDigit);
 }
 
 std::optional<std::string> BKFirstPairValue(std::string_view text) {
