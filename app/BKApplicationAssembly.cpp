@@ -9,6 +9,7 @@
 #include "core/commands/BKCoreCommands.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
+#include "payments/BKPaymentsServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
 #include "settings_info/BKSettingsInfoServices.h"
 #include "transfers/BKTransferScreens.h"
@@ -26,6 +27,7 @@ void BKAssembleApplication() {
     BKRegisterAccountsServices();
     BKRegisterTransfersServices();
     BKRegisterCardsServices();
+    BKRegisterPaymentsServices();
     BKRegisterCardScreens();
     BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();

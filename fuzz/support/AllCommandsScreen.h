@@ -34,6 +34,10 @@
 #include "onboarding/BKRegisterServiceDelegate.h"
 #include "onboarding/BKResetConfirmServiceDelegate.h"
 #include "onboarding/BKResetPasswordServiceDelegate.h"
+#include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
+#include "payments/BKAccountBillPaymentStepTwoServiceDelegate.h"
+#include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
+#include "payments/BKCardBillPaymentStepTwoServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKGetTransferLimitServiceDelegate.h"
@@ -70,6 +74,8 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate,
     BKTransferCardtoCardStepOneServiceDelegate, BKTransferCardtoCardStepTwoServiceDelegate,
     BKPayaTransferStepOneBankServiceDelegate, BKTransferPayaStepTwoServiceDelegate,
-    BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate>;
+    BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate,
+    BKCardBillPaymentStepOneServiceDelegate, BKAccountBillPaymentStepOneServiceDelegate,
+    BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

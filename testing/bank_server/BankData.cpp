@@ -122,6 +122,20 @@ const OtherBankIban* BankData::findOtherBankIban(std::string_view digits) const 
     return it == otherBankIbans.end() ? nullptr : &*it;
 }
 
+const Bill* BankData::findBill(std::string_view billID, std::string_view paymentID) const {
+    const auto it = std::find_if(bills.begin(), bills.end(), [&](const Bill& bill) {
+        return bill.billID == billID && bill.paymentID == paymentID;
+    });
+    return it == bills.end() ? nullptr : &*it;
+}
+
+const PaidBill* BankData::findPaidBill(std::string_view billID, std::string_view paymentID) const {
+    const auto it = std::find_if(paidBills.begin(), paidBills.end(), [&](const PaidBill& paid) {
+        return paid.billID == billID && paid.paymentID == paymentID;
+    });
+    return it == paidBills.end() ? nullptr : &*it;
+}
+
 TransferLimit* BankData::transferLimitOf(std::string_view accountNumber) {
     const auto it =
         std::find_if(transferLimits.begin(), transferLimits.end(),

@@ -14,7 +14,7 @@ namespace test_bank {
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
 // customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs and
-// the transfer limits come from the data set; the rest starts empty and lives in memory.
+// the transfer limits and the bills come from the data set; the rest starts empty and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
@@ -25,6 +25,7 @@ struct BankData {
     std::vector<OtherBankCard> otherBankCards;
     std::vector<OtherBankIban> otherBankIbans;
     std::vector<TransferLimit> transferLimits;
+    std::vector<Bill> bills;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -37,6 +38,7 @@ struct BankData {
     std::vector<OneWayService> oneWayServices;
     std::vector<BookedTransfer> bookedTransfers;
     std::vector<CardToken> cardTokens;
+    std::vector<PaidBill> paidBills;
     // When set, every verification code the bank sends is this one (scripted tours and demonstrations
     // that cannot read the bank's output); otherwise each is made from codesMade.
     std::optional<std::string> fixedVerificationCode;
@@ -86,6 +88,11 @@ struct BankData {
 
     // The movements of one account's statement, in data-set order.
     std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;
+
+    // The bill with these identifiers, or null.
+    const Bill* findBill(std::string_view billID, std::string_view paymentID) const;
+    // The payment of the bill with these identifiers, or null while it is unpaid.
+    const PaidBill* findPaidBill(std::string_view billID, std::string_view paymentID) const;
 
     // How transfers from this account are confirmed, or null when the data set says nothing.
     const TransferConfirmation* transferConfirmationOf(std::string_view accountNumber) const;

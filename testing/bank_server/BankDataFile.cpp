@@ -254,6 +254,20 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         later.cvv2s.emplace_back(fields[1], fields[2]);
         return {};
     }
+    if (kind == "bill") {
+        const auto amount = fields.size() == 5 ? parseBalance(fields[4]) : std::nullopt;
+        if (!amount || *amount <= 0 || fields[1].size() < 6 || fields[1].size() > 18 ||
+            !isDigits(fields[1]) || fields[2].size() < 6 || fields[2].size() > 18 || !isDigits(fields[2]) ||
+            fields[3].size() != 2 || !isDigits(fields[3])) {
+            return "a bill line is \"bill BILLID PAYMENTID TYPE AMOUNT\": identifiers of 6 to 18 digits, a "
+                   "two-digit type and a positive amount in rials";
+        }
+        if (data.findBill(fields[1], fields[2]) != nullptr) {
+            return "bill " + fields[1] + " " + fields[2] + " is listed twice";
+        }
+        data.bills.push_back({fields[1], fields[2], fields[3], *amount});
+        return {};
+    }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {
             return "a version line is \"version LATEST\" with a version of digits and dots, such as 5.96";

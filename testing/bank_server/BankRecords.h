@@ -168,4 +168,26 @@ struct BookedTransfer {
     std::string trace;
 };
 
+// A utility bill the bank collects ("pg1" to "pg5"): its two identifiers, its two-digit type code (the
+// client names it by "b" and the code) and its amount in rials. It is paid once.
+struct Bill {
+    std::string billID;
+    std::string paymentID;
+    std::string type;
+    std::int64_t amount = 0;
+};
+
+// A bill the bank was paid, kept with the bank's day (YYYYMMDD) for the paid-bills report: who paid it,
+// from which account (by card, the card's account) and under which trace number.
+struct PaidBill {
+    std::string billID;
+    std::string paymentID;
+    std::string type;
+    std::int64_t amount = 0;
+    std::string day;
+    std::string payerMobile;
+    std::string accountNumber;
+    std::string trace;
+};
+
 } // namespace test_bank

@@ -177,4 +177,23 @@ BankReply handleAccountCardList(const CommandContext& context);
 // four digits as its one message parameter.
 BankReply handleCardMissingFromAccountList(const CommandContext& context);
 
+// "pg1 CARD BILLID PAYMENTID": the inquiry of an unpaid bill to be paid by one of the customer's cards
+// ("reset.wrongcard", "card.blocked", "bill.unknown", "bill.paid"): the type's key "b" and the type code
+// and the amount in rials as parameters, then the card and the identifiers as marked packed numbers.
+BankReply handleCardBillInquiry(const CommandContext& context);
+
+// "pg4 ACCOUNTCODE BILLID PAYMENTID": the same from the account with that code ("acc.unknown"), naming the
+// account's 13-digit number.
+BankReply handleAccountBillInquiry(const CommandContext& context);
+
+// "pg2 CARD BILLID PAYMENTID SECONDPIN": pays the bill from the card's account once; the receipt has the
+// type code, the amount, the bank's date and time, the trace, the bill identifier and the card's issuer
+// with its last four digits. "bill.account.notrial" for an account not in rials,
+// "bill.balance.insufficient" when the available balance does not cover the bill.
+BankReply handleCardBillPayment(const CommandContext& context);
+
+// "pg5 ACCOUNT BILLID PAYMENTID PASSWORD": pays the bill from the account of that number with its
+// password ("acc.unknown", "acc.wrongpassword"); the receipt as "pg2"'s without the card.
+BankReply handleAccountBillPayment(const CommandContext& context);
+
 } // namespace test_bank

@@ -58,6 +58,10 @@ CommandTable standardCommands() {
         {"bc1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountCardList},
         {"bc2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
          handleCardMissingFromAccountList},
+        {"pg1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBillInquiry},
+        {"pg4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBillInquiry},
+        {"pg2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBillPayment},
+        {"pg5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBillPayment},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
