@@ -7,6 +7,7 @@
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
 #include "core/commands/BKCoreCommands.h"
+#include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
@@ -26,6 +27,7 @@ void BKAssembleApplication() {
     BKRegisterAccountsServices();
     BKRegisterTransfersServices();
     BKRegisterCardsServices();
+    BKRegisterMobileQRTransfersServices();
     BKRegisterCardScreens();
     BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();

@@ -24,6 +24,8 @@
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferToMobileStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferToMobileStepTwoServiceDelegate.h"
 #include "onboarding/BKActivateLogin4SimCardServiceDelegate.h"
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
 #include "onboarding/BKLogin4SimCardServiceDelegate.h"
@@ -70,6 +72,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferFromAccountToCardStepOneServiceDelegate, BKTransferFromAccountToCardStepTwoServiceDelegate,
     BKTransferCardtoCardStepOneServiceDelegate, BKTransferCardtoCardStepTwoServiceDelegate,
     BKPayaTransferStepOneBankServiceDelegate, BKTransferPayaStepTwoServiceDelegate,
-    BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate>;
+    BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate,
+    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate>;
 
 } // namespace fuzz_support
