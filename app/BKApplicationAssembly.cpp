@@ -7,6 +7,7 @@
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
 #include "core/commands/BKCoreCommands.h"
+#include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "payments/BKPaymentsServices.h"
@@ -28,6 +29,7 @@ void BKAssembleApplication() {
     BKRegisterTransfersServices();
     BKRegisterCardsServices();
     BKRegisterPaymentsServices();
+    BKRegisterMobileQRTransfersServices();
     BKRegisterCardScreens();
     BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();

@@ -24,6 +24,8 @@
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferToMobileStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferToMobileStepTwoServiceDelegate.h"
 #include "onboarding/BKActivateLogin4SimCardServiceDelegate.h"
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
 #include "onboarding/BKLogin4SimCardServiceDelegate.h"
@@ -76,6 +78,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKPayaTransferStepOneBankServiceDelegate, BKTransferPayaStepTwoServiceDelegate,
     BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate,
     BKCardBillPaymentStepOneServiceDelegate, BKAccountBillPaymentStepOneServiceDelegate,
-    BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate>;
+    BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate,
+    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -26,6 +26,8 @@ struct BankData {
     std::vector<OtherBankIban> otherBankIbans;
     std::vector<TransferLimit> transferLimits;
     std::vector<Bill> bills;
+    std::vector<MobileReceivingAccount> mobileReceivingAccounts;
+    std::vector<MobileTransferToken> mobileTransferTokens;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";

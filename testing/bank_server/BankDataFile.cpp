@@ -338,6 +338,23 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         data.cards.push_back(std::move(card));
         return {};
     }
+    if (kind == "mobileaccount") {
+        if (fields.size() != 3 || !isDigits(fields[1])) {
+            return "a mobileaccount line is \"mobileaccount MOBILE ACCOUNT\"";
+        }
+        data.mobileReceivingAccounts.push_back({fields[1], fields[2]});
+        return {};
+    }
+    if (kind == "mobiletoken") {
+        const auto types = fields.size() == 4 ? tokenTypesOf(fields[2]) : std::nullopt;
+        if (!types || types->empty() || !isDigits(fields[1]) || fields[3].size() != 6 ||
+            !isDigits(fields[3])) {
+            return "a mobiletoken line is \"mobiletoken MOBILE TOKENTYPES TOKENPASSWORD\" (two-digit types "
+                   "joined by \",\"; six digits)";
+        }
+        data.mobileTransferTokens.push_back({fields[1], *types, fields[3]});
+        return {};
+    }
     return "unknown record kind \"" + kind + "\"";
 }
 
@@ -394,6 +411,21 @@ std::string checkReferences(BankData& data, const LaterReferences& later) {
             return "a cvv2 names unknown card " + number + " or one given a CVV2 already";
         }
         card->cvv2 = cvv2;
+    }
+    for (const MobileReceivingAccount& receiving : data.mobileReceivingAccounts) {
+        const Account* account = data.findAccount(receiving.accountNumber);
+        if (account == nullptr || account->ownerMobile != receiving.mobile) {
+            return "a mobileaccount names " + receiving.accountNumber + ", which is not an account of " +
+                   receiving.mobile;
+        }
+    }
+    for (const MobileTransferToken& token : data.mobileTransferTokens) {
+        if (data.findCustomer(token.mobile) == nullptr ||
+            std::count_if(data.mobileTransferTokens.begin(), data.mobileTransferTokens.end(),
+                          [&](const MobileTransferToken& other) { return other.mobile == token.mobile; }) !=
+                1) {
+            return "a mobiletoken names unknown customer " + token.mobile + " or one listed already";
+        }
     }
     if (data.latestVersion.empty()) {
         return "no version line";

@@ -157,6 +157,22 @@ struct TransferConfirmation {
     std::string tokenPassword;
 };
 
+// One of a customer's accounts that transfers to the customer's mobile number ("tm1", "tm2") reach;
+// "tm1" lists a number's accounts in the data set's order.
+struct MobileReceivingAccount {
+    std::string mobile;
+    std::string accountNumber;
+};
+
+// How a customer confirms transfers to a mobile number: with a token of one of these types and this
+// token password ("tm1" answers the flag "1" and the types). A customer without such a record answers
+// with the flag "0" and confirms with the source account's password.
+struct MobileTransferToken {
+    std::string mobile;
+    std::vector<std::string> tokenTypes;
+    std::string tokenPassword;
+};
+
 // A transfer that the bank booked ("tn0", "tn2", "ct2", "ct4"); kept in memory so that an inquiry for the
 // same source, destination and amount is marked as a repeat with this trace number. Card transfers keep
 // the card numbers.

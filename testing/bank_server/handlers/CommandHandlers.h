@@ -127,6 +127,16 @@ BankReply handleTransferFromAccountToCardInquiry(const CommandContext& context);
 // receipt and the source's new balance.
 BankReply handleTransferFromAccountToCardOrder(const CommandContext& context);
 
+// "tm1 ACCOUNTCODE +MOBILE AMOUNT": the inquiry of a transfer from a rial account to an account of a mobile
+// number's owner: the owner's name, the accounts listed for the number, and whether the sender confirms
+// with a token ("1" and the types) or the account password ("0" and "-"). Moves no money.
+BankReply handleTransferToMobileInquiry(const CommandContext& context);
+
+// "tm2 PASSWORD ACCOUNTCODE DESTINATION AMOUNT +MOBILE SETTLEMENT [TOKENTYPE]": books a transfer to one of
+// the accounts listed for the number once the password or the token confirms it; replies with the result
+// record (source, destination, date, trace, the number as "09...", amount) and the source's new balance.
+BankReply handleTransferToMobileOrder(const CommandContext& context);
+
 // "ct3 SOURCECARD DESTINATIONCARD AMOUNT": the inquiry of a transfer from one of the customer's cards to a
 // card of the bank or of another bank: the owner, the number "ct4" must name the source card by, and the
 // repeat marker. Moves no money.

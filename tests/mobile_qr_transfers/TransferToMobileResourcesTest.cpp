@@ -1,0 +1,97 @@
+// What the transfer to a mobile number (its commands, its two steps and its contact flow) and the local
+// bank's refusals of it look up by name ships in both string tables.
+#include "platform/foundation/StringsFile.h"
+#include "testing/ShippedStrings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
+
+// The arguments a text takes: each "%@", and each numbered "%N$@" once however often it is used.
+std::size_t argumentsOf(const std::string& text) {
+    std::size_t plain = 0;
+    std::set<std::string> numbered;
+    for (auto at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        if (text.compare(at, 2, "%@") == 0) {
+            ++plain;
+            continue;
+        }
+        const auto dollar = text.find("$@", at);
+        if (dollar != std::string::npos && dollar > at + 1 &&
+            text.find_first_not_of("0123456789", at + 1) == dollar) {
+            numbered.insert(text.substr(at + 1, dollar - at - 1));
+        }
+    }
+    return plain + numbered.size();
+}
+
+TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
+    const std::pair<const char*, std::size_t> keys[] = {
+        {"tm1.approved", 1},
+        {"tm2.a", 7},
+        {"j", 0},
+        {"k", 0},
+        {"p", 0},
+        {"TOKEN05", 0},
+        {"TOKEN01", 0},
+        {"TOKEN10", 0},
+        {"TOKEN11", 0},
+        {"TOKEN08", 0},
+        {"TOKEN09", 0},
+        {"tm.mobile.unknown", 0},
+        {"tm.dest.unknown", 0},
+        {"APPLICATION_UI_ACCOUNTPASSWORD", 0},
+        {"APPLICATION_UI_ACCOUNTPASSWORDMUSTBE", 0},
+        {"APPLICATION_UI_AMOUNT", 0},
+        {"APPLICATION_UI_AMOUNTLENGTH", 0},
+        {"APPLICATION_UI_AMOUNTNOTZERO", 0},
+        {"APPLICATION_UI_ATTENTION", 0},
+        {"APPLICATION_UI_ATTENTION1", 0},
+        {"APPLICATION_UI_BELONGSTO", 0},
+        {"APPLICATION_UI_CANCEL", 0},
+        {"APPLICATION_UI_CONTACTDOESNOTHAVEANYPHONENUMBER", 0},
+        {"APPLICATION_UI_DESTINATIONMOBILENUMBER", 0},
+        {"APPLICATION_UI_ERRPLEASESELECTACCOUNTFROMDESTACCLIST", 0},
+        {"APPLICATION_UI_FILLBELOWFIELD", 0},
+        {"APPLICATION_UI_FROMACCOUNTNUMBER", 0},
+        {"APPLICATION_UI_MOBILEOWNERNAME", 0},
+        {"APPLICATION_UI_NOACCOUNT", 0},
+        {"APPLICATION_UI_NONASCII", 0},
+        {"APPLICATION_UI_OK", 0},
+        {"APPLICATION_UI_OPTIONAL", 0},
+        {"APPLICATION_UI_PLEASEENTERAMOUNT", 0},
+        {"APPLICATION_UI_PLEASEENTERDESTINATIONMOBILENUMBER", 0},
+        {"APPLICATION_UI_PLEASEENTERTOKENORPASSWORD", 0},
+        {"APPLICATION_UI_PLEASESELECTACCOUNT", 0},
+        {"APPLICATION_UI_PLEASESELECTACCOUNTFROMDESTACCLIST", 0},
+        {"APPLICATION_UI_PLEASESELECTMOBILENUMBERFROMLIST", 0},
+        {"APPLICATION_UI_PLEASE_SELECT_TOKEN_TYPE", 0},
+        {"APPLICATION_UI_SELECTACCOUNT", 0},
+        {"APPLICATION_UI_SELECTFROMCONTACTLIST", 0},
+        {"APPLICATION_UI_SELECT_TOKEN_TYPE", 0},
+        {"APPLICATION_UI_SENDDATA", 0},
+        {"APPLICATION_UI_SENDSMS", 0},
+        {"APPLICATION_UI_SETTLEMENTID_OR_DESC", 0},
+        {"APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID", 0},
+        {"APPLICATION_UI_TOACCOUNTNUMBER", 0},
+        {"APPLICATION_UI_TOKEN", 0},
+        {"APPLICATION_UI_TOKENLENGTH", 0},
+        {"APPLICATION_UI_TRANSFERTOMOBILE", 0},
+    };
+    for (const std::string language : {"fa", "en"}) {
+        const auto table = testing_support::shippedStringTable(kResources, language);
+        for (const auto& [key, arguments] : keys) {
+            const auto found = table.entries.find(key);
+            ASSERT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
+            EXPECT_EQ(argumentsOf(found->second), arguments) << language << " " << key;
+        }
+    }
+}
+
+} // namespace
