@@ -4,6 +4,7 @@
 #include "platform/render/ImageLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <system_error>
 

@@ -52,7 +52,7 @@ struct CodeReader::Library {
     ~Library() { zbar::zbar_image_scanner_destroy(scanner); }
 };
 
-CodeReader::CodeReader(QRCodeText qrText) : library_(new Library) {
+CodeReader::CodeReader(QRCodeText qrText) : library_(std::make_unique<Library>()) {
     // The library's other symbologies stay on as it ships them; their codes come as Other.
     for (const auto& entry : kSymbologies)
         zbar::zbar_image_scanner_set_config(library_->scanner, entry.symbol, zbar::ZBAR_CFG_ENABLE, 1);
@@ -60,9 +60,7 @@ CodeReader::CodeReader(QRCodeText qrText) : library_(new Library) {
         zbar::zbar_image_scanner_set_config(library_->scanner, zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_BINARY, 1);
 }
 
-CodeReader::~CodeReader() {
-    delete library_;
-}
+CodeReader::~CodeReader() = default;
 
 std::vector<MetadataObject> CodeReader::read(const GreyFrame& frame) {
     std::vector<MetadataObject> objects;

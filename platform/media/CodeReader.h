@@ -3,6 +3,7 @@
 #include "platform/media/GreyFrame.h"
 #include "platform/media/MetadataObject.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -27,7 +28,7 @@ public:
 
 private:
     struct Library;
-    Library* library_;
+    std::unique_ptr<Library> library_;
 };
 
 // The types this build of the library reads, in the order of MetadataObjectType. Aztec is never
