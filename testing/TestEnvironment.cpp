@@ -4,6 +4,7 @@
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/media/CameraFeed.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/security/InMemoryKeyProvider.h"
 #include "platform/security/Keychain.h"
@@ -25,6 +26,7 @@ namespace {
 void resetSharedState() {
     BKUtility::resetSharedUtility();
     platform::UserDefaults::resetStandard();
+    platform::CameraFeed::resetShared();
 }
 } // namespace
 

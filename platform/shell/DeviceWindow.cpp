@@ -1,6 +1,7 @@
 #include "platform/shell/DeviceWindow.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/media/CameraFeed.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/runloop/Timer.h"
 #include "platform/shell/DeviceInput.h"
@@ -171,6 +172,13 @@ void DeviceWindow::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
         handleKey(event);
+        break;
+    case SDL_DROPFILE:
+        // An image dropped on the window is what the camera sees from now on.
+        if (event.drop.file) {
+            CameraFeed::shared().showImageFile(event.drop.file);
+            SDL_free(event.drop.file);
+        }
         break;
     default:
         break;
