@@ -15,11 +15,7 @@ constexpr std::string_view kRialCode = "00";
 
 // The time and then the date of a decoded field 0 of at least kStampedAccountDigits digits.
 std::string stampOf(const std::string& d) {
-    const std::string date =
-        platform::formatTemplate("%@/%@/%@", {d.substr(13, 4), d.substr(17, 2), d.substr(19, 2)});
-    const std::string time =
-        platform::formatTemplate("%@:%@:%@", {d.substr(21, 2), d.substr(23, 2), d.substr(25, 2)});
-    return platform::formatTemplate("%@ %@", {time, date});
+    return platform::formatTemplate("%@ %@", {timeWithColons(d, 21), dateWithSlashes(d, 13)});
 }
 
 // The balance sentence of a data reply with two or three fields, or nothing when a field is too short

@@ -26,10 +26,8 @@ std::optional<std::string> totalSentence(const std::vector<std::string>& fields,
     if (stamp.size() < kStampDigits || !total || account.size() < kCurrencyEnd) {
         return std::nullopt;
     }
-    const std::string date =
-        platform::formatTemplate("%@/%@/%@", {stamp.substr(0, 4), stamp.substr(4, 2), stamp.substr(6, 2)});
-    const std::string time =
-        platform::formatTemplate("%@:%@:%@", {stamp.substr(8, 2), stamp.substr(10, 2), stamp.substr(12, 2)});
+    const std::string date = dateWithSlashes(stamp, 0);
+    const std::string time = timeWithColons(stamp, 8);
     const std::string currency = account.substr(10, 2);
     std::vector<std::string> arguments;
     std::string key;

@@ -19,11 +19,7 @@ constexpr std::size_t kMostFieldsWorded = 4;
 
 // The time and then the date of a decoded field 0.
 std::string stampOf(const std::string& d) {
-    const std::string date =
-        platform::formatTemplate("%@/%@/%@", {d.substr(4, 4), d.substr(8, 2), d.substr(10, 2)});
-    const std::string time =
-        platform::formatTemplate("%@:%@:%@", {d.substr(12, 2), d.substr(14, 2), d.substr(16, 2)});
-    return platform::formatTemplate("%@ %@", {time, date});
+    return platform::formatTemplate("%@ %@", {timeWithColons(d, 12), dateWithSlashes(d, 4)});
 }
 
 // The "bac" text: three amounts without sign, each field a marked packed number taken whole.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/foundation/Format.h"
 #include "platform/foundation/UnicodeText.h"
 
 #include <unicode/unistr.h>
@@ -73,4 +74,14 @@ std::string groupThousands(std::string_view digits) {
         }
     }
     return platform::utf8FromUnicode(grouped);
+}
+
+std::string dateWithSlashes(const std::string& digits, std::size_t at) {
+    return platform::formatTemplate(
+        "%@/%@/%@", {digits.substr(at, 4), digits.substr(at + 4, 2), digits.substr(at + 6, 2)});
+}
+
+std::string timeWithColons(const std::string& digits, std::size_t at) {
+    return platform::formatTemplate(
+        "%@:%@:%@", {digits.substr(at, 2), digits.substr(at + 2, 2), digits.substr(at + 4, 2)});
 }

@@ -33,6 +33,11 @@ std::string stripLeadingZeros(std::string_view text);
 // in the text is grouped like a digit.
 std::string groupThousands(std::string_view digits);
 
+// The date yyyymmdd that starts at `at` in decoded digits, shown "yyyy/mm/dd", and the time hhmmss,
+// shown "hh:mm:ss". The caller has checked that the digits reach that far.
+std::string dateWithSlashes(const std::string& digits, std::size_t at);
+std::string timeWithColons(const std::string& digits, std::size_t at);
+
 // Splits a field into its first character (one UTF-16 code unit, as above) and the rest, for fields
 // that lead with a flag, a sign or a letter before a packed number. Nothing for an empty field.
 std::optional<std::pair<std::string, std::string>> splitFirstCharacter(std::string_view field);

@@ -46,9 +46,7 @@ BKDecoded<BKTransferToMobileReceipt> BKTransferToMobileStepTwoService::decode(co
     receipt.source = booked.substr(0, kAccountLength);
     receipt.destination = booked.substr(kAccountLength, kAccountLength);
     receipt.typeText = BKDestAccSelectViewController::typeNameOf(receipt.destination);
-    receipt.date =
-        platform::formatTemplate("%@/%@/%@", {booked.substr(kDateStart, 4), booked.substr(kDateStart + 4, 2),
-                                              booked.substr(kDateStart + 6, 2)});
+    receipt.date = dateWithSlashes(booked, kDateStart);
     receipt.trace = booked.substr(kTraceStart, kReferenceStart - kTraceStart);
     receipt.reference = booked.substr(kReferenceStart, kAmountStart - kReferenceStart);
     receipt.amount = groupThousands(booked.substr(kAmountStart));

@@ -39,8 +39,7 @@ BKTransferFromAccountToCardStepTwoService::decode(const BKReply& reply) const {
     BKAccountToCardReceipt receipt;
     receipt.source = booked.substr(0, 13);
     receipt.card = booked.substr(13, 16);
-    receipt.date = platform::formatTemplate(
-        "%@/%@/%@", {booked.substr(29, 4), booked.substr(33, 2), booked.substr(35, 2)});
+    receipt.date = dateWithSlashes(booked, 29);
     receipt.trace = booked.substr(37, 4);
     receipt.amount = groupThousands(booked.substr(kAmountStart));
     receipt.smsContent =

@@ -40,8 +40,7 @@ BKTransferToAnotherAccountStepTwoService::decode(const BKReply& reply) const {
     BKTransferToAnotherAccountReceipt receipt;
     receipt.source = booked.substr(0, 13);
     receipt.destination = booked.substr(13, 13);
-    receipt.date = platform::formatTemplate(
-        "%@/%@/%@", {booked.substr(26, 4), booked.substr(30, 2), booked.substr(32, 2)});
+    receipt.date = dateWithSlashes(booked, 26);
     receipt.trace = booked.substr(34, 4);
     const std::string currency = receipt.source.substr(10, 2);
     auto& wording = amountWording();

@@ -34,8 +34,7 @@ BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply
     }
     const std::string source = booked.substr(0, 13);
     const std::string destination = booked.substr(13, 13);
-    const std::string date = platform::formatTemplate(
-        "%@/%@/%@", {booked.substr(26, 4), booked.substr(30, 2), booked.substr(32, 2)});
+    const std::string date = dateWithSlashes(booked, 26);
     const std::string trace = booked.substr(34, 4);
     const std::string currency = source.substr(10, 2);
     auto& wording = amountWording();
