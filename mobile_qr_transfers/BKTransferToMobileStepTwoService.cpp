@@ -2,8 +2,8 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/commands/BKAccountList.h"
 #include "platform/foundation/Format.h"
-#include "transfers/BKDestAccSelectViewController.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ BKDecoded<BKTransferToMobileReceipt> BKTransferToMobileStepTwoService::decode(co
     BKTransferToMobileReceipt receipt;
     receipt.source = booked.substr(0, kAccountLength);
     receipt.destination = booked.substr(kAccountLength, kAccountLength);
-    receipt.typeText = BKDestAccSelectViewController::typeNameOf(receipt.destination);
+    receipt.typeText = accountTypeName(receipt.destination);
     receipt.date = dateWithSlashes(booked, kDateStart);
     receipt.trace = booked.substr(kTraceStart, kReferenceStart - kTraceStart);
     receipt.reference = booked.substr(kReferenceStart, kAmountStart - kReferenceStart);

@@ -1,6 +1,5 @@
 #include "transfers/BKDestAccSelectViewController.h"
 
-#include "core/BKLocalization.h"
 #include "core/commands/BKAccountList.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/DeviceProfile.h"
@@ -20,11 +19,6 @@ bool isTablet() {
 }
 
 } // namespace
-
-std::string BKDestAccSelectViewController::typeNameOf(const std::string& account) {
-    const std::string letter = accountTypeLetter(std::string_view(account).substr(0, 2));
-    return letter.empty() ? std::string() : BKLocalizedString(letter);
-}
 
 std::string BKDestAccSelectViewController::maskedNumberOf(const std::string& account) {
     return "*********" + platform::utf16Substring(account, 9, std::string::npos);
@@ -64,7 +58,7 @@ BKDestAccSelectViewController::tableViewCellForRowAtIndexPath(platform::TableVie
         return cell;
     const std::string& account = allAccounts_[static_cast<std::size_t>(indexPath.row)];
     if (auto name = cell->accountNameLable())
-        name->setText(typeNameOf(account));
+        name->setText(accountTypeName(account));
     if (auto number = cell->accountNumberLable())
         number->setText(maskedNumberOf(account));
     return cell;

@@ -44,9 +44,8 @@ public:
     void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) override;
 
-    // The name and the shown number of an offered account. An element shorter than ten characters
-    // shows the asterisks alone; a type other than "01" to "03" has no name.
-    static std::string typeNameOf(const std::string& account);
+    // The shown number of an offered account (its type is named by accountTypeName): an element shorter
+    // than ten characters shows the asterisks alone.
     static std::string maskedNumberOf(const std::string& account);
 
 private:

@@ -1,5 +1,6 @@
 #include "core/commands/BKAccountList.h"
 
+#include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKStoreChange.h"
 #include "core/BKUtility.h"
@@ -51,6 +52,11 @@ std::string accountTypeLetter(std::string_view typeCode) {
         return "p";
     }
     return "";
+}
+
+std::string accountTypeName(std::string_view account) {
+    const std::string letter = accountTypeLetter(account.substr(0, 2));
+    return letter.empty() ? std::string() : BKLocalizedString(letter);
 }
 
 std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyParts& parts) {

@@ -24,6 +24,10 @@ struct BKAccountRecord {
 // The letter of an account's type code: "01" gives "j", "02" "k", "03" "p", any other code "".
 std::string accountTypeLetter(std::string_view typeCode);
 
+// The localised name of an account's type, read from its first two digits: the text of its letter, or ""
+// for a code without one.
+std::string accountTypeName(std::string_view account);
+
 // Reads the account list of a data reply: data field 0 holds the records packed in digit pairs (14
 // digits each: the 13-digit account number, then the code digit), data field 1 the 0-based position of
 // the default account, read from its leading digits (none reads as 0; a position past the records

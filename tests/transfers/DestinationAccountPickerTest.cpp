@@ -2,6 +2,7 @@
 // number reported, a picker nobody listens to staying, and what the list shows when it reappears.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "core/commands/BKAccountList.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
@@ -72,7 +73,7 @@ TEST_F(DestinationAccountPickerTest, TypeNamesAndMasks) {
         {"", "", "*********"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(BKDestAccSelectViewController::typeNameOf(c.account), c.name) << c.account;
+        EXPECT_EQ(accountTypeName(c.account), c.name) << c.account;
         EXPECT_EQ(BKDestAccSelectViewController::maskedNumberOf(c.account), c.masked) << c.account;
     }
 }
