@@ -48,6 +48,10 @@ void BKConfirmationFormViewController::menuAnimated(bool opening) {
 
 // --- Table -------------------------------------------------------------------------------------------
 
+std::vector<std::string> BKConfirmationFormViewController::screenCheckFailures() const {
+    return {};
+}
+
 int BKConfirmationFormViewController::screenRowCount(int) const {
     return 0;
 }
@@ -141,5 +145,5 @@ void BKConfirmationFormViewController::tokenSelectionViewControllerDidSelectedTo
 }
 
 bool BKConfirmationFormViewController::checkFiled() {
-    return passesChecks(confirmation_->failedChecks(form()));
+    return passesChecks(confirmation_->failedChecks(form(), screenCheckFailures()));
 }

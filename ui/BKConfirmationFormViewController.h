@@ -50,8 +50,8 @@ public:
     void tokenSelectionViewControllerDidSelectedToken(BKTokenSelectionViewController& picker,
                                                       int index) override;
 
-    // Shows every failed check in one alert (the first alone where the layout says so) and answers
-    // false, or answers true.
+    // Shows every failed check, the screen's own first, in one alert (the first alone where the
+    // layout says so) and answers false, or answers true.
     bool checkFiled();
 
 protected:
@@ -61,6 +61,9 @@ protected:
     // The confirmation mode and the kinds of token offered, as the inquiry gave them.
     virtual std::string_view confirmationMode() const = 0;
     virtual std::vector<std::string> offeredTokenTypes() const = 0;
+    // The localised texts of the screen's own failed checks (a choice of its rows not made), reported
+    // before the confirmation's; none by default.
+    virtual std::vector<std::string> screenCheckFailures() const;
     // The screen's rows outside the confirmation (a summary of the transfer), in sections of their
     // own: the password and settlement sections are the confirmation's.
     virtual int screenRowCount(int section) const;

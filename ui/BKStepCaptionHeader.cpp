@@ -13,6 +13,14 @@ constexpr int kCaptionLines = 2;
 std::shared_ptr<platform::View> BKMakeStepCaptionHeader(double width, double bandHeight, double captionHeight,
                                                         platform::TextAlignment alignment,
                                                         std::string_view key) {
+    return BKMakeStepCaptionHeaderWithText(width, bandHeight, captionHeight, alignment,
+                                           BKLocalizedString(key));
+}
+
+std::shared_ptr<platform::View> BKMakeStepCaptionHeaderWithText(double width, double bandHeight,
+                                                                double captionHeight,
+                                                                platform::TextAlignment alignment,
+                                                                const std::string& text) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, bandHeight));
     auto caption = platform::View::make<platform::Label>(
         platform::Rect(kCaptionInset, kCaptionTop, width - 2 * kCaptionInset, captionHeight));
@@ -21,7 +29,7 @@ std::shared_ptr<platform::View> BKMakeStepCaptionHeader(double width, double ban
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setFont(BKLanguageFont());
-    caption->setText(BKLocalizedString(key));
+    caption->setText(text);
     band->addSubview(caption);
     return band;
 }

@@ -3,6 +3,7 @@
 #include "platform/view/Label.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -16,3 +17,8 @@ class View;
 std::shared_ptr<platform::View> BKMakeStepCaptionHeader(double width, double bandHeight, double captionHeight,
                                                         platform::TextAlignment alignment,
                                                         std::string_view key);
+// The same caption holding `text` as given (a localised template already filled).
+std::shared_ptr<platform::View> BKMakeStepCaptionHeaderWithText(double width, double bandHeight,
+                                                                double captionHeight,
+                                                                platform::TextAlignment alignment,
+                                                                const std::string& text);

@@ -4,6 +4,7 @@
 #include "platform/foundation/Text.h"
 #include "ui/BKSettlementText.h"
 
+#include <utility>
 #include <vector>
 
 BKConfirmationMode BKConfirmationModeOf(std::string_view tokenOrPin) {
@@ -59,7 +60,8 @@ std::optional<int> BKTransferConfirmation::afterTyping(BKForm& form, int tag) co
     return std::nullopt;
 }
 
-std::string BKTransferConfirmation::failedChecks(const BKForm& form) const {
+std::string BKTransferConfirmation::failedChecks(const BKForm& form,
+                                                 std::vector<std::string> screenFailures) const {
     std::vector<std::string_view> failed;
     const std::string& accountPassword = form.value(kAccountPasswordTag);
     const std::string& tokenPassword = form.value(kTokenPasswordTag);
@@ -76,7 +78,7 @@ std::string BKTransferConfirmation::failedChecks(const BKForm& form) const {
         if (platform::utf16Length(tokenPassword) != layout_.tokenPasswordLength)
             failed.push_back("APPLICATION_UI_TOKENLENGTH");
     }
-    std::vector<std::string> messages;
+    std::vector<std::string> messages = std::move(screenFailures);
     for (const auto key : failed)
         messages.push_back(BKLocalizedString(key));
     if (std::string settlement = BKSettlementCheckFailure(form.value(kSettlementTag)); !settlement.empty())

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How the server wants a transfer confirmed, as its inquiry's reply says it ("tokenOrPin").
 enum class BKConfirmationMode {
@@ -113,8 +114,9 @@ public:
     // no kind chosen (and then no password check); otherwise no password typed, an account password
     // that is not its length, or a token password that is not its length; then a settlement text
     // that, once cleaned, is no valid description or holds what a request field cannot carry (a
-    // blank, "=", "|").
-    std::string failedChecks(const BKForm& form) const;
+    // blank, "=", "|"). `screenFailures` (localised texts of the screen's own checks, such as a
+    // destination not chosen) come first and count as failures like the others.
+    std::string failedChecks(const BKForm& form, std::vector<std::string> screenFailures = {}) const;
     // What is sent once the checks pass.
     BKConfirmationEntry entry(const BKForm& form) const;
 

@@ -61,6 +61,8 @@ TEST(TransferConfirmationRulesTest, ChecksHoldTheLayoutsLengthsAndMayStopAtTheFi
     form.setValue(Confirmation::kTokenPasswordTag, "12345678");
     EXPECT_EQ(confirmation.failedChecks(form),
               BKLocalizedString("APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID"));
+    // A failure of the screen's own comes first, and alone when the first stops the checks.
+    EXPECT_EQ(confirmation.failedChecks(form, {"Choose a destination."}), "Choose a destination.");
     form.setValue(Confirmation::kSettlementTag, "");
     EXPECT_EQ(confirmation.failedChecks(form), "");
     const BKConfirmationEntry entry = confirmation.entry(form);
