@@ -46,6 +46,12 @@ TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"TOKEN09", 0},
         {"tm.mobile.unknown", 0},
         {"tm.dest.unknown", 0},
+        {"BKTransferToMobileStepTwoViewController_Title", 0},
+        {"BKTransferToMobileStepTwoViewController", 0},
+        {"TOKEN", 0},
+        // The second step's caption: the screen fills the amount and the owner into it, which the
+        // text names in neither table today.
+        {"APPLICATION_UI_STEP1PART1", 0},
         {"APPLICATION_UI_ACCOUNTPASSWORD", 0},
         {"APPLICATION_UI_ACCOUNTPASSWORDMUSTBE", 0},
         {"APPLICATION_UI_AMOUNT", 0},

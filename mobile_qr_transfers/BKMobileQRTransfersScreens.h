@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the screens of the transfers to a mobile number in both language storyboards.
+void BKRegisterMobileQRTransfersScreens();

@@ -1,0 +1,271 @@
+#include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "core/BKSignedAmount.h"
+#include "core/commands/BKAccountList.h"
+#include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKConfirmationHeaders.h"
+#include "ui/BKDestinationAccountPickerScreen.h"
+#include "ui/BKStepCaptionHeader.h"
+#include "ui/BKStoryboardPush.h"
+#include "ui/BKTheme.h"
+#include "ui/BKTransferCell.h"
+#include "ui/BKTransferLabelRows.h"
+
+namespace {
+
+constexpr int kSummaryRowCount = 5;
+constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
+// The shown part of a destination account starts after its type code and branch.
+constexpr std::size_t kShownDigitsFrom = 9;
+constexpr double kSummaryBandHeight = 30;
+
+// Passwords in section 1 with the usual lengths, every failure reported, and no settlement text: the
+// transfer always goes without one.
+constexpr BKConfirmationLayout kTransferToMobileConfirmationLayout = {1, -1, 4, 6, 0, false, 0, false, true};
+
+std::string shownDigits(const std::string& account) {
+    return platform::utf16Substring(account, kShownDigitsFrom, std::string::npos);
+}
+
+} // namespace
+
+BKTransferToMobileStepTwoViewController::BKTransferToMobileStepTwoViewController()
+    : BKConfirmationFormViewController(kTransferToMobileConfirmationLayout, kSendSection) {}
+
+void BKTransferToMobileStepTwoViewController::setConfirmation(BKTransferToMobileConfirmation values) {
+    values_ = std::move(values);
+    selectedAccount_.reset();
+    // A single account needs no choice: it is the destination from the start.
+    if (!offersDestinationChoice())
+        selectedAccount_ = values_.destinationAccounts.front();
+    restartConfirmation();
+}
+
+std::vector<std::string> BKTransferToMobileStepTwoViewController::offeredTokenTypes() const {
+    return values_.tokenArray.value_or(std::vector<std::string>{});
+}
+
+void BKTransferToMobileStepTwoViewController::viewDidLoad() {
+    BKConfirmationFormViewController::viewDidLoad();
+    BKRegisterTransferLabelCells(*tableView());
+}
+
+std::string BKTransferToMobileStepTwoViewController::destinationRowText(const std::string& account) {
+    const std::string masked = platform::formatTemplate(BKIsEnglishWording() ? "*********%@" : "%@*********",
+                                                        {shownDigits(account)});
+    return platform::formatTemplate("%@ (%@)", {accountTypeName(account), masked});
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKTransferToMobileStepTwoViewController::screenRowCount(int section) const {
+    return section == kSummarySection ? kSummaryRowCount : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferToMobileStepTwoViewController::screenRowCell(platform::TableView& tableView,
+                                                       platform::IndexPath indexPath) {
+    if (indexPath.section != kSummarySection)
+        return nullptr;
+    if (indexPath.row == kDestinationRow && offersDestinationChoice())
+        return destinationChoiceCell(tableView);
+    auto cell = std::dynamic_pointer_cast<BKTransferCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
+    if (!cell)
+        return cell;
+    switch (indexPath.row) {
+    case kAmountRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"),
+                               groupThousands(values_.amount), false);
+        break;
+    case kSourceRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_FROMACCOUNTNUMBER"),
+                               values_.accountNumber, false);
+        break;
+    case kDestinationRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_TOACCOUNTNUMBER"),
+                               "*********" + shownDigits(values_.destinationAccounts.front()), false);
+        break;
+    case kOwnerRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_BELONGSTO"),
+                               values_.destinationMobileOwner, true);
+        break;
+    default:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_DESTINATIONMOBILENUMBER"),
+                               values_.destinationMobileNumber, true);
+        break;
+    }
+    return cell;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTransferToMobileStepTwoViewController::destinationChoiceCell(platform::TableView& tableView) {
+    auto cell = defaultStyleCell(tableView, kDefaultCellIdentifier);
+    // The prototype is shared with the send row, so every styled property is set again here.
+    cell->setBackgroundColor(nullptr);
+    auto& label = *cell->textLabel();
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setTextColor(platform::Color::black());
+    label.setText(selectedAccount_ ? destinationRowText(*selectedAccount_)
+                                   : BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNTFROMDESTACCLIST"));
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+    return cell;
+}
+
+void BKTransferToMobileStepTwoViewController::ownRowSelected(platform::TableView& tableView,
+                                                             platform::IndexPath indexPath) {
+    if (indexPath.section == kSummarySection && indexPath.row == kDestinationRow &&
+        offersDestinationChoice()) {
+        tableView.deselectRowAtIndexPath(indexPath, true);
+        openDestinationPicker();
+        return;
+    }
+    BKConfirmationFormViewController::ownRowSelected(tableView, indexPath);
+}
+
+void BKTransferToMobileStepTwoViewController::openDestinationPicker() {
+    BKPushStoryboardScreen<BKDestinationAccountPickerScreen>(
+        *this, BKDestinationAccountPickerScreen::kIdentifier,
+        [this](BKDestinationAccountPickerScreen& picker) {
+            picker.setAllAccounts(values_.destinationAccounts);
+            picker.setDelegate(std::dynamic_pointer_cast<BKDestinationAccountSelectViewControllerDelegate>(
+                shared_from_this()));
+        });
+}
+
+void BKTransferToMobileStepTwoViewController::destinationAccountSelectViewControllerDidSelectedAccount(
+    BKDestAccSelectViewController&, const std::string& account) {
+    selectedAccount_ = account;
+    if (auto cell = tableView()->cellForRowAtIndexPath({kSummarySection, kDestinationRow}))
+        cell->textLabel()->setText(destinationRowText(account));
+}
+
+std::optional<double>
+BKTransferToMobileStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                           int section) {
+    return section == kSummarySection || section == kPasswordSection ? kBKConfirmationHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKTransferToMobileStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    const double width = view()->bounds().width();
+    if (section == kSummarySection) {
+        // The tables' text names no amount or owner today; a text that does gets them in this order.
+        const std::string caption =
+            platform::formatTemplate(BKLocalizedString("APPLICATION_UI_STEP1PART1"),
+                                     {groupThousands(values_.amount), values_.destinationMobileOwner});
+        return BKMakeStepCaptionHeaderWithText(width, kSummaryBandHeight, kSummaryBandHeight,
+                                               platform::TextAlignment::Right, caption);
+    }
+    if (section == kPasswordSection) {
+        return BKMakeStepCaptionHeader(width, kBKConfirmationHeaderHeight, kBKConfirmationHeaderHeight,
+                                       platform::TextAlignment::Center, "APPLICATION_UI_FILLBELOWFIELD");
+    }
+    return nullptr;
+}
+
+// --- Sending -----------------------------------------------------------------------------------------
+
+std::vector<std::string> BKTransferToMobileStepTwoViewController::screenCheckFailures() const {
+    if (selectedAccount_)
+        return {};
+    return {BKLocalizedString("APPLICATION_UI_ERRPLEASESELECTACCOUNTFROMDESTACCLIST")};
+}
+
+void BKTransferToMobileStepTwoViewController::sendForm() {
+    sendData();
+}
+
+void BKTransferToMobileStepTwoViewController::sendData() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    const BKConfirmationEntry entry = confirmation().entry(form());
+    transferToMobileStepTwoService_ = BKTransferToMobileStepTwoService::create();
+    auto& command = *transferToMobileStepTwoService_;
+    command.setAccountPassword(entry.accountPassword);
+    command.setTokenPassword(entry.tokenPassword);
+    command.setAccountCode(values_.accountCode);
+    command.setDestAccNumber(*selectedAccount_);
+    command.setAmount(values_.amount);
+    command.setDestMobileNumber(values_.destinationMobileNumber);
+    command.setSettlementID(entry.settlement);
+    command.setMobileOwnerName(values_.destinationMobileOwner);
+    command.setTokenType(entry.tokenType);
+    // The owner's name is not sent, only handed back with the receipt: it is not screened.
+    sendCommand(command, {entry.accountPassword, entry.tokenPassword, values_.accountCode, *selectedAccount_,
+                          values_.amount, values_.destinationMobileNumber});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKTransferToMobileStepTwoViewController::goBack() {
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void BKTransferToMobileStepTwoViewController::transferToMobileStepTwoServiceSeccessWithString(
+    BKTransferToMobileStepTwoService&, const std::string& text) {
+    // A refused transfer starts again with a new inquiry: the first step takes the customer back.
+    goBack();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKTransferToMobileStepTwoViewController::
+    transferToMobileStepTwoServiceSeccessNShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNoAndSMSContent(
+        BKTransferToMobileStepTwoService&, const std::string& source, const std::string& destination,
+        const std::string& ownerName, const std::string& amount, const std::string& time,
+        const std::string& traceNo, const std::string& smsContent) {
+    smsContent_ = smsContent;
+    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
+        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
+            receipt.setSource(source);
+            receipt.setDestination(destination);
+            receipt.setOwnerName(ownerName);
+            receipt.setAmount(amount);
+            receipt.setTime(time);
+            receipt.setTraceNo(traceNo);
+            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
+            receipt.setDestTransferType(BKTransferReceiptTableViewController::kAccount);
+            receipt.setSmsContent(smsContent);
+        });
+}
+
+void BKTransferToMobileStepTwoViewController::
+    transferToMobileStepTwoServiceSeccessNSendSMSWithStringAndSMSContent(BKTransferToMobileStepTwoService&,
+                                                                         const std::string& text,
+                                                                         const std::string& smsContent) {
+    smsContent_ = smsContent;
+    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), text,
+                                std::dynamic_pointer_cast<platform::AlertViewDelegate>(shared_from_this()),
+                                BKLocalizedString("APPLICATION_UI_OK"),
+                                {BKLocalizedString("APPLICATION_UI_SENDSMS")})
+        ->show();
+}
+
+void BKTransferToMobileStepTwoViewController::alertViewClickedButtonAtIndex(platform::AlertView& alertView,
+                                                                            int buttonIndex) {
+    if (buttonIndex != alertView.firstOtherButtonIndex()) {
+        goBack();
+        return;
+    }
+    sharing_.sendText(smsContent_, std::dynamic_pointer_cast<platform::MessageComposeViewControllerDelegate>(
+                                       shared_from_this()));
+}
+
+void BKTransferToMobileStepTwoViewController::messageComposeViewControllerDidFinishWithResult(
+    platform::MessageComposeViewController& controller, platform::MessageComposeResult result) {
+    if (BKCloseFinishedComposer(controller, result))
+        goBack();
+}
