@@ -2,6 +2,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "testing/TemporaryFolder.h"
+#include "tests/ui/QrPayloadFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,11 @@
 
 namespace {
 
-// Made apart from this code (a general-purpose cipher tool): "TR 0912-345 6789\tسلام!\n" filled with
-// zero bytes to two blocks, under the default key and IV.
-constexpr const char* kDefaultKeyPayload = "Jw5RX9Eopucxc7NiWqm4dgV/lx2zeTwcAfJ4sgWghGw=";
-const std::string kDefaultKeyCleaned = "TR0912-3456789\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85!";
-// "IR-42 ok\n" in one block under the key "shortkey" (zero-padded) and the zero IV.
+using qr_payload_fixtures::kDefaultKeyCleaned;
+using qr_payload_fixtures::kDefaultKeyPayload;
+
+// Made apart from this code too: "IR-42 ok\n" in one block under the key "shortkey" (zero-padded) and the
+// zero IV.
 constexpr const char* kShortKeyPayload = "hZ/y+oLh5Kx/ciYMVojxeQ==";
 // "ab" followed by the bytes ff fe (never UTF-8), in one block under the default key and IV.
 constexpr const char* kBadUtf8Payload = "6AicfNKAvfEwRG4K7HurLQ==";
@@ -36,8 +37,7 @@ TEST(ScannedQrPayloadTest, DecryptsAndCleansOrGivesNothing) {
     };
     const Case cases[] = {
         {kDefaultKeyPayload, defaultCipher(), kDefaultKeyCleaned},
-        // Line breaks and stray characters as a reader may hand them over.
-        {"Jw5RX9Eopucxc7Ni\r\nWqm4dgV/lx2z eTwc.AfJ4sgWghGw=\n", defaultCipher(), kDefaultKeyCleaned},
+        {qr_payload_fixtures::kDefaultKeyPayloadAsScanned, defaultCipher(), kDefaultKeyCleaned},
         {kShortKeyPayload, shortKey, "IR-42ok"},
         // Under the wrong key the blocks decrypt to bytes that are not UTF-8 text.
         {kShortKeyPayload, defaultCipher(), ""},
