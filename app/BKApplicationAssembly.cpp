@@ -7,6 +7,7 @@
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
 #include "core/commands/BKCoreCommands.h"
+#include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
 #include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
@@ -31,6 +32,7 @@ void BKAssembleApplication() {
     BKRegisterPaymentsServices();
     BKRegisterMobileQRTransfersServices();
     BKRegisterCardScreens();
+    BKRegisterMobileQRTransfersScreens();
     BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();

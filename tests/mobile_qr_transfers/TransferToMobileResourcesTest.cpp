@@ -46,6 +46,7 @@ TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"TOKEN09", 0},
         {"tm.mobile.unknown", 0},
         {"tm.dest.unknown", 0},
+        {"BKTransferToMobileViewController_Title", 0},
         {"APPLICATION_UI_ACCOUNTPASSWORD", 0},
         {"APPLICATION_UI_ACCOUNTPASSWORDMUSTBE", 0},
         {"APPLICATION_UI_AMOUNT", 0},

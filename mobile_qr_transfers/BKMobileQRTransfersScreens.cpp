@@ -1,0 +1,28 @@
+#include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
+
+#include "mobile_qr_transfers/BKTransferToMobileViewController.h"
+#include "platform/view/Storyboard.h"
+
+#include <memory>
+#include <string_view>
+
+namespace {
+
+struct StoryboardScreen {
+    std::string_view identifier;
+    std::shared_ptr<platform::ViewController> (*make)();
+};
+
+const StoryboardScreen kScreens[] = {
+    {BKTransferToMobileViewController::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKTransferToMobileViewController>();
+     }},
+};
+
+} // namespace
+
+void BKRegisterMobileQRTransfersScreens() {
+    for (const auto& screen : kScreens)
+        platform::Storyboard::registerScreenInAllLanguages(std::string(screen.identifier), screen.make);
+}
