@@ -30,7 +30,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"facilitiesInfoViewController", "facilitiesInfoViewController"},
     {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
-    {"transferToMobileViewController", "transferToMobileViewController"},
     {"transferAccountsToMobileViewController", "transferAccountsToMobileViewController"},
     {"transferToMobilePermissionViewController", "transferToMobilePermissionViewController"},
 };

@@ -2,10 +2,33 @@
 
 #include "mobile_qr_transfers/BKTransferToMobileConfirmation.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
+#include "mobile_qr_transfers/BKTransferToMobileViewController.h"
 #include "platform/view/Storyboard.h"
 
+#include <memory>
+#include <string_view>
+
+namespace {
+
+struct StoryboardScreen {
+    std::string_view identifier;
+    std::shared_ptr<platform::ViewController> (*make)();
+};
+
+const StoryboardScreen kScreens[] = {
+    {BKTransferToMobileViewController::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKTransferToMobileViewController>();
+     }},
+    {BKTransferToMobileConfirmationScreen::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKTransferToMobileStepTwoViewController>();
+     }},
+};
+
+} // namespace
+
 void BKRegisterMobileQRTransfersScreens() {
-    platform::Storyboard::registerScreenInAllLanguages(BKTransferToMobileConfirmationScreen::kIdentifier, [] {
-        return platform::ViewController::make<BKTransferToMobileStepTwoViewController>();
-    });
+    for (const auto& screen : kScreens)
+        platform::Storyboard::registerScreenInAllLanguages(std::string(screen.identifier), screen.make);
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the screens of the transfers to a mobile number in both language storyboards.
+// Registers the screens of the transfers to a mobile number in both language storyboards. Calling it
+// again changes nothing.
 void BKRegisterMobileQRTransfersScreens();

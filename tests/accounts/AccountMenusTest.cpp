@@ -250,7 +250,7 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
           "APPLICATION_UI_CANCEL"},
          {"BKATMTicketViewController", "BKTransferToAccountViewController", "BKTransferToOtherViewController",
           "BKPayaTransferViewController", "BKTransferAccountToCardViewController",
-          "transferToMobileViewController"}},
+          "BKTransferToMobileViewController"}},
     };
     auto menu = showMenu<BKAccountServicesViewController>();
     ASSERT_TRUE(menu);

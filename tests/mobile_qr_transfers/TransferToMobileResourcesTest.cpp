@@ -52,6 +52,7 @@ TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         // The second step's caption: the screen fills the amount and the owner into it, which the
         // text names in neither table today.
         {"APPLICATION_UI_STEP1PART1", 0},
+        {"BKTransferToMobileViewController_Title", 0},
         {"APPLICATION_UI_ACCOUNTPASSWORD", 0},
         {"APPLICATION_UI_ACCOUNTPASSWORDMUSTBE", 0},
         {"APPLICATION_UI_AMOUNT", 0},
