@@ -10,6 +10,7 @@
 #include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
+#include "payments/BKPaymentScreensRegistration.h"
 #include "payments/BKPaymentsServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
 #include "settings_info/BKSettingsInfoServices.h"
@@ -31,6 +32,7 @@ void BKAssembleApplication() {
     BKRegisterPaymentsServices();
     BKRegisterMobileQRTransfersServices();
     BKRegisterCardScreens();
+    BKRegisterPaymentScreens();
     BKRegisterTransferScreens();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
