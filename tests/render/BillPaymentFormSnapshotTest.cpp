@@ -29,9 +29,8 @@ using Screen = BKBillPaymentViewController;
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKBillPaymentViewController_Title", {"Bill payment", "پرداخت قبض"}},
     {"APPLICATION_UI_ENTERBILLINFO",
-     {"Enter the bill ID and payment ID printed on the bill, or read them from the bill's barcode.",
-      "شناسه قبض و شناسه پرداخت چاپ‌شده روی قبض را وارد کنید یا آن‌ها را از بارکد قبض "
-      "بخوانید."}},
+     {"Enter both identifiers printed on the bill, or read them from its barcode.",
+      "هر دو شناسه روی قبض را وارد کنید یا از بارکد آن بخوانید."}},
     {"APPLICATION_UI_BARCODEREADER", {"Barcode", "بارکد"}},
     {"APPLICATION_UI_BILLID", {"Bill ID", "شناسه قبض"}},
     {"APPLICATION_UI_PAYMENTID", {"Payment ID", "شناسه پرداخت"}},
