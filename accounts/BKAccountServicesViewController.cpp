@@ -7,6 +7,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "ui/BKActionSheetLook.h"
+#include "ui/BKPaymentScreens.h"
 #include "ui/BKTheme.h"
 
 #include <span>
@@ -86,11 +87,16 @@ std::shared_ptr<platform::ViewController> BKAccountServicesViewController::scree
 }
 
 std::shared_ptr<platform::ViewController> BKAccountServicesViewController::screenForTag(std::int64_t tag) {
-    // The top-up (tag 5) and bill payment (tag 6) screens are to open here in their payment type 0,
-    // paid from an account; they take that setting once they are more than stand-ins.
+    // The top-up (tag 5) is to open here in its payment type 0, paid from an account, once it is more
+    // than a stand-in.
     for (const auto& tile : kTiles) {
-        if (tile.tag == tag && !tile.identifier.empty())
-            return BKInstantiateLanguageScreen(tile.identifier);
+        if (tile.tag != tag || tile.identifier.empty())
+            continue;
+        auto screen = BKInstantiateLanguageScreen(tile.identifier);
+        // A bill opened from the account services is paid from an account.
+        if (auto payment = std::dynamic_pointer_cast<BKBillPaymentScreen>(screen))
+            payment->setBillPaymentType(kBKPayFromAccount);
+        return screen;
     }
     return nullptr;
 }

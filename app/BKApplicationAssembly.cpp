@@ -11,6 +11,7 @@
 #include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
 #include "onboarding/BKOnboardingScreens.h"
 #include "onboarding/BKOnboardingServices.h"
+#include "payments/BKPaymentScreensRegistration.h"
 #include "payments/BKPaymentsServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
 #include "settings_info/BKSettingsInfoServices.h"
@@ -32,6 +33,7 @@ void BKAssembleApplication() {
     BKRegisterPaymentsServices();
     BKRegisterMobileQRTransfersServices();
     BKRegisterCardScreens();
+    BKRegisterPaymentScreens();
     BKRegisterTransferScreens();
     BKRegisterMobileQRTransfersScreens();
     BKRegisterAccountFormScreens();

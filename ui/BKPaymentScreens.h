@@ -14,6 +14,7 @@ public:
     static constexpr const char* kIdentifier = "billpaymentViewController";
     virtual ~BKBillPaymentScreen() = default;
     virtual void setBillPaymentType(int type) = 0;
+    virtual int BillPaymentType() const = 0;
 };
 
 // The prepaid charge purchase ("simchargeViewController").

@@ -24,10 +24,9 @@ void BKRegisterPlaceholderScreens() {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
     }
-    // The payment screens keep the source they are given; they stand under their identifiers.
-    for (const char* identifier : {BKBillPaymentScreen::kIdentifier, BKSIMChargeScreen::kIdentifier}) {
-        platform::Storyboard::registerScreenInAllLanguages(identifier, [identifier] {
-            return platform::ViewController::make<BKPaymentPlaceholderViewController>(identifier);
-        });
-    }
+    // The charge purchase keeps the source it is given; it stands under its identifier.
+    platform::Storyboard::registerScreenInAllLanguages(BKSIMChargeScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKPaymentPlaceholderViewController>(
+            BKSIMChargeScreen::kIdentifier);
+    });
 }

@@ -20,10 +20,13 @@
 #include "platform/view/ScrollView.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKMainViewController.h"
+#include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -214,7 +217,7 @@ TEST_F(AccountMenusTest, TheServicesMenuHasEightTilesAndRebuildsThemOnEveryAppea
         {0, "BKAccountBalanceViewController"},
         {2, "BKAccountBillsViewController"},
         {5, "simchargeViewController"},
-        {6, "billpaymentViewController"},
+        {6, "BKBillPaymentViewController"},
         {1, "BKTotalAccountsBalanceViewController"},
         {7, "BKGetCustomerIDViewController"},
     };
@@ -326,6 +329,23 @@ TEST_F(AccountMenusTest, TheMainMenuOpensBothAccountMenus) {
         driver.advance(1.0 + platform::kPushTransitionDuration);
         EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKMainViewController", screen}));
     }
+}
+
+// The bill tile of the account services opens the bill form to be paid from an account: the tile says
+// so itself, whatever the form would take by default.
+TEST_F(AccountMenusTest, TheBillTileOpensTheBillFormPaidFromAnAccount) {
+    class ProbeBillScreen : public ProbeTableScreen, public BKBillPaymentScreen {
+    public:
+        void setBillPaymentType(int type) override { given = type; }
+        int BillPaymentType() const override { return given.value_or(-1); }
+        std::optional<int> given;
+    };
+    platform::Storyboard::registerScreenInAllLanguages(
+        BKBillPaymentScreen::kIdentifier, [] { return platform::ViewController::make<ProbeBillScreen>(); });
+    auto screen =
+        std::dynamic_pointer_cast<ProbeBillScreen>(BKAccountServicesViewController::screenForTag(6));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->given, std::optional<int>(kBKPayFromAccount));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(CardServicesMenuTest, EachTileOpensItsScreenWithWhatItSets) {
         {0, "MESSAGECOMMAND_CT3_TITLE", "cardstatement.png", "BKTransferCardToCardViewController", {}, {}},
         {1, "MESSAGECOMMAND_BLC_TITLE", "cardremain.png", "BKCardBalanceViewController", 0, {}},
         {2, "MESSAGECOMMAND_CTS_TITLE", "cardstatement.png", "BKCardBalanceViewController", 1, {}},
-        {3, "MESSAGECOMMAND_PG_TITLE", "billpayment.png", "billpaymentViewController", {}, 1},
+        {3, "MESSAGECOMMAND_PG_TITLE", "billpayment.png", "BKBillPaymentViewController", {}, 1},
         {4, "MESSAGECOMMAND_TCC_TITLE", "simcharge.png", "BKTopupOperatorViewController", {}, {}},
         {5, "MESSAGECOMMAND_SCCC_TITLE", "simcharge.png", "simchargeViewController", {}, 1},
         {6, "MESSAGECOMMAND_LCA_TITLE", "missingcard.png", "BKCardBalanceViewController", 2, {}},
@@ -86,7 +86,9 @@ TEST_F(CardServicesMenuTest, EachTileOpensItsScreenWithWhatItSets) {
             EXPECT_EQ(std::optional<int>(form->CardServiceType()), c.mode);
         else
             EXPECT_FALSE(c.mode);
-        if (auto payment = std::dynamic_pointer_cast<BKPaymentPlaceholderViewController>(top))
+        if (auto bill = std::dynamic_pointer_cast<BKBillPaymentScreen>(top))
+            EXPECT_EQ(std::optional<int>(bill->BillPaymentType()), c.paymentType);
+        else if (auto payment = std::dynamic_pointer_cast<BKPaymentPlaceholderViewController>(top))
             EXPECT_EQ(payment->paymentType(), c.paymentType);
         else
             EXPECT_FALSE(c.paymentType);

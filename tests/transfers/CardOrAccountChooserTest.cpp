@@ -46,11 +46,11 @@ TEST_F(CardOrAccountChooserTest, TheCheckedRowAndTheServiceTypeChooseThePaymentS
         int paymentType;
     };
     const std::vector<Case> cases = {
-        {0, {}, "simchargeViewController", 0},       // untouched: from an account
-        {0, {1}, "simchargeViewController", 1},      // by card
-        {1, {1, 1}, "billpaymentViewController", 1}, // a second tap leaves the mark on the card
-        {1, {1, 0}, "billpaymentViewController", 0}, // and back to the account
-        {7, {}, "billpaymentViewController", 0},     // any other service type: the bill payment
+        {0, {}, "simchargeViewController", 0},         // untouched: from an account
+        {0, {1}, "simchargeViewController", 1},        // by card
+        {1, {1, 1}, "BKBillPaymentViewController", 1}, // a second tap leaves the mark on the card
+        {1, {1, 0}, "BKBillPaymentViewController", 0}, // and back to the account
+        {7, {}, "BKBillPaymentViewController", 0},     // any other service type: the bill payment
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen + " " + std::to_string(c.serviceType) + " after " +
@@ -66,10 +66,16 @@ TEST_F(CardOrAccountChooserTest, TheCheckedRowAndTheServiceTypeChooseThePaymentS
 
         driver.tapRow(chooser->tableView(), {Chooser::kConfirmSection, 0});
         driver.advance(platform::kPushTransitionDuration);
-        auto payment = std::dynamic_pointer_cast<BKPaymentPlaceholderViewController>(driver.visibleScreen());
+        const auto payment = driver.visibleScreen();
         ASSERT_TRUE(payment);
         EXPECT_EQ(payment->className(), c.screen);
-        EXPECT_EQ(payment->paymentType(), c.paymentType);
+        if (auto bill = std::dynamic_pointer_cast<BKBillPaymentScreen>(payment)) {
+            EXPECT_EQ(bill->BillPaymentType(), c.paymentType);
+        } else {
+            auto charge = std::dynamic_pointer_cast<BKPaymentPlaceholderViewController>(payment);
+            ASSERT_TRUE(charge);
+            EXPECT_EQ(charge->paymentType(), c.paymentType);
+        }
         EXPECT_EQ(payment->navigationController()->viewControllers().size(), 3u) << "the chooser stays below";
     }
 }

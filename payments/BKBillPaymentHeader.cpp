@@ -1,0 +1,54 @@
+#include "payments/BKBillPaymentHeader.h"
+
+#include "core/BKLocalization.h"
+#include "platform/media/Image.h"
+#include "platform/view/Button.h"
+#include "platform/view/Label.h"
+#include "platform/view/View.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+constexpr double kHintTop = 10;
+constexpr double kHintHeight = 60;
+constexpr int kHintLines = 3;
+constexpr double kButtonTop = 70;
+constexpr double kButtonWidth = 180;
+constexpr double kButtonHeight = 35;
+constexpr double kButtonCornerRadius = 3;
+// The picture sits a little above the title's middle line.
+constexpr double kImageRaise = 5;
+
+} // namespace
+
+std::shared_ptr<platform::View> BKBillPaymentHeaderView(double width, std::function<void()> openScanner) {
+    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kBKBillPaymentHeaderHeight));
+
+    auto hint = platform::View::make<platform::Label>(platform::Rect(0, kHintTop, width, kHintHeight));
+    hint->setNumberOfLines(kHintLines);
+    hint->setTextAlignment(platform::TextAlignment::Center);
+    hint->setTextColor(platform::Color::rgb255(135, 135, 140));
+    hint->setBackgroundColor(platform::Color::clear());
+    hint->setFont(BKLanguageFont());
+    hint->setText(BKLocalizedString("APPLICATION_UI_ENTERBILLINFO"));
+    band->addSubview(hint);
+
+    auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
+    button->setFrame(platform::Rect((width - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight));
+    button->setBackgroundColor(platform::Color::rgb255(240, 240, 240));
+    button->layer().setBorderWidth(1);
+    button->layer().setBorderColor(platform::Color::rgb255(230, 230, 230));
+    button->layer().setCornerRadius(kButtonCornerRadius);
+    button->setImageForState(platform::Image::named("barcode.png"), platform::ControlStateNormal);
+    platform::EdgeInsets raised;
+    raised.top = -kImageRaise;
+    raised.bottom = kImageRaise;
+    button->setImageEdgeInsets(raised);
+    button->setTitleForState(BKLocalizedString("APPLICATION_UI_BARCODEREADER"), platform::ControlStateNormal);
+    button->setTitleColorForState(platform::Color::black(), platform::ControlStateNormal);
+    button->titleLabel()->setFont(BKLanguageFont());
+    button->addTarget([openScanner = std::move(openScanner)](auto&&...) { openScanner(); },
+                      platform::ControlEventTouchUpInside);
+    band->addSubview(button);
+    return band;
+}

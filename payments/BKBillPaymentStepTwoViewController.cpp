@@ -1,0 +1,177 @@
+#include "payments/BKBillPaymentStepTwoViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "payments/BKAccountBillPaymentStepTwoService.h"
+#include "payments/BKCardBillPaymentStepTwoService.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/View.h"
+#include "ui/BKPaymentScreens.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKBillPaymentStepTwoViewController;
+
+const std::string kFieldCellIdentifier = "billCell";
+constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
+
+// One hidden password on the numeric keyboard, capped while typed at its longest length.
+constexpr std::array<BKFormRow, 1> kCardRows = {{
+    {Screen::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
+     Screen::kLongestSecondPassword, '\0'},
+}};
+constexpr std::array<BKFormRow, 1> kAccountRows = {{
+    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
+     Screen::kAccountPasswordLength, '\0'},
+}};
+
+} // namespace
+
+BKBillPaymentStepTwoViewController::BKBillPaymentStepTwoViewController()
+    : BKFormTableViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}
+
+bool BKBillPaymentStepTwoViewController::payByCard() const {
+    return billPaymentType_ == kBKPayByCard;
+}
+
+void BKBillPaymentStepTwoViewController::setBillPaymentType(int type) {
+    billPaymentType_ = type;
+    if (payByCard())
+        form() = BKForm(kCardRows, kSendSection, kFieldCellIdentifier);
+    else
+        form() = BKForm(kAccountRows, kSendSection, kFieldCellIdentifier);
+}
+
+void BKBillPaymentStepTwoViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKBillPaymentStepTwoViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+bool BKBillPaymentStepTwoViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+std::string BKBillPaymentStepTwoViewController::summaryText(int row) const {
+    const auto captioned = [](std::string_view captionKey, const std::string& value) {
+        return platform::formatTemplate("%@ : %@", {BKLocalizedString(captionKey), value});
+    };
+    switch (row) {
+    case kNumberRow:
+        // The card row stands caption and number side by side, without the others' colon.
+        return payByCard() ? platform::formatTemplate(
+                                 "%@ %@", {BKLocalizedString("APPLICATION_UI_CARDNUMBER"), cardNumber_})
+                           : captioned("APPLICATION_UI_ACCOUNTNUMBER", accountNumber_);
+    case kBillIDRow:
+        return captioned("APPLICATION_UI_BILLID", billID_);
+    case kPaymentIDRow:
+        return captioned("APPLICATION_UI_PAYMENTID", paymentID_);
+    case kBillTypeRow:
+        return captioned("APPLICATION_UI_BILLTYPE", BKLocalizedString(billType_));
+    case kAmountRow:
+        return captioned("APPLICATION_UI_AMOUNT", amount_);
+    default:
+        return {};
+    }
+}
+
+int BKBillPaymentStepTwoViewController::ownRowCount(int section) const {
+    return section == kSummarySection ? kSummaryRows : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKBillPaymentStepTwoViewController::ownRowCell(platform::TableView& tableView,
+                                               platform::IndexPath indexPath) {
+    if (indexPath.section != kSummarySection)
+        return nullptr;
+    auto cell = defaultStyleCell(tableView, kSummaryCellIdentifier);
+    // The rows share their prototype with the send row, so the send row's colours are taken back here.
+    cell->setBackgroundColor(nullptr);
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
+    auto& label = *cell->textLabel();
+    label.setTextColor(platform::Color::black());
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setText(summaryText(indexPath.row));
+    return cell;
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKBillPaymentStepTwoViewController::failedChecks() const {
+    const std::size_t length = platform::utf16Length(password());
+    if (payByCard()) {
+        if (length == 0)
+            return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDPASSWORD");
+        if (length < kShortestSecondPassword || length > kLongestSecondPassword)
+            return BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+        return {};
+    }
+    if (length == 0)
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    if (length != kAccountPasswordLength)
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    return {};
+}
+
+bool BKBillPaymentStepTwoViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKBillPaymentStepTwoViewController::sendData() {
+    if (!checkFiled())
+        return;
+    if (payByCard()) {
+        cardBillPaymentStepTwoService_ = BKCardBillPaymentStepTwoService::create();
+        auto& command = *cardBillPaymentStepTwoService_;
+        command.setCardNumber(cardNumber_);
+        command.setBillID(billID_);
+        command.setPaymentID(paymentID_);
+        command.setSecondPassword(password());
+        sendFormCommand(command, {cardNumber_, billID_, paymentID_});
+    } else {
+        accountBillPaymentStepTwoService_ = BKAccountBillPaymentStepTwoService::create();
+        auto& command = *accountBillPaymentStepTwoService_;
+        command.setAccountNumber(accountNumber_);
+        command.setBillID(billID_);
+        command.setPaymentID(paymentID_);
+        command.setAccountPassword(password());
+        sendFormCommand(command, {accountNumber_, billID_, paymentID_});
+    }
+    view()->endEditing(true);
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKBillPaymentStepTwoViewController::cardBillPaymentStepTwoServiceSeccessWithString(
+    BKCardBillPaymentStepTwoService&, const std::string& text) {
+    showResult(text);
+}
+
+void BKBillPaymentStepTwoViewController::accountBillPaymentStepTwoServiceSeccessWithString(
+    BKAccountBillPaymentStepTwoService&, const std::string& text) {
+    showResult(text);
+}
+
+void BKBillPaymentStepTwoViewController::showResult(const std::string& text) {
+    // A paid bill and a refused one both end this payment: the customer is back on the form.
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}

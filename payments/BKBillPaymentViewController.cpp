@@ -1,0 +1,321 @@
+#include "payments/BKBillPaymentViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "payments/BKAccountBillPaymentStepOneService.h"
+#include "payments/BKBillPaymentHeader.h"
+#include "payments/BKBillPaymentStepTwoViewController.h"
+#include "payments/BKCardBillPaymentStepOneService.h"
+#include "payments/BKScannedBillIdentifiers.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "platform/view/View.h"
+#include "ui/BKAccountChoice.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+#include "ui/BarcodeScannerViewController.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKBillPaymentViewController;
+
+const std::string kFieldCellIdentifier = "billpaymentCell";
+constexpr std::string_view kAccountCellIdentifier = "defaultCell";
+
+// Both identifiers on the numeric keyboard, neither capped while typed: the checks limit them.
+constexpr BKFormRow kBillIDRow = {Screen::kIdentifierSection,
+                                  Screen::kBillIDTag,
+                                  "APPLICATION_UI_BILLID",
+                                  "",
+                                  Screen::kBillIDTag,
+                                  true,
+                                  false,
+                                  0,
+                                  '\0'};
+constexpr BKFormRow kPaymentIDRow = {Screen::kIdentifierSection,
+                                     Screen::kPaymentIDTag,
+                                     "APPLICATION_UI_PAYMENTID",
+                                     "",
+                                     Screen::kPaymentIDTag,
+                                     true,
+                                     false,
+                                     0,
+                                     '\0'};
+// The card shown in groups of four joined by "-"; its length is checked at send.
+constexpr BKFormRow kCardNumberRow = {
+    Screen::kPayerSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'};
+constexpr std::array<BKFormRow, 3> kCardRows = {{kBillIDRow, kPaymentIDRow, kCardNumberRow}};
+// From an account the payer's row is the form's own: the chosen account.
+constexpr std::array<BKFormRow, 2> kAccountRows = {{kBillIDRow, kPaymentIDRow}};
+
+// The failure of an identifier: missing, or outside its lengths.
+std::string identifierFailure(const std::string& identifier, std::string_view missingKey,
+                              std::string_view wrongKey) {
+    if (identifier.empty())
+        return BKLocalizedString(missingKey);
+    const std::size_t length = platform::utf16Length(identifier);
+    if (length < Screen::kShortestIdentifier || length > Screen::kLongestIdentifier)
+        return BKLocalizedString(wrongKey);
+    return {};
+}
+
+} // namespace
+
+BKBillPaymentViewController::BKBillPaymentViewController()
+    : BKFormTableViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}
+
+std::shared_ptr<BKBillPaymentViewController> BKBillPaymentViewController::self() {
+    return std::static_pointer_cast<BKBillPaymentViewController>(shared_from_this());
+}
+
+void BKBillPaymentViewController::setBillPaymentType(int type) {
+    billPaymentType_ = type;
+    if (payByCard())
+        form() = BKForm(kCardRows, kSendSection, kFieldCellIdentifier);
+    else
+        form() = BKForm(kAccountRows, kSendSection, kFieldCellIdentifier);
+}
+
+void BKBillPaymentViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKBillPaymentViewController::viewDidAppear(bool animated) {
+    savedEntries_.formDidAppear();
+    BKFormTableViewController::viewDidAppear(animated);
+}
+
+void BKBillPaymentViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+std::optional<double> BKBillPaymentViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                     int section) {
+    return section == kIdentifierSection ? kBKBillPaymentHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKBillPaymentViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (section != kIdentifierSection)
+        return nullptr;
+    const std::weak_ptr<BKBillPaymentViewController> weakSelf = self();
+    return BKBillPaymentHeaderView(view()->bounds().width(), [weakSelf] {
+        if (auto screen = weakSelf.lock())
+            screen->btnbarcodereader_tap();
+    });
+}
+
+int BKBillPaymentViewController::ownRowCount(int section) const {
+    return section == kPayerSection && !payByCard() ? 1 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKBillPaymentViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
+    if (indexPath.section != kPayerSection || payByCard())
+        return nullptr;
+    auto cell = defaultStyleCell(tableView, kAccountCellIdentifier);
+    styleAccountRow(*cell);
+    return cell;
+}
+
+void BKBillPaymentViewController::ownRowSelected(platform::TableView& tableView,
+                                                 platform::IndexPath indexPath) {
+    if (indexPath.section != kPayerSection || payByCard())
+        return;
+    // A single account is chosen without leaving the form, so the row must not stay highlighted.
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    if (auto account = BKChooseAccount(*this, BKSingleAccount::ChosenAtOnce))
+        showAccount(std::move(account));
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKBillPaymentViewController::sendRowCell(platform::TableView& tableView) {
+    auto cell = BKFormTableViewController::sendRowCell(tableView);
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
+    return cell;
+}
+
+void BKBillPaymentViewController::accountManagementViewControllerDidSelectedAccount(
+    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    if (account)
+        showAccount(std::move(account));
+}
+
+void BKBillPaymentViewController::showAccount(std::shared_ptr<::Account> account) {
+    selectedAccount_ = std::move(account);
+    if (auto cell = tableView()->cellForRowAtIndexPath({kPayerSection, 0}))
+        styleAccountRow(*cell);
+}
+
+void BKBillPaymentViewController::styleAccountRow(platform::TableViewCell& cell) const {
+    // The row shares its prototype with the send row, so the send row's colours are taken back here.
+    cell.setBackgroundColor(nullptr);
+    cell.textLabel()->setTextColor(platform::Color::black());
+    BKStyleAccountRow(cell, selectedAccount_.get());
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKBillPaymentViewController::failedChecks() const {
+    std::string failures;
+    if (!payByCard() && !selectedAccount_)
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += identifierFailure(billid(), "APPLICATION_UI_PLEASEENTERBILLID", "APPLICATION_UI_WRONGBILLID");
+    failures += identifierFailure(paymentid(), "APPLICATION_UI_PLEASEENTERPAYMENTID",
+                                  "APPLICATION_UI_WRONGPAYMENTID");
+    if (payByCard()) {
+        if (cardnumber().empty())
+            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
+        else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
+            failures += BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
+    }
+    return failures;
+}
+
+bool BKBillPaymentViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKBillPaymentViewController::sendForm() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    if (payByCard()) {
+        cardBillPaymentStepOneService_ = BKCardBillPaymentStepOneService::create();
+        auto& command = *cardBillPaymentStepOneService_;
+        command.setBillID(billid());
+        command.setPaymentID(paymentid());
+        command.setCardNumber(cardnumber());
+        sendFormCommand(command);
+        return;
+    }
+    if (!selectedAccount_)
+        return;
+    const std::string accountCode = selectedAccount_->accountcode();
+    accountBillPaymentStepOneService_ = BKAccountBillPaymentStepOneService::create();
+    auto& command = *accountBillPaymentStepOneService_;
+    command.setBillID(billid());
+    command.setPaymentID(paymentid());
+    command.setAccountCode(accountCode);
+    sendFormCommand(command, {accountCode});
+}
+
+// --- Bar code ----------------------------------------------------------------------------------------
+
+void BKBillPaymentViewController::btnbarcodereader_tap() {
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    auto scanner = platform::ViewController::make<BarcodeScannerViewController>();
+    scanner->setBarcodeUsageType(kBKBarcodeUsageBill);
+    scanner->setDelegate(std::static_pointer_cast<BarcodeScannerViewControllerDelegate>(self()));
+    navigation->presentViewController(platform::NavigationController::initWithRootViewController(scanner),
+                                      true);
+}
+
+void BKBillPaymentViewController::barcodeScannerViewControllerWithData(BarcodeScannerViewController&,
+                                                                       const std::string& text) {
+    const auto identifiers = BKBillIdentifiersOfScannedText(text);
+    if (!identifiers)
+        return;
+    form().setValue(kBillIDTag, identifiers->billID);
+    form().setValue(kPaymentIDTag, identifiers->paymentID);
+    if (auto field = fieldWithTag(kBillIDTag))
+        field->setText(identifiers->billID);
+    if (auto field = fieldWithTag(kPaymentIDTag))
+        field->setText(identifiers->paymentID);
+}
+
+// --- Saved entries and fields ------------------------------------------------------------------------
+
+void BKBillPaymentViewController::searchTableViewControllerWithString(BKSearchTableViewController& list,
+                                                                      const std::string& value) {
+    if (const auto& field = list.textField())
+        form().takeFieldText(static_cast<int>(field->tag()), value);
+    savedEntries_.valueReturned();
+}
+
+std::shared_ptr<platform::TextField> BKBillPaymentViewController::fieldWithTag(FieldTag tag) {
+    const BKFormRow* row = form().rowWithTag(tag);
+    if (!row)
+        return nullptr;
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView()->cellForRowAtIndexPath({row->section, row->row}));
+    return cell ? cell->textValue() : nullptr;
+}
+
+bool BKBillPaymentViewController::textFieldShouldBeginEditing(platform::TextField& field) {
+    static constexpr BKSavedEntryKind kSavedCards{BKSearchTableViewController::kTypeCard, 0};
+    static constexpr BKSavedEntryKind kSavedBills{BKSearchTableViewController::kTypeBill, 0};
+    const BKSavedEntryKind* offered = nullptr;
+    if (field.tag() == kCardNumberTag)
+        offered = &kSavedCards;
+    else if (field.tag() == kBillIDTag)
+        offered = &kSavedBills;
+    savedEntries_.fieldWillBeginEditing(*this, field, offered, self());
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+void BKBillPaymentViewController::textFieldDidEndEditing(platform::TextField& field) {
+    if (field.tag() == kCardNumberTag)
+        form().takeFieldText(kCardNumberTag, field.text());
+    field.setTextAlignment(BKLanguageTextAlignment());
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKBillPaymentViewController::cardBillPaymentStepOneServiceSeccessWithString(
+    BKCardBillPaymentStepOneService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKBillPaymentViewController::accountBillPaymentStepOneServiceSeccessWithString(
+    BKAccountBillPaymentStepOneService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKBillPaymentViewController::
+    cardBillPaymentStepOneServiceSeccessWithBilltypeAndAmountAndCardnumberAndBillidAndPaymentid(
+        BKCardBillPaymentStepOneService&, const std::string& billType, const std::string& amount,
+        const std::string& cardNumber, const std::string& billID, const std::string& paymentID) {
+    openConfirmation(cardNumber, billType, amount, billID, paymentID);
+}
+
+void BKBillPaymentViewController::
+    accountBillPaymentStepOneServiceSeccessWithBilltypeAndAmountAndAccountnumberAndBillidAndPaymentid(
+        BKAccountBillPaymentStepOneService&, const std::string& billType, const std::string& amount,
+        const std::string& accountNumber, const std::string& billID, const std::string& paymentID) {
+    openConfirmation(accountNumber, billType, amount, billID, paymentID);
+}
+
+void BKBillPaymentViewController::openConfirmation(const std::string& number, const std::string& billType,
+                                                   const std::string& amount, const std::string& billID,
+                                                   const std::string& paymentID) {
+    BKPushStoryboardScreen<BKBillPaymentStepTwoViewController>(
+        *this, BKBillPaymentStepTwoViewController::kIdentifier,
+        [&](BKBillPaymentStepTwoViewController& screen) {
+            screen.setBillPaymentType(billPaymentType_);
+            if (payByCard())
+                screen.setCardNumber(number);
+            else
+                screen.setAccountNumber(number);
+            screen.setBillID(billID);
+            screen.setPaymentID(paymentID);
+            screen.setAmount(amount);
+            screen.setBillType(billType);
+        });
+}

@@ -1,0 +1,167 @@
+// A returning customer pays utility bills the way she would on the phone, against the local HTTPS test
+// bank: by card from the card menu, and from her rial account from the account services. She types the
+// identifiers (the bill identifier into the saved-bill list's search bar, which its first tap opens),
+// reads the inquiry's text over the confirmation, types the password and reads the receipt's text back
+// on the form.
+#include "core/BKLocalization.h"
+#include "payments/BKBillPaymentStepTwoViewController.h"
+#include "payments/BKBillPaymentViewController.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Form = BKBillPaymentViewController;
+using Confirmation = BKBillPaymentStepTwoViewController;
+
+const std::string kSaraCard = "6045551012345670";
+const std::string kSaraRial = "0100123456000";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+class BillPaymentEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    // Main menu, the services tile titled by `menuKey`, then its bill tile.
+    std::shared_ptr<Form> openForm(const char* menuKey, const char* menuClass) {
+        driver.tapText(text(menuKey));
+        driver.advance(1.0 + platform::kPushTransitionDuration);
+        driver.tapText(text("MESSAGECOMMAND_PG_TITLE"));
+        driver.advance(1.0 + platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKMainViewController", menuClass,
+                                                                      "BKBillPaymentViewController"}));
+        auto form = std::dynamic_pointer_cast<Form>(driver.visibleScreen());
+        if (form)
+            form->tableView()->layoutIfNeeded();
+        return form;
+    }
+
+    // The first tap into a field that offers saved entries opens their list: the value is typed into
+    // its search bar and handed back with its OK.
+    void typeThroughSavedEntries(Form& form, Form::FieldTag tag, const std::string& value) {
+        driver.tap(form.fieldWithTag(tag));
+        driver.advance(platform::kModalTransitionDuration);
+        ASSERT_TRUE(form.presentedViewController()) << "the saved entries are offered";
+        for (char key : value)
+            driver.type(std::string(1, key));
+        driver.tapText(text("APPLICATION_UI_OK"));
+        driver.advance(platform::kModalTransitionDuration);
+        ASSERT_FALSE(form.presentedViewController());
+    }
+
+    void typeInto(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
+        ASSERT_TRUE(field);
+        driver.tap(field);
+        for (char key : keys)
+            field->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
+    // Sends the form; the inquiry's text stands over the confirmation, which is returned once the
+    // alert is closed.
+    std::shared_ptr<Confirmation> inquire(Form& form, const std::string& inquiryText) {
+        driver.tapRow(form.tableView(), {Form::kSendSection, 0});
+        EXPECT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }))
+            << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        const auto alert = driver.visibleAlert();
+        EXPECT_TRUE(alert);
+        if (!alert)
+            return nullptr;
+        EXPECT_EQ(alert->message, inquiryText);
+        driver.tapAlertButton(0);
+        driver.runUntilIdle();
+        EXPECT_FALSE(testing_support::isCovered());
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        if (confirmation)
+            confirmation->tableView()->layoutIfNeeded();
+        return confirmation;
+    }
+
+    // Types the password and sends the payment; the text the form shows once the confirmation is gone.
+    std::string pay(Form& form, Confirmation& confirmation, const std::string& password) {
+        typeInto(testing_support::textFieldAt(*confirmation.tableView(), {Confirmation::kPasswordSection, 0}),
+                 password);
+        driver.tapRow(confirmation.tableView(), {Confirmation::kSendSection, 0});
+        EXPECT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }))
+            << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.visibleScreen().get(), &form) << "the payment ends on the form";
+        EXPECT_FALSE(testing_support::isCovered());
+        const auto alert = driver.visibleAlert();
+        if (!alert)
+            return "<no alert>";
+        EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION"));
+        driver.tapAlertButton(0);
+        return alert->message;
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu) {
+    auto form = openForm("APPLICATION_UI_CARDSERVICE", "BKCardServicesViewController");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->BillPaymentType(), kBKPayByCard);
+    ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "7748521019"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(form->fieldWithTag(Form::kPaymentIDTag), "12000027"));
+    ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kCardNumberTag, kSaraCard));
+
+    auto confirmation = inquire(*form, "Electricity bill of 1200000 Rial. Pay it?");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->CardNumber(), kSaraCard);
+    const std::string receipt = pay(*form, *confirmation, "84625");
+    EXPECT_EQ(receipt.rfind("Electricity bill of 1,200,000 Rial paid on ", 0), 0u) << receipt;
+    EXPECT_NE(receipt.find("7748521019"), std::string::npos) << receipt;
+
+    const auto requests = bank.bank().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode +
+                                   "&msg=pg2 " + kSaraCard + " 7748521019 12000027 84625|4.0");
+}
+
+TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccountServices) {
+    auto form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->BillPaymentType(), kBKPayFromAccount);
+    ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
+
+    // She has several accounts: the picker opens and she takes her rial current account.
+    driver.tapRow(form->tableView(), {Form::kPayerSection, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    driver.tapText(kSaraRial);
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_EQ(driver.visibleScreen(), form);
+    ASSERT_TRUE(form->selectedAccount());
+
+    auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
+    const std::string receipt = pay(*form, *confirmation, "7391");
+    EXPECT_EQ(receipt.rfind("Water bill of 450,000 Rial paid on ", 0), 0u) << receipt;
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The bill payment form by card as the customer sees it, drawn with the real fonts in both languages:
+// the hint and the bar-code button above both identifiers, the card grouped by four, the keyboard
+// closed again.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "payments/BKBillPaymentViewController.h"
+#include "platform/foundation/Text.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "ui/BKPaymentScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Screen = BKBillPaymentViewController;
+
+// The texts the form shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKBillPaymentViewController_Title", {"Bill payment", "پرداخت قبض"}},
+    {"APPLICATION_UI_ENTERBILLINFO",
+     {"Enter both identifiers printed on the bill, or read them from its barcode.",
+      "هر دو شناسه روی قبض را وارد کنید یا از بارکد آن بخوانید."}},
+    {"APPLICATION_UI_BARCODEREADER", {"Barcode", "بارکد"}},
+    {"APPLICATION_UI_BILLID", {"Bill ID", "شناسه قبض"}},
+    {"APPLICATION_UI_PAYMENTID", {"Payment ID", "شناسه پرداخت"}},
+    {"APPLICATION_UI_CARDNUMBER", {"Card number", "شماره کارت"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class BillPaymentFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    BillPaymentFormSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~BillPaymentFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    // `value` put into the field through the form's answer, as typing or a saved entry would, without
+    // opening the saved-entry list.
+    static void enter(Screen& form, Screen::FieldTag tag, const std::string& value) {
+        auto field = form.fieldWithTag(tag);
+        ASSERT_TRUE(field);
+        for (char key : value) {
+            const std::string typed(1, key);
+            if (form.textFieldShouldChangeCharactersInRangeReplacementString(
+                    *field, platform::utf16Length(field->text()), 0, typed))
+                field->setText(field->text() + typed);
+        }
+    }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(BillPaymentFormSnapshotTest, FilledFormByCard) {
+    auto form = std::dynamic_pointer_cast<Screen>(
+        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier(BKBillPaymentScreen::kIdentifier));
+    ASSERT_TRUE(form);
+    form->setBillPaymentType(kBKPayByCard);
+    driver.showScreen(form);
+    form->tableView()->layoutIfNeeded();
+    enter(*form, Screen::kBillIDTag, "7748521019");
+    enter(*form, Screen::kPaymentIDTag, "12000027");
+    enter(*form, Screen::kCardNumberTag, "6045551012345670");
+    form->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, std::string("bill_payment_form_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BillPaymentFormSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
