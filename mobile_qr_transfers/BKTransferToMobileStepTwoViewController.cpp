@@ -12,6 +12,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "transfers/BKTransferReceiptPush.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKDestinationAccountPickerScreen.h"
@@ -228,18 +229,15 @@ void BKTransferToMobileStepTwoViewController::
         const std::string& ownerName, const std::string& amount, const std::string& time,
         const std::string& traceNo, const std::string& smsContent) {
     smsContent_ = smsContent;
-    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
-        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
-            receipt.setSource(source);
-            receipt.setDestination(destination);
-            receipt.setOwnerName(ownerName);
-            receipt.setAmount(amount);
-            receipt.setTime(time);
-            receipt.setTraceNo(traceNo);
-            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
-            receipt.setDestTransferType(BKTransferReceiptTableViewController::kAccount);
-            receipt.setSmsContent(smsContent);
-        });
+    BKPushTransferReceipt(*this, {.source = source,
+                                  .destination = destination,
+                                  .ownerName = ownerName,
+                                  .amount = amount,
+                                  .time = time,
+                                  .traceNo = traceNo,
+                                  .srcTransferType = BKTransferReceiptTableViewController::kAccount,
+                                  .destTransferType = BKTransferReceiptTableViewController::kAccount,
+                                  .smsContent = smsContent});
 }
 
 void BKTransferToMobileStepTwoViewController::

@@ -14,11 +14,11 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
+#include "transfers/BKTransferReceiptPush.h"
 #include "transfers/BKTransferReceiptRows.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKStepCaptionHeader.h"
-#include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -179,16 +179,13 @@ void BKTransferAccountToCardStepTwoViewController::
         const std::string& ownerName, const std::string& amount, const std::string& time,
         const std::string& traceNo, const std::string& smsContent) {
     smsContent_ = smsContent;
-    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
-        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
-            receipt.setSource(source);
-            receipt.setDestination(destination);
-            receipt.setOwnerName(ownerName);
-            receipt.setAmount(amount);
-            receipt.setTime(time);
-            receipt.setTraceNo(traceNo);
-            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
-            receipt.setDestTransferType(BKTransferReceiptTableViewController::kCard);
-            receipt.setSmsContent(smsContent);
-        });
+    BKPushTransferReceipt(*this, {.source = source,
+                                  .destination = destination,
+                                  .ownerName = ownerName,
+                                  .amount = amount,
+                                  .time = time,
+                                  .traceNo = traceNo,
+                                  .srcTransferType = BKTransferReceiptTableViewController::kAccount,
+                                  .destTransferType = BKTransferReceiptTableViewController::kCard,
+                                  .smsContent = smsContent});
 }

@@ -16,12 +16,12 @@
 #include "platform/view/View.h"
 #include "transfers/BKCardToCardChecks.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
+#include "transfers/BKTransferReceiptPush.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKSearchTableViewController.h"
-#include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 #include "ui/VXCalendar.h"
@@ -322,16 +322,13 @@ void BKTransferCardToCardStepTwoViewController::
     // the number the bank gave it for this transfer.
     BKUtility::sharedUtility().saveUsedNumberWithType(values_.srcCard,
                                                       BKSearchTableViewController::kTypeCard);
-    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
-        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
-            receipt.setSource(values_.srcCard);
-            receipt.setDestination(destination);
-            receipt.setOwnerName(ownerName);
-            receipt.setAmount(amount);
-            receipt.setTime(time);
-            receipt.setTraceNo(traceNo);
-            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kCard);
-            receipt.setDestTransferType(BKTransferReceiptTableViewController::kCard);
-            receipt.setSmsContent(smsContent);
-        });
+    BKPushTransferReceipt(*this, {.source = values_.srcCard,
+                                  .destination = destination,
+                                  .ownerName = ownerName,
+                                  .amount = amount,
+                                  .time = time,
+                                  .traceNo = traceNo,
+                                  .srcTransferType = BKTransferReceiptTableViewController::kCard,
+                                  .destTransferType = BKTransferReceiptTableViewController::kCard,
+                                  .smsContent = smsContent});
 }

@@ -7,10 +7,10 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "transfers/BKTransferReceiptPush.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "ui/BKConfirmationHeaders.h"
-#include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 #include "ui/BKTransferLabelRows.h"
@@ -142,16 +142,13 @@ void BKTransferToOtherStepTwoViewController::
         BKTransferToAnotherAccountStepTwoService&, const std::string& source, const std::string& destination,
         const std::string&, const std::string& amount, const std::string& time, const std::string& traceNo,
         const std::string& smsContent) {
-    BKPushStoryboardScreen<BKTransferReceiptTableViewController>(
-        *this, "transferReceiptTableViewController", [&](BKTransferReceiptTableViewController& receipt) {
-            receipt.setSource(source);
-            receipt.setDestination(destination);
-            receipt.setOwnerName(values_.destAccountOwner);
-            receipt.setAmount(amount);
-            receipt.setTime(time);
-            receipt.setTraceNo(traceNo);
-            receipt.setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
-            receipt.setDestTransferType(BKTransferReceiptTableViewController::kAccount);
-            receipt.setSmsContent(smsContent);
-        });
+    BKPushTransferReceipt(*this, {.source = source,
+                                  .destination = destination,
+                                  .ownerName = values_.destAccountOwner,
+                                  .amount = amount,
+                                  .time = time,
+                                  .traceNo = traceNo,
+                                  .srcTransferType = BKTransferReceiptTableViewController::kAccount,
+                                  .destTransferType = BKTransferReceiptTableViewController::kAccount,
+                                  .smsContent = smsContent});
 }
