@@ -33,7 +33,7 @@ using Screen = BKTransferToMobileViewController;
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKTransferToMobileViewController_Title", {"Transfer to a mobile number", "انتقال به شماره همراه"}},
     {"APPLICATION_UI_PLEASESELECTACCOUNT", {"Please choose an account", "لطفاً حساب را انتخاب کنید"}},
-    {"APPLICATION_UI_DESTINATIONMOBILENUMBER", {"Destination mobile number", "شماره همراه مقصد"}},
+    {"APPLICATION_UI_DESTINATIONMOBILENUMBER", {"Mobile number", "شماره همراه مقصد"}},
     {"APPLICATION_UI_SELECTFROMCONTACTLIST", {"Pick from contacts", "انتخاب از مخاطبان"}},
     {"APPLICATION_UI_MOBILEOWNERNAME", {"Mobile number of", "شماره همراه"}},
     {"APPLICATION_UI_AMOUNT", {"Amount", "مبلغ"}},
