@@ -19,8 +19,9 @@ using Screen = testing_support::RecordingDelegateOf<BKTransferToMobileStepOneSer
                                                     BKTransferToMobileStepTwoServiceDelegate>;
 using LocalBankTransferToMobileTest = LocalBankTest<Screen>;
 
-// The inquiry hands on Reza's two accounts and Sara's token types; the order to the account whose type
-// code names no kind is booked with an empty kind, and both balances move.
+// The inquiry hands on Reza's number, his two accounts and Sara's token types; the order carries the
+// number as handed on, and to the account whose type code names no kind it is booked with an empty kind;
+// both balances move.
 TEST_F(LocalBankTransferToMobileTest, SaraSendsToRezasNumberWithAToken) {
     const auto [asked, inquired] = exchange([] {
         auto command = BKTransferToMobileStepOneService::create();
@@ -43,7 +44,7 @@ TEST_F(LocalBankTransferToMobileTest, SaraSendsToRezasNumberWithAToken) {
         command->setAccountCode("j1");
         command->setDestAccNumber(kRezaSixty);
         command->setAmount("2500000");
-        command->setDestMobileNumber("+989351110002");
+        command->setDestMobileNumber("989351110002");
         command->setMobileOwnerName("Reza Karimi");
         command->setTokenType("05");
         return command;

@@ -65,6 +65,12 @@ std::string domesticFormOf(std::string_view number) {
     return "0" + std::string(number.substr(3));
 }
 
+// An order names the number as the inquiry answered it, the country code and number without "+"; the
+// typed form with "+" is taken as well.
+std::string orderedMobileNumber(const std::string& number) {
+    return number.starts_with('+') ? number : "+" + number;
+}
+
 } // namespace
 
 // Moves no money: names the number's owner and the owner's accounts that the transfer may reach, and
@@ -114,7 +120,8 @@ BankReply handleTransferToMobileOrder(const CommandContext& context) {
     if (source == nullptr) {
         return transferRefusal("tm2", "acc.unknown");
     }
-    const auto receiving = mobileReceivingAccountsOf(context.data, fields[4]);
+    const std::string mobile = orderedMobileNumber(fields[4]);
+    const auto receiving = mobileReceivingAccountsOf(context.data, mobile);
     if (receiving.empty()) {
         return transferRefusal("tm2", "tm.mobile.unknown");
     }
@@ -144,7 +151,7 @@ BankReply handleTransferToMobileOrder(const CommandContext& context) {
     }
     return {200, replyText("tm2", kActionDone, "", {},
                            {markedNumber(source->number + (*destination)->number + context.data.businessDate +
-                                         *trace + domesticFormOf(fields[4]) + std::to_string(*amount)),
+                                         *trace + domesticFormOf(mobile) + std::to_string(*amount)),
                             newBalanceField(source->balance)})};
 }
 
