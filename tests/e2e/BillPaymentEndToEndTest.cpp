@@ -2,10 +2,11 @@
 // bank: by card from the card menu, and from her rial account from the account services. She types the
 // identifiers (the bill identifier into the saved-bill list's search bar, which its first tap opens),
 // reads the inquiry's text over the confirmation, types the password and reads the receipt's text back
-// on the form.
+// on the form. She also lets the camera read a bill's identifiers from its bar code.
 #include "core/BKLocalization.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
+#include "platform/media/CameraFeed.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
@@ -15,6 +16,8 @@
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/platform/CodeFixtures.h"
+#include "ui/BarcodeScannerViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,49 @@ protected:
         driver.tapText(text("APPLICATION_UI_OK"));
         driver.advance(platform::kModalTransitionDuration);
         ASSERT_FALSE(form.presentedViewController());
+    }
+
+    // The form's bar-code button opens the bill scanner with nothing before the camera; then the camera
+    // is shown the bar code in `fixture`, which the scanner reads and closes on.
+    void scanBarCode(Form& form, const std::string& fixture) {
+        platform::CameraFeed::shared().showMetadataObjects({});
+        driver.tapText(text("APPLICATION_UI_BARCODEREADER"));
+        driver.advance(platform::kModalTransitionDuration);
+        const auto presented = std::dynamic_pointer_cast<platform::NavigationController>(
+            form.navigationController()->presentedViewController());
+        ASSERT_TRUE(presented) << "the scanner is open";
+        const auto scanner =
+            std::dynamic_pointer_cast<BarcodeScannerViewController>(presented->topViewController());
+        ASSERT_TRUE(scanner);
+        EXPECT_EQ(scanner->barcodeUsageType(), kBKBarcodeUsageBill);
+
+        ASSERT_TRUE(platform::CameraFeed::shared().showImageFile(codeFixturePath(fixture)));
+        driver.runUntilIdle();
+        driver.advance(platform::kModalTransitionDuration);
+        EXPECT_FALSE(form.navigationController()->presentedViewController()) << "the scanner closed";
+        EXPECT_EQ(driver.visibleScreen().get(), &form);
+        EXPECT_FALSE(testing_support::isCovered());
+    }
+
+    // What the form holds and its identifier fields show.
+    void expectIdentifiers(Form& form, const std::string& billID, const std::string& paymentID) {
+        EXPECT_EQ(form.billid(), billID);
+        EXPECT_EQ(form.paymentid(), paymentID);
+        const auto billField = form.fieldWithTag(Form::kBillIDTag);
+        const auto paymentField = form.fieldWithTag(Form::kPaymentIDTag);
+        ASSERT_TRUE(billField && paymentField);
+        EXPECT_EQ(billField->text(), billID);
+        EXPECT_EQ(paymentField->text(), paymentID);
+    }
+
+    // Her accounts are several: the picker opens and she takes the one numbered `number`.
+    void pickAccount(const std::shared_ptr<Form>& form, const std::string& number) {
+        driver.tapRow(form->tableView(), {Form::kPayerSection, 0});
+        driver.advance(platform::kPushTransitionDuration);
+        driver.tapText(number);
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_EQ(driver.visibleScreen(), form);
+        ASSERT_TRUE(form->selectedAccount());
     }
 
     void typeInto(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
@@ -149,19 +195,38 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
     ASSERT_NO_FATAL_FAILURE(typeInto(form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
 
-    // She has several accounts: the picker opens and she takes her rial current account.
-    driver.tapRow(form->tableView(), {Form::kPayerSection, 0});
-    driver.advance(platform::kPushTransitionDuration);
-    driver.tapText(kSaraRial);
-    driver.advance(platform::kPushTransitionDuration);
-    ASSERT_EQ(driver.visibleScreen(), form);
-    ASSERT_TRUE(form->selectedAccount());
+    ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 
     auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");
     EXPECT_EQ(receipt.rfind("Water bill of 450,000 Rial paid on ", 0), 0u) << receipt;
+}
+
+// The bar codes were made once with `zint --barcode=20 -d TEXT -o FILE` (Code 128). A 36-character
+// text holds two identifiers of 18; the municipality bill's 20 characters hold its 13-character bill
+// identifier and then the payment identifier. The later reading replaces the earlier.
+TEST_F(BillPaymentEndToEndTest, SaraPaysAMunicipalityBillWhoseIdentifiersTheCameraReads) {
+    auto form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
+    ASSERT_TRUE(form);
+    ASSERT_NO_FATAL_FAILURE(scanBarCode(*form, "bill-18-and-18.png"));
+    ASSERT_NO_FATAL_FAILURE(expectIdentifiers(*form, "000000617700452013", "000000000005400068"));
+    ASSERT_NO_FATAL_FAILURE(scanBarCode(*form, "bill-13-and-7.png"));
+    ASSERT_NO_FATAL_FAILURE(expectIdentifiers(*form, "6180023400176", "2350061"));
+    ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
+
+    auto confirmation = inquire(*form, "Municipality bill of 235000 Rial. Pay it?");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
+    const std::string receipt = pay(*form, *confirmation, "7391");
+    EXPECT_EQ(receipt.rfind("Municipality bill of 235,000 Rial paid on ", 0), 0u) << receipt;
+    EXPECT_NE(receipt.find("6180023400176"), std::string::npos) << receipt;
+
+    const auto requests = bank.bank().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode +
+                                   "&msg=pg5 " + kSaraRial + " 6180023400176 2350061 7391|4.0");
 }
 
 } // namespace
