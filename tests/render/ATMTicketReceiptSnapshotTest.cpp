@@ -32,7 +32,7 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_ATM_REQUEST", {"Requested", "تاریخ درخواست"}},
     {"APPLICATION_UI_SHARE", {"Share", "اشتراک"}},
     {"APPLICATION_UI_SMS", {"SMS", "پیامک"}},
-    {"APPLICATION_UI_BARCODEREADER", {"QR code", "کد QR"}},
+    {"APPLICATION_UI_BARCODEREADER", {"Barcode", "بارکد"}},
     {"APPLICATION_UI_ATM_QR",
      {"Hold this code to the ATM's reader. Tap anywhere to close it.",
       "این کد را جلوی کدخوان خودپرداز بگیرید. برای بستن، هر جا را لمس کنید."}},
