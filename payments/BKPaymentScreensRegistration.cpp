@@ -1,8 +1,11 @@
 #include "payments/BKPaymentScreensRegistration.h"
 
+#include "payments/BKBillPaidViewController.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
+#include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/view/Storyboard.h"
+#include "ui/BKScreenCatalog.h"
 
 #include <string>
 
@@ -13,4 +16,10 @@ void BKRegisterPaymentScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKBillPaymentStepTwoViewController::kIdentifier),
         [] { return platform::ViewController::make<BKBillPaymentStepTwoViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKBillPaidViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKBillPaidViewController>(); });
+    BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
+        return platform::ViewController::make<BKSelectSIMPriceViewController>();
+    });
 }

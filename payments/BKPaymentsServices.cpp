@@ -3,6 +3,7 @@
 #include "core/BKServiceRegistry.h"
 #include "payments/BKAccountBillPaymentStepOneService.h"
 #include "payments/BKAccountBillPaymentStepTwoService.h"
+#include "payments/BKBillPaidService.h"
 #include "payments/BKCardBillPaymentStepOneService.h"
 #include "payments/BKCardBillPaymentStepTwoService.h"
 
@@ -12,4 +13,5 @@ void BKRegisterPaymentsServices() {
     registry.registerService<BKAccountBillPaymentStepOneService>();
     registry.registerService<BKCardBillPaymentStepTwoService>();
     registry.registerService<BKAccountBillPaymentStepTwoService>();
+    registry.registerService<BKBillPaidService>();
 }

@@ -38,6 +38,7 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKAccountBillPaymentStepTwoServiceDelegate.h"
+#include "payments/BKBillPaidServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepTwoServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
@@ -79,6 +80,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate,
     BKCardBillPaymentStepOneServiceDelegate, BKAccountBillPaymentStepOneServiceDelegate,
     BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate,
-    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate>;
+    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
+    BKBillPaidServiceDelegate>;
 
 } // namespace fuzz_support

@@ -70,6 +70,29 @@ TEST_F(BillPaymentHandlersTest, BillsArePaidOnceAndMoveTheBalance) {
     EXPECT_EQ(data.paidBills[1].payerMobile, "989121110001");
 }
 
+// The report lists the customer's own bills paid on the days asked, both ends included, in the order
+// paid; a range without any is a notice.
+TEST_F(BillPaymentHandlersTest, PaidBillsAreListedByTheDayTheyWerePaid) {
+    run({{kSara + "pg2 " + kSaraCard + kPower + " 84625",
+          "pg20bill.payed|02|" + m("1200000") + "|" + m(kStamp) + "|" + m("9001") + "|" + m("7748521019") +
+              "|" + m("6045555670") + "|"}});
+    data.businessDate = "14030523";
+    run({{kSara + "pg5 " + kSaraRial + kWater + " 7391", "pg50bill.payed|01|" + m("450000") + "|" +
+                                                             m("14030523103015") + "|" + m("9002") + "|" +
+                                                             m("3366110015") + "|"}});
+    const std::string power = "0214030521" + m("7748521019") + "#" + m("1200000");
+    const std::string water = "0114030523" + m("3366110015") + "#" + m("450000");
+    run({
+        {kSara + "pgs 14030521 14030523", "pgs0pgs.a|" + power + "|" + water + "|"},
+        {kSara + "pgs 14030523 14030523", "pgs0pgs.a|" + water + "|"},
+        {kSara + "pgs 14030501 14030521", "pgs0pgs.a|" + power + "|"},
+        {kSara + "pgs 14030522 14030522", "pgs0pgs.none"},
+        {kReza + "pgs 14030521 14030523", "pgs0pgs.none"},
+        {kSara + "pgs 1403052 14030523", "rcvmsgincorrect"},
+        {kSara + "pgs 14030521", "rcvmsgincorrect"},
+    });
+}
+
 TEST_F(BillPaymentHandlersTest, TheDataSetChecksBills) {
     const std::string base = "version 5.96 # v\n";
     const std::vector<std::pair<std::string, std::string>> broken = {

@@ -4,6 +4,7 @@
 // reads the inquiry's text over the confirmation, types the password and reads the receipt's text back
 // on the form. She also lets the camera read a bill's identifiers from its bar code.
 #include "core/BKLocalization.h"
+#include "payments/BKBillPaidViewController.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
 #include "platform/media/CameraFeed.h"
@@ -17,6 +18,7 @@
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 #include "tests/platform/CodeFixtures.h"
+#include "ui/BKTheme.h"
 #include "ui/BarcodeScannerViewController.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,32 @@ protected:
         return alert->message;
     }
 
+    // The paid-bills report pushed over the visible screen, with the phone's calendar on the bank's day
+    // (1403/05/21), as a customer sees it on the day she paid; the text of the list it shows.
+    std::string readTodaysPaidBills() {
+        env.clock().setWallDate(platform::Date{kBankDayAt0930});
+        auto report = std::dynamic_pointer_cast<BKBillPaidViewController>(
+            BKInstantiateLanguageScreen(BKBillPaidViewController::kIdentifier));
+        EXPECT_TRUE(report);
+        if (!report)
+            return "<no report>";
+        driver.rootNavigationController()->pushViewController(report, true);
+        driver.advance(platform::kPushTransitionDuration);
+        report->tableView()->layoutIfNeeded();
+        driver.tapRow(report->tableView(), {BKBillPaidViewController::kSendSection, 0});
+        EXPECT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }))
+            << "no answer from the bank";
+        EXPECT_FALSE(testing_support::isCovered());
+        const auto alert = driver.visibleAlert();
+        if (!alert)
+            return "<no alert>";
+        driver.tapAlertButton(0);
+        return alert->message;
+    }
+
+    // 2024-08-11 09:30 UTC.
+    static constexpr double kBankDayAt0930 = 1'723'368'600;
+
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     testing_support::Driver driver{env};
@@ -202,6 +230,10 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");
     EXPECT_EQ(receipt.rfind("Water bill of 450,000 Rial paid on ", 0), 0u) << receipt;
+
+    EXPECT_EQ(readTodaysPaidBills(), "Water bill of 450,000 Rial paid on 1403/05/21, bill ID 3366110015\n\n");
+    EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile + "&user=" +
+                                                 sara::kUserCode + "&msg=pgs 14030521 14030521|4.0");
 }
 
 // The bar codes were made once with `zint --barcode=20 -d TEXT -o FILE` (Code 128). A 36-character

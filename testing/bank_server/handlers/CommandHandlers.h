@@ -206,4 +206,9 @@ BankReply handleCardBillPayment(const CommandContext& context);
 // password ("acc.unknown", "acc.wrongpassword"); the receipt as "pg2"'s without the card.
 BankReply handleAccountBillPayment(const CommandContext& context);
 
+// "pgs FIRSTDAY LASTDAY" (YYYYMMDD each): the bills the customer paid on those days and the days between,
+// in the order paid, one field each: the type code, the day, the bill identifier, "#" and the amount
+// (both marked packed numbers). "pgs.none" when there is none.
+BankReply handlePaidBills(const CommandContext& context);
+
 } // namespace test_bank

@@ -64,6 +64,7 @@ CommandTable standardCommands() {
         {"pg4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBillInquiry},
         {"pg2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBillPayment},
         {"pg5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBillPayment},
+        {"pgs", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePaidBills},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
