@@ -39,8 +39,9 @@ TEST_F(TransferToMobileHandlersTest, InquiriesNameTheOwnerTheAccountsAndTheToken
 }
 
 // Sara confirms with a token of one of her types, Reza with his account password; the destination must
-// be one of the number's accounts. The result carries the number as "09..." between the trace and the
-// amount, then the source's new balance, which "bal" reports after.
+// be one of the number's accounts. The number comes as the inquiry carried it or as its reply named it
+// (without "+"), which is what the client sends. The result carries the number as "09..." between the
+// trace and the amount, then the source's new balance, which "bal" reports after.
 TEST_F(TransferToMobileHandlersTest, OrdersAreConfirmedBookedAndChangeTheBalance) {
     const std::string toReza = " j1 " + kRezaRial + " 5000000 +989351110002 -";
     run({
@@ -54,7 +55,7 @@ TEST_F(TransferToMobileHandlersTest, OrdersAreConfirmedBookedAndChangeTheBalance
              m("120000000") + "|"},
         {kReza + "tm2 3380 2 " + kSaraRial + " 1000 +989121110001 - 05", "tm21tn.token.type"},
         {kReza + "tm2 3381 2 " + kSaraRial + " 1000 +989121110001 -", "tm21acc.wrongpassword"},
-        {kReza + "tm2 3380 2 " + kSaraRial + " 1000 +989121110001 -",
+        {kReza + "tm2 3380 2 " + kSaraRial + " 1000 989121110001 -",
          "tm20|" + m(kRezaSixty + kSaraRial + kDate + "7002" + "09121110001" + "1000") + "|+" +
              m("39999000") + "|"},
         {kSara + "bal 7391 j1", "bal0|" + m(kSaraRial + kDate + "103015") + "|+" + m("120001000") + "|"},

@@ -12,18 +12,26 @@ namespace test_bank {
 
 namespace {
 
-// The accounts that transfers to the number ("+" and the customer's mobile) reach, in listed order.
-std::vector<Account*> mobileReceivingAccountsOf(BankData& data, std::string_view number) {
+// The accounts that transfers to the number (the customer's mobile with its country code) reach, in
+// listed order.
+std::vector<Account*> mobileReceivingAccountsOf(BankData& data, std::string_view mobile) {
     std::vector<Account*> accounts;
-    if (number.empty() || number.front() != '+') {
-        return accounts;
-    }
     for (const MobileReceivingAccount& receiving : data.mobileReceivingAccounts) {
-        if (receiving.mobile == number.substr(1)) {
+        if (!mobile.empty() && receiving.mobile == mobile) {
             accounts.push_back(data.findAccount(receiving.accountNumber));
         }
     }
     return accounts;
+}
+
+// The number an inquiry carries: "+" and the mobile with its country code; "" for any other form.
+std::string_view inquiredMobileOf(std::string_view number) {
+    return number.starts_with('+') ? number.substr(1) : std::string_view();
+}
+
+// The number an order carries: as the inquiry's reply named it (no "+"), or as the inquiry carried it.
+std::string_view orderedMobileOf(std::string_view number) {
+    return number.starts_with('+') ? number.substr(1) : number;
 }
 
 const MobileTransferToken* mobileTransferTokenOf(const BankData& data, const std::string& mobile) {
@@ -60,9 +68,10 @@ std::string joinedTokenTypes(const std::vector<std::string>& types) {
     return joined;
 }
 
-// The eleven digits between the trace and the amount of a result: the number in its domestic form.
-std::string domesticFormOf(std::string_view number) {
-    return "0" + std::string(number.substr(3));
+// The eleven digits between the trace and the amount of a result: the number (with its country code,
+// "98") in its domestic form.
+std::string domesticFormOf(std::string_view mobile) {
+    return "0" + std::string(mobile.substr(2));
 }
 
 } // namespace
@@ -79,8 +88,9 @@ BankReply handleTransferToMobileInquiry(const CommandContext& context) {
     if (source == nullptr) {
         return transferRefusal("tm1", "acc.unknown");
     }
-    const auto receiving = mobileReceivingAccountsOf(context.data, fields[1]);
-    const Customer* owner = receiving.empty() ? nullptr : context.data.findCustomer(fields[1].substr(1));
+    const std::string_view mobile = inquiredMobileOf(fields[1]);
+    const auto receiving = mobileReceivingAccountsOf(context.data, mobile);
+    const Customer* owner = receiving.empty() ? nullptr : context.data.findCustomer(mobile);
     if (owner == nullptr) {
         return transferRefusal("tm1", "tm.mobile.unknown");
     }
@@ -91,7 +101,7 @@ BankReply handleTransferToMobileInquiry(const CommandContext& context) {
     if (!amount) {
         return transferRefusal("tm1", "tn.amount.bad");
     }
-    std::vector<std::string> reply = {code, markedNumber(fields[1].substr(1)),
+    std::vector<std::string> reply = {code, markedNumber(std::string(mobile)),
                                       markedNumber(std::to_string(*amount)), owner->name};
     for (const Account* account : receiving) {
         reply.push_back(markedNumber(account->number));
@@ -114,7 +124,8 @@ BankReply handleTransferToMobileOrder(const CommandContext& context) {
     if (source == nullptr) {
         return transferRefusal("tm2", "acc.unknown");
     }
-    const auto receiving = mobileReceivingAccountsOf(context.data, fields[4]);
+    const std::string_view mobile = orderedMobileOf(fields[4]);
+    const auto receiving = mobileReceivingAccountsOf(context.data, mobile);
     if (receiving.empty()) {
         return transferRefusal("tm2", "tm.mobile.unknown");
     }
@@ -144,7 +155,7 @@ BankReply handleTransferToMobileOrder(const CommandContext& context) {
     }
     return {200, replyText("tm2", kActionDone, "", {},
                            {markedNumber(source->number + (*destination)->number + context.data.businessDate +
-                                         *trace + domesticFormOf(fields[4]) + std::to_string(*amount)),
+                                         *trace + domesticFormOf(mobile) + std::to_string(*amount)),
                             newBalanceField(source->balance)})};
 }
 
