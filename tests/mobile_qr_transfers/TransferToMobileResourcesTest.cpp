@@ -48,6 +48,8 @@ TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"tm.dest.unknown", 0},
         {"BKTransferToMobileStepTwoViewController_Title", 0},
         {"BKTransferToMobileStepTwoViewController", 0},
+        // The destination picker the second step opens shows this title, not its class name.
+        {"BKDestAccSelectViewController_Title", 0},
         {"TOKEN", 0},
         // The second step's caption: the screen fills the amount and the owner into it, which the
         // text names in neither table today.

@@ -1,6 +1,6 @@
 // The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
-// itself against the local bank from a fresh data folder through a balance and a transfer to a card-to-card
-// transfer's receipt.
+// itself against the local bank from a fresh data folder through a balance, a transfer, a card's balance,
+// a card-to-card transfer and a bill payment to a transfer to a mobile number's receipt.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -101,8 +101,10 @@ std::string readText(const std::filesystem::path& path) {
 // registers Sara's number, confirms the code, gives her passcode, reaches the main menu, reads her
 // balance, transfers 2,500,000 rials to Reza's account up to the receipt, goes home through the card
 // menu to her card's balance and sends 1,000,000 rials from her card to Nava's card of another bank up
-// to the receipt, leaving a picture of each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersReadsACardBalanceAndSendsCardToCard) {
+// to the receipt; home again, pays an 880,000-rial gas bill from her account from the account services
+// and sends 3,000,000 rials to Reza's mobile number, confirmed with her token, up to the receipt,
+// leaving a picture of each step.
+TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAndATransferToAMobileNumber) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -114,7 +116,7 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersReadsACardBalance
         "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" +
         singleQuoted((folder.path() / "config").string()) +
         " ROVANTA_SERVER_URL=" + singleQuoted(bank.url()) +
-        " ROVANTA_CA_FILE=" + singleQuoted(bank.caFile()) + " ROVANTA_REACHABILITY=wifi timeout 180 " +
+        " ROVANTA_CA_FILE=" + singleQuoted(bank.caFile()) + " ROVANTA_REACHABILITY=wifi timeout 300 " +
         singleQuoted(ROVANTA_PROGRAM) + " --data-dir " + singleQuoted((folder.path() / "data").string()) +
         " --snapshots " + singleQuoted(pictures.string()) + " --tour " +
         singleQuoted((std::filesystem::path(ROVANTA_TOURS_DIR) / "first-run-and-balance.tour").string()) +
@@ -124,10 +126,26 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersReadsACardBalance
 
     ASSERT_TRUE(WIFEXITED(status)) << readText(log);
     ASSERT_EQ(WEXITSTATUS(status), 0) << readText(log);
-    for (const char* name : {"01-welcome.png", "06-main-menu.png", "10-balance.png", "13-transfer-form.png",
-                             "14-confirmation.png", "15-receipt.png", "16-card-services.png",
-                             "17-card-balance-form.png", "18-card-balance.png", "19-card-to-card-form.png",
-                             "20-card-to-card-confirmation.png", "21-card-to-card-receipt.png"})
+    for (const char* name : {"01-welcome.png",
+                             "06-main-menu.png",
+                             "10-balance.png",
+                             "13-transfer-form.png",
+                             "14-confirmation.png",
+                             "15-receipt.png",
+                             "16-card-services.png",
+                             "17-card-balance-form.png",
+                             "18-card-balance.png",
+                             "19-card-to-card-form.png",
+                             "20-card-to-card-confirmation.png",
+                             "21-card-to-card-receipt.png",
+                             "22-bill-form.png",
+                             "23-bill-inquiry.png",
+                             "24-bill-confirmation.png",
+                             "25-bill-receipt.png",
+                             "26-mobile-transfer-form.png",
+                             "27-mobile-transfer-step-two.png",
+                             "30-mobile-transfer-confirmation.png",
+                             "31-mobile-transfer-receipt.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -152,13 +170,28 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersReadsACardBalance
                   .find("controller=BKTransferReceiptTableViewController"),
               std::string::npos)
         << "the card-to-card transfer ends on the receipt";
+    const std::string billReceipt = readText(pictures / "25-bill-receipt.txt");
+    EXPECT_NE(billReceipt.find("controller=BKBillPaymentViewController"), std::string::npos)
+        << "the payment's text shows over the bill form\n"
+        << billReceipt;
+    EXPECT_NE(billReceipt.find("880,000"), std::string::npos) << billReceipt;
+    EXPECT_NE(billReceipt.find("5512345036"), std::string::npos) << "the text names the bill\n"
+                                                                 << billReceipt;
+    EXPECT_NE(readText(pictures / "27-mobile-transfer-step-two.txt").find("Reza Karimi"), std::string::npos)
+        << "the second step names the number's owner";
+    const std::string mobileReceipt = readText(pictures / "31-mobile-transfer-receipt.txt");
+    EXPECT_NE(mobileReceipt.find("controller=BKTransferReceiptTableViewController"), std::string::npos)
+        << "the transfer to a mobile number ends on the receipt\n"
+        << mobileReceipt;
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
         EXPECT_EQ(readText(picture.path()).find("84625"), std::string::npos) << picture.path();
+        EXPECT_EQ(readText(picture.path()).find("730428"), std::string::npos) << picture.path();
     }
     EXPECT_EQ(readText(log).find("Sara5820x"), std::string::npos) << "the log names no passcode";
     EXPECT_EQ(readText(log).find("7391"), std::string::npos) << "the log names no account password";
     EXPECT_EQ(readText(log).find("84625"), std::string::npos) << "the log names no card password";
+    EXPECT_EQ(readText(log).find("730428"), std::string::npos) << "the log names no token password";
 
     std::vector<std::string> commands;
     for (const auto& request : bank.bank().requests()) {
@@ -167,17 +200,18 @@ TEST(ScriptedTourRunTest, TheFirstRunTourReadsABalanceTransfersReadsACardBalance
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
     EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2",
-                                                  "blc", "ct3", "ct4"}));
+                                                  "blc", "ct3", "ct4", "pg4", "pg5", "tm1", "tm2"}));
 
-    // Both transfers were booked: 2,500,000 rials went from Sara's account to Reza's, then 1,000,000 from
-    // her card's account (the same one) to another bank's card.
+    // Every payment was booked from Sara's account: 2,500,000 rials to Reza's account, 1,000,000 from her
+    // card's account (the same one) to another bank's card, the 880,000-rial bill, and 3,000,000 to Reza's
+    // mobile number, which he receives on the same account as the first transfer.
     const auto data = bank.bank().data();
     const auto* from = data.findAccount("0100123456000");
     const auto* to = data.findAccount("6100555001006");
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
-    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000);
-    EXPECT_EQ(to->balance, 40000000 + 2500000);
+    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000);
+    EXPECT_EQ(to->balance, 40000000 + 2500000 + 3000000);
 
     // The user code the bank gave the device went out with every request from "lif" on, yet no file of
     // the data folder holds it in the clear: a copy of the folder does not carry it.
