@@ -3,8 +3,13 @@
 #include "core/BKServiceRegistry.h"
 #include "payments/BKAccountBillPaymentStepOneService.h"
 #include "payments/BKAccountBillPaymentStepTwoService.h"
+#include "payments/BKAccountSimChargeService.h"
 #include "payments/BKCardBillPaymentStepOneService.h"
 #include "payments/BKCardBillPaymentStepTwoService.h"
+#include "payments/BKCardChargeTopupService.h"
+#include "payments/BKCardSimChargeService.h"
+#include "payments/BKChargeBoughtInDateService.h"
+#include "payments/BKChargeLastTreeService.h"
 
 void BKRegisterPaymentsServices() {
     auto& registry = BKServiceRegistry::shared();
@@ -12,4 +17,9 @@ void BKRegisterPaymentsServices() {
     registry.registerService<BKAccountBillPaymentStepOneService>();
     registry.registerService<BKCardBillPaymentStepTwoService>();
     registry.registerService<BKAccountBillPaymentStepTwoService>();
+    registry.registerService<BKCardChargeTopupService>();
+    registry.registerService<BKCardSimChargeService>();
+    registry.registerService<BKAccountSimChargeService>();
+    registry.registerService<BKChargeLastTreeService>();
+    registry.registerService<BKChargeBoughtInDateService>();
 }

@@ -38,8 +38,13 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKAccountBillPaymentStepTwoServiceDelegate.h"
+#include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepTwoServiceDelegate.h"
+#include "payments/BKCardChargeTopupServiceDelegate.h"
+#include "payments/BKCardSimChargeServiceDelegate.h"
+#include "payments/BKChargeBoughtInDateServiceDelegate.h"
+#include "payments/BKChargeLastTreeServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKGetTransferLimitServiceDelegate.h"
@@ -79,6 +84,8 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate,
     BKCardBillPaymentStepOneServiceDelegate, BKAccountBillPaymentStepOneServiceDelegate,
     BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate,
-    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate>;
+    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
+    BKCardChargeTopupServiceDelegate, BKCardSimChargeServiceDelegate, BKAccountSimChargeServiceDelegate,
+    BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate>;
 
 } // namespace fuzz_support
