@@ -64,6 +64,11 @@ CommandTable standardCommands() {
         {"pg4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBillInquiry},
         {"pg2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBillPayment},
         {"pg5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBillPayment},
+        {"tcc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardTopup},
+        {"scc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardSimCharge},
+        {"sca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountSimCharge},
+        {"sci", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLastCharges},
+        {"scd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChargesOfTheDay},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
