@@ -3,9 +3,14 @@
 #include "core/BKServiceRegistry.h"
 #include "payments/BKAccountBillPaymentStepOneService.h"
 #include "payments/BKAccountBillPaymentStepTwoService.h"
+#include "payments/BKAccountSimChargeService.h"
 #include "payments/BKBillPaidService.h"
 #include "payments/BKCardBillPaymentStepOneService.h"
 #include "payments/BKCardBillPaymentStepTwoService.h"
+#include "payments/BKCardChargeTopupService.h"
+#include "payments/BKCardSimChargeService.h"
+#include "payments/BKChargeBoughtInDateService.h"
+#include "payments/BKChargeLastTreeService.h"
 
 void BKRegisterPaymentsServices() {
     auto& registry = BKServiceRegistry::shared();
@@ -14,4 +19,9 @@ void BKRegisterPaymentsServices() {
     registry.registerService<BKCardBillPaymentStepTwoService>();
     registry.registerService<BKAccountBillPaymentStepTwoService>();
     registry.registerService<BKBillPaidService>();
+    registry.registerService<BKCardChargeTopupService>();
+    registry.registerService<BKCardSimChargeService>();
+    registry.registerService<BKAccountSimChargeService>();
+    registry.registerService<BKChargeLastTreeService>();
+    registry.registerService<BKChargeBoughtInDateService>();
 }

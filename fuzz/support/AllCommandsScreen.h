@@ -38,9 +38,14 @@
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKAccountBillPaymentStepTwoServiceDelegate.h"
+#include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKBillPaidServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepTwoServiceDelegate.h"
+#include "payments/BKCardChargeTopupServiceDelegate.h"
+#include "payments/BKCardSimChargeServiceDelegate.h"
+#include "payments/BKChargeBoughtInDateServiceDelegate.h"
+#include "payments/BKChargeLastTreeServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKGetTransferLimitServiceDelegate.h"
@@ -81,6 +86,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKCardBillPaymentStepOneServiceDelegate, BKAccountBillPaymentStepOneServiceDelegate,
     BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate,
     BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
-    BKBillPaidServiceDelegate>;
+    BKBillPaidServiceDelegate, BKCardChargeTopupServiceDelegate, BKCardSimChargeServiceDelegate,
+    BKAccountSimChargeServiceDelegate, BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate>;
 
 } // namespace fuzz_support

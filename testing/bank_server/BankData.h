@@ -41,6 +41,7 @@ struct BankData {
     std::vector<BookedTransfer> bookedTransfers;
     std::vector<CardToken> cardTokens;
     std::vector<PaidBill> paidBills;
+    std::vector<BoughtCharge> boughtCharges;
     // When set, every verification code the bank sends is this one (scripted tours and demonstrations
     // that cannot read the bank's output); otherwise each is made from codesMade.
     std::optional<std::string> fixedVerificationCode;

@@ -206,4 +206,19 @@ struct PaidBill {
     std::string trace;
 };
 
+// A charge code the bank sold ("scc" by card, "sca" from an account), kept with the bank's day
+// (YYYYMMDD) and time (HHMMSS) for the lists of charges bought ("sci", "scd").
+struct BoughtCharge {
+    std::string buyerMobile;
+    // The operator's index "0" to "3" and the one-character category of the amount, as the record
+    // carries them.
+    std::string operatorCode;
+    std::string category;
+    std::string day;
+    std::string time;
+    // An odd count of digits (marked "p" in the record) and an even one (marked "u").
+    std::string serial;
+    std::string code;
+};
+
 } // namespace test_bank

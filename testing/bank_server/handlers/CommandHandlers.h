@@ -211,4 +211,21 @@ BankReply handleAccountBillPayment(const CommandContext& context);
 // (both marked packed numbers). "pgs.none" when there is none.
 BankReply handlePaidBills(const CommandContext& context);
 
+// "tcc CARD AMOUNT SECONDPIN MOBILE [OPERATOR]": tops up the mobile number ("09" and nine digits) from the
+// card's rial account; the reply's two fields are the number and the amount as plain text.
+BankReply handleCardTopup(const CommandContext& context);
+
+// "scc CARD OPERATOR AMOUNT SECONDPIN": sells a charge code at one of the operator's prices from the card's
+// rial account; the reply is the charge record and the card's issuer with its last four digits.
+BankReply handleCardSimCharge(const CommandContext& context);
+
+// "sca ACCOUNTCODE OPERATOR AMOUNT PASSWORD": the same from the account with that code; the record alone.
+BankReply handleAccountSimCharge(const CommandContext& context);
+
+// "sci": the customer's last three charge codes, newest first.
+BankReply handleLastCharges(const CommandContext& context);
+
+// "scd YYYYMMDD": the customer's charge codes bought on that day of the bank's clock, in order bought.
+BankReply handleChargesOfTheDay(const CommandContext& context);
+
 } // namespace test_bank

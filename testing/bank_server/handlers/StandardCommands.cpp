@@ -65,6 +65,11 @@ CommandTable standardCommands() {
         {"pg2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardBillPayment},
         {"pg5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountBillPayment},
         {"pgs", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePaidBills},
+        {"tcc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardTopup},
+        {"scc", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleCardSimCharge},
+        {"sca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountSimCharge},
+        {"sci", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLastCharges},
+        {"scd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChargesOfTheDay},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

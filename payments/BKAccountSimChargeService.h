@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/BKCommand.h"
+#include "payments/BKAccountSimChargeServiceDelegate.h"
+#include "payments/BKChargeReplies.h"
+
+#include <string>
+#include <vector>
+
+// "sca": buys a charge code of one operator and amount, paid from an account. It sends the account's
+// `accountcode`, the operator's index ("0" to "3"), the price's digits and the account's 4-character
+// password; the reply is the code bought (see BKDecodeChargePurchase). Every fresh reply is archived with
+// the type "charge".
+class BKAccountSimChargeService final
+    : public BKCommand<BKAccountSimChargeService, BKAccountSimChargeServiceDelegate> {
+public:
+    static constexpr auto kFacts =
+        BKCommandFacts("BKAccountSimChargeService", "sca").archivedAs(BKArchiving::Charge);
+
+    const std::string& AccountCode() const { return accountCode_; }
+    void setAccountCode(std::string value) { accountCode_ = std::move(value); }
+    const std::string& SIMType() const { return simType_; }
+    void setSIMType(std::string value) { simType_ = std::move(value); }
+    const std::string& Amount() const { return amount_; }
+    void setAmount(std::string value) { amount_ = std::move(value); }
+    const std::string& AccountPassword() const { return accountPassword_; }
+    void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
+
+    std::vector<std::string> requestFields() const {
+        return {accountCode_, simType_, amount_, accountPassword_};
+    }
+    BKDecoded<std::string> decode(const BKReply& reply) const {
+        return BKDecodeChargePurchase(reply, BKChargePayment::Account);
+    }
+    // A bought code goes to the message that offers it as an SMS; any other text to the plain one.
+    void report(BKAccountSimChargeServiceDelegate& delegate, const BKDecoded<std::string>& decoded) {
+        if (decoded) {
+            delegate.accountSimChargeServiceSeccessNSendSMSWithString(*this, parsedMessage());
+        } else {
+            delegate.accountSimChargeServiceSeccessWithString(*this, parsedMessage());
+        }
+    }
+
+private:
+    friend BKCommand;
+    BKAccountSimChargeService() = default;
+
+    std::string accountCode_;
+    std::string simType_;
+    std::string amount_;
+    std::string accountPassword_;
+};
