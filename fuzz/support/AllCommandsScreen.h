@@ -24,6 +24,8 @@
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferAccountsToMobileServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferToMobilePermissionServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepOneServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoServiceDelegate.h"
 #include "onboarding/BKActivateLogin4SimCardServiceDelegate.h"
@@ -79,6 +81,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKGetTransferLimitServiceDelegate, BKSetTransferCeilingServiceDelegate,
     BKCardBillPaymentStepOneServiceDelegate, BKAccountBillPaymentStepOneServiceDelegate,
     BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate,
-    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate>;
+    BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
+    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate>;
 
 } // namespace fuzz_support
