@@ -30,8 +30,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"facilitiesInfoViewController", "facilitiesInfoViewController"},
     {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
-    {"transferAccountsToMobileViewController", "transferAccountsToMobileViewController"},
-    {"transferToMobilePermissionViewController", "transferToMobilePermissionViewController"},
 };
 
 constexpr const char* kLanguageStoryboards[] = {"Storyboard_fa", "Storyboard_en"};

@@ -1,6 +1,8 @@
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
 
+#include "mobile_qr_transfers/BKTransferAccountsToMobileViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileConfirmation.h"
+#include "mobile_qr_transfers/BKTransferToMobilePermissionViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileViewController.h"
 #include "platform/view/Storyboard.h"
@@ -23,6 +25,14 @@ const StoryboardScreen kScreens[] = {
     {BKTransferToMobileConfirmationScreen::kIdentifier,
      []() -> std::shared_ptr<platform::ViewController> {
          return platform::ViewController::make<BKTransferToMobileStepTwoViewController>();
+     }},
+    {BKTransferToMobilePermissionViewController::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKTransferToMobilePermissionViewController>();
+     }},
+    {BKTransferAccountsToMobileViewController::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKTransferAccountsToMobileViewController>();
      }},
 };
 

@@ -24,6 +24,8 @@
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferAccountsToMobileServiceDelegate.h"
+#include "mobile_qr_transfers/BKTransferToMobilePermissionServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepOneServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoServiceDelegate.h"
 #include "onboarding/BKActivateLogin4SimCardServiceDelegate.h"
@@ -87,6 +89,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKCardBillPaymentStepTwoServiceDelegate, BKAccountBillPaymentStepTwoServiceDelegate,
     BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
     BKBillPaidServiceDelegate, BKCardChargeTopupServiceDelegate, BKCardSimChargeServiceDelegate,
-    BKAccountSimChargeServiceDelegate, BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate>;
+    BKAccountSimChargeServiceDelegate, BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate,
+    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate>;
 
 } // namespace fuzz_support

@@ -42,6 +42,9 @@ struct BankData {
     std::vector<CardToken> cardTokens;
     std::vector<PaidBill> paidBills;
     std::vector<BoughtCharge> boughtCharges;
+    // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
+    // 13-digit number.
+    std::vector<std::string> mobileTransferPermissions;
     // When set, every verification code the bank sends is this one (scripted tours and demonstrations
     // that cannot read the bank's output); otherwise each is made from codesMade.
     std::optional<std::string> fixedVerificationCode;

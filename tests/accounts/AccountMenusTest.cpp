@@ -118,9 +118,9 @@ TEST_F(AccountMenusTest, TheSettingsMenuHasSixTilesEachOpeningItsScreen) {
         std::string screen;
     };
     const std::vector<Case> cases = {
-        {2, "BKAccountPasswordWithCardViewController"}, {1, "BKChangePasscodeViewController"},
-        {4, "transferAccountsToMobileViewController"},  {6, "BKCalculateBinViewController"},
-        {0, "BKAccountManagementViewController"},       {5, "transferToMobilePermissionViewController"},
+        {2, "BKAccountPasswordWithCardViewController"},  {1, "BKChangePasscodeViewController"},
+        {4, "BKTransferAccountsToMobileViewController"}, {6, "BKCalculateBinViewController"},
+        {0, "BKAccountManagementViewController"},        {5, "BKTransferToMobilePermissionViewController"},
     };
     const auto grid = menu->scrollView();
     for (const auto& c : cases) {

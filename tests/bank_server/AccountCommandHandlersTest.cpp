@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -68,7 +70,11 @@ TEST_F(AccountCommandHandlersTest, AccountListsPasswordsAndOwnerNames) {
                                                  "03001234599414"
                                                  "01000223461745");
     run({
-        {kSara + "rep 0100123456000 7391", "rep0rep.done|" + saraList + "|0|"},
+        // The savings account is registered for transfers to Sara's number once; her rial account was
+        // registered by the data set.
+        {kSara + "rep 0200001001009 2846", "rep0rep.done|" + saraList + "|0|"},
+        {kSara + "rep 0200001001009 2846", "rep0rep.duplicate.mobile.nos|" + saraList + "|0|"},
+        {kSara + "rep 0100123456000 7391", "rep0rep.duplicate.mobile.nos|" + saraList + "|0|"},
         {kSara + "rep 0100123456000 2846", "rep1acc.wrongpassword"},
         {kSara + "rep 0100987654002 4417", "rep1acc.unknown"},
         {kSara + "gap 6045551012345670 84625 0100123456000", "gap0gap.done~7391~|"},
@@ -82,6 +88,26 @@ TEST_F(AccountCommandHandlersTest, AccountListsPasswordsAndOwnerNames) {
         {kSara + "acn 0100123459005", "acn0||"},
         {kSara + "acn 0100123456001", "acn1acn.badnumber"},
     });
+    const auto& receiving = data.mobileReceivingAccounts;
+    EXPECT_EQ(std::count_if(receiving.begin(), receiving.end(),
+                            [](const auto& r) {
+                                return r.mobile == "989121110001" && r.accountNumber == "0200001001009";
+                            }),
+              1)
+        << "the registration is kept once, for Sara's own number";
+}
+
+// The permission to receive transfers to the mobile number is kept per account and given once.
+TEST_F(AccountCommandHandlersTest, TransferToMobilePermissionsArePerAccount) {
+    run({
+        {kSara + "tmp 7391 j1", "tmp0tmp.done"},
+        {kSara + "tmp 7391 j1", "tmp0tmp.already"},
+        {kSara + "tmp 2846 k2", "tmp0tmp.done"},
+        {kSara + "tmp 7390 j1", "tmp1acc.wrongpassword"},
+        {kSara + "tmp 7391 j6", "tmp1acc.unknown"},
+        {kSara + "tmp 7391", "rcvmsgincorrect"},
+    });
+    EXPECT_EQ(data.mobileTransferPermissions, (std::vector<std::string>{"0100123456000", "0200001001009"}));
 }
 
 // One-way services live in the bank's memory: "srv" starts one (replacing its kind), "dis" stops them,

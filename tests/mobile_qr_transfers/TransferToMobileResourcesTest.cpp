@@ -1,5 +1,6 @@
-// What the transfer to a mobile number (its commands, its two steps and its contact flow) and the local
-// bank's refusals of it look up by name ships in both string tables.
+// What the transfers to a mobile number (their commands, the two steps, the contact flow, the permission
+// and the registration of accounts) and the local bank's answers to them look up by name ships in both
+// string tables.
 #include "platform/foundation/StringsFile.h"
 #include "testing/ShippedStrings.h"
 
@@ -92,6 +93,23 @@ TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"APPLICATION_UI_TOKEN", 0},
         {"APPLICATION_UI_TOKENLENGTH", 0},
         {"APPLICATION_UI_TRANSFERTOMOBILE", 0},
+        // The permission and the registration of the accounts that receive such transfers; the
+        // duplicate text is worded over its own key, which it does not show.
+        {"MESSAGECOMMAND_TMP_TITLE", 0},
+        {"MESSAGECOMMAND_REP_TITLE", 0},
+        {"APPLICATION_UI_ACCOUNTNUMBER", 0},
+        {"APPLICATION_UI_PLEASEENTERACCOUNT", 0},
+        {"APPLICATION_UI_ACCOUNTWRONGNUMBER", 0},
+        {"APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD", 0},
+        {"APPLICATION_UI_NOCONNECTION_BRIEF", 0},
+        {"acc.lif", 0},
+        {"acc.unknown", 0},
+        {"acc.wrongpassword", 0},
+        {"rep.duplicate.mobile.nos", 0},
+        {"ERR_NOT_SAVED", 0},
+        {"session.invalid", 0},
+        {"tmp.done", 0},
+        {"tmp.already", 0},
     };
     for (const std::string language : {"fa", "en"}) {
         const auto table = testing_support::shippedStringTable(kResources, language);

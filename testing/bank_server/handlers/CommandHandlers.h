@@ -88,8 +88,12 @@ BankReply handleCustomerNumber(const CommandContext& context);
 // "trn PASSWORD ACCOUNTCODE": the account's mini statement: balance, movements, account.
 BankReply handleMiniStatement(const CommandContext& context);
 
-// "rep NUMBER PASSWORD": the account list, once an account's password is given.
+// "rep NUMBER PASSWORD": the account list, once an account's password is given; the account receives
+// transfers to the customer's mobile number from then on.
 BankReply handleTransferAccountList(const CommandContext& context);
+
+// "tmp PASSWORD ACCOUNTCODE": the account's permission to receive transfers to the mobile number.
+BankReply handleTransferToMobilePermission(const CommandContext& context);
 
 // "gap CARD SECONDPIN NUMBER": an account's password, for the holder of a card and its second PIN.
 BankReply handleAccountPasswordWithCard(const CommandContext& context);

@@ -48,6 +48,8 @@ CommandTable standardCommands() {
         {"ct4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferCardToCardOrder},
         {"tm1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferToMobileInquiry},
         {"tm2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferToMobileOrder},
+        {"tmp", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleTransferToMobilePermission},
         {"tn6", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePayaTransferInquiry},
         {"tn5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handlePayaTransferOrder},
         {"gtl", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleTransferLimits},
