@@ -71,12 +71,16 @@ void BKTopupFormViewController::sendData() {
         return;
     view()->endEditing(true);
     cardChargeTopupService_ = makeCommand();
-    if (!passesScreening({cardnumber(), password(), destinationMobileNumber(), amount()}))
+    if (!valuesPassScreening())
         return;
     if (asksForFee())
         showFeeConfirmation();
     else
         sendPreparedCommand();
+}
+
+bool BKTopupFormViewController::valuesPassScreening() {
+    return passesScreening({cardnumber(), password(), destinationMobileNumber(), amount()});
 }
 
 void BKTopupFormViewController::sendPreparedCommand() {

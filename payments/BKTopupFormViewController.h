@@ -122,6 +122,9 @@ protected:
     virtual void sendConfirmedCommand() { sendPreparedCommand(); }
     // The tap on the mobile field's row (the field itself takes its own taps).
     virtual void mobileRowSelected() {}
+    // Whether every value may go into the request; otherwise the screen has shown the
+    // "APPLICATION_UI_NONASCII" alert (the frame's, with one button).
+    virtual bool valuesPassScreening();
 
     // Shows the price list (true) or the typed amount, both rows reset and the amount emptied; nothing
     // when it is shown already.

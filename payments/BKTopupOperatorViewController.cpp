@@ -1,7 +1,9 @@
 #include "payments/BKTopupOperatorViewController.h"
 
+#include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "payments/BKCardChargeTopupService.h"
+#include "platform/view/AlertView.h"
 #include "platform/view/TableView.h"
 #include "ui/BKForm.h"
 #include "ui/BKOperatorCell.h"
@@ -62,6 +64,19 @@ void BKTopupOperatorViewController::mobileRowSelected() {
 
 bool BKTopupOperatorViewController::asksForFee() const {
     return selectedOperator_ == BKOperatorIrancell;
+}
+
+bool BKTopupOperatorViewController::valuesPassScreening() {
+    for (const std::string_view value : {cardnumber(), password(), destinationMobileNumber(), amount()}) {
+        if (checkIfHasAsciiCharacterOrAmpersand(value)) {
+            platform::AlertView::create(
+                BKLocalizedString("APPLICATION_UI_ATTENTION1"), BKLocalizedString("APPLICATION_UI_NONASCII"),
+                nullptr, BKLocalizedString("APPLICATION_UI_OK"), {BKLocalizedString("APPLICATION_UI_CANCEL")})
+                ->show();
+            return false;
+        }
+    }
+    return true;
 }
 
 std::shared_ptr<BKCardChargeTopupService> BKTopupOperatorViewController::makeCommand() {

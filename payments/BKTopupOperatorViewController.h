@@ -49,6 +49,8 @@ protected:
     // The overlay goes up at once; the command's own start replaces it.
     void sendConfirmedCommand() override;
     void mobileRowSelected() override;
+    // The refusal offers "APPLICATION_UI_OK" and "APPLICATION_UI_CANCEL"; neither does anything.
+    bool valuesPassScreening() override;
 
     int ownRowCount(int section) const override;
     std::shared_ptr<platform::TableViewCell> ownRowCell(platform::TableView& tableView,

@@ -308,6 +308,34 @@ TEST_F(TopupFormTest, MCIChoosesItsAmountFromTheListAndAnotherOperatorEmptiesIt)
     EXPECT_EQ(form->priceListRowText(), text("APPLICATION_UI_CHOOSEAMOUNT"));
 }
 
+TEST_F(TopupFormTest, AValueWithABlankIsRefusedBeforeAnyConfirmation) {
+    const struct {
+        bool operatorForm;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {true, {text("APPLICATION_UI_OK"), text("APPLICATION_UI_CANCEL")}},
+        {false, {text("APPLICATION_UI_OK")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operatorForm);
+        std::shared_ptr<Form> form;
+        if (c.operatorForm) {
+            auto operatorForm = showOperatorForm();
+            ASSERT_TRUE(operatorForm);
+            chooseOperator(*operatorForm, BKOperatorIrancell);
+            form = operatorForm;
+        } else {
+            form = showPrefixForm();
+        }
+        fill(*form, kCard, "84 625", "100000", "09351110002");
+        tapSend(*form);
+        expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"), c.buttons);
+        driver.tapAlertButton(0);
+        EXPECT_FALSE(driver.visibleAlert()) << "no fee question follows";
+        EXPECT_EQ(network->transferCount(), 0u);
+    }
+}
+
 // The address-book picker changes only the prefix: blanks are cleaned at send, dashes fail the checks.
 TEST_F(TopupFormTest, AnAddressBookNumberWithDashesFailsAndOneWithBlanksIsCleanedAtSend) {
     useSystemVersion("8.4");
