@@ -201,8 +201,9 @@ std::shared_ptr<platform::TableViewCell>
 BKTopupFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                           platform::IndexPath indexPath) {
     auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
-    if (cell && indexPath.section == amountSection_ && indexPath.row == 0)
-        cell->setHidden(choosesAmountFromList_);
+    // Field cells are reused between rows: each is shown again unless it stands for the hidden amount.
+    if (cell && form().rowAt(indexPath))
+        cell->setHidden(choosesAmountFromList_ && indexPath.section == amountSection_ && indexPath.row == 0);
     return cell;
 }
 
