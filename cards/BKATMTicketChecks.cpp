@@ -16,13 +16,6 @@ constexpr std::size_t kCardLength = 16;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
 constexpr std::size_t kTooManyAmountDigits = 16;
-constexpr std::size_t kMobileLength = 11;
-
-// Blanks as the platform's whitespace set has them: the tab and the space separators, no line breaks.
-bool isBlank(char16_t c) {
-    return c == u'\t' || c == u' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
-}
 
 std::string localized(std::string_view key) {
     return BKLocalizedString(key);
@@ -68,25 +61,5 @@ std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view 
         return localized("APPLICATION_UI_AMOUNTLENGTH");
     if (!BKIsATMTicketAmount(amount))
         return localized("APPLICATION_UI_ATM_AMOUNT");
-    return {};
-}
-
-std::string BKATMTicketMobileNumber(std::string_view mobile) {
-    std::u16string kept;
-    for (char16_t c : platform::toUtf16(mobile)) {
-        if (!isBlank(c))
-            kept.push_back(c);
-    }
-    return platform::replacingOccurrences(platform::toUtf8(kept), "+98", "0");
-}
-
-std::string BKATMTicketMobileFailure(std::string_view mobile) {
-    if (mobile.empty())
-        return localized("APPLICATION_UI_PLEASEENTERDESTINATIONMOBILENUMBER");
-    const std::string number = BKATMTicketMobileNumber(mobile);
-    if (platform::utf16Length(number) != kMobileLength)
-        return localized("APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDBE11DIGIT");
-    if (!platform::hasPrefix(number, "09"))
-        return localized("APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDSTARTSWITH09");
     return {};
 }

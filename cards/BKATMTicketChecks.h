@@ -22,10 +22,4 @@ std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view 
 // value, and the multiple test the digits' full value.
 bool BKIsATMTicketAmount(std::string_view amount);
 
-// The mobile number as it is sent: every blank (blanks and tabs of any script) removed and every "+98"
-// turned into "0".
-std::string BKATMTicketMobileNumber(std::string_view mobile);
-
-// The mobile number's rules, on BKATMTicketMobileNumber of it (a number typed empty fails as empty):
-// empty, a length other than 11, a start other than "09"; the first that fails.
-std::string BKATMTicketMobileFailure(std::string_view mobile);
+// The mobile number's rules are those of every local mobile number: ui/BKLocalMobileNumber.h.

@@ -13,6 +13,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "ui/BKFormTable.h"
+#include "ui/BKLocalMobileNumber.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
@@ -87,9 +88,9 @@ void BKATMTicketViewController::menuAnimated(bool opening) {
 std::string BKATMTicketViewController::failedChecks() {
     std::string failures = BKATMTicketCardChainFailure(cardnumber(), password(), amount());
     const std::string mobile = destinationMobileNumber();
-    failures += BKATMTicketMobileFailure(mobile);
+    failures += BKLocalMobileNumberFailure(mobile);
     if (!mobile.empty())
-        form().setValue(kMobileTag, BKATMTicketMobileNumber(mobile));
+        form().setValue(kMobileTag, BKLocalMobileNumber(mobile));
     return failures;
 }
 

@@ -50,7 +50,7 @@ public:
 
     // The texts of the failed checks joined: the first failure of the card, password and amount, then
     // the first of the mobile number's. Keeps the mobile number as it will be sent (see
-    // BKATMTicketMobileNumber) unless it is empty.
+    // BKLocalMobileNumber) unless it is empty.
     std::string failedChecks();
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();

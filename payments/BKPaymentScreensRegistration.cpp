@@ -4,6 +4,7 @@
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
+#include "payments/BKTopupOperatorViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
 
@@ -19,6 +20,9 @@ void BKRegisterPaymentScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKBillPaidViewController::kIdentifier),
         [] { return platform::ViewController::make<BKBillPaidViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKTopupOperatorViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKTopupOperatorViewController>(); });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();
     });

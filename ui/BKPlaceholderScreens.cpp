@@ -15,7 +15,6 @@ void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
         {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
-        {"topupOperatorViewController", "BKTopupOperatorViewController"},
     };
     for (const auto& screen : storyboardScreens) {
         // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.

@@ -1,0 +1,33 @@
+#include "payments/BKTopupChecks.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+
+namespace {
+
+constexpr std::size_t kCardLength = 16;
+constexpr std::size_t kShortestSecondPassword = 5;
+constexpr std::size_t kLongestSecondPassword = 12;
+constexpr std::size_t kTooManyAmountDigits = 16;
+
+} // namespace
+
+std::string BKTopupCardChainFailure(std::string_view card, std::string_view password,
+                                    std::string_view amount) {
+    if (card.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
+    if (platform::utf16Length(card) != kCardLength)
+        return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
+    if (password.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
+    const std::size_t passwordLength = platform::utf16Length(password);
+    if (passwordLength < kShortestSecondPassword || passwordLength > kLongestSecondPassword)
+        return BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+    if (amount.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
+    if (amount.front() == '0')
+        return BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
+    if (platform::utf16Length(amount) >= kTooManyAmountDigits)
+        return BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
+    return {};
+}

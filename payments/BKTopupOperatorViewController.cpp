@@ -1,0 +1,140 @@
+#include "payments/BKTopupOperatorViewController.h"
+
+#include "core/BKInputRules.h"
+#include "core/BKLocalization.h"
+#include "payments/BKCardChargeTopupService.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/TableView.h"
+#include "ui/BKForm.h"
+#include "ui/BKOperatorCell.h"
+#include "ui/VXActivityIndicator.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using Screen = BKTopupOperatorViewController;
+
+// The mobile number and the password are capped while typed; the amount and the card only by the checks.
+constexpr std::array<BKFormRow, 4> kFieldRows = {{
+    {Screen::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "", Screen::kMobileTag, true, false,
+     Screen::kMobileMaxLength, '\0'},
+    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
+    {Screen::kAmountSection, Screen::kCardRow, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardTag, true, false,
+     0, '-'},
+    {Screen::kAmountSection, Screen::kPasswordRow, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     Screen::kPasswordTag, true, true, Screen::kPasswordMaxLength, '\0'},
+}};
+
+} // namespace
+
+BKTopupOperatorViewController::BKTopupOperatorViewController()
+    : BKTopupFormViewController(kFieldRows, kMobileSection, kAmountSection, kSendSection) {}
+
+void BKTopupOperatorViewController::viewDidLoad() {
+    selectedOperator_ = -1;
+    BKTopupFormViewController::viewDidLoad();
+    tableView()->registerCellFactory(BKOperatorCell::kReuseIdentifier,
+                                     [] { return BKOperatorCell::makePrototype(); });
+}
+
+void BKTopupOperatorViewController::operatorCellDidSelectedOperator(BKOperatorCell&,
+                                                                    std::int32_t operatorIndex) {
+    selectedOperator_ = operatorIndex;
+    showAmountFromList(operatorIndex == BKOperatorMCI);
+}
+
+bool BKTopupOperatorViewController::operatorChosen() {
+    if (selectedOperator_ != -1)
+        return true;
+    showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_PLEASESELECTOPERATOR"),
+                   "APPLICATION_UI_OK");
+    return false;
+}
+
+bool BKTopupOperatorViewController::acceptsTyping() {
+    return operatorChosen();
+}
+
+void BKTopupOperatorViewController::mobileRowSelected() {
+    operatorChosen();
+}
+
+bool BKTopupOperatorViewController::asksForFee() const {
+    return selectedOperator_ == BKOperatorIrancell;
+}
+
+bool BKTopupOperatorViewController::valuesPassScreening() {
+    for (const std::string_view value : {cardnumber(), password(), destinationMobileNumber(), amount()}) {
+        if (checkIfHasAsciiCharacterOrAmpersand(value)) {
+            platform::AlertView::create(
+                BKLocalizedString("APPLICATION_UI_ATTENTION1"), BKLocalizedString("APPLICATION_UI_NONASCII"),
+                nullptr, BKLocalizedString("APPLICATION_UI_OK"), {BKLocalizedString("APPLICATION_UI_CANCEL")})
+                ->show();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<BKCardChargeTopupService> BKTopupOperatorViewController::makeCommand() {
+    auto command = BKCardChargeTopupService::create();
+    command->setTarabord(true);
+    command->setCardNumber(cardnumber());
+    command->setCardSecondPassword(password());
+    command->setMobileNumber(destinationMobileNumber());
+    command->setSIMType(std::to_string(selectedOperator_));
+    command->setAmount(amount());
+    return command;
+}
+
+void BKTopupOperatorViewController::sendConfirmedCommand() {
+    auto overlay = platform::View::make<VXActivityIndicator>();
+    overlay->startAnimating();
+    setActivityIndicator(std::move(overlay));
+    sendPreparedCommand();
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKTopupOperatorViewController::ownRowCount(int section) const {
+    return section == kOperatorSection ? 1 : BKTopupFormViewController::ownRowCount(section);
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKTopupOperatorViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
+    if (indexPath.section != kOperatorSection)
+        return BKTopupFormViewController::ownRowCell(tableView, indexPath);
+    auto cell = std::dynamic_pointer_cast<BKOperatorCell>(
+        tableView.dequeueReusableCellWithIdentifier(BKOperatorCell::kReuseIdentifier));
+    if (!cell)
+        return nullptr;
+    cell->setDelegate(std::dynamic_pointer_cast<BKOperatorCellDelegate>(shared_from_this()));
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    return cell;
+}
+
+std::optional<double>
+BKTopupOperatorViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                                platform::IndexPath indexPath) {
+    return indexPath.section == kOperatorSection ? kOperatorRowHeight : kRowHeight;
+}
+
+std::optional<double> BKTopupOperatorViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                       int section) {
+    return section == kOperatorSection || section == kMobileSection ? kCaptionHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKTopupOperatorViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    switch (section) {
+    case kOperatorSection:
+        return captionHeader("APPLICATION_UI_SELECTOPERATOR");
+    case kMobileSection:
+        return captionHeader("APPLICATION_UI_FILLBELOWFIELDS");
+    default:
+        return nullptr;
+    }
+}

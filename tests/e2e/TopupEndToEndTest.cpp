@@ -1,0 +1,126 @@
+// A returning customer tops up an Irancell line from her card against the local HTTPS test bank: the card
+// menu's top-up tile, the operator's logo, the number, amount, card (through the saved-card list) and
+// second password typed, the fee confirmation, and the bank's text in an alert.
+#include "core/BKLocalization.h"
+#include "payments/BKTopupOperatorViewController.h"
+#include "platform/foundation/Format.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+#include "ui/BKOperatorCell.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Form = BKTopupOperatorViewController;
+
+const std::string kSaraCard = "6045551012345670";
+const std::string kSaraCardSecondPassword = "84625";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+class TopupEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    std::shared_ptr<platform::TextField> field(Form& form, platform::IndexPath path) {
+        platform::bringRowIntoView(*form.tableView(), path);
+        return testing_support::textFieldAt(*form.tableView(), path);
+    }
+
+    // Types key by key into the field; the amount's field regroups its text itself, so its keys are
+    // taken without the driver's check that the field kept them.
+    void typeInto(Form& form, platform::IndexPath path, const std::string& typed) {
+        auto target = field(form, path);
+        ASSERT_TRUE(target);
+        driver.tap(target);
+        for (char key : typed)
+            target->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
+    driver.tapText(text("APPLICATION_UI_CARDSERVICE"));
+    driver.advance(1.0 + platform::kPushTransitionDuration);
+    driver.tapText(text("MESSAGECOMMAND_TCC_TITLE"));
+    driver.advance(1.0 + platform::kPushTransitionDuration);
+    ASSERT_EQ(driver.navigationStack(),
+              (std::vector<std::string>{"BKMainViewController", "BKCardServicesViewController",
+                                        "BKTopupOperatorViewController"}));
+    auto form = std::dynamic_pointer_cast<Form>(driver.visibleScreen());
+    ASSERT_TRUE(form);
+    form->tableView()->layoutIfNeeded();
+
+    auto operators = std::dynamic_pointer_cast<BKOperatorCell>(
+        platform::bringRowIntoView(*form->tableView(), {Form::kOperatorSection, 0}));
+    ASSERT_TRUE(operators);
+    driver.tap(operators->imgIrancell());
+    ASSERT_EQ(form->selectedOperator(), BKOperatorIrancell);
+
+    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Form::kMobileSection, 0}, "09351110002"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Form::kAmountSection, 0}, "100000"));
+    // The card through the saved-card list its first tap opens.
+    auto card = field(*form, {Form::kAmountSection, Form::kCardRow});
+    ASSERT_TRUE(card);
+    driver.tap(card);
+    driver.advance(platform::kModalTransitionDuration);
+    ASSERT_TRUE(std::dynamic_pointer_cast<platform::NavigationController>(form->presentedViewController()));
+    driver.type(kSaraCard);
+    driver.tapText(text("APPLICATION_UI_OK"));
+    driver.advance(platform::kModalTransitionDuration);
+    ASSERT_NO_FATAL_FAILURE(
+        typeInto(*form, {Form::kAmountSection, Form::kPasswordRow}, kSaraCardSecondPassword));
+    EXPECT_EQ(form->cardnumber(), kSaraCard);
+    EXPECT_EQ(form->amount(), "100000");
+
+    driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+    auto confirmation = driver.visibleAlert();
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->message,
+              platform::formatTemplate(text("APPLICATION_UI_TOPUPCHARGE_IRANCELL_FEE_CONFIRM"),
+                                       {"09351110002", "100,000", "109000"}));
+    EXPECT_TRUE(bank.bank().requests().empty() ||
+                bank.bank().requests().back().find("msg=tcc") == std::string::npos)
+        << "nothing goes before the confirmation";
+    driver.tapAlertButton(1);
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no answer from the bank";
+    EXPECT_FALSE(testing_support::isCovered());
+
+    const auto requests = bank.bank().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_NE(requests.back().find("msg=tcc " + kSaraCard + " 100000 " + kSaraCardSecondPassword +
+                                   " 09351110002 2|"),
+              std::string::npos)
+        << requests.back();
+    const auto answer = driver.visibleAlert();
+    EXPECT_EQ(answer->title, text("APPLICATION_UI_ATTENTION"));
+    EXPECT_EQ(answer->message, platform::formatTemplate(text("tcc.a.card"), {"09351110002", "100,000"}));
+    driver.tapAlertButton(0);
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.visibleScreen(), form) << "the form stays";
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The direct top-up as the customer sees it, drawn with the real fonts in both languages: Irancell
+// chosen, the number picked from the contacts with its owner line below it, the amount typed (grouped),
+// the card from the keyboard, the keyboard closed again.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "payments/BKTopupOperatorViewController.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/ScreenSearch.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TableCells.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "ui/BKOperatorCell.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Screen = BKTopupOperatorViewController;
+
+// The texts the form shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"APPLICATION_UI_TOPUPCHARGE", {"Top-up", "شارژ مستقیم"}},
+    {"APPLICATION_UI_SELECTOPERATOR", {"Choose the operator", "اپراتور را انتخاب کنید"}},
+    {"APPLICATION_UI_OPERATOR_MCI", {"MCI", "همراه اول"}},
+    {"APPLICATION_UI_OPERATOR_IRANCELL", {"Irancell", "ایرانسل"}},
+    {"APPLICATION_UI_OPERATOR_RIGHTEL", {"Rightel", "رایتل"}},
+    {"APPLICATION_UI_FILLBELOWFIELDS", {"Fill in the fields below", "موارد زیر را تکمیل کنید"}},
+    {"APPLICATION_UI_MOBILENUMBER", {"Mobile number", "شماره همراه"}},
+    {"APPLICATION_UI_SELECTFROMCONTACTLIST", {"Pick from contacts", "انتخاب از مخاطبان"}},
+    {"APPLICATION_UI_MOBILEOWNERNAME", {"Mobile number of", "شماره همراه"}},
+    {"APPLICATION_UI_AMOUNT", {"Amount (Rial)", "مبلغ (ریال)"}},
+    {"APPLICATION_UI_CHOOSEAMOUNT", {"Choose the amount", "انتخاب مبلغ"}},
+    {"APPLICATION_UI_CARDNUMBER", {"Card number", "شماره کارت"}},
+    {"APPLICATION_UI_SECONDCARDPASSWORD", {"Second card password", "رمز دوم کارت"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class TopupFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    TopupFormSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+        std::ofstream(env.dataFolder() / "Contacts.vcf")
+            << "BEGIN:VCARD\nVERSION:3.0\nN:Karimi;Reza\nFN:Reza Karimi\nTEL:+98 935 111 0002\nEND:VCARD\n";
+    }
+    ~TopupFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    void typeInto(Screen& form, platform::IndexPath path, const std::string& digits) {
+        platform::bringRowIntoView(*form.tableView(), path);
+        auto field = testing_support::textFieldAt(*form.tableView(), path);
+        ASSERT_TRUE(field);
+        form.textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, digits);
+    }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(TopupFormSnapshotTest, IrancellChosenAndFilled) {
+    auto form = std::dynamic_pointer_cast<Screen>(
+        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+    ASSERT_TRUE(form);
+    driver.showScreen(form);
+    auto operators = std::dynamic_pointer_cast<BKOperatorCell>(
+        form->tableView()->cellForRowAtIndexPath({Screen::kOperatorSection, 0}));
+    ASSERT_TRUE(operators);
+    driver.tap(operators->imgIrancell());
+    driver.tapRow(form->tableView(), {Screen::kMobileSection, Screen::kContactsRow});
+    driver.advance(platform::kModalTransitionDuration);
+    driver.tapText("Reza Karimi");
+    driver.advance(platform::kModalTransitionDuration);
+    ASSERT_FALSE(form->presentedViewController());
+    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Screen::kAmountSection, 0}, "100000"));
+    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Screen::kAmountSection, Screen::kCardRow}, "6045551012345670"));
+    platform::bringRowIntoView(*form->tableView(), {Screen::kOperatorSection, 0});
+    form->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, std::string("topup_form_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TopupFormSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
