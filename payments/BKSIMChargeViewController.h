@@ -7,6 +7,7 @@
 #include "platform/view/AlertViewDelegate.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
 #include "ui/BKFormTableViewController.h"
+#include "ui/BKOperatorCell.h"
 #include "ui/BKOperatorCellDelegate.h"
 #include "ui/BKPaymentScreens.h"
 #include "ui/BKSavedEntryList.h"
@@ -50,7 +51,8 @@ public:
     static constexpr std::size_t kAccountPasswordLength = 4;
     static constexpr std::size_t kShortestCardPassword = 5;
     static constexpr std::size_t kLongestCardPassword = 12;
-    static constexpr double kOperatorRowHeight = 129;
+    // The operator cell's own height: its logos and captions fill it without a gap below.
+    static constexpr double kOperatorRowHeight = BKOperatorCell::kPrototypeHeight;
 
     BKSIMChargeViewController();
     std::string className() const override { return "BKSIMChargeViewController"; }
