@@ -30,7 +30,7 @@ constexpr AccountServicesTile kTiles[] = {
     {2, "MESSAGECOMMAND_TRN_TITLE", "bill%@.png", "billsViewController"},
     {3, "MESSAGECOMMAND_LONN_TITLE", "facilities%@.png", ""},
     {4, "MESSAGECOMMAND_CT_TITLE", "transfer%@.png", ""},
-    {5, "MESSAGECOMMAND_SCCC_TITLE", "simcharge%@.png", "simchargeViewController"},
+    {5, "MESSAGECOMMAND_SCCC_TITLE", "simcharge%@.png", BKSIMChargeScreen::kIdentifier},
     {6, "MESSAGECOMMAND_PG_TITLE", "billpayment%@.png", "billpaymentViewController"},
     {1, "MESSAGECOMMAND_CTB_TITLE", "accountremain%@.png", "totalAccountsBalanceViewController"},
     {7, "MESSAGECOMMAND_ACI_TITLE", "billpayment%@.png", "getCustomerIDViewController"},
@@ -87,15 +87,15 @@ std::shared_ptr<platform::ViewController> BKAccountServicesViewController::scree
 }
 
 std::shared_ptr<platform::ViewController> BKAccountServicesViewController::screenForTag(std::int64_t tag) {
-    // The top-up (tag 5) is to open here in its payment type 0, paid from an account, once it is more
-    // than a stand-in.
     for (const auto& tile : kTiles) {
         if (tile.tag != tag || tile.identifier.empty())
             continue;
         auto screen = BKInstantiateLanguageScreen(tile.identifier);
-        // A bill opened from the account services is paid from an account.
+        // A bill or a charge code bought from the account services is paid from an account.
         if (auto payment = std::dynamic_pointer_cast<BKBillPaymentScreen>(screen))
             payment->setBillPaymentType(kBKPayFromAccount);
+        if (auto payment = std::dynamic_pointer_cast<BKSIMChargeScreen>(screen))
+            payment->setSIMChargePaymentType(kBKPayFromAccount);
         return screen;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include "payments/BKBillPaidViewController.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
+#include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "payments/BKTopupOperatorViewController.h"
 #include "platform/view/Storyboard.h"
@@ -23,6 +24,9 @@ void BKRegisterPaymentScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKTopupOperatorViewController::kIdentifier),
         [] { return platform::ViewController::make<BKTopupOperatorViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(BKSIMChargeScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKSIMChargeViewController>();
+    });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();
     });

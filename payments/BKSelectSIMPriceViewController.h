@@ -17,6 +17,9 @@ class BKSelectSIMPriceViewController : public BKTableViewController {
 public:
     static constexpr std::string_view kClassName = "BKSelectSIMPriceViewController";
 
+    explicit BKSelectSIMPriceViewController(platform::TableViewStyle style = platform::TableViewStyle::Plain)
+        : BKTableViewController(style) {}
+
     std::string className() const override { return std::string(kClassName); }
 
     // The amounts of an operator index (BKOperatorIndex; -1 none), in order; none for an operator

@@ -23,4 +23,5 @@ public:
     static constexpr const char* kIdentifier = "simchargeViewController";
     virtual ~BKSIMChargeScreen() = default;
     virtual void setSIMChargePaymentType(int type) = 0;
+    virtual int SIMChargePaymentType() const = 0;
 };

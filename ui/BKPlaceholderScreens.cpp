@@ -1,7 +1,6 @@
 #include "ui/BKPlaceholderScreens.h"
 
 #include "platform/view/Storyboard.h"
-#include "ui/BKPaymentPlaceholderViewController.h"
 #include "ui/BKPlaceholderViewController.h"
 #include "ui/BKScreenCatalog.h"
 
@@ -23,9 +22,4 @@ void BKRegisterPlaceholderScreens() {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
     }
-    // The charge purchase keeps the source it is given; it stands under its identifier.
-    platform::Storyboard::registerScreenInAllLanguages(BKSIMChargeScreen::kIdentifier, [] {
-        return platform::ViewController::make<BKPaymentPlaceholderViewController>(
-            BKSIMChargeScreen::kIdentifier);
-    });
 }

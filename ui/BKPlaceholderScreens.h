@@ -1,7 +1,6 @@
 #pragma once
 
 // Registers placeholders for the screens that the menus and the screen bases open but that are not
-// built yet: the service tile menus (made in code by class name), the inbox, settings, card-to-card and
-// top-up screens (from the storyboards), and the charge purchase screen, which keeps the payment source
-// it is given. A folder that builds one of them registers the real screen instead.
+// built yet: the service tile menus (made in code by class name) and the inbox, settings and top-up
+// screens (from the storyboards). A folder that builds one of them registers the real screen instead.
 void BKRegisterPlaceholderScreens();

@@ -216,7 +216,7 @@ TEST_F(AccountMenusTest, TheServicesMenuHasEightTilesAndRebuildsThemOnEveryAppea
     const std::vector<Case> cases = {
         {0, "BKAccountBalanceViewController"},
         {2, "BKAccountBillsViewController"},
-        {5, "simchargeViewController"},
+        {5, "BKSIMChargeViewController"},
         {6, "BKBillPaymentViewController"},
         {1, "BKTotalAccountsBalanceViewController"},
         {7, "BKGetCustomerIDViewController"},
@@ -331,21 +331,32 @@ TEST_F(AccountMenusTest, TheMainMenuOpensBothAccountMenus) {
     }
 }
 
-// The bill tile of the account services opens the bill form to be paid from an account: the tile says
-// so itself, whatever the form would take by default.
-TEST_F(AccountMenusTest, TheBillTileOpensTheBillFormPaidFromAnAccount) {
+// The bill and charge tiles of the account services open their payment screens to be paid from an
+// account: the tile says so itself, whatever the screen would take by default.
+TEST_F(AccountMenusTest, ThePaymentTilesOpenTheirScreensPaidFromAnAccount) {
     class ProbeBillScreen : public ProbeTableScreen, public BKBillPaymentScreen {
     public:
         void setBillPaymentType(int type) override { given = type; }
         int BillPaymentType() const override { return given.value_or(-1); }
         std::optional<int> given;
     };
+    class ProbeChargeScreen : public ProbeTableScreen, public BKSIMChargeScreen {
+    public:
+        void setSIMChargePaymentType(int type) override { given = type; }
+        int SIMChargePaymentType() const override { return given.value_or(-1); }
+        std::optional<int> given;
+    };
     platform::Storyboard::registerScreenInAllLanguages(
         BKBillPaymentScreen::kIdentifier, [] { return platform::ViewController::make<ProbeBillScreen>(); });
-    auto screen =
-        std::dynamic_pointer_cast<ProbeBillScreen>(BKAccountServicesViewController::screenForTag(6));
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->given, std::optional<int>(kBKPayFromAccount));
+    platform::Storyboard::registerScreenInAllLanguages(
+        BKSIMChargeScreen::kIdentifier, [] { return platform::ViewController::make<ProbeChargeScreen>(); });
+    auto bill = std::dynamic_pointer_cast<ProbeBillScreen>(BKAccountServicesViewController::screenForTag(6));
+    ASSERT_TRUE(bill);
+    EXPECT_EQ(bill->given, std::optional<int>(kBKPayFromAccount));
+    auto charge =
+        std::dynamic_pointer_cast<ProbeChargeScreen>(BKAccountServicesViewController::screenForTag(5));
+    ASSERT_TRUE(charge);
+    EXPECT_EQ(charge->given, std::optional<int>(kBKPayFromAccount));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "platform/media/Image.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
-#include "ui/BKPaymentPlaceholderViewController.h"
+#include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
 
@@ -60,7 +60,7 @@ TEST_F(CardServicesMenuTest, EachTileOpensItsScreenWithWhatItSets) {
         {2, "MESSAGECOMMAND_CTS_TITLE", "cardstatement.png", "BKCardBalanceViewController", 1, {}},
         {3, "MESSAGECOMMAND_PG_TITLE", "billpayment.png", "BKBillPaymentViewController", {}, 1},
         {4, "MESSAGECOMMAND_TCC_TITLE", "simcharge.png", "BKTopupOperatorViewController", {}, {}},
-        {5, "MESSAGECOMMAND_SCCC_TITLE", "simcharge.png", "simchargeViewController", {}, 1},
+        {5, "MESSAGECOMMAND_SCCC_TITLE", "simcharge.png", "BKSIMChargeViewController", {}, 1},
         {6, "MESSAGECOMMAND_LCA_TITLE", "missingcard.png", "BKCardBalanceViewController", 2, {}},
         {8, "MESSAGECOMMAND_CAL_TITLE", "cardrelation.png", "BKCardBalanceViewController", 3, {}},
     };
@@ -88,8 +88,8 @@ TEST_F(CardServicesMenuTest, EachTileOpensItsScreenWithWhatItSets) {
             EXPECT_FALSE(c.mode);
         if (auto bill = std::dynamic_pointer_cast<BKBillPaymentScreen>(top))
             EXPECT_EQ(std::optional<int>(bill->BillPaymentType()), c.paymentType);
-        else if (auto payment = std::dynamic_pointer_cast<BKPaymentPlaceholderViewController>(top))
-            EXPECT_EQ(payment->paymentType(), c.paymentType);
+        else if (auto charge = std::dynamic_pointer_cast<BKSIMChargeScreen>(top))
+            EXPECT_EQ(std::optional<int>(charge->SIMChargePaymentType()), c.paymentType);
         else
             EXPECT_FALSE(c.paymentType);
         top->navigationController()->popViewControllerAnimated(false);

@@ -1,6 +1,7 @@
 // The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
 // itself against the local bank from a fresh data folder through a balance, a transfer, a card's balance,
-// a card-to-card transfer and a bill payment to a transfer to a mobile number's receipt.
+// a card-to-card transfer, a bill payment and a transfer to a mobile number's receipt to a charge code
+// bought from the account services.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -102,9 +103,10 @@ std::string readText(const std::filesystem::path& path) {
 // balance, transfers 2,500,000 rials to Reza's account up to the receipt, goes home through the card
 // menu to her card's balance and sends 1,000,000 rials from her card to Nava's card of another bank up
 // to the receipt; home again, pays an 880,000-rial gas bill from her account from the account services
-// and sends 3,000,000 rials to Reza's mobile number, confirmed with her token, up to the receipt,
-// leaving a picture of each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAndATransferToAMobileNumber) {
+// and sends 3,000,000 rials to Reza's mobile number, confirmed with her token, up to the receipt; home
+// again, buys a 50,000-rial Irancell charge code from her account from the account services, leaving a
+// picture of each step.
+TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobileTransferAndACharge) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -145,7 +147,9 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAndATr
                              "26-mobile-transfer-form.png",
                              "27-mobile-transfer-step-two.png",
                              "30-mobile-transfer-confirmation.png",
-                             "31-mobile-transfer-receipt.png"})
+                             "31-mobile-transfer-receipt.png",
+                             "32-charge-form.png",
+                             "33-charge-code.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -183,6 +187,11 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAndATr
     EXPECT_NE(mobileReceipt.find("controller=BKTransferReceiptTableViewController"), std::string::npos)
         << "the transfer to a mobile number ends on the receipt\n"
         << mobileReceipt;
+    const std::string chargeCode = readText(pictures / "33-charge-code.txt");
+    EXPECT_NE(chargeCode.find("controller=BKSIMChargeViewController"), std::string::npos)
+        << "the code bought shows over the purchase screen\n"
+        << chargeCode;
+    EXPECT_NE(chargeCode.find("50,000"), std::string::npos) << chargeCode;
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
         EXPECT_EQ(readText(picture.path()).find("84625"), std::string::npos) << picture.path();
@@ -200,17 +209,18 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAndATr
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
     EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2",
-                                                  "blc", "ct3", "ct4", "pg4", "pg5", "tm1", "tm2"}));
+                                                  "blc", "ct3", "ct4", "pg4", "pg5", "tm1", "tm2", "sca"}));
 
     // Every payment was booked from Sara's account: 2,500,000 rials to Reza's account, 1,000,000 from her
-    // card's account (the same one) to another bank's card, the 880,000-rial bill, and 3,000,000 to Reza's
-    // mobile number, which he receives on the same account as the first transfer.
+    // card's account (the same one) to another bank's card, the 880,000-rial bill, 3,000,000 to Reza's
+    // mobile number, which he receives on the same account as the first transfer, and the 50,000-rial
+    // charge code.
     const auto data = bank.bank().data();
     const auto* from = data.findAccount("0100123456000");
     const auto* to = data.findAccount("6100555001006");
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
-    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000);
+    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000 - 50000);
     EXPECT_EQ(to->balance, 40000000 + 2500000 + 3000000);
 
     // The user code the bank gave the device went out with every request from "lif" on, yet no file of

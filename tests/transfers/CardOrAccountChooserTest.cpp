@@ -6,7 +6,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "transfers/BKCardOrAccountViewController.h"
-#include "ui/BKPaymentPlaceholderViewController.h"
+#include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +46,8 @@ TEST_F(CardOrAccountChooserTest, TheCheckedRowAndTheServiceTypeChooseThePaymentS
         int paymentType;
     };
     const std::vector<Case> cases = {
-        {0, {}, "simchargeViewController", 0},         // untouched: from an account
-        {0, {1}, "simchargeViewController", 1},        // by card
+        {0, {}, "BKSIMChargeViewController", 0},       // untouched: from an account
+        {0, {1}, "BKSIMChargeViewController", 1},      // by card
         {1, {1, 1}, "BKBillPaymentViewController", 1}, // a second tap leaves the mark on the card
         {1, {1, 0}, "BKBillPaymentViewController", 0}, // and back to the account
         {7, {}, "BKBillPaymentViewController", 0},     // any other service type: the bill payment
@@ -72,9 +72,9 @@ TEST_F(CardOrAccountChooserTest, TheCheckedRowAndTheServiceTypeChooseThePaymentS
         if (auto bill = std::dynamic_pointer_cast<BKBillPaymentScreen>(payment)) {
             EXPECT_EQ(bill->BillPaymentType(), c.paymentType);
         } else {
-            auto charge = std::dynamic_pointer_cast<BKPaymentPlaceholderViewController>(payment);
+            auto charge = std::dynamic_pointer_cast<BKSIMChargeScreen>(payment);
             ASSERT_TRUE(charge);
-            EXPECT_EQ(charge->paymentType(), c.paymentType);
+            EXPECT_EQ(charge->SIMChargePaymentType(), c.paymentType);
         }
         EXPECT_EQ(payment->navigationController()->viewControllers().size(), 3u) << "the chooser stays below";
     }

@@ -1,0 +1,366 @@
+#include "payments/BKSIMChargeViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "core/BKUtility.h"
+#include "core/model/Account.h"
+#include "payments/BKAccountSimChargeService.h"
+#include "payments/BKCardSimChargeService.h"
+#include "payments/BKSelectSIMPriceViewController.h"
+#include "platform/foundation/Text.h"
+#include "platform/services/MessageComposeViewController.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "ui/BKAccountChoice.h"
+#include "ui/BKOperatorCell.h"
+#include "ui/BKScreenSharing.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Screen = BKSIMChargeViewController;
+
+const std::string kFieldCellIdentifier = "chargeCell";
+// The price row and, from an account, the account row: a caption that opens a choice.
+constexpr std::string_view kChoiceCellIdentifier = "chargeChoiceCell";
+
+// The card shown in groups of four joined by "-", not capped while typed: its length is checked at
+// send.
+constexpr BKFormRow kCardNumberRow = {Screen::kPaymentSection,
+                                      Screen::kPayerRow,
+                                      "APPLICATION_UI_CARDNUMBER",
+                                      "",
+                                      Screen::kCardNumberTag,
+                                      true,
+                                      false,
+                                      0,
+                                      '-'};
+constexpr BKFormRow kCardPasswordRow = {Screen::kPaymentSection,
+                                        Screen::kPasswordRow,
+                                        "APPLICATION_UI_SECONDCARDNUMBER",
+                                        "",
+                                        Screen::kPasswordTag,
+                                        true,
+                                        true,
+                                        Screen::kLongestCardPassword,
+                                        '\0'};
+constexpr BKFormRow kAccountPasswordRow = {Screen::kPaymentSection,
+                                           Screen::kPasswordRow,
+                                           "APPLICATION_UI_ACCOUNTPASSWORD",
+                                           "",
+                                           Screen::kPasswordTag,
+                                           true,
+                                           true,
+                                           Screen::kAccountPasswordLength,
+                                           '\0'};
+constexpr std::array<BKFormRow, 2> kCardRows = {{kCardNumberRow, kCardPasswordRow}};
+// From an account the payer's row is the screen's own: the chosen account.
+constexpr std::array<BKFormRow, 1> kAccountRows = {{kAccountPasswordRow}};
+
+std::string withoutCommas(std::string text) {
+    std::erase(text, ',');
+    return text;
+}
+
+} // namespace
+
+BKSIMChargeViewController::BKSIMChargeViewController()
+    : BKFormTableViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}
+
+std::shared_ptr<BKSIMChargeViewController> BKSIMChargeViewController::self() {
+    return std::static_pointer_cast<BKSIMChargeViewController>(shared_from_this());
+}
+
+void BKSIMChargeViewController::setSIMChargePaymentType(int type) {
+    simChargePaymentType_ = type;
+    if (payByCard())
+        form() = BKForm(kCardRows, kSendSection, kFieldCellIdentifier);
+    else
+        form() = BKForm(kAccountRows, kSendSection, kFieldCellIdentifier);
+}
+
+void BKSIMChargeViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    tableView()->registerCellFactory(BKOperatorCell::kReuseIdentifier,
+                                     [] { return BKOperatorCell::makePrototype(); });
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKSIMChargeViewController::viewDidAppear(bool animated) {
+    savedEntries_.formDidAppear();
+    BKFormTableViewController::viewDidAppear(animated);
+}
+
+void BKSIMChargeViewController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+std::string_view BKSIMChargeViewController::sendRowTitleKey() const {
+    return "MESSAGECOMMAND_SCCC_TITLE";
+}
+
+std::string BKSIMChargeViewController::sectionHeaderText(int section) const {
+    return section == kOperatorSection ? BKLocalizedString("APPLICATION_UI_SELECTOPERATOR") : std::string();
+}
+
+std::optional<double>
+BKSIMChargeViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                            platform::IndexPath indexPath) {
+    return indexPath.section == kOperatorSection ? kOperatorRowHeight
+                                                 : platform::TableView::kDefaultRowHeight;
+}
+
+int BKSIMChargeViewController::ownRowCount(int section) const {
+    switch (section) {
+    case kOperatorSection:
+        return 1;
+    case kPaymentSection:
+        return payByCard() ? 1 : 2; // the price, and from an account the account
+    default:
+        return 0;
+    }
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKSIMChargeViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
+    if (indexPath.section == kOperatorSection) {
+        auto cell = std::dynamic_pointer_cast<BKOperatorCell>(
+            tableView.dequeueReusableCellWithIdentifier(BKOperatorCell::kReuseIdentifier));
+        if (cell)
+            cell->setDelegate(std::static_pointer_cast<BKOperatorCellDelegate>(self()));
+        return cell;
+    }
+    if (indexPath.section != kPaymentSection)
+        return nullptr;
+    auto cell = defaultStyleCell(tableView, kChoiceCellIdentifier);
+    if (indexPath.row == kAmountRow)
+        styleAmountRow(*cell);
+    else
+        BKStyleAccountRow(*cell, selectedAccount_.get());
+    return cell;
+}
+
+void BKSIMChargeViewController::ownRowSelected(platform::TableView& tableView,
+                                               platform::IndexPath indexPath) {
+    if (indexPath.section != kPaymentSection)
+        return;
+    if (indexPath.row == kAmountRow) {
+        tableView.deselectRowAtIndexPath(indexPath, true);
+        openPricePicker();
+        return;
+    }
+    if (payByCard() || indexPath.row != kPayerRow)
+        return;
+    // A single account is chosen without leaving the screen, so the row must not stay highlighted.
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    if (auto account = BKChooseAccount(*this, BKSingleAccount::ChosenAtOnce))
+        showAccount(std::move(account));
+}
+
+void BKSIMChargeViewController::styleAmountRow(platform::TableViewCell& cell) const {
+    auto& label = *cell.textLabel();
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setText(amount_.empty() ? BKLocalizedString("APPLICATION_UI_CHOOSEAMOUNT")
+                                  : BKLocalizedString("rial") + " " + groupThousands(amount_));
+    cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+}
+
+// --- Choices -----------------------------------------------------------------------------------------
+
+void BKSIMChargeViewController::openPricePicker() {
+    if (selectedOperator_ == kNoOperator) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_PLEASESELECTOPERATOR"),
+                       "APPLICATION_UI_OK");
+        return;
+    }
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    auto picker =
+        platform::ViewController::make<BKSelectSIMPriceViewController>(platform::TableViewStyle::Grouped);
+    picker->setOperator(selectedOperator_);
+    picker->setDelegate(std::static_pointer_cast<BKSelectSIMPriceViewControllerDelegate>(self()));
+    navigation->pushViewController(std::move(picker), true);
+}
+
+void BKSIMChargeViewController::operatorCellDidSelectedOperator(BKOperatorCell&, std::int32_t operatorIndex) {
+    selectedOperator_ = operatorIndex;
+}
+
+void BKSIMChargeViewController::selectSIMPriceViewControllerDidSelectedPrice(BKSelectSIMPriceViewController&,
+                                                                             const std::string& price) {
+    amount_ = price;
+    if (auto cell = tableView()->cellForRowAtIndexPath({kPaymentSection, kAmountRow}))
+        styleAmountRow(*cell);
+}
+
+void BKSIMChargeViewController::accountManagementViewControllerDidSelectedAccount(
+    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    if (account)
+        showAccount(std::move(account));
+}
+
+void BKSIMChargeViewController::showAccount(std::shared_ptr<::Account> account) {
+    selectedAccount_ = std::move(account);
+    if (auto cell = tableView()->cellForRowAtIndexPath({kPaymentSection, kPayerRow}))
+        BKStyleAccountRow(*cell, selectedAccount_.get());
+}
+
+void BKSIMChargeViewController::searchTableViewControllerWithString(BKSearchTableViewController& list,
+                                                                    const std::string& value) {
+    if (const auto& field = list.textField())
+        form().takeFieldText(static_cast<int>(field->tag()), value);
+    savedEntries_.valueReturned();
+}
+
+// --- Fields ------------------------------------------------------------------------------------------
+
+std::shared_ptr<platform::TextField> BKSIMChargeViewController::fieldWithTag(FieldTag tag) {
+    const BKFormRow* row = form().rowWithTag(tag);
+    if (!row)
+        return nullptr;
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView()->cellForRowAtIndexPath({row->section, row->row}));
+    return cell ? cell->textValue() : nullptr;
+}
+
+bool BKSIMChargeViewController::textFieldShouldBeginEditing(platform::TextField& field) {
+    static constexpr BKSavedEntryKind kSavedCards{BKSearchTableViewController::kTypeCard, 0};
+    const bool offersCards = payByCard() && field.tag() == kCardNumberTag;
+    savedEntries_.fieldWillBeginEditing(*this, field, offersCards ? &kSavedCards : nullptr, self());
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+void BKSIMChargeViewController::textFieldDidEndEditing(platform::TextField& field) {
+    if (payByCard() && field.tag() == kCardNumberTag)
+        form().takeFieldText(kCardNumberTag, field.text());
+    field.setTextAlignment(BKLanguageTextAlignment());
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKSIMChargeViewController::failedChecks() const {
+    std::string failures;
+    if (!payByCard() && !selectedAccount_)
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    if (amount_.empty())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNTN");
+    const std::size_t passwordLength = platform::utf16Length(password());
+    if (payByCard()) {
+        if (cardnumber().empty())
+            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
+        else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
+            failures += BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
+        if (password().empty())
+            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
+        else if (passwordLength < kShortestCardPassword || passwordLength > kLongestCardPassword)
+            failures += BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+    } else {
+        if (password().empty())
+            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+        else if (passwordLength != kAccountPasswordLength)
+            failures += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    }
+    return failures;
+}
+
+bool BKSIMChargeViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKSIMChargeViewController::sendForm() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    const std::string simType = std::to_string(selectedOperator_);
+    const std::string price = withoutCommas(amount_);
+    if (payByCard()) {
+        cardSimChargeService_ = BKCardSimChargeService::create();
+        auto& command = *cardSimChargeService_;
+        command.setAmount(price);
+        command.setSIMType(simType);
+        command.setSecondPassword(password());
+        command.setCardNumber(cardnumber());
+        sendFormCommand(command, {price});
+        return;
+    }
+    if (!selectedAccount_)
+        return;
+    accountSimChargeService_ = BKAccountSimChargeService::create();
+    auto& command = *accountSimChargeService_;
+    command.setSIMType(simType);
+    command.setAccountCode(selectedAccount_->accountcode());
+    command.setAccountPassword(password());
+    command.setAmount(price);
+    sendFormCommand(command, {price});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKSIMChargeViewController::cardSimChargeServiceSeccessWithString(BKCardSimChargeService&,
+                                                                      const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKSIMChargeViewController::accountSimChargeServiceSeccessWithString(BKAccountSimChargeService&,
+                                                                         const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKSIMChargeViewController::cardSimChargeServiceSeccessNSendSMSWithString(BKCardSimChargeService&,
+                                                                              const std::string& text) {
+    offerBoughtCode(text);
+}
+
+void BKSIMChargeViewController::accountSimChargeServiceSeccessNSendSMSWithString(BKAccountSimChargeService&,
+                                                                                 const std::string& text) {
+    offerBoughtCode(text);
+}
+
+void BKSIMChargeViewController::offerBoughtCode(const std::string& text) {
+    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), text,
+                                std::static_pointer_cast<platform::AlertViewDelegate>(self()),
+                                BKLocalizedString("APPLICATION_UI_OK"),
+                                {BKLocalizedString("APPLICATION_UI_SENDSMS")})
+        ->show();
+}
+
+void BKSIMChargeViewController::alertViewClickedButtonAtIndex(platform::AlertView& alertView,
+                                                              int buttonIndex) {
+    if (buttonIndex != alertView.firstOtherButtonIndex()) {
+        leave();
+        return;
+    }
+    // The composer goes over the screen itself, also on a tablet; the device can always send.
+    auto composer = platform::MessageComposeViewController::create();
+    composer->setMessageComposeDelegate(
+        std::static_pointer_cast<platform::MessageComposeViewControllerDelegate>(self()));
+    composer->setRecipients({});
+    composer->setBody(alertView.message());
+    presentViewController(composer, true);
+}
+
+void BKSIMChargeViewController::messageComposeViewControllerDidFinishWithResult(
+    platform::MessageComposeViewController& controller, platform::MessageComposeResult result) {
+    if (BKCloseFinishedComposer(controller, result))
+        leave();
+}
+
+void BKSIMChargeViewController::leave() {
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}

@@ -1,0 +1,105 @@
+// The charge code purchase by card as the customer sees it, drawn with the real fonts in both
+// languages: the operator's caption above the logos with Irancell framed, the price chosen, the card
+// grouped by four, the hidden password and the buy row, the keyboard closed again.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "payments/BKSIMChargeViewController.h"
+#include "payments/BKSelectSIMPriceViewController.h"
+#include "platform/foundation/Text.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "ui/BKOperatorCell.h"
+#include "ui/BKPaymentScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Screen = BKSIMChargeViewController;
+
+// The texts the screen shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKSIMChargeViewController_Title", {"Buy charge", "خرید شارژ"}},
+    {"APPLICATION_UI_SELECTOPERATOR", {"Choose the operator", "اپراتور را انتخاب کنید"}},
+    {"APPLICATION_UI_OPERATOR_MCI", {"MCI", "همراه اول"}},
+    {"APPLICATION_UI_OPERATOR_IRANCELL", {"Irancell", "ایرانسل"}},
+    {"APPLICATION_UI_OPERATOR_RIGHTEL", {"Rightel", "رایتل"}},
+    {"rial", {"Rial", "ریال"}},
+    {"APPLICATION_UI_CARDNUMBER", {"Card number", "شماره کارت"}},
+    {"APPLICATION_UI_SECONDCARDNUMBER", {"Second password", "رمز دوم کارت"}},
+    {"MESSAGECOMMAND_SCCC_TITLE", {"Buy charge", "خرید شارژ"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class SIMChargeSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    SIMChargeSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~SIMChargeSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    // `value` put into the field through the screen's answer, as typing would, without opening the
+    // saved-entry list.
+    static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
+        auto field = screen.fieldWithTag(tag);
+        ASSERT_TRUE(field);
+        for (char key : value) {
+            const std::string typed(1, key);
+            if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
+                    *field, platform::utf16Length(field->text()), 0, typed))
+                field->setText(field->text() + typed);
+        }
+    }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(SIMChargeSnapshotTest, FilledPurchaseByCard) {
+    auto screen = std::dynamic_pointer_cast<Screen>(
+        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier(BKSIMChargeScreen::kIdentifier));
+    ASSERT_TRUE(screen);
+    screen->setSIMChargePaymentType(kBKPayByCard);
+    driver.showScreen(screen);
+    screen->tableView()->layoutIfNeeded();
+    auto operators = std::dynamic_pointer_cast<BKOperatorCell>(
+        screen->tableView()->cellForRowAtIndexPath({Screen::kOperatorSection, 0}));
+    ASSERT_TRUE(operators);
+    driver.tap(std::static_pointer_cast<platform::View>(operators->imgIrancell()));
+    auto picker = platform::ViewController::make<BKSelectSIMPriceViewController>();
+    screen->selectSIMPriceViewControllerDidSelectedPrice(*picker, "100000");
+    enter(*screen, Screen::kCardNumberTag, "6045551012345670");
+    enter(*screen, Screen::kPasswordTag, "84625");
+    screen->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, std::string("charge_purchase_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SIMChargeSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
