@@ -3,6 +3,7 @@
 #include "platform/view/Storyboard.h"
 #include "ui/BKPaymentPlaceholderViewController.h"
 #include "ui/BKPlaceholderViewController.h"
+#include "ui/BKSavedEntriesPlaceholderViewController.h"
 #include "ui/BKScreenCatalog.h"
 
 void BKRegisterPlaceholderScreens() {
@@ -28,5 +29,9 @@ void BKRegisterPlaceholderScreens() {
     platform::Storyboard::registerScreenInAllLanguages(BKSIMChargeScreen::kIdentifier, [] {
         return platform::ViewController::make<BKPaymentPlaceholderViewController>(
             BKSIMChargeScreen::kIdentifier);
+    });
+    // The saved-entry list keeps whether it lists the saved bills only.
+    platform::Storyboard::registerScreenInAllLanguages(BKSavedEntriesScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKSavedEntriesPlaceholderViewController>();
     });
 }
