@@ -3,6 +3,7 @@
 #include "payments/BKBillPaidViewController.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
+#include "payments/BKBoughtChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
@@ -19,6 +20,9 @@ void BKRegisterPaymentScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKBillPaidViewController::kIdentifier),
         [] { return platform::ViewController::make<BKBillPaidViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKBoughtChargeViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKBoughtChargeViewController>(); });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();
     });
