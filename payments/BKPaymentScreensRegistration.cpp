@@ -3,7 +3,9 @@
 #include "payments/BKBillPaidViewController.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
+#include "payments/BKBillServiceViewController.h"
 #include "payments/BKBoughtChargeViewController.h"
+#include "payments/BKChargeServiceViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
@@ -25,5 +27,11 @@ void BKRegisterPaymentScreens() {
         [] { return platform::ViewController::make<BKBoughtChargeViewController>(); });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();
+    });
+    BKScreenCatalog::registerScreen("BKChargeServiceViewController", [] {
+        return platform::ViewController::make<BKChargeServiceViewController>();
+    });
+    BKScreenCatalog::registerScreen("BKBillServiceViewController", [] {
+        return platform::ViewController::make<BKBillServiceViewController>();
     });
 }

@@ -7,8 +7,7 @@
 #include "ui/BKScreenCatalog.h"
 
 void BKRegisterPlaceholderScreens() {
-    for (const char* className : {"BKChequeServiceViewController", "BKOtherServiceViewController",
-                                  "BKChargeServiceViewController", "BKBillServiceViewController"}) {
+    for (const char* className : {"BKChequeServiceViewController", "BKOtherServiceViewController"}) {
         BKScreenCatalog::registerScreen(className, [className] {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
