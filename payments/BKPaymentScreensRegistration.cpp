@@ -3,6 +3,9 @@
 #include "payments/BKBillPaidViewController.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
+#include "payments/BKBillServiceViewController.h"
+#include "payments/BKBoughtChargeViewController.h"
+#include "payments/BKChargeServiceViewController.h"
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "payments/BKTopupOperatorViewController.h"
@@ -27,7 +30,16 @@ void BKRegisterPaymentScreens() {
     platform::Storyboard::registerScreenInAllLanguages(BKSIMChargeScreen::kIdentifier, [] {
         return platform::ViewController::make<BKSIMChargeViewController>();
     });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKBoughtChargeViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKBoughtChargeViewController>(); });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();
+    });
+    BKScreenCatalog::registerScreen("BKChargeServiceViewController", [] {
+        return platform::ViewController::make<BKChargeServiceViewController>();
+    });
+    BKScreenCatalog::registerScreen("BKBillServiceViewController", [] {
+        return platform::ViewController::make<BKBillServiceViewController>();
     });
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers the bill payment form and its confirmation in both language storyboards. Calling it again
-// changes nothing.
+// Registers the payment screens in both language storyboards and the charge and bill menus in the
+// screen catalog. Calling it again changes nothing.
 void BKRegisterPaymentScreens();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/BKPaymentScreens.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 // menus make it in code (screen catalog, "BKCardOrAccountViewController"), set the service type and
 // push it. The choice lives in the table: the row with the check mark, the account row whenever the
 // rows are made again. Main thread only.
-class BKCardOrAccountViewController : public BKTableViewController {
+class BKCardOrAccountViewController : public BKTableViewController, public BKCardOrAccountChooserScreen {
 public:
     enum Section : int { kChoiceSection = 0, kConfirmSection = 1 };
     enum ChoiceRow : int { kAccountRow = 0, kCardRow = 1 };
@@ -21,8 +22,8 @@ public:
     std::string className() const override { return "BKCardOrAccountViewController"; }
 
     // 0 opens the charge purchase, anything else the bill payment.
-    int serviceType() const { return serviceType_; }
-    void setServiceType(int type) { serviceType_ = type; }
+    int serviceType() const override { return serviceType_; }
+    void setServiceType(int type) override { serviceType_ = type; }
 
     // The back button stands beside the bar's left items.
     void viewDidLoad() override;

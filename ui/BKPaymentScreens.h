@@ -25,3 +25,16 @@ public:
     virtual void setSIMChargePaymentType(int type) = 0;
     virtual int SIMChargePaymentType() const = 0;
 };
+
+// The card-or-account chooser ("BKCardOrAccountViewController", made in code by class name): the
+// opener says which payment screen it leads to before the push.
+class BKCardOrAccountChooserScreen {
+public:
+    static constexpr const char* kClassName = "BKCardOrAccountViewController";
+    // What the chooser leads to: the charge purchase or the bill payment.
+    static constexpr int kChargeService = 0;
+    static constexpr int kBillService = 1;
+    virtual ~BKCardOrAccountChooserScreen() = default;
+    virtual void setServiceType(int type) = 0;
+    virtual int serviceType() const = 0;
+};

@@ -2,11 +2,11 @@
 
 #include "platform/view/Storyboard.h"
 #include "ui/BKPlaceholderViewController.h"
+#include "ui/BKSavedEntriesPlaceholderViewController.h"
 #include "ui/BKScreenCatalog.h"
 
 void BKRegisterPlaceholderScreens() {
-    for (const char* className : {"BKChequeServiceViewController", "BKOtherServiceViewController",
-                                  "BKChargeServiceViewController", "BKBillServiceViewController"}) {
+    for (const char* className : {"BKChequeServiceViewController", "BKOtherServiceViewController"}) {
         BKScreenCatalog::registerScreen(className, [className] {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
@@ -22,4 +22,8 @@ void BKRegisterPlaceholderScreens() {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
     }
+    // The saved-entry list keeps whether it lists the saved bills only.
+    platform::Storyboard::registerScreenInAllLanguages(BKSavedEntriesScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKSavedEntriesPlaceholderViewController>();
+    });
 }

@@ -82,7 +82,7 @@ BKTileGrid::BKTileGrid(std::weak_ptr<platform::ViewController> owner, ScreenOpen
       shortScreenRule_(shortScreenRule) {}
 
 void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
-    isPushed_ = false;
+    setIsPushed(false);
     const auto owner = owner_.lock();
     if (!owner)
         return;
@@ -199,8 +199,11 @@ void BKTileGrid::pushView(std::int64_t tag) {
     auto screen = opener_ ? opener_(tag) : nullptr;
     const auto navigation = owner->navigationController();
     if (!screen || !navigation) {
-        // Nothing opens: the menu must not stay blocked until it is shown again.
-        isPushed_ = false;
+        // Nothing opens: the menu must not stay blocked until it is shown again. A tile that started
+        // a command keeps the tiles until the command ends (it may have ended already, inside the
+        // opener, when the network could not be reached).
+        if (!heldByOpener_)
+            isPushed_ = false;
         return;
     }
     navigation->pushViewController(std::move(screen), true);

@@ -23,8 +23,10 @@ class ViewController;
 // a VXButton per item into the screen's view. A tile tap plays the tap sound and, unless a tap has
 // already done so since the last build, opens the tapped tile's screen 1.0 s later by a timer on
 // the main run loop; that timer holds the grid weakly, so a screen that goes before it fires is
-// neither kept alive nor called. The screen forwards the drop-down menu's hook (menuAnimated) to
-// the grid, which slides the tiles below the menu and covers them until it closes. Main thread only.
+// neither kept alive nor called. A tile that starts a command instead of opening a screen holds the
+// tiles (holdTiles) until the command's end frees them. The screen forwards the drop-down menu's hook
+// (menuAnimated) to the grid, which slides the tiles below the menu and covers them until it closes. Main
+// thread only.
 class BKTileGrid : public std::enable_shared_from_this<BKTileGrid> {
 public:
     // Whether a phone view lower than 450 points gets shorter tiles and rows. Only the main menu
@@ -61,8 +63,16 @@ public:
     // since the last build, the tile's screen after kPushDelay.
     void btn_tap(platform::Control& sender);
     // Opens the screen of `tag` on the owner's navigation controller, animated. When there is no
-    // such screen (or no navigation controller) nothing is pushed and taps open screens again.
+    // such screen (or no navigation controller) nothing is pushed and taps open screens again, unless
+    // the opener held the tiles.
     void pushView(std::int64_t tag);
+    // For a tile that starts something which ends later (a command) instead of opening a screen: its
+    // opener calls this before starting it, and the tiles stay held after pushView until that end
+    // frees them (setIsPushed(false)) or the next build.
+    void holdTiles() {
+        isPushed_ = true;
+        heldByOpener_ = true;
+    }
 
     // The drop-down menu starts opening (true) or closing (false): the scroll view slides down by
     // the menu's height, and back, in the menu's slide time; while open a cover with the scroll
@@ -75,9 +85,13 @@ public:
     // tablet, the blurred background as its first subview.
     const std::shared_ptr<platform::ScrollView>& scrollView() const { return scrollView_; }
     const std::vector<std::shared_ptr<BKMenuItem>>& menuitems() const { return menuitems_; }
-    // True from the first tile tap until the next build (or until a push finds no screen).
+    // True from the first tile tap until the next build (or until a push finds no screen and the
+    // tiles are not held, or until what held them frees them).
     bool isPushed() const { return isPushed_; }
-    void setIsPushed(bool pushed) { isPushed_ = pushed; }
+    void setIsPushed(bool pushed) {
+        isPushed_ = pushed;
+        heldByOpener_ = false;
+    }
     // The player of the last tap sound; it lives until the next tap replaces it.
     const std::shared_ptr<platform::SoundPlayer>& player() const { return player_; }
 
@@ -97,5 +111,6 @@ private:
     std::shared_ptr<platform::ScrollView> scrollView_;
     std::vector<std::shared_ptr<BKMenuItem>> menuitems_;
     bool isPushed_ = false;
+    bool heldByOpener_ = false;
     std::shared_ptr<platform::SoundPlayer> player_;
 };

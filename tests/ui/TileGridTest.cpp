@@ -54,7 +54,7 @@ std::vector<std::shared_ptr<BKMenuItem>> itemCount(int n) {
 
 // A plain screen that owns a grid and rebuilds it whenever it appears, as a tile menu does. The
 // tags the grid asks to open are written down in `opened`, which the screen does not own; tag 7
-// leads nowhere.
+// leads nowhere; tag 8 starts something that holds the tiles, and tag 9 something that ends at once.
 class TileScreen : public platform::ViewController {
 public:
     TileScreen(BKTileGrid::ShortScreenRule rule, std::vector<std::int64_t>& opened)
@@ -72,9 +72,15 @@ protected:
         auto& opened = opened_;
         grid = BKTileGrid::create(
             weakSelf,
-            [&opened](std::int64_t tag) -> std::shared_ptr<platform::ViewController> {
+            [&opened, weakSelf](std::int64_t tag) -> std::shared_ptr<platform::ViewController> {
                 opened.push_back(tag);
-                if (tag == 7)
+                if (tag == 8 || tag == 9) {
+                    const auto self = weakSelf.lock();
+                    self->grid->holdTiles();
+                    if (tag == 9)
+                        self->grid->setIsPushed(false);
+                }
+                if (tag >= 7)
                     return nullptr;
                 return platform::ViewController::make<BKPlaceholderViewController>("Screen" +
                                                                                    std::to_string(tag));
@@ -271,6 +277,32 @@ TEST_F(TileGridTest, ATagThatLeadsNowhereLeavesTheTilesUsable) {
     driver.tap(tiles[1]);
     driver.advance(1);
     EXPECT_EQ(opened, (std::vector<std::int64_t>{7, 1}));
+    EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"TileScreen", "Screen1"}));
+}
+
+// A tile that starts something keeps the tiles held past its opening until that ends, also when it
+// ends inside the opening; a build frees them as well.
+TEST_F(TileGridTest, ATileThatHoldsTheTilesKeepsThemUntilFreed) {
+    const auto screen = shownScreen(itemsWithTags({8, 9, 1}));
+    const auto tiles = tilesOf(*screen->grid);
+    driver.tap(tiles[0]);
+    driver.advance(1);
+    EXPECT_TRUE(screen->grid->isPushed());
+    driver.tap(tiles[2]);
+    driver.advance(2);
+    EXPECT_EQ(opened, (std::vector<std::int64_t>{8})) << "held: a tap opens nothing";
+
+    screen->grid->setIsPushed(false);
+    driver.tap(tiles[1]);
+    driver.advance(1);
+    EXPECT_FALSE(screen->grid->isPushed()) << "what ended at once left the tiles free";
+
+    driver.tap(tiles[0]);
+    driver.advance(1);
+    screen->grid->build(screen->items);
+    driver.tap(tilesOf(*screen->grid)[2]);
+    driver.advance(1);
+    EXPECT_EQ(opened, (std::vector<std::int64_t>{8, 9, 8, 1}));
     EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"TileScreen", "Screen1"}));
 }
 
