@@ -235,14 +235,6 @@ void BKAccountPasswordWithCardViewController::sendForm() {
 
 // --- Fields ------------------------------------------------------------------------------------------
 
-std::shared_ptr<platform::TextField> BKAccountPasswordWithCardViewController::fieldWithTag(FieldTag tag) {
-    const platform::IndexPath indexPath = tag == kAccountNumberTag ? platform::IndexPath{kAccountSection, 0}
-                                          : tag == kCardNumberTag  ? platform::IndexPath{kCardSection, 0}
-                                                                   : platform::IndexPath{kCardSection, 1};
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(tableView()->cellForRowAtIndexPath(indexPath));
-    return cell ? cell->textValue() : nullptr;
-}
-
 bool BKAccountPasswordWithCardViewController::textFieldShouldBeginEditing(platform::TextField& field) {
     if (initialSettings_)
         return true;

@@ -105,9 +105,6 @@ public:
     // --- Fields -------------------------------------------------------------------------------------
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
 
-    // The field with `tag`, or null while its row is not built (or, for the account, not shown).
-    std::shared_ptr<platform::TextField> fieldWithTag(FieldTag tag);
-
 protected:
     // A typed account number stays when the view loads; the card's values start anew.
     void clearFormOnLoad() override;

@@ -229,14 +229,6 @@ void BKCardBalanceViewController::searchTableViewControllerWithString(BKSearchTa
 
 // --- Fields ------------------------------------------------------------------------------------------
 
-std::shared_ptr<platform::TextField> BKCardBalanceViewController::fieldWithTag(FieldTag tag) {
-    if (!form().rowWithTag(tag))
-        return nullptr;
-    auto cell =
-        std::dynamic_pointer_cast<BKTextFieldCell>(tableView()->cellForRowAtIndexPath({kInputSection, tag}));
-    return cell ? cell->textValue() : nullptr;
-}
-
 bool BKCardBalanceViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
     const bool accepted = BKFormTableViewController::textFieldShouldChangeCharactersInRangeReplacementString(

@@ -103,8 +103,6 @@ public:
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
     // The field is aligned to the language's reading side.
     void textFieldDidEndEditing(platform::TextField& field) override;
-    // The field with `tag`, or null while its row is not built (the PIN outside the lost-card mode).
-    std::shared_ptr<platform::TextField> fieldWithTag(FieldTag tag);
 
 protected:
     void sendForm() override;

@@ -245,12 +245,6 @@ void BKChangePasscodeViewController::ownRowSelected(platform::TableView&, platfo
 
 // --- Fields ------------------------------------------------------------------------------------------
 
-std::shared_ptr<platform::TextField> BKChangePasscodeViewController::fieldWithTag(FieldTag tag) {
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView()->cellForRowAtIndexPath({kFieldSection, rowOfField(tag)}));
-    return cell ? cell->textValue() : nullptr;
-}
-
 bool BKChangePasscodeViewController::textFieldShouldBeginEditing(platform::TextField&) {
     BKUtility::sharedUtility().playSound();
     return true;

@@ -112,7 +112,6 @@ private:
     // The section 0 row of a field, and the field of a section 0 row (-1 for the account row).
     int rowOfField(FieldTag tag) const { return tag + (hasAccountRow() ? 1 : 0); }
     int fieldOfRow(int row) const { return row - (hasAccountRow() ? 1 : 0); }
-    std::shared_ptr<platform::TextField> fieldWithTag(FieldTag tag);
     void styleAccountRow(platform::TableViewCell& cell) const;
     void openAccountPicker();
     void showAlert(const std::string& text);

@@ -248,15 +248,6 @@ void BKBillPaymentViewController::searchTableViewControllerWithString(BKSearchTa
     savedEntries_.valueReturned();
 }
 
-std::shared_ptr<platform::TextField> BKBillPaymentViewController::fieldWithTag(FieldTag tag) {
-    const BKFormRow* row = form().rowWithTag(tag);
-    if (!row)
-        return nullptr;
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView()->cellForRowAtIndexPath({row->section, row->row}));
-    return cell ? cell->textValue() : nullptr;
-}
-
 bool BKBillPaymentViewController::textFieldShouldBeginEditing(platform::TextField& field) {
     static constexpr BKSavedEntryKind kSavedCards{BKSearchTableViewController::kTypeCard, 0};
     static constexpr BKSavedEntryKind kSavedBills{BKSearchTableViewController::kTypeBill, 0};

@@ -107,8 +107,6 @@ public:
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
     // The card keeps the field's digits; the field is aligned to the language's reading side.
     void textFieldDidEndEditing(platform::TextField& field) override;
-    // The field with `tag`, or null while its row is not on screen (the card in account mode).
-    std::shared_ptr<platform::TextField> fieldWithTag(FieldTag tag);
 
     // --- Outcomes ---------------------------------------------------------------------------------
     // The inquiry's text or the server's message, in an alert; alone it leaves the form as it is.

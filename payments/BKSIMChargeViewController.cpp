@@ -228,15 +228,6 @@ void BKSIMChargeViewController::searchTableViewControllerWithString(BKSearchTabl
 
 // --- Fields ------------------------------------------------------------------------------------------
 
-std::shared_ptr<platform::TextField> BKSIMChargeViewController::fieldWithTag(FieldTag tag) {
-    const BKFormRow* row = form().rowWithTag(tag);
-    if (!row)
-        return nullptr;
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-        tableView()->cellForRowAtIndexPath({row->section, row->row}));
-    return cell ? cell->textValue() : nullptr;
-}
-
 bool BKSIMChargeViewController::textFieldShouldBeginEditing(platform::TextField& field) {
     static constexpr BKSavedEntryKind kSavedCards{BKSearchTableViewController::kTypeCard, 0};
     const bool offersCards = payByCard() && field.tag() == kCardNumberTag;

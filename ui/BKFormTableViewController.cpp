@@ -4,6 +4,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
+#include "ui/BKTextFieldCell.h"
 
 #include <vector>
 
@@ -128,4 +129,13 @@ void BKFormTableViewController::tableViewDidSelectRowAtIndexPath(platform::Table
 bool BKFormTableViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
     return form_.shouldChangeCharacters(field, location, length, replacement);
+}
+
+std::shared_ptr<platform::TextField> BKFormTableViewController::fieldWithTag(int tag) {
+    const BKFormRow* row = form().rowWithTag(tag);
+    if (!row)
+        return nullptr;
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView()->cellForRowAtIndexPath({row->section, row->row}));
+    return cell ? cell->textValue() : nullptr;
 }

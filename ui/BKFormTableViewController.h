@@ -45,6 +45,9 @@ public:
                                           platform::IndexPath indexPath) override;
 
     // --- Fields ---------------------------------------------------------------------------------
+    // The text field of the form's row with `tag`; null when the form has no such row or it is not on
+    // screen (a field of another mode).
+    std::shared_ptr<platform::TextField> fieldWithTag(int tag);
     // The form's answer: the row's limits, digit grouping and the value kept.
     bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
                                                                  std::size_t location, std::size_t length,
