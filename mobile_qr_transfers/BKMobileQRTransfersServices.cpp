@@ -1,6 +1,10 @@
 #include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
 
 #include "core/BKServiceRegistry.h"
+#include "mobile_qr_transfers/BKDigaranEmzaDigitalStep1Service.h"
+#include "mobile_qr_transfers/BKDigaranEmzaDigitalStep2Service.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep1Service.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Service.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileService.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionService.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepOneService.h"
@@ -13,4 +17,9 @@ void BKRegisterMobileQRTransfersServices() {
     registry.registerService<BKTransferToMobilePermissionService>();
     // "rep" belongs to the account subsystem's class: this one is known by its class name only.
     registry.registerService<BKTransferAccountsToMobileService>(BKServiceRegistry::ByWord::No);
+    // Made with type 1 the inquiry sends "tn6", which stays with the IBAN transfer's class.
+    registry.registerService<BKDigitalSignatureFundTransferStep1Service>();
+    registry.registerService<BKDigitalSignatureFundTransferStep2Service>();
+    registry.registerService<BKDigaranEmzaDigitalStep1Service>();
+    registry.registerService<BKDigaranEmzaDigitalStep2Service>();
 }

@@ -24,6 +24,10 @@
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
+#include "mobile_qr_transfers/BKDigaranEmzaDigitalStep1ServiceDelegate.h"
+#include "mobile_qr_transfers/BKDigaranEmzaDigitalStep2ServiceDelegate.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep1ServiceDelegate.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2ServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepOneServiceDelegate.h"
@@ -90,6 +94,8 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
     BKBillPaidServiceDelegate, BKCardChargeTopupServiceDelegate, BKCardSimChargeServiceDelegate,
     BKAccountSimChargeServiceDelegate, BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate,
-    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate>;
+    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate,
+    BKDigitalSignatureFundTransferStep1ServiceDelegate, BKDigitalSignatureFundTransferStep2ServiceDelegate,
+    BKDigaranEmzaDigitalStep1ServiceDelegate, BKDigaranEmzaDigitalStep2ServiceDelegate>;
 
 } // namespace fuzz_support

@@ -1,0 +1,83 @@
+#include "mobile_qr_transfers/BKSignedTransferCommand.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+
+namespace {
+
+// The inquiry's field 0 decodes to the code digit and the 13-digit destination before the amount.
+constexpr std::size_t kInquiryFields = 3;
+constexpr std::size_t kInquiryAmountStart = 14;
+constexpr std::size_t kAccountLength = 13;
+// The receipt's field 0 decodes to the source, the destination, the date yyyymmdd and the trace before
+// the amount.
+constexpr std::size_t kDateStart = 26;
+constexpr std::size_t kTraceStart = 34;
+constexpr std::size_t kReceiptAmountStart = 38;
+
+} // namespace
+
+BKDecoded<BKSignedTransferInquiry> BKDecodeSignedTransferInquiry(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const auto lettered = fields.size() < kInquiryFields ? std::nullopt : splitFirstCharacter(fields[0]);
+    if (!lettered) {
+        return BKReplyError::badFormat();
+    }
+    const std::string digits = unpackMarkedDigitPairs(lettered->second);
+    if (digits.size() < kInquiryAmountStart) {
+        return BKReplyError::badFormat();
+    }
+    BKSignedTransferInquiry inquiry;
+    inquiry.accountCode = lettered->first;
+    inquiry.accountCodeNo = digits.substr(0, 1);
+    inquiry.accountNo = digits.substr(1, kAccountLength);
+    inquiry.amount = groupThousands(digits.substr(kInquiryAmountStart));
+    inquiry.destinationAccountOwner = fields[1];
+    inquiry.tokenOrPin = fields[2];
+    inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
+                                            {inquiry.amount, inquiry.destinationAccountOwner});
+    return inquiry;
+}
+
+BKDecoded<BKSignedTransferReceipt> BKDecodeSignedTransferReceipt(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
+    if (booked.size() < kReceiptAmountStart) {
+        return BKReplyError::badFormat();
+    }
+    BKSignedTransferReceipt receipt;
+    receipt.source = booked.substr(0, kAccountLength);
+    receipt.destination = booked.substr(kAccountLength, kAccountLength);
+    receipt.date = dateWithSlashes(booked, kDateStart);
+    receipt.trace = booked.substr(kTraceStart, kReceiptAmountStart - kTraceStart);
+    receipt.amount = groupThousands(booked.substr(kReceiptAmountStart));
+    receipt.smsContent = platform::formatTemplate(
+        BKLocalizedString("tn2.a.bal"),
+        {receipt.source, receipt.destination, receipt.date, receipt.amount, receipt.trace});
+    if (fields.size() == 1) {
+        receipt.text = receipt.smsContent;
+        return receipt;
+    }
+    const auto balance = splitFirstCharacter(fields[1]);
+    if (!balance) {
+        return BKReplyError::badFormat();
+    }
+    receipt.text = platform::formatTemplate(
+        BKLocalizedString("tn20b"),
+        {receipt.source, receipt.destination, receipt.date, receipt.amount, receipt.trace,
+         groupThousands(unpackMarkedDigitPairs(balance->second)), balance->first});
+    return receipt;
+}
+
+std::string BKWithBankWebsite(const std::string& text) {
+    return platform::replacingOccurrences(
+        text, "[0]", BKLocalizedString(platform::formatTemplate("%@.website", {"604555"})));
+}
