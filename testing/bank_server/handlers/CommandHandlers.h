@@ -118,6 +118,13 @@ BankReply handleTransferInquiry(const CommandContext& context);
 // account password or the token confirms it; replies with the receipt and the source's new balance.
 BankReply handleTransferOrder(const CommandContext& context);
 
+// "ps1"/"pl1 ACCOUNTCODE DESTINATION AMOUNT 3": the inquiry of a signed transfer to another account of
+// the bank, from an account that signs (a confirmation record of mode 1 or 2). Moves no money.
+BankReply handleSignedTransferInquiry(const CommandContext& context);
+
+// "ps2"/"pl2 ACCOUNTCODE DESTINATION AMOUNT": books the signed transfer; no password.
+BankReply handleSignedTransferOrder(const CommandContext& context);
+
 // "tn0 PASSWORD ACCOUNTCODE DESTINATION AMOUNT SETTLEMENT": a transfer to an own (or any) account of
 // the bank in one step, confirmed by the source account's password; replies as "tn2".
 BankReply handleTransferToMyAccount(const CommandContext& context);

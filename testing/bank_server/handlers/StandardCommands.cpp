@@ -72,6 +72,10 @@ CommandTable standardCommands() {
         {"sca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountSimCharge},
         {"sci", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLastCharges},
         {"scd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChargesOfTheDay},
+        {"ps1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSignedTransferInquiry},
+        {"ps2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSignedTransferOrder},
+        {"pl1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSignedTransferInquiry},
+        {"pl2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSignedTransferOrder},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
