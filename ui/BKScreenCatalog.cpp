@@ -28,6 +28,14 @@ bool BKScreenCatalog::contains(std::string_view className) {
     return factories().count(className) != 0;
 }
 
+std::vector<std::string> BKScreenCatalog::classNames() {
+    std::vector<std::string> names;
+    names.reserve(factories().size());
+    for (const auto& [className, factory] : factories())
+        names.push_back(className);
+    return names;
+}
+
 void BKScreenCatalog::resetAll() {
     factories().clear();
 }

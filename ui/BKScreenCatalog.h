@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class ViewController;
@@ -21,6 +22,8 @@ public:
     // A new screen of that class, or null when no such screen is registered.
     static std::shared_ptr<platform::ViewController> make(std::string_view className);
     static bool contains(std::string_view className);
+    // Every registered class name, in sorted order.
+    static std::vector<std::string> classNames();
     // Forgets every registration (tests start clean).
     static void resetAll();
 };

@@ -29,6 +29,14 @@ void Storyboard::registerScreenInAllLanguages(const std::string& identifier, Fac
     registerScreen("Storyboard_en", identifier, std::move(factory));
 }
 
+std::vector<std::string> Storyboard::identifiers() const {
+    std::vector<std::string> names;
+    names.reserve(factories_.size());
+    for (const auto& [identifier, factory] : factories_)
+        names.push_back(identifier);
+    return names;
+}
+
 void Storyboard::resetAll() {
     registry().clear();
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,8 @@ public:
 
     const std::string& name() const { return name_; }
     bool hasScreen(const std::string& identifier) const { return factories_.count(identifier) != 0; }
+    // Every identifier registered here, in sorted order.
+    std::vector<std::string> identifiers() const;
     // A new screen, or null (logged) when the identifier is unknown.
     std::shared_ptr<ViewController> instantiateViewControllerWithIdentifier(const std::string& identifier);
 

@@ -1,0 +1,133 @@
+// Every screen the application can show opens with a real title and, where its bar has the help
+// button, a help text in both languages: a missing key would show the customer the raw key.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "platform/media/Image.h"
+#include "platform/view/Button.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/ShippedStrings.h"
+#include "testing/TestEnvironment.h"
+#include "ui/BKHelpViewController.h"
+#include "ui/BKPlaceholderViewController.h"
+#include "ui/BKScreenCatalog.h"
+#include "ui/BKScreenFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Language {
+    const char* table;
+    int setting;
+};
+
+constexpr Language kLanguages[] = {{"en", 1}, {"fa", 0}};
+
+struct Screen {
+    std::string source;
+    std::function<std::shared_ptr<platform::ViewController>()> make;
+};
+
+// The help button of the screen's navigation bar, or null when the bar has none.
+std::shared_ptr<platform::Button> helpButton(platform::ViewController& screen) {
+    for (const auto& item : screen.navigationItem().rightBarButtonItems()) {
+        auto button = std::dynamic_pointer_cast<platform::Button>(item->customView());
+        const auto image = button ? button->imageForState(platform::ControlStateNormal) : nullptr;
+        if (image && image->name() == "help.png")
+            return button;
+    }
+    return nullptr;
+}
+
+std::set<std::string> valuesOf(const platform::StringsFileParse& table) {
+    std::set<std::string> values;
+    for (const auto& [key, value] : table.entries)
+        values.insert(value);
+    return values;
+}
+
+// What a raw key looks like on the bar: the screen's own "<Class>_Title" or a general text key.
+bool looksLikeKey(const std::string& title) {
+    return title.ends_with("_Title") || title.starts_with("APPLICATION_UI_");
+}
+
+class ScreenTextsTest : public ::testing::Test {
+protected:
+    ScreenTextsTest() {
+        BKAssembleApplication();
+        BKInstallToolkitBackEnds();
+    }
+
+    // Every screen of the English storyboard and of the catalog, each made afresh when asked.
+    std::vector<Screen> everyScreen() const {
+        std::vector<Screen> screens;
+        const auto board = platform::Storyboard::named("Storyboard_en");
+        for (const auto& identifier : board->identifiers())
+            screens.push_back({"storyboard " + identifier, [board, identifier] {
+                                   return board->instantiateViewControllerWithIdentifier(identifier);
+                               }});
+        for (const auto& className : BKScreenCatalog::classNames())
+            screens.push_back(
+                {"catalog " + className, [className] { return BKScreenCatalog::make(className); }});
+        return screens;
+    }
+
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(ScreenTextsTest, EveryScreenHasATitleAndItsHelpInBothLanguages) {
+    const auto screens = everyScreen();
+    ASSERT_GT(screens.size(), 40u);
+    std::set<std::string> checkedWithHelp;
+    for (const auto& language : kLanguages) {
+        const auto table = testing_support::shippedStringTable(ROVANTA_RESOURCES_DIR, language.table);
+        ASSERT_TRUE(table.error.empty()) << table.error;
+        const auto texts = valuesOf(table);
+        BKUtility::sharedUtility().setLanguage(language.setting);
+        for (const auto& entry : screens) {
+            SCOPED_TRACE(entry.source + " in " + language.table);
+            const auto screen = entry.make();
+            ASSERT_TRUE(screen);
+            // Placeholders stand for screens not built yet; they say so in place of a title.
+            if (std::dynamic_pointer_cast<BKPlaceholderViewController>(screen))
+                continue;
+            driver.showScreen(screen);
+            const auto& item = screen->navigationItem();
+            if (!item.titleView()) {
+                EXPECT_FALSE(looksLikeKey(item.title())) << screen->className() << " shows " << item.title();
+            }
+            const auto frame = std::dynamic_pointer_cast<BKScreenFrame>(screen);
+            if (!frame || !helpButton(*screen))
+                continue;
+            checkedWithHelp.insert(screen->className());
+            // A missing help text would show its key, which is no text of the table. The button's own
+            // action: a tap could land on whatever a screen lays over its bar while it loads.
+            frame->btnHelp_tap();
+            const auto shown = std::dynamic_pointer_cast<BKHelpViewController>(
+                screen->navigationController()->presentedViewController());
+            if (!shown) {
+                ADD_FAILURE() << screen->className() << "'s help button opened no help";
+                continue;
+            }
+            EXPECT_TRUE(texts.count(shown->helpString()))
+                << screen->className() << " has no help text; it shows \"" << shown->helpString() << "\"";
+            driver.advance(1);
+            shown->dismissViewControllerAnimated(false);
+        }
+    }
+    EXPECT_FALSE(checkedWithHelp.empty());
+}
+
+} // namespace
