@@ -24,6 +24,14 @@
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodePayaTransferStepOneBankServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepTwoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferPayaStepTwoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepOneServiceDelegate.h"
@@ -90,6 +98,12 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
     BKBillPaidServiceDelegate, BKCardChargeTopupServiceDelegate, BKCardSimChargeServiceDelegate,
     BKAccountSimChargeServiceDelegate, BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate,
-    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate>;
+    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate,
+    BKQRCodeTransferToAnotherAccountStepOneServiceDelegate,
+    BKQRCodeTransferFromAccountToCardStepOneServiceDelegate,
+    BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate,
+    BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate, BKQRCodeTransferCardtoCardStepOneServiceDelegate,
+    BKQRCodeTransferCardtoCardStepTwoServiceDelegate, BKQRCodePayaTransferStepOneBankServiceDelegate,
+    BKQRCodeTransferPayaStepTwoServiceDelegate>;
 
 } // namespace fuzz_support
