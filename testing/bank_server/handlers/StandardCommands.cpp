@@ -72,6 +72,19 @@ CommandTable standardCommands() {
         {"sca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountSimCharge},
         {"sci", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLastCharges},
         {"scd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChargesOfTheDay},
+        {"tq1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodeTransferInquiry},
+        {"cq1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferFromAccountToCardInquiry},
+        {"tq2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodeTransferOrder},
+        {"cq2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferFromAccountToCardOrder},
+        {"cq3", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferCardToCardInquiry},
+        {"cq4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferCardToCardOrder},
+        {"tq6", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodePayaTransferInquiry},
+        {"tq5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodePayaTransferOrder},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
