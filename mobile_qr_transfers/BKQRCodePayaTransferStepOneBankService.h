@@ -3,6 +3,7 @@
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodePayaTransferStepOneBankServiceDelegate.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>

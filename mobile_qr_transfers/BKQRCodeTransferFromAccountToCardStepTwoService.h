@@ -3,6 +3,7 @@
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
+
 #include <string>
 #include <vector>
 
