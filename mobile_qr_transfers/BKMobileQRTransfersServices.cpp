@@ -5,6 +5,14 @@
 #include "mobile_qr_transfers/BKDigaranEmzaDigitalStep2Service.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep1Service.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Service.h"
+#include "mobile_qr_transfers/BKQRCodePayaTransferStepOneBankService.h"
+#include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepOneService.h"
+#include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepTwoService.h"
+#include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepOneService.h"
+#include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoService.h"
+#include "mobile_qr_transfers/BKQRCodeTransferPayaStepTwoService.h"
+#include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepOneService.h"
+#include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepTwoService.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileService.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionService.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepOneService.h"
@@ -22,4 +30,12 @@ void BKRegisterMobileQRTransfersServices() {
     registry.registerService<BKDigitalSignatureFundTransferStep2Service>();
     registry.registerService<BKDigaranEmzaDigitalStep1Service>();
     registry.registerService<BKDigaranEmzaDigitalStep2Service>();
+    registry.registerService<BKQRCodeTransferToAnotherAccountStepOneService>();
+    registry.registerService<BKQRCodeTransferFromAccountToCardStepOneService>();
+    registry.registerService<BKQRCodeTransferToAnotherAccountStepTwoService>();
+    registry.registerService<BKQRCodeTransferFromAccountToCardStepTwoService>();
+    registry.registerService<BKQRCodeTransferCardtoCardStepOneService>();
+    registry.registerService<BKQRCodeTransferCardtoCardStepTwoService>();
+    registry.registerService<BKQRCodePayaTransferStepOneBankService>();
+    registry.registerService<BKQRCodeTransferPayaStepTwoService>();
 }

@@ -28,6 +28,14 @@
 #include "mobile_qr_transfers/BKDigaranEmzaDigitalStep2ServiceDelegate.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep1ServiceDelegate.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2ServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodePayaTransferStepOneBankServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepTwoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferPayaStepTwoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepOneServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionServiceDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepOneServiceDelegate.h"
@@ -96,6 +104,12 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKAccountSimChargeServiceDelegate, BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate,
     BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate,
     BKDigitalSignatureFundTransferStep1ServiceDelegate, BKDigitalSignatureFundTransferStep2ServiceDelegate,
-    BKDigaranEmzaDigitalStep1ServiceDelegate, BKDigaranEmzaDigitalStep2ServiceDelegate>;
+    BKDigaranEmzaDigitalStep1ServiceDelegate, BKDigaranEmzaDigitalStep2ServiceDelegate,
+    BKQRCodeTransferToAnotherAccountStepOneServiceDelegate,
+    BKQRCodeTransferFromAccountToCardStepOneServiceDelegate,
+    BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate,
+    BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate, BKQRCodeTransferCardtoCardStepOneServiceDelegate,
+    BKQRCodeTransferCardtoCardStepTwoServiceDelegate, BKQRCodePayaTransferStepOneBankServiceDelegate,
+    BKQRCodeTransferPayaStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -239,4 +239,23 @@ BankReply handleLastCharges(const CommandContext& context);
 // "scd YYYYMMDD": the customer's charge codes bought on that day of the bank's clock, in order bought.
 BankReply handleChargesOfTheDay(const CommandContext& context);
 
+// The transfers started from a QR transfer request (QRCodeTransfers.cpp): the ordinary transfer of the
+// word in brackets under a word of their own, each with the payer's mobile number.
+// "tq1 ACCOUNTCODE DESTINATION AMOUNT MOBILE SETTLEMENT" ("tn1").
+BankReply handleQRCodeTransferInquiry(const CommandContext& context);
+// "cq1 ACCOUNTCODE CARD AMOUNT MOBILE SETTLEMENT" ("ct1"; field 0 without the card's digits).
+BankReply handleQRCodeTransferFromAccountToCardInquiry(const CommandContext& context);
+// "tq2 PASSWORD ACCOUNTCODE DESTINATION AMOUNT SETTLEMENT MOBILE" ("tn2").
+BankReply handleQRCodeTransferOrder(const CommandContext& context);
+// "cq2 PASSWORD ACCOUNTCODE ACCOUNTNUMBER CARD AMOUNT SETTLEMENT MOBILE" ("ct2").
+BankReply handleQRCodeTransferFromAccountToCardOrder(const CommandContext& context);
+// "cq3 SOURCECARD DESTINATIONCARD AMOUNT" ("ct3" without the repeat marker).
+BankReply handleQRCodeTransferCardToCardInquiry(const CommandContext& context);
+// "cq4 SOURCE DESTINATIONCARD AMOUNT SECONDPIN CVV2 YYMM MOBILE SETTLEMENT" ("ct4").
+BankReply handleQRCodeTransferCardToCardOrder(const CommandContext& context);
+// "tq6 ACCOUNTCODE IBAN AMOUNT PAYMENTID MOBILE" ("tn6", always with the confirmation mode).
+BankReply handleQRCodePayaTransferInquiry(const CommandContext& context);
+// "tq5 ACCOUNTCODE IBAN AMOUNT PAYMENTID PASSWORD MOBILE" ("tn5").
+BankReply handleQRCodePayaTransferOrder(const CommandContext& context);
+
 } // namespace test_bank

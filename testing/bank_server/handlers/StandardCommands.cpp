@@ -76,6 +76,19 @@ CommandTable standardCommands() {
         {"ps2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSignedTransferOrder},
         {"pl1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSignedTransferInquiry},
         {"pl2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSignedTransferOrder},
+        {"tq1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodeTransferInquiry},
+        {"cq1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferFromAccountToCardInquiry},
+        {"tq2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodeTransferOrder},
+        {"cq2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferFromAccountToCardOrder},
+        {"cq3", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferCardToCardInquiry},
+        {"cq4", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodeTransferCardToCardOrder},
+        {"tq6", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleQRCodePayaTransferInquiry},
+        {"tq5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodePayaTransferOrder},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

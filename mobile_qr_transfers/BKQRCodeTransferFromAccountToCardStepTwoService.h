@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/BKCommand.h"
+#include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate.h"
+#include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
+
+#include <string>
+#include <vector>
+
+// "cq2": the execution of a transfer from an account to a card, started from a QR transfer request (see
+// BKQRCodeTransferReplies.h for its reply). No screen sends it yet.
+class BKQRCodeTransferFromAccountToCardStepTwoService final
+    : public BKCommand<BKQRCodeTransferFromAccountToCardStepTwoService,
+                       BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate> {
+public:
+    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferFromAccountToCardStepTwoService", "cq2");
+
+    // Empty when a token confirms the transfer.
+    const std::string& AccountPassword() const { return accountPassword_; }
+    void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
+    // Sent in the password's place when `AccountPassword` is empty.
+    const std::string& TokenPassword() const { return tokenPassword_; }
+    void setTokenPassword(std::string value) { tokenPassword_ = std::move(value); }
+    const std::string& AccountCode() const { return accountCode_; }
+    void setAccountCode(std::string value) { accountCode_ = std::move(value); }
+    // The source account's number.
+    const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
+    void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
+    const std::string& DestinationCardNumber() const { return destinationCardNumber_; }
+    void setDestinationCardNumber(std::string value) { destinationCardNumber_ = std::move(value); }
+    // Sent as it is given.
+    const std::string& Amount() const { return amount_; }
+    void setAmount(std::string value) { amount_ = std::move(value); }
+    // Empty when there is none; then "-" is sent.
+    const std::string& DepositID() const { return depositID_; }
+    void setDepositID(std::string value) { depositID_ = std::move(value); }
+    // Not sent: handed back with the receipt.
+    const std::string& cardOwnerName() const { return cardOwnerName_; }
+    void setCardOwnerName(std::string value) { cardOwnerName_ = std::move(value); }
+    const std::string& MobileNo() const { return mobileNo_; }
+    void setMobileNo(std::string value) { mobileNo_ = std::move(value); }
+
+    std::vector<std::string> requestFields() const;
+    BKDecoded<BKQRCodeTransferReceipt> decode(const BKReply& reply) const;
+    std::string shownText(const BKQRCodeTransferReceipt& value) const { return value.text; }
+    void report(BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate& delegate,
+                const BKDecoded<BKQRCodeTransferReceipt>& decoded);
+
+private:
+    friend BKCommand;
+    BKQRCodeTransferFromAccountToCardStepTwoService() = default;
+
+    std::string accountPassword_;
+    std::string tokenPassword_;
+    std::string accountCode_;
+    std::string destinationAccountNumber_;
+    std::string destinationCardNumber_;
+    std::string amount_;
+    std::string depositID_;
+    std::string cardOwnerName_;
+    std::string mobileNo_;
+};

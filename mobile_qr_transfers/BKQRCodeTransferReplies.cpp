@@ -1,0 +1,164 @@
+#include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+// The inquiries' field 0 decodes to the code digit and a 13-digit number before the amount.
+constexpr std::size_t kInquiryAmountStart = 14;
+constexpr std::size_t kInquiryFields = 3;
+// Source (13 digits), destination, date yyyymmdd, trace (4).
+constexpr std::size_t kSourceLength = 13;
+constexpr std::size_t kDateLength = 8;
+constexpr std::size_t kTraceLength = 4;
+constexpr std::size_t kIbanLength = 24;
+constexpr std::size_t kIbanTraceLength = 6;
+constexpr std::size_t kCardInquiryFields = 4;
+constexpr std::size_t kCardReceiptFields = 5;
+constexpr std::size_t kIbanInquiryFields = 7;
+constexpr std::size_t kBankPrefixLength = 6;
+
+} // namespace
+
+BKDecoded<BKQRCodeAccountInquiry> BKDecodeQRCodeAccountInquiry(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const auto lettered = fields.size() < kInquiryFields ? std::nullopt : splitFirstCharacter(fields[0]);
+    const std::string digits = lettered ? unpackMarkedDigitPairs(lettered->second) : std::string();
+    if (digits.size() < kInquiryAmountStart) {
+        return BKReplyError::badFormat();
+    }
+    BKQRCodeAccountInquiry inquiry;
+    inquiry.accountCode = lettered->first;
+    inquiry.accountCodeNo = digits.substr(0, 1);
+    inquiry.accountNo = digits.substr(1, kInquiryAmountStart - 1);
+    inquiry.amount = groupThousands(std::string_view(digits).substr(kInquiryAmountStart));
+    inquiry.destinationAccountOwner = fields[1];
+    inquiry.tokenOrPin = fields[2];
+    inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
+                                            {inquiry.amount, inquiry.destinationAccountOwner});
+    return inquiry;
+}
+
+BKDecoded<BKQRCodeTransferReceipt> BKDecodeQRCodeAccountTransferReceipt(const BKReply& reply,
+                                                                        std::size_t destinationLength,
+                                                                        const char* smsKey,
+                                                                        const char* balanceKey) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
+    const std::size_t dateStart = kSourceLength + destinationLength;
+    const std::size_t amountStart = dateStart + kDateLength + kTraceLength;
+    if (booked.size() < amountStart || (fields.size() > 1 && fields[1].empty())) {
+        return BKReplyError::badFormat();
+    }
+    BKQRCodeTransferReceipt receipt;
+    receipt.source = booked.substr(0, kSourceLength);
+    receipt.destination = booked.substr(kSourceLength, destinationLength);
+    receipt.time = dateWithSlashes(booked, dateStart);
+    receipt.trace = booked.substr(dateStart + kDateLength, kTraceLength);
+    receipt.amount = groupThousands(std::string_view(booked).substr(amountStart));
+    receipt.smsContent =
+        platform::formatTemplate(BKLocalizedString(smsKey), {receipt.source, receipt.destination,
+                                                             receipt.time, receipt.amount, receipt.trace});
+    if (fields.size() == 1) {
+        receipt.text = receipt.smsContent;
+        return receipt;
+    }
+    const auto signed_ = splitFirstCharacter(fields[1]);
+    const std::string balance = groupThousands(unpackMarkedDigitPairs(signed_->second));
+    receipt.text = platform::formatTemplate(BKLocalizedString(balanceKey),
+                                            {receipt.source, receipt.destination, receipt.time,
+                                             receipt.amount, receipt.trace, balance, signed_->first});
+    return receipt;
+}
+
+BKDecoded<BKQRCodeTransferReceipt> BKDecodeQRCodeIbanTransferReceipt(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
+    if (booked.size() < kIbanLength + kIbanTraceLength) {
+        return BKReplyError::badFormat();
+    }
+    BKQRCodeTransferReceipt receipt;
+    receipt.destination = "IR" + booked.substr(0, kIbanLength);
+    receipt.trace = booked.substr(kIbanLength, kIbanTraceLength);
+    receipt.amount = groupThousands(std::string_view(booked).substr(kIbanLength + kIbanTraceLength));
+    receipt.smsContent = platform::formatTemplate(BKLocalizedString("tn5.a.bal"),
+                                                  {receipt.destination, receipt.amount, receipt.trace});
+    receipt.text = receipt.smsContent;
+    return receipt;
+}
+
+BKDecoded<BKQRCodeCardInquiry> BKDecodeQRCodeCardInquiry(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    BKQRCodeCardInquiry inquiry;
+    if (fields.size() != kCardInquiryFields) {
+        return inquiry;
+    }
+    inquiry.answered = true;
+    inquiry.amount = unpackMarkedDigitPairs(fields[0]);
+    inquiry.destinationAccountOwner = fields[1];
+    inquiry.srcCard = unpackMarkedDigitPairs(fields[2]);
+    inquiry.destCard = unpackMarkedDigitPairs(fields[3]);
+    inquiry.text = platform::formatTemplate(
+        BKLocalizedString("ct3.a"), {groupThousands(inquiry.amount), inquiry.destinationAccountOwner});
+    return inquiry;
+}
+
+BKDecoded<BKQRCodeCardReceipt> BKDecodeQRCodeCardReceipt(const BKReply& reply, const std::string& destCard) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    if (fields.size() < kCardReceiptFields) {
+        return BKReplyError::badFormat();
+    }
+    BKQRCodeCardReceipt receipt;
+    receipt.source = fields[0];
+    receipt.destination = fields[1];
+    receipt.time = fields[2];
+    receipt.amount = groupThousands(unpackMarkedDigitPairs(fields[3]));
+    receipt.trace = unpackMarkedDigitPairs(fields[4]);
+    const std::string bankName = destCard.size() < kBankPrefixLength
+                                     ? std::string()
+                                     : BKLocalizedString(destCard.substr(0, kBankPrefixLength));
+    // The text leaves the owner out: the time, the amount and the trace fill the template's places
+    // from the fifth on.
+    receipt.text = platform::formatTemplate(
+        BKLocalizedString("ct4.a"),
+        {receipt.source, "", receipt.destination, bankName, receipt.time, receipt.amount, receipt.trace});
+    return receipt;
+}
+
+BKDecoded<BKQRCodeIbanInquiry> BKDecodeQRCodeIbanInquiry(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    if (fields.size() < kIbanInquiryFields) {
+        return BKReplyError::badFormat();
+    }
+    BKQRCodeIbanInquiry inquiry;
+    inquiry.accountNo = unpackMarkedDigitPairs(fields[1]);
+    inquiry.sheba = "IR" + unpackDigitPairs(fields[2]);
+    inquiry.amount = groupThousands(unpackMarkedDigitPairs(fields[3]));
+    inquiry.destinationAccountOwner = fields[4];
+    inquiry.paymentId = fields[5];
+    inquiry.tokenOrPin = fields[6];
+    inquiry.text = platform::formatTemplate(
+        BKLocalizedString(reply.parts.messageKey),
+        {inquiry.amount, inquiry.accountNo, inquiry.destinationAccountOwner, inquiry.sheba});
+    return inquiry;
+}

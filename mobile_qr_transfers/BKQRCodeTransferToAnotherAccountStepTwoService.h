@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/BKCommand.h"
+#include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
+#include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate.h"
+
+#include <string>
+#include <vector>
+
+// "tq2": the execution of a transfer to another account of the bank, started from a QR transfer request (see
+// BKQRCodeTransferReplies.h for its reply). No screen sends it yet.
+class BKQRCodeTransferToAnotherAccountStepTwoService final
+    : public BKCommand<BKQRCodeTransferToAnotherAccountStepTwoService,
+                       BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate> {
+public:
+    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferToAnotherAccountStepTwoService", "tq2");
+
+    // Empty when a token confirms the transfer.
+    const std::string& AccountPassword() const { return accountPassword_; }
+    void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
+    // Sent in the password's place when `AccountPassword` is empty.
+    const std::string& TokenPassword() const { return tokenPassword_; }
+    void setTokenPassword(std::string value) { tokenPassword_ = std::move(value); }
+    const std::string& AccountCode() const { return accountCode_; }
+    void setAccountCode(std::string value) { accountCode_ = std::move(value); }
+    const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
+    void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
+    // May hold "," separators; they are not sent.
+    const std::string& Amount() const { return amount_; }
+    void setAmount(std::string value) { amount_ = std::move(value); }
+    // Empty when there is none; then "-" is sent.
+    const std::string& DepositID() const { return depositID_; }
+    void setDepositID(std::string value) { depositID_ = std::move(value); }
+    // Not sent: handed back with the receipt.
+    const std::string& destAccountOwner() const { return destAccountOwner_; }
+    void setDestAccountOwner(std::string value) { destAccountOwner_ = std::move(value); }
+    const std::string& MobileNo() const { return mobileNo_; }
+    void setMobileNo(std::string value) { mobileNo_ = std::move(value); }
+
+    std::vector<std::string> requestFields() const;
+    BKDecoded<BKQRCodeTransferReceipt> decode(const BKReply& reply) const;
+    std::string shownText(const BKQRCodeTransferReceipt& value) const { return value.text; }
+    void report(BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate& delegate,
+                const BKDecoded<BKQRCodeTransferReceipt>& decoded);
+
+private:
+    friend BKCommand;
+    BKQRCodeTransferToAnotherAccountStepTwoService() = default;
+
+    std::string accountPassword_;
+    std::string tokenPassword_;
+    std::string accountCode_;
+    std::string destinationAccountNumber_;
+    std::string amount_;
+    std::string depositID_;
+    std::string destAccountOwner_;
+    std::string mobileNo_;
+};
