@@ -48,6 +48,8 @@
 #include "payments/BKCardSimChargeServiceDelegate.h"
 #include "payments/BKChargeBoughtInDateServiceDelegate.h"
 #include "payments/BKChargeLastTreeServiceDelegate.h"
+#include "payments/BKSpecialBillPaymentStepOneServiceDelegate.h"
+#include "payments/BKSpecialBillPaymentStepTwoServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKGetTransferLimitServiceDelegate.h"
@@ -90,6 +92,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKTransferToMobileStepOneServiceDelegate, BKTransferToMobileStepTwoServiceDelegate,
     BKBillPaidServiceDelegate, BKCardChargeTopupServiceDelegate, BKCardSimChargeServiceDelegate,
     BKAccountSimChargeServiceDelegate, BKChargeLastTreeServiceDelegate, BKChargeBoughtInDateServiceDelegate,
-    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate>;
+    BKTransferToMobilePermissionServiceDelegate, BKTransferAccountsToMobileServiceDelegate,
+    BKSpecialBillPaymentStepOneServiceDelegate, BKSpecialBillPaymentStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

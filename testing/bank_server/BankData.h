@@ -26,6 +26,7 @@ struct BankData {
     std::vector<OtherBankIban> otherBankIbans;
     std::vector<TransferLimit> transferLimits;
     std::vector<Bill> bills;
+    std::vector<SpecialPayment> specialPayments;
     std::vector<MobileReceivingAccount> mobileReceivingAccounts;
     std::vector<MobileTransferToken> mobileTransferTokens;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
@@ -41,6 +42,7 @@ struct BankData {
     std::vector<BookedTransfer> bookedTransfers;
     std::vector<CardToken> cardTokens;
     std::vector<PaidBill> paidBills;
+    std::vector<PaidSpecialPayment> paidSpecialPayments;
     std::vector<BoughtCharge> boughtCharges;
     // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
     // 13-digit number.
@@ -99,6 +101,10 @@ struct BankData {
     const Bill* findBill(std::string_view billID, std::string_view paymentID) const;
     // The payment of the bill with these identifiers, or null while it is unpaid.
     const PaidBill* findPaidBill(std::string_view billID, std::string_view paymentID) const;
+    // The special payment with these identifiers, or null; and its payment, or null while it is unpaid.
+    const SpecialPayment* findSpecialPayment(std::string_view serviceID, std::string_view paymentID) const;
+    const PaidSpecialPayment* findPaidSpecialPayment(std::string_view serviceID,
+                                                     std::string_view paymentID) const;
 
     // How transfers from this account are confirmed, or null when the data set says nothing.
     const TransferConfirmation* transferConfirmationOf(std::string_view accountNumber) const;

@@ -72,6 +72,8 @@ CommandTable standardCommands() {
         {"sca", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleAccountSimCharge},
         {"sci", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLastCharges},
         {"scd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChargesOfTheDay},
+        {"sp1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPaymentInquiry},
+        {"sp2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPayment},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
