@@ -13,8 +13,9 @@ namespace test_bank {
 // Everything the test bank knows: its customers, their accounts and cards, the newest client version it
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
-// customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs and
-// the transfer limits and the bills come from the data set; the rest starts empty and lives in memory.
+// customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs,
+// the transfer limits, the bills and the special payments come from the data set; the rest starts empty
+// and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;

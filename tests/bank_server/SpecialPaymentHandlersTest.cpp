@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,6 +65,29 @@ TEST_F(SpecialPaymentHandlersTest, PaymentsAreMadeOnceByCardsOfSeveralIssuers) {
     ASSERT_EQ(data.paidSpecialPayments.size(), 2u);
     EXPECT_EQ(data.paidSpecialPayments[1].cardNumber, kOtherDebitCard);
     EXPECT_EQ(data.paidSpecialPayments[1].day, "14030521");
+}
+
+TEST_F(SpecialPaymentHandlersTest, TheDataSetChecksSpecialPayments) {
+    const std::string base = "version 5.96 # v\n";
+    const std::vector<std::pair<std::string, std::string>> broken = {
+        {"special 12345678 123456789 100 P1 O / S / N # an identifier of eight digits\n", "a special line"},
+        {"special 123456789 1234567890123456789 100 P1 O / S / N # nineteen digits\n", "a special line"},
+        {"special 123456789 123456789 0 P1 O / S / N # nothing to pay\n", "a special line"},
+        {"special 123456789 123456789 100 P-1 O / S / N # a PIN with a dash\n", "a special line"},
+        {"special 123456789 123456789 100 P1 O / S # two texts\n", "a special line"},
+        {"special 123456789 123456789 100 P1 O / S|x / N # a field separator\n", "a special line"},
+        {"special 123456789 123456789 5 P1 a / b / c # a\nspecial 123456789 123456789 6 P2 d / e / f # b\n",
+         "listed twice"},
+    };
+    for (const auto& [lines, problem] : broken) {
+        EXPECT_NE(test_bank::parseBankData(base + lines).error.find(problem), std::string::npos) << lines;
+    }
+    const auto good =
+        test_bank::parseBankData(base + "special 123456789 123456789012345678 5 P1 A b / S / c d # x\n");
+    ASSERT_TRUE(good.ok()) << good.error;
+    const auto* payment = good.data.findSpecialPayment("123456789", "123456789012345678");
+    ASSERT_NE(payment, nullptr);
+    EXPECT_EQ(payment->orgName + "|" + payment->serviceName + "|" + payment->description, "A b|S|c d");
 }
 
 } // namespace
