@@ -11,6 +11,8 @@
 #include "payments/BKCardSimChargeService.h"
 #include "payments/BKChargeBoughtInDateService.h"
 #include "payments/BKChargeLastTreeService.h"
+#include "payments/BKSpecialBillPaymentStepOneService.h"
+#include "payments/BKSpecialBillPaymentStepTwoService.h"
 
 void BKRegisterPaymentsServices() {
     auto& registry = BKServiceRegistry::shared();
@@ -24,4 +26,6 @@ void BKRegisterPaymentsServices() {
     registry.registerService<BKAccountSimChargeService>();
     registry.registerService<BKChargeLastTreeService>();
     registry.registerService<BKChargeBoughtInDateService>();
+    registry.registerService<BKSpecialBillPaymentStepOneService>();
+    registry.registerService<BKSpecialBillPaymentStepTwoService>();
 }

@@ -60,6 +60,8 @@
 #include "payments/BKCardSimChargeServiceDelegate.h"
 #include "payments/BKChargeBoughtInDateServiceDelegate.h"
 #include "payments/BKChargeLastTreeServiceDelegate.h"
+#include "payments/BKSpecialBillPaymentStepOneServiceDelegate.h"
+#include "payments/BKSpecialBillPaymentStepTwoServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKGetTransferLimitServiceDelegate.h"
@@ -110,6 +112,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate,
     BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate, BKQRCodeTransferCardtoCardStepOneServiceDelegate,
     BKQRCodeTransferCardtoCardStepTwoServiceDelegate, BKQRCodePayaTransferStepOneBankServiceDelegate,
-    BKQRCodeTransferPayaStepTwoServiceDelegate>;
+    BKQRCodeTransferPayaStepTwoServiceDelegate, BKSpecialBillPaymentStepOneServiceDelegate,
+    BKSpecialBillPaymentStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -136,6 +136,23 @@ const PaidBill* BankData::findPaidBill(std::string_view billID, std::string_view
     return it == paidBills.end() ? nullptr : &*it;
 }
 
+const SpecialPayment* BankData::findSpecialPayment(std::string_view serviceID,
+                                                   std::string_view paymentID) const {
+    const auto it =
+        std::find_if(specialPayments.begin(), specialPayments.end(), [&](const SpecialPayment& p) {
+            return p.serviceID == serviceID && p.paymentID == paymentID;
+        });
+    return it == specialPayments.end() ? nullptr : &*it;
+}
+
+const PaidSpecialPayment* BankData::findPaidSpecialPayment(std::string_view serviceID,
+                                                           std::string_view paymentID) const {
+    const auto it = std::find_if(
+        paidSpecialPayments.begin(), paidSpecialPayments.end(),
+        [&](const PaidSpecialPayment& p) { return p.serviceID == serviceID && p.paymentID == paymentID; });
+    return it == paidSpecialPayments.end() ? nullptr : &*it;
+}
+
 TransferLimit* BankData::transferLimitOf(std::string_view accountNumber) {
     const auto it =
         std::find_if(transferLimits.begin(), transferLimits.end(),

@@ -13,8 +13,9 @@ namespace test_bank {
 // Everything the test bank knows: its customers, their accounts and cards, the newest client version it
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
-// customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs and
-// the transfer limits and the bills come from the data set; the rest starts empty and lives in memory.
+// customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs,
+// the transfer limits, the bills and the special payments come from the data set; the rest starts empty
+// and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
@@ -26,6 +27,7 @@ struct BankData {
     std::vector<OtherBankIban> otherBankIbans;
     std::vector<TransferLimit> transferLimits;
     std::vector<Bill> bills;
+    std::vector<SpecialPayment> specialPayments;
     std::vector<MobileReceivingAccount> mobileReceivingAccounts;
     std::vector<MobileTransferToken> mobileTransferTokens;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
@@ -41,6 +43,7 @@ struct BankData {
     std::vector<BookedTransfer> bookedTransfers;
     std::vector<CardToken> cardTokens;
     std::vector<PaidBill> paidBills;
+    std::vector<PaidSpecialPayment> paidSpecialPayments;
     std::vector<BoughtCharge> boughtCharges;
     // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
     // 13-digit number.
@@ -99,6 +102,10 @@ struct BankData {
     const Bill* findBill(std::string_view billID, std::string_view paymentID) const;
     // The payment of the bill with these identifiers, or null while it is unpaid.
     const PaidBill* findPaidBill(std::string_view billID, std::string_view paymentID) const;
+    // The special payment with these identifiers, or null; and its payment, or null while it is unpaid.
+    const SpecialPayment* findSpecialPayment(std::string_view serviceID, std::string_view paymentID) const;
+    const PaidSpecialPayment* findPaidSpecialPayment(std::string_view serviceID,
+                                                     std::string_view paymentID) const;
 
     // How transfers from this account are confirmed, or null when the data set says nothing.
     const TransferConfirmation* transferConfirmationOf(std::string_view accountNumber) const;

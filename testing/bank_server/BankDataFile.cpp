@@ -193,6 +193,40 @@ std::string readTransferConfirmation(const std::vector<std::string>& fields, Ban
     return {};
 }
 
+// Reads a "special SERVICEID PAYMENTID AMOUNT PIN ORGANISATION / SERVICE / NOTE" record; returns the
+// problem, or "".
+std::string readSpecialPayment(std::string_view record, const std::vector<std::string_view>& words,
+                               BankData& data) {
+    const std::string usage =
+        "a special line is \"special SERVICEID PAYMENTID AMOUNT PIN ORGANISATION / "
+        "SERVICE / NOTE\": identifiers of 9 to 18 digits, a positive amount in rials, a "
+        "PIN of letters and digits and three texts without \"|\" or \"~\"";
+    if (words.size() < 6) {
+        return usage;
+    }
+    const std::vector<std::string> fields(words.begin(), words.begin() + 5);
+    const auto amount = parseBalance(fields[3]);
+    const auto idFits = [](const std::string& id) {
+        return id.size() >= 9 && id.size() <= 18 && isDigits(id);
+    };
+    const auto textStart = static_cast<std::size_t>(words[5].data() - record.data());
+    const std::string_view texts = record.substr(textStart);
+    const auto first = texts.find(" / ");
+    const auto second = first == std::string_view::npos ? first : texts.find(" / ", first + 3);
+    if (!amount || *amount <= 0 || !idFits(fields[1]) || !idFits(fields[2]) ||
+        !isLettersAndDigits(fields[4]) || second == std::string_view::npos ||
+        texts.find_first_of("|~") != std::string_view::npos) {
+        return usage;
+    }
+    if (data.findSpecialPayment(fields[1], fields[2]) != nullptr) {
+        return "special " + fields[1] + " " + fields[2] + " is listed twice";
+    }
+    data.specialPayments.push_back(
+        {fields[1], fields[2], *amount, fields[4], std::string(texts.substr(0, first)),
+         std::string(texts.substr(first + 3, second - first - 3)), std::string(texts.substr(second + 3))});
+    return {};
+}
+
 // Reads one record line into `data`; returns the problem, or "" when the line is fine.
 std::string readRecord(std::string_view record, BankData& data, bool& sawVersion, LaterReferences& later) {
     const std::vector<std::string_view> words = splitAtBlanks(record);
@@ -267,6 +301,9 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
         }
         data.bills.push_back({fields[1], fields[2], fields[3], *amount});
         return {};
+    }
+    if (kind == "special") {
+        return readSpecialPayment(record, words, data);
     }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {

@@ -206,6 +206,29 @@ struct PaidBill {
     std::string trace;
 };
 
+// A special payment the bank collects for an organisation ("sp1" inquires, "sp2" pays): its service
+// identifier and payment (settlement) identifier, its amount in rials, the payment PIN the organisation
+// gives for it, and three texts in reading order (the replies send them reversed). It is paid once.
+struct SpecialPayment {
+    std::string serviceID;
+    std::string paymentID;
+    std::int64_t amount = 0;
+    std::string paymentPin;
+    std::string orgName;
+    std::string serviceName;
+    std::string description;
+};
+
+// A special payment the bank was paid: by which card (the bank's own or another bank's), on the bank's
+// day (YYYYMMDD), under which trace number.
+struct PaidSpecialPayment {
+    std::string serviceID;
+    std::string paymentID;
+    std::string cardNumber;
+    std::string day;
+    std::string trace;
+};
+
 // A charge code the bank sold ("scc" by card, "sca" from an account), kept with the bank's day
 // (YYYYMMDD) and time (HHMMSS) for the lists of charges bought ("sci", "scd").
 struct BoughtCharge {

@@ -258,4 +258,18 @@ BankReply handleQRCodePayaTransferInquiry(const CommandContext& context);
 // "tq5 ACCOUNTCODE IBAN AMOUNT PAYMENTID PASSWORD MOBILE" ("tn5").
 BankReply handleQRCodePayaTransferOrder(const CommandContext& context);
 
+// "sp1 CARD SERVICEID PAYMENTID": the inquiry of an unpaid special payment ("special.unknown",
+// "special.paid") to be paid by one of the customer's cards ("reset.wrongcard", "card.blocked") or by
+// another bank's debit card ("special.card.credit" for a credit card): the card and the identifiers as
+// marked packed numbers, the amount as plain digits, then the organisation, the service and the note with
+// their characters in reverse order.
+BankReply handleSpecialPaymentInquiry(const CommandContext& context);
+
+// "sp2 CARD SERVICEID PAYMENTID SECONDPIN": pays the special payment once. An own card's second PIN is
+// checked and its rial account must cover the amount ("special.account.notrial",
+// "special.balance.insufficient"); another bank's card is its issuer's to check, so any second PIN of 5 to
+// 12 digits passes and no account here moves. The receipt: the amount, the bank's day, the trace, the two
+// identifiers, the card's issuer with its last four digits (marked packed) and the payment PIN as it is.
+BankReply handleSpecialPayment(const CommandContext& context);
+
 } // namespace test_bank

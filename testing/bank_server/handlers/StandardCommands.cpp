@@ -89,6 +89,8 @@ CommandTable standardCommands() {
         {"tq6", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
          handleQRCodePayaTransferInquiry},
         {"tq5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodePayaTransferOrder},
+        {"sp1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPaymentInquiry},
+        {"sp2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPayment},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

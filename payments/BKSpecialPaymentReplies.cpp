@@ -1,0 +1,82 @@
+#include "payments/BKSpecialPaymentReplies.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKReplyFields.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/UnicodeText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t kFields = 7;
+constexpr std::size_t kDateDigits = 8;
+// The issuer's six digits, which name its bank, then the card's last four.
+constexpr std::size_t kIssuerDigits = 6;
+constexpr std::size_t kCardFieldDigits = 10;
+
+} // namespace
+
+std::string BKReversedByCodePoint(const std::string& text) {
+    // Reply texts are well-formed UTF-8 (the reader refuses any other body); anything else is read with
+    // U+FFFD for its broken bytes first, so the result is always well formed.
+    auto points = platform::codePointsOfUtf8(text);
+    if (!points) {
+        points = platform::codePointsOfUtf8(platform::utf8FromUnicode(platform::unicodeFromUtf8(text)));
+    }
+    std::reverse(points->begin(), points->end());
+    return platform::utf8FromUnicode(icu::UnicodeString::fromUTF32(
+        reinterpret_cast<const UChar32*>(points->data()), static_cast<int32_t>(points->size())));
+}
+
+BKDecoded<BKSpecialPaymentInquiry> BKDecodeSpecialPaymentInquiry(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    if (fields.size() < kFields) {
+        return BKReplyError::badFormat();
+    }
+    BKSpecialPaymentInquiry inquiry;
+    inquiry.cardNumber = unpackMarkedDigitPairs(fields[0]);
+    inquiry.serviceID = unpackMarkedDigitPairs(fields[1]);
+    inquiry.paymentID = unpackMarkedDigitPairs(fields[2]);
+    inquiry.amount = fields[3];
+    inquiry.orgName = BKReversedByCodePoint(fields[4]);
+    inquiry.serviceName = BKReversedByCodePoint(fields[5]);
+    inquiry.customerDesc = BKReversedByCodePoint(fields[6]);
+    inquiry.text = platform::formatTemplate(BKLocalizedString("special.payment.i"),
+                                            {inquiry.orgName, inquiry.serviceName, inquiry.amount});
+    return inquiry;
+}
+
+BKDecoded<BKSpecialPaymentReceipt> BKDecodeSpecialPaymentReceipt(const BKReply& reply) {
+    if (!reply.isDataReply()) {
+        return BKReplyError::message(reply.message);
+    }
+    const auto& fields = reply.parts.dataFields;
+    if (fields.size() < kFields) {
+        return BKReplyError::badFormat();
+    }
+    const std::string day = unpackMarkedDigitPairs(fields[1]);
+    const std::string card = unpackMarkedDigitPairs(fields[5]);
+    if (day.size() < kDateDigits || card.size() < kCardFieldDigits) {
+        return BKReplyError::badFormat();
+    }
+    BKSpecialPaymentReceipt receipt;
+    receipt.amount = groupThousands(unpackMarkedDigitPairs(fields[0]));
+    receipt.date = dateWithSlashes(day, 0);
+    receipt.trace = unpackMarkedDigitPairs(fields[2]);
+    receipt.serviceID = unpackMarkedDigitPairs(fields[3]);
+    receipt.settlementID = unpackMarkedDigitPairs(fields[4]);
+    receipt.paymentPin = fields[6];
+    receipt.cardField = card;
+    receipt.bankName = BKLocalizedString(card.substr(0, kIssuerDigits));
+    receipt.text = platform::formatTemplate(
+        BKLocalizedString("card.special.payment"),
+        {receipt.amount, receipt.date, receipt.trace, receipt.serviceID, receipt.settlementID,
+         receipt.paymentPin, card.substr(kIssuerDigits, kCardFieldDigits - kIssuerDigits), receipt.bankName});
+    return receipt;
+}
