@@ -1,3 +1,4 @@
+#include "testing/bank_server/handlers/AccountAccess.h"
 #include "testing/bank_server/handlers/CommandHandlers.h"
 
 #include <algorithm>
