@@ -7,7 +7,7 @@ std::vector<std::string> BKQRCodeTransferCardtoCardStepTwoService::requestFields
 }
 
 BKDecoded<BKQRCodeCardReceipt> BKQRCodeTransferCardtoCardStepTwoService::decode(const BKReply& reply) const {
-    return BKDecodeQRCodeCardReceipt(reply, destCard_);
+    return BKDecodeQRCodeCardReceipt(reply, destCard_, cardOwnerName_);
 }
 
 void BKQRCodeTransferCardtoCardStepTwoService::report(

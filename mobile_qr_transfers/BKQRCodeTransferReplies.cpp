@@ -117,7 +117,8 @@ BKDecoded<BKQRCodeCardInquiry> BKDecodeQRCodeCardInquiry(const BKReply& reply) {
     return inquiry;
 }
 
-BKDecoded<BKQRCodeCardReceipt> BKDecodeQRCodeCardReceipt(const BKReply& reply, const std::string& destCard) {
+BKDecoded<BKQRCodeCardReceipt> BKDecodeQRCodeCardReceipt(const BKReply& reply, const std::string& destCard,
+                                                         const std::string& ownerName) {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -134,11 +135,9 @@ BKDecoded<BKQRCodeCardReceipt> BKDecodeQRCodeCardReceipt(const BKReply& reply, c
     const std::string bankName = destCard.size() < kBankPrefixLength
                                      ? std::string()
                                      : BKLocalizedString(destCard.substr(0, kBankPrefixLength));
-    // The text leaves the owner out: the time, the amount and the trace fill the template's places
-    // from the fifth on.
-    receipt.text = platform::formatTemplate(
-        BKLocalizedString("ct4.a"),
-        {receipt.source, "", receipt.destination, bankName, receipt.time, receipt.amount, receipt.trace});
+    receipt.text = platform::formatTemplate(BKLocalizedString("ct4.a"),
+                                            {receipt.source, "", receipt.destination, bankName, ownerName,
+                                             receipt.time, receipt.amount, receipt.trace});
     return receipt;
 }
 

@@ -86,8 +86,10 @@ struct BKQRCodeCardReceipt {
 
     bool operator==(const BKQRCodeCardReceipt&) const = default;
 };
-// `destCard` is the card the request named: its first six digits name its bank.
-BKDecoded<BKQRCodeCardReceipt> BKDecodeQRCodeCardReceipt(const BKReply& reply, const std::string& destCard);
+// `destCard` is the card the request named: its first six digits name its bank. `ownerName` is the
+// destination's owner as the request named it (a replay knows none).
+BKDecoded<BKQRCodeCardReceipt> BKDecodeQRCodeCardReceipt(const BKReply& reply, const std::string& destCard,
+                                                         const std::string& ownerName);
 
 // "tq6": field 1 the source account (marked), field 2 the IBAN's digits packed without a marker, field 3
 // the amount (marked), field 4 the owner, field 5 the payment identifier, field 6 how the transfer is to

@@ -308,7 +308,7 @@ TEST_F(QRCodeTransferCommandsTest, CardAndIbanRepliesReachTheScreen) {
              kCard +
              " | Reza | 1,500,000 | 1405/09/22 10:30 | 123456 | F <"
              "6037991234567890><><" +
-             kCard + "><Bank K><1405/09/22 10:30><1,500,000><123456><>"},
+             kCard + "><Bank K><Reza><1405/09/22 10:30><1,500,000><123456>"},
         {heard(*cardTransfer(), "cq40|a|b|c|" + marked("1") + "|"),
          "QRCodeTransferCardToCardStepTwoServiceSuccessWithString: BAD"},
         {heard(*ibanInquiry(), ibanReply + "1|"), "QRCodePayaTransferStepOneBankServiceSuccessAndAccountNoAnd"
