@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// "sp1": the inquiry of a special payment, an organisation's charge named by a service identifier and a
-// payment identifier, paid by card. It sends the 16 card digits without separators and the two
-// identifiers as typed or scanned; the server names the amount, the organisation, the service and a note
-// for the customer (see BKDecodeSpecialPaymentInquiry). Fresh replies are archived with no type.
+// "sp1" asks the bank what an organisation's charge costs before the customer pays it by card. The bank
+// finds the charge by its service and payment identifiers and answers with the amount and, so that the
+// customer can recognise the charge, who is charging and what for (BKDecodeSpecialPaymentInquiry). The
+// card goes as bare digits. The archive keeps these replies without a service type.
 class BKSpecialBillPaymentStepOneService final
     : public BKCommand<BKSpecialBillPaymentStepOneService, BKSpecialBillPaymentStepOneServiceDelegate> {
 public:

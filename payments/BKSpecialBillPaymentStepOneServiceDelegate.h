@@ -6,17 +6,17 @@
 
 class BKSpecialBillPaymentStepOneService;
 
-// Told by "sp1" what came of a special payment's inquiry: exactly one of the two messages per reply.
+// Hears how a special-payment inquiry ended. Each reply ends in one of the two calls below, never both.
 class BKSpecialBillPaymentStepOneServiceDelegate : public virtual BKServiceDelegate {
 public:
-    // The server refused or answered with a text (or "ERR_BAD_FORMAT" for a reply that does not fit):
-    // the text to show.
+    // A text to show as it stands: the bank's refusal or notice, or "ERR_BAD_FORMAT" when the reply
+    // could not be read.
     virtual void specialBillPaymentStepOneServiceSuccessWithString(BKSpecialBillPaymentStepOneService&,
                                                                    const std::string& text) {
         serviceHeard("specialBillPaymentStepOneServiceSuccessWithString", {text});
     }
-    // The inquiry: the amount as received, the card and the two identifiers the payment must send, and
-    // the organisation, the service and the note for the customer in reading order.
+    // The charge the bank found: its amount as the bank wrote it, the card and identifiers to send back
+    // when paying, and the organisation, service and note, already turned the right way round.
     virtual void
     specialBillPaymentStepOneServiceSuccessAndAmountAndCardnumberAndServiceidAndPaymentidAndOrgNameAndServiceNameAndCustomerDesc(
         BKSpecialBillPaymentStepOneService&, const std::string& amount, const std::string& cardNumber,

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// "sp2": pays the inquired special payment by card. It sends the card and the two identifiers as the
-// inquiry's reply gave them (not as typed), then the card's second password (5 to 12 characters); the
-// reply is the receipt (see BKDecodeSpecialPaymentReceipt). Fresh replies are archived with no type.
+// "sp2" pays a charge that "sp1" found. The card and identifiers go back exactly as the bank returned
+// them, so that what is paid is what the customer confirmed, followed by the card's second password. The
+// bank answers with the receipt (BKDecodeSpecialPaymentReceipt). The archive keeps these replies without
+// a service type.
 class BKSpecialBillPaymentStepTwoService final
     : public BKCommand<BKSpecialBillPaymentStepTwoService, BKSpecialBillPaymentStepTwoServiceDelegate> {
 public:
@@ -23,7 +24,8 @@ public:
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
     const std::string& SecondPassword() const { return secondPassword_; }
     void setSecondPassword(std::string value) { secondPassword_ = std::move(value); }
-    // The organisation's name from the inquiry: never sent, handed back with the receipt.
+    // Who is being paid, carried over from the inquiry so that the receipt can name them; the bank does
+    // not need it, so it is not sent.
     const std::string& orgName() const { return orgName_; }
     void setOrgName(std::string value) { orgName_ = std::move(value); }
 

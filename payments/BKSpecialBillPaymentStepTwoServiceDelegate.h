@@ -6,19 +6,19 @@
 
 class BKSpecialBillPaymentStepTwoService;
 
-// Told by "sp2" what came of a special payment: exactly one of the two messages per reply.
+// Hears how a special payment ended. Each reply ends in one of the two calls below, never both.
 class BKSpecialBillPaymentStepTwoServiceDelegate : public virtual BKServiceDelegate {
 public:
-    // The server refused or answered with a text (or "ERR_BAD_FORMAT" for a reply that does not fit):
-    // the text to show.
+    // A text to show as it stands: the bank's refusal or notice, or "ERR_BAD_FORMAT" when the reply
+    // could not be read.
     virtual void specialBillPaymentStepTwoServiceSuccessWithString(BKSpecialBillPaymentStepTwoService&,
                                                                    const std::string& text) {
         serviceHeard("specialBillPaymentStepTwoServiceSuccessWithString", {text});
     }
-    // The payment was made: the grouped amount, the date "yyyy/mm/dd", the trace, the service and
-    // settlement identifiers, the payment PIN, the card field (the issuer's six digits and the card's last
-    // four), the issuer's name, the receipt text (also the SMS body) and the organisation the command was
-    // given.
+    // The payment went through. The receipt's values: the grouped amount, the day as "yyyy/mm/dd", the
+    // trace, both identifiers, the payment PIN, the card as the issuer's six digits and its last four, the
+    // issuer's name, the receipt text (which also serves as the text message), and the organisation
+    // carried over from the inquiry.
     virtual void
     specialBillPaymentStepTwoSuccessNShareFromAmountInDateWithTraceAndServiceIdAndSettlementIdWithPaymentPinAndCardNoAndBanknameAndSMSContentAndOrgName(
         BKSpecialBillPaymentStepTwoService&, const std::string& amount, const std::string& date,

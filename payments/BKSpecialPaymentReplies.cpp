@@ -13,15 +13,16 @@ namespace {
 
 constexpr std::size_t kFields = 7;
 constexpr std::size_t kDateDigits = 8;
-// The issuer's six digits, which name its bank, then the card's last four.
+// The paying card comes masked: the issuer's six digits, which name its bank, then the last four.
 constexpr std::size_t kIssuerDigits = 6;
 constexpr std::size_t kCardFieldDigits = 10;
 
 } // namespace
 
 std::string BKReversedByCodePoint(const std::string& text) {
-    // Reply texts are well-formed UTF-8 (the reader refuses any other body); anything else is read with
-    // U+FFFD for its broken bytes first, so the result is always well formed.
+    // The bank writes these names backwards. Turning them round by code point keeps every character
+    // whole, emoji included. Replies reach us as valid UTF-8, because the reader refuses any other body;
+    // should a bad byte ever get through, it becomes U+FFFD first, so the result is still valid UTF-8.
     auto points = platform::codePointsOfUtf8(text);
     if (!points) {
         points = platform::codePointsOfUtf8(platform::utf8FromUnicode(platform::unicodeFromUtf8(text)));
