@@ -51,4 +51,12 @@ std::string markedNumber(std::string_view digits) {
     return packMarkedDigitPairs(digits).value_or("");
 }
 
+std::string maskedCardField(std::string_view card) {
+    constexpr std::size_t kIssuerDigits = 6;
+    constexpr std::size_t kTailDigits = 4;
+    if (card.size() < kIssuerDigits + kTailDigits)
+        return std::string(card);
+    return std::string(card.substr(0, kIssuerDigits)) + std::string(card.substr(card.size() - kTailDigits));
+}
+
 } // namespace test_bank

@@ -33,5 +33,7 @@ std::string digitsOf(std::int64_t amount);
 std::string signedMarkedNumber(std::int64_t amount);
 // ASCII digits as a marked packed number (the caller passes digits only).
 std::string markedNumber(std::string_view digits);
+// A card as receipts show it: the issuer's six digits, which name its bank, then the last four.
+std::string maskedCardField(std::string_view card);
 
 } // namespace test_bank

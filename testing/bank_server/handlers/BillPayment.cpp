@@ -14,10 +14,6 @@ namespace {
 constexpr std::string_view kBillCurrency = "00";
 // Bill traces count on their own, apart from the transfers' traces.
 constexpr std::int64_t kFirstBillTrace = 9001;
-// A card's receipt field: the issuer's six digits and the card's last four.
-constexpr std::size_t kBillIssuerDigits = 6;
-constexpr std::size_t kBillCardTailDigits = 4;
-
 BankReply billRefusal(std::string_view replyCommand, std::string_view key) {
     return {200, replyText(replyCommand, kActionRefused, key)};
 }
@@ -131,8 +127,7 @@ BankReply handleCardBillPayment(const CommandContext& context) {
     if (account == nullptr) {
         return billRefusal("pg2", "reset.wrongcard");
     }
-    const std::string cardField = payer.number.substr(0, kBillIssuerDigits) +
-                                  payer.number.substr(payer.number.size() - kBillCardTailDigits);
+    const std::string cardField = maskedCardField(payer.number);
     return paidBillReply(context, "pg2", *account, cardField);
 }
 

@@ -19,10 +19,6 @@ namespace {
 constexpr std::string_view kChargeCurrency = "00";
 // How many charge codes "sci" lists, newest first.
 constexpr std::size_t kLastChargesListed = 3;
-// A charge card field: the issuer's six digits and the card's last four.
-constexpr std::size_t kChargeIssuerDigits = 6;
-constexpr std::size_t kChargeCardTailDigits = 4;
-
 // The amounts each operator sells, with the category character a record names the amount by. The
 // indices are the client's: 0 MCI, 1 Talia (sells none here), 2 Irancell, 3 Rightel.
 struct ChargePrice {
@@ -150,8 +146,7 @@ BankReply handleCardSimCharge(const CommandContext& context) {
     if (auto refusal = chargeDebit("scc", context.data.findAccount(card.accountNumber), price->amount)) {
         return *refusal;
     }
-    const std::string cardField = card.number.substr(0, kChargeIssuerDigits) +
-                                  card.number.substr(card.number.size() - kChargeCardTailDigits);
+    const std::string cardField = maskedCardField(card.number);
     return {200, replyText("scc", kActionDone, "charge", {},
                            {chargeRecordOf(sellCharge(context, *price)), markedNumber(cardField)})};
 }

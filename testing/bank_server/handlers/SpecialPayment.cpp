@@ -16,9 +16,6 @@ namespace {
 constexpr std::string_view kSpecialCurrency = "00";
 // Their traces count on their own, apart from the bills' and the transfers'.
 constexpr std::int64_t kFirstSpecialTrace = 6001;
-// The receipt's card field: the issuer's six digits and the card's last four.
-constexpr std::size_t kSpecialIssuerDigits = 6;
-constexpr std::size_t kSpecialCardTailDigits = 4;
 // A second PIN the bank cannot check (another bank's card, whose issuer checks it) must still look like one.
 constexpr std::size_t kShortestSecondPin = 5;
 constexpr std::size_t kLongestSecondPin = 12;
@@ -143,8 +140,7 @@ BankReply handleSpecialPayment(const CommandContext& context) {
         kFirstSpecialTrace + static_cast<std::int64_t>(context.data.paidSpecialPayments.size()));
     context.data.paidSpecialPayments.push_back(
         {payment.serviceID, payment.paymentID, payer.number, context.data.businessDate, trace});
-    const std::string cardField = payer.number.substr(0, kSpecialIssuerDigits) +
-                                  payer.number.substr(payer.number.size() - kSpecialCardTailDigits);
+    const std::string cardField = maskedCardField(payer.number);
     return {200,
             replyText("sp2", kActionDone, "", {},
                       {markedNumber(std::to_string(payment.amount)), markedNumber(context.data.businessDate),
