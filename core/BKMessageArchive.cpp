@@ -22,11 +22,16 @@ bool BKMessageArchive::archiveReply(platform::ManagedObjectContext* context, con
         name.append("+destName=").append(destName);
     }
     row->setClassname(name);
-    platform::log("archived a reply of " + std::string(facts.className));
     const std::int64_t type = facts.archiving.type;
     if (type != 0) {
         row->setType(type);
     }
+    // Only a failure is worth the journal: naming every archived reply there would record the
+    // customer's banking outside the app's own store.
     platform::Error error;
-    return context->save(&error);
+    if (!context->save(&error)) {
+        platform::log("could not archive a reply: " + error.description);
+        return false;
+    }
+    return true;
 }

@@ -1,17 +1,28 @@
 #include "core/BKMessageArchive.h"
 #include "core/BKServiceRegistry.h"
+#include "platform/foundation/Log.h"
 #include "settings_info/BKSettingsInfoServices.h"
 #include "tests/core/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
 using testing_support::ScriptedReply;
 
-class MessageArchiveTest : public ServiceTest {};
+class MessageArchiveTest : public ServiceTest {
+protected:
+    MessageArchiveTest() {
+        platform::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+    }
+    ~MessageArchiveTest() override { platform::setLogSink({}); }
+
+    std::vector<std::string> logLines;
+};
 
 TEST_F(MessageArchiveTest, EachFreshReplyIsOneRowWithItsDeclaredType) {
     struct Case {
@@ -39,6 +50,7 @@ TEST_F(MessageArchiveTest, EachFreshReplyIsOneRowWithItsDeclaredType) {
         }
     }
     EXPECT_EQ(rowsInFile("Message"), 4) << "each row is saved";
+    EXPECT_TRUE(logLines.empty()) << "the journal does not learn what the customer did: " << logLines.front();
 }
 
 TEST_F(MessageArchiveTest, TheRowKeepsTheBodyExactlyTheStatusAndTheDate) {
@@ -74,6 +86,9 @@ TEST_F(MessageArchiveTest, AFailedSaveChangesNothingForTheReply) {
     sendAndAnswer(*service, ScriptedReply::ok("bal0x.y"));
     EXPECT_EQ(service->parsedMessage(), "x.y");
     EXPECT_EQ(rowsInFile("Message"), 0);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("could not archive"), std::string::npos) << logLines[0];
+    EXPECT_EQ(logLines[0].find("BKAccountBalanceService"), std::string::npos) << logLines[0];
 }
 
 // The inbox's way back: a stored row becomes a command through the registry, which parses it again
