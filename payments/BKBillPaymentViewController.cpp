@@ -1,26 +1,20 @@
 #include "payments/BKBillPaymentViewController.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "payments/BKAccountBillPaymentStepOneService.h"
 #include "payments/BKBillPaymentHeader.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKCardBillPaymentStepOneService.h"
-#include "payments/BKScannedBillIdentifiers.h"
-#include "platform/foundation/Text.h"
+#include "payments/BKPaymentFormChecks.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
-#include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
-#include "platform/view/TextField.h"
 #include "platform/view/View.h"
 #include "ui/BKAccountChoice.h"
-#include "ui/BKSearchTableViewController.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
-#include "ui/BKTheme.h"
 #include "ui/BarcodeScannerViewController.h"
 
 #include <array>
@@ -58,21 +52,10 @@ constexpr std::array<BKFormRow, 3> kCardRows = {{kBillIDRow, kPaymentIDRow, kCar
 // From an account the payer's row is the form's own: the chosen account.
 constexpr std::array<BKFormRow, 2> kAccountRows = {{kBillIDRow, kPaymentIDRow}};
 
-// The failure of an identifier: missing, or outside its lengths.
-std::string identifierFailure(const std::string& identifier, std::string_view missingKey,
-                              std::string_view wrongKey) {
-    if (identifier.empty())
-        return BKLocalizedString(missingKey);
-    const std::size_t length = platform::utf16Length(identifier);
-    if (length < Screen::kShortestIdentifier || length > Screen::kLongestIdentifier)
-        return BKLocalizedString(wrongKey);
-    return {};
-}
-
 } // namespace
 
 BKBillPaymentViewController::BKBillPaymentViewController()
-    : BKFormTableViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}
+    : BKPaymentIdentifiersFormViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}
 
 std::shared_ptr<BKBillPaymentViewController> BKBillPaymentViewController::self() {
     return std::static_pointer_cast<BKBillPaymentViewController>(shared_from_this());
@@ -84,16 +67,6 @@ void BKBillPaymentViewController::setBillPaymentType(int type) {
         form() = BKForm(kCardRows, kSendSection, kFieldCellIdentifier);
     else
         form() = BKForm(kAccountRows, kSendSection, kFieldCellIdentifier);
-}
-
-void BKBillPaymentViewController::viewDidLoad() {
-    BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
-}
-
-void BKBillPaymentViewController::viewDidAppear(bool animated) {
-    savedEntries_.formDidAppear();
-    BKFormTableViewController::viewDidAppear(animated);
 }
 
 void BKBillPaymentViewController::menuAnimated(bool opening) {
@@ -173,15 +146,13 @@ std::string BKBillPaymentViewController::failedChecks() const {
     std::string failures;
     if (!payByCard() && !selectedAccount_)
         failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += identifierFailure(billid(), "APPLICATION_UI_PLEASEENTERBILLID", "APPLICATION_UI_WRONGBILLID");
-    failures += identifierFailure(paymentid(), "APPLICATION_UI_PLEASEENTERPAYMENTID",
-                                  "APPLICATION_UI_WRONGPAYMENTID");
-    if (payByCard()) {
-        if (cardnumber().empty())
-            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-        else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
-            failures += BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
-    }
+    failures += BKPaymentIdentifierFailure(billid(), kShortestIdentifier, kLongestIdentifier,
+                                           "APPLICATION_UI_PLEASEENTERBILLID", "APPLICATION_UI_WRONGBILLID");
+    failures +=
+        BKPaymentIdentifierFailure(paymentid(), kShortestIdentifier, kLongestIdentifier,
+                                   "APPLICATION_UI_PLEASEENTERPAYMENTID", "APPLICATION_UI_WRONGPAYMENTID");
+    if (payByCard())
+        failures += BKPayingCardFailure(cardnumber());
     return failures;
 }
 
@@ -224,47 +195,6 @@ void BKBillPaymentViewController::btnbarcodereader_tap() {
     scanner->setDelegate(std::static_pointer_cast<BarcodeScannerViewControllerDelegate>(self()));
     navigation->presentViewController(platform::NavigationController::initWithRootViewController(scanner),
                                       true);
-}
-
-void BKBillPaymentViewController::barcodeScannerViewControllerWithData(BarcodeScannerViewController&,
-                                                                       const std::string& text) {
-    const auto identifiers = BKBillIdentifiersOfScannedText(text);
-    if (!identifiers)
-        return;
-    form().setValue(kBillIDTag, identifiers->billID);
-    form().setValue(kPaymentIDTag, identifiers->paymentID);
-    if (auto field = fieldWithTag(kBillIDTag))
-        field->setText(identifiers->billID);
-    if (auto field = fieldWithTag(kPaymentIDTag))
-        field->setText(identifiers->paymentID);
-}
-
-// --- Saved entries and fields ------------------------------------------------------------------------
-
-void BKBillPaymentViewController::searchTableViewControllerWithString(BKSearchTableViewController& list,
-                                                                      const std::string& value) {
-    if (const auto& field = list.textField())
-        form().takeFieldText(static_cast<int>(field->tag()), value);
-    savedEntries_.valueReturned();
-}
-
-bool BKBillPaymentViewController::textFieldShouldBeginEditing(platform::TextField& field) {
-    static constexpr BKSavedEntryKind kSavedCards{BKSearchTableViewController::kTypeCard, 0};
-    static constexpr BKSavedEntryKind kSavedBills{BKSearchTableViewController::kTypeBill, 0};
-    const BKSavedEntryKind* offered = nullptr;
-    if (field.tag() == kCardNumberTag)
-        offered = &kSavedCards;
-    else if (field.tag() == kBillIDTag)
-        offered = &kSavedBills;
-    savedEntries_.fieldWillBeginEditing(*this, field, offered, self());
-    BKUtility::sharedUtility().playSound();
-    return true;
-}
-
-void BKBillPaymentViewController::textFieldDidEndEditing(platform::TextField& field) {
-    if (field.tag() == kCardNumberTag)
-        form().takeFieldText(kCardNumberTag, field.text());
-    field.setTextAlignment(BKLanguageTextAlignment());
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

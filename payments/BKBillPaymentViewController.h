@@ -2,12 +2,9 @@
 
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
+#include "payments/BKPaymentIdentifiersFormViewController.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
-#include "ui/BKFormTableViewController.h"
 #include "ui/BKPaymentScreens.h"
-#include "ui/BKSavedEntryList.h"
-#include "ui/BKSearchTableViewControllerDelegate.h"
-#include "ui/BarcodeScannerViewControllerDelegate.h"
 
 #include <cstddef>
 #include <memory>
@@ -26,17 +23,19 @@ class BKCardBillPaymentStepOneService;
 // an alert, and a bill the server knows opens the confirmation ("billPaymentStepTwoViewController")
 // with the numbers the server named, under that alert. The values stay when the customer comes back.
 // Main thread only.
-class BKBillPaymentViewController : public BKFormTableViewController,
+class BKBillPaymentViewController : public BKPaymentIdentifiersFormViewController,
                                     public BKBillPaymentScreen,
-                                    public BarcodeScannerViewControllerDelegate,
                                     public BKAccountBillPaymentStepOneServiceDelegate,
                                     public BKCardBillPaymentStepOneServiceDelegate,
-                                    public BKAccountManagementViewControllerDelegate,
-                                    public BKSearchTableViewControllerDelegate {
+                                    public BKAccountManagementViewControllerDelegate {
 public:
     enum Section : int { kIdentifierSection = 0, kPayerSection = 1, kSendSection = 2 };
     // The field tags; the identifiers' tags are also their rows.
-    enum FieldTag : int { kBillIDTag = 0, kPaymentIDTag = 1, kCardNumberTag = 10 };
+    enum FieldTag : int {
+        kBillIDTag = kFirstIdentifierTag,
+        kPaymentIDTag = kSecondIdentifierTag,
+        kCardNumberTag = kPayingCardTag
+    };
     static constexpr std::size_t kShortestIdentifier = 6;
     static constexpr std::size_t kLongestIdentifier = 18;
     static constexpr std::size_t kCardNumberLength = 16;
@@ -55,8 +54,6 @@ public:
     // The card digits without "-".
     const std::string& cardnumber() const { return form().value(kCardNumberTag); }
     const std::shared_ptr<::Account>& selectedAccount() const { return selectedAccount_; }
-    bool searchIsShown() const { return savedEntries_.searchIsShown(); }
-    bool leavingSearchTable() const { return savedEntries_.leavingSearchTable(); }
     const std::shared_ptr<BKCardBillPaymentStepOneService>& cardBillPaymentStepOneService() const {
         return cardBillPaymentStepOneService_;
     }
@@ -64,10 +61,6 @@ public:
         return accountBillPaymentStepOneService_;
     }
 
-    // The base's, and the back button stays beside the left bar items.
-    void viewDidLoad() override;
-    // The saved-entry list has gone: it may open again.
-    void viewDidAppear(bool animated) override;
     // Opening the drop-down menu closes the keyboard.
     void menuAnimated(bool opening) override;
 
@@ -87,26 +80,13 @@ public:
     bool checkFiled();
 
     // --- Bar code ---------------------------------------------------------------------------------
-    // Presents the scanner for a bill's bar code, in a navigation controller of its own.
+    // Presents the scanner for a bill's bar code, in a navigation controller of its own; what it reads
+    // fills both identifiers (the base's barcodeScannerViewControllerWithData).
     void btnbarcodereader_tap();
-    // The scanned text fills both identifiers and their fields (BKBillIdentifiersOfScannedText); a text
-    // too short for a bill changes neither.
-    void barcodeScannerViewControllerWithData(BarcodeScannerViewController& scanner,
-                                              const std::string& text) override;
 
-    // --- Account and saved entries ------------------------------------------------------------------
+    // --- Account (the saved entries and the fields are the base's) ------------------------------------
     void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
                                                            std::shared_ptr<::Account> account) override;
-    // The list's value becomes the value of the field it was opened for (a card without its "-").
-    void searchTableViewControllerWithString(BKSearchTableViewController& list,
-                                             const std::string& value) override;
-
-    // --- Fields ---------------------------------------------------------------------------------------
-    // The card field offers the saved cards and the bill identifier the saved bills; every field plays
-    // the tap sound.
-    bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    // The card keeps the field's digits; the field is aligned to the language's reading side.
-    void textFieldDidEndEditing(platform::TextField& field) override;
 
     // --- Outcomes ---------------------------------------------------------------------------------
     // The inquiry's text or the server's message, in an alert; alone it leaves the form as it is.
@@ -145,5 +125,4 @@ private:
     std::shared_ptr<::Account> selectedAccount_;
     std::shared_ptr<BKCardBillPaymentStepOneService> cardBillPaymentStepOneService_;
     std::shared_ptr<BKAccountBillPaymentStepOneService> accountBillPaymentStepOneService_;
-    BKSavedEntryList savedEntries_;
 };

@@ -8,6 +8,8 @@
 #include "payments/BKChargeServiceViewController.h"
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
+#include "payments/BKSpecialBillPaymentViewController.h"
+#include "payments/BKSpecialPaymentStep2ViewController.h"
 #include "payments/BKTopupOperatorViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
@@ -33,6 +35,12 @@ void BKRegisterPaymentScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKBoughtChargeViewController::kIdentifier),
         [] { return platform::ViewController::make<BKBoughtChargeViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKSpecialBillPaymentViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKSpecialBillPaymentViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(BKSpecialPaymentConfirmationScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKSpecialPaymentStep2ViewController>();
+    });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();
     });

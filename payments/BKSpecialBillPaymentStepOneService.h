@@ -24,12 +24,12 @@ public:
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
 
     std::vector<std::string> requestFields() const { return {cardNumber_, serviceID_, paymentID_}; }
-    BKDecoded<BKSpecialPaymentInquiry> decode(const BKReply& reply) const {
+    BKDecoded<BKSpecialPaymentInquiryReply> decode(const BKReply& reply) const {
         return BKDecodeSpecialPaymentInquiry(reply);
     }
-    std::string shownText(const BKSpecialPaymentInquiry& inquiry) const { return inquiry.text; }
+    std::string shownText(const BKSpecialPaymentInquiryReply& inquiry) const { return inquiry.text; }
     void report(BKSpecialBillPaymentStepOneServiceDelegate& delegate,
-                const BKDecoded<BKSpecialPaymentInquiry>& decoded) {
+                const BKDecoded<BKSpecialPaymentInquiryReply>& decoded) {
         if (!decoded) {
             delegate.specialBillPaymentStepOneServiceSuccessWithString(*this, decoded.error().text);
             return;

@@ -32,12 +32,12 @@ public:
     std::vector<std::string> requestFields() const {
         return {cardNumber_, serviceID_, paymentID_, secondPassword_};
     }
-    BKDecoded<BKSpecialPaymentReceipt> decode(const BKReply& reply) const {
+    BKDecoded<BKSpecialPaymentReceiptReply> decode(const BKReply& reply) const {
         return BKDecodeSpecialPaymentReceipt(reply);
     }
-    std::string shownText(const BKSpecialPaymentReceipt& receipt) const { return receipt.text; }
+    std::string shownText(const BKSpecialPaymentReceiptReply& receipt) const { return receipt.text; }
     void report(BKSpecialBillPaymentStepTwoServiceDelegate& delegate,
-                const BKDecoded<BKSpecialPaymentReceipt>& decoded) {
+                const BKDecoded<BKSpecialPaymentReceiptReply>& decoded) {
         if (!decoded) {
             delegate.specialBillPaymentStepTwoServiceSuccessWithString(*this, decoded.error().text);
             return;

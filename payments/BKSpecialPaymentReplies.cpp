@@ -32,7 +32,7 @@ std::string BKReversedByCodePoint(const std::string& text) {
         reinterpret_cast<const UChar32*>(points->data()), static_cast<int32_t>(points->size())));
 }
 
-BKDecoded<BKSpecialPaymentInquiry> BKDecodeSpecialPaymentInquiry(const BKReply& reply) {
+BKDecoded<BKSpecialPaymentInquiryReply> BKDecodeSpecialPaymentInquiry(const BKReply& reply) {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -40,7 +40,7 @@ BKDecoded<BKSpecialPaymentInquiry> BKDecodeSpecialPaymentInquiry(const BKReply& 
     if (fields.size() < kFields) {
         return BKReplyError::badFormat();
     }
-    BKSpecialPaymentInquiry inquiry;
+    BKSpecialPaymentInquiryReply inquiry;
     inquiry.cardNumber = unpackMarkedDigitPairs(fields[0]);
     inquiry.serviceID = unpackMarkedDigitPairs(fields[1]);
     inquiry.paymentID = unpackMarkedDigitPairs(fields[2]);
@@ -53,7 +53,7 @@ BKDecoded<BKSpecialPaymentInquiry> BKDecodeSpecialPaymentInquiry(const BKReply& 
     return inquiry;
 }
 
-BKDecoded<BKSpecialPaymentReceipt> BKDecodeSpecialPaymentReceipt(const BKReply& reply) {
+BKDecoded<BKSpecialPaymentReceiptReply> BKDecodeSpecialPaymentReceipt(const BKReply& reply) {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -66,7 +66,7 @@ BKDecoded<BKSpecialPaymentReceipt> BKDecodeSpecialPaymentReceipt(const BKReply& 
     if (day.size() < kDateDigits || card.size() < kCardFieldDigits) {
         return BKReplyError::badFormat();
     }
-    BKSpecialPaymentReceipt receipt;
+    BKSpecialPaymentReceiptReply receipt;
     receipt.amount = groupThousands(unpackMarkedDigitPairs(fields[0]));
     receipt.date = dateWithSlashes(day, 0);
     receipt.trace = unpackMarkedDigitPairs(fields[2]);

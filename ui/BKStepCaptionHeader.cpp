@@ -7,24 +7,23 @@
 namespace {
 constexpr double kCaptionTop = 10;
 constexpr double kCaptionInset = 10;
-constexpr int kCaptionLines = 2;
 } // namespace
 
 std::shared_ptr<platform::View> BKMakeStepCaptionHeader(double width, double bandHeight, double captionHeight,
                                                         platform::TextAlignment alignment,
-                                                        std::string_view key) {
+                                                        std::string_view key, int lines) {
     return BKMakeStepCaptionHeaderWithText(width, bandHeight, captionHeight, alignment,
-                                           BKLocalizedString(key));
+                                           BKLocalizedString(key), lines);
 }
 
 std::shared_ptr<platform::View> BKMakeStepCaptionHeaderWithText(double width, double bandHeight,
                                                                 double captionHeight,
                                                                 platform::TextAlignment alignment,
-                                                                const std::string& text) {
+                                                                const std::string& text, int lines) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, bandHeight));
     auto caption = platform::View::make<platform::Label>(
         platform::Rect(kCaptionInset, kCaptionTop, width - 2 * kCaptionInset, captionHeight));
-    caption->setNumberOfLines(kCaptionLines);
+    caption->setNumberOfLines(lines);
     caption->setTextAlignment(alignment);
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());

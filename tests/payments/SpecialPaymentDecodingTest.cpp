@@ -37,14 +37,14 @@ protected:
     }
 };
 
-BKSpecialPaymentInquiry specialInquiry(std::string amount, std::string org, std::string service,
-                                       std::string note, std::string text) {
+BKSpecialPaymentInquiryReply specialInquiry(std::string amount, std::string org, std::string service,
+                                            std::string note, std::string text) {
     return {std::move(amount),  kCard,           "100200300",    "1234567890", std::move(org),
             std::move(service), std::move(note), std::move(text)};
 }
 
-BKSpecialPaymentReceipt specialReceipt(std::string amount, std::string date, std::string card,
-                                       std::string bank, std::string text) {
+BKSpecialPaymentReceiptReply specialReceipt(std::string amount, std::string date, std::string card,
+                                            std::string bank, std::string text) {
     return {std::move(amount), std::move(date), "6001",          "100200300",    "1234567890",
             "PIN-77",          std::move(card), std::move(bank), std::move(text)};
 }
@@ -54,7 +54,7 @@ BKSpecialPaymentReceipt specialReceipt(std::string amount, std::string date, std
 TEST_F(SpecialPaymentDecodingTest, InquiriesReverseTheirTextsByCharacter) {
     const std::string persian = "\u0634\u0647\u0631"; // shin, he, re
     const std::string beyond = "a\U0001F600b";
-    const std::vector<std::pair<std::string, BKDecoded<BKSpecialPaymentInquiry>>> cases = {
+    const std::vector<std::pair<std::string, BKDecoded<BKSpecialPaymentInquiryReply>>> cases = {
         {inquiry("1250000", "cba", "", persian),
          specialInquiry("1250000", "abc", "", "\u0631\u0647\u0634", "I <abc><><1250000>")},
         {inquiry("u12", beyond, "x y ", "\u0301e"),
@@ -72,7 +72,7 @@ TEST_F(SpecialPaymentDecodingTest, InquiriesReverseTheirTextsByCharacter) {
 // Seven digits take two commas; the date keeps its zeros; the card field names its bank by its first six
 // digits (an issuer the tables do not know shows its digits) and gives its last four to the text.
 TEST_F(SpecialPaymentDecodingTest, ReceiptsWordTheirFields) {
-    const std::vector<std::pair<std::string, BKDecoded<BKSpecialPaymentReceipt>>> cases = {
+    const std::vector<std::pair<std::string, BKDecoded<BKSpecialPaymentReceiptReply>>> cases = {
         {receipt("1250000", "14030105", "6045555670"),
          specialReceipt("1,250,000", "1403/01/05", "6045555670", "Own Bank",
                         "P <1,250,000><1403/01/05><6001><100200300><1234567890><PIN-77><5670><Own Bank>")},

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The checks that the payment forms share. Each answers the localised text of its failure, "" when the
+// value passes, so that a form can join its failures in one alert. Lengths count UTF-16 units.
+
+// An identifier the customer gives (a bill's, a service's, a payment's): `missingKey` when it is empty,
+// `wrongKey` when its length is outside `shortest` to `longest`. Only the length is tested.
+std::string BKPaymentIdentifierFailure(std::string_view identifier, std::size_t shortest, std::size_t longest,
+                                       std::string_view missingKey, std::string_view wrongKey);
+
+// The paying card: none, or of other than 16 characters. Any bank's card passes.
+std::string BKPayingCardFailure(std::string_view card);

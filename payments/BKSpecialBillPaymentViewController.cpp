@@ -1,0 +1,133 @@
+#include "payments/BKSpecialBillPaymentViewController.h"
+
+#include "core/model/Account.h"
+#include "payments/BKPaymentFormChecks.h"
+#include "payments/BKSpecialBillPaymentStepOneService.h"
+#include "payments/BKSpecialPaymentScreens.h"
+#include "platform/view/Label.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/View.h"
+#include "ui/BKAccountChoice.h"
+#include "ui/BKPresentBarcodeScanner.h"
+#include "ui/BKStepCaptionHeader.h"
+#include "ui/BKStoryboardPush.h"
+#include "ui/BarcodeScannerViewController.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKSpecialBillPaymentViewController;
+
+const std::string kFieldCellIdentifier = "billpaymentCell";
+
+// Every field on the numeric keyboard and none capped or filtered while typed: the checks judge the
+// lengths at send. The card shows in groups of four joined by "-".
+constexpr std::array<BKFormRow, 3> kFieldRows = {{
+    {Screen::kIdentifierSection, Screen::kServiceIDTag, "APPLICATION_UI_SERVICEID", "", Screen::kServiceIDTag,
+     true, false, 0, '\0'},
+    {Screen::kIdentifierSection, Screen::kPaymentIDTag, "APPLICATION_UI_SETTLEMENTID", "",
+     Screen::kPaymentIDTag, true, false, 0, '\0'},
+    {Screen::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'},
+}};
+
+// The hint above the identifiers: three lines in a band a little lower than its header.
+constexpr double kHintHeaderHeight = 65;
+constexpr double kHintBandHeight = 60;
+constexpr double kHintCaptionHeight = 50;
+constexpr int kHintLines = 3;
+
+} // namespace
+
+BKSpecialBillPaymentViewController::BKSpecialBillPaymentViewController()
+    : BKPaymentIdentifiersFormViewController(kFieldRows, kSendSection, kFieldCellIdentifier) {}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+std::optional<double>
+BKSpecialBillPaymentViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == kIdentifierSection ? kHintHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKSpecialBillPaymentViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (section != kIdentifierSection)
+        return nullptr;
+    return BKMakeStepCaptionHeader(view()->bounds().width(), kHintBandHeight, kHintCaptionHeight,
+                                   platform::TextAlignment::Center, "APPLICATION_UI_STEP1PART2", kHintLines);
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKSpecialBillPaymentViewController::failedChecks() const {
+    std::string failures;
+    failures +=
+        BKPaymentIdentifierFailure(serviceid(), kShortestIdentifier, kLongestIdentifier,
+                                   "APPLICATION_UI_PLEASEENTERSERVICEID", "APPLICATION_UI_WRONGSERVICEID");
+    failures +=
+        BKPaymentIdentifierFailure(paymentid(), kShortestIdentifier, kLongestIdentifier,
+                                   "APPLICATION_UI_PLEASEENTERSETTLE", "APPLICATION_UI_WRONGSETTLEMENT");
+    failures += BKPayingCardFailure(cardnumber());
+    return failures;
+}
+
+bool BKSpecialBillPaymentViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKSpecialBillPaymentViewController::sendForm() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    specialBillPaymentStepOneService_ = BKSpecialBillPaymentStepOneService::create();
+    auto& command = *specialBillPaymentStepOneService_;
+    command.setServiceID(serviceid());
+    command.setPaymentID(paymentid());
+    command.setCardNumber(cardnumber());
+    sendFormCommand(command);
+}
+
+// --- Bar code ----------------------------------------------------------------------------------------
+
+void BKSpecialBillPaymentViewController::btnbarcodereader_tap() {
+    BKPresentBarcodeScanner(
+        *this, kBKBarcodeUsageQRCode,
+        std::dynamic_pointer_cast<BarcodeScannerViewControllerDelegate>(shared_from_this()));
+}
+
+// --- Account -----------------------------------------------------------------------------------------
+
+void BKSpecialBillPaymentViewController::accountManagementViewControllerDidSelectedAccount(
+    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    selectedAccount_ = std::move(account);
+    if (!selectedAccount_)
+        return;
+    if (auto cell = tableView()->cellForRowAtIndexPath({kCardSection, 0}))
+        cell->textLabel()->setText(BKAccountRowText(selectedAccount_.get()));
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKSpecialBillPaymentViewController::specialBillPaymentStepOneServiceSuccessWithString(
+    BKSpecialBillPaymentStepOneService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKSpecialBillPaymentViewController::
+    specialBillPaymentStepOneServiceSuccessAndAmountAndCardnumberAndServiceidAndPaymentidAndOrgNameAndServiceNameAndCustomerDesc(
+        BKSpecialBillPaymentStepOneService&, const std::string& amount, const std::string& cardNumber,
+        const std::string& serviceID, const std::string& paymentID, const std::string& orgName,
+        const std::string& serviceName, const std::string& customerDesc) {
+    BKSpecialPaymentInquiry inquiry;
+    inquiry.cardNumber = cardNumber;
+    inquiry.serviceID = serviceID;
+    inquiry.paymentID = paymentID;
+    inquiry.amount = amount;
+    inquiry.orgName = orgName;
+    inquiry.serviceName = serviceName;
+    inquiry.desc = customerDesc;
+    BKPushStoryboardScreen<BKSpecialPaymentConfirmationScreen>(
+        *this, BKSpecialPaymentConfirmationScreen::kIdentifier,
+        [&](BKSpecialPaymentConfirmationScreen& screen) { screen.setInquiry(std::move(inquiry)); });
+}

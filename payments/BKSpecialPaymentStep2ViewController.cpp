@@ -1,0 +1,167 @@
+#include "payments/BKSpecialPaymentStep2ViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "payments/BKSpecialBillPaymentStepTwoService.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/View.h"
+#include "ui/BKConfirmationHeaders.h"
+#include "ui/BKStoryboardPush.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKSpecialPaymentStep2ViewController;
+
+const std::string kFieldCellIdentifier = "billCell";
+constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
+
+// One hidden password on the numeric keyboard, capped while typed at its longest length.
+constexpr std::array<BKFormRow, 1> kFieldRows = {{
+    {Screen::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
+     Screen::kLongestSecondPassword, '\0'},
+}};
+
+} // namespace
+
+BKSpecialPaymentStep2ViewController::BKSpecialPaymentStep2ViewController()
+    : BKFormTableViewController(kFieldRows, kSendSection, kFieldCellIdentifier) {}
+
+void BKSpecialPaymentStep2ViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+bool BKSpecialPaymentStep2ViewController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+std::string BKSpecialPaymentStep2ViewController::summaryText(int row) const {
+    const auto captioned = [](std::string_view captionKey, const std::string& value) {
+        return platform::formatTemplate("%@ : %@", {BKLocalizedString(captionKey), value});
+    };
+    switch (row) {
+    case kOrgNameRow:
+        return captioned("APPLICATION_UI_ORG_NAME", OrgName());
+    case kServiceNameRow:
+        return captioned("APPLICATION_UI_SERVICE_NAME", ServiceName());
+    case kDescRow:
+        return captioned("APPLICATION_UI_DESC", desc());
+    case kAmountRow:
+        return captioned("APPLICATION_UI_AMOUNT", Amount());
+    default:
+        return {};
+    }
+}
+
+std::optional<double>
+BKSpecialPaymentStep2ViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == kSendSection ? 0 : kBKConfirmationHeaderHeight;
+}
+
+std::shared_ptr<platform::View>
+BKSpecialPaymentStep2ViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    const double width = view()->bounds().width();
+    switch (section) {
+    case kSummarySection:
+        return BKConfirmationSummaryHeader(width);
+    case kPasswordSection:
+        return BKConfirmationEntryHeader(width);
+    default:
+        return nullptr;
+    }
+}
+
+int BKSpecialPaymentStep2ViewController::ownRowCount(int section) const {
+    return section == kSummarySection ? kSummaryRows : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKSpecialPaymentStep2ViewController::ownRowCell(platform::TableView& tableView,
+                                                platform::IndexPath indexPath) {
+    if (indexPath.section != kSummarySection)
+        return nullptr;
+    auto cell = defaultStyleCell(tableView, kSummaryCellIdentifier);
+    // The rows share their prototype with the send row, so every colour the send row sets is set here.
+    cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
+    auto& label = *cell->textLabel();
+    label.setTextColor(platform::Color::black());
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setText(summaryText(indexPath.row));
+    return cell;
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKSpecialPaymentStep2ViewController::failedChecks() const {
+    const std::size_t length = platform::utf16Length(password());
+    if (length == 0)
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDPASSWORD");
+    if (length < kShortestSecondPassword || length > kLongestSecondPassword)
+        return BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+    return {};
+}
+
+bool BKSpecialPaymentStep2ViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKSpecialPaymentStep2ViewController::sendData() {
+    if (!checkFiled())
+        return;
+    specialBillPaymentStepTwoService_ = BKSpecialBillPaymentStepTwoService::create();
+    auto& command = *specialBillPaymentStepTwoService_;
+    command.setCardNumber(CardNumber());
+    command.setServiceID(ServiceID());
+    command.setPaymentID(PaymentID());
+    command.setSecondPassword(password());
+    command.setOrgName(OrgName());
+    sendFormCommand(command, {CardNumber(), ServiceID(), PaymentID()});
+    view()->endEditing(true);
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKSpecialPaymentStep2ViewController::specialBillPaymentStepTwoServiceSuccessWithString(
+    BKSpecialBillPaymentStepTwoService&, const std::string& text) {
+    // The customer goes back to the form, whose values still stand, and reads the refusal there.
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKSpecialPaymentStep2ViewController::
+    specialBillPaymentStepTwoSuccessNShareFromAmountInDateWithTraceAndServiceIdAndSettlementIdWithPaymentPinAndCardNoAndBanknameAndSMSContentAndOrgName(
+        BKSpecialBillPaymentStepTwoService&, const std::string& amount, const std::string& date,
+        const std::string& trace, const std::string& serviceID, const std::string& settlementID,
+        const std::string& paymentPin, const std::string& cardNo, const std::string& bankName,
+        const std::string& smsContent, const std::string& orgName) {
+    BKSpecialPaymentReceipt receipt;
+    receipt.amount = amount;
+    receipt.date = date;
+    receipt.trace = trace;
+    receipt.serviceId = serviceID;
+    receipt.settlementId = settlementID;
+    receipt.paymentPin = paymentPin;
+    receipt.cardNo = cardNo;
+    receipt.bankName = bankName;
+    receipt.smsContent = smsContent;
+    receipt.orgName = orgName;
+    BKPushStoryboardScreen<BKSpecialPaymentReceiptScreen>(
+        *this, BKSpecialPaymentReceiptScreen::kIdentifier,
+        [&](BKSpecialPaymentReceiptScreen& screen) { screen.setReceipt(std::move(receipt)); });
+}
