@@ -1,5 +1,7 @@
 #include "testing/TestEnvironment.h"
 
+#include "platform/net/TransfersInFlight.h"
+
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -73,12 +75,16 @@ platform::RunLoop& TestEnvironment::runLoop() {
 }
 
 bool TestEnvironment::runUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Only a guard against a hang: a slow machine (sanitizers, a loaded builder) must not fail here.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
         runLoop().runUntilIdle();
-        runLoop().advance(platform::seconds(0.05));
+        // Virtual time stands still while a real peer works, so that however slow the peer is, no
+        // virtual time-out fires before its answer.
+        if (platform::transfersInFlight() == 0)
+            runLoop().advance(platform::seconds(0.05));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;

@@ -40,11 +40,12 @@ public:
     RecordingAlertPresenter& alerts() { return *alerts_; }
     RecordingSoundSystem& sounds() { return *sounds_; }
 
-    // For work that real threads carry (a transfer to the local bank): runs what is due, moves the
-    // virtual clock by 0.05 s (so that animations and delays on the main thread go on) and sleeps 5 ms
-    // between looks, until `done` holds or 20 s of real time have passed, a bound far beyond any
-    // answer of the local bank. Returns whether `done` holds. A transfer's idle timeout (150 s) would
-    // need the bank to stay silent for most of those 20 s.
+    // For work that real threads carry (a transfer to the local bank): runs what is due and sleeps 5 ms
+    // between looks, until `done` holds or 180 s of real time have passed (a guard against a hang, far
+    // beyond any answer of the local bank even under sanitizers). Between looks the virtual clock moves
+    // by 0.05 s, so that animations and delays on the main thread go on, but only while no network
+    // transfer is under way: a slow peer never makes a virtual idle time-out fire. Returns whether
+    // `done` holds.
     bool runUntil(const std::function<bool()>& done);
 
     // Forgets the application's shared objects (settings, defaults) as a new process would, keeping

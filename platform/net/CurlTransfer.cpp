@@ -43,6 +43,7 @@ CurlTransfer::~CurlTransfer() {
 void CurlTransfer::cancel() {
     if (!reporter_.cancel())
         return;
+    inFlight_.end();
     if (auto engine = engine_.lock())
         engine->cancel(shared_from_this());
 }
@@ -54,6 +55,7 @@ void CurlTransfer::post(std::function<void(URLTransferReporter&)> report) {
 
 void CurlTransfer::failBeforeStart(const Error& error) {
     post([error](URLTransferReporter& reporter) { reporter.failure(error); });
+    inFlight_.end();
 }
 
 CURL* CurlTransfer::prepare() {
@@ -223,6 +225,7 @@ void CurlTransfer::completed(CURLcode result) {
             postResponse(status);
         }
         post([](URLTransferReporter& reporter) { reporter.finish(); });
+        inFlight_.end();
         return;
     }
     CurlFailure failure{result};
@@ -234,6 +237,7 @@ void CurlTransfer::completed(CURLcode result) {
         (errorText_[0] ? std::string(errorText_) : std::string(curl_easy_strerror(result))) +
         "), reported as " + std::to_string(error.code));
     post([error](URLTransferReporter& reporter) { reporter.failure(error); });
+    inFlight_.end();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/HTTPHeaderFields.h"
+#include "platform/net/TransfersInFlight.h"
 #include "platform/net/URLTransferReporter.h"
 #include "platform/net/URLTransport.h"
 
@@ -37,7 +38,10 @@ public:
     void cancel() override;
     bool isCancelled() const { return reporter_.isCancelled(); }
     // Ends reporting without a report (the engine went away). Main thread.
-    void abandon() { reporter_.cancel(); }
+    void abandon() {
+        reporter_.cancel();
+        inFlight_.end();
+    }
 
     // Worker thread. Makes the curl handle for the request; nothing when it cannot, after posting
     // the failure.
@@ -75,6 +79,8 @@ private:
     std::size_t replyBytes_ = 0;
     bool replyTooLong_ = false;
     char errorText_[CURL_ERROR_SIZE] = {};
+    // Ended once the last report is posted, or when the transfer is cancelled or abandoned.
+    TransferInFlight inFlight_;
 };
 
 } // namespace platform

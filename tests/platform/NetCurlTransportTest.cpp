@@ -1,5 +1,6 @@
 // The real transport against a tiny HTTPS server on 127.0.0.1, with certificates made for the test.
 #include "platform/net/CurlTransport.h"
+#include "platform/net/TransfersInFlight.h"
 #include "platform/net/URLError.h"
 #include "testing/LoopbackTLSServer.h"
 #include "testing/TemporaryFolder.h"
@@ -124,6 +125,7 @@ TEST_F(NetCurlTransportTest, TheNamedAuthorityIsTrustedAndTheBodyGoesWithOneLeng
     transfers.push_back(transport->start(request, recordInto(reports)));
 
     ASSERT_TRUE(runUntil([&] { return reports->ended; }));
+    EXPECT_EQ(platform::transfersInFlight(), 0u) << "a finished transfer no longer counts";
     ASSERT_FALSE(reports->events.empty());
     EXPECT_EQ(reports->events.front(), "response 200");
     EXPECT_EQ(reports->events.back(), "finish");
@@ -247,6 +249,7 @@ TEST_F(NetCurlTransportTest, FailuresBeforeAnyReplyCarryThePlatformCodes) {
         auto reports = post(c.url);
         ASSERT_TRUE(runUntil([&] { return reports->ended; })) << c.what;
         EXPECT_EQ(reports->events, std::vector<std::string>{"failure " + std::to_string(c.code)}) << c.what;
+        EXPECT_EQ(platform::transfersInFlight(), 0u) << c.what;
     }
 }
 
@@ -258,7 +261,9 @@ TEST_F(NetCurlTransportTest, ACancelWhileTheReplyIsOnItsWayStopsEveryReport) {
 
     std::weak_ptr<Reports> heldByTheCallbacks = reports;
     reports.reset();
+    EXPECT_EQ(platform::transfersInFlight(), 1u);
     transfers.back()->cancel();
+    EXPECT_EQ(platform::transfersInFlight(), 0u) << "a cancelled transfer no longer counts";
     EXPECT_TRUE(heldByTheCallbacks.expired()) << "the callbacks are released at once";
     transfers.back()->cancel(); // twice is harmless
 
@@ -278,6 +283,7 @@ TEST_F(NetCurlTransportTest, DestroyingTheTransportEndsItsTransfersQuietly) {
     std::weak_ptr<Reports> heldByTheCallbacks = reports;
     transport.reset();
     env.runLoop().runUntilIdle();
+    EXPECT_EQ(platform::transfersInFlight(), 0u) << "an abandoned transfer no longer counts";
     EXPECT_FALSE(reports->ended);
     EXPECT_EQ(std::count(reports->events.begin(), reports->events.end(), "finish"), 0);
     reports.reset();
