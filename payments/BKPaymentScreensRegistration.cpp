@@ -8,6 +8,7 @@
 #include "payments/BKChargeServiceViewController.h"
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
+#include "payments/BKSpecialPaymentReceiptViewController.h"
 #include "payments/BKTopupOperatorViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
@@ -33,6 +34,9 @@ void BKRegisterPaymentScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKBoughtChargeViewController::kIdentifier),
         [] { return platform::ViewController::make<BKBoughtChargeViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(BKSpecialPaymentReceiptScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKSpecialPaymentReceiptViewController>();
+    });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();
     });
