@@ -68,7 +68,9 @@ protected:
     double headerViewHeight() override;
     int headerLines() const override { return 6; }
     double footerHeight() const override { return 95; }
-    OwnTile ownTile() const override { return {"qrcode.png", "APPLICATION_UI_BARCODEREADER"}; }
+    std::optional<OwnTile> ownTile() const override {
+        return OwnTile{"qrcode.png", "APPLICATION_UI_BARCODEREADER"};
+    }
     void ownTileTapped() override { createQRForString(); }
     std::string smsBody() const override { return smsContent_; }
 

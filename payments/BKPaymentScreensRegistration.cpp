@@ -9,6 +9,7 @@
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "payments/BKSpecialBillPaymentViewController.h"
+#include "payments/BKSpecialPaymentReceiptViewController.h"
 #include "payments/BKSpecialPaymentStep2ViewController.h"
 #include "payments/BKTopupOperatorViewController.h"
 #include "platform/view/Storyboard.h"
@@ -40,6 +41,9 @@ void BKRegisterPaymentScreens() {
         [] { return platform::ViewController::make<BKSpecialBillPaymentViewController>(); });
     platform::Storyboard::registerScreenInAllLanguages(BKSpecialPaymentConfirmationScreen::kIdentifier, [] {
         return platform::ViewController::make<BKSpecialPaymentStep2ViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages(BKSpecialPaymentReceiptScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKSpecialPaymentReceiptViewController>();
     });
     BKScreenCatalog::registerScreen(std::string(BKSelectSIMPriceViewController::kClassName), [] {
         return platform::ViewController::make<BKSelectSIMPriceViewController>();

@@ -71,7 +71,7 @@ protected:
     void showRowExtras(BKTextFieldCell& cell, int row) override;
     BKReceiptCellParts receiptCellParts() const override { return BKReceiptCellParts::WithKindAndLogo; }
     std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_RECEIPTDESC"; }
-    OwnTile ownTile() const override { return {"save.png", "APPLICATION_UI_SAVE"}; }
+    std::optional<OwnTile> ownTile() const override { return OwnTile{"save.png", "APPLICATION_UI_SAVE"}; }
     void ownTileTapped() override { btn_save(); }
     std::string smsBody() const override { return smsContent_.value_or(std::string()); }
 

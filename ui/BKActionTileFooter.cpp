@@ -18,6 +18,9 @@ constexpr int kTitleLineCount = 2;
 constexpr std::int64_t kTileTag = 1;
 constexpr std::array<double, 3> kCentreShares = {0.2, 0.5, 0.8};
 constexpr double kMiddleShare = 0.5;
+constexpr std::array<double, 2> kPairCentreShares = {0.25, 0.75};
+// The pair stands this much higher than the three tiles, which sit on the bottom edge.
+constexpr double kPairCentreRise = 10;
 
 std::shared_ptr<VXButton> makeTile(const BKActionTile& tile, double centreX, double centreY, bool tablet) {
     auto& utility = BKUtility::sharedUtility();
@@ -60,6 +63,15 @@ std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<
     auto footer = makeFooter(width);
     for (std::size_t i = 0; i < tiles.size(); ++i)
         footer->addSubview(makeTile(tiles[i], width * kCentreShares[i], kBKActionTileFooterHeight, tablet));
+    return footer;
+}
+
+std::shared_ptr<platform::View> BKMakeActionTilePairFooter(double width, std::array<BKActionTile, 2> tiles) {
+    const bool tablet = isTablet();
+    auto footer = makeFooter(width);
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        footer->addSubview(makeTile(tiles[i], width * kPairCentreShares[i],
+                                    kBKActionTileFooterHeight - kPairCentreRise, tablet));
     return footer;
 }
 

@@ -33,6 +33,10 @@ inline constexpr double kBKActionTileFooterHeight = 80;
 // lines, in a label 40 wider (20 to each side) and 30 higher than the tile's own; its tag is 1.
 std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<BKActionTile, 3> tiles);
 
+// The footer with two tiles, their centres at one quarter and three quarters of the width and 10
+// above the footer's bottom edge: for a receipt whose actions are share and SMS alone.
+std::shared_ptr<platform::View> BKMakeActionTilePairFooter(double width, std::array<BKActionTile, 2> tiles);
+
 // The same footer with a single tile, its centre at half the width: for a screen whose only action
 // is one of the receipts'.
 std::shared_ptr<platform::View> BKMakeSingleActionTileFooter(double width, BKActionTile tile);

@@ -123,22 +123,27 @@ BKReceiptTableViewController::tableViewViewForFooterInSection(platform::TableVie
                 action(*screen);
         };
     };
-    const OwnTile own = ownTile();
+    const auto share = onScreen([](BKReceiptTableViewController& screen) { screen.btn_share(); });
+    const auto sms = onScreen([](BKReceiptTableViewController& screen) { screen.btn_sms(); });
+    const SharingTitles titles = sharingTitles();
+    const double width = view()->bounds().width();
+    const auto own = ownTile();
+    if (!own)
+        return BKMakeActionTilePairFooter(width,
+                                          {BKActionTile{"share.png", std::string(titles.share), share, false},
+                                           BKActionTile{"sms.png", std::string(titles.sms), sms, false}});
     return BKMakeActionTileFooter(
-        view()->bounds().width(),
-        {BKActionTile{"share.png", "APPLICATION_UI_SHARE",
-                      onScreen([](BKReceiptTableViewController& screen) { screen.btn_share(); }), false},
-         BKActionTile{"sms.png", "APPLICATION_UI_SMS",
-                      onScreen([](BKReceiptTableViewController& screen) { screen.btn_sms(); }), true},
-         BKActionTile{std::string(own.imageName), std::string(own.titleKey),
-                      onScreen([](BKReceiptTableViewController& screen) { screen.ownTileTapped(); }),
-                      false}});
+        width, {BKActionTile{"share.png", std::string(titles.share), share, false},
+                BKActionTile{"sms.png", std::string(titles.sms), sms, true},
+                BKActionTile{std::string(own->imageName), std::string(own->titleKey),
+                             onScreen([](BKReceiptTableViewController& screen) { screen.ownTileTapped(); }),
+                             false}});
 }
 
 // --- Actions ----------------------------------------------------------------------------------------
 
 void BKReceiptTableViewController::btn_share(double) {
-    sharing_.sharePicture();
+    sharing_.sharePicture(shareSheetTint());
 }
 
 void BKReceiptTableViewController::btn_sms() {

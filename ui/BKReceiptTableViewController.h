@@ -12,7 +12,8 @@
 
 // The base of the receipts of one operation: a header text above one section of caption-and-value
 // rows ("receiptDataCell" of BKReceiptLook), three action tiles in that section's footer (share a
-// picture of the screen, send a prepared text message, and one action of the receipt's own) and a
+// picture of the screen, send a prepared text message, and one action of the receipt's own, if it has
+// one) and a
 // second section without rows. The receipt says what its rows show, its header text, its third tile
 // and its message's body; the defaults of the sizes are those of the transfer receipt. Receipts send
 // nothing to the server. Main thread only.
@@ -86,13 +87,23 @@ protected:
     // The footer under the rows, holding the tiles.
     virtual double footerHeight() const { return 100; }
 
-    // The third tile, after share and SMS: its image and title key; a touch calls ownTileTapped.
+    // The third tile, after share and SMS: its image and title key; a touch calls ownTileTapped. A
+    // receipt with no action of its own answers nothing and shows share and SMS alone, at a quarter
+    // and three quarters of the width.
     struct OwnTile {
         std::string_view imageName;
         std::string_view titleKey;
     };
-    virtual OwnTile ownTile() const = 0;
-    virtual void ownTileTapped() = 0;
+    virtual std::optional<OwnTile> ownTile() const = 0;
+    virtual void ownTileTapped() {}
+    // The title keys of the share and SMS tiles.
+    struct SharingTitles {
+        std::string_view share;
+        std::string_view sms;
+    };
+    virtual SharingTitles sharingTitles() const { return {"APPLICATION_UI_SHARE", "APPLICATION_UI_SMS"}; }
+    // The colour of the share sheet's buttons; none keeps the platform's.
+    virtual platform::ColorRef shareSheetTint() const { return nullptr; }
     // The text message's body.
     virtual std::string smsBody() const = 0;
 

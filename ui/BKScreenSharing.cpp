@@ -20,7 +20,7 @@ constexpr double kSharedPictureQuality = 0.0;
 
 } // namespace
 
-void BKScreenSharing::sharePicture() {
+void BKScreenSharing::sharePicture(platform::ColorRef sheetTint) {
     BKUtility::sharedUtility().playSound();
     auto view = screen_.view();
     if (!view)
@@ -32,6 +32,8 @@ void BKScreenSharing::sharePicture() {
     auto sheet = platform::ActivityViewController::create(std::move(items));
     sheet->setExcludedActivityTypes(
         {platform::UIActivityTypePostToFacebook, platform::UIActivityTypePostToTwitter});
+    if (sheetTint)
+        sheet->view()->setTintColor(std::move(sheetTint));
     present(sheet);
 }
 

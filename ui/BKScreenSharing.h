@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/MessageComposeResult.h"
+#include "platform/view/Color.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,8 +27,9 @@ public:
 
     // The tap sound (unless silent), then a picture of the screen's view at the device's scale as
     // the only item of the share sheet, JPEG at the smallest quality; posting to the two social
-    // networks is excluded.
-    void sharePicture();
+    // networks is excluded. A `sheetTint` colours the sheet's bar of buttons; without one the sheet
+    // keeps the platform's tint.
+    void sharePicture(platform::ColorRef sheetTint = nullptr);
     // The tap sound (unless silent), then the message composer with no recipients and `body`;
     // `delegate` (usually the screen) is told how it ended and should close it with
     // BKCloseFinishedComposer.

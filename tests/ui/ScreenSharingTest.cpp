@@ -1,5 +1,5 @@
 // Handing a screen on: a picture of it to the share sheet, a text to the message composer, each in a
-// popover on a tablet; and the three-tile footer of the receipts.
+// popover on a tablet; and the tile footers of the receipts.
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "platform/media/Image.h"
@@ -94,6 +94,22 @@ TEST_F(ScreenSharingTest, TheSheetGetsOneJpegOfTheViewAtTheDeviceScaleAndNoSocia
                                         platform::UIActivityTypePostToTwitter}));
     EXPECT_EQ(screen->presentedViewController(), sheet) << "modal on a phone";
     EXPECT_FALSE(screen->sharing.popover());
+}
+
+TEST_F(ScreenSharingTest, ASheetTintColoursTheSheetsButtonsAndNoneKeepsThePlatforms) {
+    const auto tint = platform::Color::rgb255(12, 0, 240);
+    screen->sharing.sharePicture(tint);
+    driver.advance(1);
+    auto tinted = sheets.last();
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(tinted->view()->tintColor(), tint);
+    sheets.cancel();
+    driver.advance(1);
+
+    screen->sharing.sharePicture();
+    driver.advance(1);
+    ASSERT_NE(sheets.last(), tinted);
+    EXPECT_FALSE(sheets.last()->view()->tintColor());
 }
 
 TEST_F(ScreenSharingTest, ASilentDeviceSharesWithoutTheTap) {
@@ -195,6 +211,26 @@ TEST_P(ActionTileFooterTest, ASingleTileStandsAtHalfTheWidth) {
     EXPECT_EQ(tile->titleLable()->frame(), Rect(-20, 80, 140, 60));
     tile->sendActionsForControlEvents(platform::ControlEventTouchUpInside);
     EXPECT_EQ(taps, 1);
+}
+
+// Neither of two tiles is the middle one: no title is raised on a tablet.
+TEST_P(ActionTileFooterTest, TwoTilesStandAtTheQuartersTenAboveTheBottomEdge) {
+    std::vector<int> taps;
+    const auto footer = BKMakeActionTilePairFooter(
+        300, {BKActionTile{"share.png", "APPLICATION_UI_SHARE", [&] { taps.push_back(1); }, false},
+              BKActionTile{"sms.png", "APPLICATION_UI_SMS", [&] { taps.push_back(2); }, false}});
+    EXPECT_EQ(footer->frame(), Rect(0, 0, 300, 80));
+    ASSERT_EQ(footer->subviews().size(), 2u);
+    const double centres[] = {75, 225};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto tile = std::dynamic_pointer_cast<VXButton>(footer->subviews()[i]);
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->frame(), Rect(centres[i] - 50, 10, 100, 120));
+        EXPECT_EQ(tile->titleLable()->frame(), Rect(-20, 80, 140, 60));
+        tile->sendActionsForControlEvents(platform::ControlEventTouchUpInside);
+    }
+    EXPECT_EQ(taps, (std::vector<int>{1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ActionTileFooterTest,

@@ -1,0 +1,99 @@
+// The special payment receipt as the customer sees it after paying with another bank's card, drawn
+// with the real fonts in both languages.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "payments/BKSpecialPaymentReceiptViewController.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The texts the receipt shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKSpecialPaymentReceiptViewController_Title", {"Payment receipt", "رسید پرداخت"}},
+    {"APPLICATION_UI_RECEIPTDESC_SPECIALPAYMENT",
+     {"Receipt of a special payment at %@", "رسید پرداخت ویژه در %@"}},
+    {"604555", {"Rovanta Bank", "بانک روونتا"}},
+    {"APPLICATION_UI_AMOUNT", {"Amount (Rial)", "مبلغ (ریال)"}},
+    {"APPLICATION_UI_DATE", {"Date", "تاریخ"}},
+    {"APPLICATION_UI_RECEIPTTRACE", {"Trace number", "شماره پیگیری"}},
+    {"APPLICATION_UI_SERVICEID", {"Service ID", "شناسه خدمت"}},
+    {"APPLICATION_UI_SETTLEMENTID", {"Settlement ID", "شناسه واریز"}},
+    {"APPLICATION_UI_ORG_NAME", {"Organisation", "سازمان"}},
+    {"APPLICATION_UI_PAYMENTPIN", {"Payment PIN", "رمز پرداخت"}},
+    {"APPLICATION_UI_CARDNUMBER", {"Card number", "شماره کارت"}},
+    {"APPLICATION_UI_ISSUERBANK", {"Card's bank", "بانک صادرکننده"}},
+    {"APPLICATION_UI_SHARE_LINE", {"Share receipt", "اشتراک رسید"}},
+    {"APPLICATION_UI_SMS_LINE", {"Receipt by SMS", "پیامک رسید"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+    const char* orgName;
+    const char* bankName;
+};
+
+class SpecialPaymentReceiptSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    SpecialPaymentReceiptSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~SpecialPaymentReceiptSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(SpecialPaymentReceiptSnapshotTest, PaidWithAnotherBanksCard) {
+    const bool english = GetParam().language == 1;
+    auto receipt = std::dynamic_pointer_cast<BKSpecialPaymentReceiptViewController>(
+        platform::Storyboard::named(english ? "Storyboard_en" : "Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier(BKSpecialPaymentReceiptScreen::kIdentifier));
+    ASSERT_TRUE(receipt);
+    BKSpecialPaymentReceipt values;
+    values.amount = "1,250,000";
+    values.date = "1403/05/07";
+    values.trace = "771234";
+    values.serviceId = "1234567890";
+    values.settlementId = "9876543210";
+    values.paymentPin = "8877665544332211";
+    values.cardNo = "6037994321";
+    values.bankName = GetParam().bankName;
+    values.orgName = GetParam().orgName;
+    receipt->setReceipt(std::move(values));
+    driver.showScreen(receipt);
+    driver.advance(1);
+    // Scrolled to the end, so that the tiles' titles are in the picture as well.
+    auto table = receipt->tableView();
+    table->setContentOffset(
+        {0, table->contentSize().height + table->contentInset().bottom - table->bounds().height()});
+    table->layoutIfNeeded();
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture,
+                                          std::string("special_payment_receipt_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SpecialPaymentReceiptSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0, "آب شهر", "بانک نمونه"},
+                                           Picture{"en", 1, "City Water", "Sample Bank"}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
