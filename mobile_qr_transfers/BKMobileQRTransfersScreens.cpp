@@ -1,11 +1,16 @@
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
 
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferViewController.h"
+#include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep1.h"
+#include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep2.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileConfirmation.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileViewController.h"
 #include "platform/view/Storyboard.h"
+#include "ui/BKScreenCatalog.h"
 
 #include <memory>
 #include <string_view>
@@ -34,6 +39,18 @@ const StoryboardScreen kScreens[] = {
      []() -> std::shared_ptr<platform::ViewController> {
          return platform::ViewController::make<BKTransferAccountsToMobileViewController>();
      }},
+    {BKDigitalSignatureFundTransferViewController::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKDigitalSignatureFundTransferViewController>();
+     }},
+    {BKDigitalSignatureFundTransferStep2Controller::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKDigitalSignatureFundTransferStep2Controller>();
+     }},
+    {BKEnteghalDigaranEmzaDigitalStep2::kIdentifier,
+     []() -> std::shared_ptr<platform::ViewController> {
+         return platform::ViewController::make<BKEnteghalDigaranEmzaDigitalStep2>();
+     }},
 };
 
 } // namespace
@@ -41,4 +58,8 @@ const StoryboardScreen kScreens[] = {
 void BKRegisterMobileQRTransfersScreens() {
     for (const auto& screen : kScreens)
         platform::Storyboard::registerScreenInAllLanguages(std::string(screen.identifier), screen.make);
+    // The multi-signatory form has no storyboard identifier.
+    BKScreenCatalog::registerScreen(std::string(BKEnteghalDigaranEmzaDigitalStep1::kClassName), [] {
+        return platform::ViewController::make<BKEnteghalDigaranEmzaDigitalStep1>();
+    });
 }

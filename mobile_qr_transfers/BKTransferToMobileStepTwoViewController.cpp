@@ -16,6 +16,7 @@
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKDestinationAccountPickerScreen.h"
+#include "ui/BKSMSOffer.h"
 #include "ui/BKStepCaptionHeader.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
@@ -245,16 +246,12 @@ void BKTransferToMobileStepTwoViewController::
                                                                          const std::string& text,
                                                                          const std::string& smsContent) {
     smsContent_ = smsContent;
-    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), text,
-                                std::dynamic_pointer_cast<platform::AlertViewDelegate>(shared_from_this()),
-                                BKLocalizedString("APPLICATION_UI_OK"),
-                                {BKLocalizedString("APPLICATION_UI_SENDSMS")})
-        ->show();
+    BKShowSMSOffer(text, std::dynamic_pointer_cast<platform::AlertViewDelegate>(shared_from_this()));
 }
 
 void BKTransferToMobileStepTwoViewController::alertViewClickedButtonAtIndex(platform::AlertView& alertView,
                                                                             int buttonIndex) {
-    if (buttonIndex != alertView.firstOtherButtonIndex()) {
+    if (!BKChoseSendSMS(alertView, buttonIndex)) {
         goBack();
         return;
     }

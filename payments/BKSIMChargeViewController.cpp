@@ -18,6 +18,7 @@
 #include "platform/view/TextField.h"
 #include "ui/BKAccountChoice.h"
 #include "ui/BKOperatorCell.h"
+#include "ui/BKSMSOffer.h"
 #include "ui/BKScreenSharing.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -323,16 +324,12 @@ void BKSIMChargeViewController::accountSimChargeServiceSeccessNSendSMSWithString
 }
 
 void BKSIMChargeViewController::offerBoughtCode(const std::string& text) {
-    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), text,
-                                std::static_pointer_cast<platform::AlertViewDelegate>(self()),
-                                BKLocalizedString("APPLICATION_UI_OK"),
-                                {BKLocalizedString("APPLICATION_UI_SENDSMS")})
-        ->show();
+    BKShowSMSOffer(text, std::static_pointer_cast<platform::AlertViewDelegate>(self()));
 }
 
 void BKSIMChargeViewController::alertViewClickedButtonAtIndex(platform::AlertView& alertView,
                                                               int buttonIndex) {
-    if (buttonIndex != alertView.firstOtherButtonIndex()) {
+    if (!BKChoseSendSMS(alertView, buttonIndex)) {
         leave();
         return;
     }

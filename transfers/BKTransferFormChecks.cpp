@@ -31,11 +31,11 @@ std::string currencyOf(std::string_view accountNumber) {
 
 } // namespace
 
-std::string BKAmountCheckFailures(std::string_view amount) {
+std::string BKAmountCheckFailures(std::string_view amount, BKZeroAmount zero) {
     if (amount.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
     std::string failures;
-    if (amount.front() == '0')
+    if (zero == BKZeroAmount::LeadingZero ? amount.front() == '0' : amount == "0")
         failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
     if (platform::utf16Length(amount) > kLongestAmount)
         failures += BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");

@@ -1,6 +1,6 @@
 // What the transfers to a mobile number (their commands, the two steps, the contact flow, the permission
-// and the registration of accounts) and the local bank's answers to them look up by name ships in both
-// string tables.
+// and the registration of accounts), the signed transfers' screens and the local bank's answers to them
+// look up by name ships in both string tables.
 #include "platform/foundation/StringsFile.h"
 #include "testing/ShippedStrings.h"
 
@@ -110,6 +110,42 @@ TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"session.invalid", 0},
         {"tmp.done", 0},
         {"tmp.already", 0},
+    };
+    for (const std::string language : {"fa", "en"}) {
+        const auto table = testing_support::shippedStringTable(kResources, language);
+        for (const auto& [key, arguments] : keys) {
+            const auto found = table.entries.find(key);
+            ASSERT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
+            EXPECT_EQ(argumentsOf(found->second), arguments) << language << " " << key;
+        }
+    }
+}
+
+// The signed transfers' forms and confirmations. The general "transfer to" text is the transfer limits'
+// template with the account in it, so these screens caption their destination with a key of their own.
+TEST(TransferToMobileResourcesTest, SignedTransferTextsAreInBothTablesWithTheirArguments) {
+    const std::pair<const char*, std::size_t> keys[] = {
+        {"BKDigitalSignatureFundTransferViewController_Title", 0},
+        {"BKDigitalSignatureFundTransferStep2Controller_Title", 0},
+        {"BKEnteghalDigaranEmzaDigitalStep1_Title", 0},
+        {"BKEnteghalDigaranEmzaDigitalStep2_Title", 0},
+        {"APPLICATION_UI_SIGNEDTRANSFER_TO", 0},
+        {"APPLICATION_UI_TRANSFER_TO", 1},
+        {"APPLICATION_UI_TRANSFER_TO_CAPTION", 0},
+        {"APPLICATION_UI_DESTINATIONACCOUNTNUMBER", 0},
+        {"APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER", 0},
+        {"APPLICATION_UI_ACCUNTMUSTBE", 0},
+        {"APPLICATION_UI_ACCOUNTCURRENCY", 0},
+        {"APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME", 0},
+        {"APPLICATION_UI_STEP1PART1_DIGITAL", 0},
+        {"APPLICATION_UI_RECEIPTNAME", 0},
+        {"APPLICATION_UI_SETTLEMENTIDNONASCII", 0},
+        {"ps1.ok", 2},
+        {"pl1.ok", 2},
+        {"ps.signature.none", 0},
+        {"tn2.a.bal", 5},
+        {"tn20b", 7},
+        {"604555.website", 0},
     };
     for (const std::string language : {"fa", "en"}) {
         const auto table = testing_support::shippedStringTable(kResources, language);

@@ -1,0 +1,52 @@
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferViewController.h"
+
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep1Service.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
+#include "ui/BKSearchTableViewController.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKDigitalSignatureFundTransferViewController;
+
+// Neither field is capped while typing: the checks judge both. The destination's caption is a key of its
+// own: the general "transfer to" text is the transfer limits' template and names an account in it.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {Screen::kTransferSection, 0, "APPLICATION_UI_SIGNEDTRANSFER_TO", "APPLICATION_UI_TRANSFER_TO_CAPTION",
+     Screen::kDestinationTag, true, false, 0, '\0'},
+    {Screen::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
+}};
+
+// The destination may be any account the bank can reach, so the saved IBANs are offered, without the
+// registered accounts.
+constexpr BKSignedTransferFormVariant kDigitalSignatureForm = {
+    kFieldRows,
+    {BKSearchTableViewController::kTypeIBAN, 0},
+    false,
+    false,
+    BKDigitalSignatureFundTransferStep2Controller::kIdentifier};
+
+} // namespace
+
+BKDigitalSignatureFundTransferViewController::BKDigitalSignatureFundTransferViewController()
+    : BKSignedTransferFormViewController(kDigitalSignatureForm) {}
+
+void BKDigitalSignatureFundTransferViewController::sendInquiry(const std::string& accountCode) {
+    transferToAnotherAccountStepOneService_ = BKDigitalSignatureFundTransferStep1Service::create(0);
+    sendFilledInquiry(*transferToAnotherAccountStepOneService_, accountCode);
+}
+
+void BKDigitalSignatureFundTransferViewController::digitalSignatureFundTransferStep1SuccessWithString(
+    BKDigitalSignatureFundTransferStep1Service&, const std::string& text) {
+    showInquiryText(text);
+}
+
+void BKDigitalSignatureFundTransferViewController::
+    digitalSignatureFundTransferStep1SuccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
+        BKDigitalSignatureFundTransferStep1Service&, const std::string&, const std::string& accountCodeNo,
+        const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& tokenOrPin) {
+    pushConfirmation(accountCodeNo, accountNo, amount, destinationAccountOwner, tokenOrPin);
+}

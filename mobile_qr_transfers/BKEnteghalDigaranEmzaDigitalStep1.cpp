@@ -1,0 +1,50 @@
+#include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep1.h"
+
+#include "mobile_qr_transfers/BKDigaranEmzaDigitalStep1Service.h"
+#include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep2.h"
+#include "ui/BKSearchTableViewController.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKEnteghalDigaranEmzaDigitalStep1;
+
+// Neither field is capped while typing: the checks judge both.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {Screen::kTransferSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "", Screen::kDestinationTag,
+     true, false, 0, '\0'},
+    {Screen::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
+}};
+
+// The saved account entries, without the registered accounts; a picked entry is taken as listed, so
+// one saved with blanks fails the length check.
+constexpr BKSignedTransferFormVariant kMultiSignatoryForm = {kFieldRows,
+                                                             {BKSearchTableViewController::kTypeAccount, 0},
+                                                             true,
+                                                             true,
+                                                             BKEnteghalDigaranEmzaDigitalStep2::kIdentifier};
+
+} // namespace
+
+BKEnteghalDigaranEmzaDigitalStep1::BKEnteghalDigaranEmzaDigitalStep1()
+    : BKSignedTransferFormViewController(kMultiSignatoryForm) {}
+
+void BKEnteghalDigaranEmzaDigitalStep1::sendInquiry(const std::string& accountCode) {
+    transferToAnotherAccountStepOneService_ = BKDigaranEmzaDigitalStep1Service::create();
+    sendFilledInquiry(*transferToAnotherAccountStepOneService_, accountCode);
+}
+
+void BKEnteghalDigaranEmzaDigitalStep1::digaranEmzaDigitalStep1ServiceSeccessWithString(
+    BKDigaranEmzaDigitalStep1Service&, const std::string& text) {
+    showInquiryText(text);
+}
+
+void BKEnteghalDigaranEmzaDigitalStep1::
+    digaranEmzaDigitalStep1ServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
+        BKDigaranEmzaDigitalStep1Service&, const std::string&, const std::string& accountCodeNo,
+        const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& tokenOrPin) {
+    pushConfirmation(accountCodeNo, accountNo, amount, destinationAccountOwner, tokenOrPin);
+}

@@ -1,0 +1,143 @@
+#include "mobile_qr_transfers/BKSignedTransferConfirmationViewController.h"
+
+#include "core/BKLocalization.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/View.h"
+#include "transfers/BKTransferReceiptPush.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKConfirmationHeaders.h"
+#include "ui/BKSMSOffer.h"
+#include "ui/BKStepCaptionHeader.h"
+#include "ui/BKTransferCell.h"
+#include "ui/BKTransferLabelRows.h"
+
+namespace {
+
+constexpr int kSummaryRowCount = 4;
+constexpr double kSummaryCaptionHeight = 30;
+
+// Nothing is typed here: the form has the send row alone, and its field prototype is never used.
+constexpr std::span<const BKFormRow> kNoFieldRows;
+constexpr std::string_view kUnusedFieldCellIdentifier = "transferCell";
+
+} // namespace
+
+BKSignedTransferConfirmationViewController::BKSignedTransferConfirmationViewController(
+    std::string_view destinationTitleKey)
+    : BKFormTableViewController(kNoFieldRows, kSendSection, std::string(kUnusedFieldCellIdentifier)),
+      destinationTitleKey_(destinationTitleKey) {}
+
+void BKSignedTransferConfirmationViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+    BKRegisterTransferLabelCells(*tableView());
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKSignedTransferConfirmationViewController::ownRowCount(int section) const {
+    return section == kSummarySection ? kSummaryRowCount : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKSignedTransferConfirmationViewController::ownRowCell(platform::TableView& tableView,
+                                                       platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<BKTransferCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
+    if (!cell || indexPath.section != kSummarySection)
+        return cell;
+    switch (indexPath.row) {
+    case kAccountNumberRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"),
+                               values_.AccountNumber, false);
+        break;
+    case kOwnerRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                               values_.destAccountOwner, true);
+        break;
+    case kDestinationRow:
+        BKFillTransferLabelRow(*cell, BKLocalizedString(destinationTitleKey_),
+                               values_.DestinationAccountNumber, true);
+        break;
+    default:
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.Amount, false);
+        break;
+    }
+    return cell;
+}
+
+std::optional<double>
+BKSignedTransferConfirmationViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                              int section) {
+    return section == kSummarySection ? kBKConfirmationHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKSignedTransferConfirmationViewController::tableViewViewForHeaderInSection(platform::TableView&,
+                                                                            int section) {
+    if (section != kSummarySection)
+        return nullptr;
+    return BKMakeStepCaptionHeader(view()->bounds().width(), kBKConfirmationHeaderHeight,
+                                   kSummaryCaptionHeight, platform::TextAlignment::Right,
+                                   "APPLICATION_UI_STEP1PART1_DIGITAL");
+}
+
+// --- Sending -----------------------------------------------------------------------------------------
+
+void BKSignedTransferConfirmationViewController::sendData() {
+    view()->endEditing(true);
+    sendOrder();
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKSignedTransferConfirmationViewController::goBack() {
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+void BKSignedTransferConfirmationViewController::returnWithText(const std::string& text) {
+    // A refused order starts again with a new inquiry: the form takes the customer back.
+    goBack();
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKSignedTransferConfirmationViewController::showReceipt(
+    const std::string& source, const std::string& destination, const std::string& ownerName,
+    const std::string& amount, const std::string& time, const std::string& traceNo,
+    const std::string& smsContent) {
+    smsContent_ = smsContent;
+    BKPushTransferReceipt(*this, {.source = source,
+                                  .destination = destination,
+                                  .ownerName = ownerName,
+                                  .amount = amount,
+                                  .time = time,
+                                  .traceNo = traceNo,
+                                  .srcTransferType = BKTransferReceiptTableViewController::kAccount,
+                                  .destTransferType = BKTransferReceiptTableViewController::kAccount,
+                                  .smsContent = smsContent});
+}
+
+void BKSignedTransferConfirmationViewController::offerSMS(const std::string& text,
+                                                          const std::string& smsContent) {
+    smsContent_ = smsContent;
+    BKShowSMSOffer(text, std::dynamic_pointer_cast<platform::AlertViewDelegate>(shared_from_this()));
+}
+
+void BKSignedTransferConfirmationViewController::alertViewClickedButtonAtIndex(platform::AlertView& alertView,
+                                                                               int buttonIndex) {
+    if (!BKChoseSendSMS(alertView, buttonIndex)) {
+        goBack();
+        return;
+    }
+    sharing_.sendText(smsContent_, std::dynamic_pointer_cast<platform::MessageComposeViewControllerDelegate>(
+                                       shared_from_this()));
+}
+
+void BKSignedTransferConfirmationViewController::messageComposeViewControllerDidFinishWithResult(
+    platform::MessageComposeViewController& controller, platform::MessageComposeResult result) {
+    if (BKCloseFinishedComposer(controller, result))
+        goBack();
+}

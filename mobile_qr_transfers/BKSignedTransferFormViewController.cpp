@@ -1,0 +1,92 @@
+#include "mobile_qr_transfers/BKSignedTransferFormViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/view/TextField.h"
+#include "platform/view/View.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKStoryboardPush.h"
+
+#include <algorithm>
+
+BKSignedTransferFormViewController::BKSignedTransferFormViewController(
+    const BKSignedTransferFormVariant& variant)
+    : BKSourceAccountFormViewController(variant.rows, kSendSection, "transferCell"), variant_(variant) {}
+
+std::optional<BKSavedEntryKind> BKSignedTransferFormViewController::savedEntriesOfField(int tag) const {
+    if (tag == kDestinationTag)
+        return variant_.savedDestinations;
+    return std::nullopt;
+}
+
+void BKSignedTransferFormViewController::searchTableViewControllerWithString(
+    BKSearchTableViewController& list, const std::string& value) {
+    if (variant_.keepsBlanksOfPickedDestination) {
+        BKSourceAccountFormViewController::searchTableViewControllerWithString(list, value);
+        return;
+    }
+    std::string bare = value;
+    std::erase(bare, ' ');
+    BKSourceAccountFormViewController::searchTableViewControllerWithString(list, bare);
+    // The field shows what is sent: its text becomes the value again when its editing ends.
+    if (const auto& field = list.textField())
+        field->setText(bare);
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKSignedTransferFormViewController::failedChecks() const {
+    std::string failures;
+    const auto& account = selectedAccount();
+    if (!account)
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKAmountCheckFailures(amount(), BKZeroAmount::ExactlyZero);
+    if (!variant_.checksDestinationAccount) {
+        if (destination().empty())
+            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER");
+        return failures;
+    }
+    failures += BKDestinationAccountCheckFailures(destination());
+    if (account)
+        failures += BKSourceAndDestinationCheckFailures(account->accountnumber(), destination());
+    return failures;
+}
+
+bool BKSignedTransferFormViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKSignedTransferFormViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    sendInquiry(selectedAccount()->accountcode());
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKSignedTransferFormViewController::showInquiryText(const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKSignedTransferFormViewController::pushConfirmation(const std::string& accountCodeNo,
+                                                          const std::string& accountNo,
+                                                          const std::string& amount, const std::string& owner,
+                                                          const std::string& tokenOrPin) {
+    const auto& account = selectedAccount();
+    if (!account)
+        return;
+    BKPushStoryboardScreen<BKSignedTransferConfirmationScreen>(
+        *this, variant_.confirmationIdentifier, [&](BKSignedTransferConfirmationScreen& screen) {
+            BKSignedTransferConfirmation values;
+            values.AccountCode = accountCodeNo;
+            values.AccountNumber = account->accountnumber();
+            values.Amount = amount;
+            values.Accuont = account;
+            values.DestinationAccountNumber = accountNo;
+            values.tokenOrPin = tokenOrPin;
+            values.destAccountOwner = owner;
+            screen.setTransfer(std::move(values));
+        });
+}

@@ -1,0 +1,164 @@
+// A returning customer signs a transfer on this device against the local HTTPS test bank: the form
+// (opened by a test, since no menu leads to it) takes her rial account, a destination typed into the
+// saved-IBAN list, which groups it with blanks that the form takes away, and the amount; the
+// confirmation repeats what the bank answered and, without a password, books the transfer, which ends on
+// the common receipt.
+#include "accounts/BKAccountManagementViewController.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
+#include "mobile_qr_transfers/BKDigitalSignatureFundTransferViewController.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+#include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTheme.h"
+#include "ui/BKTransferCell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Form = BKDigitalSignatureFundTransferViewController;
+using Confirmation = BKDigitalSignatureFundTransferStep2Controller;
+using Receipt = BKTransferReceiptTableViewController;
+
+constexpr const char* kSaraRial = "0100123456000";
+constexpr const char* kRezaRial = "0100987654002";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+class DigitalSignatureTransferEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    std::int64_t balanceOf(const std::string& number) {
+        const auto data = bank.bank().data();
+        const auto* account = data.findAccount(number);
+        return account ? account->balance : -1;
+    }
+
+    // Waits for the bank's answer to a send: another screen on top, or an alert.
+    void waitForTheBank(const platform::ViewController& sender) {
+        ASSERT_TRUE(env.runUntil([&] {
+            return driver.visibleScreen().get() != &sender || driver.visibleAlert();
+        })) << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_FALSE(testing_support::isCovered());
+        ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsTheReceipt) {
+    const std::int64_t saraBefore = balanceOf(kSaraRial);
+    const std::int64_t rezaBefore = balanceOf(kRezaRial);
+
+    auto form = std::dynamic_pointer_cast<Form>(BKInstantiateLanguageScreen(Form::kIdentifier));
+    ASSERT_TRUE(form);
+    driver.visibleScreen()->navigationController()->pushViewController(form, true);
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_EQ(
+        driver.navigationStack(),
+        (std::vector<std::string>{"BKMainViewController", "BKDigitalSignatureFundTransferViewController"}));
+
+    // She has several accounts: the row opens the picker.
+    driver.tapRow(form->tableView(), {Form::kAccountSection, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_TRUE(std::dynamic_pointer_cast<BKAccountManagementViewController>(driver.visibleScreen()));
+    driver.tapText(kSaraRial);
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_TRUE(form->selectedAccount());
+    EXPECT_EQ(form->selectedAccount()->accountnumber(), kSaraRial);
+
+    // The saved-IBAN list groups what she types by fours; the form takes the number without the blanks.
+    const auto destination = testing_support::textFieldAt(*form->tableView(), {Form::kTransferSection, 0});
+    ASSERT_TRUE(destination);
+    driver.tap(destination);
+    driver.advance(platform::kModalTransitionDuration);
+    auto navigation =
+        std::dynamic_pointer_cast<platform::NavigationController>(form->presentedViewController());
+    ASSERT_TRUE(navigation);
+    auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->autocompleteType(), BKSearchTableViewController::kTypeIBAN);
+    for (char key : std::string(kRezaRial))
+        driver.type(std::string(1, key));
+    EXPECT_NE(list->searchBar()->text().find(' '), std::string::npos) << list->searchBar()->text();
+    driver.tapText(text("APPLICATION_UI_OK"));
+    driver.advance(platform::kModalTransitionDuration);
+    EXPECT_FALSE(form->presentedViewController());
+    EXPECT_EQ(destination->text(), kRezaRial);
+    EXPECT_EQ(form->destination(), kRezaRial);
+
+    auto amount = testing_support::textFieldAt(*form->tableView(), {Form::kTransferSection, 1});
+    ASSERT_TRUE(amount);
+    driver.tap(amount);
+    for (char key : std::string("2500000"))
+        amount->insertText(std::string(1, key));
+    EXPECT_EQ(amount->text(), "2,500,000");
+
+    driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+    ASSERT_NO_FATAL_FAILURE(waitForTheBank(*form));
+    auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    confirmation->tableView()->layoutIfNeeded();
+    std::vector<std::string> summary;
+    for (int row = 0; row < 4; ++row) {
+        auto cell = std::dynamic_pointer_cast<BKTransferCell>(
+            confirmation->tableView()->cellForRowAtIndexPath({Confirmation::kSummarySection, row}));
+        summary.push_back(cell ? cell->valueLabel()->text() : "<no row>");
+    }
+    EXPECT_EQ(summary, (std::vector<std::string>{kSaraRial, "Reza Karimi", kRezaRial, "2,500,000"}));
+
+    // No password is asked: the send row books the transfer.
+    driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
+    ASSERT_NO_FATAL_FAILURE(waitForTheBank(*confirmation));
+    auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+    ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+    std::vector<std::string> values;
+    for (int row = 0; row < Receipt::kRowCount; ++row) {
+        auto field = testing_support::textFieldAt(*receipt->tableView(), {0, row});
+        values.push_back(field ? field->text() : "<no row>");
+    }
+    // The bank's amount comes grouped already, so the receipt shows it as it came.
+    EXPECT_EQ(values, (std::vector<std::string>{"********* 6000", "********* 4002", "Reza Karimi",
+                                                "2,500,000", "7001", "1403/05/21"}));
+    ASSERT_TRUE(receipt->smsContent());
+    EXPECT_EQ(*receipt->smsContent(), std::string("Transfer from account ") + kSaraRial + " to account " +
+                                          kRezaRial + " on 1403/05/21: 2,500,000. Trace number: 7001");
+    EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 2500000);
+    EXPECT_EQ(balanceOf(kRezaRial), rezaBefore + 2500000);
+
+    const std::string signedIn =
+        std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
+    const auto requests = bank.bank().requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
+              (std::vector<std::string>{signedIn + "ps1 j1 " + kRezaRial + " 2500000 3|4.0",
+                                        signedIn + "ps2 j1 " + kRezaRial + " 2500000|4.0"}));
+}
+
+} // namespace
