@@ -1,11 +1,14 @@
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
 
+#include "mobile_qr_transfers/BKConfirmQrCodeTransferViewController.h"
+#include "mobile_qr_transfers/BKQrCodeTransferViewController.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileConfirmation.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileViewController.h"
 #include "platform/view/Storyboard.h"
+#include "ui/BKScreenCatalog.h"
 
 #include <memory>
 #include <string_view>
@@ -41,4 +44,11 @@ const StoryboardScreen kScreens[] = {
 void BKRegisterMobileQRTransfersScreens() {
     for (const auto& screen : kScreens)
         platform::Storyboard::registerScreenInAllLanguages(std::string(screen.identifier), screen.make);
+    // Screens without a storyboard identifier, made by class name.
+    BKScreenCatalog::registerScreen(std::string(BKQrCodeTransferViewController::kClassName), [] {
+        return platform::ViewController::make<BKQrCodeTransferViewController>();
+    });
+    BKScreenCatalog::registerScreen(std::string(BKConfirmQrCodeTransferViewController::kClassName), [] {
+        return platform::ViewController::make<BKConfirmQrCodeTransferViewController>();
+    });
 }
