@@ -1,9 +1,11 @@
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
 
+#include "mobile_qr_transfers/BKConfirmQrCodeTransferViewController.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferViewController.h"
 #include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep1.h"
 #include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep2.h"
+#include "mobile_qr_transfers/BKQrCodeTransferViewController.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileConfirmation.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionViewController.h"
@@ -58,8 +60,15 @@ const StoryboardScreen kScreens[] = {
 void BKRegisterMobileQRTransfersScreens() {
     for (const auto& screen : kScreens)
         platform::Storyboard::registerScreenInAllLanguages(std::string(screen.identifier), screen.make);
-    // The multi-signatory form has no storyboard identifier.
+    // Screens without a storyboard identifier (the multi-signatory form, the QR request screens),
+    // made by class name.
     BKScreenCatalog::registerScreen(std::string(BKEnteghalDigaranEmzaDigitalStep1::kClassName), [] {
         return platform::ViewController::make<BKEnteghalDigaranEmzaDigitalStep1>();
+    });
+    BKScreenCatalog::registerScreen(std::string(BKQrCodeTransferViewController::kClassName), [] {
+        return platform::ViewController::make<BKQrCodeTransferViewController>();
+    });
+    BKScreenCatalog::registerScreen(std::string(BKConfirmQrCodeTransferViewController::kClassName), [] {
+        return platform::ViewController::make<BKConfirmQrCodeTransferViewController>();
     });
 }

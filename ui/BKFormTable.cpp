@@ -9,6 +9,7 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -18,6 +19,7 @@ constexpr double kHeaderCaptionTop = 10;
 constexpr double kHeaderCaptionHeight = 30;
 constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.4;
+constexpr double kFieldHeight = 40;
 // The fixed country code in front of an IBAN's digits.
 constexpr std::string_view kIBANCountryCode = "IR";
 constexpr double kIBANCountryCodeWidth = 30;
@@ -51,19 +53,21 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title) {
     label.setFont(BKLanguageFont());
 }
 
-std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width) {
+std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width,
+                                                     double rowHeight) {
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, kBKFormRowHeight));
+    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
     const double inner = width - 3 * kCellMargin;
     const double captionWidth = inner * kCaptionShare;
     const double fieldWidth = inner - captionWidth;
     const bool english = BKUtility::sharedUtility().Language() == 1;
     const double captionX = english ? kCellMargin : width - kCellMargin - captionWidth;
     const double fieldX = english ? 2 * kCellMargin + captionWidth : kCellMargin;
+    const double fieldHeight = std::min(kFieldHeight, rowHeight);
     auto caption =
-        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, kBKFormRowHeight));
+        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, rowHeight));
     auto field = platform::View::make<platform::TextField>(
-        platform::Rect(fieldX, (kBKFormRowHeight - 40) / 2, fieldWidth, 40));
+        platform::Rect(fieldX, (rowHeight - fieldHeight) / 2, fieldWidth, fieldHeight));
     field->setClearsOnBeginEditing(false);
     cell->contentView()->addSubview(caption);
     cell->contentView()->addSubview(field);
@@ -74,10 +78,12 @@ std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIde
     return cell;
 }
 
-void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier) {
+void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
+                              double rowHeight) {
     const double width = table.bounds().width();
-    table.registerCellFactory(
-        reuseIdentifier, [reuseIdentifier, width] { return BKMakeTextFieldCell(reuseIdentifier, width); });
+    table.registerCellFactory(reuseIdentifier, [reuseIdentifier, width, rowHeight] {
+        return BKMakeTextFieldCell(reuseIdentifier, width, rowHeight);
+    });
 }
 
 void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,

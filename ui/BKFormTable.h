@@ -33,8 +33,10 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title);
 
 // A caption-and-field row as the storyboards' prototypes lay it out for a table `width` wide: the
 // caption on the reading side (right in Persian, left in English), the field beside it, both styled
-// by the cell. Screens set texts, placeholders, secure entry and the field's delegate themselves.
-std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width);
+// by the cell. Screens set texts, placeholders, secure entry and the field's delegate themselves. A
+// table with lower rows gives their height.
+std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width,
+                                                     double rowHeight = kBKFormRowHeight);
 
 // What a caption-and-field row of a form shows.
 struct BKFieldRow {
@@ -54,7 +56,8 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
                     const std::shared_ptr<platform::TextFieldDelegate>& delegate);
 
 // Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now.
-void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier);
+void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
+                              double rowHeight = kBKFormRowHeight);
 
 // The IBAN row: a caption-and-field row whose second label (`customTextLabel2`) shows the fixed "IR"
 // in front of the field, which takes the digits alone.

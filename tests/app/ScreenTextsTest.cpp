@@ -112,6 +112,12 @@ TEST_F(ScreenTextsTest, EveryScreenHasATitleAndItsHelpInBothLanguages) {
             if (!frame || !helpButton(*screen))
                 continue;
             checkedWithHelp.insert(screen->className());
+            // A screen that presents something as it loads (the QR request reader opens the camera) is
+            // seen once that is closed, as the customer closes it.
+            if (const auto presented = screen->navigationController()->presentedViewController()) {
+                driver.advance(1);
+                presented->dismissViewControllerAnimated(false);
+            }
             // A missing help text would show its key, which is no text of the table. The button's own
             // action: a tap could land on whatever a screen lays over its bar while it loads.
             frame->btnHelp_tap();
