@@ -1,5 +1,5 @@
-// What the local bank answers to the cheque commands ships in both string tables, each text with the
-// values the bank fills into it.
+// What the local bank answers to the cheque commands, and the commands' titles, ship in both string
+// tables, each text with the values the bank fills into it.
 #include "platform/foundation/StringsFile.h"
 #include "testing/ShippedStrings.h"
 
@@ -22,9 +22,22 @@ std::size_t placeholdersIn(const std::string& text) {
 
 TEST(ChequeResourcesTest, TheBanksAnswersAreInBothTablesWithTheirValues) {
     const std::pair<const char*, std::size_t> keys[] = {
-        {"caa.done", 0},      {"chk.amount", 2},    {"chk.dated", 3},   {"chk.unknown", 0},
-        {"chd.done", 0},      {"chd.baddate", 0},   {"cht.done", 0},    {"chq.notcurrent", 0},
-        {"chq.badnumber", 0}, {"chq.badamount", 0}, {"acc.unknown", 0}, {"acc.wrongpassword", 0},
+        {"caa.done", 0},
+        {"chk.amount", 2},
+        {"chk.dated", 3},
+        {"chk.unknown", 0},
+        {"chd.done", 0},
+        {"chd.baddate", 0},
+        {"cht.done", 0},
+        {"chq.notcurrent", 0},
+        {"chq.badnumber", 0},
+        {"chq.badamount", 0},
+        {"acc.unknown", 0},
+        {"acc.wrongpassword", 0},
+        {"MESSAGECOMMAND_CAA_TITLE", 0},
+        {"MESSAGECOMMAND_CHK_TITLE", 0},
+        {"MESSAGECOMMAND_CHD_TITLE", 0},
+        {"MESSAGECOMMAND_CHT_TITLE", 0},
     };
     for (const std::string language : {"fa", "en"}) {
         const auto table = testing_support::shippedStringTable(kResources, language);

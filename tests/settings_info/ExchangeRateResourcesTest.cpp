@@ -1,5 +1,6 @@
 // What the exchange-rate command and the local bank's answer to it look up by name ships in both string
-// tables: the rates' template with its ten values, the refusal and the name of every offered currency.
+// tables: the rates' template with its ten values, the refusal, the title and the name of every offered
+// currency.
 #include "platform/foundation/StringsFile.h"
 #include "settings_info/BKExchangeRates.h"
 #include "testing/ShippedStrings.h"
@@ -29,6 +30,7 @@ TEST(ExchangeRateResourcesTest, TheTemplateTheRefusalAndEveryCurrencyAreInBothTa
         };
         EXPECT_EQ(placeholdersIn(textOf("cur.a")), 10u) << language;
         EXPECT_FALSE(textOf("cur.unknown").empty()) << language;
+        EXPECT_FALSE(textOf("MESSAGECOMMAND_CUR_TITLE").empty()) << language;
         for (const auto code : kBKExchangeCurrencyCodes) {
             const std::string name = textOf(code);
             EXPECT_FALSE(name.empty()) << language << " " << code;
