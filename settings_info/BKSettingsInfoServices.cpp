@@ -1,8 +1,10 @@
 #include "settings_info/BKSettingsInfoServices.h"
 
 #include "core/BKServiceRegistry.h"
+#include "settings_info/BKExchangeRateService.h"
 #include "settings_info/BKUpdateServiceInfoService.h"
 
 void BKRegisterSettingsInfoServices() {
     BKServiceRegistry::shared().registerService<BKUpdateServiceInfoService>();
+    BKServiceRegistry::shared().registerService<BKExchangeRateService>();
 }

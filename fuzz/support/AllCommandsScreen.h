@@ -21,6 +21,10 @@
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
 #include "cards/BKTicketATMServiceDelegate.h"
+#include "cheques_loans_insurance/BKChequeDeterminAmountServiceDelegate.h"
+#include "cheques_loans_insurance/BKChequeInquiryServiceDelegate.h"
+#include "cheques_loans_insurance/BKChequeMaturitySetDateServiceDelegate.h"
+#include "cheques_loans_insurance/BKChequeTranferDateServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -62,6 +66,7 @@
 #include "payments/BKChargeLastTreeServiceDelegate.h"
 #include "payments/BKSpecialBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKSpecialBillPaymentStepTwoServiceDelegate.h"
+#include "settings_info/BKExchangeRateServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKGetTransferLimitServiceDelegate.h"
@@ -113,6 +118,8 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate, BKQRCodeTransferCardtoCardStepOneServiceDelegate,
     BKQRCodeTransferCardtoCardStepTwoServiceDelegate, BKQRCodePayaTransferStepOneBankServiceDelegate,
     BKQRCodeTransferPayaStepTwoServiceDelegate, BKSpecialBillPaymentStepOneServiceDelegate,
-    BKSpecialBillPaymentStepTwoServiceDelegate>;
+    BKSpecialBillPaymentStepTwoServiceDelegate, BKChequeDeterminAmountServiceDelegate,
+    BKChequeInquiryServiceDelegate, BKChequeMaturitySetDateServiceDelegate,
+    BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate>;
 
 } // namespace fuzz_support

@@ -14,8 +14,8 @@ namespace test_bank {
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
 // customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs,
-// the transfer limits, the bills and the special payments come from the data set; the rest starts empty
-// and lives in memory.
+// the transfer limits, the bills, the special payments and the exchange rates come from the data set; the
+// rest starts empty and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
@@ -30,6 +30,7 @@ struct BankData {
     std::vector<SpecialPayment> specialPayments;
     std::vector<MobileReceivingAccount> mobileReceivingAccounts;
     std::vector<MobileTransferToken> mobileTransferTokens;
+    std::vector<ExchangeRate> exchangeRates;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -45,6 +46,7 @@ struct BankData {
     std::vector<PaidBill> paidBills;
     std::vector<PaidSpecialPayment> paidSpecialPayments;
     std::vector<BoughtCharge> boughtCharges;
+    std::vector<RegisteredCheque> registeredCheques;
     // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
     // 13-digit number.
     std::vector<std::string> mobileTransferPermissions;

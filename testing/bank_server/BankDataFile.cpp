@@ -227,6 +227,36 @@ std::string readSpecialPayment(std::string_view record, const std::vector<std::s
     return {};
 }
 
+// Reads a "rate CODE RATE1 DAY1 TIME1 RATE2 DAY2 TIME2 RATE3 DAY3 TIME3" record; returns the problem, or "".
+std::string readExchangeRate(const std::vector<std::string>& fields, BankData& data) {
+    const std::string usage = "a rate line is \"rate CODE RATE1 DAY1 TIME1 RATE2 DAY2 TIME2 RATE3 DAY3 "
+                              "TIME3\": three capital letters, then per rate 1 to 6 digits, a day YYMMDD "
+                              "and a time HHMMSS";
+    if (fields.size() != 11 || fields[1].size() != 3 ||
+        !std::all_of(fields[1].begin(), fields[1].end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        return usage;
+    }
+    ExchangeRate rate{fields[1], {}, {}, {}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string& amount = fields[2 + 3 * i];
+        const std::string& day = fields[3 + 3 * i];
+        const std::string& time = fields[4 + 3 * i];
+        if (amount.size() > 6 || !isDigits(amount) || day.size() != 6 || !isDigits(day) || time.size() != 6 ||
+            !isDigits(time)) {
+            return usage;
+        }
+        rate.rates[i] = amount;
+        rate.days[i] = day;
+        rate.times[i] = time;
+    }
+    if (std::any_of(data.exchangeRates.begin(), data.exchangeRates.end(),
+                    [&](const ExchangeRate& other) { return other.code == rate.code; })) {
+        return "rate " + rate.code + " is listed twice";
+    }
+    data.exchangeRates.push_back(std::move(rate));
+    return {};
+}
+
 // Reads one record line into `data`; returns the problem, or "" when the line is fine.
 std::string readRecord(std::string_view record, BankData& data, bool& sawVersion, LaterReferences& later) {
     const std::vector<std::string_view> words = splitAtBlanks(record);
@@ -304,6 +334,9 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
     }
     if (kind == "special") {
         return readSpecialPayment(record, words, data);
+    }
+    if (kind == "rate") {
+        return readExchangeRate(fields, data);
     }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {

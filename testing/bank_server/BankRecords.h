@@ -244,4 +244,26 @@ struct BoughtCharge {
     std::string code;
 };
 
+// A cheque registered at the bank on one of a customer's current accounts: "caa" registers its amount,
+// "chd" its amount and maturity date (YYYYMMDD, Persian), "chk" reports them. Kept in memory until the
+// bank is reset.
+struct RegisteredCheque {
+    std::string accountNumber;
+    // Ten digits.
+    std::string chequeNumber;
+    std::int64_t amount = 0;
+    // "" until "chd" gives one.
+    std::string maturityDate = {};
+};
+
+// A foreign currency's rates that "cur" reports: three rates in rials, each with the day (YYMMDD) and
+// time (HHMMSS) it was set, in the data set's order.
+struct ExchangeRate {
+    // Three capital letters.
+    std::string code;
+    std::array<std::string, 3> rates = {};
+    std::array<std::string, 3> days = {};
+    std::array<std::string, 3> times = {};
+};
+
 } // namespace test_bank

@@ -272,4 +272,23 @@ BankReply handleSpecialPaymentInquiry(const CommandContext& context);
 // identifiers, the card's issuer with its last four digits (marked packed) and the payment PIN as it is.
 BankReply handleSpecialPayment(const CommandContext& context);
 
+// "caa CHEQUE PASSWORD ACCOUNTCODE AMOUNT": registers the amount of a cheque (ten digits) of one of the
+// customer's current accounts.
+BankReply handleChequeAmount(const CommandContext& context);
+
+// "chk CHEQUE PASSWORD ACCOUNTCODE": what the bank holds of a cheque: its amount and maturity date.
+BankReply handleChequeInquiry(const CommandContext& context);
+
+// "chd ACCOUNTCODE CHEQUE AMOUNT DATE": registers a cheque's amount and maturity date (YYYYMMDD); no
+// password.
+BankReply handleChequeMaturityDate(const CommandContext& context);
+
+// "cht ACCOUNTNUMBER PASSWORD": the cheque transmission request of one of the customer's current accounts
+// named by its 13 digits.
+BankReply handleChequeTransmission(const CommandContext& context);
+
+// "cur CODE": a currency's three rates with their days and times, in one unmarked packed field after the
+// code; the code is matched without regard to case.
+BankReply handleExchangeRates(const CommandContext& context);
+
 } // namespace test_bank

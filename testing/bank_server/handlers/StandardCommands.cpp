@@ -91,6 +91,11 @@ CommandTable standardCommands() {
         {"tq5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodePayaTransferOrder},
         {"sp1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPaymentInquiry},
         {"sp2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPayment},
+        {"caa", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeAmount},
+        {"chk", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeInquiry},
+        {"chd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeMaturityDate},
+        {"cht", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeTransmission},
+        {"cur", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleExchangeRates},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {

@@ -1,0 +1,15 @@
+#include "cheques_loans_insurance/BKChequesLoansServices.h"
+
+#include "cheques_loans_insurance/BKChequeDeterminAmountService.h"
+#include "cheques_loans_insurance/BKChequeInquiryService.h"
+#include "cheques_loans_insurance/BKChequeMaturitySetDateService.h"
+#include "cheques_loans_insurance/BKChequeTranferDateService.h"
+#include "core/BKServiceRegistry.h"
+
+void BKRegisterChequesLoansServices() {
+    auto& registry = BKServiceRegistry::shared();
+    registry.registerService<BKChequeDeterminAmountService>();
+    registry.registerService<BKChequeInquiryService>();
+    registry.registerService<BKChequeMaturitySetDateService>();
+    registry.registerService<BKChequeTranferDateService>();
+}
