@@ -91,6 +91,9 @@ CommandTable standardCommands() {
         {"tq5", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleQRCodePayaTransferOrder},
         {"sp1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPaymentInquiry},
         {"sp2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleSpecialPayment},
+        {"loi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanInformation},
+        {"il1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPaymentInquiry},
+        {"il2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPayment},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
