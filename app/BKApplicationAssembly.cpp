@@ -6,6 +6,7 @@
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
+#include "cheques_loans_insurance/BKChequesLoansServices.h"
 #include "core/commands/BKCoreCommands.h"
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
 #include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
@@ -32,6 +33,7 @@ void BKAssembleApplication() {
     BKRegisterCardsServices();
     BKRegisterPaymentsServices();
     BKRegisterMobileQRTransfersServices();
+    BKRegisterChequesLoansServices();
     BKRegisterCardScreens();
     BKRegisterPaymentScreens();
     BKRegisterTransferScreens();

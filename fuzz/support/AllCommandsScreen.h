@@ -21,6 +21,9 @@
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
 #include "cards/BKTicketATMServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesInfoServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -113,6 +116,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate, BKQRCodeTransferCardtoCardStepOneServiceDelegate,
     BKQRCodeTransferCardtoCardStepTwoServiceDelegate, BKQRCodePayaTransferStepOneBankServiceDelegate,
     BKQRCodeTransferPayaStepTwoServiceDelegate, BKSpecialBillPaymentStepOneServiceDelegate,
-    BKSpecialBillPaymentStepTwoServiceDelegate>;
+    BKSpecialBillPaymentStepTwoServiceDelegate, BKFacilitiesInfoServiceDelegate,
+    BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -1,0 +1,13 @@
+#include "cheques_loans_insurance/BKChequesLoansServices.h"
+
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneService.h"
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
+#include "cheques_loans_insurance/BKFacilitiesInfoService.h"
+#include "core/BKServiceRegistry.h"
+
+void BKRegisterChequesLoansServices() {
+    auto& registry = BKServiceRegistry::shared();
+    registry.registerService<BKFacilitiesInfoService>();
+    registry.registerService<BKFacilitiesBankPaymentStepOneService>();
+    registry.registerService<BKFacilitiesBankPaymentStepTwoService>();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the cheque, loan and insurance commands in the shared service registry, so that stored
+// replies can be read again by class name and by command word: the loan information ("loi") and the two
+// steps of paying a loan of the own bank ("il1", "il2"). Calling it again changes nothing.
+void BKRegisterChequesLoansServices();
