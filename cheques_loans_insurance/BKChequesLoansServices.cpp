@@ -4,6 +4,9 @@
 #include "cheques_loans_insurance/BKChequeInquiryService.h"
 #include "cheques_loans_insurance/BKChequeMaturitySetDateService.h"
 #include "cheques_loans_insurance/BKChequeTranferDateService.h"
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneService.h"
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
+#include "cheques_loans_insurance/BKFacilitiesInfoService.h"
 #include "core/BKServiceRegistry.h"
 
 void BKRegisterChequesLoansServices() {
@@ -12,4 +15,7 @@ void BKRegisterChequesLoansServices() {
     registry.registerService<BKChequeInquiryService>();
     registry.registerService<BKChequeMaturitySetDateService>();
     registry.registerService<BKChequeTranferDateService>();
+    registry.registerService<BKFacilitiesInfoService>();
+    registry.registerService<BKFacilitiesBankPaymentStepOneService>();
+    registry.registerService<BKFacilitiesBankPaymentStepTwoService>();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace testing_support {
@@ -16,6 +17,24 @@ inline platform::StringsFileParse shippedStringTable(const std::filesystem::path
     std::ifstream in(resources / "strings" / (language + ".strings"));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return platform::parseStringsFile(text);
+}
+
+// The arguments a text takes: each "%@", and each numbered "%N$@" once however often it is used.
+inline std::size_t templateArgumentCount(const std::string& text) {
+    std::size_t plain = 0;
+    std::set<std::string> numbered;
+    for (auto at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
+        if (text.compare(at, 2, "%@") == 0) {
+            ++plain;
+            continue;
+        }
+        const auto dollar = text.find("$@", at);
+        if (dollar != std::string::npos && dollar > at + 1 &&
+            text.find_first_not_of("0123456789", at + 1) == dollar) {
+            numbered.insert(text.substr(at + 1, dollar - at - 1));
+        }
+    }
+    return plain + numbered.size();
 }
 
 } // namespace testing_support

@@ -25,6 +25,9 @@
 #include "cheques_loans_insurance/BKChequeInquiryServiceDelegate.h"
 #include "cheques_loans_insurance/BKChequeMaturitySetDateServiceDelegate.h"
 #include "cheques_loans_insurance/BKChequeTranferDateServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesInfoServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -120,6 +123,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKQRCodeTransferPayaStepTwoServiceDelegate, BKSpecialBillPaymentStepOneServiceDelegate,
     BKSpecialBillPaymentStepTwoServiceDelegate, BKChequeDeterminAmountServiceDelegate,
     BKChequeInquiryServiceDelegate, BKChequeMaturitySetDateServiceDelegate,
-    BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate>;
+    BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate, BKFacilitiesInfoServiceDelegate,
+    BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

@@ -12,18 +12,26 @@ bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-} // namespace
-
-bool hasValidCheckDigit(std::string_view accountNumber) {
-    if (accountNumber.size() != 13 || !allDigits(accountNumber)) {
-        return false;
+// The weighted sum of a 13-digit number's first twelve digits, modulo 11; -1 for any other text.
+int weightedRemainder(std::string_view number) {
+    if (number.size() != 13 || !allDigits(number)) {
+        return -1;
     }
     static constexpr std::array<int, 12> weights{47, 43, 41, 37, 31, 29, 23, 19, 17, 13, 7, 5};
     int sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
-        sum += (accountNumber[i] - '0') * weights[i];
+        sum += (number[i] - '0') * weights[i];
     }
-    const int remainder = sum % 11;
+    return sum % 11;
+}
+
+} // namespace
+
+bool hasValidCheckDigit(std::string_view accountNumber) {
+    const int remainder = weightedRemainder(accountNumber);
+    if (remainder < 0) {
+        return false;
+    }
     const int checkDigit = accountNumber[12] - '0';
     if (remainder == 0) {
         return checkDigit == 0;
@@ -36,6 +44,14 @@ bool hasValidCheckDigit(std::string_view accountNumber) {
         return middle <= 5999 && checkDigit == 9;
     }
     return checkDigit == 11 - remainder;
+}
+
+bool isValidLoanNumber(std::string_view loanNumber) {
+    const int remainder = weightedRemainder(loanNumber);
+    if (remainder < 0 || remainder == 1) {
+        return false;
+    }
+    return loanNumber[12] - '0' == (remainder == 0 ? 0 : 11 - remainder);
 }
 
 bool isValidCardNumber(std::string_view cardNumber) {

@@ -9,6 +9,9 @@ namespace test_bank {
 // client that later checks the same numbers.
 bool hasValidCheckDigit(std::string_view accountNumber);
 
+// The same rule for a loan number, except that remainder 1 of the weighted sum is never valid.
+bool isValidLoanNumber(std::string_view loanNumber);
+
 // True when the text is 16 decimal digits that pass the Luhn check, as every card number does.
 bool isValidCardNumber(std::string_view cardNumber);
 

@@ -136,6 +136,12 @@ const PaidBill* BankData::findPaidBill(std::string_view billID, std::string_view
     return it == paidBills.end() ? nullptr : &*it;
 }
 
+Loan* BankData::findLoan(std::string_view number) {
+    const auto it =
+        std::find_if(loans.begin(), loans.end(), [&](const Loan& loan) { return loan.number == number; });
+    return it == loans.end() ? nullptr : &*it;
+}
+
 const SpecialPayment* BankData::findSpecialPayment(std::string_view serviceID,
                                                    std::string_view paymentID) const {
     const auto it =

@@ -31,6 +31,7 @@ struct BankData {
     std::vector<MobileReceivingAccount> mobileReceivingAccounts;
     std::vector<MobileTransferToken> mobileTransferTokens;
     std::vector<ExchangeRate> exchangeRates;
+    std::vector<Loan> loans;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -47,6 +48,8 @@ struct BankData {
     std::vector<PaidSpecialPayment> paidSpecialPayments;
     std::vector<BoughtCharge> boughtCharges;
     std::vector<RegisteredCheque> registeredCheques;
+    // How many loan payments ("il2") the bank booked; each one's trace is made from it.
+    std::int64_t loanPaymentsMade = 0;
     // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
     // 13-digit number.
     std::vector<std::string> mobileTransferPermissions;
@@ -108,6 +111,9 @@ struct BankData {
     const SpecialPayment* findSpecialPayment(std::string_view serviceID, std::string_view paymentID) const;
     const PaidSpecialPayment* findPaidSpecialPayment(std::string_view serviceID,
                                                      std::string_view paymentID) const;
+
+    // The loan with this number, or null.
+    Loan* findLoan(std::string_view number);
 
     // How transfers from this account are confirmed, or null when the data set says nothing.
     const TransferConfirmation* transferConfirmationOf(std::string_view accountNumber) const;

@@ -1,6 +1,7 @@
 #include "testing/bank_server/BankDataFile.h"
 
 #include "testing/bank_server/AccountNumber.h"
+#include "testing/bank_server/BankDataLoans.h"
 
 #include <algorithm>
 #include <charconv>
@@ -338,6 +339,9 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
     if (kind == "rate") {
         return readExchangeRate(fields, data);
     }
+    if (kind == "loan") {
+        return readLoanRecord(fields, data);
+    }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {
             return "a version line is \"version LATEST\" with a version of digits and dots, such as 5.96";
@@ -496,6 +500,9 @@ std::string checkReferences(BankData& data, const LaterReferences& later) {
                 1) {
             return "a mobiletoken names unknown customer " + token.mobile + " or one listed already";
         }
+    }
+    if (std::string problem = checkLoanHolders(data); !problem.empty()) {
+        return problem;
     }
     if (data.latestVersion.empty()) {
         return "no version line";

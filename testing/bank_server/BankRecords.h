@@ -266,4 +266,24 @@ struct ExchangeRate {
     std::array<std::string, 3> times = {};
 };
 
+// A loan of the bank ("loi", "il1" read it, "il2" pays it), held by the customer with this mobile number.
+// Its first two digits are its kind ("66" civil participation, "62" presented, ...). A fee-only loan owes
+// only `debt`, its fee, and has no instalments; any other loan has them all. Amounts are in rials, dates
+// YYYYMMDD (Persian).
+struct Loan {
+    std::string number;
+    std::string ownerMobile;
+    bool feeOnly = false;
+    // The fee of a fee-only loan, the remaining debt of any other; "il2" lowers it.
+    std::int64_t debt = 0;
+    std::int64_t instalment = 0;
+    std::string firstPaidDay;
+    int overdue = 0;
+    std::string lastDueDay;
+    int total = 0;
+    int paid = 0;
+    std::int64_t debtAndPenaltyToDate = 0;
+    std::int64_t paidToDate = 0;
+};
+
 } // namespace test_bank

@@ -203,7 +203,7 @@ TEST(BankDataTest, RefusesADataSetThatBreaksItsRules) {
         {"account 0100123456000 989121110001 7391 10\n", "line 3: every record says what it is for"},
         {"account 0100123456000 989121110001 7391 10 #\n", "line 3: every record says what it is for"},
         {"account 0100123456000 989121110009 7391 10 # nobody's\n", "belongs to unknown customer"},
-        {"loan 1 # unknown kind\n", "line 3: unknown record kind \"loan\""},
+        {"lease 1 # unknown kind\n", "line 3: unknown record kind \"lease\""},
         {"customer 989121110001 Q7m2Kd83 1 Again # twice\n", "line 3: customer 989121110001 is listed twice"},
         {"card 6045551012345671 989121110001 0100123456000 1 1406 # Luhn\n", "line 3: card 6045551012345671"},
         {"card 6045551012345670 989121110001 0100123456000 1 1406 # no account\n", "is not an account of"},

@@ -7,30 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
-
-// The arguments a text takes: each "%@", and each numbered "%N$@" once however often it is used.
-std::size_t argumentsOf(const std::string& text) {
-    std::size_t plain = 0;
-    std::set<std::string> numbered;
-    for (auto at = text.find('%'); at != std::string::npos; at = text.find('%', at + 1)) {
-        if (text.compare(at, 2, "%@") == 0) {
-            ++plain;
-            continue;
-        }
-        const auto dollar = text.find("$@", at);
-        if (dollar != std::string::npos && dollar > at + 1 &&
-            text.find_first_not_of("0123456789", at + 1) == dollar) {
-            numbered.insert(text.substr(at + 1, dollar - at - 1));
-        }
-    }
-    return plain + numbered.size();
-}
 
 TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     const std::pair<const char*, std::size_t> keys[] = {
@@ -116,7 +97,8 @@ TEST(TransferToMobileResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         for (const auto& [key, arguments] : keys) {
             const auto found = table.entries.find(key);
             ASSERT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
-            EXPECT_EQ(argumentsOf(found->second), arguments) << language << " " << key;
+            EXPECT_EQ(testing_support::templateArgumentCount(found->second), arguments)
+                << language << " " << key;
         }
     }
 }

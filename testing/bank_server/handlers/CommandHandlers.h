@@ -291,4 +291,18 @@ BankReply handleChequeTransmission(const CommandContext& context);
 // code; the code is matched without regard to case.
 BankReply handleExchangeRates(const CommandContext& context);
 
+// "loi LOAN ACCOUNTCODE PASSWORD" and "il1" alike: one of the customer's loans as its record of plain
+// digits, once the paying account's password is right ("loan.unknown" for a loan that is not the
+// customer's): field 0 the mark "1", "0", the number and, padded, the instalment, the first day paid, the
+// overdue count and the debt (a fee-only loan: zeros, then its fee); field 1 the holder; then, unless
+// fee-only, the last day due and the counts with the debt and penalty and the amount paid to date.
+BankReply handleLoanInformation(const CommandContext& context);
+BankReply handleLoanPaymentInquiry(const CommandContext& context);
+
+// "il2 ACCOUNTCODE LOAN PASSWORD AMOUNT PAYABLE": pays a fee whole or any part of a loan's debt from the
+// account ("loan.amount", "loan.balance.insufficient" on the available balance); the payable amount is
+// the client's own check and is not read. The receipt: the number, a six-digit trace and the amount as
+// one marked packed number, the account, and "1" for a fee or "0".
+BankReply handleLoanPayment(const CommandContext& context);
+
 } // namespace test_bank

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
+#include "cheques_loans_insurance/BKLoanPaymentReceipt.h"
+#include "core/BKCommand.h"
+
+#include <string>
+#include <vector>
+
+// "il2" pays a loan of the own bank from an account: the account's code, the loan number, the account's
+// password, the amount and the payable amount go out, amounts as bare digits. A loan with instalments
+// sends its remaining debt as the payable amount; a fee payment has no debt to send and sends the fixed
+// kFeePayableAmount in its place. Every reply reaches the one delegate message
+// (BKDecodeLoanPaymentReceipt).
+class BKFacilitiesBankPaymentStepTwoService final
+    : public BKCommand<BKFacilitiesBankPaymentStepTwoService, BKFacilitiesBankPaymentStepTwoServiceDelegate> {
+public:
+    static constexpr auto kFacts = BKCommandFacts("BKFacilitiesBankPaymentStepTwoService", "il2");
+    static constexpr auto kDelegateMessage =
+        &BKFacilitiesBankPaymentStepTwoServiceDelegate::facilitiesBankPaymentStepTwoServiceSuccessWithString;
+    // The payable amount of a fee payment.
+    static constexpr std::string_view kFeePayableAmount = "999999999";
+
+    const std::string& AccountCode() const { return accountCode_; }
+    void setAccountCode(std::string value) { accountCode_ = std::move(value); }
+    const std::string& FacilitiesID() const { return facilitiesID_; }
+    void setFacilitiesID(std::string value) { facilitiesID_ = std::move(value); }
+    const std::string& AccountPassword() const { return accountPassword_; }
+    void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
+    const std::string& Amount() const { return amount_; }
+    void setAmount(std::string value) { amount_ = std::move(value); }
+    const std::string& GhabelePardakhtAmount() const { return ghabelePardakhtAmount_; }
+    void setGhabelePardakhtAmount(std::string value) { ghabelePardakhtAmount_ = std::move(value); }
+
+    std::vector<std::string> requestFields() const {
+        return {accountCode_, facilitiesID_, accountPassword_, amount_, ghabelePardakhtAmount_};
+    }
+    BKDecoded<std::string> decode(const BKReply& reply) const { return BKDecodeLoanPaymentReceipt(reply); }
+
+private:
+    friend BKCommand;
+    BKFacilitiesBankPaymentStepTwoService() = default;
+
+    std::string accountCode_;
+    std::string facilitiesID_;
+    std::string accountPassword_;
+    std::string amount_;
+    std::string ghabelePardakhtAmount_;
+};
