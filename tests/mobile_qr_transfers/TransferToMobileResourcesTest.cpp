@@ -134,7 +134,8 @@ TEST(TransferToMobileResourcesTest, SignedTransferTextsAreInBothTablesWithTheirA
         for (const auto& [key, arguments] : keys) {
             const auto found = table.entries.find(key);
             ASSERT_TRUE(found != table.entries.end() && !found->second.empty()) << language << " " << key;
-            EXPECT_EQ(argumentsOf(found->second), arguments) << language << " " << key;
+            EXPECT_EQ(testing_support::templateArgumentCount(found->second), arguments)
+                << language << " " << key;
         }
     }
 }
