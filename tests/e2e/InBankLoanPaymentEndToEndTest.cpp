@@ -105,8 +105,11 @@ TEST_F(InBankLoanPaymentEndToEndTest, SaraPaysOneInstalmentOfHerPresentedLoanThr
     driver.advance(platform::kModalTransitionDuration);
     auto presented =
         std::dynamic_pointer_cast<platform::NavigationController>(one->presentedViewController());
-    ASSERT_TRUE(presented &&
-                std::dynamic_pointer_cast<BKSearchTableViewController>(presented->topViewController()));
+    auto list = presented
+                    ? std::dynamic_pointer_cast<BKSearchTableViewController>(presented->topViewController())
+                    : nullptr;
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->autocompleteType(), BKSearchTableViewController::kTypeLoan) << "her saved loan numbers";
     for (char key : std::string(kPresentedLoan))
         driver.type(std::string(1, key));
     driver.tapText(text("APPLICATION_UI_OK"));
