@@ -27,8 +27,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"accountPasswordWithCardViewController", "BKAccountPasswordWithCardViewController"},
     {"calculateBinViewController", "BKCalculateBinViewController"},
     {"changePasscodeViewController", "BKChangePasscodeViewController"},
-    {"facilitiesInfoViewController", "facilitiesInfoViewController"},
-    {"facilitiespaymentinViewController", "facilitiespaymentinViewController"},
     {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
 };
 

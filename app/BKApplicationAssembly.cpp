@@ -7,6 +7,7 @@
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
 #include "cheques_loans_insurance/BKChequesLoansServices.h"
+#include "cheques_loans_insurance/BKLoanScreensRegistration.h"
 #include "core/commands/BKCoreCommands.h"
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
 #include "mobile_qr_transfers/BKMobileQRTransfersServices.h"
@@ -40,6 +41,7 @@ void BKAssembleApplication() {
     BKRegisterMobileQRTransfersScreens();
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
+    BKRegisterLoanScreens();
     BKRegisterAccountManagementScreens();
 }
 

@@ -244,7 +244,7 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
         {BKAccountServicesViewController::kLoansTag,
          {"APPLICATION_UI_GETFACILITIESINFO", "APPLICATION_UI_INBANKFACILITIESPAYMENT",
           "APPLICATION_UI_OUTBANKFACILITIESPAYMENT", "APPLICATION_UI_CANCEL"},
-         {"facilitiesInfoViewController", "facilitiespaymentinViewController",
+         {"BKFacilitiesInfoViewController", "BKFacilitiesPaymentInViewController",
           "facilitiespaymentoutViewController"}},
         {BKAccountServicesViewController::kTransfersTag,
          {"APPLICATION_UI_ATM_MONEY", "APPLICATION_UI_TRANSFERTOMYACCOUNT",

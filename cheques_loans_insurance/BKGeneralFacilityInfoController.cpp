@@ -1,0 +1,145 @@
+#include "cheques_loans_insurance/BKGeneralFacilityInfoController.h"
+
+#include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
+#include "cheques_loans_insurance/BKLoanFormChecks.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "platform/view/View.h"
+#include "ui/BKTheme.h"
+#include "ui/BKTransferCell.h"
+#include "ui/BKTransferLabelRows.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+using Screen = BKGeneralFacilityInfoController;
+
+// Where the remaining debt stands among the rows the first step hands over.
+constexpr std::size_t kCivilParticipationDebtRow = 7;
+constexpr std::size_t kInstalmentLoanDebtRow = 10;
+constexpr double kHeaderLabelTop = 10;
+constexpr double kHeaderLabelHeight = 59;
+constexpr double kHeaderLabelInset = 20;
+constexpr int kHeaderLabelLines = 3;
+// A value as long as an owner's name shrinks rather than being cut.
+constexpr double kValueMinimumScale = 0.5;
+
+// The amount shows its thousands grouped and keeps the digits alone; the password is hidden.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {Screen::kFieldSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
+    {Screen::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true, true,
+     kBKLoanAccountPasswordLength, '\0'},
+}};
+
+const std::string& valueAt(const std::vector<std::string>& values, std::size_t index) {
+    static const std::string none;
+    return index < values.size() ? values[index] : none;
+}
+
+} // namespace
+
+BKGeneralFacilityInfoController::BKGeneralFacilityInfoController()
+    : BKFormTableViewController(kFieldRows, kSendSection, "dataEntryCell") {}
+
+void BKGeneralFacilityInfoController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    BKRegisterTransferLabelCells(*tableView());
+    facilityId_ = valueAt(values_, 0);
+    ghabelePardakht_ = valueAt(values_, BKIsCivilParticipationLoan(facilityId_) ? kCivilParticipationDebtRow
+                                                                                : kInstalmentLoanDebtRow);
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKGeneralFacilityInfoController::menuAnimated(bool opening) {
+    closeKeyboardWhenMenuOpens(opening);
+}
+
+bool BKGeneralFacilityInfoController::textFieldShouldBeginEditing(platform::TextField&) {
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKGeneralFacilityInfoController::failedChecks() const {
+    return BKLoanAccountPasswordFailure(accountpassword()) +
+           BKLoanAmountFailures(amount(), ghabelePardakht_, facilityId_);
+}
+
+bool BKGeneralFacilityInfoController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKGeneralFacilityInfoController::sendData() {
+    if (!checkFiled())
+        return;
+    const std::string payable = BKAmountWithoutSeparators(ghabelePardakht_);
+    facilitiesBankPaymentStepTwoService_ = BKFacilitiesBankPaymentStepTwoService::create();
+    auto& command = *facilitiesBankPaymentStepTwoService_;
+    command.setAccountCode(accountCode_);
+    command.setAccountPassword(accountpassword());
+    command.setFacilitiesID(facilityId_);
+    command.setAmount(amount());
+    command.setGhabelePardakhtAmount(payable);
+    sendFormCommand(command, {accountCode_, facilityId_, payable});
+    view()->endEditing(true);
+}
+
+void BKGeneralFacilityInfoController::facilitiesBankPaymentStepTwoServiceSuccessWithString(
+    BKFacilitiesBankPaymentStepTwoService&, const std::string& text) {
+    // A payment and a refusal both end this payment: a new one starts from a fresh first step.
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+int BKGeneralFacilityInfoController::ownRowCount(int section) const {
+    return section == kDetailsSection ? static_cast<int>(titles_.size()) : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKGeneralFacilityInfoController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
+    auto cell = std::dynamic_pointer_cast<BKTransferCell>(
+        tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
+    if (!cell || indexPath.section != kDetailsSection)
+        return cell;
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    BKFillTransferLabelRow(*cell, BKLocalizedString(valueAt(titles_, row)), valueAt(values_, row), true);
+    if (auto value = cell->valueLabel()) {
+        value->setAdjustsFontSizeToFitWidth(true);
+        value->setMinimumScaleFactor(kValueMinimumScale);
+    }
+    return cell;
+}
+
+std::optional<double> BKGeneralFacilityInfoController::tableViewHeightForHeaderInSection(platform::TableView&,
+                                                                                         int section) {
+    return section == kDetailsSection ? kDetailsHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKGeneralFacilityInfoController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (section != kDetailsSection)
+        return nullptr;
+    const double width = view()->bounds().width();
+    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kDetailsHeaderHeight - 1));
+    auto label = platform::View::make<platform::Label>(
+        platform::Rect(0, kHeaderLabelTop, width - kHeaderLabelInset, kHeaderLabelHeight));
+    label->setNumberOfLines(kHeaderLabelLines);
+    label->setText(BKLocalizedString("APPLICATION_UI_STEP1LOAN"));
+    label->setTextAlignment(platform::TextAlignment::Right);
+    label->setTextColor(platform::Color::rgb255(68, 68, 68));
+    label->setFont(BKLanguageFont());
+    label->setBackgroundColor(platform::Color::clear());
+    band->addSubview(label);
+    return band;
+}

@@ -1,0 +1,71 @@
+#include "cheques_loans_insurance/BKLoanFormChecks.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+
+#include <limits>
+
+std::string BKLoanAccountPasswordFailure(std::string_view password) {
+    if (password.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    if (platform::utf16Length(password) != kBKLoanAccountPasswordLength)
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    return {};
+}
+
+std::string BKLoanNumberFailure(std::string_view loanNumber, BKLoanNumberPrefix prefix) {
+    if (loanNumber.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEFACILITIESNUMBER");
+    if (platform::utf16Length(loanNumber) != kBKLoanNumberLength)
+        return BKLocalizedString("APPLICATION_UI_PLEASEFACILITIESNUMBERLENGTH");
+    if (!isLoanNumberValid(loanNumber))
+        return BKLocalizedString("APPLICATION_UI_WRONGPLEASEFACILITIESNUMBER");
+    if (prefix == BKLoanNumberPrefix::OwnBank && loanNumber.front() != '6')
+        return BKLocalizedString("APPLICATION_UI_SIXFACILITIESNUMBER");
+    return {};
+}
+
+std::string BKLoanAmountFailures(std::string_view amount, std::string_view remainingDebt,
+                                 std::string_view loanNumber) {
+    std::string failures;
+    if (amount.empty())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
+    else if (amount.front() == '0')
+        failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
+    const std::int64_t paid = BKLeadingAmount(amount);
+    const std::int64_t debt = BKLeadingAmount(BKAmountWithoutSeparators(remainingDebt));
+    if (BKIsCivilParticipationLoan(loanNumber)) {
+        if (paid > debt)
+            failures += BKLocalizedString("APPLICATION_UI_AMOUNT_NOT_BIGGER_THAN_TOTAL_DEBT");
+    } else if (paid >= debt) {
+        failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTBIGGEROREQUAL");
+    }
+    return failures;
+}
+
+std::string BKAmountWithoutSeparators(std::string_view grouped) {
+    std::string digits;
+    for (const char c : grouped)
+        if (c != ',')
+            digits += c;
+    return digits;
+}
+
+std::int64_t BKLeadingAmount(std::string_view digits) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            break;
+        const int digit = c - '0';
+        if (value > (kLargest - digit) / 10)
+            return kLargest;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+bool BKIsCivilParticipationLoan(std::string_view loanNumber) {
+    return loanNumber.starts_with("66");
+}

@@ -1,0 +1,43 @@
+#include "cheques_loans_insurance/BKLoanNumberFormViewController.h"
+
+#include "core/BKLocalization.h"
+#include "ui/BKSearchTableViewController.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKLoanNumberFormViewController;
+
+// The loan number takes any length while typed: the checks name a wrong length at send. The password
+// is hidden as it is typed.
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {Screen::kFieldSection, 0, "APPLICATION_UI_INCOMFACILITIESNUMBER", "", Screen::kLoanNumberTag, true,
+     false, 0, '\0'},
+    {Screen::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true, true,
+     kBKLoanAccountPasswordLength, '\0'},
+}};
+
+} // namespace
+
+BKLoanNumberFormViewController::BKLoanNumberFormViewController(BKLoanNumberPrefix prefix)
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "facilitiesCell"), prefix_(prefix) {}
+
+std::optional<BKSavedEntryKind> BKLoanNumberFormViewController::savedEntriesOfField(int tag) const {
+    if (tag != kLoanNumberTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeLoan, 0};
+}
+
+std::string BKLoanNumberFormViewController::failedChecks() const {
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKLoanAccountPasswordFailure(accountpassword());
+    failures += BKLoanNumberFailure(facilitiescode(), prefix_);
+    return failures;
+}
+
+bool BKLoanNumberFormViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}

@@ -1,0 +1,164 @@
+// A returning customer pays part of her presented loan against the local HTTPS test bank: she opens the
+// first step of a loan payment, chooses her rial account, types the loan number and the account's
+// password, reads the loan's details, pays one instalment and is back on the first step with the
+// bank's confirmation; the bank's loan and account are lower by that instalment.
+#include "accounts/BKAccountManagementViewController.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentInViewController.h"
+#include "cheques_loans_insurance/BKGeneralFacilityInfoController.h"
+#include "core/BKLocalization.h"
+#include "platform/foundation/Format.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using StepOne = BKFacilitiesPaymentInViewController;
+using Details = BKGeneralFacilityInfoController;
+
+constexpr const char* kSaraRial = "0100123456000";
+constexpr const char* kPresentedLoan = "6200001004008";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+class InBankLoanPaymentEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    // The field of a form's row, scrolled into view.
+    static std::shared_ptr<platform::TextField> fieldAt(platform::TableView& table, platform::IndexPath row) {
+        table.layoutIfNeeded();
+        const double lowest = std::max(0.0, table.contentSize().height - table.bounds().height());
+        table.setContentOffset({0, std::min(table.rectForRowAtIndexPath(row).minY(), lowest)});
+        table.layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table.cellForRowAtIndexPath(row));
+        return cell ? cell->textValue() : nullptr;
+    }
+
+    // Taps the field and types `value` key by key. A grouped amount regroups its text itself and so
+    // answers each key as refused while the key's digit shows.
+    void typeInto(platform::TableView& table, platform::IndexPath row, const std::string& value) {
+        auto field = fieldAt(table, row);
+        ASSERT_TRUE(field);
+        driver.tap(field);
+        ASSERT_EQ(platform::Keyboard::shared().activeInput(), field);
+        for (char key : value)
+            field->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
+    void expectAlert(const char* titleKey, const std::string& message) {
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, text(titleKey));
+        EXPECT_EQ(alert->message, message);
+        driver.tapAlertButton(0);
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(InBankLoanPaymentEndToEndTest, SaraPaysOneInstalmentOfHerPresentedLoanThroughItsDetails) {
+    const std::string password = bank.bank().data().findAccount(kSaraRial)->password;
+    const std::int64_t balanceBefore = bank.bank().data().findAccount(kSaraRial)->balance;
+
+    auto one = std::dynamic_pointer_cast<StepOne>(BKInstantiateLanguageScreen(StepOne::kIdentifier));
+    ASSERT_TRUE(one);
+    driver.rootNavigationController()->pushViewController(one, true);
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_EQ(driver.visibleScreen(), one);
+
+    // She has several accounts: the picker opens and her rial account answers.
+    driver.tapRow(one->tableView(), {StepOne::kAccountSection, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_TRUE(std::dynamic_pointer_cast<BKAccountManagementViewController>(driver.visibleScreen()));
+    driver.tapText(kSaraRial);
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_EQ(driver.visibleScreen(), one);
+
+    // The loan number goes through the saved-entry list, typed into its search bar.
+    driver.tap(fieldAt(*one->tableView(), {StepOne::kFieldSection, StepOne::kLoanNumberTag}));
+    driver.advance(platform::kModalTransitionDuration);
+    auto presented =
+        std::dynamic_pointer_cast<platform::NavigationController>(one->presentedViewController());
+    auto list = presented
+                    ? std::dynamic_pointer_cast<BKSearchTableViewController>(presented->topViewController())
+                    : nullptr;
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->autocompleteType(), BKSearchTableViewController::kTypeLoan) << "her saved loan numbers";
+    for (char key : std::string(kPresentedLoan))
+        driver.type(std::string(1, key));
+    driver.tapText(text("APPLICATION_UI_OK"));
+    driver.advance(platform::kModalTransitionDuration);
+    ASSERT_FALSE(one->presentedViewController());
+    EXPECT_EQ(one->facilitiescode(), kPresentedLoan);
+    ASSERT_NO_FATAL_FAILURE(
+        typeInto(*one->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}, password));
+    one->view()->endEditing(true);
+
+    driver.tapRow(one->tableView(), {StepOne::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] {
+        return std::dynamic_pointer_cast<Details>(driver.visibleScreen()) != nullptr;
+    })) << "the loan's details never came";
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_FALSE(testing_support::isCovered());
+    auto details = std::dynamic_pointer_cast<Details>(driver.visibleScreen());
+    ASSERT_TRUE(details);
+    ASSERT_EQ(details->values().size(), 11u);
+    EXPECT_EQ(details->values()[0], kPresentedLoan);
+    EXPECT_EQ(details->values()[7], "120,000") << "the instalment";
+    EXPECT_EQ(details->values()[10], "1,500,000") << "the remaining debt";
+
+    // One instalment is paid; the reply takes her back to the first step with the bank's text.
+    ASSERT_NO_FATAL_FAILURE(
+        typeInto(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}, "120000"));
+    ASSERT_NO_FATAL_FAILURE(
+        typeInto(*details->tableView(), {Details::kFieldSection, Details::kAccountPasswordTag}, password));
+    details->view()->endEditing(true);
+    EXPECT_EQ(details->amount(), "120000");
+    driver.tapRow(details->tableView(), {Details::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no answer from the bank";
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_FALSE(testing_support::isCovered());
+    EXPECT_EQ(driver.visibleScreen(), one);
+    ASSERT_NO_FATAL_FAILURE(expectAlert(
+        "APPLICATION_UI_ATTENTION",
+        platform::formatTemplate(text("il20loan.paid"), {std::string(kPresentedLoan), "120,000", "400001"})));
+
+    const std::string signedIn =
+        std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
+    const auto requests = bank.bank().requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
+              (std::vector<std::string>{signedIn + "il1 " + kPresentedLoan + " j1 " + password + "|4.0",
+                                        signedIn + "il2 j1 " + kPresentedLoan + " " + password +
+                                            " 120000 1500000|4.0"}));
+    EXPECT_EQ(bank.bank().data().findLoan(kPresentedLoan)->debt, 1380000);
+    EXPECT_EQ(bank.bank().data().findAccount(kSaraRial)->balance, balanceBefore - 120000);
+}
+
+} // namespace
