@@ -12,6 +12,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
+#include "ui/BKGoBackWithText.h"
 #include "ui/BKPaymentScreens.h"
 #include "ui/BKTheme.h"
 
@@ -171,7 +172,5 @@ void BKBillPaymentStepTwoViewController::accountBillPaymentStepTwoServiceSeccess
 
 void BKBillPaymentStepTwoViewController::showResult(const std::string& text) {
     // A paid bill and a refused one both end this payment: the customer is back on the form.
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    BKGoBackWithText(*this, text);
 }

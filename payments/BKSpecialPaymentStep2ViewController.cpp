@@ -12,6 +12,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
 #include "ui/BKConfirmationHeaders.h"
+#include "ui/BKGoBackWithText.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 
@@ -139,9 +140,7 @@ void BKSpecialPaymentStep2ViewController::sendData() {
 void BKSpecialPaymentStep2ViewController::specialBillPaymentStepTwoServiceSuccessWithString(
     BKSpecialBillPaymentStepTwoService&, const std::string& text) {
     // The customer goes back to the form, whose values still stand, and reads the refusal there.
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    BKGoBackWithText(*this, text);
 }
 
 void BKSpecialPaymentStep2ViewController::
