@@ -2,6 +2,8 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
+#include "payments/BKPaymentFormChecks.h"
+#include "payments/BKPaymentSummaryCell.h"
 #include "payments/BKSpecialBillPaymentStepTwoService.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -94,27 +96,15 @@ BKSpecialPaymentStep2ViewController::ownRowCell(platform::TableView& tableView,
     if (indexPath.section != kSummarySection)
         return nullptr;
     auto cell = defaultStyleCell(tableView, kSummaryCellIdentifier);
-    // The rows share their prototype with the send row, so every colour the send row sets is set here.
-    cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
-    auto& label = *cell->textLabel();
-    label.setTextColor(platform::Color::black());
-    label.setFont(BKLanguageFont());
-    label.setTextAlignment(BKLanguageTextAlignment());
-    label.setText(summaryText(indexPath.row));
+    // On the screen's background, as the send row that shares the prototype.
+    BKFillPaymentSummaryCell(*cell, BKUtility::sharedUtility().BackgroundColor(), summaryText(indexPath.row));
     return cell;
 }
 
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKSpecialPaymentStep2ViewController::failedChecks() const {
-    const std::size_t length = platform::utf16Length(password());
-    if (length == 0)
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDPASSWORD");
-    if (length < kShortestSecondPassword || length > kLongestSecondPassword)
-        return BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
-    return {};
+    return BKSecondPasswordFailure(password(), kShortestSecondPassword, kLongestSecondPassword);
 }
 
 bool BKSpecialPaymentStep2ViewController::checkFiled() {
