@@ -5,7 +5,7 @@
 #include "platform/services/MessageComposeViewControllerDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "ui/BKFormTableViewController.h"
-#include "ui/BKScreenSharing.h"
+#include "ui/BKSMSOfferThenBack.h"
 
 #include <optional>
 #include <string>
@@ -29,7 +29,7 @@ public:
     void setTransfer(BKSignedTransferConfirmation values) override { values_ = std::move(values); }
     const BKSignedTransferConfirmation& transfer() const { return values_; }
     // The SMS text of the last success.
-    const std::string& smsContent() const { return smsContent_; }
+    const std::string& smsContent() const { return sms_.smsContent(); }
 
     // The back button stands beside the bar's left items; the summary rows are title-and-value rows.
     void viewDidLoad() override;
@@ -86,10 +86,7 @@ protected:
                                                         platform::IndexPath indexPath) override;
 
 private:
-    void goBack();
-
     std::string_view destinationTitleKey_;
     BKSignedTransferConfirmation values_;
-    std::string smsContent_;
-    BKScreenSharing sharing_{*this};
+    BKSMSOfferThenBack sms_{*this};
 };

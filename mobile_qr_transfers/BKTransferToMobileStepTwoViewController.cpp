@@ -13,10 +13,9 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "transfers/BKTransferReceiptPush.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKDestinationAccountPickerScreen.h"
-#include "ui/BKSMSOffer.h"
+#include "ui/BKGoBackWithText.h"
 #include "ui/BKStepCaptionHeader.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
@@ -212,16 +211,10 @@ void BKTransferToMobileStepTwoViewController::sendData() {
 
 // --- Outcomes ----------------------------------------------------------------------------------------
 
-void BKTransferToMobileStepTwoViewController::goBack() {
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-}
-
 void BKTransferToMobileStepTwoViewController::transferToMobileStepTwoServiceSeccessWithString(
     BKTransferToMobileStepTwoService&, const std::string& text) {
     // A refused transfer starts again with a new inquiry: the first step takes the customer back.
-    goBack();
-    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    BKGoBackWithText(*this, text);
 }
 
 void BKTransferToMobileStepTwoViewController::
@@ -229,38 +222,23 @@ void BKTransferToMobileStepTwoViewController::
         BKTransferToMobileStepTwoService&, const std::string& source, const std::string& destination,
         const std::string& ownerName, const std::string& amount, const std::string& time,
         const std::string& traceNo, const std::string& smsContent) {
-    smsContent_ = smsContent;
-    BKPushTransferReceipt(*this, {.source = source,
-                                  .destination = destination,
-                                  .ownerName = ownerName,
-                                  .amount = amount,
-                                  .time = time,
-                                  .traceNo = traceNo,
-                                  .srcTransferType = BKTransferReceiptTableViewController::kAccount,
-                                  .destTransferType = BKTransferReceiptTableViewController::kAccount,
-                                  .smsContent = smsContent});
+    sms_.keep(smsContent);
+    BKPushAccountTransferReceipt(*this, source, destination, ownerName, amount, time, traceNo, smsContent);
 }
 
 void BKTransferToMobileStepTwoViewController::
     transferToMobileStepTwoServiceSeccessNSendSMSWithStringAndSMSContent(BKTransferToMobileStepTwoService&,
                                                                          const std::string& text,
                                                                          const std::string& smsContent) {
-    smsContent_ = smsContent;
-    BKShowSMSOffer(text, std::dynamic_pointer_cast<platform::AlertViewDelegate>(shared_from_this()));
+    sms_.offer(text, smsContent);
 }
 
 void BKTransferToMobileStepTwoViewController::alertViewClickedButtonAtIndex(platform::AlertView& alertView,
                                                                             int buttonIndex) {
-    if (!BKChoseSendSMS(alertView, buttonIndex)) {
-        goBack();
-        return;
-    }
-    sharing_.sendText(smsContent_, std::dynamic_pointer_cast<platform::MessageComposeViewControllerDelegate>(
-                                       shared_from_this()));
+    sms_.alertButtonTapped(alertView, buttonIndex);
 }
 
 void BKTransferToMobileStepTwoViewController::messageComposeViewControllerDidFinishWithResult(
     platform::MessageComposeViewController& controller, platform::MessageComposeResult result) {
-    if (BKCloseFinishedComposer(controller, result))
-        goBack();
+    sms_.composerFinished(controller, result);
 }

@@ -6,7 +6,7 @@
 #include "platform/view/AlertViewDelegate.h"
 #include "ui/BKConfirmationFormViewController.h"
 #include "ui/BKDestinationAccountSelectViewControllerDelegate.h"
-#include "ui/BKScreenSharing.h"
+#include "ui/BKSMSOfferThenBack.h"
 
 #include <memory>
 #include <optional>
@@ -50,7 +50,7 @@ public:
     // The chosen destination, unchanged from the offered list; nothing until one is chosen.
     const std::optional<std::string>& selectedAccount() const { return selectedAccount_; }
     // The result text kept for an SMS.
-    const std::string& smsContent() const { return smsContent_; }
+    const std::string& smsContent() const { return sms_.smsContent(); }
     // The command of the last send.
     const std::shared_ptr<BKTransferToMobileStepTwoService>& transferToMobileStepTwoService() const {
         return transferToMobileStepTwoService_;
@@ -110,11 +110,9 @@ private:
     bool offersDestinationChoice() const { return values_.destinationAccounts.size() != 1; }
     std::shared_ptr<platform::TableViewCell> destinationChoiceCell(platform::TableView& tableView);
     void openDestinationPicker();
-    void goBack();
 
     BKTransferToMobileConfirmation values_;
     std::optional<std::string> selectedAccount_;
-    std::string smsContent_;
     std::shared_ptr<BKTransferToMobileStepTwoService> transferToMobileStepTwoService_;
-    BKScreenSharing sharing_{*this};
+    BKSMSOfferThenBack sms_{*this};
 };

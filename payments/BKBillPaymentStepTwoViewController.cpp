@@ -4,6 +4,8 @@
 #include "core/BKUtility.h"
 #include "payments/BKAccountBillPaymentStepTwoService.h"
 #include "payments/BKCardBillPaymentStepTwoService.h"
+#include "payments/BKPaymentFormChecks.h"
+#include "payments/BKPaymentSummaryCell.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
@@ -12,6 +14,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
+#include "ui/BKGoBackWithText.h"
 #include "ui/BKPaymentScreens.h"
 #include "ui/BKTheme.h"
 
@@ -100,15 +103,8 @@ BKBillPaymentStepTwoViewController::ownRowCell(platform::TableView& tableView,
     if (indexPath.section != kSummarySection)
         return nullptr;
     auto cell = defaultStyleCell(tableView, kSummaryCellIdentifier);
-    // The rows share their prototype with the send row, so the send row's colours are taken back here.
-    cell->setBackgroundColor(nullptr);
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
-    auto& label = *cell->textLabel();
-    label.setTextColor(platform::Color::black());
-    label.setFont(BKLanguageFont());
-    label.setTextAlignment(BKLanguageTextAlignment());
-    label.setText(summaryText(indexPath.row));
+    // Without the send row's colour, which shares the prototype.
+    BKFillPaymentSummaryCell(*cell, nullptr, summaryText(indexPath.row));
     return cell;
 }
 
@@ -116,13 +112,8 @@ BKBillPaymentStepTwoViewController::ownRowCell(platform::TableView& tableView,
 
 std::string BKBillPaymentStepTwoViewController::failedChecks() const {
     const std::size_t length = platform::utf16Length(password());
-    if (payByCard()) {
-        if (length == 0)
-            return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDPASSWORD");
-        if (length < kShortestSecondPassword || length > kLongestSecondPassword)
-            return BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
-        return {};
-    }
+    if (payByCard())
+        return BKSecondPasswordFailure(password(), kShortestSecondPassword, kLongestSecondPassword);
     if (length == 0)
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
     if (length != kAccountPasswordLength)
@@ -171,7 +162,5 @@ void BKBillPaymentStepTwoViewController::accountBillPaymentStepTwoServiceSeccess
 
 void BKBillPaymentStepTwoViewController::showResult(const std::string& text) {
     // A paid bill and a refused one both end this payment: the customer is back on the form.
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    BKGoBackWithText(*this, text);
 }

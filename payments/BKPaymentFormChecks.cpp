@@ -24,3 +24,8 @@ std::string BKPayingCardFailure(std::string_view card) {
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     return {};
 }
+
+std::string BKSecondPasswordFailure(std::string_view password, std::size_t shortest, std::size_t longest) {
+    return BKPaymentIdentifierFailure(password, shortest, longest, "APPLICATION_UI_PLEASEENTERCARDPASSWORD",
+                                      "APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+}

@@ -2,6 +2,8 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
+#include "payments/BKPaymentFormChecks.h"
+#include "payments/BKPaymentSummaryCell.h"
 #include "payments/BKSpecialBillPaymentStepTwoService.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -12,6 +14,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
 #include "ui/BKConfirmationHeaders.h"
+#include "ui/BKGoBackWithText.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 
@@ -93,27 +96,15 @@ BKSpecialPaymentStep2ViewController::ownRowCell(platform::TableView& tableView,
     if (indexPath.section != kSummarySection)
         return nullptr;
     auto cell = defaultStyleCell(tableView, kSummaryCellIdentifier);
-    // The rows share their prototype with the send row, so every colour the send row sets is set here.
-    cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
-    auto& label = *cell->textLabel();
-    label.setTextColor(platform::Color::black());
-    label.setFont(BKLanguageFont());
-    label.setTextAlignment(BKLanguageTextAlignment());
-    label.setText(summaryText(indexPath.row));
+    // On the screen's background, as the send row that shares the prototype.
+    BKFillPaymentSummaryCell(*cell, BKUtility::sharedUtility().BackgroundColor(), summaryText(indexPath.row));
     return cell;
 }
 
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKSpecialPaymentStep2ViewController::failedChecks() const {
-    const std::size_t length = platform::utf16Length(password());
-    if (length == 0)
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDPASSWORD");
-    if (length < kShortestSecondPassword || length > kLongestSecondPassword)
-        return BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
-    return {};
+    return BKSecondPasswordFailure(password(), kShortestSecondPassword, kLongestSecondPassword);
 }
 
 bool BKSpecialPaymentStep2ViewController::checkFiled() {
@@ -139,9 +130,7 @@ void BKSpecialPaymentStep2ViewController::sendData() {
 void BKSpecialPaymentStep2ViewController::specialBillPaymentStepTwoServiceSuccessWithString(
     BKSpecialBillPaymentStepTwoService&, const std::string& text) {
     // The customer goes back to the form, whose values still stand, and reads the refusal there.
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    BKGoBackWithText(*this, text);
 }
 
 void BKSpecialPaymentStep2ViewController::

@@ -20,6 +20,7 @@
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKFormTable.h"
+#include "ui/BKGoBackWithText.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -307,9 +308,7 @@ void BKTransferCardToCardStepTwoViewController::sendData() {
 void BKTransferCardToCardStepTwoViewController::transferCardToCardStepTwoServiceSuccessWithString(
     BKTransferCardtoCardStepTwoService&, const std::string& text) {
     // A refused transfer starts again with a new inquiry: the form takes the customer back.
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    BKGoBackWithText(*this, text);
 }
 
 void BKTransferCardToCardStepTwoViewController::

@@ -17,3 +17,18 @@ void BKPushTransferReceipt(platform::ViewController& screen, BKTransferReceiptVa
             receipt.setSmsContent(std::move(values.smsContent));
         });
 }
+
+void BKPushAccountTransferReceipt(platform::ViewController& screen, const std::string& source,
+                                  const std::string& destination, const std::string& ownerName,
+                                  const std::string& amount, const std::string& time,
+                                  const std::string& traceNo, const std::string& smsContent) {
+    BKPushTransferReceipt(screen, {.source = source,
+                                   .destination = destination,
+                                   .ownerName = ownerName,
+                                   .amount = amount,
+                                   .time = time,
+                                   .traceNo = traceNo,
+                                   .srcTransferType = BKTransferReceiptTableViewController::kAccount,
+                                   .destTransferType = BKTransferReceiptTableViewController::kAccount,
+                                   .smsContent = smsContent});
+}

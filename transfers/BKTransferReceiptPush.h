@@ -25,3 +25,10 @@ struct BKTransferReceiptValues {
 // Pushes the transfer receipt ("transferReceiptTableViewController" of `screen`'s storyboard) over
 // `screen`, filled with `values`. Nothing happens without a storyboard or a navigation stack.
 void BKPushTransferReceipt(platform::ViewController& screen, BKTransferReceiptValues values);
+
+// The receipt of a booked transfer from one account to another, its values in the order a second
+// step's command reports them; the time is shown as given.
+void BKPushAccountTransferReceipt(platform::ViewController& screen, const std::string& source,
+                                  const std::string& destination, const std::string& ownerName,
+                                  const std::string& amount, const std::string& time,
+                                  const std::string& traceNo, const std::string& smsContent);

@@ -11,6 +11,7 @@
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "ui/BKConfirmationHeaders.h"
+#include "ui/BKGoBackWithText.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 #include "ui/BKTransferLabelRows.h"
@@ -132,9 +133,7 @@ void BKTransferToOtherStepTwoViewController::sendData() {
 void BKTransferToOtherStepTwoViewController::transferToAnotherAccountStepTwoServiceSeccessWithString(
     BKTransferToAnotherAccountStepTwoService&, const std::string& text) {
     // A refused transfer starts again with a new inquiry: the form takes the customer back.
-    if (auto navigation = navigationController())
-        navigation->popViewControllerAnimated(true);
-    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    BKGoBackWithText(*this, text);
 }
 
 void BKTransferToOtherStepTwoViewController::
@@ -142,13 +141,6 @@ void BKTransferToOtherStepTwoViewController::
         BKTransferToAnotherAccountStepTwoService&, const std::string& source, const std::string& destination,
         const std::string&, const std::string& amount, const std::string& time, const std::string& traceNo,
         const std::string& smsContent) {
-    BKPushTransferReceipt(*this, {.source = source,
-                                  .destination = destination,
-                                  .ownerName = values_.destAccountOwner,
-                                  .amount = amount,
-                                  .time = time,
-                                  .traceNo = traceNo,
-                                  .srcTransferType = BKTransferReceiptTableViewController::kAccount,
-                                  .destTransferType = BKTransferReceiptTableViewController::kAccount,
-                                  .smsContent = smsContent});
+    BKPushAccountTransferReceipt(*this, source, destination, values_.destAccountOwner, amount, time, traceNo,
+                                 smsContent);
 }
