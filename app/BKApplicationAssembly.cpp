@@ -6,6 +6,7 @@
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
+#include "cheques_loans_insurance/BKChequeScreensRegistration.h"
 #include "cheques_loans_insurance/BKChequesLoansServices.h"
 #include "core/commands/BKCoreCommands.h"
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
@@ -41,6 +42,7 @@ void BKAssembleApplication() {
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
     BKRegisterAccountManagementScreens();
+    BKRegisterChequeScreens();
 }
 
 void BKInstallToolkitBackEnds() {
