@@ -1,6 +1,6 @@
 // The four cheque forms side by side: what an untouched form reports, the fields as typed and as sent,
-// the limits while typing, the account choice of the forms that act for a stored account, and the
-// transmission form's rules in their order.
+// the limits while typing, the account choice of the forms that act for a stored account, what closes
+// the keyboard, the agreement box, and the transmission form's rules in their order.
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountManagementViewController.h"
@@ -12,6 +12,7 @@
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Keyboard.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
@@ -340,6 +341,44 @@ TEST_F(ChequeFormsTest, TheAccountRowOffersCurrentAccountsOnly) {
         EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), 0);
         EXPECT_FALSE(form.selectedAccount());
     });
+}
+
+// Opening the drop-down menu closes the keyboard on the amount and inquiry forms only; a tap on the table
+// closes it on every form.
+TEST_F(ChequeFormsTest, WhatClosesTheKeyboard) {
+    const std::vector<std::pair<FormLayout, bool>> cases = {
+        {kAmountForm, true}, {kInquiryForm, true}, {kDateForm, false}, {kTransmissionForm, false}};
+    for (const auto& [layout, menuCloses] : cases) {
+        SCOPED_TRACE(layout.identifier);
+        auto form = show(layout);
+        ASSERT_TRUE(form);
+        const int tag = layout.passwordTag >= 0 ? layout.passwordTag : layout.chequeNumberTag;
+        type(*form, tag, "7");
+        ASSERT_TRUE(platform::Keyboard::shared().activeInput());
+        form->menuAnimated(true);
+        EXPECT_EQ(!platform::Keyboard::shared().activeInput(), menuCloses);
+        type(*form, tag, "3");
+        driver.tapAt(160, 540); // below the rows
+        EXPECT_FALSE(platform::Keyboard::shared().activeInput());
+    }
+}
+
+// Ticking the agreement box twice leaves it clear, and the check says so.
+TEST_F(ChequeFormsTest, TheAgreementBoxTicksAndClears) {
+    storeAccount("0100123456000", "j1");
+    auto form = std::dynamic_pointer_cast<BKChequeAmountViewController>(show(kAmountForm));
+    ASSERT_TRUE(form);
+    tapAccountRow(*form);
+    type(*form, kAmountForm.chequeNumberTag, "123");
+    type(*form, kAmountForm.amountTag, "5000");
+    type(*form, kAmountForm.passwordTag, "7391");
+    agree(*form);
+    EXPECT_TRUE(form->hasAgreed());
+    agree(*form);
+    EXPECT_FALSE(form->hasAgreed());
+    tapSend(*form, kAmountForm);
+    EXPECT_EQ(takeAlert(), attention1(text("APPLICATION_UI_AGREEMENT")));
+    EXPECT_EQ(network->transferCount(), 0u);
 }
 
 // The account number: the first rule it fails, alone; then the password's.
