@@ -1,6 +1,6 @@
 // The four cheque forms side by side: what an untouched form reports, the fields as typed and as sent,
 // the limits while typing, the account choice of the forms that act for a stored account, what closes
-// the keyboard, the agreement box, and the transmission form's rules in their order.
+// the keyboard, the agreement box, and the transmission form's saved account numbers and rules.
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountManagementViewController.h"
@@ -18,6 +18,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "ui/BKFormTableViewController.h"
+#include "ui/BKSearchTableViewController.h"
 #include "ui/BKSourceAccountFormViewController.h"
 
 #include <gtest/gtest.h>
@@ -379,6 +380,44 @@ TEST_F(ChequeFormsTest, TheAgreementBoxTicksAndClears) {
     tapSend(*form, kAmountForm);
     EXPECT_EQ(takeAlert(), attention1(text("APPLICATION_UI_AGREEMENT")));
     EXPECT_EQ(network->transferCount(), 0u);
+}
+
+// The transmission form's number comes through the saved account numbers: the list opens as the field
+// begins editing, its value becomes the number, the next tap lets the customer correct it by hand, and
+// the tap after that opens the list again.
+TEST_F(ChequeFormsTest, TheTransmissionNumberComesThroughTheSavedAccounts) {
+    auto form = std::dynamic_pointer_cast<BKChequeTransmissionViewController>(show(kTransmissionForm));
+    ASSERT_TRUE(form);
+    auto number = form->fieldWithTag(kTransmissionForm.accountNumberTag);
+    ASSERT_TRUE(number);
+    const auto presentedList = [&]() -> std::shared_ptr<BKSearchTableViewController> {
+        auto navigation =
+            std::dynamic_pointer_cast<platform::NavigationController>(form->presentedViewController());
+        return navigation
+                   ? std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController())
+                   : nullptr;
+    };
+    driver.tap(number);
+    driver.advance(platform::kModalTransitionDuration);
+    auto list = presentedList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->autocompleteType(), BKSearchTableViewController::kTypeAccount);
+    EXPECT_TRUE(form->searchIsShown());
+    driver.type("0100123456000");
+    driver.tapText("OK");
+    driver.advance(platform::kModalTransitionDuration);
+    EXPECT_EQ(form->accountnumber(), "0100123456000");
+    EXPECT_TRUE(form->leavingSearchTable());
+    EXPECT_FALSE(form->searchIsShown());
+
+    driver.tap(number);
+    driver.advance(platform::kModalTransitionDuration);
+    EXPECT_FALSE(form->presentedViewController()) << "corrected by hand";
+    driver.tap(form->fieldWithTag(kTransmissionForm.passwordTag));
+    EXPECT_FALSE(form->presentedViewController()) << "the password offers no list";
+    driver.tap(number);
+    driver.advance(platform::kModalTransitionDuration);
+    EXPECT_TRUE(presentedList());
 }
 
 // The account number: the first rule it fails, alone; then the password's.
