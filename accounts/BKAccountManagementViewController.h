@@ -65,7 +65,7 @@ public:
     // Which accounts are listed: 1, 2 and 3 only those whose code begins with "j", "k" or "p" (case
     // folded); any other value all of them.
     std::int32_t AccountType() const { return accountType_; }
-    void setAccountType(std::int32_t type) { accountType_ = type; }
+    void setAccountType(std::int32_t type) override { accountType_ = type; }
     // The form that hears the picked account; held weakly.
     std::shared_ptr<BKAccountManagementViewControllerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<BKAccountManagementViewControllerDelegate> delegate) override {

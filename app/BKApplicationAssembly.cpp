@@ -6,6 +6,7 @@
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
+#include "cheques_loans_insurance/BKChequeScreensRegistration.h"
 #include "cheques_loans_insurance/BKChequesLoansServices.h"
 #include "cheques_loans_insurance/BKLoanScreensRegistration.h"
 #include "core/commands/BKCoreCommands.h"
@@ -43,6 +44,7 @@ void BKAssembleApplication() {
     BKRegisterBalanceScreens();
     BKRegisterLoanScreens();
     BKRegisterAccountManagementScreens();
+    BKRegisterChequeScreens();
 }
 
 void BKInstallToolkitBackEnds() {

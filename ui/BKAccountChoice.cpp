@@ -16,7 +16,7 @@
 
 namespace {
 
-void openAccountPicker(BKTableViewController& form) {
+void openAccountPicker(BKTableViewController& form, std::int32_t accountType) {
     auto made = BKInstantiateLanguageScreen("accountmanagementViewController");
     auto navigation = form.navigationController();
     if (!made || !navigation)
@@ -25,13 +25,15 @@ void openAccountPicker(BKTableViewController& form) {
         picker->setDelegate(
             std::dynamic_pointer_cast<BKAccountManagementViewControllerDelegate>(form.shared_from_this()));
         picker->setAccountManagementType(BKAccountListScreen::kPickerType);
+        picker->setAccountType(accountType);
     }
     navigation->pushViewController(made, true);
 }
 
 } // namespace
 
-std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAccount single) {
+std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAccount single,
+                                         std::int32_t accountType) {
     std::vector<std::shared_ptr<Account>> accounts;
     for (const auto& row : form.loadAccountCounts()) {
         if (auto account = std::dynamic_pointer_cast<Account>(row))
@@ -46,7 +48,7 @@ std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAc
     }
     if (accounts.size() == 1 && single == BKSingleAccount::ChosenAtOnce)
         return accounts.front();
-    openAccountPicker(form);
+    openAccountPicker(form, accountType);
     return nullptr;
 }
 

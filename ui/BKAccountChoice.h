@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,10 @@ enum class BKSingleAccount {
 // the account picker ("accountmanagementViewController" of the language's storyboard, in picker mode)
 // is pushed on the form's navigation stack with the form as its delegate, when the form is a
 // BKAccountManagementViewControllerDelegate, and the choice arrives later through the delegate's
-// message. Returns the account chosen at once, or null.
-std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAccount single);
+// message. The picker lists the accounts of `accountType` (a BKAccountListScreen kind; all by default);
+// the single account chosen at once may be of any kind. Returns the account chosen at once, or null.
+std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAccount single,
+                                         std::int32_t accountType = 0);
 
 // The row's text: "%@ (%@)" with the name of the account's kind (BKAccountKindName: the bare `name` key
 // names a currency unit) and the account number, or the localised "APPLICATION_UI_SELECTACCOUNT" while

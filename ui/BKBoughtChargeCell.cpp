@@ -20,22 +20,26 @@ BKBoughtChargeCell::BKBoughtChargeCell(platform::TableViewCellStyle style, std::
     : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
 
 std::shared_ptr<BKBoughtChargeCell> BKBoughtChargeCell::makePrototype() {
-    const double width = platform::DeviceProfile::current().screenSize.width;
     auto cell =
         platform::View::make<BKBoughtChargeCell>(platform::TableViewCellStyle::Default, kReuseIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, kRowHeight));
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    const auto& content = cell->contentView();
-    content->setFrame(cell->bounds());
+    layOutPrototype(*cell);
+    return cell;
+}
+
+void BKBoughtChargeCell::layOutPrototype(BKBoughtChargeCell& cell) {
+    const double width = platform::DeviceProfile::current().screenSize.width;
+    cell.setFrame(platform::Rect(0, 0, width, kRowHeight));
+    cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    const auto& content = cell.contentView();
+    content->setFrame(cell.bounds());
     const double pickerWidth = std::min(width, kPickerMaxWidth);
     auto picker = VXDatePickerView::initWithCoder(platform::Rect(
         (width - pickerWidth) / 2, (kRowHeight - kPickerHeight) / 2, pickerWidth, kPickerHeight));
     // The wheels show only the rows that fit the row, not the ones beyond it.
     picker->setClipsToBounds(true);
     content->addSubview(picker);
-    cell->setDatePickerView(picker);
-    cell->textLabel()->setTextAlignment(platform::TextAlignment::Center);
-    return cell;
+    cell.setDatePickerView(picker);
+    cell.textLabel()->setTextAlignment(platform::TextAlignment::Center);
 }
 
 VXDateRecord

@@ -40,6 +40,10 @@ public:
     VXDateRecord configureDatePicker(std::int64_t tag,
                                      const std::shared_ptr<VXDatePickerViewDelegate>& delegate);
 
+protected:
+    // Lays `cell` out as the prototype does, whatever its kind and reuse identifier.
+    static void layOutPrototype(BKBoughtChargeCell& cell);
+
 private:
     std::weak_ptr<VXDatePickerView> datePickerView_;
     bool pickerConfigured_ = false;

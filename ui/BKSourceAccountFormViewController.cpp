@@ -8,6 +8,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "ui/BKAccountChoice.h"
+#include "ui/BKAccountListScreen.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"
 
@@ -40,10 +41,14 @@ std::optional<BKSavedEntryKind> BKSourceAccountFormViewController::savedEntriesO
     return std::nullopt;
 }
 
+std::int32_t BKSourceAccountFormViewController::pickerAccountType() const {
+    return BKAccountListScreen::kAllAccounts;
+}
+
 // --- Account -----------------------------------------------------------------------------------------
 
 void BKSourceAccountFormViewController::chooseAccount() {
-    if (auto account = BKChooseAccount(*this, BKSingleAccount::ChosenAtOnce))
+    if (auto account = BKChooseAccount(*this, BKSingleAccount::ChosenAtOnce, pickerAccountType()))
         showAccount(std::move(account));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/BKSavedEntryList.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -17,7 +18,7 @@ class Account;
 // its rows, its checks and what it sends:
 // - the account row, alone in section 0 under the caption "APPLICATION_UI_PLEASESELECTACCOUNT": it
 //   names the chosen account (BKAccountRowText) and runs the account choice (BKChooseAccount, a single
-//   account chosen at once);
+//   account chosen at once, the picker listing the accounts of pickerAccountType);
 // - the fields: an amount row declared with BKForm::kThousandsSeparator shows the amount grouped and
 //   keeps its bare digits; a field that offers saved entries (savedEntriesOfField) opens the saved-entry
 //   list (BKSavedEntryList and its two flags) as it begins editing, and the list's value becomes the
@@ -68,6 +69,9 @@ protected:
 
     // The saved entries the field tagged `tag` offers; none unless a form says so.
     virtual std::optional<BKSavedEntryKind> savedEntriesOfField(int tag) const;
+    // The kind of accounts the picker lists (BKAccountListScreen's kinds); every account unless a form
+    // says so.
+    virtual std::int32_t pickerAccountType() const;
 
     std::string_view formHeaderKey() const override { return "APPLICATION_UI_PLEASESELECTACCOUNT"; }
     // The send row shares its prototype ("defaultCell") with the account row.

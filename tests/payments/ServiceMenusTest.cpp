@@ -1,6 +1,6 @@
-// The charge and bill service menus: their tiles, the screen each tile opens with what it sets, the one
-// push of two quick taps, full-size tiles on a low phone, and the last charges that hold the tiles until
-// "sci" ends, however it ends.
+// The charge, bill and cheque service menus: their tiles, the screen each tile opens with what it sets,
+// the one push of two quick taps, full-size tiles on a low phone, the last charges that hold the tiles
+// until "sci" ends, however it ends, and the cheque-book statement that only its tag opens.
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
@@ -35,6 +35,7 @@ using testing_support::ScriptedReply;
 
 constexpr const char* kChargeMenu = "BKChargeServiceViewController";
 constexpr const char* kBillMenu = "BKBillServiceViewController";
+constexpr const char* kChequeMenu = "BKChequeServiceViewController";
 
 std::string text(const std::string& key) {
     return BKLocalizedString(key);
@@ -107,6 +108,11 @@ TEST_F(ServiceMenusTest, TilesInOrderWithTheirTitlesAndImages) {
          {{0, "MESSAGECOMMAND_PG_TITLE", "bill.png"},
           {1, "SAVED_BILLS_TITLE", "bill.png"},
           {2, "MESSAGECOMMAND_PGS_TITLE", "chequeservice.png"}}},
+        {kChequeMenu,
+         {{0, "MESSAGECOMMAND_CAA_TITLE", "chequeamount.png"},
+          {1, "MESSAGECOMMAND_CHK_TITLE", "chequeinquiry.png"},
+          {2, "MESSAGECOMMAND_CHD_TITLE", "chequedate.png"},
+          {3, "MESSAGECOMMAND_CHT_TITLE", "chequeTransmission.png"}}},
     };
     for (const auto& [className, expected] : menus) {
         SCOPED_TRACE(className);
@@ -141,6 +147,10 @@ TEST_F(ServiceMenusTest, EachTileOpensItsScreenWithItsSetting) {
         {kBillMenu, 0, "BKCardOrAccountViewController", 1, {}},
         {kBillMenu, 1, "BKDeleteAutoCompletesViewController", {}, true},
         {kBillMenu, 2, "BKBillPaidViewController", {}, {}},
+        {kChequeMenu, 0, "BKChequeAmountViewController", {}, {}},
+        {kChequeMenu, 1, "BKInquiryChequeViewController", {}, {}},
+        {kChequeMenu, 2, "BKChequeDateViewController", {}, {}},
+        {kChequeMenu, 3, "BKChequeTransmissionViewController", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.menu) + " " + std::to_string(c.tag));
@@ -161,6 +171,23 @@ TEST_F(ServiceMenusTest, EachTileOpensItsScreenWithItsSetting) {
         back();
         EXPECT_FALSE(menu->isPushed());
     }
+}
+
+// No tile carries the cheque-book statement's tag: only a push by that tag opens it, and a tag past it
+// opens nothing and leaves the tiles free.
+TEST_F(ServiceMenusTest, OnlyItsTagOpensTheChequeBookStatement) {
+    const auto menu = show(kChequeMenu);
+    ASSERT_TRUE(menu);
+    for (const auto& button : tiles(*menu))
+        EXPECT_LT(button->tag(), 4);
+    menu->pushView(5);
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{kChequeMenu});
+    EXPECT_FALSE(menu->isPushed());
+    menu->pushView(4);
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(),
+              (std::vector<std::string>{kChequeMenu, "BKSuratHesabDasteCheckViewController"}));
 }
 
 // The bill tile leads through the chooser to the bill form in the chosen mode.
@@ -193,6 +220,7 @@ TEST_F(ServiceMenusTest, TwoQuickTapsPushOnceAfterOneSecond) {
     const std::vector<Case> cases = {
         {kChargeMenu, false, 1, 2, "BKBoughtChargeViewController"},
         {kBillMenu, true, 2, 0, "BKBillPaidViewController"},
+        {kChequeMenu, false, 3, 0, "BKChequeTransmissionViewController"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.menu);
@@ -300,6 +328,7 @@ TEST_F(LowPhoneServiceMenusTest, FullSizeTilesAndALoneThirdTileCentred) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
         {kChargeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,130,100,120", "173.33,130,100,120"}},
         {kBillMenu, {"46.67,10,100,120", "173.33,10,100,120", "110,130,100,120"}},
+        {kChequeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,130,100,120", "173.33,130,100,120"}},
     };
     for (const auto& [className, frames] : cases) {
         SCOPED_TRACE(className);

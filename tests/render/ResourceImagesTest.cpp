@@ -24,8 +24,9 @@ struct DrawnImage {
 
 // Pixel sides: tiles and round buttons as the main menu's tiles (70 points at two pixels a point);
 // list-row icons 30 points, brand images 120 and the operators' marks 50, all at two pixels a point;
-// the barcode button's icon at one pixel a point, since the button shows it at its own size.
-constexpr int kTile = 140, kRowIcon = 60, kBrand = 240, kOperator = 100;
+// the barcode button's icon at one pixel a point, since the button shows it at its own size; the
+// agreement box 24 points at two pixels a point.
+constexpr int kTile = 140, kRowIcon = 60, kBrand = 240, kOperator = 100, kCheckBox = 48;
 constexpr DrawnImage kDrawnImages[] = {
     {"accountlist.png", kTile, kTile},
     {"accountremain.png", kTile, kTile},
@@ -66,6 +67,8 @@ constexpr DrawnImage kDrawnImages[] = {
     {"604555.png", kRowIcon, kRowIcon},
     {"silent.png", kRowIcon, kRowIcon},
     {"barcode.png", 30, 20},
+    {"checkbox.png", kCheckBox, kCheckBox},
+    {"unchecked-checkbox.png", kCheckBox, kCheckBox},
     {"rovanta.png", kBrand, kBrand},
     {"quorbel.png", kBrand, kBrand},
     {"mci.png", kOperator, kOperator},

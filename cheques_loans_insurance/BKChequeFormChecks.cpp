@@ -1,0 +1,34 @@
+#include "cheques_loans_insurance/BKChequeFormChecks.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+
+namespace {
+
+// The bank takes amounts of fifteen digits at most.
+constexpr std::size_t kLongestAmount = 15;
+constexpr std::size_t kPasswordLength = 4;
+
+} // namespace
+
+std::string BKChequeNumberCheckFailure(std::string_view chequeNumber) {
+    return chequeNumber.empty() ? BKLocalizedString("APPLICATION_UI_PLEASEENTERCHEQUENUMBER") : std::string();
+}
+
+std::string BKChequeAmountCheckFailure(std::string_view amount, BKChequeAmountLength length) {
+    if (amount.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
+    if (amount.front() == '0')
+        return BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
+    if (length == BKChequeAmountLength::Limited && platform::utf16Length(amount) > kLongestAmount)
+        return BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
+    return {};
+}
+
+std::string BKChequePasswordCheckFailure(std::string_view password) {
+    if (password.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    if (platform::utf16Length(password) != kPasswordLength)
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    return {};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The rules the cheque forms share. Each answers the localised text of the rule that fails, or "" when
+// the value passes, so a form joins them in its own order into one alert.
+
+// An empty cheque number.
+std::string BKChequeNumberCheckFailure(std::string_view chequeNumber);
+
+// How long an amount may be.
+enum class BKChequeAmountLength {
+    // Fifteen digits at most.
+    Limited,
+    // Any length.
+    Unlimited,
+};
+
+// One message at most: an empty amount, an amount beginning with "0", or (Limited) one of 16 digits or
+// more. `amount` holds the bare digits.
+std::string BKChequeAmountCheckFailure(std::string_view amount, BKChequeAmountLength length);
+
+// One message at most: an empty password, or one of any length but four.
+std::string BKChequePasswordCheckFailure(std::string_view password);

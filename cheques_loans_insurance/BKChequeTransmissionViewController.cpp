@@ -1,0 +1,133 @@
+#include "cheques_loans_insurance/BKChequeTransmissionViewController.h"
+
+#include "cheques_loans_insurance/BKChequeFormChecks.h"
+#include "cheques_loans_insurance/BKChequeTranferDateService.h"
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TextField.h"
+#include "platform/view/View.h"
+#include "ui/BKSearchTableViewController.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKChequeTransmissionViewController;
+
+constexpr std::size_t kAccountNumberLength = 13;
+constexpr std::size_t kPasswordMaxLength = 4;
+// Current accounts are numbered from "01".
+constexpr std::string_view kCurrentAccountPrefix = "01";
+constexpr double kHeaderHeight = 60;
+constexpr double kHeaderCaptionTop = 10;
+constexpr int kHeaderCaptionLines = 3;
+
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {0, 0, "APPLICATION_UI_ACCOUNTNUMBER", "APPLICATION_UI_CURRENTACCOUNTNUMBER", Screen::kAccountNumberTag,
+     true, false, kAccountNumberLength, '\0'},
+    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
+     kPasswordMaxLength, '\0'},
+}};
+
+std::string accountNumberFailure(std::string_view number) {
+    if (number.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
+    if (platform::utf16Length(number) != kAccountNumberLength)
+        return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
+    if (!isAccountNumberValid(number))
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+    if (!number.starts_with(kCurrentAccountPrefix))
+        return BKLocalizedString("APPLICATION_UI_ACCOUNTMUSTBECURRENT");
+    return {};
+}
+
+} // namespace
+
+BKChequeTransmissionViewController::BKChequeTransmissionViewController()
+    : BKFormTableViewController(kFieldRows, kSendSection, "chequeCell") {}
+
+void BKChequeTransmissionViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    navigationItem().setLeftItemsSupplementBackButton(true);
+}
+
+void BKChequeTransmissionViewController::viewDidAppear(bool animated) {
+    savedEntries_.formDidAppear();
+    BKFormTableViewController::viewDidAppear(animated);
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKChequeTransmissionViewController::failedChecks() const {
+    return accountNumberFailure(accountnumber()) + BKChequePasswordCheckFailure(accountpassword());
+}
+
+bool BKChequeTransmissionViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKChequeTransmissionViewController::sendData() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    chequeTranferDateService_ = BKChequeTranferDateService::create();
+    chequeTranferDateService_->setAccountNumber(accountnumber());
+    chequeTranferDateService_->setAccountPassword(accountpassword());
+    sendFormCommand(*chequeTranferDateService_);
+}
+
+void BKChequeTransmissionViewController::chequeTranferDateServiceSeccessWithString(
+    BKChequeTranferDateService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+// --- Fields and saved entries ------------------------------------------------------------------------
+
+bool BKChequeTransmissionViewController::textFieldShouldBeginEditing(platform::TextField& field) {
+    const BKSavedEntryKind accounts{BKSearchTableViewController::kTypeAccount, 0};
+    const bool offers = field.tag() == kAccountNumberTag;
+    savedEntries_.fieldWillBeginEditing(
+        *this, field, offers ? &accounts : nullptr,
+        std::dynamic_pointer_cast<BKSearchTableViewControllerDelegate>(shared_from_this()));
+    BKUtility::sharedUtility().playSound();
+    return true;
+}
+
+void BKChequeTransmissionViewController::searchTableViewControllerWithString(BKSearchTableViewController&,
+                                                                             const std::string& value) {
+    form().setValue(kAccountNumberTag, value);
+    savedEntries_.valueReturned();
+}
+
+void BKChequeTransmissionViewController::textFieldDidEndEditing(platform::TextField& field) {
+    if (field.tag() == kAccountNumberTag)
+        form().setValue(kAccountNumberTag, field.text());
+    field.setTextAlignment(BKLanguageTextAlignment());
+}
+
+// --- Table -------------------------------------------------------------------------------------------
+
+std::optional<double>
+BKChequeTransmissionViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == 0 ? kHeaderHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKChequeTransmissionViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) {
+    auto header = BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
+    if (!header || header->subviews().empty())
+        return header;
+    const double width = header->bounds().width();
+    header->setFrame(platform::Rect(0, 0, width, kHeaderHeight));
+    if (auto caption = std::dynamic_pointer_cast<platform::Label>(header->subviews().front())) {
+        caption->setFrame(platform::Rect(0, kHeaderCaptionTop, width, kHeaderHeight));
+        caption->setNumberOfLines(kHeaderCaptionLines);
+    }
+    return header;
+}

@@ -1,0 +1,48 @@
+#include "cheques_loans_insurance/BKInquiryChequeViewController.h"
+
+#include "cheques_loans_insurance/BKChequeFormChecks.h"
+#include "cheques_loans_insurance/BKChequeInquiryService.h"
+#include "core/model/Account.h"
+#include "platform/view/View.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKInquiryChequeViewController;
+
+constexpr std::size_t kChequeNumberMaxLength = 10;
+constexpr std::size_t kPasswordMaxLength = 4;
+
+constexpr std::array<BKFormRow, 2> kFieldRows = {{
+    {0, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true, kPasswordMaxLength, '\0'},
+    {Screen::kChequeSection, 0, "APPLICATION_UI_CHEQUENUMBER", "", Screen::kChequeNumberTag, true, false,
+     kChequeNumberMaxLength, '\0'},
+}};
+
+} // namespace
+
+BKInquiryChequeViewController::BKInquiryChequeViewController()
+    : BKChequeFormViewController(kFieldRows, kSendSection, "inquirychequeCell", MenuClosesKeyboard::Yes) {}
+
+bool BKInquiryChequeViewController::checkFiled() {
+    return passesChecks(accountCheckFailure() + BKChequeNumberCheckFailure(chequenumber()) +
+                        BKChequePasswordCheckFailure(accountpassword()));
+}
+
+void BKInquiryChequeViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    const std::string accountCode = selectedAccount()->accountcode();
+    chequeInquiryService_ = BKChequeInquiryService::create();
+    chequeInquiryService_->setChequeNumber(chequenumber());
+    chequeInquiryService_->setAccountCode(accountCode);
+    chequeInquiryService_->setAccountPassword(accountpassword());
+    sendFormCommand(*chequeInquiryService_, {accountCode});
+}
+
+void BKInquiryChequeViewController::chequeInquiryServiceSeccessWithString(BKChequeInquiryService&,
+                                                                          const std::string& text) {
+    showReply(text);
+}

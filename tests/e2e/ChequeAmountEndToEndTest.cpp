@@ -1,0 +1,103 @@
+// A returning customer registers the amount of a cheque the way she would on the phone, against the
+// local HTTPS test bank: from the main menu's cheque tile she opens the amount form, picks her rial
+// current account, types its password, the cheque number and the amount, agrees and sends; the bank's
+// text stands in an alert over the unchanged form, and the bank has the cheque.
+#include "cheques_loans_insurance/BKChequeAmountViewController.h"
+#include "core/BKLocalization.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "testing/Driver.h"
+#include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
+#include "testing/TestEnvironment.h"
+#include "tests/e2e/SaraOnThisDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Screen = BKChequeAmountViewController;
+
+const std::string kSaraRial = "0100123456000";
+
+std::string text(const char* key) {
+    return BKLocalizedString(key);
+}
+
+class ChequeAmountEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    }
+
+    // Key by key: the amount field takes none of them itself and shows the digits grouped instead.
+    void type(Screen& form, int tag, const std::string& typed) {
+        form.tableView()->layoutIfNeeded();
+        auto field = form.fieldWithTag(tag);
+        ASSERT_TRUE(field);
+        driver.tap(field);
+        for (char key : typed)
+            field->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(ChequeAmountEndToEndTest, SaraRegistersACheque) {
+    driver.tapText(text("APPLICATION_UI_CHEQUESERVICE"));
+    driver.advance(1.0 + platform::kPushTransitionDuration);
+    driver.tapText(text("MESSAGECOMMAND_CAA_TITLE"));
+    driver.advance(1.0 + platform::kPushTransitionDuration);
+    const std::vector<std::string> stack = {"BKMainViewController", "BKChequeServiceViewController",
+                                            "BKChequeAmountViewController"};
+    ASSERT_EQ(driver.navigationStack(), stack);
+    auto form = std::dynamic_pointer_cast<Screen>(driver.visibleScreen());
+    ASSERT_TRUE(form);
+    form->tableView()->layoutIfNeeded();
+
+    // Her accounts are several: the picker lists the current ones and she takes her rial account.
+    driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    driver.tapText(kSaraRial);
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_EQ(driver.visibleScreen(), form);
+    ASSERT_TRUE(form->selectedAccount());
+
+    type(*form, Screen::kPasswordTag, "7391");
+    type(*form, Screen::kChequeNumberTag, "4521");
+    type(*form, Screen::kAmountTag, "12500000");
+    EXPECT_EQ(form->fieldWithTag(Screen::kAmountTag)->text(), "12,500,000");
+    form->view()->endEditing(true);
+    driver.tapRow(form->tableView(), {Screen::kAgreementSection, 0});
+    driver.tapRow(form->tableView(), {Screen::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no answer from the bank";
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION"));
+    EXPECT_EQ(alert->message, text("caa.done"));
+    EXPECT_FALSE(testing_support::isCovered());
+    EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile +
+                                                 "&user=" + sara::kUserCode +
+                                                 "&msg=caa 0000004521 7391 j1 12500000|4.0");
+    const auto data = bank.bank().data();
+    ASSERT_EQ(data.registeredCheques.size(), 1u);
+    EXPECT_EQ(data.registeredCheques.front().chequeNumber, "0000004521");
+    EXPECT_EQ(data.registeredCheques.front().amount, 12'500'000);
+
+    driver.tapAlertButton(0);
+    driver.runUntilIdle();
+    EXPECT_EQ(driver.navigationStack(), stack) << "the form stays";
+    EXPECT_EQ(form->chequenumber(), "4521");
+}
+
+} // namespace
