@@ -6,7 +6,7 @@
 #include "ui/BKScreenCatalog.h"
 
 void BKRegisterPlaceholderScreens() {
-    for (const char* className : {"BKChequeServiceViewController", "BKOtherServiceViewController"}) {
+    for (const char* className : {"BKChequeServiceViewController"}) {
         BKScreenCatalog::registerScreen(className, [className] {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
@@ -14,6 +14,8 @@ void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
         {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
+        {"mapViewController", "BKMapViewController"},
+        {"gyroMapViewController", "BKGyroMapViewController"},
     };
     for (const auto& screen : storyboardScreens) {
         // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.
