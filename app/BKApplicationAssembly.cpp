@@ -17,6 +17,7 @@
 #include "payments/BKPaymentScreensRegistration.h"
 #include "payments/BKPaymentsServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
+#include "settings_info/BKSettingsInfoScreens.h"
 #include "settings_info/BKSettingsInfoServices.h"
 #include "transfers/BKTransferScreens.h"
 #include "transfers/BKTransfersServices.h"
@@ -45,6 +46,7 @@ void BKAssembleApplication() {
     BKRegisterLoanScreens();
     BKRegisterAccountManagementScreens();
     BKRegisterChequeScreens();
+    BKRegisterSettingsInfoScreens();
 }
 
 void BKInstallToolkitBackEnds() {

@@ -2,9 +2,11 @@
 
 #include "core/BKServiceRegistry.h"
 #include "settings_info/BKExchangeRateService.h"
+#include "settings_info/BKGetLastResponseService.h"
 #include "settings_info/BKUpdateServiceInfoService.h"
 
 void BKRegisterSettingsInfoServices() {
     BKServiceRegistry::shared().registerService<BKUpdateServiceInfoService>();
     BKServiceRegistry::shared().registerService<BKExchangeRateService>();
+    BKServiceRegistry::shared().registerService<BKGetLastResponseService>();
 }

@@ -3,18 +3,14 @@
 #include "platform/view/Storyboard.h"
 #include "ui/BKPlaceholderViewController.h"
 #include "ui/BKSavedEntriesPlaceholderViewController.h"
-#include "ui/BKScreenCatalog.h"
 
 void BKRegisterPlaceholderScreens() {
-    for (const char* className : {"BKOtherServiceViewController"}) {
-        BKScreenCatalog::registerScreen(className, [className] {
-            return platform::ViewController::make<BKPlaceholderViewController>(className);
-        });
-    }
     const std::pair<const char*, const char*> storyboardScreens[] = {
         {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
         {"suratHesabDasteCheckViewController", "BKSuratHesabDasteCheckViewController"},
+        {"mapViewController", "BKMapViewController"},
+        {"gyroMapViewController", "BKGyroMapViewController"},
     };
     for (const auto& screen : storyboardScreens) {
         // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "testing/bank_server/BankRecords.h"
+#include "testing/bank_server/BankReply.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace test_bank {
@@ -53,6 +55,8 @@ struct BankData {
     // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
     // 13-digit number.
     std::vector<std::string> mobileTransferPermissions;
+    // Each customer's last reply to any command other than "buz", which sends it again unchanged.
+    std::vector<std::pair<std::string, BankReply>> lastReplies;
     // When set, every verification code the bank sends is this one (scripted tours and demonstrations
     // that cannot read the bank's output); otherwise each is made from codesMade.
     std::optional<std::string> fixedVerificationCode;

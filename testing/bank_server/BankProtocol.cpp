@@ -14,9 +14,7 @@ BankReply sessionInvalid() {
     return {200, std::string(kSessionInvalid)};
 }
 
-} // namespace
-
-BankReply answerRequest(const CommandTable& commands, BankData& data, std::string_view body) {
+BankReply answerFor(const CommandTable& commands, BankData& data, std::string_view body) {
     const auto request = parseBankRequest(body);
     if (!request) {
         return incorrect();
@@ -52,6 +50,31 @@ BankReply answerRequest(const CommandTable& commands, BankData& data, std::strin
     const std::vector<std::string> fields = CommandTable::fieldsOf(*entry, line);
     return entry->handler(
         CommandContext{data, customer, request->mobile, request->user, entry->word, fields, version});
+}
+
+void rememberLastReply(BankData& data, const Customer& customer, const BankReply& reply) {
+    for (auto& [mobile, last] : data.lastReplies) {
+        if (mobile == customer.mobile) {
+            last = reply;
+            return;
+        }
+    }
+    data.lastReplies.emplace_back(customer.mobile, reply);
+}
+
+} // namespace
+
+BankReply answerRequest(const CommandTable& commands, BankData& data, std::string_view body) {
+    const auto request = parseBankRequest(body);
+    BankReply reply = answerFor(commands, data, body);
+    if (!request || request->message.substr(0, 3) == "buz") {
+        return reply;
+    }
+    // Found again after the handler: registration and its kin may have changed the customer list.
+    if (const Customer* customer = data.findSignedInCustomer(request->mobile, request->user)) {
+        rememberLastReply(data, *customer, reply);
+    }
+    return reply;
 }
 
 } // namespace test_bank

@@ -291,6 +291,10 @@ BankReply handleChequeTransmission(const CommandContext& context);
 // code; the code is matched without regard to case.
 BankReply handleExchangeRates(const CommandContext& context);
 
+// "buz": the customer's last reply to any other command (status and text) sent again unchanged;
+// "rcvmsgincorrect" before the customer's first command.
+BankReply handleLastReply(const CommandContext& context);
+
 // "loi LOAN ACCOUNTCODE PASSWORD" and "il1" alike: one of the customer's loans as its record of plain
 // digits, once the paying account's password is right ("loan.unknown" for a loan that is not the
 // customer's): field 0 the mark "1", "0", the number and, padded, the instalment, the first day paid, the

@@ -96,6 +96,7 @@ CommandTable standardCommands() {
         {"chd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeMaturityDate},
         {"cht", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeTransmission},
         {"cur", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleExchangeRates},
+        {"buz", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLastReply},
         {"loi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanInformation},
         {"il1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPaymentInquiry},
         {"il2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPayment},

@@ -1,0 +1,17 @@
+#include "settings_info/BKSettingsInfoScreens.h"
+
+#include "platform/view/Storyboard.h"
+#include "settings_info/BKExchangeViewController.h"
+#include "settings_info/BKOtherServiceViewController.h"
+#include "ui/BKScreenCatalog.h"
+
+#include <string>
+
+void BKRegisterSettingsInfoScreens() {
+    BKScreenCatalog::registerScreen("BKOtherServiceViewController", [] {
+        return platform::ViewController::make<BKOtherServiceViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKExchangeViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKExchangeViewController>(); });
+}
