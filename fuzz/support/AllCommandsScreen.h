@@ -70,6 +70,7 @@
 #include "payments/BKSpecialBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKSpecialBillPaymentStepTwoServiceDelegate.h"
 #include "settings_info/BKExchangeRateServiceDelegate.h"
+#include "settings_info/BKGetLastResponseServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
 #include "testing/RecordingDelegate.h"
 #include "transfers/BKGetTransferLimitServiceDelegate.h"
@@ -124,6 +125,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKSpecialBillPaymentStepTwoServiceDelegate, BKChequeDeterminAmountServiceDelegate,
     BKChequeInquiryServiceDelegate, BKChequeMaturitySetDateServiceDelegate,
     BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate, BKFacilitiesInfoServiceDelegate,
-    BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate>;
+    BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate,
+    BKGetLastResponseServiceDelegate>;
 
 } // namespace fuzz_support
