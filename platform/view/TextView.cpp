@@ -57,12 +57,21 @@ void TextView::setDelegate(const std::shared_ptr<TextViewDelegate>& delegate) {
     ScrollView::setDelegate(delegate);
 }
 
-void TextView::updateContentSize() {
-    const double width = bounds().size.width;
+double TextView::heightForWidth(double width) const {
     const double textWidth =
         std::max(0.0, width - textContainerInset_.left - textContainerInset_.right - 2 * LinePadding);
     const Size text = TextMetrics::shared().measure(text_, font_, textWidth, 0);
-    setContentSize(Size{width, text.height + textContainerInset_.top + textContainerInset_.bottom});
+    return text.height + textContainerInset_.top + textContainerInset_.bottom;
+}
+
+void TextView::updateContentSize() {
+    const double width = bounds().size.width;
+    setContentSize(Size{width, heightForWidth(width)});
+}
+
+Size TextView::sizeThatFits(Size size) const {
+    const double width = size.width > 0 ? size.width : bounds().size.width;
+    return Size{width, heightForWidth(width)};
 }
 
 void TextView::layoutSubviews() {
