@@ -15,6 +15,7 @@
 #include "payments/BKPaymentScreensRegistration.h"
 #include "payments/BKPaymentsServices.h"
 #include "platform/view/ToolkitAlertPresenter.h"
+#include "settings_info/BKSettingsInfoScreens.h"
 #include "settings_info/BKSettingsInfoServices.h"
 #include "transfers/BKTransferScreens.h"
 #include "transfers/BKTransfersServices.h"
@@ -41,6 +42,7 @@ void BKAssembleApplication() {
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
     BKRegisterAccountManagementScreens();
+    BKRegisterSettingsInfoScreens();
 }
 
 void BKInstallToolkitBackEnds() {

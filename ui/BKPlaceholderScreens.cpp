@@ -12,7 +12,6 @@ void BKRegisterPlaceholderScreens() {
         });
     }
     const std::pair<const char*, const char*> storyboardScreens[] = {
-        {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
     };
     for (const auto& screen : storyboardScreens) {
