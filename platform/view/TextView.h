@@ -87,6 +87,8 @@ public:
     // The size that shows the whole text at the width asked (the view's own width when none is
     // asked): that width, and the text's wrapped height with the insets.
     Size sizeThatFits(Size size) const override;
+    // The text, wrapped at the view's width inside the insets, scrolled with the content.
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     bool applyUserChange(const TextChange& change);
