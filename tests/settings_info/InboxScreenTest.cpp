@@ -126,6 +126,12 @@ protected:
         EXPECT_EQ(button->currentTitle(), inbox.filters()[static_cast<std::size_t>(filter)]);
         button->sendActionsForControlEvents(platform::ControlEventTouchUpInside);
         driver.advance(BKMessageViewController::kFilterSlideDuration);
+        // Only the active filter's title is orange.
+        for (const auto& view : inbox.filterview()->subviews()) {
+            if (auto other = std::dynamic_pointer_cast<platform::Button>(view)) {
+                EXPECT_EQ(other->currentTitleColor()->green(), other == button ? 0.5 : 1.0) << other->tag();
+            }
+        }
     }
 };
 
