@@ -2,6 +2,7 @@
 
 #include "platform/view/Storyboard.h"
 #include "settings_info/BKExchangeViewController.h"
+#include "settings_info/BKMessageViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
 #include "ui/BKScreenCatalog.h"
 
@@ -14,4 +15,7 @@ void BKRegisterSettingsInfoScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKExchangeViewController::kIdentifier),
         [] { return platform::ViewController::make<BKExchangeViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(BKMessageViewController::kIdentifier, [] {
+        return platform::ViewController::make<BKMessageViewController>();
+    });
 }

@@ -18,6 +18,11 @@ public:
     explicit BKMessageCell(platform::TableViewCellStyle style = platform::TableViewCellStyle::Default,
                            std::string reuseIdentifier = {});
     std::string className() const override { return "BKMessageCell"; }
+    static constexpr const char* kIdentifier = "messageCell";
+
+    // The inbox's row as its prototype lays it out for a table `width` wide and `rowHeight` high: the
+    // message's title in the upper half, its date and time in the lower, both on the reading side.
+    static std::shared_ptr<BKMessageCell> makePrototype(double width, double rowHeight);
 
     std::shared_ptr<platform::Label> dateTimeLabel() const { return dateTimeLabel_.lock(); }
     void setDateTimeLabel(const std::shared_ptr<platform::Label>& view) { dateTimeLabel_ = view; }

@@ -6,7 +6,6 @@
 
 void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
-        {"messageViewController", "BKMessageViewController"},
         {"settingViewController", "BKSettingViewController"},
         {"suratHesabDasteCheckViewController", "BKSuratHesabDasteCheckViewController"},
         {"mapViewController", "BKMapViewController"},

@@ -21,12 +21,18 @@ constexpr double kSharedPictureQuality = 0.0;
 } // namespace
 
 void BKScreenSharing::sharePicture(platform::ColorRef sheetTint) {
-    BKUtility::sharedUtility().playSound();
     auto view = screen_.view();
-    if (!view)
+    if (!view) {
+        BKUtility::sharedUtility().playSound();
         return;
-    auto jpeg =
-        BKJpegPictureOfView(*view, platform::DeviceProfile::current().screenScale, kSharedPictureQuality);
+    }
+    shareJpeg(
+        BKJpegPictureOfView(*view, platform::DeviceProfile::current().screenScale, kSharedPictureQuality),
+        std::move(sheetTint));
+}
+
+void BKScreenSharing::shareJpeg(std::vector<std::uint8_t> jpeg, platform::ColorRef sheetTint) {
+    BKUtility::sharedUtility().playSound();
     std::vector<platform::ActivityItem> items;
     items.push_back(platform::ActivityItem::jpegImage(std::move(jpeg)));
     auto sheet = platform::ActivityViewController::create(std::move(items));
@@ -62,6 +68,14 @@ void BKScreenSharing::present(const std::shared_ptr<platform::ViewController>& c
 
 std::vector<std::uint8_t> BKJpegPictureOfView(platform::View& view, double scale, double quality) {
     const auto picture = platform::snapshotView(view, scale);
+    if (!picture || !picture->pixels())
+        return {};
+    return platform::encodeJPEG(*picture->pixels(), quality);
+}
+
+std::vector<std::uint8_t> BKJpegPictureOfViewTop(platform::View& view, double height, double scale,
+                                                 double quality) {
+    const auto picture = platform::snapshotView(view, scale, platform::Size{view.bounds().width(), height});
     if (!picture || !picture->pixels())
         return {};
     return platform::encodeJPEG(*picture->pixels(), quality);

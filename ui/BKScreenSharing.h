@@ -30,6 +30,8 @@ public:
     // networks is excluded. A `sheetTint` colours the sheet's bar of buttons; without one the sheet
     // keeps the platform's tint.
     void sharePicture(platform::ColorRef sheetTint = nullptr);
+    // The same for a picture made by the screen (a part of it), already encoded as JPEG.
+    void shareJpeg(std::vector<std::uint8_t> jpeg, platform::ColorRef sheetTint = nullptr);
     // The tap sound (unless silent), then the message composer with no recipients and `body`;
     // `delegate` (usually the screen) is told how it ended and should close it with
     // BKCloseFinishedComposer.
@@ -51,6 +53,9 @@ private:
 // The JPEG of a picture of `view` at `scale` pixels a point, at `quality` 0 to 1; empty for a view of
 // no size.
 std::vector<std::uint8_t> BKJpegPictureOfView(platform::View& view, double scale, double quality);
+// The same for the upper part of `view` that is `height` points high.
+std::vector<std::uint8_t> BKJpegPictureOfViewTop(platform::View& view, double height, double scale,
+                                                 double quality);
 
 // What a screen's composer delegate does: the composer goes away when it reports cancelled, sent or
 // failed (any other result leaves it). Returns whether it was dismissed.

@@ -33,6 +33,11 @@ std::shared_ptr<Image> snapshotView(View& view, double scale) {
     return renderToImage(renderViewTree(view), view.bounds().size, scale);
 }
 
+std::shared_ptr<Image> snapshotView(View& view, double scale, Size size) {
+    view.layoutIfNeeded();
+    return renderToImage(renderViewTree(view), size, scale);
+}
+
 std::shared_ptr<Image> snapshotScreen(double scale) {
     for (const auto& window : Application::shared().windows())
         window->layoutIfNeeded();

@@ -1,7 +1,9 @@
 #include "platform/view/TextView.h"
 
 #include "platform/foundation/Text.h"
+#include "platform/view/GraphicsContext.h"
 #include "platform/view/TextMetrics.h"
+#include "platform/view/TextStyle.h"
 #include "platform/view/Window.h"
 
 #include <algorithm>
@@ -57,12 +59,37 @@ void TextView::setDelegate(const std::shared_ptr<TextViewDelegate>& delegate) {
     ScrollView::setDelegate(delegate);
 }
 
-void TextView::updateContentSize() {
-    const double width = bounds().size.width;
+double TextView::heightForWidth(double width) const {
     const double textWidth =
         std::max(0.0, width - textContainerInset_.left - textContainerInset_.right - 2 * LinePadding);
     const Size text = TextMetrics::shared().measure(text_, font_, textWidth, 0);
-    setContentSize(Size{width, text.height + textContainerInset_.top + textContainerInset_.bottom});
+    return text.height + textContainerInset_.top + textContainerInset_.bottom;
+}
+
+void TextView::updateContentSize() {
+    const double width = bounds().size.width;
+    setContentSize(Size{width, heightForWidth(width)});
+}
+
+Size TextView::sizeThatFits(Size size) const {
+    const double width = size.width > 0 ? size.width : bounds().size.width;
+    return Size{width, heightForWidth(width)};
+}
+
+void TextView::drawRect(GraphicsContext& context, Rect) {
+    if (text_.empty())
+        return;
+    const double width = bounds().size.width;
+    const double textWidth =
+        std::max(0.0, width - textContainerInset_.left - textContainerInset_.right - 2 * LinePadding);
+    const double textHeight = heightForWidth(width) - textContainerInset_.top - textContainerInset_.bottom;
+    TextStyle style;
+    style.font = font_;
+    style.color = textColor_;
+    style.alignment = alignment_;
+    context.drawText(
+        text_, Rect(textContainerInset_.left + LinePadding, textContainerInset_.top, textWidth, textHeight),
+        style);
 }
 
 void TextView::layoutSubviews() {

@@ -84,11 +84,17 @@ public:
     void pressReturnKey() override;
 
     void layoutSubviews() override;
+    // The size that shows the whole text at the width asked (the view's own width when none is
+    // asked): that width, and the text's wrapped height with the insets.
+    Size sizeThatFits(Size size) const override;
+    // The text, wrapped at the view's width inside the insets, scrolled with the content.
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
     bool applyUserChange(const TextChange& change);
     void endEditingWithoutAsking();
     void updateContentSize();
+    double heightForWidth(double width) const;
 
     std::string text_;
     Font font_ = Font::systemFontOfSize(12);

@@ -431,4 +431,28 @@ TEST_F(TextInputTest, ReadOnlyTextViewTakesNoFocus) {
     EXPECT_TRUE(log.empty());
 }
 
+// Sizing to the text keeps the width and takes the wrapped height, so a panel can grow with its text
+// and a long text needs more height at a narrower width.
+TEST_F(TextInputTest, TextViewSizesItselfToItsWrappedText) {
+    std::string longText;
+    for (int i = 0; i < 80; ++i)
+        longText += "word ";
+    auto view = View::make<TextView>(Rect(10, 20, 200, 30));
+    view->setText("short");
+    view->sizeToFit();
+    const double oneLine = view->frame().height();
+    EXPECT_EQ(view->frame(), Rect(10, 20, 200, oneLine));
+    EXPECT_GT(oneLine, 16) << "a line of text between the top and bottom insets";
+
+    view->setText(longText);
+    view->sizeToFit();
+    const double wide = view->frame().height();
+    EXPECT_GT(wide, 2 * oneLine);
+    view->layoutSubviews();
+    EXPECT_EQ(view->contentSize().height, wide) << "sized to show all of its content";
+    EXPECT_EQ(view->frame().width(), 200);
+    EXPECT_GT(view->sizeThatFits(Size{100, 0}).height, wide);
+    EXPECT_EQ(view->sizeThatFits(Size{100, 0}).width, 100);
+}
+
 } // namespace

@@ -1,0 +1,45 @@
+#include "settings_info/BKInboxRowTexts.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/UnicodeText.h"
+#include "ui/VXCalendar.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUnknownTitleKey = "MESSAGECOMMAND_UNKNOWN_TITLE";
+// A command word is three characters long.
+constexpr std::size_t kWordLength = 3;
+
+std::string asciiUpper(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
+}
+
+} // namespace
+
+std::string BKInboxRowTitle(std::span<const std::uint8_t> body) {
+    const std::string text(body.begin(), body.end());
+    if (text == "session.invalid" || text == "auth.error")
+        return BKLocalizedString(text);
+    if (!platform::isWellFormedUtf8(text) || platform::utf16Length(text) < kWordLength)
+        return BKLocalizedString(kUnknownTitleKey);
+    const std::string key =
+        "MESSAGECOMMAND_" + asciiUpper(platform::utf16Substring(text, 0, kWordLength)) + "_TITLE";
+    std::string title = BKLocalizedString(key);
+    return title == key ? BKLocalizedString(kUnknownTitleKey) : title;
+}
+
+std::string BKInboxRowDate(platform::Date when) {
+    const auto local = platform::gregorianComponents(when);
+    const auto persian =
+        VXCalendar::GregorianToPersianWithYearAndMonthAndDay(local.year, local.month, local.day);
+    return std::to_string(persian.year) + "/" + std::to_string(persian.month) + "/" +
+           std::to_string(persian.day) + " " + std::to_string(local.hour) + ":" +
+           std::to_string(local.minute) + ":" + std::to_string(local.second);
+}

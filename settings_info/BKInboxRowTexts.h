@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/foundation/Date.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// What an inbox row shows for a stored reply. The reply body itself is never shown in the list.
+
+// The title of a stored reply: the expired-session and authentication texts by their own entries;
+// otherwise the entry of the command the reply begins with ("bal..." is "MESSAGECOMMAND_BAL_TITLE").
+// A body that is not UTF-8, is shorter than three characters or begins with a word that has no
+// entry gets "MESSAGECOMMAND_UNKNOWN_TITLE".
+std::string BKInboxRowTitle(std::span<const std::uint8_t> body);
+
+// The moment a reply came, as "year/month/day hour:minute:second": the Persian date and the local
+// time of day, every part unpadded ("1396/7/9 8:5:3").
+std::string BKInboxRowDate(platform::Date when);

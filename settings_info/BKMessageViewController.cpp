@@ -1,0 +1,384 @@
+#include "settings_info/BKMessageViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKService.h"
+#include "core/BKServiceRegistry.h"
+#include "core/BKUtility.h"
+#include "core/model/Message.h"
+#include "platform/services/DeviceProfile.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Button.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationBar.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "settings_info/BKInboxRowTexts.h"
+#include "settings_info/BKMessageReadingPanel.h"
+#include "ui/BKMessageCell.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kDestinationMark = "+destName=";
+constexpr double kFilterRowHeight = 30;
+constexpr double kPhoneMenuWidth = 120;
+constexpr double kTabletMenuWidth = 200;
+constexpr double kOpenMenuHeight = 180;
+constexpr double kOpenMenuRise = 160;
+constexpr double kClosedMenuDrop = 20;
+// The picture of the reading panel is for reading, so the smallest file will do.
+constexpr double kPictureQuality = 0.0;
+
+constexpr std::array<std::string_view, 6> kFilterTitleKeys = {
+    "APPLICATION_UI_ALLTYPE",         "APPLICATION_UI_BALANCETYPE",      "APPLICATION_UI_BILLS",
+    "APPLICATION_UI_TRANSFERMESSAGE", "APPLICATION_UI_BOUGHTSIMMESSAGE", "APPLICATION_UI_OTHERTYPE"};
+
+bool isTablet() {
+    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
+}
+
+std::optional<platform::Predicate> predicateOfFilter(std::int32_t filter) {
+    if (filter >= BKMessageViewController::kBalance && filter <= BKMessageViewController::kCharges)
+        return platform::Predicate::equals("type", std::int64_t{filter});
+    if (filter != BKMessageViewController::kOthers)
+        return std::nullopt;
+    // Rows whose kind was never set read as none of the four kinds.
+    return platform::Predicate::notEquals("type", std::int64_t{1}) &&
+           platform::Predicate::notEquals("type", std::int64_t{2}) &&
+           platform::Predicate::notEquals("type", std::int64_t{4}) &&
+           platform::Predicate::notEquals("type", std::int64_t{3});
+}
+
+} // namespace
+
+std::shared_ptr<BKMessageViewController> BKMessageViewController::self() {
+    return std::static_pointer_cast<BKMessageViewController>(shared_from_this());
+}
+
+// --- Life cycle ------------------------------------------------------------------------------------
+
+void BKMessageViewController::viewDidLoad() {
+    BKTableViewController::viewDidLoad();
+    setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
+    navigationItem().setLeftItemsSupplementBackButton(true);
+    auto table = tableView();
+    const double width = table->bounds().width();
+    table->registerCellFactory(BKMessageCell::kIdentifier,
+                               [width] { return BKMessageCell::makePrototype(width, kRowHeight); });
+    loadData();
+    table->reloadData();
+    buildToolbar();
+    filters_.clear();
+    for (const auto key : kFilterTitleKeys)
+        filters_.push_back(BKLocalizedString(key));
+    selectedMessageType_ = kAll;
+}
+
+void BKMessageViewController::buildToolbar() {
+    const std::weak_ptr<BKMessageViewController> weakSelf = self();
+    const auto item = [&weakSelf](std::string_view key, void (BKMessageViewController::*action)()) {
+        return platform::BarButtonItem::withTitle(BKLocalizedString(key), platform::BarButtonItemStyle::Plain,
+                                                  [weakSelf, action](platform::BarButtonItem&) {
+                                                      if (auto screen = weakSelf.lock())
+                                                          ((*screen).*action)();
+                                                  });
+    };
+    setToolbarItems({item("APPLICATION_UI_DELETE", &BKMessageViewController::btnEdit_tap),
+                     platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace),
+                     item("APPLICATION_UI_MESSAGETYPE", &BKMessageViewController::btnSearch_tap)});
+}
+
+void BKMessageViewController::viewWillAppear(bool animated) {
+    BKTableViewController::viewWillAppear(animated);
+    if (auto navigation = navigationController())
+        navigation->setToolbarHidden(false);
+}
+
+void BKMessageViewController::viewWillDisappear(bool animated) {
+    BKTableViewController::viewWillDisappear(animated);
+    if (auto navigation = navigationController())
+        navigation->setToolbarHidden(true);
+    if (filterview_)
+        filterview_->removeFromSuperview();
+}
+
+void BKMessageViewController::loadData() {
+    allMessages_.clear();
+    const auto& context = managedObjectContext();
+    if (!context)
+        return;
+    platform::Error error;
+    const auto rows = context->executeFetchRequest(
+        platform::FetchRequest{
+            Message::kEntityName, predicateOfFilter(selectedMessageType_), {{"actiondate", false}}, 0},
+        &error);
+    for (const auto& row : rows) {
+        if (auto message = std::dynamic_pointer_cast<Message>(row))
+            allMessages_.push_back(std::move(message));
+    }
+}
+
+// --- Toolbar and filters ---------------------------------------------------------------------------
+
+void BKMessageViewController::btnEdit_tap() {
+    auto table = tableView();
+    table->setEditing(!table->isEditing(), true);
+}
+
+void BKMessageViewController::buildFilterView() {
+    const platform::Size screen = view()->bounds().size;
+    const double menuWidth = isTablet() ? kTabletMenuWidth : kPhoneMenuWidth;
+    filterview_ = platform::View::make<platform::View>(
+        isTablet() ? platform::Rect(screen.width - menuWidth, screen.height - kOpenMenuRise, menuWidth,
+                                    kOpenMenuHeight)
+                   : platform::Rect(screen.width - menuWidth, screen.height + kClosedMenuDrop, menuWidth, 0));
+    const std::weak_ptr<BKMessageViewController> weakSelf = self();
+    for (std::size_t i = 0; i < filters_.size(); ++i) {
+        auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
+        button->setFrame(
+            platform::Rect(-10, kFilterRowHeight * static_cast<double>(i), menuWidth, kFilterRowHeight));
+        button->setTitleForState(filters_[i], platform::ControlStateNormal);
+        button->setContentHorizontalAlignment(platform::ContentHorizontalAlignment::Right);
+        button->titleLabel()->setFont(BKLanguageFont());
+        button->setTitleColorForState(static_cast<std::int32_t>(i) == selectedMessageType_
+                                          ? platform::Color::orange()
+                                          : platform::Color::white(),
+                                      platform::ControlStateNormal);
+        button->setTag(static_cast<std::int64_t>(i));
+        button->addTarget(
+            [weakSelf](platform::Control& sender) {
+                if (auto screen = weakSelf.lock())
+                    screen->filterbutton_tap(static_cast<platform::Button&>(sender));
+            },
+            platform::ControlEventTouchUpInside);
+        filterview_->addSubview(button);
+    }
+}
+
+void BKMessageViewController::btnSearch_tap() {
+    if (!filterview_)
+        buildFilterView();
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    const auto& container = navigation->view();
+    // The menu left the screen with it; it goes back below the toolbar, which stays usable.
+    if (filterview_->superview() != container)
+        container->insertSubviewBelowSubview(filterview_, &navigation->toolbar());
+    toggleFilterView();
+}
+
+void BKMessageViewController::toggleFilterView() {
+    auto navigation = navigationController();
+    if (!navigation || !filterview_)
+        return;
+    const platform::Size screen = view()->bounds().size;
+    const double menuWidth = isTablet() ? kTabletMenuWidth : kPhoneMenuWidth;
+    const auto menu = filterview_;
+    auto table = tableView();
+    if (!showfilter_) {
+        showfilter_ = true;
+        overlyView_ = platform::View::make<platform::View>(navigation->view()->bounds());
+        overlyView_->setBackgroundColor(platform::Color::rgba(0, 0, 0, 0.7));
+        if (auto container = menu->superview())
+            container->insertSubviewBelowSubview(overlyView_, menu.get());
+        table->setScrollEnabled(false);
+        const platform::Rect open(screen.width - menuWidth, screen.height - kOpenMenuRise, menuWidth,
+                                  kOpenMenuHeight);
+        platform::View::animateWithDuration(kFilterSlideDuration, [menu, open] { menu->setFrame(open); });
+        return;
+    }
+    showfilter_ = false;
+    const platform::Rect closed(screen.width - kPhoneMenuWidth, screen.height + kClosedMenuDrop,
+                                kPhoneMenuWidth, 0);
+    const std::weak_ptr<BKMessageViewController> weakSelf = self();
+    platform::View::animateWithDuration(
+        kFilterSlideDuration, [menu, closed] { menu->setFrame(closed); },
+        [weakSelf, overly = overlyView_](bool) {
+            if (overly)
+                overly->removeFromSuperview();
+            auto screen = weakSelf.lock();
+            if (!screen)
+                return;
+            if (auto shownTable = screen->tableView())
+                shownTable->setScrollEnabled(true);
+            if (screen->overlyView_ == overly)
+                screen->overlyView_.reset();
+        });
+}
+
+void BKMessageViewController::filterbutton_tap(platform::Button& sender) {
+    selectedMessageType_ = static_cast<std::int32_t>(sender.tag());
+    if (filterview_) {
+        for (const auto& subview : filterview_->subviews()) {
+            if (auto button = std::dynamic_pointer_cast<platform::Button>(subview))
+                button->setTitleColorForState(platform::Color::white(), platform::ControlStateNormal);
+        }
+    }
+    sender.setTitleColorForState(platform::Color::orange(), platform::ControlStateNormal);
+    loadData();
+    tableView()->reloadData();
+    toggleFilterView();
+}
+
+void BKMessageViewController::tabBarDidSelectItem(std::int64_t itemTag) {
+    switch (itemTag) {
+    case 0:
+        selectedMessageType_ = kAll;
+        break;
+    case 1:
+        selectedMessageType_ = kCharges;
+        break;
+    case 2:
+        selectedMessageType_ = kTransfers;
+        break;
+    default:
+        selectedMessageType_ = kBills;
+        break;
+    }
+    loadData();
+    tableView()->reloadData();
+}
+
+// --- Reading panel ---------------------------------------------------------------------------------
+
+std::shared_ptr<platform::View> BKMessageViewController::panelContainer() {
+    auto table = tableView();
+    return table ? table->superview() : nullptr;
+}
+
+std::shared_ptr<platform::View> BKMessageViewController::createAlertView(const std::string& text) {
+    auto container = panelContainer();
+    if (!container)
+        return nullptr;
+    const std::weak_ptr<BKMessageViewController> weakSelf = self();
+    return BKMessageReadingPanel::show(
+        *container, view()->frame(), text, isTablet(),
+        [weakSelf] {
+            if (auto screen = weakSelf.lock())
+                screen->close();
+        },
+        [weakSelf] {
+            if (auto screen = weakSelf.lock())
+                screen->share();
+        });
+}
+
+void BKMessageViewController::close() {
+    if (auto container = panelContainer())
+        BKMessageReadingPanel::close(*container);
+}
+
+void BKMessageViewController::share() {
+    btn_share();
+}
+
+std::vector<std::uint8_t> BKMessageViewController::geImage() {
+    auto container = panelContainer();
+    auto panel = container ? container->viewWithTag(BKMessageReadingPanel::kPanelTag) : nullptr;
+    if (!panel)
+        return {};
+    return BKJpegPictureOfViewTop(*panel, panel->bounds().height() - BKMessageReadingPanel::kPictureTrim,
+                                  platform::DeviceProfile::current().screenScale, kPictureQuality);
+}
+
+void BKMessageViewController::btn_share() {
+    sharing_.shareJpeg(geImage());
+}
+
+std::shared_ptr<BKService> BKMessageViewController::replayCommandFor(const Message& message) {
+    const std::string stored = message.classname();
+    std::string className = stored;
+    std::string destination;
+    if (const auto mark = stored.find(kDestinationMark); mark != std::string::npos) {
+        className = stored.substr(0, mark);
+        destination = stored.substr(mark + kDestinationMark.size());
+    }
+    auto command = BKServiceRegistry::shared().serviceForClassName(className);
+    if (command)
+        command->setDestName(std::move(destination));
+    return command;
+}
+
+// --- Table -----------------------------------------------------------------------------------------
+
+std::shared_ptr<Message> BKMessageViewController::messageAt(platform::IndexPath indexPath) const {
+    if (indexPath.section != 0 || indexPath.row < 0 ||
+        static_cast<std::size_t>(indexPath.row) >= allMessages_.size())
+        return nullptr;
+    return allMessages_[static_cast<std::size_t>(indexPath.row)];
+}
+
+int BKMessageViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
+    return section == 0 ? static_cast<int>(allMessages_.size()) : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKMessageViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                        platform::IndexPath indexPath) {
+    auto reused = tableView.dequeueReusableCellWithIdentifier(BKMessageCell::kIdentifier);
+    auto cell = std::dynamic_pointer_cast<BKMessageCell>(reused);
+    const auto message = messageAt(indexPath);
+    if (!cell)
+        return reused ? reused : defaultStyleCell(tableView, BKMessageCell::kIdentifier);
+    if (!message)
+        return cell;
+    const auto font = BKLanguageFont();
+    if (auto label = cell->messageLabel()) {
+        label->setText(BKInboxRowTitle(message->message()));
+        label->setTextAlignment(BKLanguageTextAlignment());
+        label->setFont(font);
+    }
+    if (auto label = cell->dateTimeLabel()) {
+        label->setText(BKInboxRowDate(message->actiondate()));
+        label->setTextAlignment(BKLanguageTextAlignment());
+        label->setFont(font);
+    }
+    return cell;
+}
+
+std::optional<double> BKMessageViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                                                platform::IndexPath) {
+    return kRowHeight;
+}
+
+void BKMessageViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,
+                                                               platform::IndexPath indexPath) {
+    const auto message = messageAt(indexPath);
+    if (!message)
+        return;
+    // A name that no registered command carries (a row left by another version) reads as nothing.
+    std::string text;
+    if (const auto command = replayCommandFor(*message)) {
+        command->replayStoredReply(message->message(), message->statuscode());
+        text = command->parsedMessage();
+    }
+    createAlertView(text);
+}
+
+std::optional<std::string>
+BKMessageViewController::tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(platform::TableView&,
+                                                                                    platform::IndexPath) {
+    return BKLocalizedString("APPLICATION_UI_DELETE");
+}
+
+void BKMessageViewController::tableViewCommitEditingStyleForRowAtIndexPath(
+    platform::TableView& tableView, platform::TableViewCellEditingStyle style,
+    platform::IndexPath indexPath) {
+    const auto message = messageAt(indexPath);
+    if (style != platform::TableViewCellEditingStyle::Delete || !message)
+        return;
+    if (const auto& context = managedObjectContext()) {
+        context->deleteObject(message);
+        // The row leaves the list whether or not the store could be written.
+        platform::Error error;
+        context->save(&error);
+    }
+    allMessages_.erase(allMessages_.begin() + indexPath.row);
+    tableView.reloadData();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/view/IndexPath.h"
+#include "ui/BKScreenSharing.h"
+#include "ui/BKTableViewController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Message;
+class BKService;
+
+namespace platform {
+class Button;
+} // namespace platform
+
+// The inbox (storyboard identifier "messageViewController"): the stored server replies, newest
+// first, narrowed by one of six filters; a row can be deleted, and a tapped row's reply is read again
+// by a fresh command of the class that first received it, whose text shows in a reading panel that
+// can be shared as a picture. Reading again never asks the server and changes nothing stored.
+//
+// The toolbar switches the delete mode and opens the filter menu, which slides up from below the
+// screen over a dimming layer. Main thread only.
+class BKMessageViewController : public BKTableViewController {
+public:
+    static constexpr const char* kIdentifier = "messageViewController";
+    static constexpr double kRowHeight = 86;
+    static constexpr double kFilterSlideDuration = 0.4;
+    // Filters, by index: every row, then the four kinds, then every row of none of the four kinds.
+    enum Filter : std::int32_t {
+        kAll = 0,
+        kBalance = 1,
+        kBills = 2,
+        kTransfers = 3,
+        kCharges = 4,
+        kOthers = 5
+    };
+
+    BKMessageViewController() = default;
+    std::string className() const override { return "BKMessageViewController"; }
+
+    // --- State ---------------------------------------------------------------------------------------
+    // The listed rows, in display order; row i of the table is element i.
+    const std::vector<std::shared_ptr<Message>>& allMessages() const { return allMessages_; }
+    std::int32_t selectedMessageType() const { return selectedMessageType_; }
+    // The six filter titles, in filter order.
+    const std::vector<std::string>& filters() const { return filters_; }
+    // The filter menu, built on first use; its dimming layer while it is open.
+    const std::shared_ptr<platform::View>& filterview() const { return filterview_; }
+    const std::shared_ptr<platform::View>& overlyView() const { return overlyView_; }
+    // Flips when a slide of the filter menu starts.
+    bool showfilter() const { return showfilter_; }
+    const BKScreenSharing& sharing() const { return sharing_; }
+
+    // --- Life cycle ----------------------------------------------------------------------------------
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    // Hides the toolbar and takes the filter menu off the screen (the menu itself is kept).
+    void viewWillDisappear(bool animated) override;
+
+    // Reads the rows of the active filter, newest first; an unreadable store lists none.
+    void loadData();
+
+    // --- Toolbar and filters -------------------------------------------------------------------------
+    void btnEdit_tap();
+    // Opens the filter menu, or closes it without a change of filter.
+    void btnSearch_tap();
+    // Applies the filter of the tapped menu button (its tag) and closes the menu.
+    void filterbutton_tap(platform::Button& sender);
+    void toggleFilterView();
+    // For a tab bar of filters: item tag 0 lists every row, 1 the charges, 2 the transfers, any
+    // other the bills.
+    void tabBarDidSelectItem(std::int64_t itemTag);
+
+    // --- Reading panel -------------------------------------------------------------------------------
+    // Shows the panel with `text` and returns it.
+    std::shared_ptr<platform::View> createAlertView(const std::string& text);
+    void close();
+    void share();
+    // The tap sound, then the panel's picture (without the lower part of its buttons) to the share
+    // sheet.
+    void btn_share();
+    // The JPEG of the shown panel less its lower part; empty without a panel.
+    std::vector<std::uint8_t> geImage();
+
+    // The command that reads `message` again: the class its row names (a destination owner's name
+    // after "+destName=" goes to the command), made only through the registry; null for a name the
+    // registry does not know.
+    static std::shared_ptr<BKService> replayCommandFor(const Message& message);
+
+    // --- Table ---------------------------------------------------------------------------------------
+    int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
+    std::shared_ptr<platform::TableViewCell>
+    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
+                                          platform::IndexPath indexPath) override;
+    std::optional<std::string>
+    tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(platform::TableView& tableView,
+                                                               platform::IndexPath indexPath) override;
+    void tableViewCommitEditingStyleForRowAtIndexPath(platform::TableView& tableView,
+                                                      platform::TableViewCellEditingStyle style,
+                                                      platform::IndexPath indexPath) override;
+
+private:
+    std::shared_ptr<BKMessageViewController> self();
+    void buildToolbar();
+    void buildFilterView();
+    std::shared_ptr<Message> messageAt(platform::IndexPath indexPath) const;
+    // The view the panel and its dimming view go into.
+    std::shared_ptr<platform::View> panelContainer();
+
+    std::vector<std::shared_ptr<Message>> allMessages_;
+    std::int32_t selectedMessageType_ = kAll;
+    std::vector<std::string> filters_;
+    std::shared_ptr<platform::View> filterview_;
+    std::shared_ptr<platform::View> overlyView_;
+    bool showfilter_ = false;
+    BKScreenSharing sharing_{*this};
+};

@@ -1,0 +1,105 @@
+// The inbox with a reply read again in its panel, as the customer sees it, drawn with the real fonts
+// in both languages.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
+#include "core/model/Message.h"
+#include "platform/media/Image.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "settings_info/BKMessageViewController.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The texts of the screen, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKMessageViewController_Title", {"Inbox", "صندوق پیام"}},
+    {"APPLICATION_UI_DELETE", {"Delete", "حذف"}},
+    {"APPLICATION_UI_MESSAGETYPE", {"Filter", "نوع پیام"}},
+    {"APPLICATION_UI_OK", {"OK", "تأیید"}},
+    {"APPLICATION_UI_SHARE", {"Share", "اشتراک"}},
+    {"APPLICATION_UI_ATTENTION_MSG", {"Message from %@", "پیام %@"}},
+    {"604555", {"Rovanta Bank", "بانک روونتا"}},
+    {"MESSAGECOMMAND_CHK_TITLE", {"Cheque inquiry", "استعلام چک"}},
+    {"MESSAGECOMMAND_BAL_TITLE", {"Balance", "موجودی"}},
+    {"MESSAGECOMMAND_UNKNOWN_TITLE", {"Bank message", "پیام بانک"}},
+    {"acc.wrongpassword", {"The account password is wrong.", "رمز حساب نادرست است."}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+// A phone in the picture's language with three stored replies.
+class InboxSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    InboxSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        auto& utility = BKUtility::sharedUtility();
+        utility.setLanguage(GetParam().language);
+        utility.setManagedObjectContext(app->managedObjectContext());
+        auto& context = *app->managedObjectContext();
+        const struct {
+            const char* className;
+            const char* body;
+            int minute;
+        } rows[] = {
+            {"BKAccountBalanceService", "bal1acc.wrongpassword", 5},
+            {"BKChequeInquiryService", "chk1acc.wrongpassword", 9},
+            {"BKRetiredService", "xyz0", 12},
+        };
+        for (const auto& stored : rows) {
+            auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
+            row->setClassname(stored.className);
+            const std::string body = stored.body;
+            row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
+            row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 8, stored.minute, 3}));
+            row->setStatuscode(200);
+        }
+        platform::Error error;
+        EXPECT_TRUE(context.save(&error)) << error.description;
+    }
+    ~InboxSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
+};
+
+// The list with its toolbar, and the cheque inquiry's reply read again in the panel above it.
+TEST_P(InboxSnapshotTest, ListWithReadingPanel) {
+    auto inbox = std::dynamic_pointer_cast<BKMessageViewController>(
+        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier(BKMessageViewController::kIdentifier));
+    ASSERT_TRUE(inbox);
+    driver.showScreen(inbox);
+    driver.advance(1);
+    driver.tapRow(inbox->tableView(), {0, 1});
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, std::string("inbox_panel_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, InboxSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
