@@ -177,11 +177,18 @@ std::shared_ptr<View> nthTextInput(int number) {
     });
 }
 
-// The shown back button of a navigation bar, front-most window first.
+// The shown back button of a navigation bar, front-most window first. After a screen pops itself the
+// bar can still hold the back button it showed under the new one: the button that counts is the one a
+// tap on it reaches.
 std::shared_ptr<View> shownBackButton() {
+    for (const auto& window : Application::shared().windows())
+        window->layoutIfNeeded();
     return findShownView([](const View& view) {
         const auto* item = dynamic_cast<const BarItemView*>(&view);
-        return item && item->isBackButton();
+        if (!item || !item->isBackButton())
+            return false;
+        const auto receiver = viewReceivingTapAt(screenCentreOf(view));
+        return receiver && receiver->isDescendantOfView(&view);
     });
 }
 

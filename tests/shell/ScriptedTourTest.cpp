@@ -1,7 +1,7 @@
 // The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
 // itself against the local bank from a fresh data folder through a balance, a transfer, a card's balance,
 // a card-to-card transfer, a bill payment and a transfer to a mobile number's receipt to a charge code
-// bought from the account services.
+// bought from the account services and a cheque's amount registered from the cheque menu.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -104,9 +104,10 @@ std::string readText(const std::filesystem::path& path) {
 // menu to her card's balance and sends 1,000,000 rials from her card to Nava's card of another bank up
 // to the receipt; home again, pays an 880,000-rial gas bill from her account from the account services
 // and sends 3,000,000 rials to Reza's mobile number, confirmed with her token, up to the receipt; home
-// again, buys a 50,000-rial Irancell charge code from her account from the account services, leaving a
-// picture of each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobileTransferAndACharge) {
+// again, buys a 50,000-rial Irancell charge code from her account from the account services; home
+// again, registers a 12,500,000-rial cheque on her account from the cheque menu, leaving a picture of
+// each step.
+TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobileTransferAChargeAndACheque) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -149,7 +150,10 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
                              "30-mobile-transfer-confirmation.png",
                              "31-mobile-transfer-receipt.png",
                              "32-charge-form.png",
-                             "33-charge-code.png"})
+                             "33-charge-code.png",
+                             "34-cheque-services.png",
+                             "35-cheque-amount-form.png",
+                             "36-cheque-amount-registered.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -192,6 +196,10 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
         << "the code bought shows over the purchase screen\n"
         << chargeCode;
     EXPECT_NE(chargeCode.find("50,000"), std::string::npos) << chargeCode;
+    const std::string cheque = readText(pictures / "36-cheque-amount-registered.txt");
+    EXPECT_NE(cheque.find("controller=BKChequeAmountViewController"), std::string::npos)
+        << "the bank's text shows over the cheque form\n"
+        << cheque;
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
         EXPECT_EQ(readText(picture.path()).find("84625"), std::string::npos) << picture.path();
@@ -208,8 +216,9 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
         const std::string text = message == std::string::npos ? request : request.substr(message + 5);
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
-    EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2",
-                                                  "blc", "ct3", "ct4", "pg4", "pg5", "tm1", "tm2", "sca"}));
+    EXPECT_EQ(commands,
+              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2", "blc",
+                                        "ct3", "ct4", "pg4", "pg5", "tm1", "tm2", "sca", "caa"}));
 
     // Every payment was booked from Sara's account: 2,500,000 rials to Reza's account, 1,000,000 from her
     // card's account (the same one) to another bank's card, the 880,000-rial bill, 3,000,000 to Reza's
@@ -222,6 +231,9 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
     ASSERT_NE(to, nullptr);
     EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000 - 50000);
     EXPECT_EQ(to->balance, 40000000 + 2500000 + 3000000);
+    ASSERT_EQ(data.registeredCheques.size(), 1u);
+    EXPECT_EQ(data.registeredCheques.front().chequeNumber, "0000004521");
+    EXPECT_EQ(data.registeredCheques.front().amount, 12'500'000);
 
     // The user code the bank gave the device went out with every request from "lif" on, yet no file of
     // the data folder holds it in the clear: a copy of the folder does not carry it.
