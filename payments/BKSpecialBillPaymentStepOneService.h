@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// "sp1" asks the bank what an organisation's charge costs before the customer pays it by card. The bank
-// finds the charge by its service and payment identifiers and answers with the amount and, so that the
-// customer can recognise the charge, who is charging and what for (BKDecodeSpecialPaymentInquiry). The
-// card goes as bare digits. The archive keeps these replies without a service type.
+// Looks up a charge that is not an ordinary bill before anything is paid: the bank finds it by the two
+// numbers the payer was handed and answers with the sum and, beside it, the payee and the purpose, so
+// the customer sees what she is about to pay (BKDecodeSpecialPaymentInquiry). Card digits travel without
+// separators. Archived answers carry no service type: the inbox lists them under no filter of their own.
 class BKSpecialBillPaymentStepOneService final
     : public BKCommand<BKSpecialBillPaymentStepOneService, BKSpecialBillPaymentStepOneServiceDelegate> {
 public:

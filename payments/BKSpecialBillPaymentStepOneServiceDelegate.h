@@ -6,17 +6,17 @@
 
 class BKSpecialBillPaymentStepOneService;
 
-// Hears how a special-payment inquiry ended. Each reply ends in one of the two calls below, never both.
+// Told the outcome of a special-payment lookup: every answer reaches exactly one of the two calls below.
 class BKSpecialBillPaymentStepOneServiceDelegate : public virtual BKServiceDelegate {
 public:
-    // A text to show as it stands: the bank's refusal or notice, or "ERR_BAD_FORMAT" when the reply
-    // could not be read.
+    // Words for the customer, unchanged: the bank's refusal or notice, or "ERR_BAD_FORMAT" for an answer
+    // that could not be read.
     virtual void specialBillPaymentStepOneServiceSuccessWithString(BKSpecialBillPaymentStepOneService&,
                                                                    const std::string& text) {
         serviceHeard("specialBillPaymentStepOneServiceSuccessWithString", {text});
     }
-    // The charge the bank found: its amount as the bank wrote it, the card and identifiers to send back
-    // when paying, and the organisation, service and note, already turned the right way round.
+    // What the bank found: the sum untouched, the card and both numbers to echo when paying, and the
+    // payee, purpose and note already in reading order.
     virtual void
     specialBillPaymentStepOneServiceSuccessAndAmountAndCardnumberAndServiceidAndPaymentidAndOrgNameAndServiceNameAndCustomerDesc(
         BKSpecialBillPaymentStepOneService&, const std::string& amount, const std::string& cardNumber,

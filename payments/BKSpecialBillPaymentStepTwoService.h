@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// "sp2" pays a charge that "sp1" found. The card and identifiers go back exactly as the bank returned
-// them, so that what is paid is what the customer confirmed, followed by the card's second password. The
-// bank answers with the receipt (BKDecodeSpecialPaymentReceipt). The archive keeps these replies without
-// a service type.
+// Pays what the lookup found. The card and both numbers are echoed exactly as the lookup's answer gave
+// them, so the bank charges what the customer saw before confirming; the card's second PIN follows. The
+// answer is the receipt (BKDecodeSpecialPaymentReceipt). Archived answers carry no service type, as the
+// lookup's do.
 class BKSpecialBillPaymentStepTwoService final
     : public BKCommand<BKSpecialBillPaymentStepTwoService, BKSpecialBillPaymentStepTwoServiceDelegate> {
 public:
@@ -24,8 +24,8 @@ public:
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
     const std::string& SecondPassword() const { return secondPassword_; }
     void setSecondPassword(std::string value) { secondPassword_ = std::move(value); }
-    // Who is being paid, carried over from the inquiry so that the receipt can name them; the bank does
-    // not need it, so it is not sent.
+    // The payee, kept only so that the receipt can name it; the bank knows it already and it never goes
+    // out.
     const std::string& orgName() const { return orgName_; }
     void setOrgName(std::string value) { orgName_ = std::move(value); }
 

@@ -6,19 +6,19 @@
 
 class BKSpecialBillPaymentStepTwoService;
 
-// Hears how a special payment ended. Each reply ends in one of the two calls below, never both.
+// Told the outcome of a special payment: every answer reaches exactly one of the two calls below.
 class BKSpecialBillPaymentStepTwoServiceDelegate : public virtual BKServiceDelegate {
 public:
-    // A text to show as it stands: the bank's refusal or notice, or "ERR_BAD_FORMAT" when the reply
-    // could not be read.
+    // Words for the customer, unchanged: the bank's refusal or notice, or "ERR_BAD_FORMAT" for an answer
+    // that could not be read.
     virtual void specialBillPaymentStepTwoServiceSuccessWithString(BKSpecialBillPaymentStepTwoService&,
                                                                    const std::string& text) {
         serviceHeard("specialBillPaymentStepTwoServiceSuccessWithString", {text});
     }
-    // The payment went through. The receipt's values: the grouped amount, the day as "yyyy/mm/dd", the
-    // trace, both identifiers, the payment PIN, the card as the issuer's six digits and its last four, the
-    // issuer's name, the receipt text (which also serves as the text message), and the organisation
-    // carried over from the inquiry.
+    // The money moved. What the receipt shows: the sum with thousands separators, the day as
+    // "yyyy/mm/dd", the trace, both numbers, the payment PIN, the card field (issuer number, then the last
+    // four digits), the issuing bank, the receipt's wording (also the SMS body) and the payee kept from the
+    // lookup.
     virtual void
     specialBillPaymentStepTwoSuccessNShareFromAmountInDateWithTraceAndServiceIdAndSettlementIdWithPaymentPinAndCardNoAndBanknameAndSMSContentAndOrgName(
         BKSpecialBillPaymentStepTwoService&, const std::string& amount, const std::string& date,

@@ -22,8 +22,8 @@ using Screen = BKSpecialBillPaymentViewController;
 
 const std::string kFieldCellIdentifier = "billpaymentCell";
 
-// Every field on the numeric keyboard and none capped or filtered while typed: the checks judge the
-// lengths at send. The card shows in groups of four joined by "-".
+// Nothing limits or filters what is typed: lengths are judged when the form is sent, so a pasted number
+// is never cut short silently. The card reads in groups of four.
 constexpr std::array<BKFormRow, 3> kFieldRows = {{
     {Screen::kIdentifierSection, Screen::kServiceIDTag, "APPLICATION_UI_SERVICEID", "", Screen::kServiceIDTag,
      true, false, 0, '\0'},
@@ -32,7 +32,7 @@ constexpr std::array<BKFormRow, 3> kFieldRows = {{
     {Screen::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'},
 }};
 
-// The hint above the identifiers: three lines in a band a little lower than its header.
+// The hint above the two numbers needs three lines; its band sits inside a slightly taller header.
 constexpr double kHintHeaderHeight = 65;
 constexpr double kHintBandHeight = 60;
 constexpr double kHintCaptionHeight = 50;
