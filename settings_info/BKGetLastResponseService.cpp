@@ -1,7 +1,9 @@
 #include "settings_info/BKGetLastResponseService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKReply.h"
 #include "core/BKServiceRegistry.h"
+#include "platform/foundation/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +28,10 @@ BKDecoded<std::string> BKGetLastResponseService::decode(const BKReply& reply) co
     const std::string& text = reply.text.value_or("");
     if (text == "session.invalid" || text == "auth.error")
         return BKLocalizedString(text);
+    // The bank's firewall answers in place of any command, this one included: its page is told as
+    // every command tells it, not as an unreadable reply.
+    if (platform::hasPrefix(text, kBKFirewallMark))
+        return platform::replacingOccurrences(text, kBKFirewallMark, "");
     // A body that was not UTF-8 cannot be handed on as it came.
     if (text.size() < kCommandWordLength || text.find(kReplacementMark) != std::string::npos)
         return BKReplyError::badFormat();

@@ -77,7 +77,8 @@ TEST_F(LastReplyTest, ACm2ReplyIsReadByTheFirstStepAndChangesNoSetting) {
 }
 
 // Texts that no command of the table can read are "ERR_BAD_FORMAT", told once; the two texts of an
-// expired or refused sign-in are their own keys; another status goes to the replayed command.
+// expired or refused sign-in are their own keys; a firewall page is told as every command tells it;
+// another status goes to the replayed command.
 TEST_F(LastReplyTest, UnreadableTextsAreBadFormatOnce) {
     const std::vector<std::pair<ScriptedReply, std::string>> cases = {
         {ScriptedReply::ok("lgn0lgn.ok|x|"), "Unreadable"},
@@ -89,6 +90,7 @@ TEST_F(LastReplyTest, UnreadableTextsAreBadFormatOnce) {
                            "0cm2.done"),
          "Unreadable"},
         {ScriptedReply::ok("auth.error"), "Sign in again"},
+        {ScriptedReply::ok("w.code01Blocked by the gateway"), "Blocked by the gateway"},
         {ScriptedReply::status(503, "cm10cm1.sent"), "Busy"},
     };
     for (const auto& [reply, text] : cases) {
