@@ -41,6 +41,8 @@ class TextView : public ScrollView, public KeyInput {
 public:
     explicit TextView(Rect frame = Rect());
     std::string className() const override { return "TextView"; }
+    // Its text, as a label's: what a person reads in it shows in a screen's dump and can be waited for.
+    std::string dumpAttributes() const override { return "text=\"" + text_ + "\""; }
 
     const std::string& text() const { return text_; }
     // Sets the text from code: no delegate call.

@@ -2,9 +2,11 @@
 #include "platform/services/Pasteboard.h"
 #include "platform/view/Application.h"
 #include "platform/view/Keyboard.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/SearchBar.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextView.h"
+#include "platform/view/ViewTreeDump.h"
 #include "platform/view/Window.h"
 #include "testing/TestEnvironment.h"
 
@@ -429,6 +431,21 @@ TEST_F(TextInputTest, ReadOnlyTextViewTakesNoFocus) {
     EXPECT_FALSE(view->isEditing());
     EXPECT_FALSE(view->insertText("a"));
     EXPECT_TRUE(log.empty());
+}
+
+// A read-only text view (a message's panel) is read like a label: a screen's dump carries its text,
+// line breaks and all, and a search for a shown text finds it.
+TEST_F(TextInputTest, TextViewShowsItsTextInTheDumpAndToTheSearch) {
+    auto view = View::make<TextView>(Rect(0, 100, 320, 100));
+    view->setEditable(false);
+    view->setText("Paid.\nAmount: 120,000");
+    window->addSubview(view);
+
+    EXPECT_NE(dumpViewTree(*window).find("TextView (0 100 320 100) text=\"Paid.\nAmount: 120,000\""),
+              std::string::npos)
+        << dumpViewTree(*window);
+    EXPECT_EQ(findViewShowingText("Paid.\nAmount: 120,000"), view);
+    EXPECT_EQ(findViewShowingText("Paid."), nullptr) << "the whole text, as for a label";
 }
 
 // Sizing to the text keeps the width and takes the wrapped height, so a panel can grow with its text

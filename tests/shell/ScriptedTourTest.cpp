@@ -1,7 +1,8 @@
 // The scripted headless tour: its script language, and the tour scripts/run follows, run by the program
 // itself against the local bank from a fresh data folder through a balance, a transfer, a card's balance,
 // a card-to-card transfer, a bill payment and a transfer to a mobile number's receipt to a charge code
-// bought from the account services and a cheque's amount registered from the cheque menu.
+// bought from the account services, a cheque's amount registered from the cheque menu, a loan paid
+// through its details, that payment's reply read again in the inbox and the euro's exchange rates.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -105,9 +106,11 @@ std::string readText(const std::filesystem::path& path) {
 // to the receipt; home again, pays an 880,000-rial gas bill from her account from the account services
 // and sends 3,000,000 rials to Reza's mobile number, confirmed with her token, up to the receipt; home
 // again, buys a 50,000-rial Irancell charge code from her account from the account services; home
-// again, registers a 12,500,000-rial cheque on her account from the cheque menu, leaving a picture of
+// again, registers a 12,500,000-rial cheque on her account from the cheque menu; pays a 120,000-rial
+// instalment of her presented loan through its details from the account services, reads that payment's
+// reply again in the inbox and reads the euro's rates from the other services, leaving a picture of
 // each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobileTransferAChargeAndACheque) {
+TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersPaymentsAChequeALoanTheInboxAndRates) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -119,7 +122,7 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
         "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" +
         singleQuoted((folder.path() / "config").string()) +
         " ROVANTA_SERVER_URL=" + singleQuoted(bank.url()) +
-        " ROVANTA_CA_FILE=" + singleQuoted(bank.caFile()) + " ROVANTA_REACHABILITY=wifi timeout 300 " +
+        " ROVANTA_CA_FILE=" + singleQuoted(bank.caFile()) + " ROVANTA_REACHABILITY=wifi timeout 480 " +
         singleQuoted(ROVANTA_PROGRAM) + " --data-dir " + singleQuoted((folder.path() / "data").string()) +
         " --snapshots " + singleQuoted(pictures.string()) + " --tour " +
         singleQuoted((std::filesystem::path(ROVANTA_TOURS_DIR) / "first-run-and-balance.tour").string()) +
@@ -153,7 +156,18 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
                              "33-charge-code.png",
                              "34-cheque-services.png",
                              "35-cheque-amount-form.png",
-                             "36-cheque-amount-registered.png"})
+                             "36-cheque-amount-registered.png",
+                             "37-loans-sheet.png",
+                             "38-loan-number-list.png",
+                             "39-loan-payment-form.png",
+                             "40-loan-details.png",
+                             "41-loan-payment-amount.png",
+                             "42-loan-paid.png",
+                             "43-inbox.png",
+                             "44-inbox-message.png",
+                             "45-other-services.png",
+                             "46-exchange-form.png",
+                             "47-euro-rates.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -200,6 +214,35 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
     EXPECT_NE(cheque.find("controller=BKChequeAmountViewController"), std::string::npos)
         << "the bank's text shows over the cheque form\n"
         << cheque;
+    const std::string loanDetails = readText(pictures / "40-loan-details.txt");
+    EXPECT_NE(loanDetails.find("controller=BKGeneralFacilityInfoController"), std::string::npos)
+        << loanDetails;
+    EXPECT_NE(loanDetails.find("\"6200001004008\""), std::string::npos) << "the details name the loan\n"
+                                                                        << loanDetails;
+    const std::string loanPaid = readText(pictures / "42-loan-paid.txt");
+    EXPECT_NE(loanPaid.find("controller=BKFacilitiesPaymentInViewController"), std::string::npos)
+        << "the payment's text shows over the first step\n"
+        << loanPaid;
+    EXPECT_NE(loanPaid.find("120,000"), std::string::npos) << loanPaid;
+    // The inbox's rows show titles and dates only: the loan and the amount come from the reading panel,
+    // which shows the payment's reply again.
+    const std::string inboxMessage = readText(pictures / "44-inbox-message.txt");
+    EXPECT_NE(inboxMessage.find("controller=BKMessageViewController"), std::string::npos) << inboxMessage;
+    const auto panelText = inboxMessage.find("TextView (");
+    ASSERT_NE(panelText, std::string::npos) << "the reading panel is open\n" << inboxMessage;
+    EXPECT_NE(inboxMessage.find("6200001004008", panelText), std::string::npos) << inboxMessage;
+    EXPECT_NE(inboxMessage.find("120,000", panelText), std::string::npos) << inboxMessage;
+    // The euro's three rates over the exchange screen: the latest first, then the oldest before the
+    // middle one, in the alert's order.
+    const std::string rates = readText(pictures / "47-euro-rates.txt");
+    EXPECT_NE(rates.find("controller=BKExchangeViewController"), std::string::npos) << rates;
+    const auto latest = rates.find("640,000");
+    const auto oldest = rates.find("645,000");
+    const auto middle = rates.find("637,500");
+    ASSERT_NE(latest, std::string::npos) << rates;
+    ASSERT_NE(middle, std::string::npos) << rates;
+    EXPECT_LT(latest, oldest) << rates;
+    EXPECT_LT(oldest, middle) << rates;
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
         EXPECT_EQ(readText(picture.path()).find("84625"), std::string::npos) << picture.path();
@@ -216,24 +259,28 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersABillAMobil
         const std::string text = message == std::string::npos ? request : request.substr(message + 5);
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
-    EXPECT_EQ(commands,
-              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2", "blc",
-                                        "ct3", "ct4", "pg4", "pg5", "tm1", "tm2", "sca", "caa"}));
+    EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2",
+                                                  "blc", "ct3", "ct4", "pg4", "pg5", "tm1", "tm2", "sca",
+                                                  "caa", "il1", "il2", "cur"}));
 
     // Every payment was booked from Sara's account: 2,500,000 rials to Reza's account, 1,000,000 from her
     // card's account (the same one) to another bank's card, the 880,000-rial bill, 3,000,000 to Reza's
-    // mobile number, which he receives on the same account as the first transfer, and the 50,000-rial
-    // charge code.
+    // mobile number, which he receives on the same account as the first transfer, the 50,000-rial
+    // charge code and the 120,000-rial instalment, which lowers the loan's debt.
     const auto data = bank.bank().data();
     const auto* from = data.findAccount("0100123456000");
     const auto* to = data.findAccount("6100555001006");
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
-    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000 - 50000);
+    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000 - 50000 - 120000);
     EXPECT_EQ(to->balance, 40000000 + 2500000 + 3000000);
     ASSERT_EQ(data.registeredCheques.size(), 1u);
     EXPECT_EQ(data.registeredCheques.front().chequeNumber, "0000004521");
     EXPECT_EQ(data.registeredCheques.front().amount, 12'500'000);
+    auto loans = bank.bank().data();
+    const auto* loan = loans.findLoan("6200001004008");
+    ASSERT_NE(loan, nullptr);
+    EXPECT_EQ(loan->debt, 1'500'000 - 120'000);
 
     // The user code the bank gave the device went out with every request from "lif" on, yet no file of
     // the data folder holds it in the clear: a copy of the folder does not carry it.
