@@ -73,6 +73,32 @@ std::vector<std::string> storeColumnsHolding(std::string_view text) {
     return found;
 }
 
+std::vector<std::string> storeRows() {
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(applicationStoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << applicationStoreFile();
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    const auto tables =
+        queryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", 0);
+    EXPECT_FALSE(tables.empty()) << "the store has no tables";
+    for (const auto& table : tables) {
+        std::string columns;
+        for (const auto& column : queryColumn(db, "PRAGMA table_info(" + quotedName(table) + ")", 1))
+            columns += (columns.empty() ? "" : " || '|' || ") + ("quote(" + quotedName(column) + ")");
+        if (columns.empty())
+            continue;
+        for (const auto& row :
+             queryColumn(db, "SELECT " + columns + " FROM " + quotedName(table) + " ORDER BY rowid", 0))
+            rows.push_back(table + ": " + row);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
 bool storeFilesHoldBytes(std::string_view text) {
     const auto store = applicationStoreFile();
     for (const auto& path : {store, std::filesystem::path(store.string() + "-wal"),

@@ -18,6 +18,11 @@ void executeOnStoreFile(const std::string& sql);
 // SQLite directly: all tables, all columns, texts and blobs alike.
 std::vector<std::string> storeColumnsHolding(std::string_view text);
 
+// Every row of every table of the store file, read through SQLite directly, one text per row
+// ("table: value|value|…" in column order), tables by name and rows by row id: two reads compare equal
+// when nothing was written in between.
+std::vector<std::string> storeRows();
+
 // Whether the bytes of the store file, its write-ahead log or its shared-memory file contain `text`:
 // what a copy of the data folder would show without SQLite.
 bool storeFilesHoldBytes(std::string_view text);

@@ -4,14 +4,13 @@
 #include "core/model/Message.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextView.h"
 #include "settings_info/BKExchangeRateService.h"
-#include "settings_info/BKMessageReadingPanel.h"
 #include "settings_info/BKMessageViewController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
+#include "tests/e2e/InboxReadingPanel.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +47,7 @@ TEST(InboxEndToEndTest, ALiveReplyIsReadAgainFromTheInboxWithoutAskingTheBank) {
     EXPECT_EQ(inbox->allMessages().front()->classname(), "BKExchangeRateService") << "the newest reply first";
 
     driver.tapRow(inbox->tableView(), {0, 0});
-    auto panel = inbox->tableView()->superview()->viewWithTag(BKMessageReadingPanel::kPanelTag);
-    ASSERT_TRUE(panel);
-    std::string shown;
-    for (const auto& view : panel->subviews()) {
-        if (auto body = std::dynamic_pointer_cast<platform::TextView>(view))
-            shown = body->text();
-    }
-    EXPECT_EQ(shown, liveText);
+    EXPECT_EQ(inbox_reading::panelText(*inbox), liveText);
     EXPECT_EQ(bank.bank().requests().size(), asked) << "reading again asks the bank nothing";
 }
 
