@@ -7,6 +7,8 @@
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneService.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
 #include "cheques_loans_insurance/BKFacilitiesInfoService.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 #include "core/BKServiceRegistry.h"
 
 void BKRegisterChequesLoansServices() {
@@ -18,4 +20,6 @@ void BKRegisterChequesLoansServices() {
     registry.registerService<BKFacilitiesInfoService>();
     registry.registerService<BKFacilitiesBankPaymentStepOneService>();
     registry.registerService<BKFacilitiesBankPaymentStepTwoService>();
+    registry.registerService<BKFacilitiesPaymentStepOneService>();
+    registry.registerService<BKFacilitiesPaymentStepTwoService>();
 }

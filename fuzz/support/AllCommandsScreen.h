@@ -28,6 +28,8 @@
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneServiceDelegate.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
 #include "cheques_loans_insurance/BKFacilitiesInfoServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentServiceDelegate.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -126,6 +128,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKChequeInquiryServiceDelegate, BKChequeMaturitySetDateServiceDelegate,
     BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate, BKFacilitiesInfoServiceDelegate,
     BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate,
-    BKGetLastResponseServiceDelegate>;
+    BKGetLastResponseServiceDelegate, BKFacilitiesPaymentServiceDelegate,
+    BKFacilitiesPaymentStepTwoServiceDelegate>;
 
 } // namespace fuzz_support

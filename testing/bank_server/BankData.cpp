@@ -142,6 +142,12 @@ Loan* BankData::findLoan(std::string_view number) {
     return it == loans.end() ? nullptr : &*it;
 }
 
+const OtherBankLoan* BankData::findOtherBankLoan(std::string_view digits) const {
+    const auto it = std::find_if(otherBankLoans.begin(), otherBankLoans.end(),
+                                 [&](const OtherBankLoan& loan) { return loan.digits == digits; });
+    return it == otherBankLoans.end() ? nullptr : &*it;
+}
+
 const SpecialPayment* BankData::findSpecialPayment(std::string_view serviceID,
                                                    std::string_view paymentID) const {
     const auto it =

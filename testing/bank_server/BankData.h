@@ -15,9 +15,9 @@ namespace test_bank {
 // Everything the test bank knows: its customers, their accounts and cards, the newest client version it
 // offers, and what is under way (registrations, number changes, passcode resets, the codes it sent).
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
-// customers, accounts, cards, statement movements, transfer confirmations, other banks' cards and IBANs,
-// the transfer limits, the bills, the special payments and the exchange rates come from the data set; the
-// rest starts empty and lives in memory.
+// customers, accounts, cards, statement movements, transfer confirmations, other banks' cards, IBANs and
+// loans, the transfer limits, the bills, the special payments and the exchange rates come from the data set;
+// the rest starts empty and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
@@ -34,6 +34,7 @@ struct BankData {
     std::vector<MobileTransferToken> mobileTransferTokens;
     std::vector<ExchangeRate> exchangeRates;
     std::vector<Loan> loans;
+    std::vector<OtherBankLoan> otherBankLoans;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -50,7 +51,7 @@ struct BankData {
     std::vector<PaidSpecialPayment> paidSpecialPayments;
     std::vector<BoughtCharge> boughtCharges;
     std::vector<RegisteredCheque> registeredCheques;
-    // How many loan payments ("il2") the bank booked; each one's trace is made from it.
+    // How many loan payments ("il2", "lon") the bank booked; each one's trace is made from it.
     std::int64_t loanPaymentsMade = 0;
     // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
     // 13-digit number.
@@ -118,6 +119,8 @@ struct BankData {
 
     // The loan with this number, or null.
     Loan* findLoan(std::string_view number);
+    // Another bank's loan with these 24 IBAN digits, or null.
+    const OtherBankLoan* findOtherBankLoan(std::string_view digits) const;
 
     // How transfers from this account are confirmed, or null when the data set says nothing.
     const TransferConfirmation* transferConfirmationOf(std::string_view accountNumber) const;

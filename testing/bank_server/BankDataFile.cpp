@@ -194,6 +194,48 @@ std::string readTransferConfirmation(const std::vector<std::string>& fields, Ban
     return {};
 }
 
+// Reads an "otherloan DIGITS MODE [TOKENTYPES] [TOKENPASSWORD] OWNER NAME" record; returns the problem, or
+// "". Mode "0" takes nothing more, mode "1" token types and a token password, mode "-" (no mode told) a
+// token password; the owner's name takes the rest of the line.
+std::string readOtherBankLoan(std::string_view record, const std::vector<std::string_view>& words,
+                              BankData& data) {
+    const std::string usage =
+        "an otherloan line is \"otherloan DIGITS 0 OWNER NAME\", \"otherloan DIGITS 1 TOKENTYPES "
+        "TOKENPASSWORD OWNER NAME\" or \"otherloan DIGITS - TOKENPASSWORD OWNER NAME\": the 24 digits after "
+        "IR with valid check digits, two-digit types joined by \",\", a six-digit token password";
+    if (words.size() < 4 || !isValidIbanDigits(words[1])) {
+        return usage;
+    }
+    OtherBankLoan loan{std::string(words[1]), std::string(words[2]), {}, {}, {}};
+    std::size_t nameWord = 3;
+    if (loan.mode == "1") {
+        const auto types = words.size() > 5 ? tokenTypesOf(words[3]) : std::nullopt;
+        if (!types || types->empty()) {
+            return usage;
+        }
+        loan.tokenTypes = *types;
+        nameWord = 5;
+    } else if (loan.mode == "-") {
+        loan.mode.clear();
+        nameWord = 4;
+    } else if (loan.mode != "0") {
+        return usage;
+    }
+    if (nameWord > 3) {
+        if (words.size() <= nameWord || words[nameWord - 1].size() != 6 || !isDigits(words[nameWord - 1])) {
+            return usage;
+        }
+        loan.tokenPassword = std::string(words[nameWord - 1]);
+    }
+    if (data.findOtherBankLoan(loan.digits) != nullptr) {
+        return "otherloan " + loan.digits + " is listed twice";
+    }
+    const auto nameStart = static_cast<std::size_t>(words[nameWord].data() - record.data());
+    loan.ownerName = std::string(record.substr(nameStart));
+    data.otherBankLoans.push_back(std::move(loan));
+    return {};
+}
+
 // Reads a "special SERVICEID PAYMENTID AMOUNT PIN ORGANISATION / SERVICE / NOTE" record; returns the
 // problem, or "".
 std::string readSpecialPayment(std::string_view record, const std::vector<std::string_view>& words,
@@ -341,6 +383,9 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
     }
     if (kind == "loan") {
         return readLoanRecord(fields, data);
+    }
+    if (kind == "otherloan") {
+        return readOtherBankLoan(record, words, data);
     }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {

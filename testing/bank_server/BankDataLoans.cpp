@@ -92,6 +92,11 @@ std::string readLoanRecord(const std::vector<std::string>& fields, BankData& dat
     return {};
 }
 
+std::string nextLoanPaymentTrace(BankData& data) {
+    constexpr std::int64_t kFirstLoanTrace = 400001;
+    return std::to_string(kFirstLoanTrace + data.loanPaymentsMade++);
+}
+
 std::string checkLoanHolders(const BankData& data) {
     for (const Loan& loan : data.loans) {
         if (data.findCustomer(loan.ownerMobile) == nullptr) {

@@ -15,6 +15,10 @@ namespace test_bank {
 // debt above 0); days are YYYYMMDD; counts have at most four digits.
 std::string readLoanRecord(const std::vector<std::string>& fields, BankData& data);
 
+// Counts one more loan payment, of the bank's own loans ("il2") or of other banks' ("lon"), and gives
+// its six-digit trace: 400001 for the first.
+std::string nextLoanPaymentTrace(BankData& data);
+
 // "" when every loan's holder is a customer of the data set, else the problem.
 std::string checkLoanHolders(const BankData& data);
 

@@ -286,4 +286,18 @@ struct Loan {
     std::int64_t paidToDate = 0;
 };
 
+// A loan held in another bank, named by its IBAN, which the customer pays from an account ("ln1" inquires,
+// "lon" pays): the bank knows its owner's name and how a payment to it is confirmed.
+struct OtherBankLoan {
+    // The 24 digits after "IR".
+    std::string digits;
+    // "0" the paying account's password, "1" a token of one of `tokenTypes`, "" no mode told (the
+    // account's password, or a six-character token without a type).
+    std::string mode;
+    std::vector<std::string> tokenTypes;
+    // Six digits; empty in mode "0".
+    std::string tokenPassword;
+    std::string ownerName;
+};
+
 } // namespace test_bank

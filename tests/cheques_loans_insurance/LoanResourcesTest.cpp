@@ -32,6 +32,13 @@ TEST(LoanResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
         {"APPLICATION_UI_FACILITY_PREFIX_HIRE_PURCHASE", 0},
         {"APPLICATION_UI_FACILITY_PREFIX_MORABEHE", 0},
         {"APPLICATION_UI_FACILITY_PREFIX_CIVIL_PARTICIPATION", 0},
+        {"ln1.a", 4},
+        {"lon.a.bal", 3},
+        {"ln1.iban.badnumber", 0},
+        {"ln1.loan.unknown", 0},
+        {"ln1.currency", 0},
+        {"lon.token.type", 0},
+        {"tn.token.wrong", 0},
     };
     for (const std::string language : {"fa", "en"}) {
         const auto table = testing_support::shippedStringTable(kResources, language);

@@ -309,4 +309,17 @@ BankReply handleLoanPaymentInquiry(const CommandContext& context);
 // one marked packed number, the account, and "1" for a fee or "0".
 BankReply handleLoanPayment(const CommandContext& context);
 
+// "ln1 ACCOUNTCODE IBAN AMOUNT PAYMENTID": the inquiry about another bank's loan (an "otherloan" record)
+// paid from the customer's rial account: the account code, the account (marked packed), the IBAN's 24
+// digits (packed, no marker), the amount (marked packed), the owner and the payment identifier as sent,
+// then the loan's mode when it has one and, in mode "1", its token types joined by ",". Refusals:
+// "acc.unknown", "ln1.iban.badnumber", "ln1.loan.unknown", "ln1.currency", "loan.amount".
+BankReply handleOtherBankLoanInquiry(const CommandContext& context);
+
+// "lon ACCOUNTCODE IBAN AMOUNT PAYMENTID PASSWORD [TOKENTYPE]": the refusals of "ln1", then the
+// confirmation by the loan's mode ("lon.token.type", "acc.wrongpassword", "tn.token.wrong") and
+// "loan.balance.insufficient"; pays from the available balance. The receipt: the IBAN's digits, a
+// six-digit trace and the amount as one marked packed number.
+BankReply handleOtherBankLoanPayment(const CommandContext& context);
+
 } // namespace test_bank

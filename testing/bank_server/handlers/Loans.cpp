@@ -1,3 +1,4 @@
+#include "testing/bank_server/BankDataLoans.h"
 #include "testing/bank_server/handlers/AccountAccess.h"
 #include "testing/bank_server/handlers/CommandHandlers.h"
 
@@ -19,8 +20,6 @@ constexpr std::size_t kLoanRecordCountWidth = 4;
 constexpr std::string_view kLoanRecordNoDay = "00000000";
 // The record opens with a mark and a character the client does not read.
 constexpr std::string_view kLoanRecordOpening = "10";
-// Loan payments count their six-digit traces on their own.
-constexpr std::int64_t kFirstLoanTrace = 400001;
 constexpr std::size_t kLongestLoanPayment = 15;
 
 std::string loanPadded(std::int64_t value, std::size_t width) {
@@ -114,7 +113,7 @@ BankReply handleLoanPayment(const CommandContext& context) {
     }
     account->balance -= amount;
     loan->debt -= amount;
-    const std::string trace = std::to_string(kFirstLoanTrace + context.data.loanPaymentsMade++);
+    const std::string trace = nextLoanPaymentTrace(context.data);
     return {200, replyText("il2", kActionDone, "loan.paid", {},
                            {markedNumber(loan->number + trace + std::to_string(amount)), account->number,
                             loan->feeOnly ? "1" : "0"})};

@@ -100,6 +100,8 @@ CommandTable standardCommands() {
         {"loi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanInformation},
         {"il1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPaymentInquiry},
         {"il2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPayment},
+        {"ln1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleOtherBankLoanInquiry},
+        {"lon", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleOtherBankLoanPayment},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
