@@ -7,6 +7,9 @@
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneService.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
 #include "cheques_loans_insurance/BKFacilitiesInfoService.h"
+#include "cheques_loans_insurance/BKGetInsuranceListService.h"
+#include "cheques_loans_insurance/BKInsurancePayoutService.h"
+#include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "core/BKServiceRegistry.h"
 
 void BKRegisterChequesLoansServices() {
@@ -18,4 +21,7 @@ void BKRegisterChequesLoansServices() {
     registry.registerService<BKFacilitiesInfoService>();
     registry.registerService<BKFacilitiesBankPaymentStepOneService>();
     registry.registerService<BKFacilitiesBankPaymentStepTwoService>();
+    registry.registerService<BKGetInsuranceListService>();
+    registry.registerService<BKInsurancePayoutService>();
+    registry.registerService<BKSuratHesabDasteCheckService>();
 }

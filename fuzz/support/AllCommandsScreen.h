@@ -28,6 +28,9 @@
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneServiceDelegate.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
 #include "cheques_loans_insurance/BKFacilitiesInfoServiceDelegate.h"
+#include "cheques_loans_insurance/BKGetInsuranceListServiceDelegate.h"
+#include "cheques_loans_insurance/BKInsurancePayoutServiceDelegate.h"
+#include "cheques_loans_insurance/BKSuratHesabDasteCheckServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -126,6 +129,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKChequeInquiryServiceDelegate, BKChequeMaturitySetDateServiceDelegate,
     BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate, BKFacilitiesInfoServiceDelegate,
     BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate,
-    BKGetLastResponseServiceDelegate>;
+    BKGetLastResponseServiceDelegate, BKGetInsuranceListServiceDelegate, BKInsurancePayoutServiceDelegate,
+    BKSuratHesabDasteCheckServiceDelegate>;
 
 } // namespace fuzz_support
