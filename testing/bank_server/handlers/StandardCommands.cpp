@@ -100,6 +100,9 @@ CommandTable standardCommands() {
         {"loi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanInformation},
         {"il1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPaymentInquiry},
         {"il2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPayment},
+        {"gil", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleInsuranceList},
+        {"ipo", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleInsurancePayment},
+        {"cbi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeBookStatement},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
