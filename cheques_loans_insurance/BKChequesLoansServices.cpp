@@ -9,6 +9,9 @@
 #include "cheques_loans_insurance/BKFacilitiesInfoService.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
+#include "cheques_loans_insurance/BKGetInsuranceListService.h"
+#include "cheques_loans_insurance/BKInsurancePayoutService.h"
+#include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "core/BKServiceRegistry.h"
 
 void BKRegisterChequesLoansServices() {
@@ -22,4 +25,7 @@ void BKRegisterChequesLoansServices() {
     registry.registerService<BKFacilitiesBankPaymentStepTwoService>();
     registry.registerService<BKFacilitiesPaymentStepOneService>();
     registry.registerService<BKFacilitiesPaymentStepTwoService>();
+    registry.registerService<BKGetInsuranceListService>();
+    registry.registerService<BKInsurancePayoutService>();
+    registry.registerService<BKSuratHesabDasteCheckService>();
 }

@@ -30,6 +30,9 @@
 #include "cheques_loans_insurance/BKFacilitiesInfoServiceDelegate.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentServiceDelegate.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoServiceDelegate.h"
+#include "cheques_loans_insurance/BKGetInsuranceListServiceDelegate.h"
+#include "cheques_loans_insurance/BKInsurancePayoutServiceDelegate.h"
+#include "cheques_loans_insurance/BKSuratHesabDasteCheckServiceDelegate.h"
 #include "core/commands/BKCheckVersionServiceDelegate.h"
 #include "core/commands/BKLogoutServiceDelegate.h"
 #include "core/commands/BKUpdateAccountInfoServiceDelegate.h"
@@ -129,6 +132,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate, BKFacilitiesInfoServiceDelegate,
     BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate,
     BKGetLastResponseServiceDelegate, BKFacilitiesPaymentServiceDelegate,
-    BKFacilitiesPaymentStepTwoServiceDelegate>;
+    BKFacilitiesPaymentStepTwoServiceDelegate, BKGetInsuranceListServiceDelegate, BKInsurancePayoutServiceDelegate,
+    BKSuratHesabDasteCheckServiceDelegate>;
 
 } // namespace fuzz_support

@@ -35,6 +35,9 @@ struct BankData {
     std::vector<ExchangeRate> exchangeRates;
     std::vector<Loan> loans;
     std::vector<OtherBankLoan> otherBankLoans;
+    // From the data set too.
+    std::vector<Insurance> insurances;
+    std::vector<ChequeBook> chequeBooks;
     // The bank's clock for balances and totals: the date as YYYYMMDD (Persian calendar) and the time as
     // HHMMSS. Fixed by the data set so that every reply is the same on every run.
     std::string businessDate = "14030101";
@@ -53,6 +56,8 @@ struct BankData {
     std::vector<RegisteredCheque> registeredCheques;
     // How many loan payments ("il2", "lon") the bank booked; each one's trace is made from it.
     std::int64_t loanPaymentsMade = 0;
+    // How many insurance premiums ("ipo") the bank booked; each one's trace is made from it.
+    std::int64_t insurancePaymentsMade = 0;
     // The accounts whose owners allowed them to receive transfers to their mobile number ("tmp"), by
     // 13-digit number.
     std::vector<std::string> mobileTransferPermissions;

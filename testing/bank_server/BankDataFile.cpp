@@ -1,6 +1,7 @@
 #include "testing/bank_server/BankDataFile.h"
 
 #include "testing/bank_server/AccountNumber.h"
+#include "testing/bank_server/BankDataInsurance.h"
 #include "testing/bank_server/BankDataLoans.h"
 
 #include <algorithm>
@@ -387,6 +388,12 @@ std::string readRecord(std::string_view record, BankData& data, bool& sawVersion
     if (kind == "otherloan") {
         return readOtherBankLoan(record, words, data);
     }
+    if (kind == "insurance") {
+        return readInsuranceRecord(record, words, data);
+    }
+    if (kind == "chequebook") {
+        return readChequeBookRecord(fields, data);
+    }
     if (kind == "version") {
         if (fields.size() != 2 || !isDottedNumber(fields[1])) {
             return "a version line is \"version LATEST\" with a version of digits and dots, such as 5.96";
@@ -547,6 +554,9 @@ std::string checkReferences(BankData& data, const LaterReferences& later) {
         }
     }
     if (std::string problem = checkLoanHolders(data); !problem.empty()) {
+        return problem;
+    }
+    if (std::string problem = checkChequeBooks(data); !problem.empty()) {
         return problem;
     }
     if (data.latestVersion.empty()) {

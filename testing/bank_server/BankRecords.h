@@ -300,4 +300,37 @@ struct OtherBankLoan {
     std::string ownerName;
 };
 
+// An insurance type the bank collects premiums for ("gil" lists them, "ipo" pays one). The data set may
+// list an identifier twice; "gil" sends every record and "ipo" knows the type by its last name.
+struct Insurance {
+    // 1 to 10 digits.
+    std::string id;
+    // May hold commas and blanks.
+    std::string name;
+};
+
+// A cheque book issued on a current account ("cbi" reports it for any of its cheques): its serial, its
+// first cheque (ten digits) and its leaves, numbered on from the first; how many were used and cancelled;
+// the day of issue (YYYYMMDD, Persian).
+struct ChequeBook {
+    std::string accountNumber;
+    std::string serial;
+    std::string firstCheque;
+    int leaves = 0;
+    int used = 0;
+    int cancelled = 0;
+    std::string issuedDay;
+
+    // The last cheque's ten digits.
+    std::string lastCheque() const {
+        std::string last = std::to_string(std::stoll(firstCheque) + leaves - 1);
+        return std::string(firstCheque.size() > last.size() ? firstCheque.size() - last.size() : 0, '0') +
+               last;
+    }
+    // Whether the cheque with these ten digits is one of its leaves.
+    bool holds(const std::string& cheque) const {
+        return cheque.size() == firstCheque.size() && cheque >= firstCheque && cheque <= lastCheque();
+    }
+};
+
 } // namespace test_bank

@@ -166,4 +166,31 @@ BankReply handleChequeTransmission(const CommandContext& context) {
     return {200, replyText("cht", kActionDone, "cht.done")};
 }
 
+BankReply handleChequeBookStatement(const CommandContext& context) {
+    const auto& fields = context.fields;
+    if (fields.size() != 3 || context.customer == nullptr) {
+        return {200, std::string(kRequestIncorrect)};
+    }
+    const AccountOrRefusal checked = chequeAccount(context, "cbi", fields[2], &fields[1]);
+    if (const auto* refusal = std::get_if<BankReply>(&checked)) {
+        return *refusal;
+    }
+    if (!isChequeDigits(fields[0], kChequeNumberDigits)) {
+        return chequeRefusal("cbi", "chq.badnumber");
+    }
+    const Account& account = *std::get<Account*>(checked);
+    const auto& books = context.data.chequeBooks;
+    const auto book = std::find_if(books.begin(), books.end(), [&](const ChequeBook& b) {
+        return b.accountNumber == account.number && b.holds(fields[0]);
+    });
+    if (book == books.end()) {
+        return chequeRefusal("cbi", "cbi.unknown");
+    }
+    const std::string& day = book->issuedDay;
+    return {200, replyText("cbi", kActionDone, "chb.statement", {},
+                           {book->serial, book->firstCheque, book->lastCheque(), std::to_string(book->leaves),
+                            std::to_string(book->used), std::to_string(book->cancelled),
+                            day.substr(0, 4) + "/" + day.substr(4, 2) + "/" + day.substr(6, 2)})};
+}
+
 } // namespace test_bank

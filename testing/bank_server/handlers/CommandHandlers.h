@@ -322,4 +322,20 @@ BankReply handleOtherBankLoanInquiry(const CommandContext& context);
 // six-digit trace and the amount as one marked packed number.
 BankReply handleOtherBankLoanPayment(const CommandContext& context);
 
+// "gil": every insurance type of the data set, in its order, one field "ID, NAME" each (a type listed
+// twice is sent twice); "ins.none" when there is none.
+BankReply handleInsuranceList(const CommandContext& context);
+
+// "ipo PASSWORD ACCOUNTCODE AMOUNT TYPE INSURANCEID": pays a premium of an offered type ("ins.unknown")
+// for an insurance identifier of 1 to 20 digits ("ins.badid") from the account, which must cover the
+// amount ("ins.amount", "ins.balance.insufficient" on the available balance). The receipt: the account's
+// 13 digits, the bank's day, a four-digit trace and the amount as one marked packed number, then the
+// type's last listed name and the identifier.
+BankReply handleInsurancePayment(const CommandContext& context);
+
+// "cbi CHEQUE PASSWORD ACCOUNTCODE": the statement of the cheque book of the customer's current account
+// that holds the cheque ("cbi.unknown"): its serial, first and last cheques, leaves, used and cancelled
+// counts and its day of issue "yyyy/mm/dd", as plain fields.
+BankReply handleChequeBookStatement(const CommandContext& context);
+
 } // namespace test_bank

@@ -102,6 +102,9 @@ CommandTable standardCommands() {
         {"il2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPayment},
         {"ln1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleOtherBankLoanInquiry},
         {"lon", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleOtherBankLoanPayment},
+        {"gil", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleInsuranceList},
+        {"ipo", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleInsurancePayment},
+        {"cbi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeBookStatement},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
