@@ -69,6 +69,8 @@
 #include "payments/BKChargeLastTreeServiceDelegate.h"
 #include "payments/BKSpecialBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKSpecialBillPaymentStepTwoServiceDelegate.h"
+#include "settings_info/BKDeactiveFinancialServicesServiceDelegate.h"
+#include "settings_info/BKEraseAllServerDataServiceDelegate.h"
 #include "settings_info/BKExchangeRateServiceDelegate.h"
 #include "settings_info/BKGetLastResponseServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
@@ -126,6 +128,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKChequeInquiryServiceDelegate, BKChequeMaturitySetDateServiceDelegate,
     BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate, BKFacilitiesInfoServiceDelegate,
     BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate,
-    BKGetLastResponseServiceDelegate>;
+    BKGetLastResponseServiceDelegate, BKEraseAllServerDataServiceDelegate,
+    BKDeactiveFinancialServicesServiceDelegate>;
 
 } // namespace fuzz_support
