@@ -309,4 +309,12 @@ BankReply handleLoanPaymentInquiry(const CommandContext& context);
 // one marked packed number, the account, and "1" for a fee or "0".
 BankReply handleLoanPayment(const CommandContext& context);
 
+// "rmd PASSWORD ACCOUNTCODE": once the account's password is right, forgets every account of the
+// customer; "rmd0|REFERENCE|", the reference the bank's date and time as one marked packed number.
+BankReply handleEraseServerData(const CommandContext& context);
+
+// "dfs SECONDPIN CARD PASSWORD ACCOUNTCODE", one pair empty: deactivates the financial services once the
+// card's second PIN ("reset.wrongcard") or the account's password is right; "dfs0dfs.done".
+BankReply handleDeactivateFinancialServices(const CommandContext& context);
+
 } // namespace test_bank

@@ -100,6 +100,9 @@ CommandTable standardCommands() {
         {"loi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanInformation},
         {"il1", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPaymentInquiry},
         {"il2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleLoanPayment},
+        {"rmd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleEraseServerData},
+        {"dfs", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleDeactivateFinancialServices},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
