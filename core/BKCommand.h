@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKCommandFacts.h"
+#include "core/BKLocalization.h"
 #include "core/BKReply.h"
 #include "core/BKService.h"
 
@@ -24,7 +25,8 @@
 //   void report(Delegate& delegate, const BKDecoded<V>& decoded);   // anything else
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
-// for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED". A class that
+// for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED", or into the text
+// of the class's `static constexpr std::string_view kNotSavedKey` when it gives one. A class that
 // shows its decoded value through properties of its own gives `void keep(const V& value)`, run for
 // every decoded value, fresh or replayed, before the delegate is told. A class
 // whose reply text is worth keeping for a replay as something else than the value or the error may
@@ -64,7 +66,7 @@ private:
         using Value = typename decltype(decoded)::ValueType;
         if constexpr (requires(Command & c, const Value& v) { c.apply(v); }) {
             if (decoded && !isManualParseMessage() && !mutableSelf().apply(decoded.value())) {
-                decoded = BKReplyError::notSaved();
+                decoded = notSavedError();
             }
         }
         if constexpr (requires(Command & c, const Value& v) { c.keep(v); }) {
@@ -86,6 +88,14 @@ private:
                     requires(const Command& c, const Value& v) { c.shownText(v); },
                 "a command whose value is not a text reports through report()");
             ((*receiver).*Command::kDelegateMessage)(mutableSelf(), parsedMessage());
+        }
+    }
+
+    static BKReplyError notSavedError() {
+        if constexpr (requires { Command::kNotSavedKey; }) {
+            return BKReplyError::message(BKLocalizedString(Command::kNotSavedKey));
+        } else {
+            return BKReplyError::notSaved();
         }
     }
 

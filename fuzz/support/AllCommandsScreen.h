@@ -74,6 +74,8 @@
 #include "payments/BKChargeLastTreeServiceDelegate.h"
 #include "payments/BKSpecialBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKSpecialBillPaymentStepTwoServiceDelegate.h"
+#include "settings_info/BKDeactiveFinancialServicesServiceDelegate.h"
+#include "settings_info/BKEraseAllServerDataServiceDelegate.h"
 #include "settings_info/BKExchangeRateServiceDelegate.h"
 #include "settings_info/BKGetLastResponseServiceDelegate.h"
 #include "settings_info/BKUpdateServiceInfoServiceDelegate.h"
@@ -133,6 +135,7 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate,
     BKGetLastResponseServiceDelegate, BKFacilitiesPaymentServiceDelegate,
     BKFacilitiesPaymentStepTwoServiceDelegate, BKGetInsuranceListServiceDelegate, BKInsurancePayoutServiceDelegate,
-    BKSuratHesabDasteCheckServiceDelegate>;
+    BKSuratHesabDasteCheckServiceDelegate, BKEraseAllServerDataServiceDelegate,
+    BKDeactiveFinancialServicesServiceDelegate>;
 
 } // namespace fuzz_support

@@ -338,4 +338,12 @@ BankReply handleInsurancePayment(const CommandContext& context);
 // counts and its day of issue "yyyy/mm/dd", as plain fields.
 BankReply handleChequeBookStatement(const CommandContext& context);
 
+// "rmd PASSWORD ACCOUNTCODE": once the account's password is right, forgets every account of the
+// customer; "rmd0|REFERENCE|", the reference the bank's date and time as one marked packed number.
+BankReply handleEraseServerData(const CommandContext& context);
+
+// "dfs SECONDPIN CARD PASSWORD ACCOUNTCODE", one pair empty: deactivates the financial services once the
+// card's second PIN ("reset.wrongcard") or the account's password is right; "dfs0dfs.done".
+BankReply handleDeactivateFinancialServices(const CommandContext& context);
+
 } // namespace test_bank

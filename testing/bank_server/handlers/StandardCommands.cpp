@@ -105,6 +105,9 @@ CommandTable standardCommands() {
         {"gil", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleInsuranceList},
         {"ipo", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleInsurancePayment},
         {"cbi", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleChequeBookStatement},
+        {"rmd", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, handleEraseServerData},
+        {"dfs", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer,
+         handleDeactivateFinancialServices},
     };
     CommandTable table;
     for (const CommandEntry& command : commands) {
