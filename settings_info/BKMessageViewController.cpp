@@ -19,6 +19,7 @@
 #include "ui/BKMessageCell.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -95,6 +96,13 @@ void BKMessageViewController::buildToolbar() {
 
 void BKMessageViewController::viewWillAppear(bool animated) {
     BKTableViewController::viewWillAppear(animated);
+    // Rows may have come or gone while another screen was shown; the first appearance follows the
+    // count of viewDidLoad.
+    if (hasAppeared_) {
+        loadData();
+        tableView()->reloadData();
+    }
+    hasAppeared_ = true;
     if (auto navigation = navigationController())
         navigation->setToolbarHidden(false);
 }
@@ -108,19 +116,40 @@ void BKMessageViewController::viewWillDisappear(bool animated) {
 }
 
 void BKMessageViewController::loadData() {
-    allMessages_.clear();
+    pages_.clear();
+    rowCount_ = 0;
     const auto& context = managedObjectContext();
     if (!context)
         return;
     platform::Error error;
-    const auto rows = context->executeFetchRequest(
-        platform::FetchRequest{
-            Message::kEntityName, predicateOfFilter(selectedMessageType_), {{"actiondate", false}}, 0},
+    rowCount_ = context->countForFetchRequest(
+        platform::FetchRequest{Message::kEntityName, predicateOfFilter(selectedMessageType_), {}, 0, 0},
         &error);
+}
+
+std::vector<std::shared_ptr<Message>> BKMessageViewController::fetchRows(std::size_t offset,
+                                                                         std::size_t limit) const {
+    std::vector<std::shared_ptr<Message>> messages;
+    const auto& context = managedObjectContext();
+    if (!context)
+        return messages;
+    platform::Error error;
+    const auto rows =
+        context->executeFetchRequest(platform::FetchRequest{Message::kEntityName,
+                                                            predicateOfFilter(selectedMessageType_),
+                                                            {{"actiondate", false}},
+                                                            limit,
+                                                            offset},
+                                     &error);
     for (const auto& row : rows) {
         if (auto message = std::dynamic_pointer_cast<Message>(row))
-            allMessages_.push_back(std::move(message));
+            messages.push_back(std::move(message));
     }
+    return messages;
+}
+
+std::vector<std::shared_ptr<Message>> BKMessageViewController::allMessages() const {
+    return fetchRows(0, 0);
 }
 
 // --- Toolbar and filters ---------------------------------------------------------------------------
@@ -307,15 +336,28 @@ std::shared_ptr<BKService> BKMessageViewController::replayCommandFor(const Messa
 
 // --- Table -----------------------------------------------------------------------------------------
 
-std::shared_ptr<Message> BKMessageViewController::messageAt(platform::IndexPath indexPath) const {
-    if (indexPath.section != 0 || indexPath.row < 0 ||
-        static_cast<std::size_t>(indexPath.row) >= allMessages_.size())
+std::shared_ptr<Message> BKMessageViewController::messageAt(platform::IndexPath indexPath) {
+    if (indexPath.section != 0 || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rowCount_)
         return nullptr;
-    return allMessages_[static_cast<std::size_t>(indexPath.row)];
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    const std::size_t index = row / kPageRows;
+    auto page =
+        std::find_if(pages_.begin(), pages_.end(), [index](const Page& p) { return p.index == index; });
+    if (page == pages_.end()) {
+        if (pages_.size() >= kKeptPages)
+            pages_.erase(pages_.begin());
+        pages_.push_back(Page{index, fetchRows(index * kPageRows, kPageRows)});
+    } else {
+        std::rotate(page, page + 1, pages_.end());
+    }
+    const auto& rows = pages_.back().rows;
+    const std::size_t within = row % kPageRows;
+    // Fewer rows than counted: the store changed behind the screen; the row reads as empty.
+    return within < rows.size() ? rows[within] : nullptr;
 }
 
 int BKMessageViewController::tableViewNumberOfRowsInSection(platform::TableView&, int section) {
-    return section == 0 ? static_cast<int>(allMessages_.size()) : 0;
+    return section == 0 ? static_cast<int>(rowCount_) : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -379,6 +421,7 @@ void BKMessageViewController::tableViewCommitEditingStyleForRowAtIndexPath(
         platform::Error error;
         context->save(&error);
     }
-    allMessages_.erase(allMessages_.begin() + indexPath.row);
+    // A deletion the store could not write is still pending, so the count leaves the row out too.
+    loadData();
     tableView.reloadData();
 }

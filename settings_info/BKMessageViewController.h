@@ -23,6 +23,10 @@ class Button;
 //
 // The toolbar switches the delete mode and opens the filter menu, which slides up from below the
 // screen over a dimming layer. Main thread only.
+//
+// The list may hold a great many rows, so the screen counts them and reads only the pages of rows the
+// table asks for, keeping a few pages; a change of filter, a deletion and a return to the screen
+// count again and drop the pages.
 class BKMessageViewController : public BKTableViewController {
 public:
     static constexpr const char* kIdentifier = "messageViewController";
@@ -42,8 +46,9 @@ public:
     std::string className() const override { return "BKMessageViewController"; }
 
     // --- State ---------------------------------------------------------------------------------------
-    // The listed rows, in display order; row i of the table is element i.
-    const std::vector<std::shared_ptr<Message>>& allMessages() const { return allMessages_; }
+    // Every listed row, in display order (row i of the table is element i), read from the store at
+    // the call: the table itself reads only the pages it shows.
+    std::vector<std::shared_ptr<Message>> allMessages() const;
     std::int32_t selectedMessageType() const { return selectedMessageType_; }
     // The six filter titles, in filter order.
     const std::vector<std::string>& filters() const { return filters_; }
@@ -56,11 +61,13 @@ public:
 
     // --- Life cycle ----------------------------------------------------------------------------------
     void viewDidLoad() override;
+    // A return to the screen counts the rows again.
     void viewWillAppear(bool animated) override;
     // Hides the toolbar and takes the filter menu off the screen (the menu itself is kept).
     void viewWillDisappear(bool animated) override;
 
-    // Reads the rows of the active filter, newest first; an unreadable store lists none.
+    // Counts the rows of the active filter, whose pages are then read newest first as the table
+    // asks for them; an unreadable store lists none.
     void loadData();
 
     // --- Toolbar and filters -------------------------------------------------------------------------
@@ -109,11 +116,22 @@ private:
     std::shared_ptr<BKMessageViewController> self();
     void buildToolbar();
     void buildFilterView();
-    std::shared_ptr<Message> messageAt(platform::IndexPath indexPath) const;
+    std::shared_ptr<Message> messageAt(platform::IndexPath indexPath);
+    // `limit` rows of the active filter from `offset` on, newest first (limit 0: all of them).
+    std::vector<std::shared_ptr<Message>> fetchRows(std::size_t offset, std::size_t limit) const;
     // The view the panel and its dimming view go into.
     std::shared_ptr<platform::View> panelContainer();
 
-    std::vector<std::shared_ptr<Message>> allMessages_;
+    // Enough rows for a screen and a half, in pages of which only the last few used are kept.
+    static constexpr std::size_t kPageRows = 20;
+    static constexpr std::size_t kKeptPages = 4;
+    struct Page {
+        std::size_t index;
+        std::vector<std::shared_ptr<Message>> rows;
+    };
+    std::size_t rowCount_ = 0;
+    std::vector<Page> pages_; // the most recently used last
+    bool hasAppeared_ = false;
     std::int32_t selectedMessageType_ = kAll;
     std::vector<std::string> filters_;
     std::shared_ptr<platform::View> filterview_;

@@ -47,7 +47,8 @@ std::shared_ptr<const platform::ManagedObjectModel> makeVellumarModel() {
                           EntityDescription::factoryFor<Account>()));
     add(EntityDescription(Message::kEntityName,
                           {
-                              {"actiondate", AttributeType::Date},
+                              // The inbox lists replies newest first, a page at a time.
+                              {"actiondate", AttributeType::Date, platform::NullValue{}, true},
                               {"classname", AttributeType::String},
                               {"message", AttributeType::Binary},
                               {"statuscode", AttributeType::Int16, std::int64_t{0}},

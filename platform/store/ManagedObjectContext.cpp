@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -28,16 +29,14 @@ bool satisfies(const std::optional<Predicate>& predicate, const ManagedObject& o
     return !predicate || predicate->evaluateWithObject(object);
 }
 
-std::string selectStatement(const EntityDescription& entity, const std::string& where) {
-    std::string sql = "SELECT " + quoteIdentifier(kRowIdentityColumn);
-    for (const auto& attribute : entity.attributes()) {
-        sql += ", " + quoteIdentifier(attribute.name);
-    }
-    sql += " FROM " + quoteIdentifier(entity.name());
-    if (!where.empty()) {
-        sql += " WHERE " + where;
-    }
-    return sql + " ORDER BY " + quoteIdentifier(kRowIdentityColumn);
+// SQLite reads LIMIT and OFFSET as signed 64-bit numbers; larger counts mean "no bound" anyway.
+std::string sqlCount(std::size_t count) {
+    constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max());
+    return std::to_string(std::min(count, largest));
+}
+
+std::size_t saturatingSum(std::size_t a, std::size_t b) {
+    return a > std::numeric_limits<std::size_t>::max() - b ? std::numeric_limits<std::size_t>::max() : a + b;
 }
 
 std::string insertStatement(const EntityDescription& entity) {
@@ -145,65 +144,53 @@ void ManagedObjectContext::deleteObject(const std::shared_ptr<ManagedObject>& ob
     deletedObjects_.push_back(object);
 }
 
-std::vector<std::shared_ptr<ManagedObject>>
-ManagedObjectContext::executeFetchRequest(const FetchRequest& request, Error* error) {
-    assertMainThread("ManagedObjectContext::executeFetchRequest");
-    auto matches = fetchMatches(request, error);
-    return matches ? std::move(*matches) : std::vector<std::shared_ptr<ManagedObject>>();
-}
-
-std::size_t ManagedObjectContext::countForFetchRequest(const FetchRequest& request, Error* error) {
-    assertMainThread("ManagedObjectContext::countForFetchRequest");
-    const auto matches = fetchMatches(request, error);
-    return matches ? matches->size() : 0;
-}
-
-std::optional<std::vector<std::shared_ptr<ManagedObject>>>
-ManagedObjectContext::fetchMatches(const FetchRequest& request, Error* error) {
-    std::vector<std::shared_ptr<ManagedObject>> results;
-    if (coordinator_ == nullptr) {
-        return results;
-    }
-    const auto entity = coordinator_->managedObjectModel()->entityNamed(request.entityName);
-    if (entity == nullptr) {
-        reportStoreError(error, StoreErrorCode::UnknownEntity, "no entity named " + request.entityName);
-        return std::nullopt;
-    }
+struct ManagedObjectContext::FetchPlan {
+    std::shared_ptr<const EntityDescription> entity;
     std::vector<std::pair<std::size_t, bool>> sortColumns; // attribute index, ascending
-    for (const auto& descriptor : request.sortDescriptors) {
-        const auto index = entity->indexOfAttribute(descriptor.key);
-        if (!index) {
-            reportStoreError(error, StoreErrorCode::InvalidRequest,
-                             "sort key names no attribute of " + entity->name() + ": " + descriptor.key);
-            return std::nullopt;
+    std::optional<PredicateSQL> where;
+    // Saved rows that this context has changed or deleted: the file's copy of them does not count.
+    std::vector<std::int64_t> changedRowIDs;
+    // The unsaved objects that match: changed saved rows (by their current values), then inserts in
+    // the order they were made.
+    std::vector<std::shared_ptr<ManagedObject>> changedMatches;
+    std::vector<std::shared_ptr<ManagedObject>> insertedMatches;
+
+    bool hasUnsavedMatches() const { return !changedMatches.empty() || !insertedMatches.empty(); }
+
+    // The conditions on the file's rows: the predicate, and none of the changed rows.
+    std::string savedRowsCondition() const {
+        std::string sql = where ? "(" + where->expression + ")" : std::string();
+        if (!changedRowIDs.empty()) {
+            sql += (sql.empty() ? "" : " AND ") + quoteIdentifier(kRowIdentityColumn) + " NOT IN (";
+            for (std::size_t i = 0; i < changedRowIDs.size(); ++i) {
+                sql += (i == 0 ? "" : ", ") + std::to_string(changedRowIDs[i]);
+            }
+            sql += ")";
         }
-        sortColumns.emplace_back(*index, descriptor.ascending);
-    }
-    if (request.predicate && !validatePredicate(*request.predicate, *entity, error)) {
-        return std::nullopt;
+        return sql.empty() ? sql : " WHERE " + sql;
     }
 
-    // Saved rows, in row order; objects with unsaved changes are judged by their values instead.
-    if (coordinator_->database() != nullptr && !fetchSavedRows(entity, request.predicate, results, error)) {
-        return std::nullopt;
-    }
-    for (const auto& object : touchedObjects_) {
-        if (isOfEntity(*object, *entity) && !object->deleted_ && object->isUpdated() &&
-            satisfies(request.predicate, *object)) {
-            results.push_back(object);
+    // The fetch order in SQL. For every value the store writes, SQLite orders a column as
+    // compareForSort orders its attribute (NULL first, numbers by value, text and blobs bytewise);
+    // the row identity breaks ties as the order of insertion does in memory.
+    std::string orderClause() const {
+        std::string sql = " ORDER BY ";
+        for (const auto& [index, ascending] : sortColumns) {
+            sql += quoteIdentifier(entity->attributes()[index].name) + (ascending ? ", " : " DESC, ");
         }
-    }
-    std::stable_sort(results.begin(), results.end(), [](const auto& a, const auto& b) {
-        return a->rowID_.value_or(0) < b->rowID_.value_or(0);
-    });
-    for (const auto& object : insertedObjects_) {
-        if (isOfEntity(*object, *entity) && satisfies(request.predicate, *object)) {
-            results.push_back(object);
-        }
+        return sql + quoteIdentifier(kRowIdentityColumn);
     }
 
-    if (!sortColumns.empty()) {
-        std::stable_sort(results.begin(), results.end(), [&sortColumns](const auto& a, const auto& b) {
+    // Unsaved matches first in the order of the rows they stand for, then inserts, then the sort.
+    void sortInMemory(std::vector<std::shared_ptr<ManagedObject>>& objects) const {
+        std::stable_sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) {
+            return a->rowID_.value_or(0) < b->rowID_.value_or(0);
+        });
+        objects.insert(objects.end(), insertedMatches.begin(), insertedMatches.end());
+        if (sortColumns.empty()) {
+            return;
+        }
+        std::stable_sort(objects.begin(), objects.end(), [this](const auto& a, const auto& b) {
             for (const auto& [index, ascending] : sortColumns) {
                 const auto order = compareForSort(a->values_[index], b->values_[index]);
                 if (order != 0) {
@@ -213,27 +200,125 @@ ManagedObjectContext::fetchMatches(const FetchRequest& request, Error* error) {
             return false;
         });
     }
+};
+
+std::vector<std::shared_ptr<ManagedObject>>
+ManagedObjectContext::executeFetchRequest(const FetchRequest& request, Error* error) {
+    assertMainThread("ManagedObjectContext::executeFetchRequest");
+    std::vector<std::shared_ptr<ManagedObject>> results;
+    if (coordinator_ == nullptr) {
+        return results;
+    }
+    const auto plan = planFetch(request, error);
+    if (!plan) {
+        return results;
+    }
+    const bool hasFile = coordinator_->database() != nullptr;
+    if (!plan->hasUnsavedMatches()) {
+        // The file alone holds the answer: it sorts, skips and stops.
+        if (hasFile && !fetchSavedRows(*plan, request.fetchOffset, request.fetchLimit, results, error)) {
+            results.clear();
+        }
+        return results;
+    }
+    // Unsaved matches may land anywhere in the order: take the saved rows up to the window's end,
+    // place the unsaved ones among them, then cut the window.
+    const std::size_t end =
+        request.fetchLimit == 0 ? 0 : saturatingSum(request.fetchOffset, request.fetchLimit);
+    if (hasFile && !fetchSavedRows(*plan, 0, end, results, error)) {
+        return {};
+    }
+    results.insert(results.end(), plan->changedMatches.begin(), plan->changedMatches.end());
+    plan->sortInMemory(results);
+    results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(request.fetchOffset, results.size())));
     if (request.fetchLimit > 0 && results.size() > request.fetchLimit) {
         results.resize(request.fetchLimit);
     }
     return results;
 }
 
-bool ManagedObjectContext::fetchSavedRows(const std::shared_ptr<const EntityDescription>& entityDescription,
-                                          const std::optional<Predicate>& predicate,
-                                          std::vector<std::shared_ptr<ManagedObject>>& into, Error* error) {
-    const EntityDescription& entity = *entityDescription;
-    forgetExpiredRegistrations();
-    std::optional<PredicateSQL> where;
-    if (predicate) {
-        where = compilePredicate(*predicate, entity, error);
-        if (!where) {
-            return false;
+std::size_t ManagedObjectContext::countForFetchRequest(const FetchRequest& request, Error* error) {
+    assertMainThread("ManagedObjectContext::countForFetchRequest");
+    if (coordinator_ == nullptr) {
+        return 0;
+    }
+    const auto plan = planFetch(request, error);
+    if (!plan) {
+        return 0;
+    }
+    std::size_t count = plan->changedMatches.size() + plan->insertedMatches.size();
+    if (coordinator_->database() != nullptr) {
+        const auto saved = countSavedRows(*plan, error);
+        if (!saved) {
+            return 0;
+        }
+        count += *saved;
+    }
+    count = count > request.fetchOffset ? count - request.fetchOffset : 0;
+    return request.fetchLimit > 0 ? std::min(count, request.fetchLimit) : count;
+}
+
+std::optional<ManagedObjectContext::FetchPlan> ManagedObjectContext::planFetch(const FetchRequest& request,
+                                                                               Error* error) {
+    FetchPlan plan;
+    plan.entity = coordinator_->managedObjectModel()->entityNamed(request.entityName);
+    if (plan.entity == nullptr) {
+        reportStoreError(error, StoreErrorCode::UnknownEntity, "no entity named " + request.entityName);
+        return std::nullopt;
+    }
+    const EntityDescription& entity = *plan.entity;
+    for (const auto& descriptor : request.sortDescriptors) {
+        const auto index = entity.indexOfAttribute(descriptor.key);
+        if (!index) {
+            reportStoreError(error, StoreErrorCode::InvalidRequest,
+                             "sort key names no attribute of " + entity.name() + ": " + descriptor.key);
+            return std::nullopt;
+        }
+        plan.sortColumns.emplace_back(*index, descriptor.ascending);
+    }
+    if (request.predicate) {
+        plan.where = compilePredicate(*request.predicate, entity, error);
+        if (!plan.where) {
+            return std::nullopt;
         }
     }
-    sqlite3* database = coordinator_->database();
-    SQLiteStatement statement(database, selectStatement(entity, where ? where->expression : std::string()));
-    if (!statement.ok() || (where && !statement.bindAll(where->parameters))) {
+    for (const auto& object : touchedObjects_) {
+        if (!isOfEntity(*object, entity)) {
+            continue;
+        }
+        plan.changedRowIDs.push_back(object->rowID_.value_or(0));
+        if (!object->deleted_ && object->isUpdated() && satisfies(request.predicate, *object)) {
+            plan.changedMatches.push_back(object);
+        }
+    }
+    for (const auto& object : deletedObjects_) {
+        if (isOfEntity(*object, entity)) {
+            plan.changedRowIDs.push_back(object->rowID_.value_or(0));
+        }
+    }
+    for (const auto& object : insertedObjects_) {
+        if (isOfEntity(*object, entity) && satisfies(request.predicate, *object)) {
+            plan.insertedMatches.push_back(object);
+        }
+    }
+    return plan;
+}
+
+bool ManagedObjectContext::fetchSavedRows(const FetchPlan& plan, std::size_t offset, std::size_t limit,
+                                          std::vector<std::shared_ptr<ManagedObject>>& into, Error* error) {
+    const EntityDescription& entity = *plan.entity;
+    forgetExpiredRegistrations();
+    std::string sql = "SELECT " + quoteIdentifier(kRowIdentityColumn);
+    for (const auto& attribute : entity.attributes()) {
+        sql += ", " + quoteIdentifier(attribute.name);
+    }
+    sql += " FROM " + quoteIdentifier(entity.name()) + plan.savedRowsCondition() + plan.orderClause();
+    if (limit > 0 || offset > 0) {
+        sql += " LIMIT " + (limit > 0 ? sqlCount(limit) : std::string("-1")) + " OFFSET " + sqlCount(offset);
+    }
+    SQLiteStatement statement(coordinator_->database(), sql);
+    if (!statement.ok() || (plan.where && !statement.bindAll(plan.where->parameters))) {
         if (error != nullptr) {
             *error = statement.lastError("cannot fetch " + entity.name());
         }
@@ -260,10 +345,8 @@ bool ManagedObjectContext::fetchSavedRows(const std::shared_ptr<const EntityDesc
         auto& registration = registeredObjects_[RowKey{entity.name(), rowID}];
         auto object = registration.lock();
         if (object != nullptr) {
-            if (object->deleted_ || object->isUpdated()) {
-                continue;
-            }
-            // Unchanged here: take the file's values, which another context may have saved.
+            // Unchanged here (changed rows were left to memory): take the file's values, which
+            // another context may have saved.
             object->values_ = values;
             object->savedValues_ = std::move(values);
         } else {
@@ -273,7 +356,7 @@ bool ManagedObjectContext::fetchSavedRows(const std::shared_ptr<const EntityDesc
                                  "the factory of " + entity.name() + " made no fresh object");
                 return false;
             }
-            object->entity_ = entityDescription;
+            object->entity_ = plan.entity;
             object->context_ = weak_from_this();
             object->rowID_ = rowID;
             object->values_ = values;
@@ -282,6 +365,21 @@ bool ManagedObjectContext::fetchSavedRows(const std::shared_ptr<const EntityDesc
         }
         into.push_back(std::move(object));
     }
+}
+
+std::optional<std::size_t> ManagedObjectContext::countSavedRows(const FetchPlan& plan, Error* error) {
+    const std::string what = "cannot count " + plan.entity->name();
+    SQLiteStatement statement(coordinator_->database(), "SELECT COUNT(*) FROM " +
+                                                            quoteIdentifier(plan.entity->name()) +
+                                                            plan.savedRowsCondition());
+    if (!statement.ok() || (plan.where && !statement.bindAll(plan.where->parameters)) ||
+        statement.step() != SQLiteStatement::Step::Row) {
+        if (error != nullptr) {
+            *error = statement.lastError(what);
+        }
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(statement.columnInt64(0));
 }
 
 bool ManagedObjectContext::hasChanges() const {

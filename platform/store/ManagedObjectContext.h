@@ -65,12 +65,18 @@ public:
     void deleteObject(const std::shared_ptr<ManagedObject>& object);
 
     // The objects that satisfy the request, pending changes included (see above). Unsorted, saved
-    // rows come in the order they were inserted, then pending inserts in theirs. On failure (unknown
+    // rows come in the order they were inserted, then pending inserts in theirs; rows that tie on
+    // every sort descriptor keep that order. fetchOffset and fetchLimit cut the window out of the
+    // whole ordered result, so consecutive windows never skip or repeat an object while nothing
+    // changes. Only the window's saved rows are read from the file and made into objects: the file
+    // sorts and skips (quickly, when the sort keys are indexed attributes). On failure (unknown
     // entity or key, SQLite error) the result is empty and `error` says why.
     std::vector<std::shared_ptr<ManagedObject>> executeFetchRequest(const FetchRequest& request,
                                                                     Error* error);
 
-    // How many objects executeFetchRequest would return; 0 with `error` set on failure.
+    // How many objects executeFetchRequest would return (offset and limit applied), pending
+    // changes included, without making any object: the file counts its rows. 0 with `error` set on
+    // failure.
     std::size_t countForFetchRequest(const FetchRequest& request, Error* error);
 
     // Whether there are pending inserts, deletes, or saved objects with values set since the last save.
@@ -99,11 +105,14 @@ private:
     // rollback.
     void objectWasTouched(std::shared_ptr<ManagedObject> object);
 
-    std::optional<std::vector<std::shared_ptr<ManagedObject>>> fetchMatches(const FetchRequest& request,
-                                                                            Error* error);
-    bool fetchSavedRows(const std::shared_ptr<const EntityDescription>& entity,
-                        const std::optional<Predicate>& predicate,
+    // A request checked against the model, with its unsaved matches gathered (defined in the .cpp).
+    struct FetchPlan;
+    std::optional<FetchPlan> planFetch(const FetchRequest& request, Error* error);
+    // The saved rows the plan leaves to the file, sorted and cut to `limit` rows (0: all) after
+    // `offset`.
+    bool fetchSavedRows(const FetchPlan& plan, std::size_t offset, std::size_t limit,
                         std::vector<std::shared_ptr<ManagedObject>>& into, Error* error);
+    std::optional<std::size_t> countSavedRows(const FetchPlan& plan, Error* error);
     bool writePendingChanges(std::vector<std::int64_t>& insertedRowIDs, Error* error);
     void forgetExpiredRegistrations();
 

@@ -78,6 +78,26 @@ bool addColumn(sqlite3* database, const EntityDescription& entity, const Attribu
     return true;
 }
 
+// The index of an indexed attribute, named after its table and column so that a file written before
+// the attribute was indexed gets it at the next opening, and every later opening finds it there.
+bool ensureIndex(sqlite3* database, const EntityDescription& entity, const AttributeDescription& attribute,
+                 Error* error) {
+    const std::string name = "index_" + entity.name() + "_" + attribute.name;
+    return executeSQL(database,
+                      "CREATE INDEX IF NOT EXISTS " + quoteIdentifier(name) + " ON " +
+                          quoteIdentifier(entity.name()) + " (" + quoteIdentifier(attribute.name) + ")",
+                      "cannot index " + entity.name() + "." + attribute.name, error);
+}
+
+bool ensureIndexes(sqlite3* database, const EntityDescription& entity, Error* error) {
+    for (const auto& attribute : entity.attributes()) {
+        if (attribute.indexed && !ensureIndex(database, entity, attribute, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool prepareStoreSchema(sqlite3* database, const ManagedObjectModel& model, Error* error) {
@@ -93,7 +113,7 @@ bool prepareStoreSchema(sqlite3* database, const ManagedObjectModel& model, Erro
             return false;
         }
         if (columns->empty()) {
-            if (!createTable(database, *entity, out)) {
+            if (!createTable(database, *entity, out) || !ensureIndexes(database, *entity, out)) {
                 return false;
             }
             continue;
@@ -107,6 +127,9 @@ bool prepareStoreSchema(sqlite3* database, const ManagedObjectModel& model, Erro
             if (!hasColumn(*columns, attribute.name) && !addColumn(database, *entity, attribute, out)) {
                 return false;
             }
+        }
+        if (!ensureIndexes(database, *entity, out)) {
+            return false;
         }
     }
     return transaction.commit(out);

@@ -278,6 +278,51 @@ TEST_F(InboxScreenTest, DeletingRowIRemovesExactlyThatStoredReply) {
     EXPECT_EQ(inbox->tableViewNumberOfRowsInSection(*inbox->tableView(), 0), 0);
 }
 
+// A list longer than the pages the screen keeps: every row shows in its place however the table
+// moves through it, a deletion far down and a reply stored while another screen was shown included.
+TEST_F(InboxScreenTest, ALongListShowsEveryRowInItsPlaceWhicheverWayItIsRead) {
+    constexpr int kRows = 130;
+    for (int i = 0; i < kRows; ++i) {
+        auto row = context().insertNewObjectForEntityForName<Message>(Message::kEntityName);
+        row->setClassname("row" + std::to_string(i));
+        row->setMessage(bytes("bal"));
+        row->setActiondate(at(i));
+    }
+    ASSERT_TRUE(context().save(nullptr));
+    const auto inbox = showInbox();
+    auto table = inbox->tableView();
+    const auto dateAt = [&](int row) {
+        auto cell =
+            std::dynamic_pointer_cast<BKMessageCell>(inbox->tableViewCellForRowAtIndexPath(*table, {0, row}));
+        return cell ? cell->dateTimeLabel()->text() : "<no cell>";
+    };
+    ASSERT_EQ(inbox->tableViewNumberOfRowsInSection(*table, 0), kRows);
+    std::vector<int> order;
+    for (int row = kRows - 1; row >= 0; --row)
+        order.push_back(row);
+    for (int row : {0, 129, 21, 64, 20, 19, 100, 3, 45})
+        order.push_back(row);
+    for (int row : order)
+        EXPECT_EQ(dateAt(row), BKInboxRowDate(at(kRows - 1 - row))) << row;
+
+    inbox->tableViewCommitEditingStyleForRowAtIndexPath(*table, platform::TableViewCellEditingStyle::Delete,
+                                                        {0, 45});
+    EXPECT_EQ(inbox->tableViewNumberOfRowsInSection(*table, 0), kRows - 1);
+    EXPECT_EQ(dateAt(44), BKInboxRowDate(at(kRows - 45)));
+    EXPECT_EQ(dateAt(45), BKInboxRowDate(at(kRows - 47)));
+
+    const auto navigation = driver.rootNavigationController();
+    navigation->pushViewController(platform::ViewController::make<ProbeTableScreen>(), false);
+    driver.runUntilIdle();
+    store("BKChequeInquiryService", "chk1acc.wrongpassword", at(kRows));
+    navigation->popViewControllerAnimated(false);
+    driver.runUntilIdle();
+    EXPECT_EQ(inbox->tableViewNumberOfRowsInSection(*table, 0), kRows);
+    EXPECT_EQ(dateAt(0), BKInboxRowDate(at(kRows)));
+    EXPECT_EQ(dateAt(46), BKInboxRowDate(at(kRows - 47)));
+    EXPECT_EQ(listedClasses(*inbox).size(), static_cast<std::size_t>(kRows));
+}
+
 TEST_F(InboxScreenTest, ATappedRowIsReadAgainByItsClassIntoThePanel) {
     store("BKChequeInquiryService", "chk1acc.wrongpassword", at(3));
     store("BKNoSuchService", "bal1acc.wrongpassword", at(2));
