@@ -18,32 +18,45 @@ std::shared_ptr<BKSettingCell> BKMakeSettingRowCell(const std::string& reuseIden
                                                     double rowHeight, bool withSwitch) {
     auto cell = platform::View::make<BKSettingCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const auto switchSize = platform::Switch::FixedSize;
-    // What the switch takes on the far side, margin included; the caption ends before it.
-    const double switchRoom = withSwitch ? switchSize.width + kCellMargin : 0;
-    const double captionWidth = width - 3 * kCellMargin - kIconSide - switchRoom;
-    const double iconX = english ? kCellMargin : width - kCellMargin - kIconSide;
-    const double captionX = english ? 2 * kCellMargin + kIconSide : kCellMargin + switchRoom;
-
-    auto icon = platform::View::make<platform::ImageView>(
-        platform::Rect(iconX, (rowHeight - kIconSide) / 2, kIconSide, kIconSide));
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, rowHeight));
-    caption->setFont(BKLanguageFont());
-    caption->setTextAlignment(BKLanguageTextAlignment());
+    auto icon = platform::View::make<platform::ImageView>();
+    auto caption = platform::View::make<platform::Label>();
     cell->contentView()->addSubview(icon);
     cell->contentView()->addSubview(caption);
     cell->setIconImageView(icon);
     cell->setCustomLabel(caption);
     if (withSwitch) {
-        const double switchX = english ? width - kCellMargin - switchSize.width : kCellMargin;
-        auto onOff = platform::View::make<platform::Switch>(platform::Rect(
-            switchX, (rowHeight - switchSize.height) / 2, switchSize.width, switchSize.height));
+        auto onOff = platform::View::make<platform::Switch>();
         cell->contentView()->addSubview(onOff);
         cell->setSwitchOnOff(onOff);
     }
+    BKLayOutSettingRowCell(*cell);
     return cell;
+}
+
+void BKLayOutSettingRowCell(BKSettingCell& cell) {
+    const double width = cell.frame().width();
+    const double rowHeight = cell.frame().height();
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const auto switchSize = platform::Switch::FixedSize;
+    auto onOff = cell.switchOnOff();
+    // What the switch takes on the far side, margin included; the caption ends before it.
+    const double switchRoom = onOff ? switchSize.width + kCellMargin : 0;
+    if (auto icon = cell.iconImageView()) {
+        const double iconX = english ? kCellMargin : width - kCellMargin - kIconSide;
+        icon->setFrame(platform::Rect(iconX, (rowHeight - kIconSide) / 2, kIconSide, kIconSide));
+    }
+    if (auto caption = cell.customLabel()) {
+        const double captionX = english ? 2 * kCellMargin + kIconSide : kCellMargin + switchRoom;
+        caption->setFrame(
+            platform::Rect(captionX, 0, width - 3 * kCellMargin - kIconSide - switchRoom, rowHeight));
+        caption->setFont(BKLanguageFont());
+        caption->setTextAlignment(BKLanguageTextAlignment());
+    }
+    if (onOff) {
+        const double switchX = english ? width - kCellMargin - switchSize.width : kCellMargin;
+        onOff->setFrame(platform::Rect(switchX, (rowHeight - switchSize.height) / 2, switchSize.width,
+                                       switchSize.height));
+    }
 }
 
 void BKRegisterSettingRowCells(platform::TableView& table, double rowHeight) {

@@ -143,12 +143,10 @@ BKSettingViewController::tableViewCellForRowAtIndexPath(platform::TableView& tab
     auto cell = std::dynamic_pointer_cast<BKSettingCell>(reused);
     if (!cell)
         return reused ? reused : defaultStyleCell(tableView, kBKSettingDefaultCell);
+    BKLayOutSettingRowCell(*cell);
     const IconRow* row = iconRowAt(indexPath);
-    if (auto caption = cell->customLabel()) {
+    if (auto caption = cell->customLabel())
         caption->setText(row ? BKLocalizedString(row->labelKey) : std::string());
-        caption->setFont(BKLanguageFont());
-        caption->setTextAlignment(BKLanguageTextAlignment());
-    }
     if (auto icon = cell->iconImageView())
         icon->setImage(row ? platform::Image::named(row->icon) : nullptr);
     // The mobile number stands in the cell's own label, exactly as stored.

@@ -11,6 +11,7 @@
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
+#include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
@@ -295,8 +296,10 @@ TEST_F(SettingsScreenTest, TheResetBringsBackTheFirstRunLookAndEmptiesTheStoreSi
     EXPECT_TRUE(sameColor(screen->view()->backgroundColor(), 239, 239, 244));
     EXPECT_TRUE(sameColor(navigation->navigationBar().barTintColor(), 12, 0, 240));
     EXPECT_TRUE(sameColor(navigation->toolbar().barTintColor(), 12, 0, 240));
-    EXPECT_EQ(cellAt(*screen, {1, 2})->customLabel()->text(),
-              BKLocalizedString("APPLICATION_UI_DEFAULTSETTING"));
+    const auto reset = cellAt(*screen, {1, 2});
+    EXPECT_EQ(reset->customLabel()->text(), BKLocalizedString("APPLICATION_UI_DEFAULTSETTING"));
+    EXPECT_GT(reset->iconImageView()->frame().origin.x, reset->customLabel()->frame().origin.x)
+        << "the icon moved to the Persian reading side";
     EXPECT_EQ(BKLocalizedString("SETTING_TITLE"), "تنظیمات") << "the strings are Persian again";
 }
 
