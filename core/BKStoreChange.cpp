@@ -1,6 +1,9 @@
 #include "core/BKStoreChange.h"
 
+#include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+
+#include <string>
 
 bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::function<bool()>& change) {
     platform::Error error;
@@ -13,4 +16,21 @@ bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::fu
     }
     context.rollback();
     return false;
+}
+
+bool BKDeleteEveryRowOnItsOwn(platform::ManagedObjectContext& context,
+                              std::initializer_list<std::string_view> entities) {
+    return BKSaveChangeOnItsOwn(context, [&] {
+        for (const auto entity : entities) {
+            platform::Error error;
+            const auto rows = context.executeFetchRequest(
+                platform::FetchRequest{std::string(entity), std::nullopt, {}, 0}, &error);
+            // Rows that could not be read would survive a deletion meant to leave none.
+            if (!error.domain.empty())
+                return false;
+            for (const auto& row : rows)
+                context.deleteObject(row);
+        }
+        return true;
+    });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 
 namespace platform {
 class ManagedObjectContext;
@@ -12,3 +14,9 @@ class ManagedObjectContext;
 // (it could not be made whole) or its save fails, only the change is rolled back and the result is
 // false. True when the change is stored.
 bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::function<bool()>& change);
+
+// Deletes every row of each entity in `entities` as one change saved on its own (BKSaveChangeOnItsOwn):
+// all of them go, or, when a fetch or the save fails, none does and nothing of it stays pending. True
+// when the rows are gone, also when there were none.
+bool BKDeleteEveryRowOnItsOwn(platform::ManagedObjectContext& context,
+                              std::initializer_list<std::string_view> entities);

@@ -4,6 +4,7 @@
 #include "settings_info/BKExchangeViewController.h"
 #include "settings_info/BKMessageViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
+#include "settings_info/BKSettingViewController.h"
 #include "ui/BKScreenCatalog.h"
 
 #include <string>
@@ -17,5 +18,8 @@ void BKRegisterSettingsInfoScreens() {
         [] { return platform::ViewController::make<BKExchangeViewController>(); });
     platform::Storyboard::registerScreenInAllLanguages(BKMessageViewController::kIdentifier, [] {
         return platform::ViewController::make<BKMessageViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages(BKSettingViewController::kIdentifier, [] {
+        return platform::ViewController::make<BKSettingViewController>();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "ui/BKScreenSharing.h"
 #include "ui/BKTableViewController.h"
+#include "ui/BKTransferLimitsScreen.h"
 
 #include <memory>
 #include <optional>
@@ -14,11 +15,11 @@
 // that asked "gtl" for the limits makes it from its storyboard, sets `accNoList` to the records and
 // pushes it. Under the last section a share tile hands a picture of the screen to the share sheet.
 // It sends nothing to the server and stores nothing. Main thread only.
-class BKTransferLimitTableViewController : public BKTableViewController {
+class BKTransferLimitTableViewController : public BKTableViewController, public BKTransferLimitsScreen {
 public:
     // One record per account, as "gtl" gives them: the account number, the six amounts in the order
     // of the rows, two empty texts.
-    using Records = std::vector<std::vector<std::string>>;
+    using Records = BKTransferLimitsScreen::Records;
 
     // Rows are this high on a tablet, and kPhoneRowHeight on a phone.
     static constexpr double kTabletRowHeight = 80;
@@ -30,7 +31,7 @@ public:
 
     // Set by the opener before the push; not changed while shown.
     const Records& accNoList() const { return accNoList_; }
-    void setAccNoList(Records records) { accNoList_ = std::move(records); }
+    void setAccNoList(Records records) override { accNoList_ = std::move(records); }
 
     // The bar's left button (titled "APPLICATION_UI_CANCEL") calls home; the table scrolls.
     void viewDidLoad() override;

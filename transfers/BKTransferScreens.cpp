@@ -62,7 +62,7 @@ void BKRegisterTransferScreens() {
     BKScreenCatalog::registerScreen("BKPayaTransferOneStageViewController", [] {
         return platform::ViewController::make<BKPayaTransferOneStageViewController>();
     });
-    platform::Storyboard::registerScreenInAllLanguages("transferLimitTableViewController", [] {
+    platform::Storyboard::registerScreenInAllLanguages(BKTransferLimitTableViewController::kIdentifier, [] {
         return platform::ViewController::make<BKTransferLimitTableViewController>();
     });
 }

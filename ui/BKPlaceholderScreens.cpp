@@ -6,10 +6,11 @@
 
 void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
-        {"settingViewController", "BKSettingViewController"},
         {"suratHesabDasteCheckViewController", "BKSuratHesabDasteCheckViewController"},
         {"mapViewController", "BKMapViewController"},
         {"gyroMapViewController", "BKGyroMapViewController"},
+        {"eraseAllServerDataViewController", "BKEraseAllServerDataViewController"},
+        {"deactiveFinancialServicesViewController", "BKDeactiveFinancialServicesViewController"},
     };
     for (const auto& screen : storyboardScreens) {
         // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.

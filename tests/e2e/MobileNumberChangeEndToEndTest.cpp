@@ -14,7 +14,6 @@
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
-#include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -44,15 +43,14 @@ TEST_F(MobileNumberChangeEndToEndTest, SaraMovesToANewNumberAndLogsInUnderIt) {
     ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
     ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
 
-    // The settings push the mobile-number screen in change mode.
+    // The settings' number row pushes the mobile-number screen in change mode.
     driver.tapText(BKLocalizedString("APPLICATION_UI_SETTINGSERVICE"));
     driver.advance(1.0 + platform::kPushTransitionDuration);
-    auto mobileScreen = std::dynamic_pointer_cast<BKMobileViewController>(
-        BKInstantiateLanguageScreen("mobileViewController"));
-    ASSERT_TRUE(mobileScreen);
-    mobileScreen->setMobileType(BKMobileViewController::kMobileTypeChange);
-    driver.rootNavigationController()->pushViewController(mobileScreen, true);
+    driver.tapText(kMobile);
     driver.advance(platform::kPushTransitionDuration);
+    auto mobileScreen = std::dynamic_pointer_cast<BKMobileViewController>(driver.visibleScreen());
+    ASSERT_TRUE(mobileScreen) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(mobileScreen->MobileType(), BKMobileViewController::kMobileTypeChange);
     ASSERT_TRUE(mobileScreen->numberField()->isEditing()) << "the number field has the focus";
     driver.type("09127770011");
     driver.tapRow(mobileScreen->tableView(), {1, 0});

@@ -13,13 +13,13 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "settings_info/BKSettingViewController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 #include "ui/BKTextFieldCell.h"
-#include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -80,15 +80,16 @@ TEST_F(PasscodeChangeEndToEndTest, TheNewPasscodeOpensTheNextLaunchAndTheOldOneI
     ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank, kPasscode));
     ASSERT_FALSE(driver.visibleAlert());
 
-    // The settings push the change screen for the application passcode.
+    // The settings' passcode row pushes the change screen for the application passcode.
     openTile("APPLICATION_UI_SETTINGSERVICE");
-    auto screen =
-        std::dynamic_pointer_cast<Screen>(BKInstantiateLanguageScreen("changePasscodeViewController"));
-    ASSERT_TRUE(screen);
-    screen->setPassCodeType(Screen::kTypeApplicationPasscode);
-    driver.rootNavigationController()->pushViewController(screen, true);
+    auto settings = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
+    ASSERT_TRUE(settings) << ::testing::PrintToString(driver.navigationStack());
+    driver.tapRow(settings->tableView(),
+                  {BKSettingViewController::kSecuritySection, BKSettingViewController::kPasscodeRow});
     driver.advance(platform::kPushTransitionDuration);
-    ASSERT_EQ(driver.visibleScreen(), screen);
+    auto screen = std::dynamic_pointer_cast<Screen>(driver.visibleScreen());
+    ASSERT_TRUE(screen) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(screen->PassCodeType(), Screen::kTypeApplicationPasscode);
     ASSERT_NO_FATAL_FAILURE(fillAndSend(*screen, kPasscode, newPasscode));
     EXPECT_EQ(driver.visibleAlert()->title, BKLocalizedString("APPLICATION_UI_ATTENTION"));
     EXPECT_EQ(driver.visibleAlert()->message, BKLocalizedString("cpw.done"));

@@ -1,0 +1,407 @@
+// The settings list: its rows and the screens they open, the tap sound's switch, the reset to the
+// first-run settings and emptying the inbox (each one save: a refused one deletes nothing and leaves
+// nothing pending), and the two transfer-limit answers it hears.
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKAppDelegate.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "core/model/Message.h"
+#include "core/model/NumberStorage.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/store/PersistentStoreCoordinator.h"
+#include "platform/view/ImageView.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationBar.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
+#include "platform/view/Switch.h"
+#include "platform/view/TableView.h"
+#include "settings_info/BKSettingViewController.h"
+#include "testing/RefusedStoreWrites.h"
+#include "transfers/BKGetTransferLimitService.h"
+#include "transfers/BKTransferLimitTableViewController.h"
+#include "ui/BKAccountListScreen.h"
+#include "ui/BKPasscodeChangeScreen.h"
+#include "ui/BKSavedEntriesScreen.h"
+#include "ui/BKSettingCell.h"
+#include "ui/BKTheme.h"
+
+#include "accounts/BKAccountManagementViewController.h"
+#include "onboarding/BKChangePasscodeViewController.h"
+#include "onboarding/BKMobileViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Screen = BKSettingViewController;
+using platform::IndexPath;
+
+bool sameColor(const platform::ColorRef& color, double red, double green, double blue) {
+    return color && color->hasSameComponents(*platform::Color::rgb255(red, green, blue));
+}
+
+class SettingsScreenTest : public ScreenTest {
+protected:
+    explicit SettingsScreenTest(testing_support::TestEnvironment::Options options = {})
+        : ScreenTest(std::move(options)) {
+        BKUtility::sharedUtility().setManagedObjectContext(app->managedObjectContext());
+    }
+
+    platform::ManagedObjectContext& context() { return *app->managedObjectContext(); }
+    std::string storePath() { return app->persistentStoreCoordinator()->storePath(); }
+
+    // Two accounts, two stored replies and two saved entries, saved.
+    void fillStore() {
+        for (const char* number : {"0100123456000", "0100123458012"}) {
+            auto row = context().insertNewObjectForEntityForName<Account>(Account::kEntityName);
+            row->setAccountnumber(number);
+            row->setAccountcode("j1");
+            row->setName("01");
+        }
+        for (const char* body : {"bal1acc.wrongpassword", "chk1acc.wrongpassword"}) {
+            auto row = context().insertNewObjectForEntityForName<Message>(Message::kEntityName);
+            row->setClassname("BKAccountBalanceService");
+            const std::string text = body;
+            row->setMessage(std::vector<std::uint8_t>(text.begin(), text.end()));
+            row->setStatuscode(200);
+        }
+        for (const char* number : {"6037991234567890", "0100123456000"}) {
+            auto row = context().insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
+            row->setNumber(number);
+            row->setType(NumberStorage::Card);
+        }
+        platform::Error error;
+        ASSERT_TRUE(context().save(&error)) << error.description;
+    }
+
+    // How many rows each of Account, Message and NumberStorage holds, as a fresh connection reads the
+    // file.
+    std::vector<std::size_t> storedRows() {
+        std::vector<std::size_t> counts;
+        auto outside = platform::ManagedObjectContext::create(app->persistentStoreCoordinator());
+        for (const char* entity : {Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName}) {
+            platform::Error error;
+            counts.push_back(outside->countForFetchRequest({entity, std::nullopt, {}, 0}, &error));
+        }
+        return counts;
+    }
+
+    std::shared_ptr<Screen> showSettings() {
+        auto screen = std::dynamic_pointer_cast<Screen>(BKInstantiateLanguageScreen(Screen::kIdentifier));
+        EXPECT_TRUE(screen);
+        if (screen)
+            driver.showScreen(screen);
+        return screen;
+    }
+
+    std::shared_ptr<BKSettingCell> cellAt(Screen& screen, IndexPath indexPath) {
+        screen.tableView()->layoutIfNeeded();
+        return std::dynamic_pointer_cast<BKSettingCell>(
+            platform::bringRowIntoView(*screen.tableView(), indexPath));
+    }
+
+    // Taps the row that asks for a confirmation and answers it with the button at `index`.
+    void confirmRow(Screen& screen, int row, int index) {
+        driver.tapRow(screen.tableView(), {Screen::kGeneralSection, row});
+        driver.runUntilIdle();
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, BKLocalizedString("APPLICATION_UI_WARNING"));
+        EXPECT_EQ(alert->buttonTitles, (std::vector<std::string>{BKLocalizedString("APPLICATION_UI_CANCEL"),
+                                                                 BKLocalizedString("APPLICATION_UI_OK")}));
+        driver.tapAlertButton(index);
+        driver.advance(1);
+    }
+
+    std::string shownAlert() {
+        const auto alert = driver.visibleAlert();
+        return alert ? alert->title + ": " + alert->message : "<no alert>";
+    }
+
+    // A look and language of the customer's own, away from every first-run value.
+    void chooseOwnLook() {
+        auto& utility = BKUtility::sharedUtility();
+        utility.setLanguage(1);
+        utility.setFontSize(20);
+        utility.setBackgroundColor(platform::Color::rgb255(1, 2, 3));
+        utility.setFontColor(platform::Color::rgb255(4, 5, 6));
+        utility.setNavigationBarBarTintColor(platform::Color::rgb255(7, 8, 9));
+        utility.setMenuColor(platform::Color::rgb255(10, 11, 12));
+        utility.setNavigationBarTintColor(platform::Color::rgb255(13, 14, 15));
+        utility.setSilent(true);
+    }
+
+    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
+};
+
+TEST_F(SettingsScreenTest, RowsShowTheSettingsAndTheNumberAsStored) {
+    BKUtility::sharedUtility().setMobileNumber("98912 111-0001");
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->title(), BKLocalizedString("SETTING_TITLE"));
+    auto& table = *screen->tableView();
+    EXPECT_EQ(table.numberOfSections(), 4);
+    EXPECT_EQ((std::vector<int>{table.numberOfRowsInSection(0), table.numberOfRowsInSection(1),
+                                table.numberOfRowsInSection(2), table.numberOfRowsInSection(3)}),
+              (std::vector<int>{1, 5, 1, 4}));
+    auto number = cellAt(*screen, {0, 0});
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->textLabel()->text(), "98912 111-0001");
+    EXPECT_EQ(number->customLabel()->text(), "");
+
+    const std::vector<std::pair<IndexPath, std::string>> captions = {
+        {{1, 0}, "APPLICATION_UI_SILENT"},
+        {{1, 1}, "APPLICATION_UI_CHANGELANGUAGE"},
+        {{1, 2}, "APPLICATION_UI_DEFAULTSETTING"},
+        {{1, 3}, "APPLICATION_UI_DELETEMESSAGEINBOX"},
+        {{1, 4}, "MESSAGECOMMAND_LIST_TITLE"},
+        {{3, 0}, "APPLICATION_UI_CHANGEPASSCODE"},
+        {{3, 1}, "BKDeleteAutoCompletesViewController_Title"},
+        {{3, 2}, "BKEraseAllServerDataViewController_Title"},
+        {{3, 3}, "BKDeactiveFinancialServicesViewController_Title"},
+    };
+    for (const auto& [indexPath, key] : captions) {
+        auto cell = cellAt(*screen, indexPath);
+        ASSERT_TRUE(cell) << key;
+        EXPECT_EQ(cell->customLabel()->text(), BKLocalizedString(key));
+        EXPECT_EQ(cell->textLabel()->text(), "") << key;
+        EXPECT_EQ(static_cast<bool>(cell->switchOnOff()), key == "APPLICATION_UI_SILENT") << key;
+    }
+    // A number changed on a pushed screen shows on return.
+    BKUtility::sharedUtility().setMobileNumber("989127770011");
+    screen->viewWillAppear(false);
+    EXPECT_EQ(cellAt(*screen, {0, 0})->textLabel()->text(), "989127770011");
+}
+
+TEST_F(SettingsScreenTest, EachRowOpensItsScreenSetUpForTheSettings) {
+    struct Case {
+        IndexPath row;
+        std::string screen;
+        std::function<void(platform::ViewController&)> check;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0},
+         "BKMobileViewController",
+         [](platform::ViewController& pushed) {
+             EXPECT_EQ(dynamic_cast<BKMobileViewController&>(pushed).MobileType(),
+                       BKMobileViewController::kMobileTypeChange);
+         }},
+        {{1, 1}, "BKChangeLanguageViewController", nullptr},
+        {{1, 4},
+         "BKAccountManagementViewController",
+         [](platform::ViewController& pushed) {
+             EXPECT_EQ(dynamic_cast<BKAccountManagementViewController&>(pushed).AccountManagementType(),
+                       BKAccountListScreen::kManagementType);
+         }},
+        {{2, 0}, "BKChangeThemeViewController", nullptr},
+        {{3, 0},
+         "BKChangePasscodeViewController",
+         [](platform::ViewController& pushed) {
+             EXPECT_EQ(dynamic_cast<BKChangePasscodeViewController&>(pushed).PassCodeType(),
+                       BKPasscodeChangeScreen::kTypeApplicationPasscode);
+         }},
+        {{3, 1},
+         "BKDeleteAutoCompletesViewController",
+         [](platform::ViewController& pushed) {
+             auto& list = dynamic_cast<BKSavedEntriesScreen&>(pushed);
+             EXPECT_FALSE(list.useForSavedBills());
+         }},
+        {{3, 2}, "BKEraseAllServerDataViewController", nullptr},
+        {{3, 3}, "BKDeactiveFinancialServicesViewController", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto screen = showSettings();
+        ASSERT_TRUE(screen);
+        driver.tapRow(screen->tableView(), c.row);
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKSettingViewController", c.screen}));
+        auto pushed = driver.visibleScreen();
+        ASSERT_TRUE(pushed);
+        if (c.check)
+            c.check(*pushed);
+        EXPECT_FALSE(driver.visibleAlert());
+    }
+    // The language and theme screens are grouped tables.
+    for (const IndexPath row : {IndexPath{1, 1}, IndexPath{2, 0}}) {
+        auto screen = showSettings();
+        driver.tapRow(screen->tableView(), row);
+        driver.advance(platform::kPushTransitionDuration);
+        auto pushed = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
+        ASSERT_TRUE(pushed);
+        EXPECT_EQ(pushed->tableView()->style(), platform::TableViewStyle::Grouped);
+    }
+}
+
+TEST_F(SettingsScreenTest, TheSwitchIsOnWhileTheTapSoundPlaysAndSetsSilentToItsOpposite) {
+    auto& utility = BKUtility::sharedUtility();
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+    auto onOff = cellAt(*screen, {1, 0})->switchOnOff();
+    ASSERT_TRUE(onOff);
+    EXPECT_TRUE(onOff->isOn());
+    EXPECT_FALSE(utility.silent());
+
+    driver.tap(onOff);
+    EXPECT_FALSE(onOff->isOn());
+    EXPECT_TRUE(utility.silent());
+    const auto soundsBefore = env.sounds().played().size();
+    utility.playSound();
+    EXPECT_EQ(env.sounds().played().size(), soundsBefore) << "a silent application plays no tap";
+
+    driver.tap(onOff);
+    EXPECT_TRUE(onOff->isOn());
+    EXPECT_FALSE(utility.silent());
+    utility.playSound();
+    EXPECT_EQ(env.sounds().played().size(), soundsBefore + 1);
+
+    // Drawn again from the settings, whoever changed them.
+    utility.setSilent(true);
+    screen->viewWillAppear(false);
+    EXPECT_FALSE(cellAt(*screen, {1, 0})->switchOnOff()->isOn());
+}
+
+TEST_F(SettingsScreenTest, TheResetBringsBackTheFirstRunLookAndEmptiesTheStoreSilently) {
+    ASSERT_NO_FATAL_FAILURE(fillStore());
+    chooseOwnLook();
+    auto& utility = BKUtility::sharedUtility();
+    utility.setMobileNumber("989121110001");
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+    auto navigation = screen->navigationController();
+    ASSERT_TRUE(navigation);
+
+    confirmRow(*screen, Screen::kResetRow, 1);
+    EXPECT_EQ(shownAlert(), "<no alert>");
+    EXPECT_EQ(utility.Language(), 0);
+    EXPECT_EQ(utility.FontSize(), 14);
+    EXPECT_TRUE(sameColor(utility.BackgroundColor(), 239, 239, 244));
+    EXPECT_TRUE(sameColor(utility.FontColor(), 68, 68, 68));
+    EXPECT_TRUE(sameColor(utility.NavigationBarBarTintColor(), 12, 0, 240));
+    EXPECT_TRUE(sameColor(utility.MenuColor(), 12, 0, 240));
+    EXPECT_TRUE(sameColor(utility.NavigationBarTintColor(), 255, 255, 255));
+    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{0, 0, 0}));
+    EXPECT_FALSE(context().hasChanges());
+    // Kept as they were.
+    EXPECT_TRUE(utility.silent());
+    EXPECT_EQ(utility.MobileNumber(), "989121110001");
+    EXPECT_EQ(utility.Code(), kCode);
+
+    // The list and the bars take the new look at once.
+    EXPECT_TRUE(sameColor(screen->view()->backgroundColor(), 239, 239, 244));
+    EXPECT_TRUE(sameColor(navigation->navigationBar().barTintColor(), 12, 0, 240));
+    EXPECT_TRUE(sameColor(navigation->toolbar().barTintColor(), 12, 0, 240));
+    const auto reset = cellAt(*screen, {1, 2});
+    EXPECT_EQ(reset->customLabel()->text(), BKLocalizedString("APPLICATION_UI_DEFAULTSETTING"));
+    EXPECT_GT(reset->iconImageView()->frame().origin.x, reset->customLabel()->frame().origin.x)
+        << "the icon moved to the Persian reading side";
+    EXPECT_EQ(BKLocalizedString("SETTING_TITLE"), "تنظیمات") << "the strings are Persian again";
+}
+
+class SettingsOnATabletTest : public SettingsScreenTest {
+protected:
+    SettingsOnATabletTest() : SettingsScreenTest({platform::DeviceProfile::tablet()}) {}
+};
+
+TEST_F(SettingsOnATabletTest, TheResetGivesTheTabletItsLargerText) {
+    BKUtility::sharedUtility().setFontSize(14);
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+    confirmRow(*screen, Screen::kResetRow, 1);
+    EXPECT_EQ(BKUtility::sharedUtility().FontSize(), 25);
+}
+
+TEST_F(SettingsScreenTest, EmptyingTheInboxTakesOnlyTheRepliesAndReportsSuccessEvenWhenItWasEmpty) {
+    ASSERT_NO_FATAL_FAILURE(fillStore());
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "two replies" : "an empty inbox");
+        confirmRow(*screen, Screen::kEmptyInboxRow, 1);
+        EXPECT_EQ(shownAlert(), BKLocalizedString("APPLICATION_UI_ATTENTION1") + ": " +
+                                    BKLocalizedString("APPLICATION_UI_DELETESUCCESFULL"));
+        ASSERT_TRUE(driver.visibleAlert());
+        EXPECT_EQ(driver.visibleAlert()->buttonTitles,
+                  std::vector<std::string>{BKLocalizedString("APPLICATION_UI_OK")});
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 0, 2}));
+    }
+}
+
+TEST_F(SettingsScreenTest, CancellingEitherConfirmationChangesNothing) {
+    ASSERT_NO_FATAL_FAILURE(fillStore());
+    chooseOwnLook();
+    auto& utility = BKUtility::sharedUtility();
+    const auto background = utility.BackgroundColor();
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+    for (const int row : {Screen::kResetRow, Screen::kEmptyInboxRow}) {
+        confirmRow(*screen, row, 0);
+        EXPECT_EQ(shownAlert(), "<no alert>");
+        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 2}));
+        EXPECT_EQ(utility.Language(), 1);
+        EXPECT_EQ(utility.FontSize(), 20);
+        EXPECT_EQ(utility.BackgroundColor(), background);
+    }
+}
+
+// A deletion the store refuses deletes nothing: every row stays, on screen and in the file, nothing of
+// it waits for the next save, and the customer hears that it failed, never that it succeeded.
+TEST_F(SettingsScreenTest, ARefusedDeletionKeepsEveryRowAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(fillStore());
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+    testing_support::refuseStoreWrites(storePath(), Message::kEntityName, "DELETE");
+
+    for (const int row : {Screen::kEmptyInboxRow, Screen::kResetRow}) {
+        SCOPED_TRACE(row);
+        confirmRow(*screen, row, 1);
+        // In the language of the moment: the reset has made it Persian by then.
+        EXPECT_EQ(shownAlert(), BKLocalizedString("APPLICATION_UI_ATTENTION1") + ": " +
+                                    BKLocalizedString("APPLICATION_UI_DELETENOTSAVED"));
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 2}));
+        EXPECT_FALSE(context().hasChanges()) << "the deletions were rolled back";
+        platform::Error error;
+        EXPECT_EQ(context().countForFetchRequest({Account::kEntityName, std::nullopt, {}, 0}, &error), 2u);
+    }
+
+    // The next unrelated save writes only its own change.
+    testing_support::allowStoreWrites(storePath(), Message::kEntityName, "DELETE");
+    BKUtility::sharedUtility().saveUsedNumberWithType("6037990000000001", NumberStorage::Card);
+    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 3}));
+}
+
+TEST_F(SettingsScreenTest, TransferLimitsOpenTheirTableAndATextComesBackOverTheScreenBelow) {
+    auto probe = platform::ViewController::make<ProbeTableScreen>();
+    driver.showScreen(probe);
+    auto screen = std::dynamic_pointer_cast<Screen>(BKInstantiateLanguageScreen(Screen::kIdentifier));
+    ASSERT_TRUE(screen);
+    driver.rootNavigationController()->pushViewController(screen, false);
+    driver.advance(1);
+    auto command = BKGetTransferLimitService::create();
+
+    const std::vector<std::vector<std::string>> records = {
+        {"0100123456000", "1", "2", "3", "4", "5", "6", "", ""}};
+    screen->getTransferLimitServiceSuccessInList(*command, records);
+    driver.advance(platform::kPushTransitionDuration);
+    auto limits = std::dynamic_pointer_cast<BKTransferLimitTableViewController>(driver.visibleScreen());
+    ASSERT_TRUE(limits) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(limits->accNoList(), records);
+
+    driver.rootNavigationController()->popViewControllerAnimated(false);
+    driver.runUntilIdle();
+    screen->getTransferLimitServiceSuccessWithString(*command, "Not now.");
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKProbeTableViewController"});
+    EXPECT_EQ(shownAlert(), BKLocalizedString("APPLICATION_UI_ATTENTION") + ": Not now.");
+}
+
+} // namespace
