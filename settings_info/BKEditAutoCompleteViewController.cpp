@@ -198,7 +198,8 @@ BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, pla
     BKFillFieldRow(*cell, shown, nullptr);
     if (auto field = cell->textValue()) {
         field->setEnabled(false);
-        field->setPlaceholder(std::string()); // nothing stands in for an absent value
+        field->setPlaceholder(std::string());      // nothing stands in for an absent value
+        field->setAdjustsFontSizeToFitWidth(true); // a stored IBAN is wider than the field
     }
     cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     return cell;
