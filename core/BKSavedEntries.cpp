@@ -1,6 +1,7 @@
 #include "core/BKSavedEntries.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKStoreChange.h"
 #include "core/model/NumberStorage.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/services/AlertPresenter.h"
@@ -39,7 +40,8 @@ void BKSavedEntries::saveUsedNumberWithType(std::string_view number, std::int16_
     context_->save(&error); // a failed save stays pending until the next one
 }
 
-bool BKSavedEntries::insertNamedEntry(std::string_view number, std::int16_t type, std::string_view name) {
+bool BKSavedEntries::insertNamedEntry(std::string_view number, std::int16_t type,
+                                      std::optional<std::string_view> name) {
     if (!context_ || findSavedEntry(type, number))
         return false;
     auto entry = context_->insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
@@ -47,7 +49,8 @@ bool BKSavedEntries::insertNamedEntry(std::string_view number, std::int16_t type
         return false;
     entry->setNumber(std::string(number));
     entry->setType(type);
-    entry->setName(std::string(name));
+    if (name)
+        entry->setName(std::string(*name));
     return true;
 }
 
@@ -69,11 +72,9 @@ void BKSavedEntries::saveUsedNumberWithTypeAndName(std::string_view number, std:
     }
 }
 
-int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
-                                                                         std::int16_t type,
-                                                                         std::string_view /*oldName*/,
-                                                                         std::string_view newName,
-                                                                         std::string_view newNumber) {
+int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
+    std::string_view oldNumber, std::int16_t type, std::string_view /*oldName*/,
+    std::optional<std::string_view> newName, std::string_view newNumber) {
     platform::assertMainThread("BKSavedEntries");
     if (!context_)
         return 2;
@@ -95,4 +96,23 @@ int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::st
         return 2;
     }
     return 0;
+}
+
+bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {
+    platform::assertMainThread("BKSavedEntries");
+    if (!context_)
+        return false;
+    std::optional<Predicate> predicate;
+    if (onlyType)
+        predicate = Predicate::equals("type", std::int64_t{*onlyType});
+    return BKSaveChangeOnItsOwn(*context_, [this, &predicate] {
+        platform::Error error;
+        const auto entries = context_->executeFetchRequest(
+            platform::FetchRequest{NumberStorage::kEntityName, predicate, {}, 0}, &error);
+        if (!error.domain.empty())
+            return false; // an unread list must not pass for an emptied one
+        for (const auto& entry : entries)
+            context_->deleteObject(entry);
+        return true;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -22,17 +23,22 @@ public:
     // Adds a named entry, or shows "APPLICATION_UI_SAME" when the pair is saved already.
     void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
     // Replaces an entry by one with the new name and number, in one store transaction: when the
-    // change cannot be saved, the old entry stays. 0 done, 1 the new number is already saved under
-    // this type, 2 the old entry does not exist (or the change could not be saved).
+    // change cannot be saved, the old entry stays. No new name gives an entry without a name. 0 done,
+    // 1 the new number is already saved under this type, 2 the old entry does not exist (or the
+    // change could not be saved).
     int updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
                                                              std::string_view oldName,
-                                                             std::string_view newName,
+                                                             std::optional<std::string_view> newName,
                                                              std::string_view newNumber);
+    // Deletes every entry of `onlyType`, or every entry of every type, in one store transaction of its
+    // own (what others left pending is saved first). False when it could not be saved: then nothing
+    // is deleted and only this change was rolled back. Nothing to delete is a success.
+    bool deleteSavedEntries(std::optional<std::int16_t> onlyType);
 
 private:
     std::shared_ptr<platform::ManagedObject> findSavedEntry(std::int16_t type, std::string_view number) const;
     // Inserts the named entry unless the pair exists; true when it inserted. Does not save.
-    bool insertNamedEntry(std::string_view number, std::int16_t type, std::string_view name);
+    bool insertNamedEntry(std::string_view number, std::int16_t type, std::optional<std::string_view> name);
 
     std::shared_ptr<platform::ManagedObjectContext> context_;
 };

@@ -1,6 +1,9 @@
 #include "settings_info/BKSettingsInfoScreens.h"
 
 #include "platform/view/Storyboard.h"
+#include "settings_info/BKAddAutoCompleteViewController.h"
+#include "settings_info/BKDeleteAutoCompletesViewController.h"
+#include "settings_info/BKEditAutoCompleteViewController.h"
 #include "settings_info/BKExchangeViewController.h"
 #include "settings_info/BKMessageViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
@@ -21,5 +24,14 @@ void BKRegisterSettingsInfoScreens() {
     });
     platform::Storyboard::registerScreenInAllLanguages(BKSettingViewController::kIdentifier, [] {
         return platform::ViewController::make<BKSettingViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages(BKSavedEntriesScreen::kIdentifier, [] {
+        return platform::ViewController::make<BKDeleteAutoCompletesViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages(BKAddAutoCompleteViewController::kIdentifier, [] {
+        return platform::ViewController::make<BKAddAutoCompleteViewController>();
+    });
+    platform::Storyboard::registerScreenInAllLanguages(BKEditAutoCompleteViewController::kIdentifier, [] {
+        return platform::ViewController::make<BKEditAutoCompleteViewController>();
     });
 }

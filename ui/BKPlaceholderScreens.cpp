@@ -2,7 +2,6 @@
 
 #include "platform/view/Storyboard.h"
 #include "ui/BKPlaceholderViewController.h"
-#include "ui/BKSavedEntriesPlaceholderViewController.h"
 
 void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
@@ -19,8 +18,4 @@ void BKRegisterPlaceholderScreens() {
             return platform::ViewController::make<BKPlaceholderViewController>(className);
         });
     }
-    // The saved-entry list keeps whether it lists the saved bills only.
-    platform::Storyboard::registerScreenInAllLanguages(BKSavedEntriesScreen::kIdentifier, [] {
-        return platform::ViewController::make<BKSavedEntriesPlaceholderViewController>();
-    });
 }

@@ -27,7 +27,11 @@ enum ControlState : std::uint32_t {
 enum class ContentHorizontalAlignment { Center = 0, Left = 1, Right = 2, Fill = 3 };
 enum class ContentVerticalAlignment { Center = 0, Top = 1, Bottom = 2, Fill = 3 };
 
-enum class ButtonType { Custom = 0, System = 1 };
+// ContactAdd is the system's round plus ("add a contact", and any other "add" a bar offers): the
+// button draws a circle with a plus in its tint colour, centred and 22 points across (smaller when its
+// bounds are), with no title or image of its own. A bar shows it as a custom-view item, usually in a
+// frame of 26 by 40 points.
+enum class ButtonType { Custom = 0, System = 1, ContactAdd = 5 };
 
 // A control that shows a title and an image, each chosen by the current state: highlighted while a
 // touch is down on it, disabled, selected. A value not set for the current state falls back to the
@@ -44,6 +48,10 @@ public:
     explicit Button(Rect frame = Rect());
     static std::shared_ptr<Button> buttonWithType(ButtonType type);
     std::string className() const override { return "Button"; }
+    // "type=contactAdd" for the round plus; nothing for the other types.
+    std::string dumpAttributes() const override;
+    // Draws the round plus of a ContactAdd button; the other types draw through their subviews.
+    void drawRect(GraphicsContext& context, Rect rect) override;
 
     ButtonType buttonType() const { return type_; }
 

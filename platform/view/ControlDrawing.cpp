@@ -1,5 +1,7 @@
 // How the toolkit's controls and cells draw themselves (their classes' own files hold their
-// behaviour): text fields, switches, sliders, and the decorations of table cells.
+// behaviour): the round plus button, text fields, switches, sliders, and the decorations of table
+// cells.
+#include "platform/view/Button.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/PickerView.h"
 #include "platform/view/SearchBar.h"
@@ -41,6 +43,40 @@ bool startsRightToLeft(const std::string& text) {
 }
 
 } // namespace
+
+std::string Button::dumpAttributes() const {
+    return buttonType() == ButtonType::ContactAdd ? "type=contactAdd" : std::string();
+}
+
+void Button::drawRect(GraphicsContext& context, Rect rect) {
+    if (buttonType() != ButtonType::ContactAdd)
+        return;
+    constexpr double kDiameter = 22;
+    constexpr double kLine = 1.5;
+    const double diameter = std::min({kDiameter, rect.width() - kLine, rect.height() - kLine});
+    if (diameter <= 0)
+        return;
+    const Rect circle(rect.midX() - diameter / 2, rect.midY() - diameter / 2, diameter, diameter);
+    ColorRef color = isEnabled() ? inheritedTintColor() : Color::withWhite(0.56, 1);
+    if (!color)
+        color = Color::rgba(0, 122 / 255.0, 1, 1);
+    GraphicsStateSaver saver(context);
+    if (isHighlighted())
+        context.setAlpha(0.3);
+    context.setStrokeColor(color);
+    context.setLineWidth(kLine);
+    context.beginPath();
+    context.addEllipseInRect(circle);
+    context.strokePath();
+    const double arm = diameter * 0.27;
+    context.setLineCap(LineCap::Round);
+    context.beginPath();
+    context.moveToPoint(circle.midX() - arm, circle.midY());
+    context.addLineToPoint(circle.midX() + arm, circle.midY());
+    context.moveToPoint(circle.midX(), circle.midY() - arm);
+    context.addLineToPoint(circle.midX(), circle.midY() + arm);
+    context.strokePath();
+}
 
 void TextField::drawRect(GraphicsContext& context, Rect rect) {
     switch (borderStyle()) {

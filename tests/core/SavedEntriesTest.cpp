@@ -1,5 +1,6 @@
 #include "LaunchedApp.h"
 
+#include "core/BKSavedEntries.h"
 #include "core/model/NumberStorage.h"
 
 namespace {
@@ -96,6 +97,33 @@ TEST_F(SavedEntriesTest, AnUpdateThatCannotBeSavedKeepsTheOldEntry) {
     EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "new", "999"),
               0);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"999", "new", true, 0}}));
+}
+
+// Deleting every entry (or one type's) is one save of its own: what others left pending is saved
+// first, and a delete that cannot be saved deletes nothing and leaves nothing pending.
+TEST_F(SavedEntriesTest, DeletingEntriesIsOneSaveOfItsOwn) {
+    utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "card");
+    utility().saveUsedNumberWithTypeAndName("222", NumberStorage::Bill, "bill");
+    BKSavedEntries saved(utility().managedObjectContext());
+
+    refuseWrites("NumberStorage", "DELETE");
+    EXPECT_FALSE(saved.deleteSavedEntries(std::nullopt));
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(rowsInFile("NumberStorage"), 2);
+    allowWrites("NumberStorage", "DELETE");
+
+    // A change someone left pending is saved with it, not lost.
+    utility().saveUsedNumberWithType("333", NumberStorage::Card);
+    auto pending = context().insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
+    pending->setNumber("444");
+    pending->setType(NumberStorage::Bill);
+    EXPECT_TRUE(saved.deleteSavedEntries(NumberStorage::Card));
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"222", "bill", true, 4}, {"444", "", false, 4}}));
+    EXPECT_EQ(rowsInFile("NumberStorage"), 2);
+
+    EXPECT_TRUE(saved.deleteSavedEntries(std::nullopt));
+    EXPECT_EQ(rowsInFile("NumberStorage"), 0);
+    EXPECT_TRUE(saved.deleteSavedEntries(std::nullopt)) << "nothing to delete is a success";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableView.h"
+#include "settings_info/BKDeleteAutoCompletesViewController.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKCardOrAccountViewController.h"
@@ -164,9 +165,11 @@ TEST_F(ServiceMenusTest, EachTileOpensItsScreenWithItsSetting) {
             EXPECT_EQ(std::optional<int>(chooser->serviceType()), c.serviceType);
         else
             EXPECT_FALSE(c.serviceType);
-        if (auto list = std::dynamic_pointer_cast<BKSavedEntriesScreen>(top))
+        if (auto list = std::dynamic_pointer_cast<BKSavedEntriesScreen>(top)) {
             EXPECT_EQ(std::optional<bool>(list->useForSavedBills()), c.savedBillsOnly);
-        else
+            EXPECT_TRUE(std::dynamic_pointer_cast<BKDeleteAutoCompletesViewController>(top))
+                << "the real list";
+        } else
             EXPECT_FALSE(c.savedBillsOnly);
         back();
         EXPECT_FALSE(menu->isPushed());

@@ -1,0 +1,235 @@
+#include "settings_info/BKEditAutoCompleteViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKSavedEntries.h"
+#include "core/BKUtility.h"
+#include "core/model/NumberStorage.h"
+#include "platform/foundation/Text.h"
+#include "platform/media/Image.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "settings_info/BKSavedEntryTexts.h"
+#include "ui/BKFormTable.h"
+#include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Self = BKEditAutoCompleteViewController;
+
+constexpr const char* kFieldCellIdentifier = "textFieldCell";
+// The entry as stored: the same caption-and-field rows, never editable, so they do not share cells
+// with the fields.
+constexpr const char* kStoredCellIdentifier = "storedTextFieldCell";
+
+// The new name and the new number of one kind: the number's placeholder and longest text.
+constexpr std::array<BKFormRow, 2> newValueRows(std::string_view namePlaceholder,
+                                                std::string_view numberPlaceholder,
+                                                std::size_t maximumLength) {
+    return {{
+        {Self::kNewValuesSection, 0, "APPLICATION_UI_AUTOCOMP_NEW_NAME", namePlaceholder, Self::kNewNameTag,
+         false, false, 0, '\0'},
+        {Self::kNewValuesSection, 1, "APPLICATION_UI_AUTOCOMP_NEW_NUMBER", numberPlaceholder,
+         Self::kNewNumberTag, true, false, maximumLength, '\0'},
+    }};
+}
+
+constexpr auto kCardRows = newValueRows("APPLICATION_UI_CARDNAME", "APPLICATION_UI_CARDNUMBER", 16);
+constexpr auto kAccountRows = newValueRows("APPLICATION_UI_ACCOUNTNAME", "APPLICATION_UI_ACCOUNTNUMBER", 13);
+constexpr auto kIBANRows = newValueRows("APPLICATION_UI_SHEBANAME", "APPLICATION_UI_DESTINATIONSHEBA", 24);
+constexpr auto kLoanRows = newValueRows("APPLICATION_UI_TASHILATNAME", "APPLICATION_UI_FACILITIESNUMBER", 13);
+constexpr auto kBillRows = newValueRows("APPLICATION_UI_BILLNAME", "APPLICATION_UI_BILLID", 18);
+// A kind the screens do not know: the captions as placeholders and no limit.
+constexpr auto kOtherRows = newValueRows("", "", 0);
+
+std::span<const BKFormRow> rowsOfType(std::int32_t type) {
+    switch (type) {
+    case NumberStorage::Card:
+        return kCardRows;
+    case NumberStorage::AccountNumber:
+        return kAccountRows;
+    case NumberStorage::IBAN:
+        return kIBANRows;
+    case NumberStorage::Loan:
+        return kLoanRows;
+    case NumberStorage::Bill:
+        return kBillRows;
+    default:
+        return kOtherRows;
+    }
+}
+
+std::string kindWord(std::int32_t type) {
+    constexpr std::array<std::string_view, 5> keys = {"APPLICATION_UI_CARDTYPE", "APPLICATION_UI_ACCOUNTTYPE",
+                                                      "APPLICATION_UI_SHEBATYPE",
+                                                      "APPLICATION_UI_TASHILATTYPE", "APPLICATION_UI_BILL"};
+    if (type < 0 || static_cast<std::size_t>(type) >= keys.size())
+        return {};
+    return BKLocalizedString(keys[static_cast<std::size_t>(type)]);
+}
+
+// The new number's length rule of the kind: its text when a number of `length` breaks it, "" otherwise.
+std::string numberLengthFailure(std::int32_t type, std::size_t length) {
+    switch (type) {
+    case NumberStorage::Card:
+        return length != 16 ? BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER") : "";
+    case NumberStorage::AccountNumber:
+        return length != 13 ? BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE") : "";
+    case NumberStorage::Loan:
+        return length != 13 ? BKLocalizedString("APPLICATION_UI_SIXFACILITIESNUMBER") : "";
+    case NumberStorage::Bill:
+        return length < 6 ? BKLocalizedString("APPLICATION_UI_WRONGBILLID") : "";
+    case NumberStorage::IBAN:
+        return length != 24 ? BKLocalizedString("APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH") : "";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+BKEditAutoCompleteViewController::BKEditAutoCompleteViewController()
+    : BKFormTableViewController(kCardRows, kOkSection, kFieldCellIdentifier) {}
+
+void BKEditAutoCompleteViewController::setNumberStoredType(std::int32_t type) {
+    numberStoredType_ = type;
+    form() = BKForm(rowsOfType(type), kOkSection, kFieldCellIdentifier);
+}
+
+void BKEditAutoCompleteViewController::viewDidLoad() {
+    BKFormTableViewController::viewDidLoad();
+    BKRegisterTextFieldCells(*tableView(), kStoredCellIdentifier);
+    const std::weak_ptr<BKEditAutoCompleteViewController> weakSelf =
+        std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this());
+    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
+        platform::Image::named("back.png"), platform::BarButtonItemStyle::Plain,
+        [weakSelf](platform::BarButtonItem&) {
+            if (auto screen = weakSelf.lock())
+                screen->btnBack_tap();
+        }));
+}
+
+// --- Checks and update -----------------------------------------------------------------------------
+
+std::string BKEditAutoCompleteViewController::newNumberInStoredForm() const {
+    return numberStoredType_ == NumberStorage::IBAN ? BKStoredIBANForm(newValue()) : newValue();
+}
+
+std::string BKEditAutoCompleteViewController::failedChecks() const {
+    if (newName().empty() && newValue().empty())
+        return BKLocalizedString("APPLICATION_UI_AUTOCOMP_EDIT_NOTE");
+    if (!newValue().empty()) {
+        if (auto failure = numberLengthFailure(numberStoredType_, platform::utf16Length(newValue()));
+            !failure.empty())
+            return failure;
+    }
+    std::string failures;
+    // An entry saved without a name has none to repeat: an empty new name never equals it.
+    if (numberStoredName_ && *numberStoredName_ == newName())
+        failures += BKLocalizedString("APPLICATION_UI_SAME_NAME");
+    if (newNumberInStoredForm() == numberStoredNumber_)
+        failures += BKLocalizedString("APPLICATION_UI_SAME_NUMBER");
+    return failures;
+}
+
+bool BKEditAutoCompleteViewController::checkField() {
+    return passesChecks(failedChecks());
+}
+
+void BKEditAutoCompleteViewController::sendForm() {
+    if (!checkField())
+        return;
+    const std::optional<std::string> name =
+        newName().empty() ? numberStoredName_ : std::optional<std::string>(newName());
+    const std::string number = newValue().empty() ? numberStoredNumber_ : newNumberInStoredForm();
+    const int result = BKSavedEntries(BKUtility::sharedUtility().managedObjectContext())
+                           .updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
+                               numberStoredNumber_, static_cast<std::int16_t>(numberStoredType_),
+                               numberStoredName_.value_or(""),
+                               name ? std::optional<std::string_view>(*name) : std::nullopt, number);
+    if (result == 0) {
+        platform::AlertView::create(
+            BKLocalizedString("APPLICATION_UI_ATTENTION1"),
+            BKLocalizedString("APPLICATION_UI_AUTOCOMP_EDIT_SUCCESSFULLY"),
+            std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this()),
+            BKLocalizedString("APPLICATION_UI_OK"))
+            ->show();
+    } else if (result == 1) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_SAME_NEW_NUMBER"),
+                       "APPLICATION_UI_OK");
+    }
+    // 2: the entry is gone or the change could not be saved; the old entry stays and nothing is told.
+}
+
+void BKEditAutoCompleteViewController::alertViewClickedButtonAtIndex(platform::AlertView&, int) {
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+// --- Table -----------------------------------------------------------------------------------------
+
+std::string_view BKEditAutoCompleteViewController::sendRowTitleKey() const {
+    return "APPLICATION_UI_OK";
+}
+
+int BKEditAutoCompleteViewController::ownRowCount(int section) const {
+    return section == kStoredSection ? 3 : 0;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
+    auto reused = tableView.dequeueReusableCellWithIdentifier(kStoredCellIdentifier);
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
+    if (!cell || indexPath.section != kStoredSection)
+        return reused;
+    static constexpr std::array<std::string_view, 3> captions = {
+        "APPLICATION_UI_AUTOCOMP_TYPE", "APPLICATION_UI_AUTOCOMP_NAME", "APPLICATION_UI_AUTOCOMP_NUMBER"};
+    const std::array<std::string, 3> texts = {kindWord(numberStoredType_), numberStoredName_.value_or(""),
+                                              numberStoredNumber_};
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    BKFieldRow shown;
+    shown.caption = BKLocalizedString(captions.at(row));
+    shown.text = texts.at(row);
+    BKFillFieldRow(*cell, shown, nullptr);
+    if (auto field = cell->textValue()) {
+        field->setEnabled(false);
+        field->setPlaceholder(std::string());      // nothing stands in for an absent value
+        field->setAdjustsFontSizeToFitWidth(true); // a stored IBAN is wider than the field
+    }
+    cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
+    return cell;
+}
+
+void BKEditAutoCompleteViewController::ownRowSelected(platform::TableView& tableView,
+                                                      platform::IndexPath indexPath) {
+    tableView.deselectRowAtIndexPath(indexPath, true);
+}
+
+std::optional<double>
+BKEditAutoCompleteViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == kNewValuesSection ? kNewValuesHeaderHeight : kOtherHeaderHeight;
+}
+
+std::shared_ptr<platform::View>
+BKEditAutoCompleteViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    const double width = view()->bounds().width();
+    if (section != kNewValuesSection)
+        return platform::View::make<platform::View>(platform::Rect(0, 0, width, kOtherHeaderHeight));
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kNewValuesHeaderHeight));
+    auto note =
+        platform::View::make<platform::Label>(platform::Rect(10, 0, width - 20, kNewValuesHeaderHeight));
+    note->setNumberOfLines(2);
+    note->setTextAlignment(platform::TextAlignment::Center);
+    note->setTextColor(platform::Color::rgba(135 / 255.0, 135 / 255.0, 140 / 255.0, 1));
+    note->setFont(BKLanguageFont());
+    note->setAdjustsFontSizeToFitWidth(true);
+    note->setMinimumScaleFactor(0.5);
+    note->setText(BKLocalizedString("APPLICATION_UI_AUTOCOMP_EDIT_NOTE"));
+    header->addSubview(note);
+    return header;
+}

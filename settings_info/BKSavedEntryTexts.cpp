@@ -1,0 +1,73 @@
+#include "settings_info/BKSavedEntryTexts.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKLocalization.h"
+#include "core/model/NumberStorage.h"
+
+namespace {
+
+constexpr std::size_t kCardLength = 16;
+constexpr std::size_t kStoredIBANLength = 29;
+
+} // namespace
+
+std::size_t BKSavedEntryMaximumLength(std::int64_t type) {
+    switch (type) {
+    case NumberStorage::Card:
+        return 16;
+    case NumberStorage::AccountNumber:
+    case NumberStorage::Loan:
+        return 13;
+    case NumberStorage::IBAN:
+        return 24;
+    case NumberStorage::Bill:
+        return 18;
+    default:
+        return 0;
+    }
+}
+
+std::string BKStoredIBANForm(std::string_view digits) {
+    return groupDigitsByFour(digits, ' ');
+}
+
+bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number) {
+    return type == NumberStorage::IBAN && number.size() != kStoredIBANLength;
+}
+
+std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number) {
+    if (type == NumberStorage::Card && number.size() == kCardLength)
+        return groupDigitsByFour(number, '-');
+    if (BKIsInvalidIBANEntry(type, number))
+        return BKLocalizedString("APPLICATION_UI_INVALIDDATA");
+    if (type == NumberStorage::IBAN)
+        return "IR" + std::string(number);
+    return std::string(number);
+}
+
+std::string BKSavedEntryListCaption(std::int64_t type, const std::optional<std::string>& name) {
+    std::string_view key;
+    switch (type) {
+    case NumberStorage::Card:
+        key = "APPLICATION_UI_CARDNUMBER";
+        break;
+    case NumberStorage::AccountNumber:
+        key = "APPLICATION_UI_ACCOUNTNUMBER";
+        break;
+    case NumberStorage::IBAN:
+        key = "APPLICATION_UI_SHEBANUMBER";
+        break;
+    case NumberStorage::Loan:
+        key = "APPLICATION_UI_FACILITIESNUMBER";
+        break;
+    case NumberStorage::Bill:
+        key = "APPLICATION_UI_BILLID";
+        break;
+    default:
+        return {};
+    }
+    std::string caption = BKLocalizedString(key);
+    if (name)
+        caption += "  " + *name;
+    return caption;
+}

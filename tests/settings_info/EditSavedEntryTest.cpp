@@ -1,0 +1,170 @@
+// The edit screen: the entry as stored, the new name and number checked together, the replacement and
+// its three outcomes (changed, the number taken by another entry of the kind, the entry not changed).
+#include "tests/settings_info/SavedEntryScreenTest.h"
+
+#include "platform/view/TableView.h"
+#include "settings_info/BKEditAutoCompleteViewController.h"
+#include "testing/RefusedStoreWrites.h"
+#include "testing/TableCells.h"
+
+namespace {
+
+using Edit = BKEditAutoCompleteViewController;
+
+class EditSavedEntryTest : public SavedEntryScreenTest {
+protected:
+    // The edit screen of the list's first entry, opened through the list's question.
+    std::shared_ptr<Edit> openEdit(bool billsOnly = false) {
+        list = showList(billsOnly);
+        if (!list)
+            return nullptr;
+        driver.tapRow(list->tableView(), {0, 0});
+        driver.tapAlertButton(1);
+        driver.advance(platform::kPushTransitionDuration);
+        auto edit = std::dynamic_pointer_cast<Edit>(driver.visibleScreen());
+        EXPECT_TRUE(edit);
+        return edit;
+    }
+
+    void typeInto(Edit& edit, int tag, std::string_view text) {
+        if (text.empty())
+            return;
+        edit.tableView()->layoutIfNeeded();
+        auto field = edit.fieldWithTag(tag);
+        ASSERT_TRUE(field);
+        driver.tap(field);
+        driver.type(text);
+    }
+
+    // The OK row, then the alert it showed (closed).
+    std::string ok(Edit& edit) {
+        driver.tapRow(edit.tableView(), {Edit::kOkSection, 0});
+        const std::string alert = takeAlert();
+        driver.advance(platform::kPushTransitionDuration);
+        return alert;
+    }
+
+    std::string storedRow(Edit& edit, int row) {
+        auto field = testing_support::textFieldAt(*edit.tableView(), {Edit::kStoredSection, row});
+        return field ? field->text() + (field->isEnabled() ? " (editable)" : "") : "<none>";
+    }
+
+    std::shared_ptr<BKDeleteAutoCompletesViewController> list;
+};
+
+TEST_F(EditSavedEntryTest, TheEntryShowsAsStoredAboveTheNewValues) {
+    store({"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN});
+    const auto edit = openEdit();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->title(), "Edit saved entry");
+    EXPECT_EQ(storedRow(*edit, 0), "IBAN");
+    EXPECT_EQ(storedRow(*edit, 1), "Rent");
+    EXPECT_EQ(storedRow(*edit, 2), "0600 1234 5678 9012 3456 7890");
+    auto table = edit->tableView();
+    EXPECT_EQ(edit->tableViewHeightForHeaderInSection(*table, Edit::kNewValuesSection), 60);
+    EXPECT_EQ(edit->tableViewHeightForHeaderInSection(*table, Edit::kOkSection), 20);
+    const auto number = edit->fieldWithTag(Edit::kNewNumberTag);
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->placeholder(), "Destination IBAN");
+    EXPECT_EQ(edit->fieldWithTag(Edit::kNewNameTag)->placeholder(), "IBAN name");
+}
+
+// The checks and the update by kind: what OK shows and what the store holds after it.
+TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
+    const std::string success = "Attention / The entry was changed.";
+    struct Case {
+        const char* what;
+        SavedEntry entry;
+        std::string newName;
+        std::string newNumber;
+        std::string alert;
+        SavedEntry after;
+    };
+    const SavedEntry card{"6037991234567890", "Mina", NumberStorage::Card};
+    const SavedEntry iban{"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN};
+    const SavedEntry unnamedLoan{"6123456789012", std::nullopt, NumberStorage::Loan};
+    const SavedEntry bill{"123456", "Gas", NumberStorage::Bill};
+    const std::vector<Case> cases = {
+        {"both empty", card, "", "",
+         "Attention / Type a new name, a new number or both.\nAn empty field keeps what is saved.", card},
+        {"name only", card, "Sara", "", success, {card.number, "Sara", card.type}},
+        {"number only", card, "", "5022291234567890", success, {"5022291234567890", "Mina", card.type}},
+        {"same name and number", card, "Mina", "6037991234567890",
+         "Attention / The new name is the saved name.The new number is the saved number.", card},
+        {"15-digit card", card, "", "603799123456789", "Attention / The card number must have 16 digits.",
+         card},
+        {"IBAN in stored form",
+         iban,
+         "",
+         "980012345678901234567890",
+         success,
+         {"9800 1234 5678 9012 3456 7890", "Rent", iban.type}},
+        {"same IBAN", iban, "", "060012345678901234567890", "Attention / The new number is the saved number.",
+         iban},
+        {"absent name, number only",
+         unnamedLoan,
+         "",
+         "6999999999999",
+         success,
+         {"6999999999999", std::nullopt, unnamedLoan.type}},
+        {"5-digit bill", bill, "", "12345", "Attention / The bill ID must have 6 to 18 digits.", bill},
+        {"18-digit bill", bill, "", "123456789012345678", success, {"123456789012345678", "Gas", bill.type}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        deleteEveryEntry();
+        store(c.entry);
+        const auto edit = openEdit(c.entry.type == NumberStorage::Bill);
+        ASSERT_TRUE(edit);
+        typeInto(*edit, Edit::kNewNameTag, c.newName);
+        typeInto(*edit, Edit::kNewNumberTag, c.newNumber);
+        EXPECT_EQ(ok(*edit), c.alert);
+        EXPECT_EQ(entries(), std::vector<SavedEntry>{c.after});
+        // Only the change closes the screen; the list then shows the store.
+        EXPECT_EQ(driver.visibleScreen() == list, c.alert == success);
+        if (c.alert == success) {
+            EXPECT_EQ(list->allNumbers().size(), 1u);
+        }
+    }
+}
+
+// A number another entry of the same kind holds is refused and nothing changes; the same number
+// under another kind does not stand in the way.
+TEST_F(EditSavedEntryTest, OnlyAnEntryOfTheSameKindHoldsANumber) {
+    store({{"0123456789012", "Pay", NumberStorage::AccountNumber},
+           {"6123456789012", "Car", NumberStorage::AccountNumber},
+           {"1234567890123", "Home", NumberStorage::Loan}});
+    auto edit = openEdit();
+    ASSERT_TRUE(edit);
+    typeInto(*edit, Edit::kNewNumberTag, "6123456789012");
+    EXPECT_EQ(ok(*edit), "Attention / This number is already saved as another entry.");
+    EXPECT_EQ(driver.visibleScreen(), edit);
+    EXPECT_EQ(entries().size(), 3u);
+    EXPECT_EQ(entries()[0], (SavedEntry{"0123456789012", "Pay", NumberStorage::AccountNumber}));
+
+    driver.rootNavigationController()->popViewControllerAnimated(false);
+    driver.advance(platform::kPushTransitionDuration);
+    edit = openEdit();
+    ASSERT_TRUE(edit);
+    typeInto(*edit, Edit::kNewNumberTag, "1234567890123");
+    EXPECT_EQ(ok(*edit), "Attention / The entry was changed.");
+    EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"6123456789012", "Car", NumberStorage::AccountNumber},
+                                                  {"1234567890123", "Home", NumberStorage::Loan},
+                                                  {"1234567890123", "Pay", NumberStorage::AccountNumber}}));
+}
+
+// An update the store cannot save keeps the old entry and the screen says nothing, as for an entry
+// that is gone.
+TEST_F(EditSavedEntryTest, AnUpdateThatCannotBeSavedLeavesTheScreenSilent) {
+    store({"6037991234567890", "Mina", NumberStorage::Card});
+    const auto edit = openEdit();
+    ASSERT_TRUE(edit);
+    testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "INSERT");
+    typeInto(*edit, Edit::kNewNameTag, "Sara");
+    EXPECT_EQ(ok(*edit), "<no alert>");
+    EXPECT_EQ(driver.visibleScreen(), edit);
+    EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"6037991234567890", "Mina", NumberStorage::Card}}));
+    EXPECT_FALSE(context().hasChanges());
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+// The saved-entry list: what each row shows, the invalid IBAN purged once shown, the mode's entries,
+// deleting one and all (one save, a failure undone and told), the edit question and the bar's plus.
+#include "tests/settings_info/SavedEntryScreenTest.h"
+
+#include "platform/view/Button.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationItem.h"
+#include "platform/view/TableView.h"
+#include "settings_info/BKAddAutoCompleteViewController.h"
+#include "settings_info/BKEditAutoCompleteViewController.h"
+#include "testing/RefusedStoreWrites.h"
+#include "ui/BKMessageCell.h"
+
+namespace {
+
+using platform::IndexPath;
+
+class SavedEntryListTest : public SavedEntryScreenTest {
+protected:
+    // "number | caption" of every row, as the table draws them.
+    std::vector<std::string> rowTexts(BKDeleteAutoCompletesViewController& list) {
+        auto table = list.tableView();
+        std::vector<std::string> texts;
+        const int rows = list.tableViewNumberOfRowsInSection(*table, 0);
+        for (int i = 0; i < rows; ++i) {
+            auto cell =
+                std::dynamic_pointer_cast<BKMessageCell>(list.tableViewCellForRowAtIndexPath(*table, {0, i}));
+            EXPECT_TRUE(cell);
+            if (cell)
+                texts.push_back(cell->messageLabel()->text() + " | " + cell->dateTimeLabel()->text());
+        }
+        return texts;
+    }
+
+    // Shows the list again, as a return from a screen above it does.
+    void showAgain(BKDeleteAutoCompletesViewController& list) {
+        list.viewWillAppear(false);
+        driver.runUntilIdle();
+    }
+
+    const std::vector<SavedEntry> everyKind = {{"6037991234567890", "Mina", NumberStorage::Card},
+                                               {"0123456789012", std::nullopt, NumberStorage::AccountNumber},
+                                               {"1234567890123", "Car", NumberStorage::Loan},
+                                               {"9876543210", "Water", NumberStorage::Bill}};
+};
+
+TEST_F(SavedEntryListTest, RowsShowTheNumberAndItsKindWithTheName) {
+    store({{"6037991234567890", "Mina", NumberStorage::Card},
+           {"603799123456789", std::nullopt, NumberStorage::Card},
+           {"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN},
+           {"0123456789012", std::nullopt, NumberStorage::AccountNumber},
+           {"1234567890123", "Car", NumberStorage::Loan},
+           {"9876543210", "Water", NumberStorage::Bill},
+           {"42", "Odd", 7}});
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->title(), "Saved entries");
+    EXPECT_EQ(rowTexts(*list), (std::vector<std::string>{
+                                   "6037-9912-3456-7890 | Card number  Mina",
+                                   "603799123456789 | Card number",
+                                   "IR0600 1234 5678 9012 3456 7890 | IBAN  Rent",
+                                   "0123456789012 | Account number",
+                                   "1234567890123 | Loan number  Car",
+                                   "42 | ",
+                               }));
+    EXPECT_EQ(list->tableViewHeightForRowAtIndexPath(*list->tableView(), {0, 0}), 84);
+    const auto toolbar = list->toolbarItems();
+    ASSERT_EQ(toolbar.size(), 3u);
+    EXPECT_EQ(toolbar[0]->title(), "Delete");
+    EXPECT_EQ(toolbar[2]->title(), "Delete all");
+    EXPECT_FALSE(driver.rootNavigationController()->isToolbarHidden());
+}
+
+TEST_F(SavedEntryListTest, TheBillsModeListsTheBillsAlone) {
+    store(everyKind);
+    const auto list = showList(true);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->navigationItem().title(), text("SAVED_BILLS_TITLE"));
+    EXPECT_EQ(rowTexts(*list), std::vector<std::string>{"9876543210 | Bill ID  Water"});
+}
+
+// An IBAN entry not in the stored form leaves the store as the list is read, and shows once: every
+// drawing pass draws it, and the next showing has it no more.
+TEST_F(SavedEntryListTest, AnInvalidIBANIsPurgedAndShownOnceAsInvalid) {
+    store({{"060012345678901234567890", "Short", NumberStorage::IBAN},
+           {"6037991234567890", std::nullopt, NumberStorage::Card},
+           {"IR0600 1234 5678 9012 3456", std::nullopt, NumberStorage::IBAN}});
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    const std::vector<std::string> shown = {"Invalid data, removed | IBAN  Short",
+                                            "6037-9912-3456-7890 | Card number",
+                                            "Invalid data, removed | IBAN"};
+    EXPECT_EQ(rowTexts(*list), shown);
+    EXPECT_EQ(rowTexts(*list), shown) << "drawing again changes nothing";
+    EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"6037991234567890", std::nullopt, NumberStorage::Card}}));
+    EXPECT_FALSE(context().hasChanges());
+
+    showAgain(*list);
+    EXPECT_EQ(rowTexts(*list), std::vector<std::string>{"6037-9912-3456-7890 | Card number"});
+}
+
+TEST_F(SavedEntryListTest, ASwipedRowIsDeletedAtOnce) {
+    store(everyKind);
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    auto table = list->tableView();
+    EXPECT_EQ(list->tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(*table, {0, 1}), "Delete");
+    list->tableViewCommitEditingStyleForRowAtIndexPath(*table, platform::TableViewCellEditingStyle::Delete,
+                                                       {0, 1});
+    EXPECT_EQ(rowTexts(*list), (std::vector<std::string>{"6037-9912-3456-7890 | Card number  Mina",
+                                                         "1234567890123 | Loan number  Car"}));
+    EXPECT_EQ(entries().size(), 3u);
+    EXPECT_FALSE(context().hasChanges());
+
+    list->btnEdit_tap();
+    EXPECT_TRUE(table->isEditing());
+    list->btnEdit_tap();
+    EXPECT_FALSE(table->isEditing());
+}
+
+// Delete all asks first; the general mode takes every saved entry, bills too, the bills mode the bills
+// alone; an empty list still reports success; Cancel keeps everything.
+TEST_F(SavedEntryListTest, DeleteAllTakesTheEntriesOfTheMode) {
+    struct Case {
+        bool billsOnly;
+        bool empty;
+        int button;
+        std::size_t left;
+        const char* alert;
+    };
+    const std::vector<Case> cases = {
+        {false, false, 1, 0, "Attention / Deleted."},
+        {true, false, 1, 3, "Attention / Deleted."},
+        {false, true, 1, 0, "Attention / Deleted."},
+        {true, false, 0, 4, "<no alert>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.billsOnly) + " " + std::to_string(c.empty) + " " +
+                     std::to_string(c.button));
+        deleteEveryEntry();
+        if (!c.empty)
+            store(everyKind);
+        const auto list = showList(c.billsOnly);
+        ASSERT_TRUE(list);
+        list->btnSearch_tap();
+        const auto question = driver.visibleAlert();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->title + " / " + question->message,
+                  "Warning / Delete every saved entry of this list?");
+        EXPECT_EQ(question->buttonTitles, (std::vector<std::string>{"Cancel", "OK"}));
+        driver.tapAlertButton(c.button);
+        driver.runUntilIdle();
+        EXPECT_EQ(takeAlert(), c.alert);
+        EXPECT_EQ(entries().size(), c.left);
+        if (c.button == 1) {
+            EXPECT_TRUE(list->allNumbers().empty());
+            for (const auto& entry : entries())
+                EXPECT_NE(entry.type, NumberStorage::Bill);
+        }
+    }
+}
+
+// A delete-all that cannot be saved is undone: nothing pending is left for a later save to commit, the
+// list shows the store as it is, and the error is told instead of success.
+TEST_F(SavedEntryListTest, ADeleteAllThatCannotBeSavedDeletesNothingAndSaysSo) {
+    store(everyKind);
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "DELETE");
+    list->btnSearch_tap();
+    driver.tapAlertButton(1);
+    driver.runUntilIdle();
+    EXPECT_EQ(takeAlert(), "Attention / The entries could not be deleted; nothing was changed.");
+    EXPECT_FALSE(context().hasChanges());
+    EXPECT_EQ(list->allNumbers().size(), 3u);
+    EXPECT_EQ(list->tableViewNumberOfRowsInSection(*list->tableView(), 0), 3);
+
+    // The next unrelated save writes only its own change.
+    BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
+    EXPECT_EQ(entries().size(), 5u);
+
+    testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, "DELETE");
+    list->btnSearch_tap();
+    driver.tapAlertButton(1);
+    driver.runUntilIdle();
+    EXPECT_EQ(takeAlert(), "Attention / Deleted.");
+    EXPECT_TRUE(entries().empty());
+}
+
+// A tapped row asks first; OK opens the edit screen with the entry as stored (an absent name stays
+// absent), Cancel opens nothing.
+TEST_F(SavedEntryListTest, ARowTapAsksThenOpensTheEditScreen) {
+    store({{"0123456789012", std::nullopt, NumberStorage::AccountNumber},
+           {"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN}});
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        driver.tapRow(list->tableView(), {0, row});
+        const auto question = driver.visibleAlert();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->message, "Edit this saved entry?");
+        EXPECT_EQ(question->buttonTitles, (std::vector<std::string>{"Cancel", "OK"}));
+        driver.tapAlertButton(0);
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKDeleteAutoCompletesViewController"});
+        EXPECT_EQ(list->selectedNumberStored(), list->allNumbers()[static_cast<std::size_t>(row)]);
+
+        driver.tapRow(list->tableView(), {0, row});
+        driver.tapAlertButton(1);
+        driver.advance(platform::kPushTransitionDuration);
+        const auto edit = std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(driver.visibleScreen());
+        ASSERT_TRUE(edit);
+        const SavedEntry stored = entries()[static_cast<std::size_t>(row)];
+        EXPECT_EQ(edit->numberStoredName(), stored.name);
+        EXPECT_EQ(edit->numberStoredNumber(), stored.number);
+        EXPECT_EQ(edit->numberStoredType(), stored.type);
+        driver.rootNavigationController()->popViewControllerAnimated(false);
+        driver.advance(platform::kPushTransitionDuration);
+    }
+}
+
+// The bar holds the help button outermost and the round plus beside it, both 26 by 40; the plus opens
+// the add screen in the list's mode.
+TEST_F(SavedEntryListTest, TheBarsPlusOpensTheAddScreenInTheListsMode) {
+    for (const bool billsOnly : {false, true}) {
+        SCOPED_TRACE(billsOnly);
+        const auto list = showList(billsOnly);
+        ASSERT_TRUE(list);
+        const auto& items = list->navigationItem().rightBarButtonItems();
+        ASSERT_EQ(items.size(), 2u);
+        const auto help = std::dynamic_pointer_cast<platform::Button>(items[0]->customView());
+        const auto plus = std::dynamic_pointer_cast<platform::Button>(items[1]->customView());
+        ASSERT_TRUE(help && plus);
+        EXPECT_EQ(help->buttonType(), platform::ButtonType::Custom);
+        EXPECT_EQ(plus->buttonType(), platform::ButtonType::ContactAdd);
+        EXPECT_EQ(plus->frame().size, (platform::Size{26, 40}));
+        EXPECT_EQ(help->frame().size, (platform::Size{26, 40}));
+        driver.tap(plus);
+        driver.advance(platform::kPushTransitionDuration);
+        const auto add = std::dynamic_pointer_cast<BKAddAutoCompleteViewController>(driver.visibleScreen());
+        ASSERT_TRUE(add);
+        EXPECT_EQ(add->useForSavedBills(), billsOnly);
+        EXPECT_TRUE(driver.rootNavigationController()->isToolbarHidden());
+    }
+}
+
+} // namespace
