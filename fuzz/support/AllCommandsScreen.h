@@ -134,8 +134,8 @@ using AllCommandsScreen = testing_support::RecordingDelegateOf<
     BKChequeTranferDateServiceDelegate, BKExchangeRateServiceDelegate, BKFacilitiesInfoServiceDelegate,
     BKFacilitiesBankPaymentStepOneServiceDelegate, BKFacilitiesBankPaymentStepTwoServiceDelegate,
     BKGetLastResponseServiceDelegate, BKFacilitiesPaymentServiceDelegate,
-    BKFacilitiesPaymentStepTwoServiceDelegate, BKGetInsuranceListServiceDelegate, BKInsurancePayoutServiceDelegate,
-    BKSuratHesabDasteCheckServiceDelegate, BKEraseAllServerDataServiceDelegate,
-    BKDeactiveFinancialServicesServiceDelegate>;
+    BKFacilitiesPaymentStepTwoServiceDelegate, BKGetInsuranceListServiceDelegate,
+    BKInsurancePayoutServiceDelegate, BKSuratHesabDasteCheckServiceDelegate,
+    BKEraseAllServerDataServiceDelegate, BKDeactiveFinancialServicesServiceDelegate>;
 
 } // namespace fuzz_support
