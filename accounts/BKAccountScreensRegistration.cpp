@@ -27,7 +27,6 @@ constexpr OpenedScreen kOpenedScreens[] = {
     {"accountPasswordWithCardViewController", "BKAccountPasswordWithCardViewController"},
     {"calculateBinViewController", "BKCalculateBinViewController"},
     {"changePasscodeViewController", "BKChangePasscodeViewController"},
-    {"facilitiespaymentoutViewController", "facilitiespaymentoutViewController"},
 };
 
 constexpr const char* kLanguageStoryboards[] = {"Storyboard_fa", "Storyboard_en"};

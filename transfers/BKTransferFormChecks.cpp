@@ -78,11 +78,11 @@ std::string BKAccountToCardCheckFailures(std::string_view card) {
 
 std::string BKDestinationIBANCheckFailures(std::string_view iban,
                                            std::optional<std::string_view> sourceAccountNumber,
-                                           BKIBANCheckDigits checkDigits) {
+                                           BKIBANCheckDigits checkDigits, const BKIBANCheckTexts& texts) {
     if (iban.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA");
+        return BKLocalizedString(texts.missing);
     if (platform::utf16Length(iban) != kIBANLength)
-        return BKLocalizedString("APPLICATION_UI_DESTINATIONSHEBALENGTH");
+        return BKLocalizedString(texts.wrongLength);
     if (checkDigits == BKIBANCheckDigits::Tested && !isIBANValid(iban))
         return BKLocalizedString("APPLICATION_UI_IBANNOTCORRECT");
     if (sourceAccountNumber &&

@@ -21,7 +21,7 @@ BKTransferConfirmation::BKTransferConfirmation(std::string_view tokenOrPin,
     const auto add = [this](const BKFormRow& row) { rows_[rowCount_++] = row; };
     if (mode_ != BKConfirmationMode::Token) {
         add({layout.passwordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", kAccountPasswordTag, true, true,
-             layout.accountPasswordLength, '\0'});
+             layout.capsAccountPassword ? layout.accountPasswordLength : 0, '\0'});
     }
     add({layout.passwordSection, 1, "APPLICATION_UI_TOKEN", "", kTokenPasswordTag, true, true,
          layout.capsTokenPassword ? layout.tokenPasswordLength : 0, '\0'});

@@ -32,7 +32,7 @@ struct BKConfirmationLayout {
     int passwordSection;
     // The section of the settlement identifier or description (its row is settlementRow, last below).
     int settlementSection;
-    // The exact length of each password, also the most that may be typed.
+    // The exact length of each password, also the most that may be typed (unless a cap is lifted below).
     std::size_t accountPasswordLength;
     std::size_t tokenPasswordLength;
     // The most the settlement text may hold.
@@ -46,6 +46,8 @@ struct BKConfirmationLayout {
     bool asksSettlement = true;
     // False: the token password takes any length while typed; the checks still want its exact length.
     bool capsTokenPassword = true;
+    // False: the account password takes any length while typed; the checks still want its exact length.
+    bool capsAccountPassword = true;
 };
 
 // The transfer to another account of the bank: passwords in section 1, the settlement in section 2,

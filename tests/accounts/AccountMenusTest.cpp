@@ -245,7 +245,7 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
          {"APPLICATION_UI_GETFACILITIESINFO", "APPLICATION_UI_INBANKFACILITIESPAYMENT",
           "APPLICATION_UI_OUTBANKFACILITIESPAYMENT", "APPLICATION_UI_CANCEL"},
          {"BKFacilitiesInfoViewController", "BKFacilitiesPaymentInViewController",
-          "facilitiespaymentoutViewController"}},
+          "BKFacilitiesPaymentOutViewController"}},
         {BKAccountServicesViewController::kTransfersTag,
          {"APPLICATION_UI_ATM_MONEY", "APPLICATION_UI_TRANSFERTOMYACCOUNT",
           "APPLICATION_UI_TRANSFERTOTHERACCOUNT", "APPLICATION_UI_TRANSFERPAYA",

@@ -1,0 +1,110 @@
+#include "cheques_loans_insurance/BKFacilitiesPaymentOutOneStageViewController.h"
+
+#include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/TextField.h"
+#include "platform/view/View.h"
+#include "transfers/BKTransferFormChecks.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKFacilitiesPaymentOutOneStageViewController;
+
+// Only the password and the token are capped while typing; the checks hold the IBAN to 24 digits and the
+// amount to 15.
+constexpr std::array<BKFormRow, 5> kFieldRows = {{
+    {Screen::kFieldSection, Screen::kIBANTag, "APPLICATION_UI_FACILITIESSHEBANUMBER", "", Screen::kIBANTag,
+     true, false, 0, ' '},
+    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
+     0, BKForm::kThousandsSeparator},
+    {Screen::kFieldSection, Screen::kPaymentIdTag, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
+     Screen::kPaymentIdTag, false, false, 0, '\0'},
+    {Screen::kFieldSection, Screen::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag,
+     true, true, Screen::kAccountPasswordLength, '\0'},
+    {Screen::kFieldSection, Screen::kTokenTag, "APPLICATION_UI_TOKEN", "", Screen::kTokenTag, true, true,
+     Screen::kTokenPasswordLength, '\0'},
+}};
+
+} // namespace
+
+BKFacilitiesPaymentOutOneStageViewController::BKFacilitiesPaymentOutOneStageViewController()
+    : BKOtherBankLoanFormViewController(kFieldRows, kSendSection) {}
+
+bool BKFacilitiesPaymentOutOneStageViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+    platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {
+    if (!BKOtherBankLoanFormViewController::textFieldShouldChangeCharactersInRangeReplacementString(
+            field, location, length, replacement))
+        return false;
+    const int tag = static_cast<int>(field.tag());
+    if (tag != kPasswordTag && tag != kTokenTag)
+        return true;
+    const int other = tag == kPasswordTag ? kTokenTag : kPasswordTag;
+    form().setValue(other, "");
+    if (auto otherField = fieldWithTag(other))
+        otherField->setText("");
+    return true;
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKFacilitiesPaymentOutOneStageViewController::failedChecks() const {
+    std::string failures = accountFailure();
+    if (accountpassword().empty() && tokenpassword().empty())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    else if (tokenpassword().empty() && platform::utf16Length(accountpassword()) != kAccountPasswordLength)
+        failures += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    else if (accountpassword().empty() && platform::utf16Length(tokenpassword()) != kTokenPasswordLength)
+        failures += BKLocalizedString("APPLICATION_UI_TOKENLENGTH");
+    failures += amountFailures() + ibanFailures();
+    failures += BKPaymentIdentifierCheckFailures(paymentid());
+    return failures;
+}
+
+bool BKFacilitiesPaymentOutOneStageViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKFacilitiesPaymentOutOneStageViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    const std::string accountCode = selectedAccount()->accountcode();
+    facilitiesPaymentService_ = BKFacilitiesPaymentStepTwoService::create();
+    auto& command = *facilitiesPaymentService_;
+    command.setAccountCode(accountCode);
+    command.setAccountPassword(accountpassword());
+    command.setTokenPassword(tokenpassword());
+    command.setPaymentID(paymentid());
+    command.setAmount(amount());
+    command.setSHEBA(facilitiescode());
+    // No token type: the request never carries a sixth field.
+    sendFormCommand(command, {accountCode});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKFacilitiesPaymentOutOneStageViewController::facilitiesPaymentStepTwoServiceSuccessWithString(
+    BKFacilitiesPaymentStepTwoService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKFacilitiesPaymentOutOneStageViewController::
+    facilitiesPaymentStepTwoServiceSuccessNSendSMSWithStringAndSMSContent(BKFacilitiesPaymentStepTwoService&,
+                                                                          const std::string& text,
+                                                                          const std::string& smsContent) {
+    sms_.offer(text, smsContent);
+}
+
+void BKFacilitiesPaymentOutOneStageViewController::alertViewClickedButtonAtIndex(
+    platform::AlertView& alertView, int buttonIndex) {
+    sms_.alertButtonTapped(alertView, buttonIndex);
+}
+
+void BKFacilitiesPaymentOutOneStageViewController::messageComposeViewControllerDidFinishWithResult(
+    platform::MessageComposeViewController& controller, platform::MessageComposeResult result) {
+    sms_.composerFinished(controller, result);
+}

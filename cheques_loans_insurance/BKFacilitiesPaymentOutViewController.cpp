@@ -1,0 +1,95 @@
+#include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
+
+#include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/view/View.h"
+#include "ui/BKStoryboardPush.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Screen = BKFacilitiesPaymentOutViewController;
+
+// The confirmation mode in which a token of one of the offered types confirms the payment.
+constexpr std::string_view kTokenConfirmation = "1";
+
+// Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
+constexpr std::array<BKFormRow, 3> kFieldRows = {{
+    {Screen::kIBANSection, 0, "APPLICATION_UI_FACILITIESSHEBANUMBER", "", Screen::kIBANTag, true, false, 0,
+     ' '},
+    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
+    {Screen::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
+     Screen::kPaymentIdTag, false, false, 0, '\0'},
+}};
+
+bool holdsBlank(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    });
+}
+
+} // namespace
+
+BKFacilitiesPaymentOutViewController::BKFacilitiesPaymentOutViewController()
+    : BKOtherBankLoanFormViewController(kFieldRows, kSendSection) {}
+
+std::string BKFacilitiesPaymentOutViewController::failedChecks() const {
+    std::string failures = accountFailure() + amountFailures() + ibanFailures();
+    // Other characters a request field cannot carry are refused when the values are screened.
+    if (holdsBlank(paymentid()))
+        failures += BKLocalizedString("APPLICATION_UI_NOPAYMENTIDSPACE");
+    return failures;
+}
+
+bool BKFacilitiesPaymentOutViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKFacilitiesPaymentOutViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    const std::string accountCode = selectedAccount()->accountcode();
+    facilitiesPaymentService_ = BKFacilitiesPaymentStepOneService::create();
+    auto& command = *facilitiesPaymentService_;
+    command.setAccountCode(accountCode);
+    command.setPaymentID(paymentid());
+    command.setAmount(amount());
+    command.setSHEBA(facilitiescode());
+    sendFormCommand(command, {accountCode});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKFacilitiesPaymentOutViewController::facilitiesPaymentStepOneServiceSuccessWithString(
+    BKFacilitiesPaymentStepOneService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKFacilitiesPaymentOutViewController::
+    facilitiesPaymentStepOneServiceSuccessWithAccountCodeAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPin(
+        BKFacilitiesPaymentStepOneService& service, const std::string& accountCode,
+        const std::string& accountNo, const std::string& sheba, const std::string& paymentId,
+        const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& tokenOrPin) {
+    BKPushStoryboardScreen<BKFacilitiesPaymentOutStepTwoViewController>(
+        *this, BKFacilitiesPaymentOutStepTwoViewController::kIdentifier,
+        [&](BKFacilitiesPaymentOutStepTwoViewController& screen) {
+            BKOtherBankLoanConfirmation values;
+            values.destinationSHEBA = sheba;
+            values.paymentid = paymentId;
+            values.amount = amount;
+            values.accountNo = accountNo;
+            values.AccountCode = accountCode;
+            values.customerName = destinationAccountOwner;
+            values.tokenOrPin = tokenOrPin;
+            if (tokenOrPin == kTokenConfirmation)
+                values.tokenArray = service.tokenArray();
+            screen.setConfirmation(std::move(values));
+        });
+}

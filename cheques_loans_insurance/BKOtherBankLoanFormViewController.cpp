@@ -1,0 +1,53 @@
+#include "cheques_loans_insurance/BKOtherBankLoanFormViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "transfers/BKIBANFieldRow.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "ui/BKSearchTableViewController.h"
+
+namespace {
+
+constexpr BKIBANCheckTexts kLoanIBANTexts = {"APPLICATION_UI_PLEASEENTERFACILITIESSHEBANUMBER",
+                                             "APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH"};
+
+} // namespace
+
+BKOtherBankLoanFormViewController::BKOtherBankLoanFormViewController(std::span<const BKFormRow> rows,
+                                                                     int sendSection)
+    : BKSourceAccountFormViewController(rows, sendSection, "transferCell") {}
+
+void BKOtherBankLoanFormViewController::viewDidLoad() {
+    BKSourceAccountFormViewController::viewDidLoad();
+    BKRegisterIBANFieldRow(*tableView());
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKOtherBankLoanFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                  platform::IndexPath indexPath) {
+    const BKFormRow* row = form().rowAt(indexPath);
+    if (row && row->tag == kIBANTag)
+        return BKIBANFieldCell(form(), *row, tableView, fieldDelegate());
+    return BKSourceAccountFormViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+}
+
+std::optional<BKSavedEntryKind> BKOtherBankLoanFormViewController::savedEntriesOfField(int tag) const {
+    if (tag != kIBANTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeIBAN, 0};
+}
+
+std::string BKOtherBankLoanFormViewController::accountFailure() const {
+    return selectedAccount() ? std::string() : BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+}
+
+std::string BKOtherBankLoanFormViewController::amountFailures() const {
+    return BKAmountCheckFailures(amount());
+}
+
+std::string BKOtherBankLoanFormViewController::ibanFailures() const {
+    const auto& account = selectedAccount();
+    return BKDestinationIBANCheckFailures(
+        facilitiescode(), account ? std::optional<std::string_view>(account->accountnumber()) : std::nullopt,
+        BKIBANCheckDigits::Tested, kLoanIBANTexts);
+}

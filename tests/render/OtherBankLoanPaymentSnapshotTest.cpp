@@ -1,0 +1,128 @@
+// Paying a loan held in another bank as the customer sees it, drawn with the real fonts in both
+// languages: the inquiry form with the loan's IBAN behind "IR" and the amount grouped, and the
+// confirmation in token mode with the worded payment in its header and the kind of token chosen.
+#include "app/BKApplicationAssembly.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
+#include "core/BKUtility.h"
+#include "platform/media/Image.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "platform/view/View.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+#include "transfers/BKTokenSelectionViewController.h"
+#include "ui/BKTheme.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Inquiry = BKFacilitiesPaymentOutViewController;
+using Confirmation = BKFacilitiesPaymentOutStepTwoViewController;
+
+// The texts these screens show, fixed by the test so that the pictures change only when the screens do.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKFacilitiesPaymentOutViewController_Title",
+     {"Pay another bank's loan", "پرداخت تسهیلات سایر بانک‌ها"}},
+    {"BKFacilitiesPaymentOutStepTwoViewController_Title",
+     {"Confirm the loan payment", "تأیید پرداخت تسهیلات"}},
+    {"APPLICATION_UI_FILLBELOWFIELDS", {"Fill in the fields below", "موارد زیر را تکمیل کنید"}},
+    {"APPLICATION_UI_SELECTACCOUNT", {"Choose an account", "انتخاب حساب"}},
+    {"APPLICATION_UI_FACILITIESSHEBANUMBER", {"Loan IBAN", "شبای تسهیلات"}},
+    {"APPLICATION_UI_AMOUNT", {"Amount (Rial)", "مبلغ (ریال)"}},
+    {"APPLICATION_UI_SETTLEMENTID", {"Settlement ID", "شناسه واریز"}},
+    {"APPLICATION_UI_OPTIONAL", {"Optional", "اختیاری"}},
+    {"ln1.a",
+     {"Payment of %1$@ Rial from account %2$@ to the loan of %3$@ (%4$@).\n",
+      "پرداخت %1$@ ریال از حساب %2$@ به تسهیلات %3$@ (%4$@).\n"}},
+    {"APPLICATION_UI_PLEASEENTERTOKENORPASSWORD",
+     {"Enter your account password or token password.", "رمز حساب یا رمز توکن را وارد کنید."}},
+    {"TOKEN05", {"Hardware token", "توکن سخت‌افزاری"}},
+    {"APPLICATION_UI_TOKEN", {"Token password", "رمز توکن"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class OtherBankLoanPaymentSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    OtherBankLoanPaymentSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    }
+    ~OtherBankLoanPaymentSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    void expectPicture(const std::string& name) {
+        driver.advance(1);
+        const auto picture = platform::snapshotScreen(2);
+        ASSERT_TRUE(picture);
+        render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
+    }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
+    auto screen = std::dynamic_pointer_cast<Inquiry>(BKInstantiateLanguageScreen(Inquiry::kIdentifier));
+    ASSERT_TRUE(screen);
+    driver.showScreen(screen);
+    // A grouped field shows its value itself and so refuses the change it answers.
+    const auto enter = [&](int tag, const std::string& value) {
+        auto field = screen->fieldWithTag(tag);
+        ASSERT_TRUE(field);
+        if (screen->textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, value))
+            field->setText(value);
+    };
+    ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kIBANTag, "030990000000005566778899"));
+    ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kAmountTag, "1500000"));
+    ASSERT_NO_FATAL_FAILURE(expectPicture("other_bank_loan_inquiry"));
+}
+
+TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
+    auto screen =
+        std::dynamic_pointer_cast<Confirmation>(BKInstantiateLanguageScreen(Confirmation::kIdentifier));
+    ASSERT_TRUE(screen);
+    BKOtherBankLoanConfirmation values;
+    values.destinationSHEBA = "IR030990000000005566778899";
+    values.paymentid = "PAY-7";
+    values.amount = "1,500,000";
+    values.accountNo = "0100123456000";
+    values.AccountCode = "j1";
+    values.customerName = GetParam().language == 1 ? "Parsa Nouri" : "پارسا نوری";
+    values.tokenOrPin = "1";
+    values.tokenArray = std::vector<std::string>{"05", "10"};
+    screen->setConfirmation(std::move(values));
+    driver.showScreen(screen);
+    driver.tapRow(screen->tableView(), {Confirmation::kPasswordSection, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen());
+    ASSERT_TRUE(picker);
+    driver.tapRow(picker->tableView(), {0, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    driver.tapRow(screen->tableView(), {Confirmation::kPasswordSection, 1});
+    driver.type("615203");
+    screen->view()->endEditing(true);
+    ASSERT_NO_FATAL_FAILURE(expectPicture("other_bank_loan_confirmation"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanPaymentSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
