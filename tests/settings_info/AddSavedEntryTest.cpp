@@ -128,7 +128,7 @@ TEST_F(AddSavedEntryTest, EachKindIsCheckedThenStoredInItsForm) {
         {false, 1, "012345678901", "Pay", "Attention / The account number has 13 digits.", {}},
         {false, 2, "060012345678901234567890", "Rent", "<no alert>",
          SavedEntry{"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN}},
-        {false, 2, "06001234567890123456789", "Rent", "Attention / The IBAN must have 24 digits.", {}},
+        {false, 2, "06001234567890123456789", "Rent", "Attention / The IBAN must have 24 digits after IR.", {}},
         {false, 3, "", "Car", "Attention / Please enter the loan number.", {}},
         {false, 3, "6123456789012", "Car", "<no alert>",
          SavedEntry{"6123456789012", "Car", NumberStorage::Loan}},
