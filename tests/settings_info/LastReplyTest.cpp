@@ -62,6 +62,15 @@ TEST_F(LastReplyTest, TheCommandTableHoldsSixtyEightWordsAndSixtySevenClasses) {
     EXPECT_TRUE(BKServiceRegistry::shared().serviceForCommandWord("lgn")) << "the registry knows more words";
 }
 
+// Every class the table names can be made, so no command's last reply is lost for want of its reader.
+TEST_F(LastReplyTest, EveryClassOfTheTableIsMadeByTheRegistry) {
+    for (const auto& [word, className] : BKGetLastResponseService::kCommandTable) {
+        const auto made = BKServiceRegistry::shared().serviceForClassName(className);
+        ASSERT_TRUE(made) << word << " " << className;
+        EXPECT_EQ(made->facts().className, className);
+    }
+}
+
 // A "cm2" reply is read by the first step's class, which decodes no fields: a refusal shows its text, an
 // accepted reply no text, and the registered number and user code stay as they were (the second step
 // would store the new user code).

@@ -170,7 +170,8 @@ TEST_F(SavedEntryListTest, ADeleteAllThatCannotBeSavedDeletesNothingAndSaysSo) {
     list->btnSearch_tap();
     driver.tapAlertButton(1);
     driver.runUntilIdle();
-    EXPECT_EQ(takeAlert(), "Attention / Nothing was deleted: this device could not save the change. Please try again.");
+    EXPECT_EQ(takeAlert(),
+              "Attention / Nothing was deleted: this device could not save the change. Please try again.");
     EXPECT_FALSE(context().hasChanges());
     EXPECT_EQ(list->allNumbers().size(), 3u);
     EXPECT_EQ(list->tableViewNumberOfRowsInSection(*list->tableView(), 0), 3);
