@@ -1,5 +1,7 @@
 #include "accounts/BKAccountServicesViewController.h"
 
+#include "cheques_loans_insurance/BKGetInsuranceListService.h"
+#include "cheques_loans_insurance/BKInsurancePayoutViewController.h"
 #include "core/BKLocalization.h"
 #include "platform/view/ActionSheet.h"
 #include "platform/view/Button.h"
@@ -83,6 +85,10 @@ std::shared_ptr<platform::ViewController> BKAccountServicesViewController::scree
         showSheet(tag);
         return nullptr;
     }
+    if (tag == kInsuranceAction) {
+        sendInsuranceList();
+        return nullptr;
+    }
     return screenForTag(tag);
 }
 
@@ -148,4 +154,36 @@ void BKAccountServicesViewController::actionSheetClickedButtonAtIndex(platform::
 
 void BKAccountServicesViewController::actionSheetCancel(platform::ActionSheet&) {
     tileGrid()->setIsPushed(false);
+}
+
+// --- Insurance -------------------------------------------------------------------------------------
+
+void BKAccountServicesViewController::sendInsuranceList() {
+    // Held before sending: an end that comes at once (no network) frees them again.
+    tileGrid()->holdTiles();
+    getInsuranceListService_ = BKGetInsuranceListService::create();
+    if (sendCommand(*getInsuranceListService_) != BKSendResult::Sent)
+        tileGrid()->setIsPushed(false);
+}
+
+void BKAccountServicesViewController::serviceWillReportOutcome(BKService& service) {
+    BKTileMenuViewController::serviceWillReportOutcome(service);
+    if (&service == getInsuranceListService_.get())
+        tileGrid()->setIsPushed(false);
+}
+
+void BKAccountServicesViewController::getInsuranceListServiceSuccessWithInsurances(
+    BKGetInsuranceListService&, const BKInsuranceList& insurances) {
+    auto form = std::dynamic_pointer_cast<BKInsurancePayoutViewController>(
+        BKInstantiateLanguageScreen(BKInsurancePayoutViewController::kIdentifier));
+    const auto navigation = navigationController();
+    if (!form || !navigation)
+        return;
+    form->setInsurances(insurances);
+    navigation->pushViewController(std::move(form), true);
+}
+
+void BKAccountServicesViewController::getInsuranceListServiceWithString(BKGetInsuranceListService&,
+                                                                        const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }

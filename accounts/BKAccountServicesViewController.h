@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cheques_loans_insurance/BKGetInsuranceListServiceDelegate.h"
 #include "platform/view/ActionSheetDelegate.h"
 #include "ui/BKTileMenuViewController.h"
 
@@ -13,15 +14,19 @@
 // open the loan screens and the transfer screens. The main menu makes it in code and pushes it; every
 // screen it opens comes from the language's storyboard. It owns its tile grid and rebuilds it every
 // time it appears, as the main menu does; a tile whose screen cannot be made opens nothing and leaves
-// the tiles usable. Made with make(); main thread only.
+// the tiles usable. The insurance premium (action 10, which no tile carries) fetches the insurance
+// types ("gil") first and opens the payment form with them. Made with make(); main thread only.
 class BKAccountServicesViewController : public BKTileMenuViewController,
-                                        public platform::ActionSheetDelegate {
+                                        public platform::ActionSheetDelegate,
+                                        public BKGetInsuranceListServiceDelegate {
 public:
     // The tiles that show a sheet instead of a screen, and the sheets' tags.
     static constexpr std::int64_t kLoansTag = 3;
     static constexpr std::int64_t kTransfersTag = 4;
     static constexpr std::int64_t kLoansSheetTag = 1;
     static constexpr std::int64_t kTransfersSheetTag = 2;
+    // The action that pays an insurance premium.
+    static constexpr std::int64_t kInsuranceAction = 10;
     // A sheet's buttons take the language font this much smaller than the settings' size, and their
     // titles this much taller.
     static constexpr double kSheetButtonFontReduction = 2;
@@ -55,8 +60,28 @@ public:
     // sheet does not have.
     static std::string sheetTarget(std::int64_t sheetTag, int buttonIndex);
 
+    // --- Insurance ------------------------------------------------------------------------------
+    // The command of the last kInsuranceAction; null before one.
+    const std::shared_ptr<BKGetInsuranceListService>& getInsuranceListService() const {
+        return getInsuranceListService_;
+    }
+    // Pushes the payment form ("insurancePayoutViewController") with the types, also when there are none.
+    void getInsuranceListServiceSuccessWithInsurances(BKGetInsuranceListService& service,
+                                                      const BKInsuranceList& insurances) override;
+    // The bank's text in place of the list, under "APPLICATION_UI_ATTENTION".
+    void getInsuranceListServiceWithString(BKGetInsuranceListService& service,
+                                           const std::string& text) override;
+    // The tiles are free again once "gil" has ended, however it ended.
+    void serviceWillReportOutcome(BKService& service) override;
+
 protected:
     std::vector<BKTileSpec> tileSpecs() const override;
-    // The loans and transfers tiles show their sheet and open no screen themselves.
+    // The loans and transfers tiles show their sheet and kInsuranceAction sends "gil"; they open no
+    // screen themselves.
     std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) override;
+
+private:
+    void sendInsuranceList();
+
+    std::shared_ptr<BKGetInsuranceListService> getInsuranceListService_;
 };

@@ -8,6 +8,7 @@
 #include "cards/BKCardsServices.h"
 #include "cheques_loans_insurance/BKChequeScreensRegistration.h"
 #include "cheques_loans_insurance/BKChequesLoansServices.h"
+#include "cheques_loans_insurance/BKInsuranceScreensRegistration.h"
 #include "cheques_loans_insurance/BKLoanScreensRegistration.h"
 #include "core/commands/BKCoreCommands.h"
 #include "mobile_qr_transfers/BKMobileQRTransfersScreens.h"
@@ -44,6 +45,7 @@ void BKAssembleApplication() {
     BKRegisterAccountFormScreens();
     BKRegisterBalanceScreens();
     BKRegisterLoanScreens();
+    BKRegisterInsuranceScreens();
     BKRegisterAccountManagementScreens();
     BKRegisterChequeScreens();
     BKRegisterSettingsInfoScreens();

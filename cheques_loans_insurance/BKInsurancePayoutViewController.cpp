@@ -1,0 +1,174 @@
+#include "cheques_loans_insurance/BKInsurancePayoutViewController.h"
+
+#include "cheques_loans_insurance/BKInsurancePayoutReceiptTableViewController.h"
+#include "cheques_loans_insurance/BKInsurancePayoutService.h"
+#include "cheques_loans_insurance/BKInsuranceTypeSelectionViewController.h"
+#include "cheques_loans_insurance/BKLoanFormChecks.h"
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Format.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/View.h"
+#include "transfers/BKTransferFormChecks.h"
+#include "ui/BKTheme.h"
+
+#include <array>
+
+namespace {
+
+using Screen = BKInsurancePayoutViewController;
+
+constexpr std::array<BKFormRow, 3> kFieldRows = {{
+    {Screen::kInsuranceSection, 1, "APPLICATION_UI_INSURANCE_ID", "", Screen::kInsuranceIdTag, true, false,
+     Screen::kLongestInsuranceId, '\0'},
+    {Screen::kSecretSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
+     Screen::kAccountPasswordLength, '\0'},
+    {Screen::kSecretSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT", Screen::kAmountTag, true,
+     false, 0, BKForm::kThousandsSeparator},
+}};
+
+constexpr std::string_view kTypeCellIdentifier = "defaultCell";
+
+} // namespace
+
+BKInsurancePayoutViewController::BKInsurancePayoutViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
+
+void BKInsurancePayoutViewController::viewDidLoad() {
+    insuranceType_.clear();
+    BKSourceAccountFormViewController::viewDidLoad();
+}
+
+// --- Rows --------------------------------------------------------------------------------------------
+
+std::string BKInsurancePayoutViewController::sectionHeaderText(int section) const {
+    if (section == kInsuranceSection)
+        return BKLocalizedString("APPLICATION_UI_PLEASE_SELECT_INSURANCE_TYPE");
+    return BKSourceAccountFormViewController::sectionHeaderText(section);
+}
+
+int BKInsurancePayoutViewController::ownRowCount(int section) const {
+    return BKSourceAccountFormViewController::ownRowCount(section) + (section == kInsuranceSection ? 1 : 0);
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKInsurancePayoutViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
+    if (indexPath.section != kInsuranceSection)
+        return BKSourceAccountFormViewController::ownRowCell(tableView, indexPath);
+    auto cell = defaultStyleCell(tableView, kTypeCellIdentifier);
+    auto& label = *cell->textLabel();
+    label.setFont(BKLanguageFont());
+    label.setTextAlignment(BKLanguageTextAlignment());
+    label.setText(typeRowText());
+    cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
+    return cell;
+}
+
+void BKInsurancePayoutViewController::ownRowSelected(platform::TableView& tableView,
+                                                     platform::IndexPath indexPath) {
+    if (indexPath.section != kInsuranceSection) {
+        BKSourceAccountFormViewController::ownRowSelected(tableView, indexPath);
+        return;
+    }
+    tableView.deselectRowAtIndexPath(indexPath, true);
+    chooseInsuranceType();
+}
+
+std::string BKInsurancePayoutViewController::typeRowText() const {
+    const auto* name = BKInsuranceNameOf(insurances_, insuranceType_);
+    if (insuranceType_.empty() || !name)
+        return BKLocalizedString("APPLICATION_UI_INSURANCE_TYPE");
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_INSURANCE_IS"), {*name});
+}
+
+// --- Insurance type ----------------------------------------------------------------------------------
+
+void BKInsurancePayoutViewController::chooseInsuranceType() {
+    if (insurances_.size() == 1) {
+        showInsuranceType(insurances_.front().identifier);
+        return;
+    }
+    auto list = std::dynamic_pointer_cast<BKInsuranceTypeSelectionViewController>(
+        BKInstantiateLanguageScreen(BKInsuranceTypeSelectionViewController::kIdentifier));
+    const auto navigation = navigationController();
+    if (!list || !navigation)
+        return;
+    list->setInusurances(insurances_);
+    list->setDelegate(std::static_pointer_cast<BKInsurancePayoutViewController>(shared_from_this()));
+    navigation->pushViewController(list, true);
+}
+
+void BKInsurancePayoutViewController::insuranceTypeSelectionViewControllerDidSelectedInsuranceType(
+    BKInsuranceTypeSelectionViewController&, const std::string& insuranceType) {
+    showInsuranceType(insuranceType);
+}
+
+void BKInsurancePayoutViewController::showInsuranceType(std::string identifier) {
+    insuranceType_ = std::move(identifier);
+    if (auto cell = tableView()->cellForRowAtIndexPath({kInsuranceSection, kTypeRow}))
+        cell->textLabel()->setText(typeRowText());
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+std::string BKInsurancePayoutViewController::failedChecks() const {
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKLoanAccountPasswordFailure(accountpassword());
+    failures += BKAmountCheckFailures(amount());
+    if (insuranceId().empty())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASE_ENTER_INSURANCE_ID");
+    if (insuranceType_.empty())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASE_SELECT_INSURANCE_TYPE");
+    return failures;
+}
+
+bool BKInsurancePayoutViewController::checkFiled() {
+    return passesChecks(failedChecks());
+}
+
+void BKInsurancePayoutViewController::sendData() {
+    if (!checkFiled() || !selectedAccount())
+        return;
+    view()->endEditing(true);
+    insurancePayoutService_ = BKInsurancePayoutService::create();
+    auto& command = *insurancePayoutService_;
+    command.setAccountNumber(selectedAccount()->accountcode());
+    command.setAccountPassword(accountpassword());
+    command.setAmount(amount());
+    command.setInsuranceId(insuranceId());
+    command.setInsuranceType(insuranceType_);
+    sendFormCommand(command, {insuranceType_});
+}
+
+// --- Outcomes ----------------------------------------------------------------------------------------
+
+void BKInsurancePayoutViewController::insurancePayoutServiceSuccessWithString(BKInsurancePayoutService&,
+                                                                              const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}
+
+void BKInsurancePayoutViewController::
+    insurancePayoutServiceSuccessNShareFromSourceToInsuranceWithInsuranceIdAndAmountInTimeWithTraceNoAndSMSContent(
+        BKInsurancePayoutService&, const std::string& source, const std::string& insuranceName,
+        const std::string& insuranceId, const std::string&, const std::string& time,
+        const std::string& traceNo, const std::string& smsContent) {
+    auto receipt = std::dynamic_pointer_cast<BKInsurancePayoutReceiptTableViewController>(
+        BKInstantiateLanguageScreen(kReceiptIdentifier));
+    const auto navigation = navigationController();
+    if (!receipt || !navigation)
+        return;
+    receipt->setSource(source);
+    receipt->setInsuranceName(insuranceName);
+    receipt->setInsuranceId(insuranceId);
+    // The receipt shows what the customer typed, not what the bank booked.
+    receipt->setAmount(amount());
+    receipt->setTime(time);
+    receipt->setTraceNo(traceNo);
+    receipt->setSmsContent(smsContent);
+    navigation->pushViewController(receipt, true);
+}
