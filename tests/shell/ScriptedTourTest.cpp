@@ -2,7 +2,8 @@
 // itself against the local bank from a fresh data folder through a balance, a transfer, a card's balance,
 // a card-to-card transfer, a bill payment and a transfer to a mobile number's receipt to a charge code
 // bought from the account services, a cheque's amount registered from the cheque menu, a loan paid
-// through its details, that payment's reply read again in the inbox and the euro's exchange rates.
+// through its details, that payment's reply read again in the inbox, the euro's exchange rates, a loan
+// of another bank paid in two steps and the settings.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -108,9 +109,11 @@ std::string readText(const std::filesystem::path& path) {
 // again, buys a 50,000-rial Irancell charge code from her account from the account services; home
 // again, registers a 12,500,000-rial cheque on her account from the cheque menu; pays a 120,000-rial
 // instalment of her presented loan through its details from the account services, reads that payment's
-// reply again in the inbox and reads the euro's rates from the other services, leaving a picture of
-// each step.
-TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersPaymentsAChequeALoanTheInboxAndRates) {
+// reply again in the inbox and reads the euro's rates from the other services; pays 750,000 rials of
+// Nava's loan at another bank from the account services' loans sheet, confirmed with the account's
+// password, and ends on the settings, leaving a picture of each step.
+TEST(ScriptedTourRunTest,
+     TheFirstRunTourGoesThroughBalancesTransfersPaymentsAChequeLoansTheInboxAndRatesToTheSettings) {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
@@ -167,7 +170,12 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersPaymentsACh
                              "44-inbox-message.png",
                              "45-other-services.png",
                              "46-exchange-form.png",
-                             "47-euro-rates.png"})
+                             "47-euro-rates.png",
+                             "48-other-bank-loan-iban-list.png",
+                             "49-other-bank-loan-form.png",
+                             "50-other-bank-loan-confirmation.png",
+                             "51-other-bank-loan-paid.png",
+                             "52-settings.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -243,6 +251,25 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersPaymentsACh
     ASSERT_NE(middle, std::string::npos) << rates;
     EXPECT_LT(latest, oldest) << rates;
     EXPECT_LT(oldest, middle) << rates;
+    // Nava's loan at another bank: the confirmation names her, the bank's text over the confirmation
+    // names the loan and the amount, and the tour ends on the settings.
+    const std::string otherLoanConfirmation = readText(pictures / "50-other-bank-loan-confirmation.txt");
+    EXPECT_NE(otherLoanConfirmation.find("controller=BKFacilitiesPaymentOutStepTwoViewController"),
+              std::string::npos)
+        << otherLoanConfirmation;
+    EXPECT_NE(otherLoanConfirmation.find("Nava Tehrani"), std::string::npos) << otherLoanConfirmation;
+    const std::string otherLoanPaid = readText(pictures / "51-other-bank-loan-paid.txt");
+    EXPECT_NE(otherLoanPaid.find("080900000000007711223340"), std::string::npos) << otherLoanPaid;
+    EXPECT_NE(otherLoanPaid.find("750,000"), std::string::npos) << otherLoanPaid;
+    std::vector<std::filesystem::path> pictureFiles;
+    for (const auto& picture : std::filesystem::directory_iterator(pictures))
+        if (picture.path().extension() == ".png")
+            pictureFiles.push_back(picture.path().filename());
+    std::sort(pictureFiles.begin(), pictureFiles.end());
+    ASSERT_FALSE(pictureFiles.empty());
+    EXPECT_EQ(pictureFiles.back(), "52-settings.png") << "the settings are the last picture";
+    const std::string settings = readText(pictures / "52-settings.txt");
+    EXPECT_NE(settings.find("controller=BKSettingViewController"), std::string::npos) << settings;
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
         EXPECT_EQ(readText(picture.path()).find("84625"), std::string::npos) << picture.path();
@@ -259,20 +286,22 @@ TEST(ScriptedTourRunTest, TheFirstRunTourGoesThroughBalancesTransfersPaymentsACh
         const std::string text = message == std::string::npos ? request : request.substr(message + 5);
         commands.push_back(text.substr(0, text.find_first_of(" +|")));
     }
-    EXPECT_EQ(commands, (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2",
-                                                  "blc", "ct3", "ct4", "pg4", "pg5", "tm1", "tm2", "sca",
-                                                  "caa", "il1", "il2", "cur"}));
+    EXPECT_EQ(commands,
+              (std::vector<std::string>{"register", "confirm", "save", "lif", "bal", "tn1", "tn2",
+                                        "blc",      "ct3",     "ct4",  "pg4", "pg5", "tm1", "tm2",
+                                        "sca",      "caa",     "il1",  "il2", "cur", "ln1", "lon"}));
 
     // Every payment was booked from Sara's account: 2,500,000 rials to Reza's account, 1,000,000 from her
     // card's account (the same one) to another bank's card, the 880,000-rial bill, 3,000,000 to Reza's
     // mobile number, which he receives on the same account as the first transfer, the 50,000-rial
-    // charge code and the 120,000-rial instalment, which lowers the loan's debt.
+    // charge code, the 120,000-rial instalment, which lowers the loan's debt, and the 750,000 rials paid
+    // to the loan at another bank.
     const auto data = bank.bank().data();
     const auto* from = data.findAccount("0100123456000");
     const auto* to = data.findAccount("6100555001006");
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
-    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000 - 50000 - 120000);
+    EXPECT_EQ(from->balance, 125000000 - 2500000 - 1000000 - 880000 - 3000000 - 50000 - 120000 - 750000);
     EXPECT_EQ(to->balance, 40000000 + 2500000 + 3000000);
     ASSERT_EQ(data.registeredCheques.size(), 1u);
     EXPECT_EQ(data.registeredCheques.front().chequeNumber, "0000004521");
