@@ -5,6 +5,7 @@
 #include "cheques_loans_insurance/BKChequeServiceViewController.h"
 #include "cheques_loans_insurance/BKChequeTransmissionViewController.h"
 #include "cheques_loans_insurance/BKInquiryChequeViewController.h"
+#include "cheques_loans_insurance/BKSuratHesabDasteCheckViewController.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKScreenCatalog.h"
 
@@ -26,4 +27,7 @@ void BKRegisterChequeScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKChequeTransmissionViewController::kIdentifier),
         [] { return platform::ViewController::make<BKChequeTransmissionViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKSuratHesabDasteCheckViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKSuratHesabDasteCheckViewController>(); });
 }

@@ -2,8 +2,10 @@
 
 #include "platform/view/Storyboard.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
+#include "settings_info/BKDeactiveFinancialServicesViewController.h"
 #include "settings_info/BKDeleteAutoCompletesViewController.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
+#include "settings_info/BKEraseAllServerDataViewController.h"
 #include "settings_info/BKExchangeViewController.h"
 #include "settings_info/BKMessageViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
@@ -34,4 +36,10 @@ void BKRegisterSettingsInfoScreens() {
     platform::Storyboard::registerScreenInAllLanguages(BKEditAutoCompleteViewController::kIdentifier, [] {
         return platform::ViewController::make<BKEditAutoCompleteViewController>();
     });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKEraseAllServerDataViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKEraseAllServerDataViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(
+        std::string(BKDeactiveFinancialServicesViewController::kIdentifier),
+        [] { return platform::ViewController::make<BKDeactiveFinancialServicesViewController>(); });
 }

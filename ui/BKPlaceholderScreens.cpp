@@ -5,11 +5,8 @@
 
 void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
-        {"suratHesabDasteCheckViewController", "BKSuratHesabDasteCheckViewController"},
         {"mapViewController", "BKMapViewController"},
         {"gyroMapViewController", "BKGyroMapViewController"},
-        {"eraseAllServerDataViewController", "BKEraseAllServerDataViewController"},
-        {"deactiveFinancialServicesViewController", "BKDeactiveFinancialServicesViewController"},
     };
     for (const auto& screen : storyboardScreens) {
         // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.

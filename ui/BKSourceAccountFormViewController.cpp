@@ -41,6 +41,10 @@ std::optional<BKSavedEntryKind> BKSourceAccountFormViewController::savedEntriesO
     return std::nullopt;
 }
 
+int BKSourceAccountFormViewController::accountSection() const {
+    return kAccountSection;
+}
+
 std::int32_t BKSourceAccountFormViewController::pickerAccountType() const {
     return BKAccountListScreen::kAllAccounts;
 }
@@ -60,7 +64,7 @@ void BKSourceAccountFormViewController::accountManagementViewControllerDidSelect
 
 void BKSourceAccountFormViewController::showAccount(std::shared_ptr<::Account> account) {
     selectedAccount_ = std::move(account);
-    if (auto cell = tableView()->cellForRowAtIndexPath({kAccountSection, 0}))
+    if (auto cell = tableView()->cellForRowAtIndexPath({accountSection(), 0}))
         styleAccountRow(*cell);
 }
 
@@ -74,12 +78,12 @@ void BKSourceAccountFormViewController::styleAccountRow(platform::TableViewCell&
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKSourceAccountFormViewController::ownRowCount(int section) const {
-    return section == kAccountSection ? 1 : 0;
+    return section == accountSection() ? 1 : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>
 BKSourceAccountFormViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
-    if (indexPath.section != kAccountSection)
+    if (indexPath.section != accountSection())
         return nullptr;
     auto cell = defaultStyleCell(tableView, kAccountCellIdentifier);
     styleAccountRow(*cell);
@@ -88,7 +92,7 @@ BKSourceAccountFormViewController::ownRowCell(platform::TableView& tableView, pl
 
 void BKSourceAccountFormViewController::ownRowSelected(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
-    if (indexPath.section != kAccountSection)
+    if (indexPath.section != accountSection())
         return;
     // A single account is chosen without leaving the form, so the row must not stay highlighted.
     tableView.deselectRowAtIndexPath(indexPath, true);

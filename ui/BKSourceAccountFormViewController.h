@@ -16,9 +16,10 @@ class Account;
 // The base of the forms that act from one of the customer's accounts (the source) and take numbers and
 // amounts (transfers, card services). It keeps the rules those forms share, so each form states only
 // its rows, its checks and what it sends:
-// - the account row, alone in section 0 under the caption "APPLICATION_UI_PLEASESELECTACCOUNT": it
-//   names the chosen account (BKAccountRowText) and runs the account choice (BKChooseAccount, a single
-//   account chosen at once, the picker listing the accounts of pickerAccountType);
+// - the account row, alone in its section (accountSection, 0 unless a form says so) under the caption
+//   "APPLICATION_UI_PLEASESELECTACCOUNT" (always above section 0): it names the chosen account
+//   (BKAccountRowText) and runs the account choice (BKChooseAccount, a single account chosen at once,
+//   the picker listing the accounts of pickerAccountType);
 // - the fields: an amount row declared with BKForm::kThousandsSeparator shows the amount grouped and
 //   keeps its bare digits; a field that offers saved entries (savedEntriesOfField) opens the saved-entry
 //   list (BKSavedEntryList and its two flags) as it begins editing, and the list's value becomes the
@@ -69,6 +70,8 @@ protected:
 
     // The saved entries the field tagged `tag` offers; none unless a form says so.
     virtual std::optional<BKSavedEntryKind> savedEntriesOfField(int tag) const;
+    // The section of the account row; kAccountSection unless a form puts its account lower down.
+    virtual int accountSection() const;
     // The kind of accounts the picker lists (BKAccountListScreen's kinds); every account unless a form
     // says so.
     virtual std::int32_t pickerAccountType() const;

@@ -1,0 +1,142 @@
+#include "settings_info/BKDeactiveFinancialServicesViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "payments/BKPaymentFormChecks.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/view/View.h"
+#include "settings_info/BKDeactiveFinancialServicesService.h"
+#include "ui/BKSearchTableViewController.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace {
+
+using Screen = BKDeactiveFinancialServicesViewController;
+
+constexpr int kFieldSection = 0;
+constexpr std::size_t kAccountPasswordLength = 4;
+constexpr std::size_t kShortestSecondPassword = 5;
+constexpr std::size_t kLongestSecondPassword = 12;
+constexpr std::size_t kCardNumberLength = 16;
+constexpr std::string_view kBankCardPrefix = "604555";
+const std::string kFieldCellIdentifier = "cardPassCell";
+
+// Account mode: the account row (the screen's own) stands above the password.
+constexpr std::array<BKFormRow, 1> kAccountModeRows = {{
+    {kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
+     kAccountPasswordLength, '\0'},
+}};
+constexpr std::array<BKFormRow, 2> kCardModeRows = {{
+    {kFieldSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'},
+    {kFieldSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
+     kLongestSecondPassword, '\0'},
+}};
+
+std::string cardFailure(std::string_view card) {
+    if (card.empty())
+        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
+    if (platform::utf16Length(card) != kCardNumberLength)
+        return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
+    if (!card.starts_with(kBankCardPrefix))
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
+                                        {BKLocalizedString(std::string(kBankCardPrefix))});
+    return {};
+}
+
+} // namespace
+
+BKDeactiveFinancialServicesViewController::BKDeactiveFinancialServicesViewController()
+    : BKSourceAccountFormViewController(kCardModeRows, kSendSection, kFieldCellIdentifier) {}
+
+std::string BKDeactiveFinancialServicesViewController::cardnumber() const {
+    return isCardMode() ? form().value(kCardNumberTag) : std::string();
+}
+
+std::string BKDeactiveFinancialServicesViewController::cardpassword() const {
+    return isCardMode() ? form().value(kPasswordTag) : std::string();
+}
+
+std::string BKDeactiveFinancialServicesViewController::accpassword() const {
+    return isCardMode() ? std::string() : form().value(kPasswordTag);
+}
+
+// --- Mode --------------------------------------------------------------------------------------------
+
+void BKDeactiveFinancialServicesViewController::followAccountCount() {
+    const bool wasCardMode = isCardMode();
+    accountCounts_ = static_cast<std::int64_t>(loadAccountCounts().size());
+    if (isCardMode() == wasCardMode)
+        return;
+    form() = BKForm(isCardMode() ? std::span<const BKFormRow>(kCardModeRows)
+                                 : std::span<const BKFormRow>(kAccountModeRows),
+                    kSendSection, kFieldCellIdentifier);
+}
+
+int BKDeactiveFinancialServicesViewController::numberOfSectionsInTableView(platform::TableView& tableView) {
+    followAccountCount();
+    return BKSourceAccountFormViewController::numberOfSectionsInTableView(tableView);
+}
+
+int BKDeactiveFinancialServicesViewController::ownRowCount(int section) const {
+    return isCardMode() ? 0 : BKSourceAccountFormViewController::ownRowCount(section);
+}
+
+void BKDeactiveFinancialServicesViewController::ownRowSelected(platform::TableView& tableView,
+                                                               platform::IndexPath indexPath) {
+    // Without stored accounts there is nothing to choose.
+    if (!isCardMode() && indexPath.row == 0)
+        BKSourceAccountFormViewController::ownRowSelected(tableView, indexPath);
+}
+
+std::optional<BKSavedEntryKind>
+BKDeactiveFinancialServicesViewController::savedEntriesOfField(int tag) const {
+    if (!isCardMode() || tag != kCardNumberTag)
+        return std::nullopt;
+    return BKSavedEntryKind{BKSearchTableViewController::kTypeCard, 0};
+}
+
+// --- Checks and sending ------------------------------------------------------------------------------
+
+bool BKDeactiveFinancialServicesViewController::checkFiled() {
+    if (isCardMode())
+        return passesChecks(cardFailure(cardnumber()) +
+                            BKPaymentIdentifierFailure(cardpassword(), kShortestSecondPassword,
+                                                       kLongestSecondPassword,
+                                                       "APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD",
+                                                       "APPLICATION_UI_CARDNUMBERPASSWORDLENGHT"));
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKPaymentIdentifierFailure(accpassword(), kAccountPasswordLength, kAccountPasswordLength,
+                                           "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                           "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    return passesChecks(failures);
+}
+
+void BKDeactiveFinancialServicesViewController::sendData() {
+    view()->endEditing(true);
+    if (!checkFiled())
+        return;
+    deactiveFinancialServicesService_ = BKDeactiveFinancialServicesService::create();
+    if (isCardMode()) {
+        deactiveFinancialServicesService_->setCardNumber(cardnumber());
+        deactiveFinancialServicesService_->setCardPassword(cardpassword());
+        sendFormCommand(*deactiveFinancialServicesService_);
+        return;
+    }
+    if (!selectedAccount())
+        return;
+    const std::string accountCode = selectedAccount()->accountcode();
+    deactiveFinancialServicesService_->setAccountNumber(accountCode);
+    deactiveFinancialServicesService_->setAccountPassword(accpassword());
+    sendFormCommand(*deactiveFinancialServicesService_, {accountCode});
+}
+
+void BKDeactiveFinancialServicesViewController::deactiveFinancialServicesServiceSuccessWithString(
+    BKDeactiveFinancialServicesService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+}

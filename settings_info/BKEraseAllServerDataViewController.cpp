@@ -1,0 +1,55 @@
+#include "settings_info/BKEraseAllServerDataViewController.h"
+
+#include "core/BKLocalization.h"
+#include "core/model/Account.h"
+#include "payments/BKPaymentFormChecks.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/View.h"
+#include "settings_info/BKEraseAllServerDataService.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+using Screen = BKEraseAllServerDataViewController;
+
+constexpr std::size_t kPasswordLength = 4;
+
+constexpr std::array<BKFormRow, 1> kFieldRows = {{
+    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
+     kPasswordLength, '\0'},
+}};
+
+} // namespace
+
+BKEraseAllServerDataViewController::BKEraseAllServerDataViewController()
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "passwordCell") {}
+
+bool BKEraseAllServerDataViewController::checkFiled() {
+    std::string failures;
+    if (!selectedAccount())
+        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+    failures += BKPaymentIdentifierFailure(accountpassword(), kPasswordLength, kPasswordLength,
+                                           "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                           "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+    return passesChecks(failures);
+}
+
+void BKEraseAllServerDataViewController::sendData() {
+    view()->endEditing(true);
+    if (!checkFiled() || !selectedAccount())
+        return;
+    const std::string accountCode = selectedAccount()->accountcode();
+    eraseAllServerDataService_ = BKEraseAllServerDataService::create();
+    eraseAllServerDataService_->setAccountNumber(accountCode);
+    eraseAllServerDataService_->setAccountPassword(accountpassword());
+    sendFormCommand(*eraseAllServerDataService_, {accountCode});
+}
+
+void BKEraseAllServerDataViewController::eraseAllServerDataServiceSuccessWithString(
+    BKEraseAllServerDataService&, const std::string& text) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
+}

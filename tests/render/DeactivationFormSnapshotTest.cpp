@@ -1,0 +1,95 @@
+// The deactivation form on a device without accounts, drawn with the real fonts in both languages: the
+// card typed (shown in fours) and its second password, the keyboard closed again.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKAppDelegate.h"
+#include "core/BKUtility.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "settings_info/BKDeactiveFinancialServicesViewController.h"
+#include "testing/Driver.h"
+#include "testing/ResourcesWithStrings.h"
+#include "testing/TestEnvironment.h"
+#include "tests/render/SnapshotExpectation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Screen = BKDeactiveFinancialServicesViewController;
+
+// The texts the form shows, fixed by the test so that the pictures change only when the screen does.
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKDeactiveFinancialServicesViewController_Title", {"Deactivate services", "غیرفعال کردن خدمات"}},
+    {"APPLICATION_UI_ENTERCARDNUMBERANDPASSWORD",
+     {"Enter the card number and its second password", "شماره کارت و رمز دوم آن را وارد کنید"}},
+    {"APPLICATION_UI_CARDNUMBER", {"Card number", "شماره کارت"}},
+    {"APPLICATION_UI_SECONDCARDPASSWORD", {"Second password", "رمز دوم کارت"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+};
+
+struct Picture {
+    const char* reference;
+    int language;
+};
+
+class DeactivationFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+protected:
+    DeactivationFormSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+        auto& utility = BKUtility::sharedUtility();
+        utility.setLanguage(GetParam().language);
+        utility.setManagedObjectContext(app->managedObjectContext());
+    }
+    ~DeactivationFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    void type(Screen& form, int tag, const std::string& typed) {
+        form.tableView()->layoutIfNeeded();
+        auto field = form.fieldWithTag(tag);
+        ASSERT_TRUE(field) << tag;
+        driver.tap(field);
+        for (char key : typed)
+            field->insertText(std::string(1, key));
+    }
+
+    testing_support::ResourcesWithStrings texts{kPinnedTexts};
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
+};
+
+TEST_P(DeactivationFormSnapshotTest, FilledForm) {
+    auto form = std::dynamic_pointer_cast<Screen>(
+        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+    ASSERT_TRUE(form);
+    driver.showScreen(form);
+    // Typed without a tap, which would offer the saved cards first.
+    form->tableView()->layoutIfNeeded();
+    auto card = form->fieldWithTag(Screen::kCardNumberTag);
+    ASSERT_TRUE(card);
+    for (char key : std::string("6045551234567890"))
+        form->textFieldShouldChangeCharactersInRangeReplacementString(*card, card->text().size(), 0,
+                                                                      std::string(1, key));
+    type(*form, Screen::kPasswordTag, "739152");
+    form->view()->endEditing(true);
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, std::string("deactivation_form_") + GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,
+                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
+                         [](const ::testing::TestParamInfo<Picture>& info) {
+                             return std::string(info.param.reference);
+                         });
+
+} // namespace
