@@ -4,6 +4,12 @@
 #include "core/BKReplyWording.h"
 #include "platform/foundation/Text.h"
 
+std::optional<std::string> BKFirewallPageText(std::string_view text) {
+    if (!platform::hasPrefix(text, kBKFirewallMark))
+        return std::nullopt;
+    return platform::replacingOccurrences(text, kBKFirewallMark, "");
+}
+
 namespace {
 
 constexpr std::string_view kMessageIncorrect = "rcvmsgincorrect";
@@ -51,8 +57,9 @@ BKReply readStandard(std::int64_t status, std::optional<std::string> text) {
     BKReply reply;
     reply.status = status;
     reply.text = std::move(text);
-    if (reply.text && platform::hasPrefix(*reply.text, kBKFirewallMark)) {
-        reply.message = platform::replacingOccurrences(*reply.text, kBKFirewallMark, "");
+    if (reply.text) {
+        if (auto page = BKFirewallPageText(*reply.text))
+            reply.message = std::move(*page);
     }
     if (reply.text && *reply.text == kMessageIncorrect) {
         reply.message = BKLocalizedString(kBadFormat);

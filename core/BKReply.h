@@ -93,12 +93,15 @@ inline const std::string& BKShownText(const BKDecoded<std::string>& decoded) {
     return decoded ? decoded.value() : decoded.error().text;
 }
 
-// The error domain in which the commands of the bare reading report failures through
-// serviceFailedWithError, and its two codes: a status-200 reply that the command does not accept (the
-// description is the reply text as it came), and any other HTTP status (the description is localised).
 // The mark at the start of a firewall's page: the page is shown, never archived or decoded.
 inline constexpr std::string_view kBKFirewallMark = "w.code01";
 
+// What a firewall's page shows (the text without its mark), or nothing when `text` is no such page.
+std::optional<std::string> BKFirewallPageText(std::string_view text);
+
+// The error domain in which the commands of the bare reading report failures through
+// serviceFailedWithError, and its two codes: a status-200 reply that the command does not accept (the
+// description is the reply text as it came), and any other HTTP status (the description is localised).
 inline constexpr std::string_view kBKServiceResponseErrorDomain = "BKServiceResponseErrorDomain";
 inline constexpr long kBKResponseNotAccepted = 11;
 inline constexpr long kBKResponseFailedStatus = 400;

@@ -201,7 +201,7 @@ void BKService::responseData(const std::vector<std::uint8_t>& data) {
         statusCode_ = connectionStatusCode();
     }
     BKReply reply = BKReadReply(BKReplyReading::Standard, statusCode_, data);
-    const bool isFirewallPage = reply.text && platform::hasPrefix(*reply.text, kBKFirewallMark);
+    const bool isFirewallPage = reply.text && BKFirewallPageText(*reply.text);
     if (isFresh && !isFirewallPage && declared.archiving.isArchived()) {
         BKMessageArchive::archiveReply(BKUtility::sharedUtility().managedObjectContext().get(), declared,
                                        destName_, data, statusCode_,

@@ -73,9 +73,8 @@ BKRegistrationReply decodeAcceptedStatus(std::int32_t registerType, const std::s
 
 BKDecoded<BKRegistrationReply> BKDecodeRegistrationReply(std::int32_t registerType, const BKReply& reply) {
     const std::string text = reply.text.value_or("");
-    if (platform::hasPrefix(text, kBKFirewallMark)) {
-        return outcome(BKRegistrationOutcome::Firewall,
-                       platform::replacingOccurrences(text, kBKFirewallMark, ""));
+    if (auto page = BKFirewallPageText(text)) {
+        return outcome(BKRegistrationOutcome::Firewall, std::move(*page));
     }
     if (reply.status == 200) {
         return decodeAcceptedStatus(registerType, text);

@@ -3,7 +3,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
 #include "core/BKServiceRegistry.h"
-#include "platform/foundation/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,8 +29,8 @@ BKDecoded<std::string> BKGetLastResponseService::decode(const BKReply& reply) co
         return BKLocalizedString(text);
     // The bank's firewall answers in place of any command, this one included: its page is told as
     // every command tells it, not as an unreadable reply.
-    if (platform::hasPrefix(text, kBKFirewallMark))
-        return platform::replacingOccurrences(text, kBKFirewallMark, "");
+    if (auto page = BKFirewallPageText(text))
+        return std::move(*page);
     // A body that was not UTF-8 cannot be handed on as it came.
     if (text.size() < kCommandWordLength || text.find(kReplacementMark) != std::string::npos)
         return BKReplyError::badFormat();
