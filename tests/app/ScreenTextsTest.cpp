@@ -11,6 +11,9 @@
 #include "testing/Driver.h"
 #include "testing/ShippedStrings.h"
 #include "testing/TestEnvironment.h"
+#include "ui/BKChangeLanguageViewController.h"
+#include "ui/BKChangeThemeViewController.h"
+#include "ui/BKColorSelectionViewController.h"
 #include "ui/BKHelpViewController.h"
 #include "ui/BKPlaceholderViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -80,6 +83,21 @@ protected:
         for (const auto& className : BKScreenCatalog::classNames())
             screens.push_back(
                 {"catalog " + className, [className] { return BKScreenCatalog::make(className); }});
+        // Made in code by the settings list's rows and the theme's colour rows.
+        screens.push_back({"settings language row", [] {
+                               return platform::ViewController::make<BKChangeLanguageViewController>(
+                                   platform::TableViewStyle::Grouped);
+                           }});
+        screens.push_back({"settings theme row", [] {
+                               return platform::ViewController::make<BKChangeThemeViewController>(
+                                   platform::TableViewStyle::Grouped);
+                           }});
+        screens.push_back({"theme colour row", [] {
+                               auto colors = platform::ViewController::make<BKColorSelectionViewController>(
+                                   platform::TableViewStyle::Grouped);
+                               colors->setColorSelection(0);
+                               return colors;
+                           }});
         return screens;
     }
 
