@@ -8,6 +8,7 @@
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "platform/media/Image.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
@@ -15,11 +16,13 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingViewController.h"
 #include "testing/RefusedStoreWrites.h"
+#include "testing/ScreenCover.h"
 #include "transfers/BKGetTransferLimitService.h"
 #include "transfers/BKTransferLimitTableViewController.h"
 #include "ui/BKAccountListScreen.h"
@@ -27,6 +30,7 @@
 #include "ui/BKSavedEntriesScreen.h"
 #include "ui/BKSettingCell.h"
 #include "ui/BKTheme.h"
+#include "ui/BKThemeCell.h"
 
 #include "accounts/BKAccountManagementViewController.h"
 #include "onboarding/BKChangePasscodeViewController.h"
@@ -154,24 +158,42 @@ TEST_F(SettingsScreenTest, RowsShowTheSettingsAndTheNumberAsStored) {
     EXPECT_EQ(number->textLabel()->text(), "98912 111-0001");
     EXPECT_EQ(number->customLabel()->text(), "");
 
-    const std::vector<std::pair<IndexPath, std::string>> captions = {
-        {{1, 0}, "APPLICATION_UI_SILENT"},
-        {{1, 1}, "APPLICATION_UI_CHANGELANGUAGE"},
-        {{1, 2}, "APPLICATION_UI_DEFAULTSETTING"},
-        {{1, 3}, "APPLICATION_UI_DELETEMESSAGEINBOX"},
-        {{1, 4}, "MESSAGECOMMAND_LIST_TITLE"},
-        {{3, 0}, "APPLICATION_UI_CHANGEPASSCODE"},
-        {{3, 1}, "BKDeleteAutoCompletesViewController_Title"},
-        {{3, 2}, "BKEraseAllServerDataViewController_Title"},
-        {{3, 3}, "BKDeactiveFinancialServicesViewController_Title"},
+    EXPECT_FALSE(number->iconImageView()->image());
+    EXPECT_TRUE(screen->navigationItem().leftItemsSupplementBackButton());
+
+    struct Row {
+        IndexPath indexPath;
+        std::string key;
+        std::string icon;
     };
-    for (const auto& [indexPath, key] : captions) {
+    const std::vector<Row> rows = {
+        {{1, 0}, "APPLICATION_UI_SILENT", "silent.png"},
+        {{1, 1}, "APPLICATION_UI_CHANGELANGUAGE", "language.png"},
+        {{1, 2}, "APPLICATION_UI_DEFAULTSETTING", "defaultsetting.png"},
+        {{1, 3}, "APPLICATION_UI_DELETEMESSAGEINBOX", "deletemessage.png"},
+        {{1, 4}, "MESSAGECOMMAND_LIST_TITLE", "accountlistSmallIcon.png"},
+        {{3, 0}, "APPLICATION_UI_CHANGEPASSCODE", "passcode.png"},
+        {{3, 1}, "BKDeleteAutoCompletesViewController_Title", "deleteaccount.png"},
+        {{3, 2}, "BKEraseAllServerDataViewController_Title", "deletemessage.png"},
+        {{3, 3}, "BKDeactiveFinancialServicesViewController_Title", "passcode.png"},
+    };
+    for (const auto& [indexPath, key, icon] : rows) {
         auto cell = cellAt(*screen, indexPath);
         ASSERT_TRUE(cell) << key;
         EXPECT_EQ(cell->customLabel()->text(), BKLocalizedString(key));
         EXPECT_EQ(cell->textLabel()->text(), "") << key;
+        ASSERT_TRUE(cell->iconImageView()->image()) << key;
+        EXPECT_EQ(cell->iconImageView()->image()->name(), icon) << key;
         EXPECT_EQ(static_cast<bool>(cell->switchOnOff()), key == "APPLICATION_UI_SILENT") << key;
     }
+    // The theme row is two pictures, green on the right and red on the left.
+    screen->tableView()->layoutIfNeeded();
+    auto theme =
+        std::dynamic_pointer_cast<BKThemeCell>(platform::bringRowIntoView(*screen->tableView(), {2, 0}));
+    ASSERT_TRUE(theme);
+    ASSERT_TRUE(theme->rightImageView()->image() && theme->leftImageView()->image());
+    EXPECT_EQ(theme->rightImageView()->image()->name(), "green.jpg");
+    EXPECT_EQ(theme->leftImageView()->image()->name(), "red.jpg");
     // A number changed on a pushed screen shows on return.
     BKUtility::sharedUtility().setMobileNumber("989127770011");
     screen->viewWillAppear(false);
@@ -296,6 +318,9 @@ TEST_F(SettingsScreenTest, TheResetBringsBackTheFirstRunLookAndEmptiesTheStoreSi
     EXPECT_TRUE(sameColor(screen->view()->backgroundColor(), 239, 239, 244));
     EXPECT_TRUE(sameColor(navigation->navigationBar().barTintColor(), 12, 0, 240));
     EXPECT_TRUE(sameColor(navigation->toolbar().barTintColor(), 12, 0, 240));
+    const auto& title = navigation->navigationBar().titleTextAttributes();
+    EXPECT_EQ(title.font, (platform::Font{"BHoma", 14})) << "the Persian font at the first-run size";
+    EXPECT_TRUE(sameColor(title.foregroundColor, 255, 255, 255));
     const auto reset = cellAt(*screen, {1, 2});
     EXPECT_EQ(reset->customLabel()->text(), BKLocalizedString("APPLICATION_UI_DEFAULTSETTING"));
     EXPECT_GT(reset->iconImageView()->frame().origin.x, reset->customLabel()->frame().origin.x)
@@ -390,7 +415,11 @@ TEST_F(SettingsScreenTest, TransferLimitsOpenTheirTableAndATextComesBackOverTheS
 
     const std::vector<std::vector<std::string>> records = {
         {"0100123456000", "1", "2", "3", "4", "5", "6", "", ""}};
+    // Each answer takes the overlay of the request away.
+    screen->serviceStart(*command);
+    ASSERT_TRUE(testing_support::isCovered());
     screen->getTransferLimitServiceSuccessInList(*command, records);
+    EXPECT_FALSE(testing_support::isCovered());
     driver.advance(platform::kPushTransitionDuration);
     auto limits = std::dynamic_pointer_cast<BKTransferLimitTableViewController>(driver.visibleScreen());
     ASSERT_TRUE(limits) << ::testing::PrintToString(driver.navigationStack());
@@ -398,7 +427,10 @@ TEST_F(SettingsScreenTest, TransferLimitsOpenTheirTableAndATextComesBackOverTheS
 
     driver.rootNavigationController()->popViewControllerAnimated(false);
     driver.runUntilIdle();
+    screen->serviceStart(*command);
+    ASSERT_TRUE(testing_support::isCovered());
     screen->getTransferLimitServiceSuccessWithString(*command, "Not now.");
+    EXPECT_FALSE(testing_support::isCovered());
     driver.advance(platform::kPushTransitionDuration);
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKProbeTableViewController"});
     EXPECT_EQ(shownAlert(), BKLocalizedString("APPLICATION_UI_ATTENTION") + ": Not now.");
