@@ -9,7 +9,7 @@ namespace platform {
 // a square world MapWorldSize map points wide and high, longitude -180 at x = 0 and +180 at
 // x = MapWorldSize, latitude +MapMaximumLatitude at y = 0 and -MapMaximumLatitude at y = MapWorldSize.
 // 2^28 points make one point about 15 cm at the equator, and a 256-point tile at zoom level z covers
-// 2^(20 - z) map points each way.
+// 2^(28 - z) map points each way.
 inline constexpr double MapWorldSize = 268435456.0;
 // The latitude whose projection is the world's north edge (atan(sinh(pi)) in degrees).
 inline constexpr double MapMaximumLatitude = 85.051128779806592;
