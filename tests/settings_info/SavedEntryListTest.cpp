@@ -99,6 +99,21 @@ TEST_F(SavedEntryListTest, AnInvalidIBANIsPurgedAndShownOnceAsInvalid) {
     EXPECT_EQ(rowTexts(*list), std::vector<std::string>{"6037-9912-3456-7890 | Card number"});
 }
 
+// Lengths are counted in characters: numbers typed with Persian digits (two bytes each) are grouped,
+// shown as stored and kept exactly as their ASCII twins are.
+TEST_F(SavedEntryListTest, NumbersOfPersianDigitsAreMeasuredInCharacters) {
+    const std::vector<SavedEntry> persian = {{"۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰", std::nullopt, NumberStorage::Card},
+                                             {"۶۰۳۷۹۹۱۲", std::nullopt, NumberStorage::Card},
+                                             {"۰۶۰۰ ۱۲۳۴ ۵۶۷۸ ۹۰۱۲ ۳۴۵۶ ۷۸۹۰", "Rent", NumberStorage::IBAN}};
+    store(persian);
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(rowTexts(*list),
+              (std::vector<std::string>{"۶۰۳۷-۹۹۱۲-۳۴۵۶-۷۸۹۰ | Card number", "۶۰۳۷۹۹۱۲ | Card number",
+                                        "IR۰۶۰۰ ۱۲۳۴ ۵۶۷۸ ۹۰۱۲ ۳۴۵۶ ۷۸۹۰ | IBAN  Rent"}));
+    EXPECT_EQ(entries(), persian);
+}
+
 TEST_F(SavedEntryListTest, ASwipedRowIsDeletedAtOnce) {
     store(everyKind);
     const auto list = showList();
