@@ -155,6 +155,11 @@ TEST_F(AddSavedEntryTest, EachKindIsCheckedThenStoredInItsForm) {
         EXPECT_EQ(done(*add), c.alert);
         EXPECT_EQ(closed(), c.stored.has_value());
         EXPECT_EQ(entries(), c.stored ? std::vector<SavedEntry>{*c.stored} : std::vector<SavedEntry>{});
+        // Back on the list, the new entry shows with nothing else done.
+        if (c.stored) {
+            ASSERT_EQ(list->allNumbers().size(), 1u);
+            EXPECT_EQ(list->allNumbers()[0]->number(), c.stored->number);
+        }
     }
 }
 
