@@ -173,6 +173,18 @@ TEST_F(EditSavedEntryTest, AnUpdateThatCannotBeSavedLeavesTheScreenSilent) {
     EXPECT_FALSE(context().hasChanges());
 }
 
+// An entry deleted while its edit screen is open is not written back: OK says nothing and stays.
+TEST_F(EditSavedEntryTest, AnEntryGoneMeanwhileIsNotWrittenBack) {
+    store({"6037991234567890", "Mina", NumberStorage::Card});
+    const auto edit = openEdit();
+    ASSERT_TRUE(edit);
+    deleteEveryEntry();
+    typeInto(*edit, Edit::kNewNameTag, "Sara");
+    EXPECT_EQ(ok(*edit), "<no alert>");
+    EXPECT_EQ(driver.visibleScreen(), edit);
+    EXPECT_TRUE(entries().empty());
+}
+
 // The new number takes at most its kind's digits (an IBAN its 24 digits, without "IR" and blanks),
 // the new name anything; the fields keep what they took.
 TEST_F(EditSavedEntryTest, TheNewNumberStopsAtItsKindsLength) {
