@@ -205,6 +205,22 @@ BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, pla
     return cell;
 }
 
+std::shared_ptr<platform::TableViewCell>
+BKEditAutoCompleteViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
+                                                                 platform::IndexPath indexPath) {
+    auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    if (indexPath.section != kNewValuesSection)
+        return cell;
+    if (auto fieldCell = std::dynamic_pointer_cast<BKTextFieldCell>(cell)) {
+        auto field = fieldCell->textValue();
+        // The ASCII digit pad whatever the system version: unlike the form's numeric rows, this field
+        // never falls back to the plain number pad on systems before 10.
+        if (field && field->tag() == kNewNumberTag)
+            field->setKeyboardType(platform::KeyboardType::ASCIICapableNumberPad);
+    }
+    return cell;
+}
+
 void BKEditAutoCompleteViewController::ownRowSelected(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
     tableView.deselectRowAtIndexPath(indexPath, true);

@@ -48,6 +48,9 @@ public:
     // The success alert's button closes the screen.
     void alertViewClickedButtonAtIndex(platform::AlertView& alertView, int buttonIndex) override;
 
+    // The form's cells; the new number takes the ASCII digit pad on every system version.
+    std::shared_ptr<platform::TableViewCell>
+    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,

@@ -3,11 +3,17 @@
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/Text.h"
 
 namespace {
 
 constexpr std::size_t kCardLength = 16;
 constexpr std::size_t kStoredIBANLength = 29;
+
+// Lengths count characters, not bytes: a number typed with Persian digits takes two bytes a digit.
+std::size_t characterCount(std::string_view number) {
+    return platform::utf16Length(number);
+}
 
 } // namespace
 
@@ -32,11 +38,11 @@ std::string BKStoredIBANForm(std::string_view digits) {
 }
 
 bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number) {
-    return type == NumberStorage::IBAN && number.size() != kStoredIBANLength;
+    return type == NumberStorage::IBAN && characterCount(number) != kStoredIBANLength;
 }
 
 std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number) {
-    if (type == NumberStorage::Card && number.size() == kCardLength)
+    if (type == NumberStorage::Card && characterCount(number) == kCardLength)
         return groupDigitsByFour(number, '-');
     if (BKIsInvalidIBANEntry(type, number))
         return BKLocalizedString("APPLICATION_UI_INVALIDDATA");

@@ -2,6 +2,7 @@
 // kind drawn empty, a duplicate refused while the screen still closes, and Done with nothing open.
 #include "tests/settings_info/SavedEntryScreenTest.h"
 
+#include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
@@ -155,6 +156,11 @@ TEST_F(AddSavedEntryTest, EachKindIsCheckedThenStoredInItsForm) {
         EXPECT_EQ(done(*add), c.alert);
         EXPECT_EQ(closed(), c.stored.has_value());
         EXPECT_EQ(entries(), c.stored ? std::vector<SavedEntry>{*c.stored} : std::vector<SavedEntry>{});
+        // Back on the list, the new entry shows with nothing else done.
+        if (c.stored) {
+            ASSERT_EQ(list->allNumbers().size(), 1u);
+            EXPECT_EQ(list->allNumbers()[0]->number(), c.stored->number);
+        }
     }
 }
 
@@ -226,6 +232,35 @@ TEST_F(AddSavedEntryTest, ADuplicateIsRefusedAndTheScreenStillCloses) {
     EXPECT_EQ(done(*add), "<no alert>");
     EXPECT_TRUE(closed());
     EXPECT_EQ(entries().size(), 1u);
+}
+
+// A field plays the tap sound as editing begins; a number takes the system's number pad (the ASCII
+// digit pad from version 10 on), a name the default keyboard; a tap on the open kind's row leaves what
+// its fields show.
+TEST_F(AddSavedEntryTest, TheFieldsTakeTheSystemsPadAndTheOpenKindKeepsItsFields) {
+    struct Case {
+        const char* version;
+        platform::KeyboardType pad;
+    };
+    for (const auto& c : {Case{"9.3", platform::KeyboardType::NumberPad},
+                          Case{"10.0", platform::KeyboardType::ASCIICapableNumberPad}}) {
+        SCOPED_TRACE(c.version);
+        auto device = platform::DeviceProfile::current();
+        device.systemVersion = c.version;
+        platform::DeviceProfile::setCurrent(device);
+        const auto add = openAdd(false);
+        ASSERT_TRUE(add);
+        openKind(*add, 2);
+        const auto number = field(*add, 2, Add::kNumberRow);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->keyboardType(), c.pad);
+        EXPECT_EQ(field(*add, 2, Add::kNameRow)->keyboardType(), platform::KeyboardType::Default);
+        const auto sounds = env.sounds().played().size();
+        typeInto(*add, 2, Add::kNumberRow, "0600");
+        EXPECT_EQ(env.sounds().played().size(), sounds + 1);
+        openKind(*add, 2);
+        EXPECT_EQ(field(*add, 2, Add::kNumberRow)->text(), "0600");
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its three outcomes (changed, the number taken by another entry of the kind, the entry not changed).
 #include "tests/settings_info/SavedEntryScreenTest.h"
 
+#include "platform/services/DeviceProfile.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "testing/RefusedStoreWrites.h"
@@ -123,7 +124,12 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
         // Only the change closes the screen; the list then shows the store.
         EXPECT_EQ(driver.visibleScreen() == list, c.alert == success);
         if (c.alert == success) {
-            EXPECT_EQ(list->allNumbers().size(), 1u);
+            ASSERT_EQ(list->allNumbers().size(), 1u);
+            const auto& shown = *list->allNumbers()[0];
+            EXPECT_EQ(
+                (SavedEntry{shown.number(), shown.hasName() ? std::optional(shown.name()) : std::nullopt,
+                            shown.type()}),
+                c.after);
         }
     }
 }
@@ -165,6 +171,74 @@ TEST_F(EditSavedEntryTest, AnUpdateThatCannotBeSavedLeavesTheScreenSilent) {
     EXPECT_EQ(driver.visibleScreen(), edit);
     EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"6037991234567890", "Mina", NumberStorage::Card}}));
     EXPECT_FALSE(context().hasChanges());
+}
+
+// An entry deleted while its edit screen is open is not written back: OK says nothing and stays.
+TEST_F(EditSavedEntryTest, AnEntryGoneMeanwhileIsNotWrittenBack) {
+    store({"6037991234567890", "Mina", NumberStorage::Card});
+    const auto edit = openEdit();
+    ASSERT_TRUE(edit);
+    deleteEveryEntry();
+    typeInto(*edit, Edit::kNewNameTag, "Sara");
+    EXPECT_EQ(ok(*edit), "<no alert>");
+    EXPECT_EQ(driver.visibleScreen(), edit);
+    EXPECT_TRUE(entries().empty());
+}
+
+// The new number takes at most its kind's digits (an IBAN its 24 digits, without "IR" and blanks),
+// the new name anything; the fields keep what they took.
+TEST_F(EditSavedEntryTest, TheNewNumberStopsAtItsKindsLength) {
+    struct Case {
+        SavedEntry entry;
+        std::string full;
+    };
+    const std::vector<Case> cases = {
+        {{"6037991234567890", "Mina", NumberStorage::Card}, "5022291234567890"},
+        {{"0123456789012", "Pay", NumberStorage::AccountNumber}, "0123456789019"},
+        {{"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN}, "980012345678901234567890"},
+        {{"6123456789012", "Car", NumberStorage::Loan}, "6123456789019"},
+        {{"123456", "Gas", NumberStorage::Bill}, "123456789012345678"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.full);
+        deleteEveryEntry();
+        store(c.entry);
+        const auto edit = openEdit(c.entry.type == NumberStorage::Bill);
+        ASSERT_TRUE(edit);
+        typeInto(*edit, Edit::kNewNumberTag, c.full);
+        const auto number = edit->fieldWithTag(Edit::kNewNumberTag);
+        ASSERT_TRUE(number);
+        EXPECT_FALSE(
+            edit->textFieldShouldChangeCharactersInRangeReplacementString(*number, c.full.size(), 0, "1"));
+        EXPECT_EQ(number->text(), c.full);
+        EXPECT_EQ(edit->newValue(), c.full);
+        const std::string longName(40, 'n');
+        typeInto(*edit, Edit::kNewNameTag, longName);
+        EXPECT_EQ(edit->newName(), longName);
+        driver.rootNavigationController()->popViewControllerAnimated(false);
+        driver.advance(platform::kPushTransitionDuration);
+    }
+}
+
+// The new number takes the ASCII digit pad on every system version; the new name the default keyboard.
+TEST_F(EditSavedEntryTest, TheNewNumberTakesTheASCIIDigitPadOnEverySystem) {
+    store({"6037991234567890", "Mina", NumberStorage::Card});
+    for (const char* version : {"9.3", "10.0"}) {
+        SCOPED_TRACE(version);
+        auto device = platform::DeviceProfile::current();
+        device.systemVersion = version;
+        platform::DeviceProfile::setCurrent(device);
+        const auto edit = openEdit();
+        ASSERT_TRUE(edit);
+        edit->tableView()->layoutIfNeeded();
+        const auto number = edit->fieldWithTag(Edit::kNewNumberTag);
+        const auto name = edit->fieldWithTag(Edit::kNewNameTag);
+        ASSERT_TRUE(number && name);
+        EXPECT_EQ(number->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
+        EXPECT_EQ(name->keyboardType(), platform::KeyboardType::Default);
+        driver.rootNavigationController()->popViewControllerAnimated(false);
+        driver.advance(platform::kPushTransitionDuration);
+    }
 }
 
 } // namespace

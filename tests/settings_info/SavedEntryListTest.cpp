@@ -9,6 +9,7 @@
 #include "settings_info/BKAddAutoCompleteViewController.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "testing/RefusedStoreWrites.h"
+#include "ui/BKHelpViewController.h"
 #include "ui/BKMessageCell.h"
 
 namespace {
@@ -97,6 +98,21 @@ TEST_F(SavedEntryListTest, AnInvalidIBANIsPurgedAndShownOnceAsInvalid) {
 
     showAgain(*list);
     EXPECT_EQ(rowTexts(*list), std::vector<std::string>{"6037-9912-3456-7890 | Card number"});
+}
+
+// Lengths are counted in characters: numbers typed with Persian digits (two bytes each) are grouped,
+// shown as stored and kept exactly as their ASCII twins are.
+TEST_F(SavedEntryListTest, NumbersOfPersianDigitsAreMeasuredInCharacters) {
+    const std::vector<SavedEntry> persian = {{"۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰", std::nullopt, NumberStorage::Card},
+                                             {"۶۰۳۷۹۹۱۲", std::nullopt, NumberStorage::Card},
+                                             {"۰۶۰۰ ۱۲۳۴ ۵۶۷۸ ۹۰۱۲ ۳۴۵۶ ۷۸۹۰", "Rent", NumberStorage::IBAN}};
+    store(persian);
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(rowTexts(*list),
+              (std::vector<std::string>{"۶۰۳۷-۹۹۱۲-۳۴۵۶-۷۸۹۰ | Card number", "۶۰۳۷۹۹۱۲ | Card number",
+                                        "IR۰۶۰۰ ۱۲۳۴ ۵۶۷۸ ۹۰۱۲ ۳۴۵۶ ۷۸۹۰ | IBAN  Rent"}));
+    EXPECT_EQ(entries(), persian);
 }
 
 TEST_F(SavedEntryListTest, ASwipedRowIsDeletedAtOnce) {
@@ -243,6 +259,45 @@ TEST_F(SavedEntryListTest, TheBarsPlusOpensTheAddScreenInTheListsMode) {
         ASSERT_TRUE(add);
         EXPECT_EQ(add->useForSavedBills(), billsOnly);
         EXPECT_TRUE(driver.rootNavigationController()->isToolbarHidden());
+    }
+}
+
+// The help of the list and of the add screen speaks of the mode: the bills have texts of their own.
+TEST_F(SavedEntryListTest, TheHelpFollowsTheMode) {
+    struct Case {
+        bool billsOnly;
+        bool addScreen;
+        const char* key;
+    };
+    const std::vector<Case> cases = {{false, false, "BKDeleteAutoCompletesViewController"},
+                                     {true, false, "BKDeleteAutoCompletesViewControllerForBills"},
+                                     {false, true, "BKAddAutoCompleteViewController"},
+                                     {true, true, "BKAddAutoCompleteViewControllerForBills"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto list = showList(c.billsOnly);
+        ASSERT_TRUE(list);
+        std::shared_ptr<platform::ViewController> screen = list;
+        if (c.addScreen) {
+            list->btnADD_tap();
+            driver.advance(platform::kPushTransitionDuration);
+            screen = driver.visibleScreen();
+        }
+        // The list's help stands outermost; the add screen's stands beside Done.
+        const auto& items = screen->navigationItem().rightBarButtonItems();
+        ASSERT_EQ(items.size(), 2u);
+        const auto help =
+            std::dynamic_pointer_cast<platform::Button>(items[c.addScreen ? 1 : 0]->customView());
+        ASSERT_TRUE(help);
+        driver.tap(help);
+        const auto shown = std::dynamic_pointer_cast<BKHelpViewController>(
+            driver.rootNavigationController()->presentedViewController());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->helpString(), text(c.key));
+        EXPECT_FALSE(shown->isMainPage());
+        driver.advance(1);
+        shown->dismissViewControllerAnimated(false);
+        driver.advance(1);
     }
 }
 
