@@ -197,6 +197,21 @@ TEST_F(ChequeBookStatementFormTest, AFilledFormSendsAndShowsTheStatement) {
     EXPECT_EQ(driver.navigationStack().size(), 1u) << "the form stays";
 }
 
+// The account's code is screened with the typed values (the number pads offer digits only): a code
+// with a character the bank cannot take stops the send.
+TEST_F(ChequeBookStatementFormTest, AnAccountCodeTheScreeningRefusesSendsNothing) {
+    storeAccount("0100123456000", "j&1");
+    auto form = show();
+    ASSERT_TRUE(form);
+    type(*form, Form::kChequeNumberTag, "123");
+    tapAccountRow(*form);
+    ASSERT_TRUE(form->selectedAccount());
+    type(*form, Form::kPasswordTag, "7391");
+    tapSend(*form);
+    EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION1") + " / " + text("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(network->transferCount(), 0u);
+}
+
 // The account row sits under the cheque number: a single account is taken on the tap, several open the
 // picker over every kind of account.
 TEST_F(ChequeBookStatementFormTest, TheAccountRowPicksAmongEveryKind) {

@@ -1,8 +1,10 @@
-// The deactivation form on a device without accounts, drawn with the real fonts in both languages: the
-// card typed (shown in fours) and its second password, the keyboard closed again.
+// The deactivation form drawn with the real fonts in both languages, the keyboard closed again: on a
+// device without accounts, the card typed (shown in fours) and its second password; on a device with
+// one, that account chosen and its password typed.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
+#include "core/model/Account.h"
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -31,6 +33,8 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
      {"Enter the card number and its second password", "شماره کارت و رمز دوم آن را وارد کنید"}},
     {"APPLICATION_UI_CARDNUMBER", {"Card number", "شماره کارت"}},
     {"APPLICATION_UI_SECONDCARDPASSWORD", {"Second password", "رمز دوم کارت"}},
+    {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
+    {"account.kind.01", {"Current account", "حساب جاری"}},
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
@@ -50,6 +54,24 @@ protected:
     }
     ~DeactivationFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
 
+    std::shared_ptr<Screen> show() {
+        auto form = std::dynamic_pointer_cast<Screen>(
+            platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
+                ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+        EXPECT_TRUE(form);
+        if (form)
+            driver.showScreen(form);
+        return form;
+    }
+
+    void expectPicture(Screen& form, const std::string& name) {
+        form.view()->endEditing(true);
+        driver.advance(1);
+        const auto picture = platform::snapshotScreen(2);
+        ASSERT_TRUE(picture);
+        render_testing::expectSnapshotMatches(*picture, name + GetParam().reference);
+    }
+
     void type(Screen& form, int tag, const std::string& typed) {
         form.tableView()->layoutIfNeeded();
         auto field = form.fieldWithTag(tag);
@@ -66,11 +88,8 @@ protected:
 };
 
 TEST_P(DeactivationFormSnapshotTest, FilledForm) {
-    auto form = std::dynamic_pointer_cast<Screen>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+    auto form = show();
     ASSERT_TRUE(form);
-    driver.showScreen(form);
     // Typed without a tap, which would offer the saved cards first.
     form->tableView()->layoutIfNeeded();
     auto card = form->fieldWithTag(Screen::kCardNumberTag);
@@ -79,11 +98,24 @@ TEST_P(DeactivationFormSnapshotTest, FilledForm) {
         form->textFieldShouldChangeCharactersInRangeReplacementString(*card, card->text().size(), 0,
                                                                       std::string(1, key));
     type(*form, Screen::kPasswordTag, "739152");
-    form->view()->endEditing(true);
-    driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("deactivation_form_") + GetParam().reference);
+    expectPicture(*form, "deactivation_form_");
+}
+
+TEST_P(DeactivationFormSnapshotTest, AccountMode) {
+    auto& context = *app->managedObjectContext();
+    auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
+    ASSERT_TRUE(row);
+    row->setAccountnumber("0100123456000");
+    row->setAccountcode("j1");
+    row->setName("01");
+    ASSERT_TRUE(context.save(nullptr));
+    auto form = show();
+    ASSERT_TRUE(form);
+    form->tableView()->layoutIfNeeded();
+    ASSERT_FALSE(form->isCardMode());
+    driver.tapRow(form->tableView(), {0, 0});
+    type(*form, Screen::kPasswordTag, "7391");
+    expectPicture(*form, "deactivation_form_account_");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,

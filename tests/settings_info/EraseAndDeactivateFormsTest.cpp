@@ -123,6 +123,19 @@ protected:
         return alert->title + " / " + alert->message;
     }
 
+    // Chooses the single stored account, types its password and sends: what the alert says.
+    template <typename Form> std::string sendWithTheOnlyAccount(platform::IndexPath accountRow) {
+        auto form = show<Form>();
+        EXPECT_TRUE(form);
+        if (!form)
+            return "<no form>";
+        tapRow(*form, accountRow);
+        EXPECT_TRUE(form->selectedAccount());
+        type(*form, Form::kPasswordTag, "7391");
+        tapRow(*form, {Form::kSendSection, 0});
+        return takeAlert();
+    }
+
     static std::string attention1(const std::string& message) {
         return text("APPLICATION_UI_ATTENTION1") + " / " + message;
     }
@@ -210,6 +223,16 @@ TEST_F(EraseAndDeactivateFormsTest, ARefusedEraseKeepsTheAccounts) {
     tapRow(*form, {Erase::kSendSection, 0});
     EXPECT_EQ(takeAlert(), attention(text("acc.wrongpassword")));
     EXPECT_EQ(storedAccounts(), 2u);
+}
+
+// The account's code goes through the same screening as what was typed, on both forms: a code with a
+// character the bank cannot take stops the send.
+TEST_F(EraseAndDeactivateFormsTest, AnAccountCodeTheScreeningRefusesSendsNothing) {
+    storeAccount("0100123456000", "j&1");
+    EXPECT_EQ(sendWithTheOnlyAccount<Erase>({Erase::kAccountSection, 0}),
+              attention1(text("APPLICATION_UI_NONASCII")));
+    EXPECT_EQ(sendWithTheOnlyAccount<Deactivate>({0, 0}), attention1(text("APPLICATION_UI_NONASCII")));
+    EXPECT_EQ(network->transferCount(), 0u);
 }
 
 // --- Deactivating ------------------------------------------------------------------------------------
