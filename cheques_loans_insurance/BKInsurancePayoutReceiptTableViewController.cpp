@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
 #include "platform/media/Image.h"
 #include "platform/runloop/RunLoop.h"
@@ -74,4 +75,8 @@ void BKInsurancePayoutReceiptTableViewController::showRowExtras(BKTextFieldCell&
     BKShowReceiptKind(cell, nullptr, nullptr);
     if (auto field = cell.textValue())
         field->setFont(BKLanguageFont());
+}
+
+platform::ColorRef BKInsurancePayoutReceiptTableViewController::shareSheetTint() const {
+    return BKUtility::sharedUtility().NavigationBarBarTintColor();
 }

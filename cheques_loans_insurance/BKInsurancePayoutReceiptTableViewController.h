@@ -50,7 +50,11 @@ protected:
     void showRowExtras(BKTextFieldCell& cell, int row) override;
     BKReceiptCellParts receiptCellParts() const override { return BKReceiptCellParts::WithKindAndLogo; }
     std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_INSURANCE_RECEIPT_DESC"; }
+    // Share and SMS stand where the outer two of three tiles would, under the rows.
     std::optional<OwnTile> ownTile() const override { return std::nullopt; }
+    BKTilePairPlacement sharingPairPlacement() const override { return BKTilePairPlacement::OuterFifths; }
+    // The share sheet's buttons take the bar colour of the settings.
+    platform::ColorRef shareSheetTint() const override;
     std::string smsBody() const override { return smsContent_; }
 
 private:

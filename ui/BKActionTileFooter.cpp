@@ -66,12 +66,16 @@ std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<
     return footer;
 }
 
-std::shared_ptr<platform::View> BKMakeActionTilePairFooter(double width, std::array<BKActionTile, 2> tiles) {
+std::shared_ptr<platform::View> BKMakeActionTilePairFooter(double width, std::array<BKActionTile, 2> tiles,
+                                                           BKTilePairPlacement placement) {
     const bool tablet = isTablet();
+    const bool quarters = placement == BKTilePairPlacement::Quarters;
+    const std::array<double, 2> shares =
+        quarters ? kPairCentreShares : std::array<double, 2>{kCentreShares.front(), kCentreShares.back()};
+    const double centreY = quarters ? kBKActionTileFooterHeight - kPairCentreRise : kBKActionTileFooterHeight;
     auto footer = makeFooter(width);
     for (std::size_t i = 0; i < tiles.size(); ++i)
-        footer->addSubview(makeTile(tiles[i], width * kPairCentreShares[i],
-                                    kBKActionTileFooterHeight - kPairCentreRise, tablet));
+        footer->addSubview(makeTile(tiles[i], width * shares[i], centreY, tablet));
     return footer;
 }
 

@@ -33,9 +33,19 @@ inline constexpr double kBKActionTileFooterHeight = 80;
 // lines, in a label 40 wider (20 to each side) and 30 higher than the tile's own; its tag is 1.
 std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<BKActionTile, 3> tiles);
 
-// The footer with two tiles, their centres at one quarter and three quarters of the width and 10
-// above the footer's bottom edge: for a receipt whose actions are share and SMS alone.
-std::shared_ptr<platform::View> BKMakeActionTilePairFooter(double width, std::array<BKActionTile, 2> tiles);
+// Where the two tiles of a footer for share and SMS alone stand.
+enum class BKTilePairPlacement {
+    // Centres at one quarter and three quarters of the width, 10 above the footer's bottom edge.
+    Quarters,
+    // Where the outer two of three tiles stand: one fifth and four fifths, on the bottom edge.
+    OuterFifths,
+};
+
+// The footer with two tiles placed as `placement` says: for a receipt whose actions are share and
+// SMS alone.
+std::shared_ptr<platform::View>
+BKMakeActionTilePairFooter(double width, std::array<BKActionTile, 2> tiles,
+                           BKTilePairPlacement placement = BKTilePairPlacement::Quarters);
 
 // The same footer with a single tile, its centre at half the width: for a screen whose only action
 // is one of the receipts'.

@@ -131,7 +131,8 @@ BKReceiptTableViewController::tableViewViewForFooterInSection(platform::TableVie
     if (!own)
         return BKMakeActionTilePairFooter(width,
                                           {BKActionTile{"share.png", std::string(titles.share), share, false},
-                                           BKActionTile{"sms.png", std::string(titles.sms), sms, false}});
+                                           BKActionTile{"sms.png", std::string(titles.sms), sms, false}},
+                                          sharingPairPlacement());
     return BKMakeActionTileFooter(
         width, {BKActionTile{"share.png", std::string(titles.share), share, false},
                 BKActionTile{"sms.png", std::string(titles.sms), sms, true},

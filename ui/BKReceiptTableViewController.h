@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/MessageComposeViewControllerDelegate.h"
+#include "ui/BKActionTileFooter.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKScreenSharing.h"
 #include "ui/BKTableViewController.h"
@@ -88,14 +89,15 @@ protected:
     virtual double footerHeight() const { return 100; }
 
     // The third tile, after share and SMS: its image and title key; a touch calls ownTileTapped. A
-    // receipt with no action of its own answers nothing and shows share and SMS alone, at a quarter
-    // and three quarters of the width.
+    // receipt with no action of its own answers nothing and shows share and SMS alone, placed as
+    // sharingPairPlacement says (at a quarter and three quarters of the width unless it says otherwise).
     struct OwnTile {
         std::string_view imageName;
         std::string_view titleKey;
     };
     virtual std::optional<OwnTile> ownTile() const = 0;
     virtual void ownTileTapped() {}
+    virtual BKTilePairPlacement sharingPairPlacement() const { return BKTilePairPlacement::Quarters; }
     // The title keys of the share and SMS tiles.
     struct SharingTitles {
         std::string_view share;

@@ -22,6 +22,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
+#include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,22 @@ TEST_F(InsurancePayoutScreensTest, TheTypeRowChoosesASingleTypeAtOnceAndOtherwis
     }
 }
 
+// Without a delegate a tap on a type tells no one and the list stays.
+TEST_F(InsurancePayoutScreensTest, ATypeListWithoutADelegateIgnoresTaps) {
+    auto list = std::dynamic_pointer_cast<BKInsuranceTypeSelectionViewController>(
+        BKInstantiateLanguageScreen(BKInsuranceTypeSelectionViewController::kIdentifier));
+    ASSERT_TRUE(list);
+    list->setInusurances(kTwoTypes);
+    driver.showScreen(platform::ViewController::make<ProbeTableScreen>());
+    driver.rootNavigationController()->pushViewController(list, false);
+    driver.advance(platform::kPushTransitionDuration);
+    list->tableView()->layoutIfNeeded();
+    ASSERT_EQ(list->tableView()->numberOfRowsInSection(0), 2);
+    driver.tapRow(list->tableView(), {0, 0});
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.visibleScreen(), list);
+}
+
 TEST_F(InsurancePayoutScreensTest, TheFieldsCapTheIdentifierAndThePasswordAndGroupTheAmount) {
     auto form = openForm();
     ASSERT_TRUE(form);
@@ -248,6 +265,41 @@ TEST_F(InsurancePayoutScreensTest, ChecksJoinEveryFailureInOrder) {
         enterAmount(*form, c.amount);
         enterId(*form, c.id);
         EXPECT_EQ(form->failedChecks(), c.failures);
+    }
+}
+
+// What the bank cannot read stops the payment after the checks have passed: the password, the
+// identifier and the type from the list are all screened.
+TEST_F(InsurancePayoutScreensTest, ValuesTheBankCannotReadAreNotSent) {
+    const struct {
+        const char* list;
+        std::string password;
+        std::string id;
+    } cases[] = {
+        {"gil0|101,Car|", "7&91", "98765"},
+        {"gil0|101,Car|", "7391", "98&65"},
+        {"gil0|101,Car|", "7391", "\u06F9\u06F8\u06F7"},
+        {"gil0|1&1,Car|", "7391", "98765"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.password + " " + c.id);
+        auto form = openForm(c.list);
+        ASSERT_TRUE(form);
+        tapAccountRow(*form);
+        tapTypeRow(*form);
+        enterPassword(*form, c.password);
+        enterAmount(*form, "990000");
+        enterId(*form, c.id);
+        ASSERT_EQ(form->failedChecks(), "");
+        const auto sent = network->transferCount();
+        driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+        driver.runUntilIdle();
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION1"));
+        EXPECT_EQ(alert->message, text("APPLICATION_UI_NONASCII"));
+        EXPECT_EQ(network->transferCount(), sent);
+        driver.tapAlertButton(0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "cheques_loans_insurance/BKInsurancePayoutReceiptTableViewController.h"
 #include "core/BKLocalization.h"
+#include "core/BKUtility.h"
 #include "platform/render/JpegCodec.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -92,7 +93,16 @@ TEST_F(InsuranceReceiptTest, TheRowsMaskTheAccountAndGroupTheAmountUnderOurBanks
     const auto label = std::dynamic_pointer_cast<platform::Label>(header->subviews()[0]);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "Receipt of an insurance premium paid at Rovanta Bank");
-    EXPECT_EQ(tiles(*receipt).size(), 2u) << "share and SMS, nothing of its own";
+    // Share and SMS, nothing of its own: where the outer two of three tiles stand.
+    const auto footerTiles = tiles(*receipt);
+    ASSERT_EQ(footerTiles.size(), 2u);
+    const double width = receipt->tableView()->footerViewForSection(0)->frame().width();
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(footerTiles[i]->frame().midX(), width * (i == 0 ? 0.2 : 0.8));
+        EXPECT_DOUBLE_EQ(footerTiles[i]->frame().midY(), 80);
+        EXPECT_EQ(footerTiles[i]->tag(), 1);
+    }
 
     auto cancel = receipt->navigationItem().leftBarButtonItem();
     ASSERT_TRUE(cancel);
@@ -109,8 +119,8 @@ TEST_F(InsuranceReceiptTest, AnUnsetTimeIsNowInThePersianCalendar) {
     EXPECT_EQ(rows(*receipt).at(Receipt::kTimeRow).second, "1404/1/1 9:9");
 }
 
-// The picture is the whole view at the screen's scale; the composer carries the payment's text; with the
-// silent setting neither action plays the tap sound.
+// The picture is the whole view at the screen's scale, in a sheet of the bar's colour; the composer
+// carries the payment's text; with the silent setting neither action plays the tap sound.
 TEST_F(InsuranceReceiptTest, ShareSendsAPictureOfTheViewAndSmsThePaymentTextSilentlyWhenAsked) {
     for (const bool silent : {false, true}) {
         SCOPED_TRACE(silent);
@@ -122,6 +132,7 @@ TEST_F(InsuranceReceiptTest, ShareSendsAPictureOfTheViewAndSmsThePaymentTextSile
         driver.advance(1);
         auto sheet = sheets.last();
         ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->view()->tintColor(), BKUtility::sharedUtility().NavigationBarBarTintColor());
         ASSERT_EQ(sheet->activityItems().size(), 1u);
         const auto picture = platform::decodeJPEG(sheet->activityItems()[0].jpegData);
         ASSERT_TRUE(picture);

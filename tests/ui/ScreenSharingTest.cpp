@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using platform::MessageComposeResult;
@@ -213,24 +215,36 @@ TEST_P(ActionTileFooterTest, ASingleTileStandsAtHalfTheWidth) {
     EXPECT_EQ(taps, 1);
 }
 
-// Neither of two tiles is the middle one: no title is raised on a tablet.
-TEST_P(ActionTileFooterTest, TwoTilesStandAtTheQuartersTenAboveTheBottomEdge) {
-    std::vector<int> taps;
-    const auto footer = BKMakeActionTilePairFooter(
-        300, {BKActionTile{"share.png", "APPLICATION_UI_SHARE", [&] { taps.push_back(1); }, false},
-              BKActionTile{"sms.png", "APPLICATION_UI_SMS", [&] { taps.push_back(2); }, false}});
-    EXPECT_EQ(footer->frame(), Rect(0, 0, 300, 80));
-    ASSERT_EQ(footer->subviews().size(), 2u);
-    const double centres[] = {75, 225};
-    for (std::size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        auto tile = std::dynamic_pointer_cast<VXButton>(footer->subviews()[i]);
-        ASSERT_TRUE(tile);
-        EXPECT_EQ(tile->frame(), Rect(centres[i] - 50, 10, 100, 120));
-        EXPECT_EQ(tile->titleLable()->frame(), Rect(-20, 80, 140, 60));
-        tile->sendActionsForControlEvents(platform::ControlEventTouchUpInside);
+// Two tiles stand at the quarters 10 above the bottom edge, or where the outer two of three stand.
+// Neither is the middle one: no title is raised on a tablet.
+TEST_P(ActionTileFooterTest, TwoTilesStandAtTheQuartersOrTheOuterFifths) {
+    const struct {
+        BKTilePairPlacement placement;
+        std::array<double, 2> centres;
+        double top;
+    } cases[] = {{BKTilePairPlacement::Quarters, {75, 225}, 10},
+                 {BKTilePairPlacement::OuterFifths, {60, 240}, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        std::vector<int> taps;
+        const auto footer = BKMakeActionTilePairFooter(
+            300,
+            {BKActionTile{"share.png", "APPLICATION_UI_SHARE", [&] { taps.push_back(1); }, false},
+             BKActionTile{"sms.png", "APPLICATION_UI_SMS", [&] { taps.push_back(2); }, false}},
+            c.placement);
+        EXPECT_EQ(footer->frame(), Rect(0, 0, 300, 80));
+        ASSERT_EQ(footer->subviews().size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            auto tile = std::dynamic_pointer_cast<VXButton>(footer->subviews()[i]);
+            ASSERT_TRUE(tile);
+            EXPECT_EQ(tile->frame(), Rect(c.centres[i] - 50, c.top, 100, 120));
+            EXPECT_EQ(tile->tag(), 1);
+            EXPECT_EQ(tile->titleLable()->frame(), Rect(-20, 80, 140, 60));
+            tile->sendActionsForControlEvents(platform::ControlEventTouchUpInside);
+        }
+        EXPECT_EQ(taps, (std::vector<int>{1, 2}));
     }
-    EXPECT_EQ(taps, (std::vector<int>{1, 2}));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ActionTileFooterTest,
