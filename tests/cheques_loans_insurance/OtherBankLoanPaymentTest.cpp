@@ -257,6 +257,12 @@ TEST_F(OtherBankLoanPaymentTest, TheInquiryChecksJoinEveryFailureInOrder) {
         {false, "5000000", kSaraIBAN, "", chooseAccount},
         {true, "5000000", kLoanIBAN, "PAY 7", blank},
         {true, "5000000", kLoanIBAN, "PAY\t7", blank},
+        // Blanks of other scripts: a no-break space, a thin space, an ideographic space.
+        {true, "5000000", kLoanIBAN, "PAY\u00a07", blank},
+        {true, "5000000", kLoanIBAN, "PAY\u20097", blank},
+        {true, "5000000", kLoanIBAN, "PAY\u30007", blank},
+        // A zero-width non-joiner is no blank: the screening refuses it.
+        {true, "5000000", kLoanIBAN, "PAY\u200c7", ""},
         // Left to the screening before sending.
         {true, "5000000", kLoanIBAN, "PAY&7", ""},
         {true, "0500", kSaraIBAN, "A B", zero + sameAccount + blank},
