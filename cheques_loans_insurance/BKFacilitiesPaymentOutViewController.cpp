@@ -4,6 +4,7 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
+#include "platform/foundation/Text.h"
 #include "platform/view/View.h"
 #include "ui/BKStoryboardPush.h"
 
@@ -27,10 +28,30 @@ constexpr std::array<BKFormRow, 3> kFieldRows = {{
      Screen::kPaymentIdTag, false, false, 0, '\0'},
 }};
 
+// A blank of any script counts, not only the ASCII ones: a no-break space pasted into the identifier is as
+// much a blank to the customer as the space bar's.
+bool isBlank(char16_t c) {
+    switch (c) {
+    case u' ':
+    case u'\t':
+    case u'\n':
+    case u'\r':
+    case u'\v':
+    case u'\f':
+    case u'\u00A0':
+    case u'\u1680':
+    case u'\u202F':
+    case u'\u205F':
+    case u'\u3000':
+        return true;
+    default:
+        return c >= u'\u2000' && c <= u'\u200A';
+    }
+}
+
 bool holdsBlank(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    });
+    const std::u16string characters = platform::toUtf16(text);
+    return std::any_of(characters.begin(), characters.end(), isBlank);
 }
 
 } // namespace

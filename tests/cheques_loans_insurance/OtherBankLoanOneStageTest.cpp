@@ -11,6 +11,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -103,6 +104,36 @@ TEST_F(OtherBankLoanOneStageTest, TheRowsTheCapsAndOneConfirmationAtATime) {
     auto table = screen->tableView();
     ASSERT_EQ(table->numberOfSections(), 3);
     ASSERT_EQ(table->numberOfRowsInSection(Screen::kFieldSection), 5);
+    auto header = table->headerViewForSection(Screen::kAccountSection);
+    ASSERT_TRUE(header && !header->subviews().empty());
+    auto caption = std::dynamic_pointer_cast<platform::Label>(header->subviews().front());
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), text("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    struct Row {
+        int tag;
+        std::string_view captionKey;
+        std::string_view placeholderKey;
+        platform::KeyboardType keyboard;
+    };
+    const auto pad = platform::KeyboardType::ASCIICapableNumberPad;
+    for (const Row& row : {
+             Row{Screen::kIBANTag, "APPLICATION_UI_FACILITIESSHEBANUMBER",
+                 "APPLICATION_UI_FACILITIESSHEBANUMBER", pad},
+             Row{Screen::kAmountTag, "APPLICATION_UI_AMOUNT", "APPLICATION_UI_AMOUNT", pad},
+             Row{Screen::kPaymentIdTag, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
+                 platform::KeyboardType::Default},
+             Row{Screen::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "APPLICATION_UI_ACCOUNTPASSWORD",
+                 pad},
+             Row{Screen::kTokenTag, "APPLICATION_UI_TOKEN", "APPLICATION_UI_TOKEN", pad},
+         }) {
+        SCOPED_TRACE(row.captionKey);
+        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+            table->cellForRowAtIndexPath({Screen::kFieldSection, row.tag}));
+        ASSERT_TRUE(cell && cell->customTextLabel() && cell->textValue());
+        EXPECT_EQ(cell->customTextLabel()->text(), text(row.captionKey));
+        EXPECT_EQ(cell->textValue()->placeholder(), text(row.placeholderKey));
+        EXPECT_EQ(cell->textValue()->keyboardType(), row.keyboard);
+    }
     auto iban = std::dynamic_pointer_cast<BKTextFieldCell>(
         table->cellForRowAtIndexPath({Screen::kFieldSection, Screen::kIBANTag}));
     ASSERT_TRUE(iban && iban->customTextLabel2());

@@ -12,9 +12,11 @@
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/bank_server/DigitPacking.h"
@@ -97,6 +99,16 @@ protected:
         auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table.cellForRowAtIndexPath(path));
         return cell ? cell->textValue() : nullptr;
     }
+    // The caption of the section's header, "" when it has none.
+    static std::string headerCaption(platform::TableView& table, int section) {
+        auto header = table.headerViewForSection(section);
+        if (!header)
+            return "";
+        for (const auto& view : header->subviews())
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(view))
+                return label->text();
+        return "<no caption>";
+    }
     // Puts `value` in the inquiry's field as one replacement of its whole text.
     static void enter(Inquiry& screen, int tag, const std::string& value) {
         auto target = screen.fieldWithTag(tag);
@@ -160,6 +172,57 @@ protected:
 
 // --- The inquiry ------------------------------------------------------------------------------------
 
+// The account under "fill in the fields below", the IBAN behind "IR", the amount and the optional payment
+// identifier, then the send row; the numbers take the number pad, the identifier the default keyboard.
+TEST_F(OtherBankLoanPaymentTest, TheInquiryRowsAndKeyboards) {
+    auto screen = showInquiry(false);
+    ASSERT_TRUE(screen);
+    auto table = screen->tableView();
+    ASSERT_EQ(table->numberOfSections(), 4);
+    std::vector<int> rows;
+    for (int section = 0; section < 4; ++section)
+        rows.push_back(table->numberOfRowsInSection(section));
+    EXPECT_EQ(rows, (std::vector<int>{1, 1, 2, 1}));
+    EXPECT_EQ(headerCaption(*table, Inquiry::kAccountSection), text("APPLICATION_UI_FILLBELOWFIELDS"));
+    EXPECT_EQ(table->rectForHeaderInSection(Inquiry::kAccountSection).height(), 50);
+    for (const int section : {Inquiry::kIBANSection, Inquiry::kAmountSection, Inquiry::kSendSection})
+        EXPECT_EQ(table->rectForHeaderInSection(section).height(), 0) << section;
+    auto ibanCell =
+        std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({Inquiry::kIBANSection, 0}));
+    ASSERT_TRUE(ibanCell && ibanCell->customTextLabel2());
+    EXPECT_EQ(ibanCell->customTextLabel2()->text(), "IR");
+
+    struct Case {
+        platform::IndexPath path;
+        std::string_view captionKey;
+        std::string_view placeholderKey;
+        platform::KeyboardType keyboard;
+    };
+    const std::vector<Case> cases = {
+        {{Inquiry::kIBANSection, 0},
+         "APPLICATION_UI_FACILITIESSHEBANUMBER",
+         "APPLICATION_UI_FACILITIESSHEBANUMBER",
+         platform::KeyboardType::ASCIICapableNumberPad},
+        {{Inquiry::kAmountSection, 0},
+         "APPLICATION_UI_AMOUNT",
+         "APPLICATION_UI_AMOUNT",
+         platform::KeyboardType::ASCIICapableNumberPad},
+        {{Inquiry::kAmountSection, 1},
+         "APPLICATION_UI_SETTLEMENTID",
+         "APPLICATION_UI_OPTIONAL",
+         platform::KeyboardType::Default},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.captionKey);
+        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath(c.path));
+        ASSERT_TRUE(cell && cell->customTextLabel() && cell->textValue());
+        EXPECT_EQ(cell->customTextLabel()->text(), text(c.captionKey));
+        EXPECT_EQ(cell->textValue()->placeholder(), text(c.placeholderKey));
+        EXPECT_EQ(cell->textValue()->keyboardType(), c.keyboard);
+        EXPECT_FALSE(cell->textValue()->isSecureTextEntry());
+    }
+}
+
 TEST_F(OtherBankLoanPaymentTest, TheInquiryChecksJoinEveryFailureInOrder) {
     const std::string chooseAccount = text("APPLICATION_UI_PLEASESELECTACCOUNT");
     const std::string enterAmount = text("APPLICATION_UI_PLEASEENTERAMOUNT");
@@ -194,6 +257,12 @@ TEST_F(OtherBankLoanPaymentTest, TheInquiryChecksJoinEveryFailureInOrder) {
         {false, "5000000", kSaraIBAN, "", chooseAccount},
         {true, "5000000", kLoanIBAN, "PAY 7", blank},
         {true, "5000000", kLoanIBAN, "PAY\t7", blank},
+        // Blanks of other scripts: a no-break space, a thin space, an ideographic space.
+        {true, "5000000", kLoanIBAN, "PAY\u00a07", blank},
+        {true, "5000000", kLoanIBAN, "PAY\u20097", blank},
+        {true, "5000000", kLoanIBAN, "PAY\u30007", blank},
+        // A zero-width non-joiner is no blank: the screening refuses it.
+        {true, "5000000", kLoanIBAN, "PAY\u200c7", ""},
         // Left to the screening before sending.
         {true, "5000000", kLoanIBAN, "PAY&7", ""},
         {true, "0500", kSaraIBAN, "A B", zero + sameAccount + blank},
@@ -281,12 +350,19 @@ TEST_F(OtherBankLoanPaymentTest, TheAnswerIsHandedToTheConfirmation) {
 
 // --- The confirmation -----------------------------------------------------------------------------------
 
-// The header words the payment by "ln1.a" and asks for a password, in a header 150 points high.
+// The header words the payment by "ln1.a" and asks for a password, in a header 150 points high. The
+// request is worded the same whichever confirmation the bank wants.
 TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePayment) {
-    auto screen = confirm(inquiryReply("0|"));
-    ASSERT_TRUE(screen);
     const std::string worded =
         platform::formatTemplate(text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani", "IR" + kLoanIBAN});
+    for (const char* confirmation : {"1|05|", ""}) {
+        SCOPED_TRACE(confirmation);
+        auto other = confirm(inquiryReply(confirmation));
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->headerText(), worded + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
+    }
+    auto screen = confirm(inquiryReply("0|"));
+    ASSERT_TRUE(screen);
     EXPECT_EQ(screen->headerText(), worded + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
     auto table = screen->tableView();
     EXPECT_EQ(table->rectForHeaderInSection(Confirmation::kPasswordSection).height(), 150);
@@ -298,6 +374,61 @@ TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePayment) {
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->text(), screen->headerText());
     EXPECT_EQ(caption->numberOfLines(), 7);
+}
+
+// "0" shows the password field alone (the token row keeps its place, hidden), "1" the token-kind row and
+// the token field, any other mode both fields. Only the token-kind row opens anything.
+TEST_F(OtherBankLoanPaymentTest, EachModeAsksForItsOwnConfirmation) {
+    const std::vector<std::string> bothSteps = {"BKFacilitiesPaymentOutViewController",
+                                                "BKFacilitiesPaymentOutStepTwoViewController"};
+    const platform::IndexPath kFirstRow{Confirmation::kPasswordSection, 0};
+    const platform::IndexPath kTokenRow{Confirmation::kPasswordSection, 1};
+    struct Case {
+        std::string confirmation;
+        bool passwordField;
+        bool tokenHidden;
+    };
+    const std::vector<Case> cases = {
+        {"0|", true, true}, {"1|05,10|", false, false}, {"", true, false}, {"2|", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("confirmation \"" + c.confirmation + "\"");
+        auto screen = confirm(inquiryReply(c.confirmation));
+        ASSERT_TRUE(screen);
+        auto table = screen->tableView();
+        ASSERT_EQ(table->numberOfSections(), 2);
+        ASSERT_EQ(table->numberOfRowsInSection(Confirmation::kPasswordSection), 2);
+        auto tokenRow = table->cellForRowAtIndexPath(kTokenRow);
+        ASSERT_TRUE(tokenRow);
+        EXPECT_EQ(tokenRow->isHidden(), c.tokenHidden);
+        auto token = field(*table, kTokenRow);
+        ASSERT_TRUE(token);
+        EXPECT_EQ(token->placeholder(), text("APPLICATION_UI_TOKEN"));
+        EXPECT_TRUE(token->isSecureTextEntry());
+        EXPECT_EQ(token->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
+        auto password = field(*table, kFirstRow);
+        EXPECT_EQ(static_cast<bool>(password), c.passwordField);
+        if (password) {
+            EXPECT_EQ(password->placeholder(), text("APPLICATION_UI_ACCOUNTPASSWORD"));
+            EXPECT_TRUE(password->isSecureTextEntry());
+            EXPECT_EQ(password->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
+        } else {
+            auto kindRow = table->cellForRowAtIndexPath(kFirstRow);
+            ASSERT_TRUE(kindRow);
+            EXPECT_EQ(kindRow->textLabel()->text(), text("APPLICATION_UI_SELECT_TOKEN_TYPE"));
+            EXPECT_EQ(kindRow->accessoryType(), platform::TableViewCellAccessoryType::DisclosureIndicator);
+        }
+        std::vector<platform::IndexPath> fieldRows;
+        if (c.passwordField)
+            fieldRows.push_back(kFirstRow);
+        if (!c.tokenHidden)
+            fieldRows.push_back(kTokenRow);
+        for (const auto& path : fieldRows) {
+            driver.tapRow(table, path);
+            driver.advance(platform::kPushTransitionDuration);
+            EXPECT_EQ(driver.navigationStack(), bothSteps) << "row " << path.row << " opens nothing";
+        }
+        screen->view()->endEditing(true);
+    }
 }
 
 // Only the first failed check is told. Neither password is capped while typed; a listed code outside the
