@@ -20,9 +20,43 @@ constexpr double kHeaderCaptionHeight = 30;
 constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.4;
 constexpr double kFieldHeight = 40;
-// The fixed country code in front of an IBAN's digits.
+// The fixed country code in front of an IBAN's digits, in a column just wide enough for it at the
+// largest font size of the settings.
 constexpr std::string_view kIBANCountryCode = "IR";
-constexpr double kIBANCountryCodeWidth = 30;
+constexpr double kIBANCountryCodeWidth = 24;
+// A grouped IBAN (24 digits in six groups) is far wider than a usual value: its row gives the caption
+// less room, lets a long caption shrink to half its size, and draws the digits smaller when they
+// would not fit otherwise, never below a size that stays easy to read.
+constexpr double kIBANCaptionShare = 0.3;
+constexpr double kIBANCaptionMinimumScale = 0.5;
+constexpr double kIBANMinimumFontSize = 10;
+
+// A caption-and-field row whose caption takes `captionShare` of the room left by the margins.
+std::shared_ptr<BKTextFieldCell> makeCaptionAndFieldCell(const std::string& reuseIdentifier, double width,
+                                                         double rowHeight, double captionShare) {
+    auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
+    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    const double inner = width - 3 * kCellMargin;
+    const double captionWidth = inner * captionShare;
+    const double fieldWidth = inner - captionWidth;
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    const double captionX = english ? kCellMargin : width - kCellMargin - captionWidth;
+    const double fieldX = english ? 2 * kCellMargin + captionWidth : kCellMargin;
+    const double fieldHeight = std::min(kFieldHeight, rowHeight);
+    auto caption =
+        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, rowHeight));
+    auto field = platform::View::make<platform::TextField>(
+        platform::Rect(fieldX, (rowHeight - fieldHeight) / 2, fieldWidth, fieldHeight));
+    field->setClearsOnBeginEditing(false);
+    cell->contentView()->addSubview(caption);
+    cell->contentView()->addSubview(field);
+    cell->setCustomTextLabel(caption);
+    cell->setTextValue(field);
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->awakeFromNib();
+    return cell;
+}
+
 } // namespace
 
 platform::KeyboardType BKNumericKeyboardType() {
@@ -55,27 +89,7 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title) {
 
 std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width,
                                                      double rowHeight) {
-    auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    const double inner = width - 3 * kCellMargin;
-    const double captionWidth = inner * kCaptionShare;
-    const double fieldWidth = inner - captionWidth;
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double captionX = english ? kCellMargin : width - kCellMargin - captionWidth;
-    const double fieldX = english ? 2 * kCellMargin + captionWidth : kCellMargin;
-    const double fieldHeight = std::min(kFieldHeight, rowHeight);
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, rowHeight));
-    auto field = platform::View::make<platform::TextField>(
-        platform::Rect(fieldX, (rowHeight - fieldHeight) / 2, fieldWidth, fieldHeight));
-    field->setClearsOnBeginEditing(false);
-    cell->contentView()->addSubview(caption);
-    cell->contentView()->addSubview(field);
-    cell->setCustomTextLabel(caption);
-    cell->setTextValue(field);
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->awakeFromNib();
-    return cell;
+    return makeCaptionAndFieldCell(reuseIdentifier, width, rowHeight, kCaptionShare);
 }
 
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
@@ -102,10 +116,14 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
 }
 
 std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width) {
-    auto cell = BKMakeTextFieldCell(reuseIdentifier, width);
+    auto cell = makeCaptionAndFieldCell(reuseIdentifier, width, kBKFormRowHeight, kIBANCaptionShare);
     auto field = cell->textValue();
     if (!field)
         return cell;
+    if (auto caption = cell->customTextLabel())
+        caption->setMinimumScaleFactor(kIBANCaptionMinimumScale);
+    field->setAdjustsFontSizeToFitWidth(true);
+    field->setMinimumFontSize(kIBANMinimumFontSize);
     // An IBAN reads from the left in both languages: "IR" stands left of the digits.
     const platform::Rect frame = field->frame();
     auto countryCode = platform::View::make<platform::Label>(

@@ -60,6 +60,8 @@ void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reu
                               double rowHeight = kBKFormRowHeight);
 
 // The IBAN row: a caption-and-field row whose second label (`customTextLabel2`) shows the fixed "IR"
-// in front of the field, which takes the digits alone.
+// in front of the field, which takes the digits alone. So that a whole grouped IBAN shows on the
+// narrowest phone, the caption takes less of the row than in other rows and shrinks to fit, and the
+// field draws the digits smaller when they would not fit, down to a readable floor.
 std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width);
 void BKRegisterIBANFieldCells(platform::TableView& table, const std::string& reuseIdentifier);

@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 constexpr double kUnit = PANGO_SCALE;
+// How far text may pass its box and still count as fitting at its own size (rounding in measured frames).
+constexpr double kFitSlack = 0.01;
 
 // Valid UTF-8 without NUL characters: Pango refuses anything else.
 std::string sanitised(std::string_view text) {
@@ -49,13 +51,14 @@ TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style)
     if (text_.empty() || fontSize_ <= 0)
         return;
     const double minimumScale = style.minimumScaleFactor;
-    if (minimumScale > 0 && minimumScale < 1 && box_.width > 0 && !fits(fontSize_)) {
-        // The largest size that fits, down to the minimum: a bisection on the scale.
+    if (minimumScale > 0 && minimumScale < 1 && box_.width > 0 && !fits(fontSize_, kFitSlack)) {
+        // The largest size that fits, down to the minimum: a bisection on the scale. It allows no slack:
+        // text a hair wider than the box would be truncated by the ellipsis it was shrunk to avoid.
         double low = minimumScale, high = 1.0;
-        if (fits(fontSize_ * low)) {
+        if (fits(fontSize_ * low, 0)) {
             for (int i = 0; i < 10; ++i) {
                 const double middle = (low + high) / 2;
-                (fits(fontSize_ * middle) ? low : high) = middle;
+                (fits(fontSize_ * middle, 0) ? low : high) = middle;
             }
         }
         fontSize_ *= low;
@@ -112,17 +115,17 @@ PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting) const {
     return layout;
 }
 
-bool TextLayout::fits(double fontSize) const {
+bool TextLayout::fits(double fontSize, double slack) const {
     PangoLayout* layout = makeLayout(fontSize, true);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const int lineCount = pango_layout_get_line_count(layout);
     g_object_unref(layout);
     if (style_.numberOfLines == 1)
-        return logical.width / kUnit <= box_.width + 0.01;
+        return logical.width / kUnit <= box_.width + slack;
     if (style_.numberOfLines > 1)
         return lineCount <= style_.numberOfLines;
-    return box_.height <= 0 || logical.height / kUnit <= box_.height + 0.01;
+    return box_.height <= 0 || logical.height / kUnit <= box_.height + slack;
 }
 
 void TextLayout::place() {

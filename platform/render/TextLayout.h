@@ -37,7 +37,8 @@ public:
 
 private:
     PangoLayout* makeLayout(double fontSize, bool forFitting) const;
-    bool fits(double fontSize) const;
+    // Whether the text at `fontSize` fits the box, passing it by at most `slack` points.
+    bool fits(double fontSize, double slack) const;
     void place();
 
     std::string text_;

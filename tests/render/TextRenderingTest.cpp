@@ -136,6 +136,24 @@ TEST(TextRenderingTest, TextShrinksToFitDownToItsMinimumScale) {
     EXPECT_DOUBLE_EQ(floor.fontSize(), 10); // does not fit even at half: stays at half and truncates
 }
 
+// Shrinking stops at a size whose text is no wider than the box, so Pango never puts an ellipsis
+// into text that was shrunk to fit: whatever the box's width between the text's size at half and at
+// full scale, the text is drawn whole.
+TEST(TextRenderingTest, TextShrunkToFitIsNeverTruncated) {
+    TextStyle style = styleWith(Font{"Helvetica", 20});
+    style.numberOfLines = 1;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    style.minimumScaleFactor = 0.5;
+    const double natural = TextLayout(kEnglish, Size{0, 0}, style).usedSize().width;
+    for (double width = natural / 2 + 1; width < natural; width += 2.3) {
+        const TextLayout shrunk(kEnglish, Size{width, 40}, style);
+        ASSERT_EQ(shrunk.lines().size(), 1u) << width;
+        EXPECT_FALSE(pango_layout_is_ellipsized(shrunk.lines()[0].line->layout))
+            << "box " << width << ", size " << shrunk.fontSize();
+        EXPECT_LE(shrunk.usedSize().width, width) << width;
+    }
+}
+
 TEST(TextRenderingTest, CentredTextSitsInTheMiddleOfItsBox) {
     TextStyle style = styleWith(Font{"Helvetica", 15});
     const TextLayout top(kEnglish, Size{300, 100}, style);

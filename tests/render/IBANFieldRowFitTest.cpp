@@ -1,0 +1,118 @@
+// The IBAN row on the narrowest phone, drawn with the real fonts: at every font size the settings
+// offer, in both languages, the whole grouped IBAN, "IR" and the caption are drawn untruncated, the
+// digits no smaller than a readable floor, and none of the three overlaps another.
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
+#include "platform/render/DisplayList.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/ViewTreeRenderer.h"
+#include "platform/view/Label.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "testing/TestEnvironment.h"
+#include "transfers/BKIBANFieldRow.h"
+#include "ui/BKTextFieldCell.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+constexpr double kPhoneWidth = 320;
+// Smaller than this the digits of an IBAN are hard to read and to check against a paper.
+constexpr double kReadableFontSize = 10;
+// The widest value the row shows: 24 digits in six groups, the field holding them without "IR".
+const std::string kGroupedIBAN = "0309 9000 0000 0055 6677 8899";
+
+struct Row {
+    int language;
+    std::int64_t fontSize;
+    const char* caption; // the longest IBAN caption of the language
+};
+
+std::string describe(const Row& row) {
+    return (row.language == 1 ? std::string("en ") : std::string("fa ")) + std::to_string(row.fontSize);
+}
+
+class IBANFieldRowFitTest : public ::testing::Test {
+protected:
+    IBANFieldRowFitTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+        BKAssembleApplication();
+    }
+    ~IBANFieldRowFitTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    // `command` draws its text whole (no ellipsis) at `smallestSize` points or more.
+    static void expectDrawnWhole(const platform::display::DrawText& command, double smallestSize,
+                                 const std::string& context) {
+        const platform::TextLayout drawn(command.text, command.rect.size, command.style);
+        EXPECT_GE(drawn.fontSize(), smallestSize - 0.01) << context << ": " << command.text;
+        ASSERT_EQ(drawn.lines().size(), 1u) << context << ": " << command.text;
+        EXPECT_FALSE(pango_layout_is_ellipsized(drawn.lines()[0].line->layout))
+            << context << ": " << command.text << " is cut";
+    }
+
+    testing_support::TestEnvironment env;
+};
+
+TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguages) {
+    const Row rows[] = {
+        {0, 12, "شبای تسهیلات"},     {0, 14, "شبای تسهیلات"},     {0, 17, "شبای تسهیلات"},
+        {0, 20, "شبای تسهیلات"},     {1, 12, "Destination IBAN"}, {1, 14, "Destination IBAN"},
+        {1, 17, "Destination IBAN"}, {1, 20, "Destination IBAN"},
+    };
+    for (const Row& row : rows) {
+        const std::string context = describe(row);
+        auto& utility = BKUtility::sharedUtility();
+        utility.setLanguage(row.language);
+        utility.setFontSize(row.fontSize);
+        // Made as the forms make it: registered on a phone-wide table, dequeued (and so woken) by it.
+        auto table = platform::View::make<platform::TableView>(platform::Rect(0, 0, kPhoneWidth, 480));
+        BKRegisterIBANFieldRow(*table);
+        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+            table->dequeueReusableCellWithIdentifier(std::string(kBKIBANCellIdentifier)));
+        ASSERT_TRUE(cell) << context;
+        auto caption = cell->customTextLabel();
+        auto countryCode = cell->customTextLabel2();
+        auto field = cell->textValue();
+        ASSERT_TRUE(caption && countryCode && field) << context;
+        caption->setText(row.caption);
+        field->setText(kGroupedIBAN);
+
+        const auto drawing = platform::renderViewTree(*cell);
+        int found = 0;
+        for (const auto* text : drawing.all<platform::display::DrawText>()) {
+            if (text->text == kGroupedIBAN) {
+                expectDrawnWhole(*text, kReadableFontSize, context);
+            } else if (text->text == countryCode->text()) {
+                expectDrawnWhole(*text, static_cast<double>(row.fontSize), context);
+            } else if (text->text == row.caption) {
+                expectDrawnWhole(*text, static_cast<double>(row.fontSize) / 2, context);
+            } else {
+                continue;
+            }
+            ++found;
+        }
+        EXPECT_EQ(found, 3) << context;
+
+        // "IR" stands left of the digits in both languages; the caption keeps to the reading side.
+        const auto code = countryCode->frame();
+        const auto digits = field->frame();
+        const auto label = caption->frame();
+        EXPECT_LE(code.maxX(), digits.minX()) << context;
+        if (row.language == 1)
+            EXPECT_LE(label.maxX(), code.minX()) << context;
+        else
+            EXPECT_LE(digits.maxX(), label.minX()) << context;
+        for (const auto& frame : {code, digits, label}) {
+            EXPECT_GE(frame.minX(), 0) << context;
+            EXPECT_LE(frame.maxX(), kPhoneWidth) << context;
+        }
+    }
+}
+
+} // namespace
