@@ -176,6 +176,16 @@ void Driver::enterForeground() {
     runUntilIdle();
 }
 
+void Driver::moveDevice(platform::Coordinate coordinate) {
+    env_.location().pushLocation(coordinate);
+    runUntilIdle();
+}
+
+void Driver::turnDevice(double magneticHeading) {
+    env_.location().pushHeading(magneticHeading);
+    runUntilIdle();
+}
+
 std::shared_ptr<platform::Window> Driver::keyWindow() const {
     return platform::Application::shared().keyWindow();
 }

@@ -71,6 +71,10 @@ public:
     void runUntilIdle();
     void enterBackground();
     void enterForeground();
+    // The device's location and compass, through the environment's scripted source; what they
+    // change on screen has happened when these return.
+    void moveDevice(platform::Coordinate coordinate);
+    void turnDevice(double magneticHeading);
 
     // --- Observe -------------------------------------------------------------------------------
     std::shared_ptr<platform::Window> keyWindow() const;

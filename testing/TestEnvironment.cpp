@@ -10,6 +10,7 @@
 #include "platform/runloop/RunLoop.h"
 #include "platform/security/InMemoryKeyProvider.h"
 #include "platform/security/Keychain.h"
+#include "platform/services/LocationManager.h"
 #include "platform/services/Pasteboard.h"
 #include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
@@ -34,14 +35,15 @@ void resetSharedState() {
 
 TestEnvironment::TestEnvironment(Options options)
     : clock_(std::make_shared<platform::VirtualClock>(options.wallStart)),
-      alerts_(std::make_shared<RecordingAlertPresenter>()),
-      sounds_(std::make_shared<RecordingSoundSystem>()) {
+      alerts_(std::make_shared<RecordingAlertPresenter>()), sounds_(std::make_shared<RecordingSoundSystem>()),
+      location_(std::make_shared<ScriptedLocation>()) {
     platform::DataFolder::setRoot(folder_.path());
     platform::RunLoop::resetMain(clock_);
     platform::RunLoop::main().setRunawayHandler([](const std::string& what) { ADD_FAILURE() << what; });
     platform::DeviceProfile::setCurrent(options.device);
     platform::AlertPresenter::setShared(alerts_);
     platform::SoundSystem::setShared(sounds_);
+    platform::LocationSource::setShared(location_);
     platform::Keychain::setShared(platform::Keychain::create(
         {{},
          options.keychainAvailable ? platform::InMemoryKeyProvider::withRandomKey()
@@ -65,6 +67,7 @@ TestEnvironment::~TestEnvironment() {
     resetSharedState();
     platform::AlertPresenter::setShared(nullptr);
     platform::SoundSystem::setShared(nullptr);
+    platform::LocationSource::setShared(nullptr);
     platform::DeviceProfile::resetCurrent();
     platform::RunLoop::resetMain(std::make_shared<platform::VirtualClock>());
     platform::DataFolder::setRoot({});

@@ -6,6 +6,7 @@
 #include "platform/services/DeviceProfile.h"
 #include "testing/RecordingAlertPresenter.h"
 #include "testing/RecordingSoundSystem.h"
+#include "testing/ScriptedLocation.h"
 #include "testing/TemporaryFolder.h"
 
 #include <filesystem>
@@ -16,7 +17,8 @@ namespace testing_support {
 
 // Everything a test of the application needs, made fresh for one test and torn down after it:
 // a temporary data folder, a main run loop on a virtual clock (a runaway fails the test), the
-// device profile, fresh user defaults and settings, recording alerts and sounds, and a keychain
+// device profile, fresh user defaults and settings, recording alerts and sounds, a scripted location
+// source (authorised, nowhere until a test pushes a fix), and a keychain
 // whose key lives in memory (never the user's own key file), kept across simulated relaunches.
 class TestEnvironment {
 public:
@@ -39,6 +41,7 @@ public:
     platform::RunLoop& runLoop();
     RecordingAlertPresenter& alerts() { return *alerts_; }
     RecordingSoundSystem& sounds() { return *sounds_; }
+    ScriptedLocation& location() { return *location_; }
 
     // For work that real threads carry (a transfer to the local bank): runs what is due and sleeps 5 ms
     // between looks, until `done` holds or 180 s of real time have passed (a guard against a hang, far
@@ -57,6 +60,7 @@ private:
     std::shared_ptr<platform::VirtualClock> clock_;
     std::shared_ptr<RecordingAlertPresenter> alerts_;
     std::shared_ptr<RecordingSoundSystem> sounds_;
+    std::shared_ptr<ScriptedLocation> location_;
 };
 
 } // namespace testing_support

@@ -2,10 +2,12 @@
 
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/StringsFile.h"
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
@@ -132,6 +134,11 @@ void UserDefaults::load() {
 void UserDefaults::setObject(std::string_view key, DefaultsValue value) {
     values_.insert_or_assign(std::string(key), std::move(value));
     synchronize();
+    announceChange();
+}
+
+void UserDefaults::announceChange() {
+    NotificationCenter::defaultCenter().postNotification({UserDefaultsDidChangeNotification, this, {}});
 }
 
 std::optional<DefaultsValue> UserDefaults::objectForKey(std::string_view key) const {
@@ -145,6 +152,7 @@ void UserDefaults::removeObjectForKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) {
         values_.erase(it);
         synchronize();
+        announceChange();
     }
 }
 
@@ -160,6 +168,37 @@ std::optional<std::string> UserDefaults::stringForKey(std::string_view key) cons
     if (!value || !std::holds_alternative<std::string>(*value))
         return std::nullopt;
     return std::get<std::string>(*value);
+}
+
+double UserDefaults::doubleForKey(std::string_view key) const {
+    const auto value = objectForKey(key);
+    if (!value)
+        return 0;
+    if (const auto* number = std::get_if<double>(&*value))
+        return *number;
+    if (const auto* integer = std::get_if<std::int64_t>(&*value))
+        return static_cast<double>(*integer);
+    if (const auto* flag = std::get_if<bool>(&*value))
+        return *flag ? 1 : 0;
+    if (const auto* text = std::get_if<std::string>(&*value)) {
+        char* end = nullptr;
+        const double number = std::strtod(text->c_str(), &end);
+        return !text->empty() && end == text->c_str() + text->size() ? number : 0;
+    }
+    return 0;
+}
+
+bool UserDefaults::boolForKey(std::string_view key) const {
+    const auto value = objectForKey(key);
+    if (!value)
+        return false;
+    if (const auto* flag = std::get_if<bool>(&*value))
+        return *flag;
+    if (const auto* text = std::get_if<std::string>(&*value)) {
+        if (!text->empty() && std::string_view("YyTt").find(text->front()) != std::string_view::npos)
+            return true;
+    }
+    return doubleForKey(key) != 0;
 }
 
 bool UserDefaults::synchronize() {

@@ -16,35 +16,24 @@ struct Coordinate {
     bool isValid() const;
 };
 
-// One fix of the device's position, as the location manager delivers it.
+// One fix of the device's position, as the location manager delivers it: the coordinate, the radius
+// of its uncertainty in metres (negative: the coordinate is not to be trusted) and the date the run
+// loop's clock gave when it was measured.
 struct Location {
     Coordinate coordinate;
-    // Metres above sea level.
-    double altitude = 0;
-    // Radius in metres around the coordinate that holds the true position; negative when the
-    // coordinate is not to be trusted.
     double horizontalAccuracy = 0;
-    // Metres up or down; negative when the altitude is not known.
-    double verticalAccuracy = -1;
-    // When the fix was taken (the run loop's wall clock).
-    Date timestamp;
+    Date timestamp{};
 
     bool operator==(const Location&) const = default;
 
-    // Metres along the shortest path on the WGS84 ellipsoid between the two coordinates; the
-    // altitudes are not taken into account.
+    // Metres along the shortest path on the WGS84 ellipsoid between the two coordinates.
     double distanceFrom(const Location& other) const;
 };
 
-// One reading of the device's compass.
+// One reading of the device's compass: degrees clockwise from magnetic north, 0 up to (not
+// including) 360.
 struct Heading {
-    // Degrees clockwise from magnetic north, 0 up to (not including) 360.
     double magneticHeading = 0;
-    // Degrees clockwise from true north; negative when not known.
-    double trueHeading = -1;
-    // The largest expected error of the headings in degrees; negative when the reading is not valid.
-    double headingAccuracy = 0;
-    Date timestamp;
 
     bool operator==(const Heading&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "platform/shell/DeviceInput.h"
 
+#include "platform/services/SimulatedLocation.h"
 #include "platform/view/Application.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/ScreenSearch.h"
@@ -63,6 +64,22 @@ bool deviceScroll(Point point, double dy) {
         }
     }
     return false;
+}
+
+bool deviceWalk(double bearingDegrees) {
+    const auto device = std::dynamic_pointer_cast<SimulatedLocation>(LocationSource::shared());
+    if (!device)
+        return false;
+    device->walk(bearingDegrees);
+    return true;
+}
+
+bool deviceTurn(double degrees) {
+    const auto device = std::dynamic_pointer_cast<SimulatedLocation>(LocationSource::shared());
+    if (!device)
+        return false;
+    device->turn(degrees);
+    return true;
 }
 
 std::string deviceScreenDump() {

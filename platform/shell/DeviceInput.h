@@ -28,6 +28,12 @@ bool deviceReturn();
 // scroll view took it.
 bool deviceScroll(Point point, double dy);
 
+// Walking and turning the simulated device (SimulatedLocation, the shared location source): one step
+// of kSimulatedStepMetres towards `bearingDegrees` (0 north, 90 east), or a turn by `degrees`
+// (positive: clockwise). False when the shared source is not the simulated device.
+bool deviceWalk(double bearingDegrees);
+bool deviceTurn(double degrees);
+
 // The view trees of every visible window, back to front, each headed by its level.
 std::string deviceScreenDump();
 

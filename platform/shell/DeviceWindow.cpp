@@ -4,6 +4,7 @@
 #include "platform/media/CameraFeed.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/runloop/Timer.h"
+#include "platform/services/SimulatedLocation.h"
 #include "platform/shell/DeviceInput.h"
 #include "platform/view/Application.h"
 
@@ -193,6 +194,24 @@ void DeviceWindow::handleKey(const SDL_Event& event) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         deviceReturn();
+        break;
+    case SDLK_UP:
+        deviceWalk(0);
+        break;
+    case SDLK_RIGHT:
+        deviceWalk(90);
+        break;
+    case SDLK_DOWN:
+        deviceWalk(180);
+        break;
+    case SDLK_LEFT:
+        deviceWalk(270);
+        break;
+    case SDLK_PAGEUP:
+        deviceTurn(-kSimulatedTurnDegrees);
+        break;
+    case SDLK_PAGEDOWN:
+        deviceTurn(kSimulatedTurnDegrees);
         break;
     case SDLK_F2:
         std::fputs(deviceScreenDump().c_str(), stdout);

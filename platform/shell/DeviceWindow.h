@@ -23,6 +23,8 @@ class Timer;
 // - Typed text goes into the focused text input; Backspace deletes, Return (and keypad Enter) is
 //   the input's return key; Ctrl+V pastes the desktop's clipboard text; F2 prints the view trees
 //   of every window to stdout.
+// - The arrow keys walk the simulated device 100 m north, south, east or west; Page Up turns it
+//   15 degrees anticlockwise, Page Down clockwise (SimulatedLocation).
 // - Closing the window terminates the application, whose termination stops the run loop.
 //
 // The main run loop drives everything and sleeps between its work: events are read and a frame

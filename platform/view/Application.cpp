@@ -1,6 +1,7 @@
 #include "platform/view/Application.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Window.h"
 
@@ -44,16 +45,21 @@ void Application::enterBackground() {
         d->applicationWillResignActive();
         d->applicationDidEnterBackground();
     }
+    NotificationCenter::defaultCenter().postNotification(
+        {ApplicationDidEnterBackgroundNotification, this, {}});
 }
 
 void Application::enterForeground() {
     if (state_ != State::Background)
         return;
     state_ = State::Active;
-    if (auto d = delegate_) {
+    auto d = delegate_;
+    if (d)
         d->applicationWillEnterForeground();
+    NotificationCenter::defaultCenter().postNotification(
+        {ApplicationWillEnterForegroundNotification, this, {}});
+    if (d)
         d->applicationDidBecomeActive();
-    }
 }
 
 void Application::terminate() {

@@ -11,6 +11,13 @@ namespace platform {
 
 class Window;
 
+// Posted on the default notification centre by the application, right after its delegate hears of
+// the same step (before it becomes active again).
+inline constexpr const char* ApplicationDidEnterBackgroundNotification =
+    "ApplicationDidEnterBackgroundNotification";
+inline constexpr const char* ApplicationWillEnterForegroundNotification =
+    "ApplicationWillEnterForegroundNotification";
+
 // The application's delegate: told of the life cycle. Calls arrive on the main thread.
 class ApplicationDelegate {
 public:
@@ -44,7 +51,8 @@ public:
     bool launch(std::shared_ptr<ApplicationDelegate> delegate);
     const std::shared_ptr<ApplicationDelegate>& delegate() const { return delegate_; }
 
-    // The life cycle as the device drives it.
+    // The life cycle as the device drives it. Entering the background and returning are also
+    // posted as the notifications above.
     void enterBackground();
     void enterForeground();
     // Tells the delegate, then runs the termination hook (the shell ends the process there).

@@ -76,7 +76,6 @@ TEST(MapModelTest, GeodesicDistancesOnTheEllipsoid) {
         Location from, to;
         from.coordinate = c.from;
         to.coordinate = c.to;
-        to.altitude = 500;
         EXPECT_NEAR(from.distanceFrom(to), c.meters, 0.0005);
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/foundation/UserDefaults.h"
 #include "testing/TemporaryFolder.h"
@@ -64,4 +65,63 @@ TEST(UserDefaultsTest, ValuesSurviveAReloadInAPrivateFile) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(file.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(UserDefaultsTest, EveryChangeIsPosted) {
+    testing_support::TemporaryFolder folder;
+    UserDefaults defaults(folder.path() / "defaults.strings");
+    int changes = 0;
+    const auto token = NotificationCenter::defaultCenter().addObserver(
+        UserDefaultsDidChangeNotification, &defaults, [&](const Notification&) { ++changes; });
+
+    defaults.setDouble("accuracy", 10);
+    defaults.setBool("sound", true);
+    defaults.setObject("sound", false);
+    defaults.removeObjectForKey("sound");
+    EXPECT_EQ(changes, 4);
+    defaults.removeObjectForKey("sound"); // nothing was there
+    EXPECT_EQ(changes, 4);
+    NotificationCenter::resetDefaultCenter();
+}
+
+TEST(UserDefaultsTest, DoublesAndFlagsReadFromEveryKindOfValue) {
+    testing_support::TemporaryFolder folder;
+    UserDefaults defaults(folder.path() / "defaults.strings");
+    struct Case {
+        std::optional<DefaultsValue> value;
+        double asDouble;
+        bool asBool;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0, false},
+        {DefaultsValue(-1.0), -1, true},
+        {DefaultsValue(0.0), 0, false},
+        {DefaultsValue(0.25), 0.25, true},
+        {DefaultsValue(std::int64_t{3000}), 3000, true},
+        {DefaultsValue(std::int64_t{0}), 0, false},
+        {DefaultsValue(true), 1, true},
+        {DefaultsValue(false), 0, false},
+        {DefaultsValue(std::string("12.5")), 12.5, true},
+        {DefaultsValue(std::string("0")), 0, false},
+        {DefaultsValue(std::string("YES")), 0, true},
+        {DefaultsValue(std::string("true")), 0, true},
+        {DefaultsValue(std::string("no")), 0, false},
+        {DefaultsValue(std::string("12 m")), 0, false},
+        {DefaultsValue(std::string()), 0, false},
+        {DefaultsValue(Date{5}), 0, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        if (cases[i].value)
+            defaults.setObject("key", *cases[i].value);
+        else
+            defaults.removeObjectForKey("key");
+        EXPECT_EQ(defaults.doubleForKey("key"), cases[i].asDouble) << "case " << i;
+        EXPECT_EQ(defaults.boolForKey("key"), cases[i].asBool) << "case " << i;
+    }
+    // Read back from the file, a double stays a double and a flag a flag.
+    defaults.setDouble("accuracy", -1);
+    defaults.setBool("background", true);
+    UserDefaults reloaded(folder.path() / "defaults.strings");
+    EXPECT_EQ(reloaded.doubleForKey("accuracy"), -1);
+    EXPECT_TRUE(reloaded.boolForKey("background"));
 }
