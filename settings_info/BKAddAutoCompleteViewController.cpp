@@ -123,25 +123,28 @@ void BKAddAutoCompleteViewController::viewDidLoad() {
 
     const std::weak_ptr<BKAddAutoCompleteViewController> weakSelf =
         std::dynamic_pointer_cast<BKAddAutoCompleteViewController>(shared_from_this());
-    const auto whileAlive = [weakSelf](void (BKAddAutoCompleteViewController::*action)()) {
+    // Each action is a plain call on the screen, not a member pointer: the help action belongs to a
+    // base that does not start the object, and a member pointer converted down to this class would be
+    // called on the adjusted base address.
+    const auto whileAlive = [weakSelf](auto action) {
         return [weakSelf, action](auto&&...) {
             if (auto screen = weakSelf.lock())
-                ((*screen).*action)();
+                action(*screen);
         };
     };
     auto help = platform::Button::buttonWithType(platform::ButtonType::Custom);
     help->setFrame(platform::Rect(0, 0, 26, 40));
     help->setImageForState(platform::Image::named("help.png"), platform::ControlStateNormal);
-    help->addTarget(whileAlive(&BKAddAutoCompleteViewController::btnHelp_tap),
+    help->addTarget(whileAlive([](BKAddAutoCompleteViewController& screen) { screen.btnHelp_tap(); }),
                     platform::ControlEventTouchUpInside);
     navigationItem().setRightBarButtonItems(
-        {platform::BarButtonItem::withTitle(BKLocalizedString("APPLICATION_UI_DONE"),
-                                            platform::BarButtonItemStyle::Plain,
-                                            whileAlive(&BKAddAutoCompleteViewController::btnDone_tap)),
+        {platform::BarButtonItem::withTitle(
+             BKLocalizedString("APPLICATION_UI_DONE"), platform::BarButtonItemStyle::Plain,
+             whileAlive([](BKAddAutoCompleteViewController& screen) { screen.btnDone_tap(); })),
          platform::BarButtonItem::withCustomView(help)});
     navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
         platform::Image::named("back.png"), platform::BarButtonItemStyle::Plain,
-        whileAlive(&BKAddAutoCompleteViewController::btnBack_tap)));
+        whileAlive([](BKAddAutoCompleteViewController& screen) { screen.btnBack_tap(); })));
 }
 
 void BKAddAutoCompleteViewController::viewWillAppear(bool animated) {
