@@ -1,21 +1,14 @@
 // The deactivation form drawn with the real fonts in both languages, the keyboard closed again: on a
 // device without accounts, the card typed (shown in fours) and its second password; on a device with
 // one, that account chosen and its password typed.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKAppDelegate.h"
-#include "core/BKUtility.h"
 #include "core/model/Account.h"
-#include "platform/render/PangoTextMetrics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "tests/render/SnapshotExpectation.h"
 
 #include <gtest/gtest.h>
@@ -38,26 +31,12 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class DeactivationFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+class DeactivationFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    DeactivationFormSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setManagedObjectContext(app->managedObjectContext());
-    }
-    ~DeactivationFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    DeactivationFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) { store(); }
 
     std::shared_ptr<Screen> show() {
-        auto form = std::dynamic_pointer_cast<Screen>(
-            platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-                ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+        auto form = screenFromStoryboard<Screen>();
         EXPECT_TRUE(form);
         if (form)
             driver.showScreen(form);
@@ -80,11 +59,6 @@ protected:
         for (char key : typed)
             field->insertText(std::string(1, key));
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
 TEST_P(DeactivationFormSnapshotTest, FilledForm) {
@@ -119,9 +93,6 @@ TEST_P(DeactivationFormSnapshotTest, AccountMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,19 +1,14 @@
 // Paying a loan held in another bank as the customer sees it, drawn with the real fonts in both
 // languages: the inquiry form with the loan's IBAN behind "IR" and the amount grouped, and the
 // confirmation in token mode with the worded payment in its header and the kind of token chosen.
-#include "app/BKApplicationAssembly.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
 #include "platform/view/View.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "tests/render/SnapshotExpectation.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKTheme.h"
@@ -50,19 +45,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class OtherBankLoanPaymentSnapshotTest : public ::testing::TestWithParam<Picture> {
+class OtherBankLoanPaymentSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    OtherBankLoanPaymentSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~OtherBankLoanPaymentSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    OtherBankLoanPaymentSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 
     void expectPicture(const std::string& name) {
         driver.advance(1);
@@ -70,10 +55,6 @@ protected:
         ASSERT_TRUE(picture);
         render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
@@ -102,7 +83,7 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
     values.amount = "1,500,000";
     values.accountNo = "0100123456000";
     values.AccountCode = "j1";
-    values.customerName = GetParam().language == 1 ? "Parsa Nouri" : "پارسا نوری";
+    values.customerName = english() ? "Parsa Nouri" : "پارسا نوری";
     values.tokenOrPin = "1";
     values.tokenArray = std::vector<std::string>{"05", "10"};
     screen->setConfirmation(std::move(values));
@@ -120,9 +101,6 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanPaymentSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,21 +1,10 @@
 // The own-account transfer form as the customer sees it, filled, drawn with the real fonts in both
 // languages: the source account, the hidden password, the grouped amount, the destination and the
 // settlement row waiting for an optional text.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKAppDelegate.h"
-#include "core/BKUtility.h"
-#include "core/model/Account.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTransferToAccountViewController.h"
 #include "ui/BKTextFieldCell.h"
 
@@ -41,27 +30,11 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"account.kind.03", {"Savings account", "حساب پس‌انداز"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class TransferToAccountFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+class TransferToAccountFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    TransferToAccountFormSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setManagedObjectContext(app->managedObjectContext());
-        auto& context = *app->managedObjectContext();
-        auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
-        row->setAccountnumber("0300123459941");
-        row->setAccountcode("p3");
-        row->setName("03");
-        context.save(nullptr);
+    TransferToAccountFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
+        storeAccount("0300123459941", "p3", "03");
     }
-    ~TransferToAccountFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
 
     std::shared_ptr<platform::TextField> field(Screen& form, Screen::FieldTag tag) {
         form.tableView()->layoutIfNeeded();
@@ -69,17 +42,10 @@ protected:
             form.tableView()->cellForRowAtIndexPath({Screen::kFieldSection, tag}));
         return cell ? cell->textValue() : nullptr;
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
 TEST_P(TransferToAccountFormSnapshotTest, FilledForm) {
-    auto form = std::dynamic_pointer_cast<Screen>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier("toaccountViewController"));
+    auto form = std::dynamic_pointer_cast<Screen>(fromStoryboard("toaccountViewController"));
     ASSERT_TRUE(form);
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
@@ -100,16 +66,10 @@ TEST_P(TransferToAccountFormSnapshotTest, FilledForm) {
         amount->insertText(std::string(1, key));
     form->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("transfer_to_account_form_") + GetParam().reference);
+    expectScreenMatches("transfer_to_account_form");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToAccountFormSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace
