@@ -5,12 +5,10 @@
 #include "accounts/BKBillReceiptTableViewController.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/media/Image.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
 #include "platform/view/ViewController.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
-#include "tests/render/SnapshotExpectation.h"
 
 #include <gtest/gtest.h>
 
@@ -42,34 +40,25 @@ protected:
         BKRegisterBalanceScreens();
         storeAccount("0300123459941", "p3", "03");
     }
-
-    std::shared_ptr<platform::ViewController> make(const std::string& identifier) {
-        return fromStoryboard(identifier);
-    }
-
-    void expectScreenMatches(const std::string& name) {
-        driver.advance(1);
-        const auto picture = platform::snapshotScreen(2);
-        ASSERT_TRUE(picture);
-        render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
-    }
 };
 
 // The account chosen and the password typed (and hidden), the keyboard closed again.
 TEST_P(BalanceSnapshotTest, BalanceForm) {
-    auto form = std::dynamic_pointer_cast<BKAccountPasswordFormViewController>(make("balanceViewController"));
+    auto form = std::dynamic_pointer_cast<BKAccountPasswordFormViewController>(
+        fromStoryboard("balanceViewController"));
     ASSERT_TRUE(form);
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {0, 0});
     driver.tapRow(form->tableView(), {1, 0});
     driver.type("7391");
     form->view()->endEditing(true);
+    driver.advance(1);
     expectScreenMatches("balance_form");
 }
 
 TEST_P(BalanceSnapshotTest, StatementReceipt) {
-    auto receipt =
-        std::dynamic_pointer_cast<BKBillReceiptTableViewController>(make("billReceiptTableViewController"));
+    auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(
+        fromStoryboard("billReceiptTableViewController"));
     ASSERT_TRUE(receipt);
     if (english()) {
         receipt->setTitleDesc("Balance of 0100123456000: 125,000,000 Rial");
@@ -82,6 +71,7 @@ TEST_P(BalanceSnapshotTest, StatementReceipt) {
     }
     receipt->setTimes({"03/12 ", "03/14 "});
     driver.showScreen(receipt);
+    driver.advance(1);
     expectScreenMatches("statement_receipt");
 }
 

@@ -36,15 +36,6 @@ protected:
     ChequeAmountFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
         storeAccount("0100123456000", "j1", "01");
     }
-
-    void type(Screen& form, int tag, const std::string& typed) {
-        form.tableView()->layoutIfNeeded();
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        driver.tap(field);
-        for (char key : typed)
-            field->insertText(std::string(1, key));
-    }
 };
 
 TEST_P(ChequeAmountFormSnapshotTest, FilledForm) {
@@ -52,9 +43,9 @@ TEST_P(ChequeAmountFormSnapshotTest, FilledForm) {
     ASSERT_TRUE(form);
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
-    type(*form, Screen::kPasswordTag, "7391");
-    type(*form, Screen::kChequeNumberTag, "123456");
-    type(*form, Screen::kAmountTag, "25000000");
+    typeIntoField(*form, Screen::kPasswordTag, "7391");
+    typeIntoField(*form, Screen::kChequeNumberTag, "123456");
+    typeIntoField(*form, Screen::kAmountTag, "25000000");
     form->view()->endEditing(true);
     driver.tapRow(form->tableView(), {Screen::kAgreementSection, 0});
     driver.advance(1);

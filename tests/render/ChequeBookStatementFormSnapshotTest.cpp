@@ -31,25 +31,16 @@ protected:
     ChequeBookStatementFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
         storeAccount("0100123456000", "j1", "01");
     }
-
-    void type(Screen& form, int tag, const std::string& typed) {
-        form.tableView()->layoutIfNeeded();
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        driver.tap(field);
-        for (char key : typed)
-            field->insertText(std::string(1, key));
-    }
 };
 
 TEST_P(ChequeBookStatementFormSnapshotTest, FilledForm) {
     auto form = screenFromStoryboard<Screen>();
     ASSERT_TRUE(form);
     driver.showScreen(form);
-    type(*form, Screen::kChequeNumberTag, "123456");
+    typeIntoField(*form, Screen::kChequeNumberTag, "123456");
     form->view()->endEditing(true);
     driver.tapRow(form->tableView(), {Screen::kChequeAccountSection, 0});
-    type(*form, Screen::kPasswordTag, "7391");
+    typeIntoField(*form, Screen::kPasswordTag, "7391");
     form->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("cheque_book_statement_form");

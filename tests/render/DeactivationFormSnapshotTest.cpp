@@ -2,14 +2,12 @@
 // device without accounts, the card typed (shown in fours) and its second password; on a device with
 // one, that account chosen and its password typed.
 #include "core/model/Account.h"
-#include "platform/render/Snapshot.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
-#include "tests/render/SnapshotExpectation.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +44,7 @@ protected:
     void expectPicture(Screen& form, const std::string& name) {
         form.view()->endEditing(true);
         driver.advance(1);
-        const auto picture = platform::snapshotScreen(2);
-        ASSERT_TRUE(picture);
-        render_testing::expectSnapshotMatches(*picture, name + GetParam().reference);
-    }
-
-    void type(Screen& form, int tag, const std::string& typed) {
-        form.tableView()->layoutIfNeeded();
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        driver.tap(field);
-        for (char key : typed)
-            field->insertText(std::string(1, key));
+        expectScreenMatches(name);
     }
 };
 
@@ -71,8 +58,8 @@ TEST_P(DeactivationFormSnapshotTest, FilledForm) {
     for (char key : std::string("6045551234567890"))
         form->textFieldShouldChangeCharactersInRangeReplacementString(*card, card->text().size(), 0,
                                                                       std::string(1, key));
-    type(*form, Screen::kPasswordTag, "739152");
-    expectPicture(*form, "deactivation_form_");
+    typeIntoField(*form, Screen::kPasswordTag, "739152");
+    expectPicture(*form, "deactivation_form");
 }
 
 TEST_P(DeactivationFormSnapshotTest, AccountMode) {
@@ -88,8 +75,8 @@ TEST_P(DeactivationFormSnapshotTest, AccountMode) {
     form->tableView()->layoutIfNeeded();
     ASSERT_FALSE(form->isCardMode());
     driver.tapRow(form->tableView(), {0, 0});
-    type(*form, Screen::kPasswordTag, "7391");
-    expectPicture(*form, "deactivation_form_account_");
+    typeIntoField(*form, Screen::kPasswordTag, "7391");
+    expectPicture(*form, "deactivation_form_account");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,

@@ -39,9 +39,7 @@ TEST_P(EraseFormSnapshotTest, FilledForm) {
     ASSERT_TRUE(form->selectedAccount());
     auto password = form->fieldWithTag(Screen::kPasswordTag);
     ASSERT_TRUE(password);
-    driver.tap(password);
-    for (char key : std::string("7391"))
-        password->insertText(std::string(1, key));
+    typeKeyByKey(password, "7391");
     form->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("erase_form");

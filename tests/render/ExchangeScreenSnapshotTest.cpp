@@ -46,9 +46,9 @@ TEST_P(ExchangeScreenSnapshotTest, TheEuroChosen) {
             button && button->currentTitle() == "EUR")
             driver.tap(button);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, GetParam().reference);
+    const auto image = platform::snapshotScreen(2);
+    ASSERT_TRUE(image);
+    render_testing::expectSnapshotMatches(*image, picture().reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ExchangeScreenSnapshotTest,

@@ -58,8 +58,7 @@ protected:
 
 // The list with its toolbar, and the cheque inquiry's reply read again in the panel above it.
 TEST_P(InboxSnapshotTest, ListWithReadingPanel) {
-    auto inbox = std::dynamic_pointer_cast<BKMessageViewController>(
-        fromStoryboard(BKMessageViewController::kIdentifier));
+    auto inbox = screenFromStoryboard<BKMessageViewController>();
     ASSERT_TRUE(inbox);
     driver.showScreen(inbox);
     driver.advance(1);

@@ -4,12 +4,10 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 #include "platform/media/Image.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
-#include "tests/render/SnapshotExpectation.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKTheme.h"
 
@@ -48,13 +46,6 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
 class OtherBankLoanPaymentSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
     OtherBankLoanPaymentSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
-
-    void expectPicture(const std::string& name) {
-        driver.advance(1);
-        const auto picture = platform::snapshotScreen(2);
-        ASSERT_TRUE(picture);
-        render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
-    }
 };
 
 TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
@@ -70,7 +61,8 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
     };
     ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kIBANTag, "030990000000005566778899"));
     ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kAmountTag, "1500000"));
-    ASSERT_NO_FATAL_FAILURE(expectPicture("other_bank_loan_inquiry"));
+    driver.advance(1);
+    expectScreenMatches("other_bank_loan_inquiry");
 }
 
 TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
@@ -97,7 +89,8 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
     driver.tapRow(screen->tableView(), {Confirmation::kPasswordSection, 1});
     driver.type("615203");
     screen->view()->endEditing(true);
-    ASSERT_NO_FATAL_FAILURE(expectPicture("other_bank_loan_confirmation"));
+    driver.advance(1);
+    expectScreenMatches("other_bank_loan_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanPaymentSnapshotTest,

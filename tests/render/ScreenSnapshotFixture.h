@@ -8,6 +8,8 @@
 #include "platform/render/Snapshot.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
@@ -84,6 +86,20 @@ protected:
         row->setName(kind);
         platform::Error error;
         EXPECT_TRUE(context.save(&error)) << error.description;
+    }
+
+    // Taps `field` and types `keys` into it one key at a time, as the keyboard does.
+    void typeKeyByKey(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
+        driver.tap(field);
+        for (char key : keys)
+            field->insertText(std::string(1, key));
+    }
+    // The same into the field tagged `tag` of a form that finds its fields by tag.
+    template <class Form> void typeIntoField(Form& form, int tag, const std::string& keys) {
+        form.tableView()->layoutIfNeeded();
+        auto field = form.fieldWithTag(tag);
+        ASSERT_TRUE(field) << tag;
+        typeKeyByKey(field, keys);
     }
 
     // The screen as it stands, drawn at scale 2, against the reference `<name>_<picture's reference>`.

@@ -35,14 +35,12 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
 class SettingsSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
     SettingsSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
-        auto& utility = BKUtility::sharedUtility();
-        utility.setMobileNumber("989121110001");
+        BKUtility::sharedUtility().setMobileNumber("989121110001");
     }
 };
 
 TEST_P(SettingsSnapshotTest, TopAndBottom) {
-    auto screen = std::dynamic_pointer_cast<BKSettingViewController>(
-        fromStoryboard(BKSettingViewController::kIdentifier));
+    auto screen = screenFromStoryboard<BKSettingViewController>();
     ASSERT_TRUE(screen);
     driver.showScreen(screen);
     driver.advance(1);

@@ -4,9 +4,9 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/TableCells.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTransferToAccountViewController.h"
-#include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +35,6 @@ protected:
     TransferToAccountFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
         storeAccount("0300123459941", "p3", "03");
     }
-
-    std::shared_ptr<platform::TextField> field(Screen& form, Screen::FieldTag tag) {
-        form.tableView()->layoutIfNeeded();
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-            form.tableView()->cellForRowAtIndexPath({Screen::kFieldSection, tag}));
-        return cell ? cell->textValue() : nullptr;
-    }
 };
 
 TEST_P(TransferToAccountFormSnapshotTest, FilledForm) {
@@ -50,20 +43,21 @@ TEST_P(TransferToAccountFormSnapshotTest, FilledForm) {
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
     // The destination as a saved entry would bring it, without opening the list.
-    auto destination = field(*form, Screen::kDestinationTag);
+    auto destination =
+        testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kDestinationTag});
     ASSERT_TRUE(destination);
     const std::string number = "0100987654002";
     ASSERT_TRUE(form->textFieldShouldChangeCharactersInRangeReplacementString(*destination, 0, 0, number));
     destination->setText(number);
-    auto password = field(*form, Screen::kPasswordTag);
+    auto password =
+        testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kPasswordTag});
     ASSERT_TRUE(password);
     driver.tap(password);
     driver.type("1234");
-    auto amount = field(*form, Screen::kAmountTag);
+    auto amount =
+        testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kAmountTag});
     ASSERT_TRUE(amount);
-    driver.tap(amount);
-    for (char key : std::string("2500000"))
-        amount->insertText(std::string(1, key));
+    typeKeyByKey(amount, "2500000");
     form->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("transfer_to_account_form");
