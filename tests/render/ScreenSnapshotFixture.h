@@ -43,10 +43,10 @@ struct NamedByReference {
     }
 };
 
-// A phone measuring text with the real fonts, the application assembled and set to the picture's
-// language, and the test's own texts in the string tables, so that a picture changes only when the
-// screen does. `Picture` holds at least `reference` and `language` (see ScreenPicture); a test whose
-// pictures need more (a name per language, say) brings its own.
+// A device (a phone unless the options name another) measuring text with the real fonts, the
+// application assembled and set to the picture's language, and the test's own texts in the string
+// tables, so that a picture changes only when the screen does. `Picture` holds at least `reference` and
+// `language` (see ScreenPicture); a test whose pictures need more (a name per language, say) brings its own.
 template <class Picture = ScreenPicture>
 class ScreenSnapshotFixture : public ::testing::TestWithParam<Picture> {
 protected:
