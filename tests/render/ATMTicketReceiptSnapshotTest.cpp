@@ -1,17 +1,9 @@
 // The cardless withdrawal receipt with its QR panel over it, as the customer sees it after asking for a
 // code, drawn with the real fonts in both languages.
-#include "app/BKApplicationAssembly.h"
 #include "cards/BKATMTicketReceiptViewController.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/Storyboard.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,31 +30,14 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
       "این کد را جلوی کدخوان خودپرداز بگیرید. برای بستن، هر جا را لمس کنید."}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class ATMTicketReceiptSnapshotTest : public ::testing::TestWithParam<Picture> {
+class ATMTicketReceiptSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    ATMTicketReceiptSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~ATMTicketReceiptSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    ATMTicketReceiptSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(ATMTicketReceiptSnapshotTest, WithItsQRPanel) {
-    const bool english = GetParam().language == 1;
     auto receipt = std::dynamic_pointer_cast<BKATMTicketReceiptViewController>(
-        platform::Storyboard::named(english ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(
-                std::string(BKATMTicketReceiptViewController::kIdentifier)));
+        fromStoryboard(std::string(BKATMTicketReceiptViewController::kIdentifier)));
     ASSERT_TRUE(receipt);
     receipt->setSourceCard("6045551012345670");
     receipt->setAmount("1,500,000");
@@ -72,16 +47,10 @@ TEST_P(ATMTicketReceiptSnapshotTest, WithItsQRPanel) {
     driver.showScreen(receipt);
     driver.advance(1);
     receipt->createQRForString();
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("atm_ticket_receipt_qr_") + GetParam().reference);
+    expectScreenMatches("atm_ticket_receipt_qr");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ATMTicketReceiptSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,18 +1,11 @@
 // The confirmation of a transfer from an account to a card as the customer sees it, drawn with the
 // real fonts in both languages: the summary with the card's bank logo, the password and token rows and
 // the settlement text below them.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKAccountToCardConfirmation.h"
 #include "transfers/BKTransferAccountToCardStepTwoViewController.h"
 #include "ui/BKTheme.h"
@@ -42,23 +35,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class AccountToCardConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+class AccountToCardConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    AccountToCardConfirmationSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~AccountToCardConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    AccountToCardConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(AccountToCardConfirmationSnapshotTest, PasswordOrTokenWithASettlement) {
@@ -72,7 +51,7 @@ TEST_P(AccountToCardConfirmationSnapshotTest, PasswordOrTokenWithASettlement) {
     values.destinationCardNumber = "9900110000000017";
     values.amount = "2000000";
     values.tokenOrPin = "2";
-    values.destinationCardOwner = GetParam().language == 1 ? "Nava Tehrani" : "نوا تهرانی";
+    values.destinationCardOwner = english() ? "Nava Tehrani" : "نوا تهرانی";
     screen->setConfirmation(std::move(values));
     driver.showScreen(screen);
     driver.tapRow(screen->tableView(), {Screen::kPasswordSection, 0});
@@ -81,16 +60,10 @@ TEST_P(AccountToCardConfirmationSnapshotTest, PasswordOrTokenWithASettlement) {
     driver.type("Rent-1403");
     screen->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("account_to_card_confirmation_") +
-                                                        GetParam().reference);
+    expectScreenMatches("account_to_card_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, AccountToCardConfirmationSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -3,23 +3,12 @@
 #include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "accounts/BKBillReceiptTableViewController.h"
-#include "app/BKApplicationAssembly.h"
-#include "core/BKAppDelegate.h"
-#include "core/BKUtility.h"
-#include "core/model/Account.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,65 +33,32 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"03", {"Long-term deposit", "سپرده بلندمدت"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
 // A phone in the picture's language with one stored account and the forms registered.
-class BalanceSnapshotTest : public ::testing::TestWithParam<Picture> {
+class BalanceSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    BalanceSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
+    BalanceSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
         BKRegisterBalanceScreens();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setManagedObjectContext(app->managedObjectContext());
-        auto& context = *app->managedObjectContext();
-        auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
-        row->setAccountnumber("0300123459941");
-        row->setAccountcode("p3");
-        row->setName("03");
-        context.save(nullptr);
+        storeAccount("0300123459941", "p3", "03");
     }
-    ~BalanceSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    bool english() const { return GetParam().language == 1; }
-
-    std::shared_ptr<platform::ViewController> make(const std::string& identifier) {
-        return platform::Storyboard::named(english() ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(identifier);
-    }
-
-    void expectScreenMatches(const std::string& name) {
-        driver.advance(1);
-        const auto picture = platform::snapshotScreen(2);
-        ASSERT_TRUE(picture);
-        render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
-    }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
 // The account chosen and the password typed (and hidden), the keyboard closed again.
 TEST_P(BalanceSnapshotTest, BalanceForm) {
-    auto form = std::dynamic_pointer_cast<BKAccountPasswordFormViewController>(make("balanceViewController"));
+    auto form = std::dynamic_pointer_cast<BKAccountPasswordFormViewController>(
+        fromStoryboard("balanceViewController"));
     ASSERT_TRUE(form);
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {0, 0});
     driver.tapRow(form->tableView(), {1, 0});
     driver.type("7391");
     form->view()->endEditing(true);
+    driver.advance(1);
     expectScreenMatches("balance_form");
 }
 
 TEST_P(BalanceSnapshotTest, StatementReceipt) {
-    auto receipt =
-        std::dynamic_pointer_cast<BKBillReceiptTableViewController>(make("billReceiptTableViewController"));
+    auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(
+        fromStoryboard("billReceiptTableViewController"));
     ASSERT_TRUE(receipt);
     if (english()) {
         receipt->setTitleDesc("Balance of 0100123456000: 125,000,000 Rial");
@@ -115,13 +71,11 @@ TEST_P(BalanceSnapshotTest, StatementReceipt) {
     }
     receipt->setTimes({"03/12 ", "03/14 "});
     driver.showScreen(receipt);
+    driver.advance(1);
     expectScreenMatches("statement_receipt");
 }
 
-INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BalanceSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BalanceSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
 
 } // namespace

@@ -1,18 +1,11 @@
 // The camera scanner as the customer sees it in both usage types and both languages, drawn with the
 // real fonts: a fixed camera picture, the code in it read and framed, the instruction label.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "platform/media/CameraFeed.h"
 #include "platform/media/QRCodeImage.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
 #include "tests/platform/CodeFixtures.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "ui/BKPresentBarcodeScanner.h"
 #include "ui/BarcodeScannerViewController.h"
 
@@ -49,18 +42,9 @@ platform::PixelBuffer cameraPicture(const Picture& picture) {
     return scene;
 }
 
-class BarcodeScannerSnapshotTest : public ::testing::TestWithParam<Picture> {
+class BarcodeScannerSnapshotTest : public render_testing::ScreenSnapshotFixture<Picture> {
 protected:
-    BarcodeScannerSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~BarcodeScannerSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    BarcodeScannerSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 // Without a delegate the code read stays framed on the stopped picture.
@@ -71,9 +55,7 @@ TEST_P(BarcodeScannerSnapshotTest, CodeRead) {
     auto scanner = BKPresentBarcodeScanner(*opener, GetParam().usageType, {});
     driver.advance(1);
     ASSERT_GT(scanner->highlightView()->frame().width(), 0) << "the code was not read";
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("barcode_scanner_") + GetParam().reference);
+    expectScreenMatches("barcode_scanner");
 }
 
 INSTANTIATE_TEST_SUITE_P(UsageTypesInPersianAndEnglish, BarcodeScannerSnapshotTest,
@@ -81,8 +63,6 @@ INSTANTIATE_TEST_SUITE_P(UsageTypesInPersianAndEnglish, BarcodeScannerSnapshotTe
                                            Picture{"bill_en", 1, kBKBarcodeUsageBill, "ean-13.png", 1},
                                            Picture{"qr_fa", 0, kBKBarcodeUsageQRCode, "qr.png", 4},
                                            Picture{"qr_en", 1, kBKBarcodeUsageQRCode, "qr.png", 4}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::NamedByReference());
 
 } // namespace

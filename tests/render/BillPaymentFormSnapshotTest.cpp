@@ -1,20 +1,12 @@
 // The bill payment form by card as the customer sees it, drawn with the real fonts in both languages:
 // the hint and the bar-code button above both identifiers, the card grouped by four, the keyboard
 // closed again.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "payments/BKBillPaymentViewController.h"
 #include "platform/foundation/Text.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "ui/BKPaymentScreens.h"
 
 #include <gtest/gtest.h>
@@ -38,19 +30,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class BillPaymentFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+class BillPaymentFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    BillPaymentFormSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~BillPaymentFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    BillPaymentFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 
     // `value` put into the field through the form's answer, as typing or a saved entry would, without
     // opening the saved-entry list.
@@ -64,16 +46,10 @@ protected:
                 field->setText(field->text() + typed);
         }
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(BillPaymentFormSnapshotTest, FilledFormByCard) {
-    auto form = std::dynamic_pointer_cast<Screen>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(BKBillPaymentScreen::kIdentifier));
+    auto form = std::dynamic_pointer_cast<Screen>(fromStoryboard(BKBillPaymentScreen::kIdentifier));
     ASSERT_TRUE(form);
     form->setBillPaymentType(kBKPayByCard);
     driver.showScreen(form);
@@ -83,15 +59,10 @@ TEST_P(BillPaymentFormSnapshotTest, FilledFormByCard) {
     enter(*form, Screen::kCardNumberTag, "6045551012345670");
     form->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("bill_payment_form_") + GetParam().reference);
+    expectScreenMatches("bill_payment_form");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BillPaymentFormSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

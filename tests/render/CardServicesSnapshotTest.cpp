@@ -1,18 +1,12 @@
 // The card services as the customer sees them, drawn with the real fonts in both languages: the card
 // menu on a phone and a tablet, and the card form in its lost-card mode with a card and a PIN typed.
-#include "app/BKApplicationAssembly.h"
 #include "cards/BKCardBalanceViewController.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
 #include "platform/render/Snapshot.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "tests/render/SnapshotExpectation.h"
 #include "ui/BKScreenCatalog.h"
 
@@ -49,14 +43,9 @@ struct Picture {
     double scale;
 };
 
-class CardServicesSnapshotTest : public ::testing::TestWithParam<Picture> {
+class CardServicesSnapshotTest : public render_testing::ScreenSnapshotFixture<Picture> {
 protected:
-    CardServicesSnapshotTest() : env({GetParam().device}) {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~CardServicesSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    CardServicesSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts, {GetParam().device}) {}
 
     void expectPicture(const std::string& name) {
         const auto picture = platform::snapshotScreen(GetParam().scale);
@@ -64,10 +53,6 @@ protected:
         EXPECT_EQ(picture->size(), GetParam().device.screenSize);
         render_testing::expectSnapshotMatches(*picture, name);
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 using CardMenuSnapshotTest = CardServicesSnapshotTest;
@@ -84,9 +69,7 @@ TEST_P(CardMenuSnapshotTest, EightTiles) {
 // The card typed grouped by fours, the PIN hidden, the keyboard closed again.
 TEST_P(CardFormSnapshotTest, LostCardModeFilled) {
     using Form = BKCardBalanceViewController;
-    auto form = std::dynamic_pointer_cast<Form>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier("cardbalanceViewController"));
+    auto form = std::dynamic_pointer_cast<Form>(fromStoryboard("cardbalanceViewController"));
     ASSERT_TRUE(form);
     form->setCardServiceType(Form::kLostCard);
     driver.showScreen(form);
@@ -97,9 +80,7 @@ TEST_P(CardFormSnapshotTest, LostCardModeFilled) {
         form->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "6045551012345670"));
     auto pin = form->fieldWithTag(Form::kPinTag);
     ASSERT_TRUE(pin);
-    driver.tap(pin);
-    for (char key : std::string("4821"))
-        pin->insertText(std::string(1, key));
+    typeKeyByKey(pin, "4821");
     form->view()->endEditing(true);
     driver.advance(1);
     expectPicture(GetParam().reference);
@@ -112,12 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"card_menu_phone_en", platform::DeviceProfile::phone(), 1, 2},
                       Picture{"card_menu_tablet_fa", platform::DeviceProfile::tablet(), 0, 1},
                       Picture{"card_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
-    [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.reference); });
+    render_testing::NamedByReference());
 
 INSTANTIATE_TEST_SUITE_P(
     PersianAndEnglish, CardFormSnapshotTest,
     ::testing::Values(Picture{"card_form_lost_card_fa", platform::DeviceProfile::phone(), 0, 2},
                       Picture{"card_form_lost_card_en", platform::DeviceProfile::phone(), 1, 2}),
-    [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.reference); });
+    render_testing::NamedByReference());
 
 } // namespace

@@ -1,17 +1,10 @@
 // The confirmation of a card-to-card transfer to another bank's card as the customer sees it, drawn with
 // the real fonts in both languages: the summary with both banks' logos, the hidden second password and
 // CVV2, and the expiry typed.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -43,19 +36,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class CardToCardConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+class CardToCardConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    CardToCardConfirmationSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~CardToCardConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    CardToCardConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 
     void typeInto(Screen& screen, platform::IndexPath path, std::string_view keys, bool second = false) {
         screen.tableView()->layoutIfNeeded();
@@ -65,10 +48,6 @@ protected:
         driver.tap(second ? cell->textValue2() : cell->textValue());
         driver.type(keys);
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
@@ -80,7 +59,7 @@ TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
     values.srcCardToken = "9955000000000001";
     values.destCard = "9900110000000017";
     values.amount = "2500000";
-    values.DestinationCardOwner = GetParam().language == 1 ? "Nava Tehrani" : "نوا تهرانی";
+    values.DestinationCardOwner = english() ? "Nava Tehrani" : "نوا تهرانی";
     screen->setConfirmation(std::move(values));
     driver.showScreen(screen);
     typeInto(*screen, {Screen::kEntrySection, Screen::kSecondPasswordRow}, "84625");
@@ -89,16 +68,10 @@ TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
     typeInto(*screen, {Screen::kEntrySection, Screen::kExpiryRow}, "05", true);
     screen->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("card_to_card_confirmation_") + GetParam().reference);
+    expectScreenMatches("card_to_card_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, CardToCardConfirmationSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

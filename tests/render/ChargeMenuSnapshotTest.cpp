@@ -1,14 +1,9 @@
 // The charge services menu as the customer sees it, drawn with the real fonts in both languages on a
 // phone and a tablet: four full-size tiles in two rows.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
 #include "platform/render/Snapshot.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "tests/render/SnapshotExpectation.h"
 #include "ui/BKScreenCatalog.h"
 
@@ -34,18 +29,9 @@ struct Picture {
     double scale;
 };
 
-class ChargeMenuSnapshotTest : public ::testing::TestWithParam<Picture> {
+class ChargeMenuSnapshotTest : public render_testing::ScreenSnapshotFixture<Picture> {
 protected:
-    ChargeMenuSnapshotTest() : env({GetParam().device}) {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~ChargeMenuSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    ChargeMenuSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts, {GetParam().device}) {}
 };
 
 TEST_P(ChargeMenuSnapshotTest, FourTiles) {
@@ -66,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"charge_menu_phone_en", platform::DeviceProfile::phone(), 1, 2},
                       Picture{"charge_menu_tablet_fa", platform::DeviceProfile::tablet(), 0, 1},
                       Picture{"charge_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
-    [](const ::testing::TestParamInfo<Picture>& info) { return std::string(info.param.reference); });
+    render_testing::NamedByReference());
 
 } // namespace

@@ -1,22 +1,11 @@
 // The cheque amount form as the customer sees it, drawn with the real fonts in both languages: the
 // account chosen, the password, cheque number and amount (grouped) typed, the agreement box ticked and
 // the keyboard closed again.
-#include "app/BKApplicationAssembly.h"
 #include "cheques_loans_insurance/BKChequeAmountViewController.h"
-#include "core/BKAppDelegate.h"
-#include "core/BKUtility.h"
-#include "core/model/Account.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,66 +31,28 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"account.kind.01", {"Current account", "حساب جاری"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class ChequeAmountFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+class ChequeAmountFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    ChequeAmountFormSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setManagedObjectContext(app->managedObjectContext());
-        auto& context = *app->managedObjectContext();
-        auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
-        row->setAccountnumber("0100123456000");
-        row->setAccountcode("j1");
-        row->setName("01");
-        context.save(nullptr);
+    ChequeAmountFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
+        storeAccount("0100123456000", "j1", "01");
     }
-    ~ChequeAmountFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    void type(Screen& form, int tag, const std::string& typed) {
-        form.tableView()->layoutIfNeeded();
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        driver.tap(field);
-        for (char key : typed)
-            field->insertText(std::string(1, key));
-    }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
 TEST_P(ChequeAmountFormSnapshotTest, FilledForm) {
-    auto form = std::dynamic_pointer_cast<Screen>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+    auto form = screenFromStoryboard<Screen>();
     ASSERT_TRUE(form);
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
-    type(*form, Screen::kPasswordTag, "7391");
-    type(*form, Screen::kChequeNumberTag, "123456");
-    type(*form, Screen::kAmountTag, "25000000");
+    typeIntoField(*form, Screen::kPasswordTag, "7391");
+    typeIntoField(*form, Screen::kChequeNumberTag, "123456");
+    typeIntoField(*form, Screen::kAmountTag, "25000000");
     form->view()->endEditing(true);
     driver.tapRow(form->tableView(), {Screen::kAgreementSection, 0});
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("cheque_amount_form_") + GetParam().reference);
+    expectScreenMatches("cheque_amount_form");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ChequeAmountFormSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,22 +1,13 @@
 // The deactivation form drawn with the real fonts in both languages, the keyboard closed again: on a
 // device without accounts, the card typed (shown in fours) and its second password; on a device with
 // one, that account chosen and its password typed.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKAppDelegate.h"
-#include "core/BKUtility.h"
 #include "core/model/Account.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,26 +29,12 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class DeactivationFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+class DeactivationFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    DeactivationFormSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setManagedObjectContext(app->managedObjectContext());
-    }
-    ~DeactivationFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    DeactivationFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) { store(); }
 
     std::shared_ptr<Screen> show() {
-        auto form = std::dynamic_pointer_cast<Screen>(
-            platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-                ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+        auto form = screenFromStoryboard<Screen>();
         EXPECT_TRUE(form);
         if (form)
             driver.showScreen(form);
@@ -67,24 +44,8 @@ protected:
     void expectPicture(Screen& form, const std::string& name) {
         form.view()->endEditing(true);
         driver.advance(1);
-        const auto picture = platform::snapshotScreen(2);
-        ASSERT_TRUE(picture);
-        render_testing::expectSnapshotMatches(*picture, name + GetParam().reference);
+        expectScreenMatches(name);
     }
-
-    void type(Screen& form, int tag, const std::string& typed) {
-        form.tableView()->layoutIfNeeded();
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        driver.tap(field);
-        for (char key : typed)
-            field->insertText(std::string(1, key));
-    }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
 TEST_P(DeactivationFormSnapshotTest, FilledForm) {
@@ -97,8 +58,8 @@ TEST_P(DeactivationFormSnapshotTest, FilledForm) {
     for (char key : std::string("6045551234567890"))
         form->textFieldShouldChangeCharactersInRangeReplacementString(*card, card->text().size(), 0,
                                                                       std::string(1, key));
-    type(*form, Screen::kPasswordTag, "739152");
-    expectPicture(*form, "deactivation_form_");
+    typeIntoField(*form, Screen::kPasswordTag, "739152");
+    expectPicture(*form, "deactivation_form");
 }
 
 TEST_P(DeactivationFormSnapshotTest, AccountMode) {
@@ -114,14 +75,11 @@ TEST_P(DeactivationFormSnapshotTest, AccountMode) {
     form->tableView()->layoutIfNeeded();
     ASSERT_FALSE(form->isCardMode());
     driver.tapRow(form->tableView(), {0, 0});
-    type(*form, Screen::kPasswordTag, "7391");
-    expectPicture(*form, "deactivation_form_account_");
+    typeIntoField(*form, Screen::kPasswordTag, "7391");
+    expectPicture(*form, "deactivation_form_account");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,16 +1,9 @@
 // The confirmation of a digital-signature transfer as the customer sees it, drawn with the real fonts in
 // both languages: the caption, the four summary rows and the send row, with no password asked.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
@@ -34,23 +27,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class DigitalSignatureConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+class DigitalSignatureConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    DigitalSignatureConfirmationSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~DigitalSignatureConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    DigitalSignatureConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(DigitalSignatureConfirmationSnapshotTest, TheInquirysTransfer) {
@@ -62,20 +41,14 @@ TEST_P(DigitalSignatureConfirmationSnapshotTest, TheInquirysTransfer) {
     values.Amount = "2,500,000";
     values.DestinationAccountNumber = "0100987654002";
     values.tokenOrPin = "2";
-    values.destAccountOwner = GetParam().language == 1 ? "Reza Karimi" : "رضا کریمی";
+    values.destAccountOwner = english() ? "Reza Karimi" : "رضا کریمی";
     screen->setTransfer(std::move(values));
     driver.showScreen(screen);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("digital_signature_confirmation_") +
-                                                        GetParam().reference);
+    expectScreenMatches("digital_signature_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DigitalSignatureConfirmationSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

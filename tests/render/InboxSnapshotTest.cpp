@@ -1,21 +1,12 @@
 // The inbox with a reply read again in its panel, as the customer sees it, drawn with the real fonts
 // in both languages.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKAppDelegate.h"
-#include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
 #include "settings_info/BKMessageViewController.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,21 +29,11 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"acc.wrongpassword", {"The account password is wrong.", "رمز حساب نادرست است."}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
 // A phone in the picture's language with three stored replies.
-class InboxSnapshotTest : public ::testing::TestWithParam<Picture> {
+class InboxSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    InboxSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setManagedObjectContext(app->managedObjectContext());
-        auto& context = *app->managedObjectContext();
+    InboxSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
+        auto& context = store();
         const struct {
             const char* className;
             const char* body;
@@ -73,33 +54,20 @@ protected:
         platform::Error error;
         EXPECT_TRUE(context.save(&error)) << error.description;
     }
-    ~InboxSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
 // The list with its toolbar, and the cheque inquiry's reply read again in the panel above it.
 TEST_P(InboxSnapshotTest, ListWithReadingPanel) {
-    auto inbox = std::dynamic_pointer_cast<BKMessageViewController>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(BKMessageViewController::kIdentifier));
+    auto inbox = screenFromStoryboard<BKMessageViewController>();
     ASSERT_TRUE(inbox);
     driver.showScreen(inbox);
     driver.advance(1);
     driver.tapRow(inbox->tableView(), {0, 1});
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("inbox_panel_") + GetParam().reference);
+    expectScreenMatches("inbox_panel");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, InboxSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, InboxSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
 
 } // namespace

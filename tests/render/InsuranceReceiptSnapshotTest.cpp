@@ -1,17 +1,9 @@
 // The insurance premium receipt as the customer sees it after paying, drawn with the real fonts in both
 // languages.
-#include "app/BKApplicationAssembly.h"
 #include "cheques_loans_insurance/BKInsurancePayoutReceiptTableViewController.h"
-#include "core/BKUtility.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,25 +36,14 @@ struct Picture {
     const char* insuranceName;
 };
 
-class InsuranceReceiptSnapshotTest : public ::testing::TestWithParam<Picture> {
+class InsuranceReceiptSnapshotTest : public render_testing::ScreenSnapshotFixture<Picture> {
 protected:
-    InsuranceReceiptSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~InsuranceReceiptSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    InsuranceReceiptSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(InsuranceReceiptSnapshotTest, APaidPremium) {
-    const bool english = GetParam().language == 1;
     auto receipt = std::dynamic_pointer_cast<BKInsurancePayoutReceiptTableViewController>(
-        platform::Storyboard::named(english ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier("insurancePayoutReceiptTableViewController"));
+        fromStoryboard("insurancePayoutReceiptTableViewController"));
     ASSERT_TRUE(receipt);
     receipt->setSource("0100123451234");
     receipt->setInsuranceName(GetParam().insuranceName);
@@ -72,15 +53,11 @@ TEST_P(InsuranceReceiptSnapshotTest, APaidPremium) {
     receipt->setTraceNo("5001");
     driver.showScreen(receipt);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("insurance_receipt_") + GetParam().reference);
+    expectScreenMatches("insurance_receipt");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, InsuranceReceiptSnapshotTest,
                          ::testing::Values(Picture{"fa", 0, "بدنه خودرو"}, Picture{"en", 1, "Car body"}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::NamedByReference());
 
 } // namespace

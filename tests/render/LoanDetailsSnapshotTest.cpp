@@ -1,19 +1,12 @@
 // The details of a loan with instalments as the customer sees them before paying, drawn with the real
 // fonts in both languages: the eleven rows under their caption, then the fields below them with an amount
 // and the password typed.
-#include "app/BKApplicationAssembly.h"
 #include "cheques_loans_insurance/BKGeneralFacilityInfoController.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
@@ -48,23 +41,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class LoanDetailsSnapshotTest : public ::testing::TestWithParam<Picture> {
+class LoanDetailsSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    LoanDetailsSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~LoanDetailsSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    LoanDetailsSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(LoanDetailsSnapshotTest, PresentedLoan) {
@@ -77,14 +56,12 @@ TEST_P(LoanDetailsSnapshotTest, PresentedLoan) {
                        "APPLICATION_UI_ALLAGHSAT", "APPLICATION_UI_AMOUNT_JARI",
                        "APPLICATION_UI_ALLREMAINAMOUNTTODAY", "APPLICATION_UI_ALLGHESTJARIME",
                        "APPLICATION_UI_ALLREMAINAMOUNT"});
-    screen->setValues({"6200001004008", GetParam().language == 1 ? "Sara Ahmadi" : "سارا احمدی", "1402/01/15",
-                       "1407/01/15", "1", "12", "36", "120,000", "1,520,000", "14,400,000", "1,500,000"});
+    screen->setValues({"6200001004008", english() ? "Sara Ahmadi" : "سارا احمدی", "1402/01/15", "1407/01/15",
+                       "1", "12", "36", "120,000", "1,520,000", "14,400,000", "1,500,000"});
     screen->setAccountCode("j1");
     driver.showScreen(screen);
     driver.advance(1);
-    const auto top = platform::snapshotScreen(2);
-    ASSERT_TRUE(top);
-    render_testing::expectSnapshotMatches(*top, std::string("loan_details_") + GetParam().reference);
+    expectScreenMatches("loan_details");
 
     // The fields sit below the eleven rows: the table scrolled to its end, an amount and the password
     // typed.
@@ -100,15 +77,10 @@ TEST_P(LoanDetailsSnapshotTest, PresentedLoan) {
     driver.type("7391");
     screen->view()->endEditing(true);
     driver.advance(1);
-    const auto end = platform::snapshotScreen(2);
-    ASSERT_TRUE(end);
-    render_testing::expectSnapshotMatches(*end, std::string("loan_details_end_") + GetParam().reference);
+    expectScreenMatches("loan_details_end");
 }
 
-INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, LoanDetailsSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, LoanDetailsSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
 
 } // namespace

@@ -1,20 +1,13 @@
 // Paying a loan held in another bank as the customer sees it, drawn with the real fonts in both
 // languages: the inquiry form with the loan's IBAN behind "IR" and the amount grouped, and the
 // confirmation in token mode with the worded payment in its header and the kind of token chosen.
-#include "app/BKApplicationAssembly.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
 #include "platform/view/View.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKTheme.h"
 
@@ -50,30 +43,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class OtherBankLoanPaymentSnapshotTest : public ::testing::TestWithParam<Picture> {
+class OtherBankLoanPaymentSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    OtherBankLoanPaymentSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~OtherBankLoanPaymentSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    void expectPicture(const std::string& name) {
-        driver.advance(1);
-        const auto picture = platform::snapshotScreen(2);
-        ASSERT_TRUE(picture);
-        render_testing::expectSnapshotMatches(*picture, name + "_" + GetParam().reference);
-    }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    OtherBankLoanPaymentSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
@@ -89,7 +61,8 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
     };
     ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kIBANTag, "030990000000005566778899"));
     ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kAmountTag, "1500000"));
-    ASSERT_NO_FATAL_FAILURE(expectPicture("other_bank_loan_inquiry"));
+    driver.advance(1);
+    expectScreenMatches("other_bank_loan_inquiry");
 }
 
 TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
@@ -102,7 +75,7 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
     values.amount = "1,500,000";
     values.accountNo = "0100123456000";
     values.AccountCode = "j1";
-    values.customerName = GetParam().language == 1 ? "Parsa Nouri" : "پارسا نوری";
+    values.customerName = english() ? "Parsa Nouri" : "پارسا نوری";
     values.tokenOrPin = "1";
     values.tokenArray = std::vector<std::string>{"05", "10"};
     screen->setConfirmation(std::move(values));
@@ -116,13 +89,11 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
     driver.tapRow(screen->tableView(), {Confirmation::kPasswordSection, 1});
     driver.type("615203");
     screen->view()->endEditing(true);
-    ASSERT_NO_FATAL_FAILURE(expectPicture("other_bank_loan_confirmation"));
+    driver.advance(1);
+    expectScreenMatches("other_bank_loan_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanPaymentSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

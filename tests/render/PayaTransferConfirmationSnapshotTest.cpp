@@ -1,18 +1,11 @@
 // The confirmation of an interbank transfer by IBAN as the customer sees it, drawn with the real fonts
 // in both languages: the worded transfer with the destination's bank in the header, and the password
 // typed.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
 #include "platform/view/View.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKPayaTransferConfirmation.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "ui/BKTheme.h"
@@ -38,23 +31,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class PayaTransferConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+class PayaTransferConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    PayaTransferConfirmationSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~PayaTransferConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    PayaTransferConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(PayaTransferConfirmationSnapshotTest, EitherPassword) {
@@ -67,7 +46,7 @@ TEST_P(PayaTransferConfirmationSnapshotTest, EitherPassword) {
     values.amount = "5,000,000";
     values.accountNo = "0100123456000";
     values.AccountCode = "j1";
-    values.customerName = GetParam().language == 1 ? "Reza Karimi" : "رضا کریمی";
+    values.customerName = english() ? "Reza Karimi" : "رضا کریمی";
     values.tokenOrPin = "";
     screen->setConfirmation(std::move(values));
     driver.showScreen(screen);
@@ -75,16 +54,10 @@ TEST_P(PayaTransferConfirmationSnapshotTest, EitherPassword) {
     driver.type("7391");
     screen->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("paya_transfer_confirmation_") + GetParam().reference);
+    expectScreenMatches("paya_transfer_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, PayaTransferConfirmationSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,20 +1,13 @@
 // The QR transfer request generator after the generate row was tapped: the request's code over the
 // form, drawn with the real fonts in both languages.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "mobile_qr_transfers/BKQrCodeTransferViewController.h"
 #include "platform/foundation/Text.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
 #include "testing/TableCells.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "ui/BKScreenCatalog.h"
 
 #include <gtest/gtest.h>
@@ -32,19 +25,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
       "اسکن کند: مقصد، مبلغ و شناسه پرداخت در آن است."}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class QrCodeTransferSnapshotTest : public ::testing::TestWithParam<Picture> {
+class QrCodeTransferSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    QrCodeTransferSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~QrCodeTransferSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    QrCodeTransferSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 
     static void enter(BKQrCodeTransferViewController& screen, platform::IndexPath path,
                       const std::string& value) {
@@ -53,10 +36,6 @@ protected:
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, value))
             field->setText(value);
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(QrCodeTransferSnapshotTest, ShowingTheRequestsCode) {
@@ -71,16 +50,10 @@ TEST_P(QrCodeTransferSnapshotTest, ShowingTheRequestsCode) {
     driver.tapRow(screen->tableView(), {Screen::kGenerateSection, 0});
     driver.advance(1);
     ASSERT_EQ(screen->codePanels().size(), 1u);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("qr_transfer_request_") + GetParam().reference);
+    expectScreenMatches("qr_transfer_request");
 }
 
-INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, QrCodeTransferSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, QrCodeTransferSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
 
 } // namespace

@@ -1,22 +1,14 @@
 // The charge code purchase by card as the customer sees it, drawn with the real fonts in both
 // languages: the operator's caption above the logos with Irancell framed, the price chosen, the card
 // grouped by four, the hidden password and the buy row, the keyboard closed again.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/foundation/Text.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/ImageView.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "ui/BKOperatorCell.h"
 #include "ui/BKPaymentScreens.h"
 
@@ -41,19 +33,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"MESSAGECOMMAND_SCCC_TITLE", {"Buy charge", "خرید شارژ"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class SIMChargeSnapshotTest : public ::testing::TestWithParam<Picture> {
+class SIMChargeSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    SIMChargeSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~SIMChargeSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    SIMChargeSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 
     // `value` put into the field through the screen's answer, as typing would, without opening the
     // saved-entry list.
@@ -67,16 +49,10 @@ protected:
                 field->setText(field->text() + typed);
         }
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(SIMChargeSnapshotTest, FilledPurchaseByCard) {
-    auto screen = std::dynamic_pointer_cast<Screen>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(BKSIMChargeScreen::kIdentifier));
+    auto screen = std::dynamic_pointer_cast<Screen>(fromStoryboard(BKSIMChargeScreen::kIdentifier));
     ASSERT_TRUE(screen);
     screen->setSIMChargePaymentType(kBKPayByCard);
     driver.showScreen(screen);
@@ -91,15 +67,10 @@ TEST_P(SIMChargeSnapshotTest, FilledPurchaseByCard) {
     enter(*screen, Screen::kPasswordTag, "84625");
     screen->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("charge_purchase_") + GetParam().reference);
+    expectScreenMatches("charge_purchase");
 }
 
-INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SIMChargeSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SIMChargeSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
 
 } // namespace

@@ -1,19 +1,12 @@
 // The settings list as the customer sees it on a phone, drawn with the real fonts in both languages:
 // its top (the number with its captions, the general rows with the sound switch, the theme row) and,
 // scrolled down, the last section.
-#include "app/BKApplicationAssembly.h"
 #include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
 #include "settings_info/BKSettingViewController.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,52 +32,29 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKDeactiveFinancialServicesViewController_Title", {"Deactivate services", "غیرفعال کردن خدمات"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class SettingsSnapshotTest : public ::testing::TestWithParam<Picture> {
+class SettingsSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    SettingsSnapshotTest() : env({platform::DeviceProfile::phone()}) {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setMobileNumber("989121110001");
+    SettingsSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
+        BKUtility::sharedUtility().setMobileNumber("989121110001");
     }
-    ~SettingsSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(SettingsSnapshotTest, TopAndBottom) {
-    auto screen = std::dynamic_pointer_cast<BKSettingViewController>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(BKSettingViewController::kIdentifier));
+    auto screen = screenFromStoryboard<BKSettingViewController>();
     ASSERT_TRUE(screen);
     driver.showScreen(screen);
     driver.advance(1);
-    const auto top = platform::snapshotScreen(2);
-    ASSERT_TRUE(top);
-    render_testing::expectSnapshotMatches(*top, std::string("settings_top_") + GetParam().reference);
+    expectScreenMatches("settings_top");
 
     // Scrolled to the end, as far as a finger can.
     auto& table = *screen->tableView();
     table.setContentOffset(platform::Point(0, table.contentSize().height + table.contentInset().bottom -
                                                   table.bounds().height()));
     driver.advance(1);
-    const auto bottom = platform::snapshotScreen(2);
-    ASSERT_TRUE(bottom);
-    render_testing::expectSnapshotMatches(*bottom, std::string("settings_bottom_") + GetParam().reference);
+    expectScreenMatches("settings_bottom");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, SettingsSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SettingsSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
 
 } // namespace

@@ -1,17 +1,9 @@
 // The special payment receipt as the customer sees it after paying with another bank's card, drawn
 // with the real fonts in both languages.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "payments/BKSpecialPaymentReceiptViewController.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,25 +37,14 @@ struct Picture {
     const char* bankName;
 };
 
-class SpecialPaymentReceiptSnapshotTest : public ::testing::TestWithParam<Picture> {
+class SpecialPaymentReceiptSnapshotTest : public render_testing::ScreenSnapshotFixture<Picture> {
 protected:
-    SpecialPaymentReceiptSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~SpecialPaymentReceiptSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    SpecialPaymentReceiptSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(SpecialPaymentReceiptSnapshotTest, PaidWithAnotherBanksCard) {
-    const bool english = GetParam().language == 1;
     auto receipt = std::dynamic_pointer_cast<BKSpecialPaymentReceiptViewController>(
-        platform::Storyboard::named(english ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(BKSpecialPaymentReceiptScreen::kIdentifier));
+        fromStoryboard(BKSpecialPaymentReceiptScreen::kIdentifier));
     ASSERT_TRUE(receipt);
     BKSpecialPaymentReceipt values;
     values.amount = "1,250,000";
@@ -83,17 +64,12 @@ TEST_P(SpecialPaymentReceiptSnapshotTest, PaidWithAnotherBanksCard) {
     table->setContentOffset(
         {0, table->contentSize().height + table->contentInset().bottom - table->bounds().height()});
     table->layoutIfNeeded();
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("special_payment_receipt_") + GetParam().reference);
+    expectScreenMatches("special_payment_receipt");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SpecialPaymentReceiptSnapshotTest,
                          ::testing::Values(Picture{"fa", 0, "آب شهر", "بانک نمونه"},
                                            Picture{"en", 1, "City Water", "Sample Bank"}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::NamedByReference());
 
 } // namespace

@@ -1,23 +1,15 @@
 // The direct top-up as the customer sees it, drawn with the real fonts in both languages: Irancell
 // chosen, the number picked from the contacts with its owner line below it, the amount typed (grouped),
 // the card from the keyboard, the keyboard closed again.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "payments/BKTopupOperatorViewController.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/ScreenSearch.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
 #include "testing/TableCells.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "ui/BKOperatorCell.h"
 
 #include <gtest/gtest.h>
@@ -47,21 +39,12 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class TopupFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+class TopupFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    TopupFormSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
+    TopupFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
         std::ofstream(env.dataFolder() / "Contacts.vcf")
             << "BEGIN:VCARD\nVERSION:3.0\nN:Karimi;Reza\nFN:Reza Karimi\nTEL:+98 935 111 0002\nEND:VCARD\n";
     }
-    ~TopupFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
 
     void typeInto(Screen& form, platform::IndexPath path, const std::string& digits) {
         platform::bringRowIntoView(*form.tableView(), path);
@@ -69,16 +52,10 @@ protected:
         ASSERT_TRUE(field);
         form.textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, digits);
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(TopupFormSnapshotTest, IrancellChosenAndFilled) {
-    auto form = std::dynamic_pointer_cast<Screen>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier(std::string(Screen::kIdentifier)));
+    auto form = screenFromStoryboard<Screen>();
     ASSERT_TRUE(form);
     driver.showScreen(form);
     auto operators = std::dynamic_pointer_cast<BKOperatorCell>(
@@ -95,15 +72,10 @@ TEST_P(TopupFormSnapshotTest, IrancellChosenAndFilled) {
     platform::bringRowIntoView(*form->tableView(), {Screen::kOperatorSection, 0});
     form->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("topup_form_") + GetParam().reference);
+    expectScreenMatches("topup_form");
 }
 
-INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TopupFormSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TopupFormSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
 
 } // namespace

@@ -1,17 +1,10 @@
 // The confirmation of a transfer to another account as the customer sees it, drawn with the real
 // fonts in both languages: the summary, the token kind chosen, the token typed and a settlement text.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferToOtherConfirmation.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
@@ -39,23 +32,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class TransferConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+class TransferConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    TransferConfirmationSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~TransferConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    TransferConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(TransferConfirmationSnapshotTest, TokenConfirmation) {
@@ -68,7 +47,7 @@ TEST_P(TransferConfirmationSnapshotTest, TokenConfirmation) {
     values.destinationAccountNumber = "0100987654002";
     values.amount = "5000000";
     values.tokenOrPin = "1";
-    values.destAccountOwner = GetParam().language == 1 ? "Reza Karimi" : "رضا کریمی";
+    values.destAccountOwner = english() ? "Reza Karimi" : "رضا کریمی";
     values.tokenArray = std::vector<std::string>{"05", "01"};
     screen->setConfirmation(std::move(values));
     driver.showScreen(screen);
@@ -82,16 +61,10 @@ TEST_P(TransferConfirmationSnapshotTest, TokenConfirmation) {
     driver.type("123456");
     screen->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("transfer_confirmation_") + GetParam().reference);
+    expectScreenMatches("transfer_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferConfirmationSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,15 +1,7 @@
 // The transfer-limits table of two accounts as the customer sees it, drawn with the real fonts in both
 // languages.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/view/Storyboard.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTransferLimitTableViewController.h"
 
 #include <gtest/gtest.h>
@@ -32,30 +24,14 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SHARE", {"Share", "اشتراک"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class TransferLimitTableSnapshotTest : public ::testing::TestWithParam<Picture> {
+class TransferLimitTableSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    TransferLimitTableSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~TransferLimitTableSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
+    TransferLimitTableSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
 TEST_P(TransferLimitTableSnapshotTest, TwoAccounts) {
-    const bool english = GetParam().language == 1;
     auto limits = std::dynamic_pointer_cast<BKTransferLimitTableViewController>(
-        platform::Storyboard::named(english ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier("transferLimitTableViewController"));
+        fromStoryboard("transferLimitTableViewController"));
     ASSERT_TRUE(limits);
     limits->setAccNoList({
         {"0100123456000", "5000000", "4200000", "3000000", "2500000", "9000000", "8750000", "", ""},
@@ -63,15 +39,10 @@ TEST_P(TransferLimitTableSnapshotTest, TwoAccounts) {
     });
     driver.showScreen(limits);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("transfer_limits_") + GetParam().reference);
+    expectScreenMatches("transfer_limits");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferLimitTableSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

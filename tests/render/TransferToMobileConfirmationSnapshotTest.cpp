@@ -1,20 +1,13 @@
 // The second step of a transfer to a mobile number as the customer sees it, drawn with the real fonts
 // in both languages: the summary, a destination chosen among the owner's two accounts, the token kind
 // chosen and the token typed.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKUtility.h"
 #include "mobile_qr_transfers/BKTransferToMobileConfirmation.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 #include "platform/media/Image.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKTheme.h"
@@ -44,19 +37,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class TransferToMobileConfirmationSnapshotTest : public ::testing::TestWithParam<Picture> {
+class TransferToMobileConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    TransferToMobileConfirmationSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKUtility::sharedUtility().setLanguage(GetParam().language);
-    }
-    ~TransferToMobileConfirmationSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+    TransferToMobileConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 
     // Taps `row` of the screen, then row `pickerRow` of the picker it opens.
     template <class Picker> void choose(Screen& screen, platform::IndexPath row, int pickerRow) {
@@ -67,10 +50,6 @@ protected:
         driver.tapRow(picker->tableView(), {0, pickerRow});
         driver.advance(platform::kPushTransitionDuration);
     }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
 };
 
 TEST_P(TransferToMobileConfirmationSnapshotTest, DestinationAndTokenChosen) {
@@ -81,7 +60,7 @@ TEST_P(TransferToMobileConfirmationSnapshotTest, DestinationAndTokenChosen) {
     values.accountCode = "j1";
     values.accountNumber = "0100123456000";
     values.destinationMobileNumber = "09351110002";
-    values.destinationMobileOwner = GetParam().language == 1 ? "Reza Karimi" : "رضا کریمی";
+    values.destinationMobileOwner = english() ? "Reza Karimi" : "رضا کریمی";
     values.destinationAccounts = {"0100200300400", "0300200300411"};
     values.amount = "1234567";
     values.tokenOrPinFlag = "1";
@@ -94,16 +73,10 @@ TEST_P(TransferToMobileConfirmationSnapshotTest, DestinationAndTokenChosen) {
     driver.type("123456");
     screen->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture, std::string("transfer_to_mobile_confirmation_") +
-                                                        GetParam().reference);
+    expectScreenMatches("transfer_to_mobile_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToMobileConfirmationSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

@@ -1,23 +1,12 @@
 // The first form of a transfer to another account as the customer sees it, drawn with the real fonts in
 // both languages: the account chosen, the destination and the amount typed (grouped), the keyboard
 // closed again.
-#include "app/BKApplicationAssembly.h"
-#include "core/BKAppDelegate.h"
-#include "core/BKUtility.h"
-#include "core/model/Account.h"
-#include "platform/render/PangoTextMetrics.h"
-#include "platform/render/Snapshot.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "platform/view/TextMetrics.h"
-#include "testing/Driver.h"
 #include "testing/ResourcesWithStrings.h"
-#include "testing/TestEnvironment.h"
-#include "tests/render/SnapshotExpectation.h"
+#include "testing/TableCells.h"
+#include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTransferToOtherViewController.h"
-#include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
 
@@ -38,71 +27,35 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"account.kind.03", {"Savings account", "حساب پس‌انداز"}},
 };
 
-struct Picture {
-    const char* reference;
-    int language;
-};
-
-class TransferToOtherFormSnapshotTest : public ::testing::TestWithParam<Picture> {
+class TransferToOtherFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
-    TransferToOtherFormSnapshotTest() {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(GetParam().language);
-        utility.setManagedObjectContext(app->managedObjectContext());
-        auto& context = *app->managedObjectContext();
-        auto row = context.insertNewObjectForEntityForName<Account>(Account::kEntityName);
-        row->setAccountnumber("0300123459941");
-        row->setAccountcode("p3");
-        row->setName("03");
-        context.save(nullptr);
+    TransferToOtherFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
+        storeAccount("0300123459941", "p3", "03");
     }
-    ~TransferToOtherFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    std::shared_ptr<platform::TextField> field(Screen& form, Screen::FieldTag tag) {
-        form.tableView()->layoutIfNeeded();
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-            form.tableView()->cellForRowAtIndexPath({Screen::kFieldSection, tag}));
-        return cell ? cell->textValue() : nullptr;
-    }
-
-    testing_support::ResourcesWithStrings texts{kPinnedTexts};
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
 TEST_P(TransferToOtherFormSnapshotTest, FilledForm) {
-    auto form = std::dynamic_pointer_cast<Screen>(
-        platform::Storyboard::named(GetParam().language == 1 ? "Storyboard_en" : "Storyboard_fa")
-            ->instantiateViewControllerWithIdentifier("transfertootherViewController"));
+    auto form = std::dynamic_pointer_cast<Screen>(fromStoryboard("transfertootherViewController"));
     ASSERT_TRUE(form);
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
     // The destination as a saved entry would bring it, without opening the list.
-    auto destination = field(*form, Screen::kDestinationTag);
+    auto destination =
+        testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kDestinationTag});
     ASSERT_TRUE(destination);
     const std::string number = "0100987654002";
     ASSERT_TRUE(form->textFieldShouldChangeCharactersInRangeReplacementString(*destination, 0, 0, number));
     destination->setText(number);
-    auto amount = field(*form, Screen::kAmountTag);
+    auto amount =
+        testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kAmountTag});
     ASSERT_TRUE(amount);
-    driver.tap(amount);
-    for (char key : std::string("2500000"))
-        amount->insertText(std::string(1, key));
+    typeKeyByKey(amount, "2500000");
     form->view()->endEditing(true);
     driver.advance(1);
-    const auto picture = platform::snapshotScreen(2);
-    ASSERT_TRUE(picture);
-    render_testing::expectSnapshotMatches(*picture,
-                                          std::string("transfer_to_other_form_") + GetParam().reference);
+    expectScreenMatches("transfer_to_other_form");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToOtherFormSnapshotTest,
-                         ::testing::Values(Picture{"fa", 0}, Picture{"en", 1}),
-                         [](const ::testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.reference);
-                         });
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace
