@@ -19,7 +19,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <cstdint>
@@ -55,14 +55,8 @@ std::string asOf(const test_bank::BankData& data) {
            d.substr(4, 2) + "/" + d.substr(6, 2);
 }
 
-class BalanceThroughTheScreensEndToEndTest : public ::testing::Test {
+class BalanceThroughTheScreensEndToEndTest : public SaraLoggedInTest {
 protected:
-    // Taps a tile of a tile menu and waits out the grid's delay and the push.
-    void openTile(const std::string& titleKey) {
-        driver.tapText(BKLocalizedString(titleKey));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
-    }
-
     std::shared_ptr<platform::TextField> passwordField(BKAccountPasswordFormViewController& form) {
         auto table = form.tableView();
         table->layoutIfNeeded();
@@ -87,17 +81,9 @@ protected:
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }))
             << "no answer from the bank";
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(BalanceThroughTheScreensEndToEndTest, SaraReadsHerRialBalanceAndAWrongPasswordIsRefused) {
-    ASSERT_TRUE(bank.isRunning()) << bank.failure();
-    ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-    ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-
     openTile("APPLICATION_UI_ACCOUNTSERVICE");
     ASSERT_EQ(driver.navigationStack(),
               (std::vector<std::string>{"BKMainViewController", "BKAccountServicesViewController"}));

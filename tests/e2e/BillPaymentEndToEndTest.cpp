@@ -16,7 +16,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "tests/platform/CodeFixtures.h"
 #include "ui/BKTheme.h"
 #include "ui/BarcodeScannerViewController.h"
@@ -35,24 +35,12 @@ using Confirmation = BKBillPaymentStepTwoViewController;
 const std::string kSaraCard = "6045551012345670";
 const std::string kSaraRial = "0100123456000";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class BillPaymentEndToEndTest : public ::testing::Test {
+class BillPaymentEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Main menu, the services tile titled by `menuKey`, then its bill tile.
     std::shared_ptr<Form> openForm(const char* menuKey, const char* menuClass) {
-        driver.tapText(text(menuKey));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
-        driver.tapText(text("MESSAGECOMMAND_PG_TITLE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile(menuKey);
+        openTile("MESSAGECOMMAND_PG_TITLE");
         EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKMainViewController", menuClass,
                                                                       "BKBillPaymentViewController"}));
         auto form = std::dynamic_pointer_cast<Form>(driver.visibleScreen());
@@ -189,10 +177,6 @@ protected:
 
     // 2024-08-11 09:30 UTC.
     static constexpr double kBankDayAt0930 = 1'723'368'600;
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu) {

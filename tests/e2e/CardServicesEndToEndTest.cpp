@@ -10,7 +10,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKSearchTableViewController.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +26,12 @@ using Receipt = BKBillReceiptTableViewController;
 const std::string kSaraCard = "6045551012345670";
 const std::string kSaraCardSecondPassword = "84625";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class CardServicesEndToEndTest : public ::testing::Test {
+class CardServicesEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Main menu, the card tile, then the card menu's tile titled by `tileKey`.
     std::shared_ptr<Form> openForm(const char* tileKey) {
-        driver.tapText(text("APPLICATION_UI_CARDSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
-        driver.tapText(text(tileKey));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_CARDSERVICE");
+        openTile(tileKey);
         EXPECT_EQ(driver.navigationStack(),
                   (std::vector<std::string>{"BKMainViewController", "BKCardServicesViewController",
                                             "BKCardBalanceViewController"}));
@@ -89,10 +77,6 @@ protected:
         const auto message = requests.back().find("&msg=");
         return message == std::string::npos ? requests.back() : requests.back().substr(message + 5);
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(CardServicesEndToEndTest, SaraReadsHerCardsBalance) {

@@ -16,7 +16,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
@@ -38,23 +38,13 @@ const std::string kSaraCard = "6045551012345670";
 const std::string kSaraRial = "0100123456000";
 const std::string kNavaCard = "9900110000000017";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
 std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
                                              platform::IndexPath indexPath) {
     return testing_support::textFieldAt(*table, indexPath);
 }
 
-class CardToCardEndToEndTest : public ::testing::Test {
+class CardToCardEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Types digits key by key into the focused field. The card and amount fields regroup their text
     // themselves, so they answer each key as refused while its digit shows.
     void typeKeys(const std::string& digits) {
@@ -64,26 +54,14 @@ protected:
             input->insertText(std::string(1, key));
         driver.runUntilIdle();
     }
-
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(CardToCardEndToEndTest, SaraSendsFromHerCardToAnotherBanksCardUpToTheReceipt) {
     const std::int64_t before = balanceOf(kSaraRial);
 
     // Main menu, the card tile, the card menu's card-to-card tile.
-    driver.tapText(text("APPLICATION_UI_CARDSERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
-    driver.tapText(text("MESSAGECOMMAND_CT3_TITLE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_CARDSERVICE");
+    openTile("MESSAGECOMMAND_CT3_TITLE");
     ASSERT_EQ(driver.navigationStack(),
               (std::vector<std::string>{"BKMainViewController", "BKCardServicesViewController",
                                         "BKTransferCardToCardViewController"}));

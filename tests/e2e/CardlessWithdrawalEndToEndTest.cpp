@@ -18,7 +18,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
@@ -35,30 +35,22 @@ using Receipt = BKATMTicketReceiptViewController;
 
 constexpr const char* kSaraCard = "6045551012345670";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
 std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
                                              platform::IndexPath indexPath) {
     return testing_support::textFieldAt(*table, indexPath);
 }
 
-class CardlessWithdrawalEndToEndTest : public ::testing::Test {
+class CardlessWithdrawalEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    void beforeLaunch() override {
         std::ofstream(env.dataFolder() / "Contacts.vcf")
             << "BEGIN:VCARD\nVERSION:3.0\nN:Karimi;Reza\nFN:Reza Karimi\nTEL;TYPE=CELL:+98 935 111-0002\n"
                "END:VCARD\n";
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
     }
 
     // Main menu, account services, the transfer tile and the sheet's first item.
     std::shared_ptr<Form> openForm() {
-        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
         driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
         driver.advance(1.0);
         const auto sheet = driver.visibleAlert();
@@ -83,10 +75,6 @@ protected:
             field->insertText(std::string(1, key));
         driver.runUntilIdle();
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQRCode) {

@@ -16,7 +16,7 @@
 #include "testing/RecordingMessageComposers.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKOperatorCell.h"
 #include "ui/BKPaymentScreens.h"
 
@@ -34,37 +34,14 @@ using Screen = BKSIMChargeViewController;
 
 const std::string kSaraRial = "0100123456000";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class ChargeCodeEndToEndTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
-};
+class ChargeCodeEndToEndTest : public SaraLoggedInTest {};
 
 TEST_F(ChargeCodeEndToEndTest, SaraBuysAnIrancellCodeFromHerAccountAndSendsItBySms) {
     const std::int64_t before = balanceOf(kSaraRial);
     testing_support::RecordingMessageComposers composers;
 
-    driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
-    driver.tapText(text("MESSAGECOMMAND_SCCC_TITLE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_ACCOUNTSERVICE");
+    openTile("MESSAGECOMMAND_SCCC_TITLE");
     const std::vector<std::string> stack = {"BKMainViewController", "BKAccountServicesViewController",
                                             "BKSIMChargeViewController"};
     ASSERT_EQ(driver.navigationStack(), stack);

@@ -11,7 +11,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +25,8 @@ using Screen = BKChequeAmountViewController;
 
 const std::string kSaraRial = "0100123456000";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class ChequeAmountEndToEndTest : public ::testing::Test {
+class ChequeAmountEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Key by key: the amount field takes none of them itself and shows the digits grouped instead.
     void type(Screen& form, int tag, const std::string& typed) {
         form.tableView()->layoutIfNeeded();
@@ -47,17 +37,11 @@ protected:
             field->insertText(std::string(1, key));
         driver.runUntilIdle();
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(ChequeAmountEndToEndTest, SaraRegistersACheque) {
-    driver.tapText(text("APPLICATION_UI_CHEQUESERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
-    driver.tapText(text("MESSAGECOMMAND_CAA_TITLE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_CHEQUESERVICE");
+    openTile("MESSAGECOMMAND_CAA_TITLE");
     const std::vector<std::string> stack = {"BKMainViewController", "BKChequeServiceViewController",
                                             "BKChequeAmountViewController"};
     ASSERT_EQ(driver.navigationStack(), stack);

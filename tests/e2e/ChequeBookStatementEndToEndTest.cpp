@@ -13,7 +13,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +27,8 @@ using Screen = BKSuratHesabDasteCheckViewController;
 
 const std::string kSaraRial = "0100123456000";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class ChequeBookStatementEndToEndTest : public ::testing::Test {
+class ChequeBookStatementEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     void type(Screen& form, int tag, const std::string& typed) {
         form.tableView()->layoutIfNeeded();
         auto field = form.fieldWithTag(tag);
@@ -48,15 +38,10 @@ protected:
         form.view()->endEditing(true);
         driver.runUntilIdle();
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(ChequeBookStatementEndToEndTest, SaraReadsTheBookOfOneOfHerCheques) {
-    driver.tapText(text("APPLICATION_UI_CHEQUESERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_CHEQUESERVICE");
     auto menu = std::dynamic_pointer_cast<BKChequeServiceViewController>(driver.visibleScreen());
     ASSERT_TRUE(menu) << ::testing::PrintToString(driver.navigationStack());
     menu->pushView(BKChequeServiceViewController::kChequeBookStatementTag);

@@ -16,7 +16,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKSearchTableViewController.h"
 
 #include <gtest/gtest.h>
@@ -33,22 +33,11 @@ constexpr const char* kRialAccount = "0100123456000";
 const std::vector<std::string> kStack = {"BKMainViewController", "BKSettingViewController",
                                          "BKDeactiveFinancialServicesViewController"};
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class DeactivateFinancialServicesEndToEndTest : public ::testing::Test {
+class DeactivateFinancialServicesEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // From the main menu through the settings' deactivation row.
     std::shared_ptr<Screen> openTheForm() {
-        driver.tapText(text("APPLICATION_UI_SETTINGSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_SETTINGSERVICE");
         auto settings = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
         EXPECT_TRUE(settings) << ::testing::PrintToString(driver.navigationStack());
         if (!settings)
@@ -86,10 +75,6 @@ protected:
         driver.runUntilIdle();
         EXPECT_EQ(driver.navigationStack(), kStack) << "the form stays";
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(DeactivateFinancialServicesEndToEndTest, SaraDeactivatesByHerAccount) {

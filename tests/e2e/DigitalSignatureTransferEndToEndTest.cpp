@@ -17,7 +17,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"
@@ -39,24 +39,8 @@ using Receipt = BKTransferReceiptTableViewController;
 constexpr const char* kSaraRial = "0100123456000";
 constexpr const char* kRezaRial = "0100987654002";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class DigitalSignatureTransferEndToEndTest : public ::testing::Test {
+class DigitalSignatureTransferEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
     // Waits for the bank's answer to a send: another screen on top, or an alert.
     void waitForTheBank(const platform::ViewController& sender) {
         ASSERT_TRUE(env.runUntil([&] {
@@ -66,10 +50,6 @@ protected:
         EXPECT_FALSE(testing_support::isCovered());
         ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsTheReceipt) {

@@ -15,7 +15,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,29 +29,18 @@ using Screen = BKEraseAllServerDataViewController;
 
 constexpr const char* kRialAccount = "0100123456000";
 
-class EraseServerDataEndToEndTest : public ::testing::Test {
+class EraseServerDataEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     std::size_t accountsOnTheDevice() {
         platform::Error error;
         return BKUtility::sharedUtility().managedObjectContext()->countForFetchRequest(
             {Account::kEntityName, std::nullopt, {}, 0}, &error);
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(EraseServerDataEndToEndTest, SaraErasesHerServerDataAndTheDeviceForgetsHerAccounts) {
     ASSERT_GT(accountsOnTheDevice(), 1u);
-    driver.tapText(BKLocalizedString("APPLICATION_UI_SETTINGSERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_SETTINGSERVICE");
     auto settings = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
     ASSERT_TRUE(settings) << ::testing::PrintToString(driver.navigationStack());
     driver.tapRow(settings->tableView(),

@@ -15,7 +15,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "transfers/BKPayaTransferViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
@@ -36,22 +36,11 @@ constexpr const char* kSaraRial = "0100123456000";
 // Nava Tehrani's account at bank 090.
 constexpr const char* kNavaIBAN = "070900000000001234567890";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class IBANTransferEndToEndTest : public ::testing::Test {
+class IBANTransferEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Main menu, account services, the transfer tile and the sheet's interbank transfer.
     std::shared_ptr<Form> openForm() {
-        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
         driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
         driver.advance(1.0);
         const auto sheet = driver.visibleAlert();
@@ -66,16 +55,6 @@ protected:
                                             "BKPayaTransferViewController"}));
         return std::dynamic_pointer_cast<Form>(driver.visibleScreen());
     }
-
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheReceipt) {

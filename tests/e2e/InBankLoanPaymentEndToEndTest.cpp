@@ -24,7 +24,7 @@
 #include "testing/StoreFileSearch.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/InboxReadingPanel.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -43,18 +43,8 @@ using Details = BKGeneralFacilityInfoController;
 constexpr const char* kSaraRial = "0100123456000";
 constexpr const char* kPresentedLoan = "6200001004008";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class InBankLoanPaymentEndToEndTest : public ::testing::Test {
+class InBankLoanPaymentEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // The field of a form's row, scrolled into view.
     static std::shared_ptr<platform::TextField> fieldAt(platform::TableView& table, platform::IndexPath row) {
         table.layoutIfNeeded();
@@ -98,8 +88,7 @@ protected:
     void openFromTheMainMenu(const char* titleKey) {
         driver.rootNavigationController()->popToRootViewControllerAnimated(false);
         driver.advance(platform::kPushTransitionDuration);
-        driver.tapText(text(titleKey));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile(titleKey);
     }
 
     // Pays one instalment of her presented loan through the screens, from the first step pushed on the
@@ -175,9 +164,6 @@ protected:
                                                  {std::string(kPresentedLoan), "120,000", "400001"})));
     }
 
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
     const std::string signedIn =
         std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
     std::string liveText;

@@ -11,7 +11,7 @@
 #include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/InboxReadingPanel.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,9 @@ namespace {
 
 using RatesReceiver = testing_support::RecordingDelegateOf<BKExchangeRateServiceDelegate>;
 
-TEST(InboxEndToEndTest, ALiveReplyIsReadAgainFromTheInboxWithoutAskingTheBank) {
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    ASSERT_TRUE(bank.isRunning()) << bank.failure();
-    testing_support::Driver driver(env);
-    sara::launch(driver);
-    sara::logIn(driver, bank);
+class InboxEndToEndTest : public SaraLoggedInTest {};
+
+TEST_F(InboxEndToEndTest, ALiveReplyIsReadAgainFromTheInboxWithoutAskingTheBank) {
     ASSERT_FALSE(driver.visibleAlert());
 
     auto receiver = std::make_shared<RatesReceiver>();

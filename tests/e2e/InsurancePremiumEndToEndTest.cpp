@@ -16,7 +16,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <algorithm>
@@ -32,18 +32,8 @@ using Receipt = BKInsurancePayoutReceiptTableViewController;
 
 constexpr const char* kSaraRial = "0100123456000";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class InsurancePremiumEndToEndTest : public ::testing::Test {
+class InsurancePremiumEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     static std::shared_ptr<platform::TextField> fieldAt(platform::TableView& table, platform::IndexPath row) {
         table.layoutIfNeeded();
         const double lowest = std::max(0.0, table.contentSize().height - table.bounds().height());
@@ -63,17 +53,12 @@ protected:
             field->insertText(std::string(1, key));
         driver.runUntilIdle();
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(InsurancePremiumEndToEndTest, ActionTenToTheReceipt) {
     const auto before = *bank.bank().data().findAccount(kSaraRial);
 
-    driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_ACCOUNTSERVICE");
     auto menu = std::dynamic_pointer_cast<BKAccountServicesViewController>(driver.visibleScreen());
     ASSERT_TRUE(menu);
     menu->pushView(BKAccountServicesViewController::kInsuranceAction);

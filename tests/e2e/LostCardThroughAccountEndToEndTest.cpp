@@ -16,7 +16,7 @@
 #include "testing/RecordingDelegate.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
@@ -35,18 +35,8 @@ constexpr const char* kSaraRial = "0100123456000";
 constexpr const char* kHeldCard = "6045551012345670";
 constexpr const char* kLostCard = "6045551012340002";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class LostCardThroughAccountEndToEndTest : public ::testing::Test {
+class LostCardThroughAccountEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Taps a password row and types `password` into it.
     void typeInto(const std::shared_ptr<platform::TableView>& table, platform::IndexPath row,
                   const std::string& password) {
@@ -71,10 +61,6 @@ protected:
         EXPECT_EQ(alert->message, message);
         driver.tapAlertButton(0);
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(LostCardThroughAccountEndToEndTest, SaraBlocksHerLostCardFromHerAccountsList) {

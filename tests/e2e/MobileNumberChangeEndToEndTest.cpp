@@ -13,7 +13,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,27 +25,19 @@ using sara::kMobile;
 using sara::kPasscode;
 using sara::kUserCode;
 
-class MobileNumberChangeEndToEndTest : public ::testing::Test {
+class MobileNumberChangeEndToEndTest : public SaraLoggedInTest {
 protected:
     std::string topScreen() const {
         const auto stack = driver.navigationStack();
         return stack.empty() ? std::string() : stack.back();
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(MobileNumberChangeEndToEndTest, SaraMovesToANewNumberAndLogsInUnderIt) {
-    ASSERT_TRUE(bank.isRunning()) << bank.failure();
     const std::string newMobile = "989127770011";
-    ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-    ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
 
     // The settings' number row pushes the mobile-number screen in change mode.
-    driver.tapText(BKLocalizedString("APPLICATION_UI_SETTINGSERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_SETTINGSERVICE");
     driver.tapText(kMobile);
     driver.advance(platform::kPushTransitionDuration);
     auto mobileScreen = std::dynamic_pointer_cast<BKMobileViewController>(driver.visibleScreen());

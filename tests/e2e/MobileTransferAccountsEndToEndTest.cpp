@@ -15,7 +15,7 @@
 #include "testing/StoredAccounts.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -27,13 +27,8 @@ namespace {
 constexpr const char* kRialAccount = "0100123456000";
 constexpr const char* kSavingsAccount = "0200001001009";
 
-class MobileTransferAccountsEndToEndTest : public ::testing::Test {
+class MobileTransferAccountsEndToEndTest : public SaraLoggedInTest {
 protected:
-    void openTile(const std::string& titleKey) {
-        driver.tapText(BKLocalizedString(titleKey));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
-    }
-
     void typeInto(platform::TableView& table, int section, const std::string& keys) {
         auto field = testing_support::textFieldAt(table, {section, 0});
         ASSERT_TRUE(field);
@@ -58,16 +53,9 @@ protected:
             data.mobileReceivingAccounts.begin(), data.mobileReceivingAccounts.end(),
             [&](const auto& r) { return r.mobile == sara::kMobile && r.accountNumber == account; });
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(MobileTransferAccountsEndToEndTest, SaraRegistersHerSavingsAndAllowsHerRialAccount) {
-    ASSERT_TRUE(bank.isRunning()) << bank.failure();
-    ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-    ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
     const std::size_t herAccounts = testing_support::storedAccountCount();
 
     openTile("APPLICATION_UI_ACCOUNTMANAGEMENTSERVICE");

@@ -20,7 +20,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKSearchTableViewController.h"
 
@@ -40,18 +40,8 @@ constexpr const char* kParsaLoanIBAN = "030990000000005566778899";
 constexpr const char* kParsaLoanSaved = "0309 9000 0000 0055 6677 8899";
 constexpr const char* kParsaToken = "615203";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class OtherBankLoanEndToEndTest : public ::testing::Test {
+class OtherBankLoanEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Saves the loan's IBAN among her saved IBANs, as the saved-entry screens would.
     static void saveTheLoanIBAN() {
         auto& context = *BKUtility::sharedUtility().managedObjectContext();
@@ -66,8 +56,7 @@ protected:
 
     // Main menu, account services, the loans tile and the sheet's third button.
     std::shared_ptr<Inquiry> openInquiry() {
-        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
         driver.tapText(text("MESSAGECOMMAND_LONN_TITLE"));
         driver.advance(1.0);
         const auto sheet = driver.visibleAlert();
@@ -82,16 +71,6 @@ protected:
                                             "BKFacilitiesPaymentOutViewController"}));
         return std::dynamic_pointer_cast<Inquiry>(driver.visibleScreen());
     }
-
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(OtherBankLoanEndToEndTest, SaraPaysASavedLoanOfAnotherBankByTokenAndSendsTheConfirmation) {

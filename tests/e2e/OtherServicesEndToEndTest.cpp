@@ -11,7 +11,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +21,8 @@
 
 namespace {
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class OtherServicesEndToEndTest : public ::testing::Test {
+class OtherServicesEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Waits for the bank's answer in an alert, closes it and gives its text.
     std::string answer() {
         EXPECT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }))
@@ -46,17 +36,11 @@ protected:
         driver.runUntilIdle();
         return alert->message;
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(OtherServicesEndToEndTest, SaraReadsTheEurosRatesAndTheLastReplyRepeatsThem) {
-    driver.tapText(text("APPLICATION_UI_OTHERSERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
-    driver.tapText(text("MESSAGECOMMAND_CUR_TITLE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_OTHERSERVICE");
+    openTile("MESSAGECOMMAND_CUR_TITLE");
     ASSERT_EQ(driver.navigationStack(),
               (std::vector<std::string>{"BKMainViewController", "BKOtherServiceViewController",
                                         "BKExchangeViewController"}));

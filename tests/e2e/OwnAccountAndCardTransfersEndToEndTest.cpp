@@ -13,7 +13,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTransferAccountToCardStepTwoViewController.h"
 #include "transfers/BKTransferAccountToCardViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
@@ -35,22 +35,11 @@ constexpr const char* kSaraRial = "0100123456000";
 constexpr const char* kSaraSavings = "0200001001009";
 constexpr const char* kSaraCard = "6045551012345670";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class OwnAccountAndCardTransfersEndToEndTest : public ::testing::Test {
+class OwnAccountAndCardTransfersEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Main menu, account services, the transfer tile and the sheet's item `item`.
     template <typename Form> std::shared_ptr<Form> openForm(int item, const char* itemKey) {
-        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
         driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
         driver.advance(1.0);
         const auto sheet = driver.visibleAlert();
@@ -104,12 +93,6 @@ protected:
         EXPECT_FALSE(testing_support::isCovered());
     }
 
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
     std::string lastRequest() {
         const auto requests = bank.bank().requests();
         return requests.empty() ? std::string() : requests.back();
@@ -119,10 +102,6 @@ protected:
         return std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=" + command +
                "|4.0";
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(OwnAccountAndCardTransfersEndToEndTest, SaraMovesRialsToHerSavingsAndReadsTheBanksText) {

@@ -18,7 +18,7 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
@@ -34,13 +34,8 @@ using sara::kPasscode;
 using sara::kUserCode;
 constexpr const char* kRialAccount = "0100123456000";
 
-class PasscodeChangeEndToEndTest : public ::testing::Test {
+class PasscodeChangeEndToEndTest : public SaraLoggedInTest {
 protected:
-    void openTile(const std::string& titleKey) {
-        driver.tapText(BKLocalizedString(titleKey));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
-    }
-
     static std::shared_ptr<BKTextFieldCell> cellOf(Screen& screen, int row) {
         screen.tableView()->layoutIfNeeded();
         return std::dynamic_pointer_cast<BKTextFieldCell>(
@@ -67,17 +62,10 @@ protected:
     static std::string signedIn(const std::string& msg) {
         return std::string("mobile=") + kMobile + "&user=" + kUserCode + "&msg=" + msg;
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(PasscodeChangeEndToEndTest, TheNewPasscodeOpensTheNextLaunchAndTheOldOneIsRefused) {
-    ASSERT_TRUE(bank.isRunning()) << bank.failure();
     const std::string newPasscode = "Sara7391k";
-    ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-    ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank, kPasscode));
     ASSERT_FALSE(driver.visibleAlert());
 
     // The settings' passcode row pushes the change screen for the application passcode.
@@ -115,9 +103,6 @@ TEST_F(PasscodeChangeEndToEndTest, TheNewPasscodeOpensTheNextLaunchAndTheOldOneI
 }
 
 TEST_F(PasscodeChangeEndToEndTest, APickedAccountGetsItsNewPasswordAtTheBank) {
-    ASSERT_TRUE(bank.isRunning()) << bank.failure();
-    ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-    ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank, kPasscode));
     ASSERT_FALSE(driver.visibleAlert());
 
     openTile("APPLICATION_UI_ACCOUNTMANAGEMENTSERVICE");

@@ -21,7 +21,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
@@ -45,24 +45,8 @@ constexpr const char* kServiceID = "200300400";
 constexpr const char* kSettlementID = "987654321";
 constexpr std::int64_t kAmount = 1250000;
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class SpecialPaymentEndToEndTest : public ::testing::Test {
+class SpecialPaymentEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
     // The first tap into a field that offers saved entries opens their list: the value is typed into
     // its search bar and handed back with its OK.
     void typeThroughSavedEntries(Form& form, Form::FieldTag tag, const std::string& value) {
@@ -93,9 +77,6 @@ protected:
         EXPECT_FALSE(testing_support::isCovered());
     }
 
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
     testing_support::RecordingShareSheets sheets;
 };
 

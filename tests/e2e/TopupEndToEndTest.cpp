@@ -14,7 +14,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKOperatorCell.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +29,8 @@ using Form = BKTopupOperatorViewController;
 const std::string kSaraCard = "6045551012345670";
 const std::string kSaraCardSecondPassword = "84625";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class TopupEndToEndTest : public ::testing::Test {
+class TopupEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     std::shared_ptr<platform::TextField> field(Form& form, platform::IndexPath path) {
         platform::bringRowIntoView(*form.tableView(), path);
         return testing_support::textFieldAt(*form.tableView(), path);
@@ -56,17 +46,11 @@ protected:
             target->insertText(std::string(1, key));
         driver.runUntilIdle();
     }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
-    driver.tapText(text("APPLICATION_UI_CARDSERVICE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
-    driver.tapText(text("MESSAGECOMMAND_TCC_TITLE"));
-    driver.advance(1.0 + platform::kPushTransitionDuration);
+    openTile("APPLICATION_UI_CARDSERVICE");
+    openTile("MESSAGECOMMAND_TCC_TITLE");
     ASSERT_EQ(driver.navigationStack(),
               (std::vector<std::string>{"BKMainViewController", "BKCardServicesViewController",
                                         "BKTopupOperatorViewController"}));

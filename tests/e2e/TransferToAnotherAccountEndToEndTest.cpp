@@ -20,7 +20,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
@@ -47,27 +47,16 @@ constexpr const char* kSaraDollar = "0100123458012";
 constexpr const char* kRezaRial = "0100987654002";
 constexpr const char* kRezaDollar = "0100987656014";
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
 std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
                                              platform::IndexPath indexPath) {
     return testing_support::textFieldAt(*table, indexPath);
 }
 
-class TransferToAnotherAccountEndToEndTest : public ::testing::Test {
+class TransferToAnotherAccountEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
-    }
-
     // Main menu, account services, the transfer tile and the sheet's "transfer to another account".
     std::shared_ptr<Form> openForm() {
-        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
         driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
         driver.advance(1.0);
         const auto sheet = driver.visibleAlert();
@@ -184,16 +173,6 @@ protected:
         }
         return values;
     }
-
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
 };
 
 TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsRialsWithHerPasswordSavesTheDestinationAndGoesHome) {

@@ -17,7 +17,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
-#include "tests/e2e/SaraOnThisDevice.h"
+#include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
@@ -46,26 +46,18 @@ constexpr const char* kSaraToken = "730428";
 const std::vector<std::string> kFormStack = {"BKMainViewController", "BKAccountServicesViewController",
                                              "BKTransferToMobileViewController"};
 
-std::string text(const char* key) {
-    return BKLocalizedString(key);
-}
-
-class TransferToMobileEndToEndTest : public ::testing::Test {
+class TransferToMobileEndToEndTest : public SaraLoggedInTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    void beforeLaunch() override {
         // Her phone keeps Reza's number in its domestic form, grouped.
         std::ofstream(env.dataFolder() / "Contacts.vcf")
             << "BEGIN:VCARD\nVERSION:3.0\nN:Karimi;Reza\nFN:Reza Karimi\nTEL;TYPE=CELL:0935 111 0002\n"
                "END:VCARD\n";
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
     }
 
     // Main menu, account services, the transfer tile and the sheet's sixth item.
     std::shared_ptr<Form> openForm() {
-        driver.tapText(text("APPLICATION_UI_ACCOUNTSERVICE"));
-        driver.advance(1.0 + platform::kPushTransitionDuration);
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
         driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
         driver.advance(1.0);
         const auto sheet = driver.visibleAlert();
@@ -171,19 +163,10 @@ protected:
         EXPECT_FALSE(testing_support::isCovered());
     }
 
-    std::int64_t balanceOf(const std::string& number) {
-        const auto data = bank.bank().data();
-        const auto* account = data.findAccount(number);
-        return account ? account->balance : -1;
-    }
-
     std::string signedIn() const {
         return std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
     }
 
-    testing_support::TestEnvironment env;
-    test_bank::LocalBankSession bank;
-    testing_support::Driver driver{env};
     std::shared_ptr<Form> form;
 };
 
