@@ -49,19 +49,6 @@ protected:
         return form;
     }
 
-    // The first tap into a field that offers saved entries opens their list: the value is typed into
-    // its search bar and handed back with its OK.
-    void typeThroughSavedEntries(Form& form, Form::FieldTag tag, const std::string& value) {
-        driver.tap(form.fieldWithTag(tag));
-        driver.advance(platform::kModalTransitionDuration);
-        ASSERT_TRUE(form.presentedViewController()) << "the saved entries are offered";
-        for (char key : value)
-            driver.type(std::string(1, key));
-        driver.tapText(text("APPLICATION_UI_OK"));
-        driver.advance(platform::kModalTransitionDuration);
-        ASSERT_FALSE(form.presentedViewController());
-    }
-
     // The form's bar-code button opens the bill scanner with nothing before the camera; then the camera
     // is shown the bar code in `fixture`, which the scanner reads and closes on.
     void scanBarCode(Form& form, const std::string& fixture) {
@@ -105,14 +92,6 @@ protected:
         ASSERT_TRUE(form->selectedAccount());
     }
 
-    void typeInto(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : keys)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
-    }
-
     // Sends the form; the inquiry's text stands over the confirmation, which is returned once the
     // alert is closed.
     std::shared_ptr<Confirmation> inquire(Form& form, const std::string& inquiryText) {
@@ -136,8 +115,9 @@ protected:
 
     // Types the password and sends the payment; the text the form shows once the confirmation is gone.
     std::string pay(Form& form, Confirmation& confirmation, const std::string& password) {
-        typeInto(testing_support::textFieldAt(*confirmation.tableView(), {Confirmation::kPasswordSection, 0}),
-                 password);
+        typeKeyByKey(
+            testing_support::textFieldAt(*confirmation.tableView(), {Confirmation::kPasswordSection, 0}),
+            password);
         driver.tapRow(confirmation.tableView(), {Confirmation::kSendSection, 0});
         EXPECT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }))
             << "no answer from the bank";
@@ -184,7 +164,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->BillPaymentType(), kBKPayByCard);
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "7748521019"));
-    ASSERT_NO_FATAL_FAILURE(typeInto(form->fieldWithTag(Form::kPaymentIDTag), "12000027"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), "12000027"));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kCardNumberTag, kSaraCard));
 
     auto confirmation = inquire(*form, "Electricity bill of 1200000 Rial. Pay it?");
@@ -205,7 +185,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
     ASSERT_TRUE(form);
     EXPECT_EQ(form->BillPaymentType(), kBKPayFromAccount);
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
-    ASSERT_NO_FATAL_FAILURE(typeInto(form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
 
     ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 

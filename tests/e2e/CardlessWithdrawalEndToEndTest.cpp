@@ -68,12 +68,7 @@ protected:
 
     // Taps into a field and types `keys` one at a time.
     void typeInto(Form& form, platform::IndexPath indexPath, const std::string& keys) {
-        auto field = fieldAt(form.tableView(), indexPath);
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : keys)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
+        typeKeyByKey(fieldAt(form.tableView(), indexPath), keys);
     }
 };
 

@@ -30,12 +30,7 @@ protected:
     // Key by key: the amount field takes none of them itself and shows the digits grouped instead.
     void type(Screen& form, int tag, const std::string& typed) {
         form.tableView()->layoutIfNeeded();
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : typed)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
+        typeKeyByKey(form.fieldWithTag(tag), typed);
     }
 };
 

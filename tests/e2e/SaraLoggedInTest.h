@@ -5,6 +5,7 @@
 // stored. Each test goes on from there with its own steps.
 
 #include "core/BKLocalization.h"
+#include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,31 @@ protected:
     void openTile(std::string_view titleKey) {
         driver.tapText(text(titleKey));
         driver.advance(1.0 + platform::kPushTransitionDuration);
+    }
+
+    // Taps `field` and types `keys` one at a time straight into it, as a field that regroups its digits
+    // needs: it answers each key as refused and shows the digit itself, which the driver's own typing
+    // would take for a lost key. The keyboard stays up.
+    void typeKeyByKey(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
+        ASSERT_TRUE(field);
+        driver.tap(field);
+        for (char key : keys)
+            field->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
+    // The first tap into a field of `form` that offers saved entries opens their list: `value` is typed
+    // into its search bar and handed back with its OK.
+    template <class Form>
+    void typeThroughSavedEntries(Form& form, typename Form::FieldTag tag, const std::string& value) {
+        driver.tap(form.fieldWithTag(tag));
+        driver.advance(platform::kModalTransitionDuration);
+        ASSERT_TRUE(form.presentedViewController()) << "the saved entries are offered";
+        for (char key : value)
+            driver.type(std::string(1, key));
+        driver.tapText(text("APPLICATION_UI_OK"));
+        driver.advance(platform::kModalTransitionDuration);
+        ASSERT_FALSE(form.presentedViewController());
     }
 
     // The balance the bank holds for account `number` now; -1 when it holds no such account.

@@ -47,27 +47,6 @@ constexpr std::int64_t kAmount = 1250000;
 
 class SpecialPaymentEndToEndTest : public SaraLoggedInTest {
 protected:
-    // The first tap into a field that offers saved entries opens their list: the value is typed into
-    // its search bar and handed back with its OK.
-    void typeThroughSavedEntries(Form& form, Form::FieldTag tag, const std::string& value) {
-        driver.tap(form.fieldWithTag(tag));
-        driver.advance(platform::kModalTransitionDuration);
-        ASSERT_TRUE(form.presentedViewController()) << "the saved entries are offered";
-        for (char key : value)
-            driver.type(std::string(1, key));
-        driver.tapText(text("APPLICATION_UI_OK"));
-        driver.advance(platform::kModalTransitionDuration);
-        ASSERT_FALSE(form.presentedViewController());
-    }
-
-    void typeInto(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : keys)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
-    }
-
     // Waits for the bank's answer to a send: another screen on top, or an alert.
     void waitForTheBank(const platform::ViewController& sender) {
         ASSERT_TRUE(env.runUntil([&] {
@@ -92,7 +71,7 @@ TEST_F(SpecialPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceiptAndCa
     form->tableView()->layoutIfNeeded();
 
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kServiceIDTag, kServiceID));
-    ASSERT_NO_FATAL_FAILURE(typeInto(form->fieldWithTag(Form::kPaymentIDTag), kSettlementID));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), kSettlementID));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kCardNumberTag, kSaraCard));
     EXPECT_EQ(form->cardnumber(), kSaraCard);
 
@@ -115,7 +94,7 @@ TEST_F(SpecialPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceiptAndCa
                                                      " : Pay by the end of the month \xF0\x9F\x93\x9A",
                                                  text("APPLICATION_UI_AMOUNT") + " : 1250000"}));
 
-    ASSERT_NO_FATAL_FAILURE(typeInto(
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(
         testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
         kSaraCardSecondPassword));
     driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});

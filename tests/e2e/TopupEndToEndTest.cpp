@@ -39,12 +39,7 @@ protected:
     // Types key by key into the field; the amount's field regroups its text itself, so its keys are
     // taken without the driver's check that the field kept them.
     void typeInto(Form& form, platform::IndexPath path, const std::string& typed) {
-        auto target = field(form, path);
-        ASSERT_TRUE(target);
-        driver.tap(target);
-        for (char key : typed)
-            target->insertText(std::string(1, key));
-        driver.runUntilIdle();
+        typeKeyByKey(field(form, path), typed);
     }
 };
 
