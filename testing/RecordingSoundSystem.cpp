@@ -6,11 +6,12 @@ namespace {
 class RecordingPlayer final : public platform::SoundPlayer {
 public:
     RecordingPlayer(std::filesystem::path file, std::shared_ptr<std::vector<std::filesystem::path>> log)
-        : file_(std::move(file)), log_(std::move(log)) {}
-    void play() override { log_->push_back(file_); }
+        : SoundPlayer(std::move(file)), log_(std::move(log)) {}
+
+protected:
+    void startOutput() override { log_->push_back(file()); }
 
 private:
-    std::filesystem::path file_;
     std::shared_ptr<std::vector<std::filesystem::path>> log_;
 };
 } // namespace

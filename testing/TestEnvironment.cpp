@@ -6,6 +6,7 @@
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/media/AudioSession.h"
 #include "platform/media/CameraFeed.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/security/InMemoryKeyProvider.h"
@@ -29,6 +30,7 @@ namespace {
 void resetSharedState() {
     BKUtility::resetSharedUtility();
     platform::UserDefaults::resetStandard();
+    platform::AudioSession::resetShared();
     platform::CameraFeed::resetShared();
 }
 } // namespace

@@ -1,0 +1,34 @@
+#include "platform/media/AudioSession.h"
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<AudioSession>& sharedSlot() {
+    static std::unique_ptr<AudioSession> session;
+    return session;
+}
+} // namespace
+
+AudioSession& AudioSession::shared() {
+    auto& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<AudioSession>();
+    return *slot;
+}
+
+void AudioSession::resetShared() {
+    sharedSlot().reset();
+}
+
+void AudioSession::setCategory(AudioSessionCategory category, AudioSessionOptions options) {
+    category_ = category;
+    options_ = options;
+}
+
+void AudioSession::setActive(bool active) {
+    active_ = active;
+}
+
+} // namespace platform
