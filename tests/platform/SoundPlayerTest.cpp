@@ -45,7 +45,8 @@ void putExtended(Bytes& out, std::uint32_t rate) {
     put32(out, static_cast<std::uint32_t>(mantissa));
 }
 
-struct AiffSpec {
+// The header values of an AIFF file made up by a test.
+struct AiffSound {
     std::uint32_t frames = 0;
     std::uint32_t rate = 0;
     std::uint16_t channels = 2;
@@ -54,20 +55,20 @@ struct AiffSpec {
     bool chunkBeforeCommon = false; // an odd-sized chunk first, so the pad byte must be skipped
 };
 
-Bytes makeAiff(const AiffSpec& spec) {
+Bytes makeAiff(const AiffSound& sound) {
     Bytes body;
-    putTag(body, spec.formType);
-    if (spec.chunkBeforeCommon) {
+    putTag(body, sound.formType);
+    if (sound.chunkBeforeCommon) {
         putTag(body, "NAME");
         put32(body, 3);
         putTag(body, "Hi!"); // three bytes and the pad byte
     }
     putTag(body, "COMM");
     put32(body, 18);
-    put16(body, spec.channels);
-    put32(body, spec.frames);
-    put16(body, spec.sampleSize);
-    putExtended(body, spec.rate);
+    put16(body, sound.channels);
+    put32(body, sound.frames);
+    put16(body, sound.sampleSize);
+    putExtended(body, sound.rate);
     putTag(body, "SSND");
     put32(body, 8);
     put32(body, 0);
@@ -89,7 +90,7 @@ std::filesystem::path writeFile(const std::string& name, const Bytes& bytes) {
 }
 
 TEST(AiffFormat, ReadsTheCommonChunk) {
-    const AiffSpec sound{22050, 44100, 1, 16, "AIFF", true};
+    const AiffSound sound{22050, 44100, 1, 16, "AIFF", true};
     const auto format = readAiffFormat(writeFile("format.aiff", makeAiff(sound)));
     ASSERT_TRUE(format);
     EXPECT_EQ(format->channels, 1);
@@ -101,7 +102,7 @@ TEST(AiffFormat, ReadsTheCommonChunk) {
 
 TEST(AiffFormat, LengthIsFramesOverRate) {
     struct Case {
-        AiffSpec spec;
+        AiffSound sound;
         Duration length;
     };
     const Case cases[] = {
@@ -112,10 +113,10 @@ TEST(AiffFormat, LengthIsFramesOverRate) {
         {{0, 22050, 1, 16, "AIFF", false}, Duration::zero()},
     };
     for (const auto& c : cases) {
-        const Bytes bytes = makeAiff(c.spec);
+        const Bytes bytes = makeAiff(c.sound);
         const auto format = parseAiffFormat(bytes);
-        ASSERT_TRUE(format) << c.spec.frames << " frames at " << c.spec.rate;
-        EXPECT_EQ(format->length(), c.length) << c.spec.frames << " frames at " << c.spec.rate;
+        ASSERT_TRUE(format) << c.sound.frames << " frames at " << c.sound.rate;
+        EXPECT_EQ(format->length(), c.length) << c.sound.frames << " frames at " << c.sound.rate;
     }
 }
 

@@ -1,5 +1,5 @@
-// The special payment receipt as the customer sees it after paying with another bank's card, drawn
-// with the real fonts in both languages.
+// The receipt of a payment to an organisation, as the customer sees it after paying with another bank's card,
+// drawn with the real fonts in both languages.
 #include "payments/BKSpecialPaymentReceiptViewController.h"
 #include "platform/view/TableView.h"
 #include "testing/ResourcesWithStrings.h"
@@ -37,12 +37,12 @@ struct Picture {
     const char* bankName;
 };
 
-class SpecialPaymentReceiptSnapshotTest : public render_testing::ScreenSnapshotFixture<Picture> {
+class OrganisationPaymentReceiptSnapshotTest : public render_testing::ScreenSnapshotFixture<Picture> {
 protected:
-    SpecialPaymentReceiptSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
+    OrganisationPaymentReceiptSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
 };
 
-TEST_P(SpecialPaymentReceiptSnapshotTest, PaidWithAnotherBanksCard) {
+TEST_P(OrganisationPaymentReceiptSnapshotTest, PaidWithAnotherBanksCard) {
     auto receipt = std::dynamic_pointer_cast<BKSpecialPaymentReceiptViewController>(
         fromStoryboard(BKSpecialPaymentReceiptScreen::kIdentifier));
     ASSERT_TRUE(receipt);
@@ -64,10 +64,10 @@ TEST_P(SpecialPaymentReceiptSnapshotTest, PaidWithAnotherBanksCard) {
     table->setContentOffset(
         {0, table->contentSize().height + table->contentInset().bottom - table->bounds().height()});
     table->layoutIfNeeded();
-    expectScreenMatches("special_payment_receipt");
+    expectScreenMatches("organisation_payment_receipt");
 }
 
-INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SpecialPaymentReceiptSnapshotTest,
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OrganisationPaymentReceiptSnapshotTest,
                          ::testing::Values(Picture{"fa", 0, "آب شهر", "بانک نمونه"},
                                            Picture{"en", 1, "City Water", "Sample Bank"}),
                          render_testing::NamedByReference());

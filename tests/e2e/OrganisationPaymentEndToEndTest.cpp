@@ -1,4 +1,4 @@
-// A returning customer makes a special payment against the local HTTPS test bank: the form (pushed by
+// A returning customer pays an organisation against the local HTTPS test bank: the form (pushed by
 // the test, since no menu leads to it) takes the identifiers of the city library's membership and her
 // card, each typed through the saved-entry list its first tap opens; the confirmation repeats what the
 // bank found, her card's second password pays it, and the receipt shows the payment and shares a picture
@@ -45,7 +45,7 @@ constexpr const char* kServiceID = "200300400";
 constexpr const char* kSettlementID = "987654321";
 constexpr std::int64_t kAmount = 1250000;
 
-class SpecialPaymentEndToEndTest : public SaraLoggedInTest {
+class OrganisationPaymentEndToEndTest : public SaraLoggedInTest {
 protected:
     // Waits for the bank's answer to a send: another screen on top, or an alert.
     void waitForTheBank(const platform::ViewController& sender) {
@@ -59,7 +59,7 @@ protected:
     testing_support::RecordingShareSheets sheets;
 };
 
-TEST_F(SpecialPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceiptAndCannotPayTwice) {
+TEST_F(OrganisationPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceiptAndCannotPayTwice) {
     const std::int64_t before = balanceOf(kSaraRial);
 
     auto form = std::dynamic_pointer_cast<Form>(BKInstantiateLanguageScreen(Form::kIdentifier));
