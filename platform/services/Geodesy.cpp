@@ -15,6 +15,13 @@ double geodesicDistance(Coordinate from, Coordinate to) {
     return meters;
 }
 
+Coordinate geodesicDestination(Coordinate start, double bearingDegrees, double meters) {
+    Coordinate reached;
+    GeographicLib::Geodesic::WGS84().Direct(start.latitude, start.longitude, bearingDegrees, meters,
+                                            reached.latitude, reached.longitude);
+    return reached;
+}
+
 double latitudeDeltaForMeridianArc(double latitude, double meters) {
     // The rectifying latitude grows in proportion to the distance along the meridian, so half the
     // arc each way is a fixed step of it.

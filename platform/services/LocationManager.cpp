@@ -2,8 +2,8 @@
 
 #include "platform/runloop/MainThread.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/services/Geodesy.h"
 #include "platform/services/SimulatedLocation.h"
-#include "platform/services/SphericalEarth.h"
 
 #include <algorithm>
 
@@ -182,7 +182,7 @@ void LocationManager::deliverLocation(const Location& location) {
     if (!updatingLocation_ || !isAuthorized(deliveredStatus_))
         return;
     if (distanceFilter_ > 0 && lastFiltered_ &&
-        sphericalDistance(lastFiltered_->coordinate, location.coordinate) < distanceFilter_)
+        geodesicDistance(lastFiltered_->coordinate, location.coordinate) < distanceFilter_)
         return;
     awaitingFirstFix_ = false;
     lastFiltered_ = location;

@@ -4,7 +4,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/runloop/RunLoop.h"
-#include "platform/services/SphericalEarth.h"
+#include "platform/services/Geodesy.h"
 
 #include <array>
 #include <cmath>
@@ -110,7 +110,7 @@ std::optional<Location> SimulatedLocation::currentLocation() const {
 }
 
 void SimulatedLocation::walk(double bearingDegrees, double metres) {
-    coordinate_ = sphericalDestination(coordinate_, bearingDegrees, metres);
+    coordinate_ = geodesicDestination(coordinate_, bearingDegrees, metres);
     reportLocation(*currentLocation());
 }
 

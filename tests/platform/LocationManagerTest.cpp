@@ -1,5 +1,5 @@
 #include "platform/services/LocationManager.h"
-#include "platform/services/SphericalEarth.h"
+#include "platform/services/Geodesy.h"
 #include "testing/ScriptedLocation.h"
 #include "testing/TestEnvironment.h"
 
@@ -19,7 +19,7 @@ constexpr Coordinate kOrigin{35.7, 51.4};
 
 // Metres north of kOrigin.
 Coordinate north(double metres) {
-    return sphericalDestination(kOrigin, 0, metres);
+    return geodesicDestination(kOrigin, 0, metres);
 }
 
 // Writes down what the manager tells it, one line a message.
@@ -31,7 +31,7 @@ struct RecordingLocationDelegate final : LocationManagerDelegate {
                                            const std::vector<Location>& locations) override {
         for (const auto& l : locations) {
             char line[64];
-            std::snprintf(line, sizeof line, "location %.0f m", sphericalDistance(kOrigin, l.coordinate));
+            std::snprintf(line, sizeof line, "location %.0f m", geodesicDistance(kOrigin, l.coordinate));
             events.push_back(line);
         }
     }

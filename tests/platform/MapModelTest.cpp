@@ -80,6 +80,35 @@ TEST(MapModelTest, GeodesicDistancesOnTheEllipsoid) {
     }
 }
 
+TEST(MapModelTest, GeodesicDestinationsFollowTheBearingAndWrapTheLongitude) {
+    // The equator is a geodesic: a degree of it is a fixed length. Northward lengths are measured
+    // along the meridian by the inverse problem, so both directions of the solution meet.
+    const double equatorDegree = a * pi / 180;
+    const double meridianDegree = platform::geodesicDistance({0, 0}, {1, 0});
+    const double pastThePole = 2 * platform::geodesicDistance({89.5, 0}, {90, 0});
+    struct Case {
+        Coordinate start;
+        double bearing;
+        double meters;
+        Coordinate expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0, meridianDegree, {1, 0}},
+        {{0, 0}, 90, equatorDegree, {0, 1}},
+        {{0, 0}, 180, meridianDegree, {-1, 0}},
+        {{0, 0}, 270, equatorDegree, {0, -1}},
+        // Eastward across the date line comes back in -180...180.
+        {{0, 179.5}, 90, equatorDegree, {0, -179.5}},
+        // Over the pole the longitude turns half around.
+        {{89.5, 0}, 0, pastThePole, {89.5, 180}},
+    };
+    for (const auto& c : cases) {
+        const auto reached = platform::geodesicDestination(c.start, c.bearing, c.meters);
+        EXPECT_NEAR(reached.latitude, c.expected.latitude, 1e-9) << c.bearing;
+        EXPECT_NEAR(reached.longitude, c.expected.longitude, 1e-9) << c.bearing;
+    }
+}
+
 TEST(MapModelTest, ProjectionMatchesTheSphericalMercatorClosedFormAndGoesBack) {
     // Projected metres of the sphere of the WGS84 semi-major axis, then moved and scaled so that
     // the world's north-west corner is 0 and it is MapWorldSize wide, y growing southwards.

@@ -1,45 +1,14 @@
 #include "platform/services/SimulatedLocation.h"
-#include "platform/services/SphericalEarth.h"
+#include "platform/services/Geodesy.h"
 #include "platform/shell/DeviceInput.h"
 #include "testing/TestEnvironment.h"
 
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <numbers>
 
 using namespace platform;
 using testing_support::TestEnvironment;
-
-TEST(SphericalEarthTest, DistancesAndDestinationsAgreeWithTheSphere) {
-    const double degree = kMeanEarthRadiusMetres * std::numbers::pi / 180;
-    EXPECT_NEAR(sphericalDistance({0, 0}, {0, 1}), degree, 1e-6);
-    EXPECT_NEAR(sphericalDistance({0, 0}, {90, 0}), 90 * degree, 1e-6);
-    EXPECT_NEAR(sphericalDistance({35.7, 51.4}, {35.7, 51.4}), 0, 1e-9);
-    EXPECT_NEAR(sphericalDistance({10, 170}, {10, -170}), sphericalDistance({10, -10}, {10, 10}), 1e-6);
-
-    struct Case {
-        Coordinate start;
-        double bearing;
-        double metres;
-        Coordinate expected;
-    };
-    const Case cases[] = {
-        {{0, 0}, 0, degree, {1, 0}},
-        {{0, 0}, 90, degree, {0, 1}},
-        {{0, 0}, 180, degree, {-1, 0}},
-        {{0, 0}, 270, degree, {0, -1}},
-        // Eastward across the date line comes back in -180...180.
-        {{0, 179.5}, 90, degree, {0, -179.5}},
-        // Over the pole the longitude turns half around.
-        {{89.5, 0}, 0, degree, {89.5, 180}},
-    };
-    for (const auto& c : cases) {
-        const auto reached = sphericalDestination(c.start, c.bearing, c.metres);
-        EXPECT_NEAR(reached.latitude, c.expected.latitude, 1e-9) << c.bearing;
-        EXPECT_NEAR(reached.longitude, c.expected.longitude, 1e-9) << c.bearing;
-    }
-}
 
 TEST(SimulatedLocationTest, StartReadFromTheDataFolderValueByValue) {
     struct Case {
@@ -107,7 +76,7 @@ TEST(SimulatedLocationTest, KeysWalkAndTurnTheSharedDeviceAndItsManagersHear) {
         ASSERT_TRUE(deviceWalk(step.bearing));
         env.runLoop().runUntilIdle();
         const Location& fix = *manager.location();
-        EXPECT_NEAR(sphericalDistance(before, fix.coordinate), kSimulatedStepMetres, 1e-6) << step.bearing;
+        EXPECT_NEAR(geodesicDistance(before, fix.coordinate), kSimulatedStepMetres, 1e-6) << step.bearing;
         const double dLat = fix.coordinate.latitude - before.latitude;
         const double dLon = fix.coordinate.longitude - before.longitude;
         EXPECT_EQ((dLat > 1e-7) - (dLat < -1e-7), step.northward) << step.bearing;
