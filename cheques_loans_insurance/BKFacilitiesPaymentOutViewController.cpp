@@ -28,30 +28,11 @@ constexpr std::array<BKFormRow, 3> kFieldRows = {{
      Screen::kPaymentIdTag, false, false, 0, '\0'},
 }};
 
-// A blank of any script counts, not only the ASCII ones: a no-break space pasted into the identifier is as
-// much a blank to the customer as the space bar's.
-bool isBlank(char16_t c) {
-    switch (c) {
-    case u' ':
-    case u'\t':
-    case u'\n':
-    case u'\r':
-    case u'\v':
-    case u'\f':
-    case u'\u00A0':
-    case u'\u1680':
-    case u'\u202F':
-    case u'\u205F':
-    case u'\u3000':
-        return true;
-    default:
-        return c >= u'\u2000' && c <= u'\u200A';
-    }
-}
-
+// A blank of any script counts, not only the ASCII ones: a no-break space pasted into the identifier is
+// as much a blank to the customer as the space bar's.
 bool holdsBlank(std::string_view text) {
     const std::u16string characters = platform::toUtf16(text);
-    return std::any_of(characters.begin(), characters.end(), isBlank);
+    return std::any_of(characters.begin(), characters.end(), platform::isWhitespaceOrLineBreak);
 }
 
 } // namespace

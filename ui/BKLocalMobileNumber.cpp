@@ -7,18 +7,12 @@ namespace {
 
 constexpr std::size_t kMobileLength = 11;
 
-// Blanks as the platform's whitespace set has them: the tab and the space separators, no line breaks.
-bool isBlank(char16_t c) {
-    return c == u'\t' || c == u' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 } // namespace
 
 std::string BKLocalMobileNumber(std::string_view mobile) {
     std::u16string kept;
     for (char16_t c : platform::toUtf16(mobile)) {
-        if (!isBlank(c))
+        if (!platform::isWhitespace(c))
             kept.push_back(c);
     }
     return platform::replacingOccurrences(platform::toUtf8(kept), "+98", "0");

@@ -174,4 +174,13 @@ std::string replacingOccurrences(std::string_view text, std::string_view target,
     return out;
 }
 
+bool isWhitespace(char16_t c) {
+    return c == u'\t' || c == u' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool isWhitespaceOrLineBreak(char16_t c) {
+    return isWhitespace(c) || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
 } // namespace platform

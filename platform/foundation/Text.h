@@ -29,6 +29,12 @@ std::string utf16ReplacingRange(std::string_view utf8, std::size_t location, std
 bool hasPrefix(std::string_view text, std::string_view prefix);
 bool hasSuffix(std::string_view text, std::string_view suffix);
 
+// The platform's whitespace set: the tab and the space separators of every script (the space, the
+// no-break space, the ideographic space...), no line breaks.
+bool isWhitespace(char16_t c);
+// That set and the line breaks and page breaks of ASCII ("\n", "\r", "\v", "\f").
+bool isWhitespaceOrLineBreak(char16_t c);
+
 // Every occurrence of `target` replaced; an empty target changes nothing.
 std::string replacingOccurrences(std::string_view text, std::string_view target,
                                  std::string_view replacement);

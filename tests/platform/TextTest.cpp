@@ -31,6 +31,23 @@ TEST(TextTest, MalformedUtf8DecodesAsReplacement) {
     EXPECT_EQ(toUtf8(u"\xD800x"), "\uFFFDx");
 }
 
+TEST(TextTest, WhitespaceIsTheTabAndEverySpaceSeparator) {
+    struct Case {
+        char16_t c;
+        bool whitespace, orLineBreak;
+    };
+    const Case cases[] = {
+        {u' ', true, true},        {u'\t', true, true},       {u'\u00A0', true, true},
+        {u'\u2000', true, true},   {u'\u200A', true, true},   {u'\u3000', true, true},
+        {u'\n', false, true},      {u'\f', false, true},      {u'\u200B', false, false},
+        {u'\u200C', false, false}, {u'\u2028', false, false}, {u'a', false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isWhitespace(c.c), c.whitespace) << static_cast<int>(c.c);
+        EXPECT_EQ(isWhitespaceOrLineBreak(c.c), c.orLineBreak) << static_cast<int>(c.c);
+    }
+}
+
 TEST(VersionCompareTest, ComparesNumerically) {
     EXPECT_TRUE(versionIsAtLeast("7.0.3", "7.0"));
     EXPECT_TRUE(versionIsAtLeast("7.0", "7.0"));
