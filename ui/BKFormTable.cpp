@@ -6,6 +6,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -17,7 +18,6 @@ constexpr double kHeaderBandHeight = 30;
 constexpr double kHeaderCaptionTop = 10;
 // The caption reaches 10 points below its band, into the rest of the 50-point header.
 constexpr double kHeaderCaptionHeight = 30;
-constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.4;
 constexpr double kFieldHeight = 40;
 // The fixed country code in front of an IBAN's digits, in a column just wide enough for it at the
@@ -36,17 +36,12 @@ std::shared_ptr<BKTextFieldCell> makeCaptionAndFieldCell(const std::string& reus
                                                          double rowHeight, double captionShare) {
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    const double inner = width - 3 * kCellMargin;
-    const double captionWidth = inner * captionShare;
-    const double fieldWidth = inner - captionWidth;
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double captionX = english ? kCellMargin : width - kCellMargin - captionWidth;
-    const double fieldX = english ? 2 * kCellMargin + captionWidth : kCellMargin;
+    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, captionShare);
     const double fieldHeight = std::min(kFieldHeight, rowHeight);
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(captionX, 0, captionWidth, rowHeight));
+    auto caption = platform::View::make<platform::Label>(
+        platform::Rect(columns.captionX, 0, columns.captionWidth, rowHeight));
     auto field = platform::View::make<platform::TextField>(
-        platform::Rect(fieldX, (rowHeight - fieldHeight) / 2, fieldWidth, fieldHeight));
+        platform::Rect(columns.valueX, (rowHeight - fieldHeight) / 2, columns.valueWidth, fieldHeight));
     field->setClearsOnBeginEditing(false);
     cell->contentView()->addSubview(caption);
     cell->contentView()->addSubview(field);

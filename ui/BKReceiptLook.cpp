@@ -5,12 +5,12 @@
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/TextField.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
 namespace {
 
-constexpr double kCellMargin = 10;
 constexpr double kCaptionShare = 0.35;
 constexpr double kPhoneValueHeight = 30;
 constexpr double kLogoInset = 3;
@@ -30,9 +30,8 @@ bool english() {
 
 // The caption column of a cell `width` wide.
 platform::Rect captionColumn(double width, double rowHeight) {
-    const double captionWidth = (width - 3 * kCellMargin) * kCaptionShare;
-    const double x = english() ? kCellMargin : width - kCellMargin - captionWidth;
-    return platform::Rect(x, 0, captionWidth, rowHeight);
+    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kCaptionShare);
+    return platform::Rect(columns.captionX, 0, columns.captionWidth, rowHeight);
 }
 
 } // namespace
@@ -54,9 +53,10 @@ std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeigh
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default,
                                                       std::string(kBKReceiptCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    const platform::Rect column = captionColumn(width, rowHeight);
-    const double valueWidth = width - 3 * kCellMargin - column.width();
-    const double valueX = english() ? 2 * kCellMargin + column.width() : kCellMargin;
+    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kCaptionShare);
+    const platform::Rect column(columns.captionX, 0, columns.captionWidth, rowHeight);
+    const double valueWidth = columns.valueWidth;
+    const double valueX = columns.valueX;
     auto caption = platform::View::make<platform::Label>(column);
     auto value = platform::View::make<platform::TextField>(
         platform::Rect(valueX, (rowHeight - valueHeight) / 2, valueWidth, valueHeight));

@@ -3,12 +3,12 @@
 #include "core/BKUtility.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 
 namespace {
-constexpr double kCellMargin = 10;
 constexpr double kTitleShare = 0.4;
 // How far a title that shrinks to fit may shrink, as the prototype sets it.
 constexpr double kTitleMinimumScale = 0.5;
@@ -18,16 +18,11 @@ std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width) {
     auto cell = platform::View::make<BKTransferCell>(platform::TableViewCellStyle::Default,
                                                      std::string(kBKTransferLabelCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, kBKFormRowHeight));
-    const double inner = width - 3 * kCellMargin;
-    const double titleWidth = inner * kTitleShare;
-    const double valueWidth = inner - titleWidth;
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double titleX = english ? kCellMargin : width - kCellMargin - titleWidth;
-    const double valueX = english ? 2 * kCellMargin + titleWidth : kCellMargin;
-    auto title =
-        platform::View::make<platform::Label>(platform::Rect(titleX, 0, titleWidth, kBKFormRowHeight));
-    auto value =
-        platform::View::make<platform::Label>(platform::Rect(valueX, 0, valueWidth, kBKFormRowHeight));
+    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kTitleShare);
+    auto title = platform::View::make<platform::Label>(
+        platform::Rect(columns.captionX, 0, columns.captionWidth, kBKFormRowHeight));
+    auto value = platform::View::make<platform::Label>(
+        platform::Rect(columns.valueX, 0, columns.valueWidth, kBKFormRowHeight));
     for (const auto& label : {title, value}) {
         label->setTextAlignment(BKLanguageTextAlignment());
         label->setBackgroundColor(platform::Color::clear());
