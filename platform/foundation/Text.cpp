@@ -1,6 +1,8 @@
 #include "platform/foundation/Text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace platform {
 
@@ -181,6 +183,32 @@ bool isWhitespace(char16_t c) {
 
 bool isWhitespaceOrLineBreak(char16_t c) {
     return isWhitespace(c) || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+std::vector<std::string> componentsSeparatedByString(std::string_view text, std::string_view separator) {
+    if (separator.empty())
+        return {std::string(text)};
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t found; (found = text.find(separator, start)) != std::string_view::npos;
+         start = found + separator.size()) {
+        pieces.emplace_back(text.substr(start, found - start));
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
+double doubleValue(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n'))
+        ++start;
+    if (start < text.size() && text[start] == '+')
+        ++start;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    (void)end;
+    // Non-numbers and infinities ("nan", "inf") are not numbers a caller can place anywhere.
+    return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 } // namespace platform

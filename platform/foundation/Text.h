@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -38,5 +39,14 @@ bool isWhitespaceOrLineBreak(char16_t c);
 // Every occurrence of `target` replaced; an empty target changes nothing.
 std::string replacingOccurrences(std::string_view text, std::string_view target,
                                  std::string_view replacement);
+
+// The pieces between the occurrences of `separator`, in order: n occurrences give n + 1 pieces,
+// empty ones included ("a,,b," gives "a", "", "b", ""). An empty text gives one empty piece; an
+// empty separator gives the whole text.
+std::vector<std::string> componentsSeparatedByString(std::string_view text, std::string_view separator);
+
+// The number the text begins with, after any leading blanks ("35.7x" gives 35.7, " -2" gives -2),
+// read in the C locale; 0 when it begins with none.
+double doubleValue(std::string_view text);
 
 } // namespace platform

@@ -48,6 +48,23 @@ TEST(TextTest, WhitespaceIsTheTabAndEverySpaceSeparator) {
     }
 }
 
+TEST(TextTest, SplitsAtEverySeparatorKeepingEmptyPieces) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(platform::componentsSeparatedByString("a\r\nb\r\n", "\r\n"), (Pieces{"a", "b", ""}));
+    EXPECT_EQ(platform::componentsSeparatedByString("1\t\t3", "\t"), (Pieces{"1", "", "3"}));
+    EXPECT_EQ(platform::componentsSeparatedByString("", "\t"), (Pieces{""}));
+    EXPECT_EQ(platform::componentsSeparatedByString("a\nb", ""), (Pieces{"a\nb"}));
+}
+
+TEST(TextTest, DoubleValueReadsTheLeadingNumber) {
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"35.7", 35.7}, {"35.7x", 35.7}, {"  -2.5", -2.5}, {"+1e2", 100}, {"x35", 0},
+        {"", 0},        {"nan", 0},      {"inf", 0},       {"51,4", 51},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(platform::doubleValue(text), value) << text;
+}
+
 TEST(VersionCompareTest, ComparesNumerically) {
     EXPECT_TRUE(versionIsAtLeast("7.0.3", "7.0"));
     EXPECT_TRUE(versionIsAtLeast("7.0", "7.0"));

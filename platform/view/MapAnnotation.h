@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/services/Location.h"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Something placed on a map at a coordinate: a branch, the device's own position, an overlay.
+// The map view shows each annotation it holds through an annotation view (see AnnotationView.h).
+class MapAnnotation {
+public:
+    virtual ~MapAnnotation() = default;
+
+    virtual Coordinate coordinate() const = 0;
+    // What a callout would show; absent when the annotation has none.
+    virtual std::optional<std::string> title() const { return std::nullopt; }
+    virtual std::optional<std::string> subtitle() const { return std::nullopt; }
+};
+
+} // namespace platform
