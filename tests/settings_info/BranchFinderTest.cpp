@@ -6,6 +6,8 @@
 
 #include "core/BKLocalization.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/media/Image.h"
+#include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/Layer.h"
 #include "platform/view/MapView.h"
@@ -257,6 +259,9 @@ TEST_F(BranchFinderTest, BarItemsTitleHelpAndBack) {
     const auto help = items.rightBarButtonItem()->customView();
     ASSERT_TRUE(help);
     EXPECT_EQ(help->frame().size, platform::Size(26, 40));
+    const auto helpButton = std::dynamic_pointer_cast<platform::Button>(help);
+    ASSERT_TRUE(helpButton && helpButton->currentImage());
+    EXPECT_EQ(helpButton->currentImage()->name(), "help.png");
     EXPECT_EQ(screen->branchCode()->keyboardType(), BKNumericKeyboardType());
     ASSERT_TRUE(items.backBarButtonItem());
     EXPECT_EQ(items.backBarButtonItem()->title(), "");
