@@ -7,6 +7,7 @@
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "settings_info/BKEraseAllServerDataViewController.h"
 #include "settings_info/BKExchangeViewController.h"
+#include "settings_info/BKMapViewController.h"
 #include "settings_info/BKMessageViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
 #include "settings_info/BKSettingViewController.h"
@@ -21,6 +22,9 @@ void BKRegisterSettingsInfoScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKExchangeViewController::kIdentifier),
         [] { return platform::ViewController::make<BKExchangeViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(std::string(BKMapViewController::kIdentifier), [] {
+        return platform::ViewController::make<BKMapViewController>();
+    });
     platform::Storyboard::registerScreenInAllLanguages(BKMessageViewController::kIdentifier, [] {
         return platform::ViewController::make<BKMessageViewController>();
     });

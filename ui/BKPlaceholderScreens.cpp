@@ -5,7 +5,6 @@
 
 void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
-        {"mapViewController", "BKMapViewController"},
         {"gyroMapViewController", "BKGyroMapViewController"},
     };
     for (const auto& screen : storyboardScreens) {
