@@ -6,7 +6,6 @@
 void BKRegisterPlaceholderScreens() {
     const std::pair<const char*, const char*> storyboardScreens[] = {
         {"mapViewController", "BKMapViewController"},
-        {"gyroMapViewController", "BKGyroMapViewController"},
     };
     for (const auto& screen : storyboardScreens) {
         // A copy to capture: clang 14, which builds the fuzzers, cannot capture a structured binding.
