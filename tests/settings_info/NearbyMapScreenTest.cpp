@@ -14,9 +14,11 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Slider.h"
+#include "platform/view/Window.h"
 #include "settings_info/BKGyroMapViewController.h"
 #include "testing/AiffFile.h"
 #include "testing/ResourcesWithFiles.h"
+#include "testing/ViewTreeDump.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +155,14 @@ TEST_F(NearbyMapScreenTest, OpensWithItsFixedTextsAndWaitsForTheFirstFix) {
     EXPECT_GE(map.region().span.latitudeDelta, asked.span.latitudeDelta * 0.999);
     EXPECT_GE(map.region().span.longitudeDelta, asked.span.longitudeDelta * 0.999);
     EXPECT_TRUE(takeAlerts().empty());
+}
+
+TEST_F(NearbyMapScreenTest, ViewTreeAfterTheFirstFix) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    driver.moveDevice(kHere);
+    driver.advance(1);
+    testing_support::expectViewTreeMatches(*driver.keyWindow(), "settings_info/nearby_map_after_location");
 }
 
 TEST_F(NearbyMapScreenTest, TheBackgroundCircleDrawsNothingAndTheLineCircleIsABlueDiscWithAYellowRim) {
