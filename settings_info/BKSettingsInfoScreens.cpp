@@ -7,6 +7,7 @@
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "settings_info/BKEraseAllServerDataViewController.h"
 #include "settings_info/BKExchangeViewController.h"
+#include "settings_info/BKGyroMapViewController.h"
 #include "settings_info/BKMapViewController.h"
 #include "settings_info/BKMessageViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
@@ -46,4 +47,7 @@ void BKRegisterSettingsInfoScreens() {
     platform::Storyboard::registerScreenInAllLanguages(
         std::string(BKDeactiveFinancialServicesViewController::kIdentifier),
         [] { return platform::ViewController::make<BKDeactiveFinancialServicesViewController>(); });
+    platform::Storyboard::registerScreenInAllLanguages(std::string(BKGyroMapViewController::kIdentifier), [] {
+        return platform::ViewController::make<BKGyroMapViewController>();
+    });
 }

@@ -2,6 +2,7 @@
 #include "platform/media/AiffFormat.h"
 #include "platform/media/AudioSession.h"
 #include "platform/runloop/RunLoop.h"
+#include "testing/AiffFile.h"
 #include "testing/TestEnvironment.h"
 
 #include <array>
@@ -18,67 +19,9 @@ using testing_support::TestEnvironment;
 
 namespace {
 
+using testing_support::AiffSound;
+using testing_support::makeAiff;
 using Bytes = std::vector<std::uint8_t>;
-
-void put32(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void put16(Bytes& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-    out.push_back(static_cast<std::uint8_t>(v));
-}
-
-void putTag(Bytes& out, const char* tag) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<std::uint8_t>(tag[i]));
-}
-
-// A whole number of frames per second as an 80-bit extended number: the highest set bit becomes the
-// explicit integer bit of the mantissa.
-void putExtended(Bytes& out, std::uint32_t rate) {
-    const int top = 31 - std::countl_zero(rate);
-    put16(out, static_cast<std::uint16_t>(16383 + top));
-    const std::uint64_t mantissa = std::uint64_t{rate} << (63 - top);
-    put32(out, static_cast<std::uint32_t>(mantissa >> 32));
-    put32(out, static_cast<std::uint32_t>(mantissa));
-}
-
-// The header values of an AIFF file made up by a test.
-struct AiffSound {
-    std::uint32_t frames = 0;
-    std::uint32_t rate = 0;
-    std::uint16_t channels = 2;
-    std::uint16_t sampleSize = 16;
-    const char* formType = "AIFF";
-    bool chunkBeforeCommon = false; // an odd-sized chunk first, so the pad byte must be skipped
-};
-
-Bytes makeAiff(const AiffSound& sound) {
-    Bytes body;
-    putTag(body, sound.formType);
-    if (sound.chunkBeforeCommon) {
-        putTag(body, "NAME");
-        put32(body, 3);
-        putTag(body, "Hi!"); // three bytes and the pad byte
-    }
-    putTag(body, "COMM");
-    put32(body, 18);
-    put16(body, sound.channels);
-    put32(body, sound.frames);
-    put16(body, sound.sampleSize);
-    putExtended(body, sound.rate);
-    putTag(body, "SSND");
-    put32(body, 8);
-    put32(body, 0);
-    put32(body, 0);
-    Bytes file;
-    putTag(file, "FORM");
-    put32(file, static_cast<std::uint32_t>(body.size()));
-    file.insert(file.end(), body.begin(), body.end());
-    return file;
-}
 
 std::filesystem::path writeFile(const std::string& name, const Bytes& bytes) {
     // Named after the test too: tests may run side by side in separate processes.
