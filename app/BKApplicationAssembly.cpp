@@ -22,11 +22,9 @@
 #include "settings_info/BKSettingsInfoServices.h"
 #include "transfers/BKTransferScreens.h"
 #include "transfers/BKTransfersServices.h"
-#include "ui/BKPlaceholderScreens.h"
 #include "ui/BKWidgetScreens.h"
 
 void BKAssembleApplication() {
-    BKRegisterPlaceholderScreens();
     BKRegisterWidgetScreens();
     BKRegisterOnboardingScreens();
     BKRegisterCoreCommands();

@@ -7,6 +7,7 @@
 #include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAccountServicesViewController.h"
 #include "accounts/BKAccountViewController.h"
+#include "accounts/BKBalanceScreensRegistration.h"
 #include "core/BKLocalization.h"
 #include "core/BKMenuItem.h"
 #include "onboarding/BKChangePasscodeViewController.h"
@@ -184,8 +185,7 @@ TEST_F(AccountMenusTest, ATileWhoseScreenIsMissingLeavesEitherMenuUsable) {
     EXPECT_EQ(driver.navigationStack().back(), "BKAccountServicesViewController");
     EXPECT_FALSE(services->isPushed());
 
-    BKRegisterAccountFormScreens();
-    BKRegisterAccountManagementScreens();
+    BKRegisterBalanceScreens();
     openTile(*services, 0);
     EXPECT_EQ(driver.navigationStack().back(), "BKAccountBalanceViewController");
 }

@@ -1,14 +1,15 @@
-#include "ui/BKPlaceholderViewController.h"
+#include "testing/StandInScreen.h"
 
 #include "platform/view/Label.h"
 #include "platform/view/View.h"
 
-BKPlaceholderViewController::BKPlaceholderViewController(std::string screenClassName)
-    : screenClassName_(std::move(screenClassName)) {
+namespace testing_support {
+
+StandInScreen::StandInScreen(std::string screenClassName) : screenClassName_(std::move(screenClassName)) {
     setTitle(screenClassName_);
 }
 
-void BKPlaceholderViewController::viewDidLoad() {
+void StandInScreen::viewDidLoad() {
     const auto bounds = view()->bounds();
     auto label = platform::View::make<platform::Label>(
         platform::Rect(10, bounds.height() / 2 - 20, bounds.width() - 20, 40));
@@ -20,3 +21,5 @@ void BKPlaceholderViewController::viewDidLoad() {
                                platform::AutoresizingFlexibleBottomMargin);
     view()->addSubview(label);
 }
+
+} // namespace testing_support
