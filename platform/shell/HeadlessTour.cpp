@@ -169,6 +169,33 @@ std::string tapView(const std::shared_ptr<View>& view, std::string_view what) {
     return {};
 }
 
+std::string formatNumber(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
+std::string formatPoint(double x, double y) {
+    return formatNumber(x) + "," + formatNumber(y);
+}
+
+// Taps the screen at the point as a finger does: the front-most window that has something there hit
+// tests it. "" when a view took the tap, otherwise why not.
+std::string tapScreenPoint(Point point) {
+    const std::string named = formatPoint(point.x, point.y);
+    if (!Application::screenBounds().contains(point)) {
+        const Size screen = Application::screenBounds().size;
+        return named + " is off the screen (" + formatPoint(screen.width, screen.height) + " points)";
+    }
+    for (const auto& window : Application::shared().windows())
+        window->layoutIfNeeded();
+    const auto receiver = viewReceivingTapAt(point);
+    if (!receiver || !deviceTap(point))
+        return "nothing on screen takes a tap at " + named;
+    std::printf("headless: the tap at %s reached %s\n", named.c_str(), receiver->className().c_str());
+    return {};
+}
+
 // The Nth (from 1) shown text input, front-most window first.
 std::shared_ptr<View> nthTextInput(int number) {
     int seen = 0;
@@ -209,6 +236,8 @@ public:
                 return "nothing on screen shows \"" + text + "\"";
             return tapView(tapTargetFor(view), "\"" + text + "\"");
         }
+        case TourStep::Action::TapAt:
+            return tapScreenPoint(Point{step.x, step.y});
         case TourStep::Action::TapField: {
             const auto field = nthTextInput(step.first);
             if (!field)
@@ -282,12 +311,6 @@ private:
     TourTextLookup lookup_;
 };
 
-std::string formatSeconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", seconds);
-    return text;
-}
-
 std::string describe(const TourStep& step) {
     std::string text(tourActionName(step.action));
     switch (step.action) {
@@ -296,15 +319,17 @@ std::string describe(const TourStep& step) {
         return text + " " + std::to_string(step.first);
     case TourStep::Action::TapRow:
         return text + " " + std::to_string(step.first) + " " + std::to_string(step.second);
+    case TourStep::Action::TapAt:
+        return text + " " + formatPoint(step.x, step.y);
     case TourStep::Action::Type:
         // What is typed may be a passcode: the log says how much, not what.
         return text + " (" + std::to_string(step.text.size()) + " bytes)";
     case TourStep::Action::Wait:
     case TourStep::Action::WaitForAlert:
-        return text + " " + formatSeconds(step.seconds);
+        return text + " " + formatNumber(step.seconds);
     case TourStep::Action::WaitForText:
     case TourStep::Action::WaitForScreen:
-        return text + " " + formatSeconds(step.seconds) + " " + step.text;
+        return text + " " + formatNumber(step.seconds) + " " + step.text;
     default:
         return step.text.empty() ? text : text + " " + step.text;
     }

@@ -61,9 +61,10 @@ bool isPictureName(std::string_view name) {
     return true;
 }
 
+// "tap at" is never a word of its own: a step starting with "tap" reads the "at" (see readTap).
 constexpr std::string_view kActionNames[] = {
-    "picture", "tap",  "tap-field",     "tap-row",         "tap-alert-button", "tap-back",
-    "type",    "wait", "wait-for-text", "wait-for-screen", "wait-for-alert"};
+    "picture",  "tap",  "tap at", "tap-field",     "tap-row",         "tap-alert-button",
+    "tap-back", "type", "wait",   "wait-for-text", "wait-for-screen", "wait-for-alert"};
 static_assert(std::size(kActionNames) == static_cast<std::size_t>(TourStep::Action::WaitForAlert) + 1);
 
 std::optional<TourStep::Action> actionNamed(std::string_view word) {
@@ -71,6 +72,37 @@ std::optional<TourStep::Action> actionNamed(std::string_view word) {
         if (kActionNames[i] == word)
             return static_cast<TourStep::Action>(i);
     return std::nullopt;
+}
+
+// A coordinate of a point: a finite number, not negative, nothing after it.
+std::optional<double> coordinateIn(std::string_view word) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+// "tap TEXT" or "tap at X,Y".
+std::string readTap(std::string_view rest, TourStep& step) {
+    if (rest.empty())
+        return "tap needs a text";
+    std::string_view point;
+    if (firstWord(rest, point) != "at") {
+        step.text = rest;
+        return {};
+    }
+    step.action = TourStep::Action::TapAt;
+    const auto comma = point.find(',');
+    const auto x =
+        comma == std::string_view::npos ? std::nullopt : coordinateIn(trimmed(point.substr(0, comma)));
+    const auto y =
+        comma == std::string_view::npos ? std::nullopt : coordinateIn(trimmed(point.substr(comma + 1)));
+    if (!x || !y)
+        return "tap at needs a point X,Y in screen points";
+    step.x = *x;
+    step.y = *y;
+    return {};
 }
 
 // Reads one step, or says what is wrong with it.
@@ -89,6 +121,8 @@ std::string readStep(std::string_view line, TourStep& step) {
         step.text = rest;
         return {};
     case TourStep::Action::Tap:
+    case TourStep::Action::TapAt:
+        return readTap(rest, step);
     case TourStep::Action::Type:
         if (rest.empty())
             return name + " needs a text";

@@ -13,6 +13,8 @@ namespace platform {
 //   # a comment; blank lines are skipped
 //   picture NAME                  writes NAME.png and NAME.txt (NAME: letters, digits, "-", "_")
 //   tap TEXT                      taps what shows exactly TEXT (a label's control, a button, a field)
+//   tap at X,Y                    taps the screen at X,Y in points from its top left, as a finger does
+//                                 (for a control that shows no text, such as an image-only button)
 //   tap-field N                   taps the Nth shown text field, from 1, front-most window first
 //   tap-row SECTION ROW           taps a row of the front-most shown table (from 0)
 //   tap-alert-button N            taps button N of the alert on screen (from 0, in index order)
@@ -24,11 +26,14 @@ namespace platform {
 //   wait-for-alert SECONDS        runs until an alert or action sheet is on screen, at most SECONDS
 //
 // TEXT is the rest of the line. A TEXT that starts with "@" names a key of the application's string
-// tables instead ("@APPLICATION_UI_OK"), so that a script works in either language.
+// tables instead ("@APPLICATION_UI_OK"), so that a script works in either language. A "tap" whose
+// text starts with the word "at" is always a tap at a point; a control whose text starts that way is
+// tapped by its "@KEY".
 struct TourStep {
     enum class Action {
         Picture,
         Tap,
+        TapAt,
         TapField,
         TapRow,
         TapAlertButton,
@@ -45,6 +50,9 @@ struct TourStep {
     // The field's number, the row's section and row, or the alert button's index.
     int first = 0;
     int second = 0;
+    // The point a "tap at" taps, in screen points.
+    double x = 0;
+    double y = 0;
     // How long to wait, or the longest wait.
     double seconds = 0;
     // Where the step stands in the script, from 1, for messages.

@@ -20,6 +20,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/Storyboard.h"
+#include "testing/PlaceholderScreens.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
@@ -130,6 +131,7 @@ TEST_F(AccountMenusTest, TheSettingsMenuHasSixTilesEachOpeningItsScreen) {
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
+        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
         EXPECT_EQ(top->storyboard()->name(), "Storyboard_en");
         if (auto list = std::dynamic_pointer_cast<BKAccountManagementViewController>(top)) {
             EXPECT_EQ(list->AccountManagementType(), BKAccountManagementViewController::kManagementType);
@@ -192,6 +194,8 @@ TEST_F(AccountMenusTest, ATileWhoseScreenIsMissingLeavesEitherMenuUsable) {
 
 // --- Account services menu -------------------------------------------------------------------------
 
+// Every tile, and every button of the two tiles' sheets, opens its built screen; each appearance of
+// the menu builds the tiles afresh.
 TEST_F(AccountMenusTest, TheServicesMenuHasEightTilesAndRebuildsThemOnEveryAppearance) {
     auto menu = showMenu<BKAccountServicesViewController>();
     ASSERT_TRUE(menu);
@@ -209,23 +213,44 @@ TEST_F(AccountMenusTest, TheServicesMenuHasEightTilesAndRebuildsThemOnEveryAppea
     EXPECT_TRUE(menu->navigationItem().leftItemsSupplementBackButton());
     EXPECT_EQ(network->transferCount(), 0u) << "nothing is sent in the background";
 
+    constexpr std::int64_t kLoans = BKAccountServicesViewController::kLoansTag;
+    constexpr std::int64_t kTransfers = BKAccountServicesViewController::kTransfersTag;
     struct Case {
         std::int64_t tag;
+        std::optional<int> sheetButton; // the button of the tile's sheet, for a tile that offers one
         std::string screen;
     };
     const std::vector<Case> cases = {
-        {0, "BKAccountBalanceViewController"},
-        {2, "BKAccountBillsViewController"},
-        {5, "BKSIMChargeViewController"},
-        {6, "BKBillPaymentViewController"},
-        {1, "BKTotalAccountsBalanceViewController"},
-        {7, "BKGetCustomerIDViewController"},
+        {0, {}, "BKAccountBalanceViewController"},
+        {2, {}, "BKAccountBillsViewController"},
+        {kLoans, 0, "BKFacilitiesInfoViewController"},
+        {kLoans, 1, "BKFacilitiesPaymentInViewController"},
+        {kLoans, 2, "BKFacilitiesPaymentOutViewController"},
+        {kTransfers, 0, "BKATMTicketViewController"},
+        {kTransfers, 1, "BKTransferToAccountViewController"},
+        {kTransfers, 2, "BKTransferToOtherViewController"},
+        {kTransfers, 3, "BKPayaTransferViewController"},
+        {kTransfers, 4, "BKTransferAccountToCardViewController"},
+        {kTransfers, 5, "BKTransferToMobileViewController"},
+        {5, {}, "BKSIMChargeViewController"},
+        {6, {}, "BKBillPaymentViewController"},
+        {1, {}, "BKTotalAccountsBalanceViewController"},
+        {7, {}, "BKGetCustomerIDViewController"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
         const auto grid = menu->scrollView();
         openTile(*menu, c.tag);
-        EXPECT_EQ(driver.visibleScreen()->className(), c.screen);
+        if (c.sheetButton) {
+            ASSERT_TRUE(driver.visibleAlert()) << "the tile offers its sheet";
+            driver.tapAlertButton(*c.sheetButton);
+            EXPECT_FALSE(menu->isPushed()) << "the sheet's button frees the tiles";
+            driver.advance(platform::kPushTransitionDuration);
+        }
+        const auto top = driver.visibleScreen();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->className(), c.screen);
+        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
         goBack();
         EXPECT_FALSE(menu->isPushed());
         EXPECT_NE(menu->scrollView(), grid) << "a fresh grid";
@@ -234,26 +259,21 @@ TEST_F(AccountMenusTest, TheServicesMenuHasEightTilesAndRebuildsThemOnEveryAppea
         EXPECT_FALSE(BKAccountServicesViewController::screenForTag(sheetTile)) << sheetTile;
 }
 
-TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOnce) {
+// The screens the sheets' buttons open are in the menu's test above; here the sheets themselves.
+TEST_F(AccountMenusTest, TheSheetsOfferTheirButtonsAndCancellingFreesTheTilesAtOnce) {
     struct Case {
         std::int64_t tile;
         std::vector<std::string> titleKeys; // the last is the cancel button
-        std::vector<std::string> screens;
     };
     const std::vector<Case> cases = {
         {BKAccountServicesViewController::kLoansTag,
          {"APPLICATION_UI_GETFACILITIESINFO", "APPLICATION_UI_INBANKFACILITIESPAYMENT",
-          "APPLICATION_UI_OUTBANKFACILITIESPAYMENT", "APPLICATION_UI_CANCEL"},
-         {"BKFacilitiesInfoViewController", "BKFacilitiesPaymentInViewController",
-          "BKFacilitiesPaymentOutViewController"}},
+          "APPLICATION_UI_OUTBANKFACILITIESPAYMENT", "APPLICATION_UI_CANCEL"}},
         {BKAccountServicesViewController::kTransfersTag,
          {"APPLICATION_UI_ATM_MONEY", "APPLICATION_UI_TRANSFERTOMYACCOUNT",
           "APPLICATION_UI_TRANSFERTOTHERACCOUNT", "APPLICATION_UI_TRANSFERPAYA",
           "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD", "APPLICATION_UI_TRANSFERTOMOBILE",
-          "APPLICATION_UI_CANCEL"},
-         {"BKATMTicketViewController", "BKTransferToAccountViewController", "BKTransferToOtherViewController",
-          "BKPayaTransferViewController", "BKTransferAccountToCardViewController",
-          "BKTransferToMobileViewController"}},
+          "APPLICATION_UI_CANCEL"}},
     };
     auto menu = showMenu<BKAccountServicesViewController>();
     ASSERT_TRUE(menu);
@@ -262,28 +282,18 @@ TEST_F(AccountMenusTest, TheSheetsOpenTheirScreensAndCancellingFreesTheTilesAtOn
         std::vector<std::string> titles;
         for (const auto& key : c.titleKeys)
             titles.push_back(BKLocalizedString(key));
-        for (std::size_t button = 0; button < c.titleKeys.size(); ++button) {
-            SCOPED_TRACE(c.titleKeys[button]);
-            openTile(*menu, c.tile);
-            const auto sheet = driver.visibleAlert();
-            ASSERT_TRUE(sheet);
-            EXPECT_EQ(sheet->kind, platform::AlertPanel::Kind::ActionSheet);
-            EXPECT_EQ(sheet->title, "");
-            EXPECT_EQ(sheet->buttonTitles, titles);
-            EXPECT_EQ(sheet->cancelButtonIndex, static_cast<int>(titles.size()) - 1);
-            EXPECT_TRUE(menu->isPushed()) << "the other tiles wait for the sheet";
+        openTile(*menu, c.tile);
+        const auto sheet = driver.visibleAlert();
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->kind, platform::AlertPanel::Kind::ActionSheet);
+        EXPECT_EQ(sheet->title, "");
+        EXPECT_EQ(sheet->buttonTitles, titles);
+        EXPECT_EQ(sheet->cancelButtonIndex, static_cast<int>(titles.size()) - 1);
+        EXPECT_TRUE(menu->isPushed()) << "the other tiles wait for the sheet";
 
-            driver.tapAlertButton(static_cast<int>(button));
-            EXPECT_FALSE(menu->isPushed());
-            if (button + 1 == c.titleKeys.size()) {
-                EXPECT_EQ(driver.navigationStack(),
-                          std::vector<std::string>{"BKAccountServicesViewController"});
-                continue;
-            }
-            driver.advance(platform::kPushTransitionDuration);
-            EXPECT_EQ(driver.visibleScreen()->className(), c.screens[button]);
-            goBack();
-        }
+        driver.tapAlertButton(sheet->cancelButtonIndex);
+        EXPECT_FALSE(menu->isPushed());
+        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKAccountServicesViewController"});
     }
     EXPECT_EQ(
         BKAccountServicesViewController::sheetTarget(BKAccountServicesViewController::kLoansSheetTag, 7), "");

@@ -1,6 +1,6 @@
 // A returning customer's road into the main menu against the local HTTPS test bank: the passcode
 // screen logs in, the window flips to the main menu, the menu refreshes the account list in the
-// background over the real transport, and every tile opens its screen.
+// background over the real transport, and every tile opens its built screen.
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "platform/store/FetchRequest.h"
@@ -8,6 +8,7 @@
 #include "platform/view/NavigationController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/PlaceholderScreens.h"
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKMainViewController.h"
@@ -62,6 +63,10 @@ TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
         driver.advance(1.0 + platform::kPushTransitionDuration);
         EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKMainViewController", screen}))
             << title;
+        const auto top = driver.visibleScreen();
+        ASSERT_TRUE(top) << title;
+        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top))
+            << title << ": a built screen, not its stand-in";
         driver.rootNavigationController()->popViewControllerAnimated(false);
         driver.runUntilIdle();
     }

@@ -13,6 +13,7 @@
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKDeleteAutoCompletesViewController.h"
+#include "testing/PlaceholderScreens.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKCardOrAccountViewController.h"
@@ -132,7 +133,7 @@ TEST_F(ServiceMenusTest, TilesInOrderWithTheirTitlesAndImages) {
     }
 }
 
-// Each tile pushes its screen with what it sets on it; back on the menu, the tiles are free again.
+// Each tile pushes its built screen with what it sets on it; back on the menu, the tiles are free again.
 TEST_F(ServiceMenusTest, EachTileOpensItsScreenWithItsSetting) {
     struct Case {
         const char* menu;
@@ -161,6 +162,7 @@ TEST_F(ServiceMenusTest, EachTileOpensItsScreenWithItsSetting) {
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
+        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
         if (auto chooser = std::dynamic_pointer_cast<BKCardOrAccountViewController>(top))
             EXPECT_EQ(std::optional<int>(chooser->serviceType()), c.serviceType);
         else

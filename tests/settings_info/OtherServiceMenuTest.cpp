@@ -1,4 +1,4 @@
-// The other-services menu: its eight tiles and the screens they open, the one action of two quick taps,
+// The other-services menu: its eight tiles and the built screens they open, the one action of two quick taps,
 // the three command tiles that hold the tiles until their command ends however it ends, and the version
 // answer that offers the update panel.
 #include "tests/ui/ScreenTestSupport.h"
@@ -11,12 +11,14 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
 #include "settings_info/BKOtherServiceViewController.h"
+#include "testing/PlaceholderScreens.h"
 #include "testing/ScreenCover.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,16 @@ namespace {
 using testing_support::ScriptedReply;
 
 constexpr const char* kMenu = "BKOtherServiceViewController";
+
+// Screens a tile opens that are still stand-ins: their rows tap the tile and check the class name on
+// top (which the stand-in already answers) but not yet that the screen is a built one. Empty it when
+// the two maps are built.
+const std::vector<std::string> kScreensBuiltLater = {"BKGyroMapViewController", "BKMapViewController"};
+
+bool builtLater(const std::string& screen) {
+    return std::find(kScreensBuiltLater.begin(), kScreensBuiltLater.end(), screen) !=
+           kScreensBuiltLater.end();
+}
 
 std::string text(const std::string& key) {
     return BKLocalizedString(key);
@@ -99,6 +111,11 @@ TEST_F(OtherServiceMenuTest, EightTilesInOrderAndTheScreensTheyOpen) {
         driver.tap(tile(*menu, expected[i].tag));
         driver.advance(1.0 + platform::kPushTransitionDuration);
         EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{kMenu, expected[i].screen}));
+        const auto top = driver.visibleScreen();
+        ASSERT_TRUE(top);
+        if (!builtLater(expected[i].screen)) {
+            EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
+        }
         back();
     }
 }

@@ -21,6 +21,7 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingViewController.h"
+#include "testing/PlaceholderScreens.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
 #include "transfers/BKGetTransferLimitService.h"
@@ -245,8 +246,25 @@ TEST_F(SettingsScreenTest, EachRowOpensItsScreenSetUpForTheSettings) {
         EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKSettingViewController", c.screen}));
         auto pushed = driver.visibleScreen();
         ASSERT_TRUE(pushed);
+        EXPECT_FALSE(testing_support::isPlaceholderScreen(*pushed)) << "a built screen, not its stand-in";
         if (c.check)
             c.check(*pushed);
+        EXPECT_FALSE(driver.visibleAlert());
+    }
+    // The rows that open no screen: the switch's row acts through its switch, and the reset and the
+    // emptying of the inbox ask first (cancelled here); the settings stay on top.
+    for (const auto& [row, asks] : {std::pair{IndexPath{1, 0}, false}, std::pair{IndexPath{1, 2}, true},
+                                    std::pair{IndexPath{1, 3}, true}}) {
+        SCOPED_TRACE(std::to_string(row.section) + "." + std::to_string(row.row));
+        auto screen = showSettings();
+        ASSERT_TRUE(screen);
+        driver.tapRow(screen->tableView(), row);
+        driver.runUntilIdle();
+        EXPECT_EQ(driver.visibleAlert().has_value(), asks);
+        if (asks)
+            driver.tapAlertButton(0);
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKSettingViewController"});
         EXPECT_FALSE(driver.visibleAlert());
     }
     // The language and theme screens are grouped tables.

@@ -38,10 +38,13 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                                                   "wait 0.5\n"
                                                   "wait-for-text 20 Log in\n"
                                                   "wait-for-screen 5 BKMainViewController\n"
-                                                  "wait-for-alert 3");
+                                                  "wait-for-alert 3\n"
+                                                  "tap at 290,120.5\n"
+                                                  "tap at 0 , 7\n"
+                                                  "tap attic");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& steps = parsed.script.steps;
-    ASSERT_EQ(steps.size(), 11u);
+    ASSERT_EQ(steps.size(), 14u);
     EXPECT_EQ(steps[0].action, TourStep::Action::Picture);
     EXPECT_EQ(steps[0].text, "01-first_screen");
     EXPECT_EQ(steps[0].line, 3);
@@ -62,6 +65,15 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[9].text, "BKMainViewController");
     EXPECT_EQ(steps[10].action, TourStep::Action::WaitForAlert);
     EXPECT_EQ(steps[10].line, 13);
+    EXPECT_EQ(steps[11].action, TourStep::Action::TapAt);
+    EXPECT_EQ(steps[11].x, 290);
+    EXPECT_EQ(steps[11].y, 120.5);
+    EXPECT_EQ(steps[12].action, TourStep::Action::TapAt);
+    EXPECT_EQ(steps[12].x, 0);
+    EXPECT_EQ(steps[12].y, 7);
+    EXPECT_EQ(steps[13].action, TourStep::Action::Tap) << "only the word \"at\" makes a point";
+    EXPECT_EQ(steps[13].text, "attic");
+    EXPECT_EQ(platform::tourActionName(TourStep::Action::TapAt), "tap at");
 }
 
 TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
@@ -73,6 +85,14 @@ TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
         {"picture ../outside", "a picture needs a name of letters, digits, \"-\" and \"_\""},
         {"picture", "a picture needs a name of letters, digits, \"-\" and \"_\""},
         {"tap", "tap needs a text"},
+        {"tap at", "tap at needs a point X,Y in screen points"},
+        {"tap at 290", "tap at needs a point X,Y in screen points"},
+        {"tap at 290 120", "tap at needs a point X,Y in screen points"},
+        {"tap at 290,", "tap at needs a point X,Y in screen points"},
+        {"tap at 290,12x", "tap at needs a point X,Y in screen points"},
+        {"tap at -1,120", "tap at needs a point X,Y in screen points"},
+        {"tap at 1,2,3", "tap at needs a point X,Y in screen points"},
+        {"tap at inf,2", "tap at needs a point X,Y in screen points"},
         {"tap-field 0", "tap-field needs a number from 1"},
         {"tap-row 1", "tap-row needs a section and a row"},
         {"tap-row -1 0", "tap-row needs a section and a row"},
@@ -90,6 +110,9 @@ TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
     EXPECT_EQ(platform::loadTourScript("/nonexistent/a.tour").error, "cannot read /nonexistent/a.tour");
 }
 
+// The middle of the welcome screen's one row on the phone, in screen points.
+constexpr const char* kWelcomeRowMiddle = "160,336";
+
 // The text in single quotes for the shell; the test's paths and addresses hold no quote.
 std::string singleQuoted(const std::string& text) {
     return "'" + text + "'";
@@ -98,6 +121,47 @@ std::string singleQuoted(const std::string& text) {
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The program on a machine without a display, with a new data folder under `folder`, following
+// `tour`; what it prints goes to `log`. `environment` adds variables ("NAME='value' ...").
+std::string headlessTourCommand(const std::filesystem::path& folder, const std::filesystem::path& tour,
+                                const std::filesystem::path& log, const std::string& environment,
+                                int timeoutSeconds) {
+    return "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" + singleQuoted((folder / "config").string()) +
+           " " + environment + " timeout " + std::to_string(timeoutSeconds) + " " +
+           singleQuoted(ROVANTA_PROGRAM) + " --data-dir " + singleQuoted((folder / "data").string()) +
+           " --snapshots " + singleQuoted((folder / "pictures").string()) + " --tour " +
+           singleQuoted(tour.string()) + " >" + singleQuoted(log.string()) + " 2>&1";
+}
+
+// A tap at a point goes where a finger's tap there goes: at the middle of the welcome screen's one row
+// it starts the registration. A point off the screen ends the tour at its line, saying why, with a
+// picture of the screen it stopped on.
+TEST(ScriptedTourRunTest, ATapAtAPointReachesWhatIsThereAndAPointOffTheScreenEndsTheTour) {
+    testing_support::TemporaryFolder folder;
+    const auto tour = folder.path() / "point.tour";
+    std::ofstream(tour) << "tap at " << kWelcomeRowMiddle << "\n"
+                        << "wait-for-screen 5 BKMobileViewController\n"
+                        << "tap at 320,100\n"
+                        << "picture never-reached\n";
+    const auto log = folder.path() / "run.log";
+
+    const int status = std::system(headlessTourCommand(folder.path(), tour, log, "", 60).c_str());
+
+    ASSERT_TRUE(WIFEXITED(status)) << readText(log);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << readText(log);
+    const std::string printed = readText(log);
+    EXPECT_NE(printed.find(std::string("headless: line 1: tap at ") + kWelcomeRowMiddle), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("headless: line 3 failed: 320,100 is off the screen (320,568 points)"),
+              std::string::npos)
+        << printed;
+    const std::string failed = readText(folder.path() / "pictures" / "failed.txt");
+    EXPECT_NE(failed.find("controller=BKMobileViewController"), std::string::npos)
+        << "the row's tap started the registration\n"
+        << failed;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "pictures" / "never-reached.png"));
 }
 
 // The program on a machine without a display, a new data folder and the tour of scripts/run: it
@@ -121,15 +185,11 @@ TEST(ScriptedTourRunTest,
     testing_support::TemporaryFolder folder;
     const auto pictures = folder.path() / "pictures";
     const auto log = folder.path() / "run.log";
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME=" +
-        singleQuoted((folder.path() / "config").string()) +
-        " ROVANTA_SERVER_URL=" + singleQuoted(bank.url()) +
-        " ROVANTA_CA_FILE=" + singleQuoted(bank.caFile()) + " ROVANTA_REACHABILITY=wifi timeout 480 " +
-        singleQuoted(ROVANTA_PROGRAM) + " --data-dir " + singleQuoted((folder.path() / "data").string()) +
-        " --snapshots " + singleQuoted(pictures.string()) + " --tour " +
-        singleQuoted((std::filesystem::path(ROVANTA_TOURS_DIR) / "first-run-and-balance.tour").string()) +
-        " >" + singleQuoted(log.string()) + " 2>&1";
+    const std::string command = headlessTourCommand(
+        folder.path(), std::filesystem::path(ROVANTA_TOURS_DIR) / "first-run-and-balance.tour", log,
+        "ROVANTA_SERVER_URL=" + singleQuoted(bank.url()) + " ROVANTA_CA_FILE=" + singleQuoted(bank.caFile()) +
+            " ROVANTA_REACHABILITY=wifi",
+        480);
 
     const int status = std::system(command.c_str());
 
