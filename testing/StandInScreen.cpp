@@ -22,4 +22,8 @@ void StandInScreen::viewDidLoad() {
     view()->addSubview(label);
 }
 
+bool isStandInScreen(const platform::ViewController& screen) {
+    return dynamic_cast<const StandInScreen*>(&screen) != nullptr;
+}
+
 } // namespace testing_support

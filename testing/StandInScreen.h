@@ -18,4 +18,8 @@ private:
     std::string screenClassName_;
 };
 
+// Whether the screen is a stand-in: it answers className() with the name of the screen it stands
+// for, so only its type tells it apart from the built screen.
+bool isStandInScreen(const platform::ViewController& screen);
+
 } // namespace testing_support

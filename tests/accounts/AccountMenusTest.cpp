@@ -20,7 +20,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/Storyboard.h"
-#include "testing/PlaceholderScreens.h"
+#include "testing/StandInScreen.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
@@ -131,7 +131,7 @@ TEST_F(AccountMenusTest, TheSettingsMenuHasSixTilesEachOpeningItsScreen) {
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << "a built screen, not its stand-in";
         EXPECT_EQ(top->storyboard()->name(), "Storyboard_en");
         if (auto list = std::dynamic_pointer_cast<BKAccountManagementViewController>(top)) {
             EXPECT_EQ(list->AccountManagementType(), BKAccountManagementViewController::kManagementType);
@@ -250,7 +250,7 @@ TEST_F(AccountMenusTest, TheServicesMenuHasEightTilesAndRebuildsThemOnEveryAppea
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << "a built screen, not its stand-in";
         goBack();
         EXPECT_FALSE(menu->isPushed());
         EXPECT_NE(menu->scrollView(), grid) << "a fresh grid";
