@@ -7,6 +7,7 @@
 #include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAccountServicesViewController.h"
 #include "accounts/BKAccountViewController.h"
+#include "accounts/BKBalanceScreensRegistration.h"
 #include "core/BKLocalization.h"
 #include "core/BKMenuItem.h"
 #include "onboarding/BKChangePasscodeViewController.h"
@@ -19,7 +20,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/Storyboard.h"
-#include "testing/PlaceholderScreens.h"
+#include "testing/StandInScreen.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
@@ -130,7 +131,7 @@ TEST_F(AccountMenusTest, TheSettingsMenuHasSixTilesEachOpeningItsScreen) {
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << "a built screen, not its stand-in";
         EXPECT_EQ(top->storyboard()->name(), "Storyboard_en");
         if (auto list = std::dynamic_pointer_cast<BKAccountManagementViewController>(top)) {
             EXPECT_EQ(list->AccountManagementType(), BKAccountManagementViewController::kManagementType);
@@ -186,8 +187,7 @@ TEST_F(AccountMenusTest, ATileWhoseScreenIsMissingLeavesEitherMenuUsable) {
     EXPECT_EQ(driver.navigationStack().back(), "BKAccountServicesViewController");
     EXPECT_FALSE(services->isPushed());
 
-    BKRegisterAccountFormScreens();
-    BKRegisterAccountManagementScreens();
+    BKRegisterBalanceScreens();
     openTile(*services, 0);
     EXPECT_EQ(driver.navigationStack().back(), "BKAccountBalanceViewController");
 }
@@ -250,7 +250,7 @@ TEST_F(AccountMenusTest, TheServicesMenuHasEightTilesAndRebuildsThemOnEveryAppea
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << "a built screen, not its stand-in";
         goBack();
         EXPECT_FALSE(menu->isPushed());
         EXPECT_NE(menu->scrollView(), grid) << "a fresh grid";

@@ -15,7 +15,6 @@
 #include "ui/BKChangeThemeViewController.h"
 #include "ui/BKColorSelectionViewController.h"
 #include "ui/BKHelpViewController.h"
-#include "ui/BKPlaceholderViewController.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKScreenFrame.h"
 
@@ -118,9 +117,6 @@ TEST_F(ScreenTextsTest, EveryScreenHasATitleAndItsHelpInBothLanguages) {
             SCOPED_TRACE(entry.source + " in " + language.table);
             const auto screen = entry.make();
             ASSERT_TRUE(screen);
-            // Placeholders stand for screens not built yet; they say so in place of a title.
-            if (std::dynamic_pointer_cast<BKPlaceholderViewController>(screen))
-                continue;
             driver.showScreen(screen);
             const auto& item = screen->navigationItem();
             if (!item.titleView()) {

@@ -10,7 +10,7 @@
 #include "platform/media/Image.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
-#include "testing/PlaceholderScreens.h"
+#include "testing/StandInScreen.h"
 #include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
@@ -83,7 +83,7 @@ TEST_F(CardServicesMenuTest, EachTileOpensItsScreenWithWhatItSets) {
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << "a built screen, not its stand-in";
         if (auto form = std::dynamic_pointer_cast<BKCardBalanceViewController>(top))
             EXPECT_EQ(std::optional<int>(form->CardServiceType()), c.mode);
         else

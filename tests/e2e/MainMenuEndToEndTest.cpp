@@ -8,7 +8,7 @@
 #include "platform/view/NavigationController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
-#include "testing/PlaceholderScreens.h"
+#include "testing/StandInScreen.h"
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKMainViewController.h"
@@ -65,8 +65,7 @@ TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
             << title;
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top) << title;
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top))
-            << title << ": a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << title << ": a built screen, not its stand-in";
         driver.rootNavigationController()->popViewControllerAnimated(false);
         driver.runUntilIdle();
     }

@@ -12,9 +12,9 @@
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
 #include "testing/ScreenCover.h"
+#include "testing/StandInScreen.h"
 #include "testing/TouchIDItem.h"
 #include "tests/ui/ScreenTestSupport.h"
-#include "ui/BKPlaceholderViewController.h"
 
 #include <algorithm>
 #include <memory>
@@ -35,7 +35,7 @@ protected:
 
     static void registerStandIn(const std::string& identifier, const std::string& className) {
         platform::Storyboard::registerScreenInAllLanguages(identifier, [className] {
-            return platform::ViewController::make<BKPlaceholderViewController>(className);
+            return platform::ViewController::make<testing_support::StandInScreen>(className);
         });
     }
 

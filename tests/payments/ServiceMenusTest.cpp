@@ -13,8 +13,8 @@
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKDeleteAutoCompletesViewController.h"
-#include "testing/PlaceholderScreens.h"
 #include "testing/ScreenCover.h"
+#include "testing/StandInScreen.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKCardOrAccountViewController.h"
 #include "ui/BKSavedEntriesScreen.h"
@@ -162,7 +162,7 @@ TEST_F(ServiceMenusTest, EachTileOpensItsScreenWithItsSetting) {
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
         EXPECT_EQ(top->className(), c.screen);
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << "a built screen, not its stand-in";
         if (auto chooser = std::dynamic_pointer_cast<BKCardOrAccountViewController>(top))
             EXPECT_EQ(std::optional<int>(chooser->serviceType()), c.serviceType);
         else

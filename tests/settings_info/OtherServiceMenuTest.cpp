@@ -11,8 +11,8 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
 #include "settings_info/BKOtherServiceViewController.h"
-#include "testing/PlaceholderScreens.h"
 #include "testing/ScreenCover.h"
+#include "testing/StandInScreen.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
 
@@ -32,13 +32,6 @@ constexpr const char* kMenu = "BKOtherServiceViewController";
 // Screens a tile opens that are still stand-ins: their rows tap the tile and check the class name on
 // top (which the stand-in already answers) but not yet that the screen is a built one. Empty it when
 // the two maps are built.
-const std::vector<std::string> kScreensBuiltLater = {"BKGyroMapViewController", "BKMapViewController"};
-
-bool builtLater(const std::string& screen) {
-    return std::find(kScreensBuiltLater.begin(), kScreensBuiltLater.end(), screen) !=
-           kScreensBuiltLater.end();
-}
-
 std::string text(const std::string& key) {
     return BKLocalizedString(key);
 }
@@ -113,9 +106,7 @@ TEST_F(OtherServiceMenuTest, EightTilesInOrderAndTheScreensTheyOpen) {
         EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{kMenu, expected[i].screen}));
         const auto top = driver.visibleScreen();
         ASSERT_TRUE(top);
-        if (!builtLater(expected[i].screen)) {
-            EXPECT_FALSE(testing_support::isPlaceholderScreen(*top)) << "a built screen, not its stand-in";
-        }
+        EXPECT_FALSE(testing_support::isStandInScreen(*top)) << "a built screen, not its stand-in";
         back();
     }
 }

@@ -21,9 +21,9 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingViewController.h"
-#include "testing/PlaceholderScreens.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
+#include "testing/StandInScreen.h"
 #include "transfers/BKGetTransferLimitService.h"
 #include "transfers/BKTransferLimitTableViewController.h"
 #include "ui/BKAccountListScreen.h"
@@ -246,7 +246,7 @@ TEST_F(SettingsScreenTest, EachRowOpensItsScreenSetUpForTheSettings) {
         EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{"BKSettingViewController", c.screen}));
         auto pushed = driver.visibleScreen();
         ASSERT_TRUE(pushed);
-        EXPECT_FALSE(testing_support::isPlaceholderScreen(*pushed)) << "a built screen, not its stand-in";
+        EXPECT_FALSE(testing_support::isStandInScreen(*pushed)) << "a built screen, not its stand-in";
         if (c.check)
             c.check(*pushed);
         EXPECT_FALSE(driver.visibleAlert());

@@ -9,8 +9,8 @@
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "testing/Driver.h"
+#include "testing/StandInScreen.h"
 #include "testing/TestEnvironment.h"
-#include "ui/BKPlaceholderViewController.h"
 #include "ui/BKTileGrid.h"
 #include "ui/VXButton.h"
 
@@ -82,8 +82,8 @@ protected:
                 }
                 if (tag >= 7)
                     return nullptr;
-                return platform::ViewController::make<BKPlaceholderViewController>("Screen" +
-                                                                                   std::to_string(tag));
+                return platform::ViewController::make<testing_support::StandInScreen>("Screen" +
+                                                                                      std::to_string(tag));
             },
             [weakSelf] {
                 if (const auto self = weakSelf.lock())

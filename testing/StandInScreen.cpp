@@ -1,14 +1,15 @@
-#include "ui/BKPlaceholderViewController.h"
+#include "testing/StandInScreen.h"
 
 #include "platform/view/Label.h"
 #include "platform/view/View.h"
 
-BKPlaceholderViewController::BKPlaceholderViewController(std::string screenClassName)
-    : screenClassName_(std::move(screenClassName)) {
+namespace testing_support {
+
+StandInScreen::StandInScreen(std::string screenClassName) : screenClassName_(std::move(screenClassName)) {
     setTitle(screenClassName_);
 }
 
-void BKPlaceholderViewController::viewDidLoad() {
+void StandInScreen::viewDidLoad() {
     const auto bounds = view()->bounds();
     auto label = platform::View::make<platform::Label>(
         platform::Rect(10, bounds.height() / 2 - 20, bounds.width() - 20, 40));
@@ -20,3 +21,9 @@ void BKPlaceholderViewController::viewDidLoad() {
                                platform::AutoresizingFlexibleBottomMargin);
     view()->addSubview(label);
 }
+
+bool isStandInScreen(const platform::ViewController& screen) {
+    return dynamic_cast<const StandInScreen*>(&screen) != nullptr;
+}
+
+} // namespace testing_support
