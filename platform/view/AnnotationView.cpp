@@ -39,23 +39,35 @@ PinAnnotationView::PinAnnotationView(std::shared_ptr<MapAnnotation> annotation)
 void PinAnnotationView::drawRect(GraphicsContext& context, Rect) {
     const double middle = kWidth / 2;
     const double headRadius = kWidth / 2 - 2;
-    context.beginPath();
-    Path needle;
-    needle.moveTo({middle, headRadius * 2});
-    needle.lineTo({middle, kHeight});
-    context.addPath(needle);
-    context.setStrokeColor(Color::rgb255(90, 90, 90));
-    context.setLineWidth(2);
-    context.strokePath();
+    const Rect head{middle - headRadius, 2, headRadius * 2, headRadius * 2};
 
+    // A needle that narrows to its tip, the point the pin marks.
     context.beginPath();
-    context.addPath(Path::ellipse({middle - headRadius, 2, headRadius * 2, headRadius * 2}));
-    context.setFillColor(isSelected() ? Color::rgb255(160, 20, 20) : Color::rgb255(220, 40, 40));
+    context.moveToPoint(middle - 1.25, head.maxY() - 2);
+    context.addLineToPoint(middle + 1.25, head.maxY() - 2);
+    context.addLineToPoint(middle, kHeight);
+    context.closePath();
+    context.setFillColor(Color::rgb255(105, 105, 110));
     context.fillPath();
+
+    // A round head that casts a small shadow on the map, with a darker rim and a shine.
+    {
+        GraphicsStateSaver saved(context);
+        context.setShadow({0, 1}, 1.5, Color::rgba(0, 0, 0, 0.35));
+        context.beginPath();
+        context.addEllipseInRect(head);
+        context.setFillColor(isSelected() ? Color::rgb255(165, 22, 22) : Color::rgb255(222, 44, 40));
+        context.fillPath();
+    }
     context.beginPath();
-    context.addPath(
-        Path::ellipse({middle - headRadius / 2.5, 2 + headRadius / 2, headRadius / 1.4, headRadius / 1.4}));
-    context.setFillColor(Color::rgba(1, 1, 1, 0.5));
+    context.addEllipseInRect(head.insetBy(0.5, 0.5));
+    context.setStrokeColor(Color::rgb255(140, 18, 18));
+    context.setLineWidth(1);
+    context.strokePath();
+    context.beginPath();
+    context.addEllipseInRect(
+        {middle - headRadius / 2.2, 2 + headRadius / 2.6, headRadius / 1.5, headRadius / 1.7});
+    context.setFillColor(Color::rgba(1, 1, 1, 0.55));
     context.fillPath();
 }
 
@@ -65,13 +77,18 @@ UserLocationView::UserLocationView(std::shared_ptr<UserLocationAnnotation> annot
 }
 
 void UserLocationView::drawRect(GraphicsContext& context, Rect) {
+    // A white ring lifted off the map by a soft shadow; the view leaves room for the blur.
+    const Rect ring{2, 2, kDiameter - 4, kDiameter - 4};
+    {
+        GraphicsStateSaver saved(context);
+        context.setShadow({0, 0.5}, 1.5, Color::rgba(0, 0, 0, 0.35));
+        context.beginPath();
+        context.addEllipseInRect(ring);
+        context.setFillColor(Color::white());
+        context.fillPath();
+    }
     context.beginPath();
-    context.addPath(Path::ellipse({0, 0, kDiameter, kDiameter}));
-    context.setFillColor(Color::white());
-    context.fillPath();
-    const double inset = 4;
-    context.beginPath();
-    context.addPath(Path::ellipse({inset, inset, kDiameter - 2 * inset, kDiameter - 2 * inset}));
+    context.addEllipseInRect(ring.insetBy(3, 3));
     context.setFillColor(Color::rgb255(0, 122, 255));
     context.fillPath();
 }

@@ -70,7 +70,7 @@ private:
     std::optional<Heading> heading_;
 };
 
-// The user's own mark: a blue dot in a white ring.
+// The user's own mark: a blue dot in a white ring with a soft shadow, centred on the point.
 class UserLocationView : public AnnotationView {
 public:
     static constexpr double kDiameter = 22;

@@ -4,6 +4,7 @@
 #include "platform/services/LocationManager.h"
 #include "platform/services/MapProjection.h"
 #include "platform/view/GraphicsContext.h"
+#include "platform/view/MapBaseDrawing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -443,6 +444,7 @@ void MapView::setShowsScale(bool shows) {
 }
 
 void MapView::drawRect(GraphicsContext& context, Rect) {
+    drawMapBase(*this, context);
     drawOverlays(context);
 }
 

@@ -70,8 +70,9 @@ public:
 // beforehand). Changes take effect at once; an animated change is reported as such to the delegate.
 // The zoom scale is screen points per map point.
 //
-// Nothing is fetched: the base map is drawn from the projection itself (a graticule with degree
-// labels and a scale bar), so the map looks the same on every machine and needs no network.
+// Nothing is fetched: the base map is drawn from the projection itself (MapBaseDrawing.h: a
+// graticule with degree labels and a scale bar), so the map looks the same on every machine and
+// needs no network.
 //
 // Annotation views are subviews of the map view, so hit testing, taps and dumps of the view tree
 // see them; the user's mark is the last of them. Overlays are drawn in the map view's drawRect, in
