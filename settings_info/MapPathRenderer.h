@@ -26,10 +26,11 @@ public:
     // 5 / zoomScale map points is passed over, except the track's last point, which is always
     // drawn to.
     //
-    // The closeness test works on whole 32-bit numbers, as the line was first built for: each
-    // offset is cut towards zero, the squares are summed with 32-bit wrap-around and compared
-    // without sign, so a step of 65536 map points or more along one axis can wrap and count as
-    // close. A zoom scale that is not positive passes nothing over.
+    // The closeness test works on whole 32-bit numbers on purpose, so that the points passed over
+    // stay the ones a track has always been drawn with: each offset is cut towards zero, the squares are
+    // summed with 32-bit wrap-around and compared without sign, so a step of 65536 map points or
+    // more along one axis can wrap and count as close. A zoom scale that is not positive passes
+    // nothing over.
     std::optional<platform::Path>
     newPathForPointsPointCountClipRectZoomScale(const platform::MapPoint* points, std::uint64_t pointCount,
                                                 const platform::MapRect& clipRect, double zoomScale) const;
