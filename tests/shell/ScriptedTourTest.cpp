@@ -3,7 +3,7 @@
 // a card-to-card transfer, a bill payment and a transfer to a mobile number's receipt to a charge code
 // bought from the account services, a cheque's amount registered from the cheque menu, a loan paid
 // through its details, that payment's reply read again in the inbox, the euro's exchange rates, a loan
-// of another bank paid in two steps and the settings.
+// of another bank paid in two steps, a branch found by its code and the settings.
 #include "platform/render/PngCodec.h"
 #include "platform/shell/TourScript.h"
 #include "testing/LocalBankSession.h"
@@ -175,7 +175,8 @@ TEST(ScriptedTourRunTest, ATapAtAPointReachesWhatIsThereAndAPointOffTheScreenEnd
 // instalment of her presented loan through its details from the account services, reads that payment's
 // reply again in the inbox and reads the euro's rates from the other services; pays 750,000 rials of
 // Nava's loan at another bank from the account services' loans sheet, confirmed with the account's
-// password, and ends on the settings, leaving a picture of each step.
+// password, finds the branch of code 12 on the map, and ends on the settings, leaving a picture of
+// each step.
 TEST(ScriptedTourRunTest,
      TheFirstRunTourGoesThroughBalancesTransfersPaymentsAChequeLoansTheInboxAndRatesToTheSettings) {
     testing_support::TestEnvironment env;
@@ -235,7 +236,8 @@ TEST(ScriptedTourRunTest,
                              "49-other-bank-loan-form.png",
                              "50-other-bank-loan-confirmation.png",
                              "51-other-bank-loan-paid.png",
-                             "52-settings.png"})
+                             "52-branch-finder.png",
+                             "53-settings.png"})
         EXPECT_TRUE(platform::decodePNG([&] {
             const auto text = readText(pictures / name);
             return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -321,14 +323,19 @@ TEST(ScriptedTourRunTest,
     const std::string otherLoanPaid = readText(pictures / "51-other-bank-loan-paid.txt");
     EXPECT_NE(otherLoanPaid.find("080900000000007711223340"), std::string::npos) << otherLoanPaid;
     EXPECT_NE(otherLoanPaid.find("750,000"), std::string::npos) << otherLoanPaid;
+    // The branch of code 12 found on the map, its address and telephone under it.
+    const std::string branch = readText(pictures / "52-branch-finder.txt");
+    EXPECT_NE(branch.find("controller=BKMapViewController"), std::string::npos) << branch;
+    EXPECT_NE(branch.find("021-33901201"), std::string::npos) << branch;
+    EXPECT_NE(branch.find("PinAnnotationView"), std::string::npos) << branch;
     std::vector<std::filesystem::path> pictureFiles;
     for (const auto& picture : std::filesystem::directory_iterator(pictures))
         if (picture.path().extension() == ".png")
             pictureFiles.push_back(picture.path().filename());
     std::sort(pictureFiles.begin(), pictureFiles.end());
     ASSERT_FALSE(pictureFiles.empty());
-    EXPECT_EQ(pictureFiles.back(), "52-settings.png") << "the settings are the last picture";
-    const std::string settings = readText(pictures / "52-settings.txt");
+    EXPECT_EQ(pictureFiles.back(), "53-settings.png") << "the settings are the last picture";
+    const std::string settings = readText(pictures / "53-settings.txt");
     EXPECT_NE(settings.find("controller=BKSettingViewController"), std::string::npos) << settings;
     for (const auto& picture : std::filesystem::directory_iterator(pictures)) {
         EXPECT_EQ(readText(picture.path()).find("Sara5820x"), std::string::npos) << picture.path();
