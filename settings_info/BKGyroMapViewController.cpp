@@ -15,7 +15,7 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Slider.h"
 #include "settings_info/BKBranchList.h"
-#include "ui/BKHelpViewController.h"
+#include "ui/BKHelpAndBackItems.h"
 #include "ui/BKTheme.h"
 
 #include <numbers>
@@ -156,15 +156,16 @@ void BKGyroMapViewController::viewDidAppear(bool) {}
 
 void BKGyroMapViewController::buildBarItems() {
     const std::weak_ptr<Screen> weakSelf = self();
-    auto help = platform::Button::buttonWithType(platform::ButtonType::Custom);
-    help->setFrame(platform::Rect(0, 0, 26, 40));
-    help->setImageForState(platform::Image::named("help.png"), platform::ControlStateNormal);
-    help->addTarget(whileAlive(weakSelf, [](Screen& screen, platform::Control&) { screen.btnHelp_tap(); }),
-                    platform::ControlEventTouchUpInside);
-    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withCustomView(help));
-    navigationItem().setBackBarButtonItem(platform::BarButtonItem::withTitle(
-        "", platform::BarButtonItemStyle::Plain,
-        whileAlive(weakSelf, [](Screen& screen, platform::BarButtonItem&) { screen.btnBack_tap(); })));
+    BKInstallHelpAndBackItems(
+        *this,
+        [weakSelf] {
+            if (auto screen = weakSelf.lock())
+                screen->btnHelp_tap();
+        },
+        [weakSelf] {
+            if (auto screen = weakSelf.lock())
+                screen->btnBack_tap();
+        });
 }
 
 void BKGyroMapViewController::btnBack_tap() {
@@ -173,15 +174,7 @@ void BKGyroMapViewController::btnBack_tap() {
 }
 
 void BKGyroMapViewController::btnHelp_tap() {
-    auto help = platform::ViewController::make<BKHelpViewController>();
-    help->view()->setBackgroundColor(platform::Color::gray());
-    help->setHelpString(BKLocalizedString(className()));
-    if (auto navigation = navigationController()) {
-        navigation->setModalPresentationStyle(platform::ModalPresentationStyle::CurrentContext);
-        navigation->presentViewController(help, true);
-    } else {
-        presentViewController(help, true);
-    }
+    BKPresentHelp(*this, BKLocalizedString(className()));
 }
 
 // --- Branches --------------------------------------------------------------------------------------

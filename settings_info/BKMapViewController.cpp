@@ -16,7 +16,7 @@
 #include "settings_info/BKBranchCodeSearch.h"
 #include "settings_info/BKBranchList.h"
 #include "ui/BKFormTable.h"
-#include "ui/BKHelpViewController.h"
+#include "ui/BKHelpAndBackItems.h"
 #include "ui/BKTheme.h"
 #include "ui/VXButton.h"
 #include "ui/VXTextField.h"
@@ -82,15 +82,9 @@ void BKMapViewController::viewDidLoad() {
 }
 
 void BKMapViewController::buildNavigationItems() {
-    auto help = platform::Button::buttonWithType(platform::ButtonType::Custom);
-    help->setFrame(platform::Rect(0, 0, 26, 40));
-    help->setImageForState(platform::Image::named("help.png"), platform::ControlStateNormal);
-    help->addTarget(whileAlive(*this, [](BKMapViewController& screen) { screen.btnHelp_tap(); }),
-                    platform::ControlEventTouchUpInside);
-    navigationItem().setRightBarButtonItem(platform::BarButtonItem::withCustomView(help));
-    navigationItem().setBackBarButtonItem(platform::BarButtonItem::withTitle(
-        "", platform::BarButtonItemStyle::Plain,
-        whileAlive(*this, [](BKMapViewController& screen) { screen.btnBack_tap(); })));
+    BKInstallHelpAndBackItems(*this,
+                              whileAlive(*this, [](BKMapViewController& screen) { screen.btnHelp_tap(); }),
+                              whileAlive(*this, [](BKMapViewController& screen) { screen.btnBack_tap(); }));
 }
 
 // The field and the button share the top row, the button on the side a reader ends on; the hint
@@ -213,11 +207,5 @@ void BKMapViewController::btnBack_tap() {
 }
 
 void BKMapViewController::btnHelp_tap() {
-    auto help = platform::ViewController::make<BKHelpViewController>();
-    help->view()->setBackgroundColor(platform::Color::gray());
-    help->setHelpString(BKLocalizedString(className()));
-    if (auto navigation = navigationController()) {
-        navigation->setModalPresentationStyle(platform::ModalPresentationStyle::CurrentContext);
-        navigation->presentViewController(help, true);
-    }
+    BKPresentHelp(*this, BKLocalizedString(className()));
 }

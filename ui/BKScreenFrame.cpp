@@ -23,7 +23,7 @@
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "ui/BKAboutViewController.h"
-#include "ui/BKHelpViewController.h"
+#include "ui/BKHelpAndBackItems.h"
 #include "ui/BKMobilePageScreen.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
@@ -48,13 +48,6 @@ template <class Action> auto whileAlive(const std::weak_ptr<BKScreenFrame>& weak
         if (auto frame = weakFrame.lock())
             action(*frame);
     };
-}
-
-std::shared_ptr<platform::Button> customBarButton(platform::Rect frame, const char* imageName) {
-    auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
-    button->setFrame(frame);
-    button->setImageForState(platform::Image::named(imageName), platform::ControlStateNormal);
-    return button;
 }
 
 } // namespace
@@ -85,19 +78,19 @@ void BKScreenFrame::buildNavigationBarItems(bool showAppIcon) {
         navigation->navigationBar().setTranslucent(false);
     const std::weak_ptr<BKScreenFrame> weakSelf = sharedFrame();
 
-    auto logo = customBarButton(platform::Rect(0, 0, 33, 33), "logoRovanta.png");
+    auto logo = BKBarImageButton(platform::Rect(0, 0, 33, 33), "logoRovanta.png");
     logo->setImageForState(platform::Image::named("logoRovanta.png"), platform::ControlStateHighlighted);
     logo->addTarget(whileAlive(weakSelf, [](BKScreenFrame& frame) { frame.openBankWebsite(); }),
                     platform::ControlEventTouchUpInside);
     if (showAppIcon)
         screen.navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withCustomView(logo));
 
-    imgmenu_ = customBarButton(platform::Rect(0, 0, 26, 40), "menu.png");
+    imgmenu_ = BKBarImageButton(platform::Rect(0, 0, 26, 40), "menu.png");
     imgmenu_->addTarget(whileAlive(weakSelf, [](BKScreenFrame& frame) { frame.btnMenu_tap(frame.imgmenu_); }),
                         platform::ControlEventTouchUpInside);
     auto menuItem = platform::BarButtonItem::withCustomView(imgmenu_);
 
-    auto help = customBarButton(platform::Rect(0, 0, 26, 40), "help.png");
+    auto help = BKBarImageButton(platform::Rect(0, 0, 26, 40), "help.png");
     help->addTarget(whileAlive(weakSelf, [](BKScreenFrame& frame) { frame.btnHelp_tap(); }),
                     platform::ControlEventTouchUpInside);
     auto helpItem = platform::BarButtonItem::withCustomView(help);
@@ -309,17 +302,7 @@ bool BKScreenFrame::helpShowsCoachMarks() const {
 }
 
 void BKScreenFrame::btnHelp_tap() {
-    auto help = platform::ViewController::make<BKHelpViewController>();
-    help->view()->setBackgroundColor(platform::Color::gray());
-    help->setHelpString(BKLocalizedString(helpKey()));
-    help->setIsMainPage(helpShowsCoachMarks());
-    auto& screen = frameScreen();
-    if (auto navigation = screen.navigationController()) {
-        navigation->setModalPresentationStyle(platform::ModalPresentationStyle::CurrentContext);
-        navigation->presentViewController(help, true);
-    } else {
-        screen.presentViewController(help, true);
-    }
+    BKPresentHelp(frameScreen(), BKLocalizedString(helpKey()), helpShowsCoachMarks());
 }
 
 // --- Leaving for the login or registration screen ----------------------------------------------
