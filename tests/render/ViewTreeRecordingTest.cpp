@@ -222,8 +222,7 @@ TEST_F(ViewTreeRecordingTest, ALayerAnimationsScaleAndOpacityAreDrawnAndARingKep
     EXPECT_DOUBLE_EQ(midway.all<display::SetAlpha>().front()->alpha, 0.5);
 
     env.runLoop().advance(seconds(1));
-    EXPECT_EQ(renderViewTree(*root).dump(), "save\n"
-                                            "restore\n");
+    EXPECT_EQ(renderViewTree(*root).dump(), "") << "the faded ring still draws";
 }
 
 TEST_F(ViewTreeRecordingTest, LayerTransformWithPerspectiveIsProjectedAndAFlatOneIsConcatenated) {
