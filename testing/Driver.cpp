@@ -9,6 +9,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/PickerView.h"
 #include "platform/view/ScreenSearch.h"
+#include "platform/view/Slider.h"
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewController.h"
@@ -89,6 +90,35 @@ void Driver::tap(const std::shared_ptr<platform::View>& view) {
         << "a tap on " << describe(*view) << " would reach " << describe(*receiver);
     platform::Application::shared().sendTap(point);
     runUntilIdle();
+}
+
+void Driver::drag(const std::vector<platform::Point>& path) {
+    ASSERT_FALSE(path.empty()) << "a drag needs a point";
+    auto& application = platform::Application::shared();
+    ASSERT_TRUE(application.beginTouch(path.front()))
+        << "nothing takes a touch at " << path.front().x << "," << path.front().y;
+    for (std::size_t i = 1; i + 1 < path.size(); ++i)
+        application.moveTouch(path[i]);
+    application.endTouch(path.back());
+    runUntilIdle();
+}
+
+void Driver::dragSlider(const std::shared_ptr<platform::Slider>& slider, const std::vector<double>& values) {
+    ASSERT_TRUE(slider) << "drag of no slider";
+    ASSERT_TRUE(slider->window()) << "the slider is not on screen";
+    ASSERT_TRUE(platform::isShownOnScreen(*slider)) << "the slider is hidden";
+    ASSERT_FALSE(values.empty()) << "a slider's drag needs a value to go to";
+    slider->window()->layoutIfNeeded();
+    // Converting to no view gives screen coordinates.
+    const auto onScreen = [&](double value) {
+        return slider->convertPointToView(slider->thumbCentreForValue(value), nullptr);
+    };
+    std::vector<platform::Point> path{onScreen(slider->value())};
+    for (const double value : values)
+        path.push_back(onScreen(value));
+    const auto receiver = platform::viewReceivingTapAt(path.front());
+    ASSERT_TRUE(receiver && receiver->isDescendantOfView(slider.get())) << "the slider's thumb is covered";
+    drag(path);
 }
 
 void Driver::tapText(std::string_view text) {

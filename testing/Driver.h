@@ -17,6 +17,7 @@ class BKUtility;
 namespace platform {
 class NavigationController;
 class PickerView;
+class Slider;
 class TableView;
 class View;
 class ViewController;
@@ -53,6 +54,12 @@ public:
     void tapText(std::string_view text);
     // Taps a point of the screen.
     void tapAt(double x, double y);
+    // A finger put down at the first screen point, moved through the points between and lifted at
+    // the last (a single point: down and up in place). Fails when nothing is under the first point.
+    void drag(const std::vector<platform::Point>& path);
+    // Takes the slider's thumb where it is, drags it to where each value lies on the track (a value
+    // beyond the range lies past the track's end) and lets go at the last one.
+    void dragSlider(const std::shared_ptr<platform::Slider>& slider, const std::vector<double>& values);
     // Typing into whatever has the focus (a text field, text view or search bar): characters, a
     // paste of several characters (one change), backspace and the return key. Fails when nothing
     // has the focus or the input refuses the change.

@@ -13,8 +13,13 @@ namespace {
 
 constexpr double kInvisibleAlpha = 0.01;
 
+// The view's alpha, or the opacity a layer animation shows instead (running, or kept at its end).
+double presentedOpacity(const View& view) {
+    return view.layer().presentedNumber("opacity").value_or(view.presentationAlpha());
+}
+
 bool isVisible(const View& view) {
-    return !view.isHidden() && view.presentationAlpha() >= kInvisibleAlpha;
+    return !view.isHidden() && presentedOpacity(view) >= kInvisibleAlpha;
 }
 
 double clampedCornerRadius(const View& view, Rect bounds) {
@@ -57,7 +62,7 @@ void recordContent(Recorder& recorder, View& view, Rect bounds) {
     const Layer& layer = view.layer();
     const double radius = clampedCornerRadius(view, bounds);
 
-    const double alpha = view.presentationAlpha();
+    const double alpha = presentedOpacity(view);
     if (alpha < 1) {
         recorder.setAlpha(alpha);
         recorder.beginTransparencyLayer();
@@ -131,6 +136,9 @@ void recordView(Recorder& recorder, View& view) {
         recorder.concatCTM(flattened(layerTransform));
     else
         recorder.beginProjection(layerTransform, Rect(-pivot.x, -pivot.y, size.width, size.height));
+    // A layer animation's "transform.scale" scales the layer about its anchor point.
+    if (const auto scale = view.layer().presentedNumber("transform.scale"); scale && *scale != 1)
+        recorder.scaleCTM(*scale, *scale);
     recorder.translateCTM(-pivot.x - bounds.origin.x, -pivot.y - bounds.origin.y);
 
     recordContent(recorder, view, bounds);

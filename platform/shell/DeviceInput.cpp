@@ -6,6 +6,7 @@
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/SearchBar.h"
+#include "platform/view/Slider.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextView.h"
 #include "platform/view/ViewTreeDump.h"
@@ -33,6 +34,32 @@ std::optional<std::string> heldText(const KeyInput& input) {
 
 bool deviceTap(Point point) {
     return Application::shared().sendTap(point) != nullptr;
+}
+
+bool devicePress(Point point) {
+    auto& application = Application::shared();
+    if (application.isTouchDown())
+        application.endTouch(point);
+    const auto view = viewReceivingTapAt(point);
+    if (!dynamic_cast<Slider*>(view.get()))
+        return false;
+    return application.beginTouch(point) != nullptr;
+}
+
+bool deviceDrag(Point point) {
+    auto& application = Application::shared();
+    if (!application.isTouchDown())
+        return false;
+    application.moveTouch(point);
+    return true;
+}
+
+bool deviceRelease(Point point) {
+    auto& application = Application::shared();
+    if (!application.isTouchDown())
+        return false;
+    application.endTouch(point);
+    return true;
 }
 
 bool deviceTypeText(std::string_view text) {

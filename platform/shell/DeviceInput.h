@@ -14,6 +14,15 @@ namespace platform {
 // something there. Returns whether a view received it.
 bool deviceTap(Point point);
 
+// A press that stays down and is dragged: the pointer's button going down, the pointer moving with
+// it held, and the button coming up (screen points). Only a view that follows a drag (a slider)
+// takes a press; devicePress returns false and begins nothing anywhere else, so that letting go
+// there is a plain tap. deviceDrag and deviceRelease go to the view the press began on and return
+// false when no press is down.
+bool devicePress(Point point);
+bool deviceDrag(Point point);
+bool deviceRelease(Point point);
+
 // Typed text (UTF-8, one or more characters, also a paste) into the text input that has the focus.
 // Returns whether the input took it, as typed or in a shape of its own: a field that formats what is
 // typed (grouped digits) sets its text itself and refuses the raw keys. Nothing happens when no input

@@ -6,6 +6,7 @@
 #include "platform/runloop/Timer.h"
 #include "platform/services/SimulatedLocation.h"
 #include "platform/shell/DeviceInput.h"
+#include "platform/shell/WindowSound.h"
 #include "platform/view/Application.h"
 
 #include <SDL.h>
@@ -79,6 +80,7 @@ std::unique_ptr<DeviceWindow> DeviceWindow::open(const std::string& title, std::
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    useDesktopAudioForSounds();
     return std::unique_ptr<DeviceWindow>(new DeviceWindow(window, renderer, scale));
 }
 
@@ -156,9 +158,21 @@ void DeviceWindow::handle(const SDL_Event& event) {
                  event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             needsPresent_ = true;
         break;
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            deviceTap(pointOf(event.button.x, event.button.y, scale()));
+            devicePress(pointOf(event.button.x, event.button.y, scale()));
+        break;
+    case SDL_MOUSEMOTION:
+        if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+            deviceDrag(pointOf(event.motion.x, event.motion.y, scale()));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        // A press that a slider took ends there; anything else is a tap where the button came up.
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            const Point point = pointOf(event.button.x, event.button.y, scale());
+            if (!deviceRelease(point))
+                deviceTap(point);
+        }
         break;
     case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;

@@ -19,12 +19,15 @@ class Timer;
 // and the keyboard into taps and typing.
 //
 // - A left click is a tap at that point (in points); the wheel scrolls the scroll view under the
-//   pointer.
+//   pointer. Pressing on a slider and moving with the button held drags its thumb; letting go
+//   there ends the drag instead of tapping.
 // - Typed text goes into the focused text input; Backspace deletes, Return (and keypad Enter) is
 //   the input's return key; Ctrl+V pastes the desktop's clipboard text; F2 prints the view trees
 //   of every window to stdout.
 // - The arrow keys walk the simulated device 100 m north, south, east or west; Page Up turns it
 //   15 degrees anticlockwise, Page Down clockwise (SimulatedLocation).
+// - Sounds are heard through the desktop's audio output when it opens (useDesktopAudioForSounds);
+//   without one they keep their timing and stay silent.
 // - Closing the window terminates the application, whose termination stops the run loop.
 //
 // The main run loop drives everything and sleeps between its work: events are read and a frame

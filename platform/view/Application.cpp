@@ -122,6 +122,43 @@ std::shared_ptr<View> Application::sendTap(Point point, int tapCount) {
     return nullptr;
 }
 
+std::shared_ptr<View> Application::beginTouch(Point point) {
+    if (isTouchDown())
+        endTouch(point);
+    auto ordered = windows();
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
+        auto& window = *it;
+        if (window->isHidden())
+            continue;
+        const Point local{point.x - window->frame().origin.x, point.y - window->frame().origin.y};
+        if (auto hit = window->hitTest(local)) {
+            touchView_ = hit;
+            touchWindow_ = window;
+            hit->touchesBegan(Touch{local, 1});
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+void Application::moveTouch(Point point) {
+    auto view = touchView_.lock();
+    auto window = touchWindow_.lock();
+    if (!view || !window)
+        return;
+    view->touchesMoved(Touch{{point.x - window->frame().origin.x, point.y - window->frame().origin.y}, 1});
+}
+
+void Application::endTouch(Point point) {
+    auto view = touchView_.lock();
+    auto window = touchWindow_.lock();
+    touchView_.reset();
+    touchWindow_.reset();
+    if (!view || !window)
+        return;
+    view->touchesEnded(Touch{{point.x - window->frame().origin.x, point.y - window->frame().origin.y}, 1});
+}
+
 bool Application::openURL(const std::string& url) {
     if (!urlOpener_) {
         log("openURL: no opener for this run");

@@ -74,6 +74,15 @@ public:
 
     // Delivers a tap in screen coordinates to the front-most window that has something there.
     std::shared_ptr<class View> sendTap(Point point, int tapCount = 1);
+    // A touch that stays down (a press, a drag, a release), in screen coordinates. It begins on the
+    // view that a tap at its point would reach, without gesture recognisers, and that view alone
+    // hears its moves and its end, wherever the finger goes. beginTouch returns that view (null when
+    // nothing is there); beginning again while down ends the earlier touch first. Moving or ending
+    // with no touch down does nothing.
+    std::shared_ptr<class View> beginTouch(Point point);
+    void moveTouch(Point point);
+    void endTouch(Point point);
+    bool isTouchDown() const { return !touchView_.expired(); }
 
     bool openURL(const std::string& url);
     bool canOpenURL(const std::string& url);
@@ -93,6 +102,9 @@ private:
     std::shared_ptr<ApplicationDelegate> delegate_;
     std::vector<std::shared_ptr<Window>> windows_;
     std::weak_ptr<Window> keyWindow_;
+    // The touch that is down: its view and the window it began in.
+    std::weak_ptr<class View> touchView_;
+    std::weak_ptr<Window> touchWindow_;
     std::shared_ptr<URLOpener> urlOpener_;
     std::function<void()> terminationHook_;
     bool networkActivity_ = false;

@@ -179,11 +179,9 @@ void Switch::drawRect(GraphicsContext& context, Rect rect) {
 }
 
 void Slider::drawRect(GraphicsContext& context, Rect rect) {
-    constexpr double thumb = 28;
-    const double range = maximumValue() - minimumValue();
-    const double fraction = range > 0 ? std::clamp((value() - minimumValue()) / range, 0.0, 1.0) : 0.0;
+    constexpr double thumb = kThumbSize;
     const double left = rect.minX() + thumb / 2, right = rect.maxX() - thumb / 2;
-    const double x = left + std::max(0.0, right - left) * fraction;
+    const double x = thumbCentreForValue(value()).x;
     const double y = rect.midY();
     context.setLineWidth(2);
     context.setLineCap(LineCap::Round);

@@ -4,6 +4,8 @@
 #include "platform/runloop/Timer.h"
 #include "platform/view/View.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace platform {
@@ -38,6 +40,53 @@ double LayerAnimation::activeDuration() const {
     return duration * cycles * (autoreverses ? 2 : 1);
 }
 
+double LayerAnimation::passTime(double elapsed) const {
+    if (!(duration > 0))
+        return 0;
+    const double active = activeDuration();
+    if (elapsed >= active) {
+        // The end of the last pass: back at the start when the last pass ran in reverse.
+        return autoreverses ? 0 : duration;
+    }
+    if (autoreverses) {
+        const double phase = std::fmod(elapsed, 2 * duration);
+        return phase <= duration ? phase : 2 * duration - phase;
+    }
+    return std::fmod(elapsed, duration);
+}
+
+std::optional<double> LayerAnimation::interpolatedNumber(double passSeconds) const {
+    const auto* from = std::get_if<double>(&fromValue);
+    const auto* to = std::get_if<double>(&toValue);
+    if (!from || !to)
+        return std::nullopt;
+    const double linear = duration > 0 ? std::clamp(passSeconds / duration, 0.0, 1.0) : 1.0;
+    const double progress = applyCurve(timing, linear);
+    return *from + (*to - *from) * progress;
+}
+
+std::optional<double> LayerAnimation::numberAt(const std::string& path, double elapsed) const {
+    if (kind == Kind::Transition)
+        return std::nullopt;
+    const bool before = elapsed < 0;
+    const bool after = elapsed >= activeDuration();
+    if (before && fillMode != FillMode::Backwards && fillMode != FillMode::Both)
+        return std::nullopt;
+    if (after && fillMode != FillMode::Forwards && fillMode != FillMode::Both)
+        return std::nullopt;
+    const double pass = before ? 0 : passTime(elapsed);
+    if (kind == Kind::Basic)
+        return keyPath == path ? interpolatedNumber(pass) : std::nullopt;
+    std::optional<double> shown;
+    for (const auto& member : animations) {
+        if (member && member->kind == Kind::Basic && member->keyPath == path) {
+            if (auto value = member->interpolatedNumber(pass))
+                shown = value;
+        }
+    }
+    return shown;
+}
+
 Layer::~Layer() {
     for (auto& [key, running] : animations_) {
         if (running.stopTimer)
@@ -50,7 +99,7 @@ void Layer::addAnimation(std::shared_ptr<LayerAnimation> animation, const std::s
         return;
     if (animations_.count(key))
         finish(key, false);
-    Running running{animation, RunLoop::main().now(), nullptr};
+    Running running{animation, RunLoop::main().now(), nullptr, ++added_};
     const double active = animation->activeDuration();
     if (!std::isinf(active)) {
         std::weak_ptr<Responder> owner = owner_.weak_from_this();
@@ -97,6 +146,22 @@ void Layer::removeAllAnimations() {
 std::shared_ptr<LayerAnimation> Layer::animationForKey(const std::string& key) const {
     auto it = animations_.find(key);
     return it == animations_.end() ? nullptr : it->second.animation;
+}
+
+std::optional<double> Layer::presentedNumber(const std::string& keyPath) const {
+    const TimePoint now = RunLoop::main().now();
+    std::optional<double> shown;
+    std::uint64_t newest = 0;
+    for (const auto& [key, running] : animations_) {
+        if (running.order < newest)
+            continue;
+        const double elapsed = std::chrono::duration<double>(now - running.start).count();
+        if (auto value = running.animation->numberAt(keyPath, elapsed)) {
+            shown = value;
+            newest = running.order;
+        }
+    }
+    return shown;
 }
 
 std::vector<std::string> Layer::animationKeys() const {

@@ -5,9 +5,11 @@
 #include "platform/view/Color.h"
 #include "platform/view/Geometry.h"
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,10 +33,15 @@ using LayerAnimationValue = std::variant<std::monostate, double, Point, Transfor
 
 // A layer animation as a record: a basic animation of one key path (from, to), a group of them, or
 // a transition ("cube" from the left, "fade", ...). Nothing moves the model: the layer's own values
-// stay as they are set; the renderer and tests read the running animations.
+// stay as they are set; the renderer and tests read the running animations (Layer::presentedNumber).
 class LayerAnimation {
 public:
     enum class Kind { Basic, Group, Transition };
+    // What the animation shows outside its active time. Forwards keeps its end values once it has
+    // ended (while it stays on the layer: removedOnCompletion off); Backwards shows its start values
+    // before it begins, which an animation that begins when it is added never shows; Both does both.
+    // Removed shows nothing of it outside its active time.
+    enum class FillMode { Removed, Forwards, Backwards, Both };
 
     static std::shared_ptr<LayerAnimation> basic(std::string keyPath);
     static std::shared_ptr<LayerAnimation> group(std::vector<std::shared_ptr<LayerAnimation>> animations);
@@ -51,11 +58,24 @@ public:
     double repeatCount = 0; // infinity repeats for ever
     bool autoreverses = false;
     bool removedOnCompletion = true;
+    FillMode fillMode = FillMode::Removed;
     AnimationCurve timing = AnimationCurve::Linear;
     std::weak_ptr<LayerAnimationDelegate> delegate;
 
     // Seconds from the start to the end of the last repetition; infinity when it never ends.
     double activeDuration() const;
+    // The number this animation shows for a key path `elapsed` seconds after it started: a basic
+    // animation of that key path with numbers for its ends, or the last such one in a group. The
+    // members of a group run on the group's time, each through its own duration and timing, and
+    // hold their end value when shorter than the group. Past the active duration: the end value
+    // when the fill mode keeps it (Forwards, Both), else nothing. Nothing for other key paths.
+    std::optional<double> numberAt(const std::string& keyPath, double elapsed) const;
+
+private:
+    // Seconds into one pass (0...duration) at `elapsed` within the active time, for repeats and
+    // autoreverses.
+    double passTime(double elapsed) const;
+    std::optional<double> interpolatedNumber(double passSeconds) const;
 };
 
 // The drawing properties of a view: corners, border, shadow, clipping, depth and 3-D transform,
@@ -99,11 +119,18 @@ public:
     std::shared_ptr<LayerAnimation> animationForKey(const std::string& key) const;
     std::vector<std::string> animationKeys() const;
 
+    // The number the layer's animations show now, on the main run loop's clock, for a key path the
+    // renderer draws ("transform.scale", "opacity"): that of the most recently added animation
+    // that shows one (running, or ended and kept by its fill mode). Nothing when none does, and the
+    // model's value is shown.
+    std::optional<double> presentedNumber(const std::string& keyPath) const;
+
 private:
     struct Running {
         std::shared_ptr<LayerAnimation> animation;
         TimePoint start;
         std::shared_ptr<Timer> stopTimer;
+        std::uint64_t order = 0; // when it was added, among the layer's animations
     };
     void finish(const std::string& key, bool finished);
 
@@ -120,6 +147,7 @@ private:
     Transform3D transform_;
     Point anchorPoint_{0.5, 0.5};
     std::map<std::string, Running> animations_;
+    std::uint64_t added_ = 0;
 };
 
 } // namespace platform

@@ -22,6 +22,9 @@ public:
     virtual std::shared_ptr<Responder> nextResponder() const { return nullptr; }
 
     virtual void touchesBegan(const Touch& touch);
+    // The finger moved while down (a drag); only a touch that stays down between its beginning and
+    // its end moves.
+    virtual void touchesMoved(const Touch& touch);
     virtual void touchesEnded(const Touch& touch);
     virtual void touchesCancelled(const Touch& touch);
 

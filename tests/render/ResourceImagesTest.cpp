@@ -1,12 +1,14 @@
 // The committed images and the lock sound that the screens ask for by name: each is there, reads
 // with the platform's own loaders, and has the size its screens expect.
 #include "platform/foundation/Bundle.h"
+#include "platform/media/AiffFormat.h"
 #include "platform/media/Image.h"
 #include "platform/render/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -152,6 +154,17 @@ TEST(ResourceImagesTest, LockSoundIsAShortMp3) {
     ASSERT_TRUE(seconds);
     EXPECT_GT(*seconds, 0.2);
     EXPECT_LT(*seconds, 0.5);
+}
+
+TEST(ResourceImagesTest, UpdateSoundIsAShortAiff) {
+    const auto path = platform::Bundle::main().pathForResource("Hero", "aiff");
+    ASSERT_TRUE(path);
+    const auto format = platform::readAiffFormat(*path);
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->sampleSize, 16);
+    const double seconds = std::chrono::duration<double>(format->length()).count();
+    EXPECT_GT(seconds, 0.3);
+    EXPECT_LT(seconds, 2.0);
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "platform/render/ViewTreeRenderer.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/Label.h"
+#include "platform/view/Layer.h"
 #include "platform/view/TextField.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 using namespace platform;
@@ -186,6 +188,41 @@ TEST_F(ViewTreeRecordingTest, AnimatedFrameAndAlphaAreRecordedMidway) {
     ASSERT_EQ(list.all<display::SetAlpha>().size(), 1u);
     EXPECT_GT(list.all<display::SetAlpha>().front()->alpha, 0.2);
     EXPECT_LT(list.all<display::SetAlpha>().front()->alpha, 1.0);
+}
+
+TEST_F(ViewTreeRecordingTest, ALayerAnimationsScaleAndOpacityAreDrawnAndARingKeptFadedDrawsNothing) {
+    // A ring as a tap leaves it: a round border that grows by half and fades out over a second,
+    // kept at its end.
+    auto ring = View::make<View>(Rect(10, 10, 40, 40));
+    ring->layer().setCornerRadius(20);
+    ring->layer().setBorderColor(Color::black());
+    ring->layer().setBorderWidth(2);
+    root->addSubview(ring);
+    auto scale = LayerAnimation::basic("transform.scale");
+    scale->fromValue = 1.0;
+    scale->toValue = 1.5;
+    scale->duration = 1.0;
+    auto opacity = LayerAnimation::basic("opacity");
+    opacity->fromValue = 1.0;
+    opacity->toValue = 0.0;
+    opacity->duration = 1.0;
+    auto group = LayerAnimation::group({scale, opacity});
+    group->duration = 1.0;
+    group->removedOnCompletion = false;
+    group->fillMode = LayerAnimation::FillMode::Both;
+    ring->layer().addAnimation(group, "ring");
+
+    env.runLoop().advance(seconds(0.5));
+    const DisplayList midway = renderViewTree(*root);
+    const auto concats = midway.all<display::Concat>();
+    EXPECT_TRUE(std::any_of(concats.begin(), concats.end(), [](const display::Concat* c) {
+        return c->transform == AffineTransform::scale(1.25, 1.25);
+    }));
+    ASSERT_EQ(midway.all<display::SetAlpha>().size(), 1u);
+    EXPECT_DOUBLE_EQ(midway.all<display::SetAlpha>().front()->alpha, 0.5);
+
+    env.runLoop().advance(seconds(1));
+    EXPECT_EQ(renderViewTree(*root).dump(), "") << "the faded ring still draws";
 }
 
 TEST_F(ViewTreeRecordingTest, LayerTransformWithPerspectiveIsProjectedAndAFlatOneIsConcatenated) {

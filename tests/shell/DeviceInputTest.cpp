@@ -5,6 +5,7 @@
 #include "platform/view/Button.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/ScrollView.h"
+#include "platform/view/Slider.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
 #include "testing/TestEnvironment.h"
@@ -114,6 +115,33 @@ TEST_F(DeviceInputTest, WheelScrollsTheScrollViewUnderThePointerWithinItsContent
     EXPECT_TRUE(deviceScroll(Point{160, 150}, 5000));
     EXPECT_EQ(scroll->contentOffset().y, 800);
     EXPECT_FALSE(deviceScroll(Point{160, 400}, 40)) << "nothing scrolls outside a scroll view";
+}
+
+TEST_F(DeviceInputTest, APressDragsASliderAndAnywhereElseTheReleaseIsATap) {
+    auto slider = View::make<Slider>(Rect(20, 100, 228, 30)); // value 0 at x 34, 1 at x 234
+    slider->setContinuous(false);
+    int sliderChanges = 0;
+    slider->addTarget([&](Control&) { ++sliderChanges; }, ControlEventValueChanged);
+    auto button = View::make<Button>(Rect(20, 200, 100, 40));
+    int buttonTaps = 0;
+    button->addTarget([&](Control&) { ++buttonTaps; }, ControlEventTouchUpInside);
+    window->addSubview(slider);
+    window->addSubview(button);
+
+    EXPECT_TRUE(devicePress(Point{34, 115}));
+    EXPECT_TRUE(deviceDrag(Point{134, 115}));
+    EXPECT_DOUBLE_EQ(slider->value(), 0.5);
+    EXPECT_TRUE(deviceRelease(Point{184, 115}));
+    EXPECT_DOUBLE_EQ(slider->value(), 0.75);
+    EXPECT_EQ(sliderChanges, 1);
+
+    // The button takes no press: the window taps it where the button comes up.
+    EXPECT_FALSE(devicePress(Point{60, 220}));
+    EXPECT_FALSE(deviceDrag(Point{70, 220}));
+    EXPECT_FALSE(deviceRelease(Point{70, 220}));
+    EXPECT_TRUE(deviceTap(Point{70, 220}));
+    EXPECT_EQ(buttonTaps, 1);
+    EXPECT_EQ(sliderChanges, 1);
 }
 
 TEST_F(DeviceInputTest, ScreenDumpListsEveryWindowBackToFront) {
