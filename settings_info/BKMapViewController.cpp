@@ -197,6 +197,7 @@ void BKMapViewController::setAnimationForButton() {
         {easedBasic("transform.scale", 1.0, kRippleGrowth), easedBasic("opacity", 1.0, 0.0)});
     group->duration = kRippleDuration;
     group->removedOnCompletion = false;
+    group->fillMode = platform::LayerAnimation::FillMode::Both;
     group->delegate = std::dynamic_pointer_cast<platform::LayerAnimationDelegate>(shared_from_this());
     ring->layer().addAnimation(group, "");
 }

@@ -235,6 +235,10 @@ TEST_F(BranchFinderTest, EachTapAddsOneRippleRing) {
         ASSERT_EQ(group->kind, platform::LayerAnimation::Kind::Group);
         EXPECT_DOUBLE_EQ(group->duration, 1);
         EXPECT_FALSE(group->removedOnCompletion);
+        EXPECT_EQ(group->fillMode, platform::LayerAnimation::FillMode::Both);
+        // Ended, the ring stays at its end: half as large again and clear, so nothing of it shows.
+        EXPECT_DOUBLE_EQ(*ring->layer().presentedNumber("transform.scale"), 1.5);
+        EXPECT_DOUBLE_EQ(*ring->layer().presentedNumber("opacity"), 0.0);
         EXPECT_EQ(group->delegate.lock().get(), static_cast<platform::LayerAnimationDelegate*>(screen.get()));
         ASSERT_EQ(group->animations.size(), 2u);
         const std::vector<std::tuple<std::string, double, double>> expected = {{"transform.scale", 1.0, 1.5},
