@@ -109,36 +109,34 @@ void Application::windowWasHidden(const Window* window) {
     }
 }
 
-std::shared_ptr<View> Application::sendTap(Point point, int tapCount) {
+Application::WindowHit Application::frontWindowAt(Point point) const {
     auto ordered = windows();
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         auto& window = *it;
         if (window->isHidden())
             continue;
         const Point local{point.x - window->frame().origin.x, point.y - window->frame().origin.y};
-        if (window->hitTest(local))
-            return window->sendTap(local, tapCount);
+        if (auto hit = window->hitTest(local))
+            return {window, local, hit};
     }
-    return nullptr;
+    return {};
+}
+
+std::shared_ptr<View> Application::sendTap(Point point, int tapCount) {
+    const auto found = frontWindowAt(point);
+    return found.window ? found.window->sendTap(found.local, tapCount) : nullptr;
 }
 
 std::shared_ptr<View> Application::beginTouch(Point point) {
     if (isTouchDown())
         endTouch(point);
-    auto ordered = windows();
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
-        auto& window = *it;
-        if (window->isHidden())
-            continue;
-        const Point local{point.x - window->frame().origin.x, point.y - window->frame().origin.y};
-        if (auto hit = window->hitTest(local)) {
-            touchView_ = hit;
-            touchWindow_ = window;
-            hit->touchesBegan(Touch{local, 1});
-            return hit;
-        }
-    }
-    return nullptr;
+    const auto found = frontWindowAt(point);
+    if (!found.view)
+        return nullptr;
+    touchView_ = found.view;
+    touchWindow_ = found.window;
+    found.view->touchesBegan(Touch{found.local, 1});
+    return found.view;
 }
 
 void Application::moveTouch(Point point) {

@@ -99,6 +99,14 @@ public:
     State state() const { return state_; }
 
 private:
+    // The front-most shown window whose hit test finds a view at a screen point, the point in that
+    // window's coordinates, and the view.
+    struct WindowHit {
+        std::shared_ptr<Window> window;
+        Point local;
+        std::shared_ptr<class View> view;
+    };
+    WindowHit frontWindowAt(Point point) const;
     std::shared_ptr<ApplicationDelegate> delegate_;
     std::vector<std::shared_ptr<Window>> windows_;
     std::weak_ptr<Window> keyWindow_;

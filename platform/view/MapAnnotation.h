@@ -19,4 +19,19 @@ public:
     virtual std::optional<std::string> subtitle() const { return std::nullopt; }
 };
 
+// A plain annotation at a coordinate, with an optional title.
+class PointAnnotation : public MapAnnotation {
+public:
+    explicit PointAnnotation(Coordinate coordinate, std::optional<std::string> title = std::nullopt)
+        : coordinate_(coordinate), title_(std::move(title)) {}
+
+    Coordinate coordinate() const override { return coordinate_; }
+    void setCoordinate(Coordinate coordinate) { coordinate_ = coordinate; }
+    std::optional<std::string> title() const override { return title_; }
+
+private:
+    Coordinate coordinate_;
+    std::optional<std::string> title_;
+};
+
 } // namespace platform

@@ -16,12 +16,6 @@ namespace {
 
 constexpr Coordinate kTehran{35.6892, 51.3890};
 
-struct Pin final : MapAnnotation {
-    explicit Pin(Coordinate at) : at(at) {}
-    Coordinate coordinate() const override { return at; }
-    Coordinate at;
-};
-
 struct RecordingMapDelegate final : MapViewDelegate {
     std::vector<std::string> events;
     std::function<void(MapView&, AnnotationView&)> onSelect;
@@ -85,7 +79,8 @@ TEST_F(MapViewTest, RegionsTakeTheViewsAspectAroundTheSameCentre) {
 
 TEST_F(MapViewTest, APinStandsOnItsPointAndATapSelectsIt) {
     map->setRegion({kTehran, {0.1, 0.1}}, false);
-    auto pin = std::make_shared<Pin>(Coordinate{kTehran.latitude + 0.01, kTehran.longitude + 0.02});
+    auto pin =
+        std::make_shared<PointAnnotation>(Coordinate{kTehran.latitude + 0.01, kTehran.longitude + 0.02});
     map->addAnnotation(pin);
     auto view = map->viewForAnnotation(pin.get());
     ASSERT_TRUE(view);
@@ -142,7 +137,7 @@ TEST_F(MapViewTest, TheUsersMarkFollowsTheDeviceWhileTracking) {
     EXPECT_EQ(map->subviews().back(), mark);
 
     // The user's mark stays in front of pins added later, and is never among the annotations.
-    map->addAnnotation(std::make_shared<Pin>(kTehran));
+    map->addAnnotation(std::make_shared<PointAnnotation>(kTehran));
     EXPECT_EQ(map->subviews().back(), mark);
     EXPECT_EQ(map->annotations().size(), 1u);
 

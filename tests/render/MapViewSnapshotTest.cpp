@@ -23,12 +23,6 @@ namespace {
 
 constexpr Coordinate kTehran{35.6892, 51.3890};
 
-struct Pin final : MapAnnotation {
-    explicit Pin(Coordinate at) : at(at) {}
-    Coordinate coordinate() const override { return at; }
-    Coordinate at;
-};
-
 // Hands out whatever renderer the test makes for an overlay.
 struct RendererDelegate final : MapViewDelegate {
     std::function<std::shared_ptr<OverlayRenderer>(const std::shared_ptr<MapOverlay>&)> make;
@@ -72,9 +66,10 @@ TEST_F(MapViewSnapshotTest, ABareMapOverTehranMatchesItsReference) {
         return renderer;
     };
     map->addOverlay(CircleOverlay::make(kTehran, 2500));
-    map->addAnnotation(std::make_shared<Pin>(Coordinate{kTehran.latitude + 0.02, kTehran.longitude - 0.03}));
     map->addAnnotation(
-        std::make_shared<Pin>(Coordinate{kTehran.latitude - 0.025, kTehran.longitude + 0.035}));
+        std::make_shared<PointAnnotation>(Coordinate{kTehran.latitude + 0.02, kTehran.longitude - 0.03}));
+    map->addAnnotation(
+        std::make_shared<PointAnnotation>(Coordinate{kTehran.latitude - 0.025, kTehran.longitude + 0.035}));
     map->setShowsUserLocation(true);
     env.location().pushLocation(Coordinate{kTehran.latitude - 0.008, kTehran.longitude + 0.01});
     env.runLoop().runUntilIdle();
