@@ -18,7 +18,7 @@
 #include "platform/view/Window.h"
 #include "settings_info/BKMapViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
-#include "testing/TemporaryFolder.h"
+#include "testing/ResourcesWithFiles.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKHelpViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -27,8 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,28 +71,13 @@ const std::vector<std::string> kFixtureLines = {
     branchLine("61", "Trailing letters", "35.7x", "51.4 E", "021-61"),
 };
 
-// The real resources, with the fixture list in place of the shipped one, while the object lives.
-class FixtureBranchList {
-public:
-    FixtureBranchList() : previous_(platform::Bundle::main().resourcePath()) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(fs::absolute(previous_)))
-            if (entry.path().filename() != "branches-qtm.txt")
-                fs::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-        std::ofstream list(folder_.path() / "branches-qtm.txt", std::ios::binary);
-        for (const auto& line : kFixtureLines)
-            list << line << "\r\n";
-        list.close();
-        platform::Bundle::setMainResourcesPath(folder_.path());
-    }
-    ~FixtureBranchList() { platform::Bundle::setMainResourcesPath(previous_); }
-    FixtureBranchList(const FixtureBranchList&) = delete;
-    FixtureBranchList& operator=(const FixtureBranchList&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    testing_support::TemporaryFolder folder_;
-};
+// The fixture list as the file is shipped: every line ends with "\r\n".
+std::string fixtureList() {
+    std::string text;
+    for (const auto& line : kFixtureLines)
+        text += line + "\r\n";
+    return text;
+}
 
 class BranchFinderTest : public ScreenTest {
 protected:
@@ -130,7 +113,8 @@ protected:
         return window && window->firstResponder() == screen.branchCode();
     }
 
-    FixtureBranchList fixture;
+    testing_support::ResourcesWithFiles fixture{
+        {{"branches-qtm.txt", testing_support::ResourcesWithFiles::bytes(fixtureList())}}};
 };
 
 TEST_F(BranchFinderTest, FindsTheFirstLineWhoseCodeIsExactlyTheTypedText) {
