@@ -3,7 +3,6 @@
 #include "platform/media/Image.h"
 #include "platform/render/AlphaBlur.h"
 #include "platform/render/ImageLoader.h"
-#include "platform/render/PixelSurface.h"
 #include "platform/render/ProjectiveWarp.h"
 #include "platform/render/TextLayout.h"
 
@@ -704,7 +703,14 @@ void CairoPlayer::text(const display::DrawText& command) {
 PixelBuffer renderDisplayList(const DisplayList& list, int width, int height, double scale) {
     if (width <= 0 || height <= 0 || double(width) * double(height) > kMaxOffscreenPixels)
         return PixelBuffer();
-    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    // Cairo draws straight into the buffer handed back: its rows have no padding, as Cairo's own
+    // would not for 32-bit pixels, so a frame needs neither a second screen of memory nor a copy.
+    if (cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width) != width * 4)
+        return PixelBuffer();
+    PixelBuffer pixels(width, height);
+    CairoSurface surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.pixels.data()),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * 4));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return PixelBuffer();
     {
@@ -712,8 +718,9 @@ PixelBuffer renderDisplayList(const DisplayList& list, int width, int height, do
         CairoPlayer player(cr.get(), scale);
         player.play(list);
     }
-    cairo_surface_flush(surface.get());
-    return pixelsFromSurface(surface.get()).value_or(PixelBuffer());
+    // Finished before the buffer leaves: nothing may reach its memory later.
+    cairo_surface_finish(surface.get());
+    return pixels;
 }
 
 } // namespace platform
