@@ -4,7 +4,7 @@
 #include "platform/render/AlphaBlur.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/ProjectiveWarp.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/TextLayoutCache.h"
 
 #include <pango/pangocairo.h>
 
@@ -682,7 +682,9 @@ void CairoPlayer::text(const display::DrawText& command) {
     if (command.text.empty() || !finite(command.rect) || state_.collapsed)
         return;
     const Rect rect = normalised(command.rect);
-    const TextLayout layout(command.text, rect.size, command.style);
+    // Shaped once and kept: the colour is not part of the layout, so it is set here.
+    const auto shaped = TextLayoutCache::forThisThread().layoutFor(command.text, rect.size, command.style);
+    const TextLayout& layout = *shaped;
     if (layout.lines().empty())
         return;
     drawWithState([&](double alpha) {
