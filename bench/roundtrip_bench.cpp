@@ -1,88 +1,221 @@
-// The cost of the client's whole road for one command against the local HTTPS bank ("vrs": build the
-// line, post it over verified TLS, archive, split and word the reply), beside a bare libcurl POST of
-// the same body to the same server. Both run in one process against one bank; the counter "ratio"
-// is client time over bare time.
+// The cost of one command against the local HTTPS bank ("vrs": build the line, post it over verified
+// TLS, archive, split and word the reply), beside a bare libcurl POST of the same body to the same
+// server. Everything runs in one process against one bank, and every connection is made before the
+// timing starts, so each figure is that of a kept connection.
+//
+// Counters: client_ms (the command's whole road), bare_curl_ms (a bare POST reusing its connection),
+// ratio (client over bare; transport_ms over bare for the transport alone), bare_fresh_ms (a bare POST on a
+// new connection each time, for scale). BM_TransportRoundTrip times the platform transport alone (no command,
+// no archive). The archive's save is on disk when it returns, so the command pays for a disk flush: the
+// variant "store on memory" keeps the data folder on /dev/shm, where a flush costs nothing, to show that
+// share apart. It is a comparison only; the main figure is the one on disk.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKCheckVersionService.h"
+#include "platform/net/URLTransport.h"
 #include "testing/LocalBankSession.h"
 #include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <curl/curl.h>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr const char* kBody = "mobile=989121110001&user=Q7m2Kd83&msg=vrs 4.0|4.0";
+constexpr auto kPatience = std::chrono::seconds(10);
 
 using Receiver = testing_support::RecordingDelegateOf<BKCheckVersionServiceDelegate>;
+using Clock = std::chrono::steady_clock;
 
 std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
     return size * count;
 }
 
-void BM_VersionCheckRoundTrip(benchmark::State& state) {
+// Points temporary folders (so the test environment's data folder) at another place while it lives.
+class TemporaryFoldersIn {
+public:
+    explicit TemporaryFoldersIn(const char* folder) {
+        if (const char* old = std::getenv("TMPDIR"))
+            old_ = old;
+        setenv("TMPDIR", folder, 1);
+    }
+    ~TemporaryFoldersIn() {
+        if (old_)
+            setenv("TMPDIR", old_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+    TemporaryFoldersIn(const TemporaryFoldersIn&) = delete;
+    TemporaryFoldersIn& operator=(const TemporaryFoldersIn&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+// A bare libcurl POST of the command's body to the bank, trusting the bank's CA file.
+class BarePost {
+public:
+    BarePost(const std::string& url, const std::string& caFile, bool freshConnection)
+        : curl_(curl_easy_init()) {
+        curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());
+        curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, kBody);
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, discard);
+        if (freshConnection) {
+            curl_easy_setopt(curl_, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(curl_, CURLOPT_FORBID_REUSE, 1L);
+        }
+    }
+    ~BarePost() { curl_easy_cleanup(curl_); }
+    BarePost(const BarePost&) = delete;
+    BarePost& operator=(const BarePost&) = delete;
+
+    bool perform() { return curl_easy_perform(curl_) == CURLE_OK; }
+
+private:
+    CURL* curl_;
+};
+
+// The bank, the client pointed at it and launched, and the bare POSTs beside it.
+struct BenchBank {
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession session;
-    if (!session.isRunning()) {
-        state.SkipWithError("the local bank did not start");
-        return;
+    std::optional<BarePost> reused;
+    std::optional<BarePost> fresh;
+
+    // Why the bank cannot be used, or nothing.
+    std::optional<std::string> start() {
+        if (!session.isRunning())
+            return "the local bank did not start: " + session.failure();
+        BKAssembleApplication();
+        auto delegate = BKAppDelegate::create();
+        delegate->applicationDidFinishLaunchingWithOptions();
+        BKUtility::sharedUtility().setMobileNumber("989121110001");
+        BKUtility::sharedUtility().setCode("Q7m2Kd83");
+        reused.emplace(session.url(), session.caFile(), false);
+        fresh.emplace(session.url(), session.caFile(), true);
+        return std::nullopt;
     }
-    const std::string url = session.url();
-    BKAssembleApplication();
-    auto delegate = BKAppDelegate::create();
-    delegate->applicationDidFinishLaunchingWithOptions();
-    BKUtility::sharedUtility().setMobileNumber("989121110001");
-    BKUtility::sharedUtility().setCode("Q7m2Kd83");
 
-    CURL* curl = curl_easy_init();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CAINFO, session.caFile().c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+    // Runs the main loop until `done` or the patience runs out.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto deadline = Clock::now() + kPatience;
+        while (!done() && Clock::now() < deadline) {
+            if (env.runLoop().runUntilIdle() == 0)
+                std::this_thread::yield();
+        }
+        return done();
+    }
 
-    double clientSeconds = 0, bareSeconds = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+    bool checkVersion() {
         auto receiver = std::make_shared<Receiver>();
         auto command = BKCheckVersionService::create();
         command->setDelegate(receiver);
         command->setCurrentVersion("4.0");
         command->sendData();
-        const auto deadline = start + std::chrono::seconds(10);
-        while (!receiver->heardOutcome() && std::chrono::steady_clock::now() < deadline) {
-            if (env.runLoop().runUntilIdle() == 0)
-                std::this_thread::yield();
-        }
-        if (!receiver->heardOutcome() ||
-            receiver->events.back().rfind("checkVersionServiceSeccessWithString", 0) != 0) {
-            state.SkipWithError("the client's request failed");
-            break;
-        }
-        auto middle = std::chrono::steady_clock::now();
-        // A fresh connection each time, as the client makes one per command.
-        curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
-        if (curl_easy_perform(curl) != CURLE_OK) {
-            state.SkipWithError("the bare POST failed");
-            break;
-        }
-        auto end = std::chrono::steady_clock::now();
-        clientSeconds += std::chrono::duration<double>(middle - start).count();
-        bareSeconds += std::chrono::duration<double>(end - middle).count();
+        return runUntil([&] { return receiver->heardOutcome(); }) &&
+               receiver->events.back().rfind("checkVersionServiceSeccessWithString", 0) == 0;
     }
-    curl_easy_cleanup(curl);
+};
+
+// One timed part of each iteration.
+struct TimedStep {
+    const char* counter;
+    const char* failure;
+    std::function<bool()> run;
+    double totalMs = 0;
+};
+
+// Runs every step once untimed, so that each has made its connection, then once per iteration, timed.
+// Reports each step's mean time under its counter, and "ratio": the first step's time over the second's.
+void runTimedSteps(benchmark::State& state, std::vector<TimedStep> steps) {
+    for (auto& step : steps) {
+        if (!step.run()) {
+            state.SkipWithError(step.failure);
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (auto& step : steps) {
+            const auto start = Clock::now();
+            if (!step.run()) {
+                state.SkipWithError(step.failure);
+                return;
+            }
+            step.totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+    }
     const double n = static_cast<double>(state.iterations());
-    if (n > 0 && bareSeconds > 0) {
-        state.counters["client_ms"] = clientSeconds / n * 1000;
-        state.counters["bare_curl_ms"] = bareSeconds / n * 1000;
-        state.counters["ratio"] = clientSeconds / bareSeconds;
+    for (const auto& step : steps)
+        state.counters[step.counter] = step.totalMs / n;
+    state.counters["ratio"] = steps.at(0).totalMs / steps.at(1).totalMs;
+}
+
+void versionCheckRoundTrip(benchmark::State& state) {
+    BenchBank bank;
+    if (auto failure = bank.start()) {
+        state.SkipWithError(failure->c_str());
+        return;
     }
+    runTimedSteps(state,
+                  {
+                      {"client_ms", "the client's request failed", [&bank] { return bank.checkVersion(); }},
+                      {"bare_curl_ms", "the bare POST failed", [&bank] { return bank.reused->perform(); }},
+                      {"bare_fresh_ms", "the bare POST on a new connection failed",
+                       [&bank] { return bank.fresh->perform(); }},
+                  });
+}
+
+void BM_VersionCheckRoundTrip(benchmark::State& state) {
+    versionCheckRoundTrip(state);
 }
 BENCHMARK(BM_VersionCheckRoundTrip)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_VersionCheckRoundTrip_StoreOnMemory(benchmark::State& state) {
+    if (!std::filesystem::is_directory("/dev/shm")) {
+        state.SkipWithError("no /dev/shm on this machine");
+        return;
+    }
+    TemporaryFoldersIn memory("/dev/shm");
+    versionCheckRoundTrip(state);
+}
+BENCHMARK(BM_VersionCheckRoundTrip_StoreOnMemory)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The platform transport alone: one POST of the same body through URLTransport, reported on the main
+// run loop, beside the bare POST.
+void BM_TransportRoundTrip(benchmark::State& state) {
+    BenchBank bank;
+    if (auto failure = bank.start()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const auto post = [&bank] {
+        platform::HTTPRequest request(bank.session.url());
+        request.setHTTPMethod("POST");
+        request.setHTTPBody(std::vector<std::uint8_t>(kBody, kBody + std::char_traits<char>::length(kBody)));
+        auto finished = std::make_shared<bool>(false);
+        platform::URLTransferCallbacks callbacks;
+        callbacks.didFinish = [finished] { *finished = true; };
+        auto transfer = platform::URLTransport::shared().start(request, std::move(callbacks));
+        return bank.runUntil([&finished] { return *finished; });
+    };
+    runTimedSteps(state,
+                  {
+                      {"transport_ms", "the transport's POST failed", post},
+                      {"bare_curl_ms", "the bare POST failed", [&bank] { return bank.reused->perform(); }},
+                  });
+}
+BENCHMARK(BM_TransportRoundTrip)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

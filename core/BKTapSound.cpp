@@ -16,7 +16,11 @@ void BKTapSound::resetShared() {
 void BKTapSound::playSound() {
     if (BKSettings::shared().silent())
         return;
-    const auto path = platform::Bundle::main().pathForResource("tap", "mp3");
-    player_ = platform::SoundSystem::shared().makePlayer(path.value_or(std::filesystem::path()));
+    auto& system = platform::SoundSystem::shared();
+    if (!player_ || playerSystem_ != &system) {
+        const auto path = platform::Bundle::main().pathForResource("tap", "mp3");
+        player_ = system.makePlayer(path.value_or(std::filesystem::path()));
+        playerSystem_ = &system;
+    }
     player_->play();
 }

@@ -4,7 +4,8 @@
 
 namespace platform {
 class SoundPlayer;
-}
+class SoundSystem;
+} // namespace platform
 
 // The sound of a tap on the screens' buttons. One per run, reached through shared() (safe from any
 // thread); played on the main thread.
@@ -14,11 +15,13 @@ public:
     // Forgets the shared instance, as a new process would (tests).
     static void resetShared();
 
-    // Plays the tap sound unless the settings say silent. Each tap makes a new player, which cuts the
-    // previous sound.
+    // Plays the tap sound unless the settings say silent. A tap while the last one still plays cuts
+    // it and starts again.
     void playSound();
 
 private:
-    // Keeps the last tap sound alive while it plays.
+    // Made once per sound system and played again for each tap: every reply of the bank plays the
+    // tap, and reading the sound file costs more than the rest of handling the reply.
     std::shared_ptr<platform::SoundPlayer> player_;
+    const platform::SoundSystem* playerSystem_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <cstdint>
 #include <memory>
 
 namespace testing_support {
@@ -88,7 +89,8 @@ bool writeAll(SSL* tls, std::string_view bytes) {
 
 } // namespace
 
-LoopbackTLSServer::LoopbackTLSServer(const TLSIdentity& identity, Reply reply) : reply_(std::move(reply)) {
+LoopbackTLSServer::LoopbackTLSServer(const TLSIdentity& identity, Reply reply, int port)
+    : reply_(std::move(reply)) {
     // A client that hangs up while the server writes must fail the write, not end the test.
     std::signal(SIGPIPE, SIG_IGN);
     SSL_CTX* context = contextFor(identity);
@@ -102,7 +104,12 @@ LoopbackTLSServer::LoopbackTLSServer(const TLSIdentity& identity, Reply reply) :
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
     socklen_t length = sizeof address;
+    // A port a server just left is taken again at once.
+    const int yes = 1;
+    if (listener >= 0)
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener, 8) != 0 ||
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -170,6 +177,16 @@ int LoopbackTLSServer::readClientHello(SSL* ssl, int*, void* self) {
     return SSL_CLIENT_HELLO_SUCCESS;
 }
 
+int LoopbackTLSServer::acceptedConnections() const {
+    std::lock_guard lock(mutex_);
+    return acceptedConnections_;
+}
+
+int LoopbackTLSServer::resumedSessions() const {
+    std::lock_guard lock(mutex_);
+    return resumedSessions_;
+}
+
 void LoopbackTLSServer::release() {
     {
         std::lock_guard lock(mutex_);
@@ -196,6 +213,10 @@ void LoopbackTLSServer::serve() {
         const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
+        {
+            std::lock_guard lock(mutex_);
+            ++acceptedConnections_;
+        }
         timeval limit{kSocketTimeLimitSeconds, 0};
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
@@ -212,7 +233,18 @@ void LoopbackTLSServer::answer(int socket) {
         ERR_clear_error(); // the client refused the certificate, as some tests mean it to
         return;
     }
+    if (SSL_session_reused(tls.get()) == 1) {
+        std::lock_guard lock(mutex_);
+        ++resumedSessions_;
+    }
+    do {
+        if (!readRequest(tls.get()) || !sendReply(tls.get(), socket))
+            return;
+    } while (reply_.keepAlive && awaitNextRequest(tls.get(), socket));
+    SSL_shutdown(tls.get());
+}
 
+bool LoopbackTLSServer::readRequest(SSL* tls) {
     std::string received;
     std::size_t headEnd = std::string::npos;
     char buffer[4096];
@@ -225,9 +257,9 @@ void LoopbackTLSServer::answer(int socket) {
         if (headEnd != std::string::npos &&
             received.size() >= headEnd + contentLengthOf(std::string_view(received).substr(0, headEnd)))
             break;
-        const int count = SSL_read(tls.get(), buffer, sizeof buffer);
+        const int count = SSL_read(tls, buffer, sizeof buffer);
         if (count <= 0)
-            return;
+            return false;
         received.append(buffer, static_cast<std::size_t>(count));
     }
     {
@@ -235,38 +267,59 @@ void LoopbackTLSServer::answer(int socket) {
         requests_.push_back(received);
     }
     changed_.notify_all();
+    return true;
+}
 
+bool LoopbackTLSServer::sendReply(SSL* tls, int socket) {
     const std::string& body = reply_.body;
     const std::string head =
         "HTTP/1.1 " + std::to_string(reply_.statusCode) + " " + reasonFor(reply_.statusCode) +
         "\r\nContent-Type: text/plain\r\nX-Test: one\r\nX-Test: two\r\n" +
         (reply_.announceLength ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : std::string()) +
-        "Connection: close\r\n\r\n";
+        (reply_.keepAlive ? "" : "Connection: close\r\n") + "\r\n";
     const std::size_t first = std::min(reply_.holdAfter, body.size());
-    if (!writeAll(tls.get(), head + body.substr(0, first)))
-        return;
-    if (first < body.size()) {
-        // Hold the rest until released, watching for the client to go.
-        for (;;) {
+    if (!writeAll(tls, head + body.substr(0, first)))
+        return false;
+    if (first == body.size())
+        return true;
+    // Hold the rest until released, watching for the client to go.
+    char buffer[4096];
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (released_ || stopping_)
+                break;
+        }
+        pollfd wait{socket, POLLIN, 0};
+        if (poll(&wait, 1, kPollMilliseconds) > 0 && SSL_read(tls, buffer, sizeof buffer) <= 0) {
             {
                 std::lock_guard lock(mutex_);
-                if (released_ || stopping_)
-                    break;
+                clientHungUp_ = true;
             }
-            pollfd wait{socket, POLLIN, 0};
-            if (poll(&wait, 1, kPollMilliseconds) > 0 && SSL_read(tls.get(), buffer, sizeof buffer) <= 0) {
-                {
-                    std::lock_guard lock(mutex_);
-                    clientHungUp_ = true;
-                }
-                changed_.notify_all();
-                return;
-            }
+            changed_.notify_all();
+            return false;
         }
-        if (!writeAll(tls.get(), std::string_view(body).substr(first)))
-            return;
     }
-    SSL_shutdown(tls.get());
+    return writeAll(tls, std::string_view(body).substr(first));
+}
+
+bool LoopbackTLSServer::awaitNextRequest(SSL* tls, int socket) const {
+    if (SSL_pending(tls) > 0)
+        return true;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_)
+                return false;
+        }
+        pollfd waits[2] = {{socket, POLLIN, 0}, {listener_, POLLIN, 0}};
+        if (poll(waits, 2, kPollMilliseconds) <= 0)
+            continue;
+        // Data, or the client's close, which the next read sees.
+        if (waits[0].revents != 0)
+            return true;
+        return false;
+    }
 }
 
 } // namespace testing_support

@@ -16,7 +16,9 @@ struct ssl_st;
 namespace testing_support {
 
 // A tiny HTTPS server on 127.0.0.1 for transport tests (not the test bank): one thread, one
-// connection at a time, every request answered with the same reply. It records each request as
+// connection at a time, every request answered with the same reply. By default it closes each
+// connection after its reply; kept open, a connection ends when the client closes it or another
+// client connects. It records each request as
 // received (head and body) and can hold a reply part-way until the test releases it.
 //
 // Every wait is bounded: a socket read gives up after a few seconds and the waits below take a
@@ -30,9 +32,12 @@ public:
         std::size_t holdAfter = std::string::npos;
         // Whether the head gives the body's length; without it the closed connection ends the body.
         bool announceLength = true;
+        // Whether the connection stays open for further requests (needs the length announced).
+        bool keepAlive = false;
     };
 
-    LoopbackTLSServer(const TLSIdentity& identity, Reply reply);
+    // On a free port, or on `port` when it is not 0.
+    LoopbackTLSServer(const TLSIdentity& identity, Reply reply, int port = 0);
     ~LoopbackTLSServer();
     LoopbackTLSServer(const LoopbackTLSServer&) = delete;
     LoopbackTLSServer& operator=(const LoopbackTLSServer&) = delete;
@@ -51,6 +56,10 @@ public:
     // whatever was agreed; 0 before any hello.
     int lowestOfferedTLSVersion() const;
 
+    // Connections accepted so far, and how many of their TLS handshakes resumed an earlier session.
+    int acceptedConnections() const;
+    int resumedSessions() const;
+
     // Lets a held reply go on.
     void release();
     // True once the client closed a connection while its reply was held.
@@ -59,6 +68,12 @@ public:
 private:
     void serve();
     void answer(int socket);
+    // False when the connection ended or failed before a whole request came.
+    bool readRequest(ssl_st* tls);
+    bool sendReply(ssl_st* tls, int socket);
+    // Whether another request comes on the connection before the server stops or another client
+    // connects.
+    bool awaitNextRequest(ssl_st* tls, int socket) const;
     // OpenSSL's client hello callback: notes the versions offered.
     static int readClientHello(ssl_st* tls, int* alert, void* self);
 
@@ -75,6 +90,8 @@ private:
     bool clientHungUp_ = false;
     bool stopping_ = false;
     int lowestOfferedTLSVersion_ = 0;
+    int acceptedConnections_ = 0;
+    int resumedSessions_ = 0;
 };
 
 } // namespace testing_support

@@ -18,9 +18,14 @@ int verifyCertificate(int preverified, X509_STORE_CTX* context) {
     return 0;
 }
 
-// Called by curl with each TLS context it makes for a transfer, after its own settings.
-CURLcode configureContext(CURL*, void* sslContext, void*) {
+// Called by curl with each TLS context it makes for a new connection, after its own settings.
+CURLcode configureContext(CURL*, void* sslContext, void* trusted) {
     auto* context = static_cast<SSL_CTX*>(sslContext);
+    // The store that verifies the peer, apart from the context's own: curl keeps that one (and may
+    // hand it from connection to connection), so the trust store is never touched by curl nor
+    // replaced by a store of another trust.
+    if (SSL_CTX_set1_verify_cert_store(context, static_cast<X509_STORE*>(trusted)) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
     SSL_CTX_set_verify(context, SSL_VERIFY_PEER, &verifyCertificate);
     return CURLE_OK;
 }
@@ -43,12 +48,16 @@ bool namesHostsInAlternativeNames(X509* certificate) {
     return namesAHost;
 }
 
-bool applyTLSPolicy(CURL* easy) {
+bool applyTLSPolicy(CURL* easy, X509_STORE* trusted) {
     bool ok = true;
     const auto check = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
     check(curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)));
     check(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
     check(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+    // The store replaces whatever curl would read: no bundle and no folder of its own.
+    check(curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr));
+    check(curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr));
+    check(curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted));
     check(curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &configureContext));
     return ok;
 }

@@ -59,7 +59,7 @@ void CurlTransfer::failBeforeStart(const Error& error) {
 }
 
 CURL* CurlTransfer::prepare() {
-    if (!trust_.usable) {
+    if (!trust_.store) {
         failBeforeStart(makeURLError(URLErrorSecureConnectionFailed));
         return nullptr;
     }
@@ -83,10 +83,14 @@ bool CurlTransfer::configure() {
     check(curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
     check(curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L));
 
-    ok = ok && applyTLSPolicy(easy_);
-    if (trust_.anchors) {
-        curl_blob blob{const_cast<char*>(trust_.anchors->data()), trust_.anchors->size(), CURL_BLOB_COPY};
-        check(curl_easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob));
+    ok = ok && applyTLSPolicy(easy_, trust_.store->store());
+    // Connections are kept and TLS sessions resumed, but only among transfers of the same trust:
+    // without the share, nothing this transfer uses or leaves may serve another.
+    if (trust_.share && trust_.share->handle()) {
+        check(curl_easy_setopt(easy_, CURLOPT_SHARE, trust_.share->handle()));
+    } else {
+        check(curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L));
+        check(curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L));
     }
 
     // No limit on the whole transfer and none on a slow one: idle time is the owner's to judge.

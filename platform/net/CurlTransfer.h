@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/CurlTrust.h"
 #include "platform/net/HTTPHeaderFields.h"
 #include "platform/net/TransfersInFlight.h"
 #include "platform/net/URLTransferReporter.h"
@@ -14,15 +15,6 @@
 namespace platform {
 
 class CurlEngine;
-
-// The certificates a transfer trusts.
-struct CurlTrust {
-    // False when a CA file was named but could not be read: the transfer fails rather than start.
-    bool usable = true;
-    // The PEM text given to curl as its only trust anchors (the system's bundle and the named CA
-    // file); nothing means curl's own system store.
-    std::shared_ptr<const std::string> anchors;
-};
 
 // One transfer of a CurlTransport. The main thread cancels it and receives its reports (posted to
 // the main run loop); the engine's worker thread owns the curl handle, which the worker creates in
@@ -67,7 +59,7 @@ private:
     URLTransferReporter reporter_;
     std::weak_ptr<CurlEngine> engine_;
 
-    // Worker thread only after construction.
+    // Worker thread only after construction. The trust outlives the curl handle, which uses both.
     HTTPRequest request_;
     CurlTrust trust_;
     CURL* easy_ = nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/net/CurlTrust.h"
 #include "platform/net/URLTransport.h"
 
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -19,6 +21,10 @@ class CurlEngine;
 // Certificates are always verified, peer and host name, against the system's trust store and, when
 // one is named, the certificates of a CA file as well (how tests and the demo trust a local bank).
 // Redirects are not followed.
+//
+// Connections: the certificates are parsed once per CA file. Transfers of the same trust reuse the
+// connections earlier ones left open and resume their TLS sessions; a new CA file starts afresh, so
+// nothing verified under the old trust serves a transfer under the new one.
 //
 // Time: curl never gives up on a transfer that is slow or silent; the owner of a transfer counts
 // idle time and cancels. The one limit here is on making the connection, kConnectTimeLimit, well
@@ -51,13 +57,13 @@ public:
     const std::filesystem::path& caFile() const { return caFile_; }
 
 private:
-    // The PEM text handed to curl as its trust anchors, or nothing when the CA file cannot be read.
-    std::shared_ptr<const std::string> trustAnchors();
+    // The trust of the CA file, loaded by the first transfer after it was named.
+    const CurlTrust& trust();
 
-    std::shared_ptr<CurlEngine> engine_;
     std::filesystem::path caFile_;
-    std::shared_ptr<const std::string> trustAnchors_;
-    bool trustAnchorsLoaded_ = false;
+    std::optional<CurlTrust> trust_;
+    // Goes first: its transfers end before the trust they share.
+    std::shared_ptr<CurlEngine> engine_;
 };
 
 } // namespace platform

@@ -11,6 +11,8 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -23,6 +25,9 @@ constexpr const char* kReplyContentType = "application/text; charset=utf-8";
 constexpr std::size_t kLongestRecord = 10000;
 constexpr std::size_t kLargestBody = 64 * 1024;
 constexpr int kWorkerThreads = 16;
+constexpr std::size_t kRequestsPerConnection = 1000;
+// An idle connection holds one of the worker threads; it is closed after this many seconds.
+constexpr time_t kIdleConnectionSeconds = 5;
 // The size of each piece of a filled reply.
 constexpr std::size_t kStreamPiece = 64 * 1024;
 // A stalled reply is released at the latest after this long, so that a client that went away does not
@@ -293,11 +298,18 @@ std::optional<int> TestBank::start(const std::filesystem::path& certificateFile,
     server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     // Address reuse lets a bank restart at once on the port it just left; port sharing, which the
     // library's default also turns on, would let two banks split one port's connections.
+    // No delay: the library writes a reply's head and body apart, and with Nagle's algorithm the body
+    // would wait for the client's delayed acknowledgement of the head (tens of milliseconds). Set on
+    // the listening socket, it is inherited by every connection accepted from it.
     server->set_socket_options([](int socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     });
-    server->set_keep_alive_timeout(1);
+    server->set_tcp_nodelay(true);
+    // A client keeps its connection for many requests, as the real bank lets it.
+    server->set_keep_alive_max_count(kRequestsPerConnection);
+    server->set_keep_alive_timeout(kIdleConnectionSeconds);
     server->set_read_timeout(5);
     server->set_write_timeout(5);
     server->set_payload_max_length(kLargestBody);

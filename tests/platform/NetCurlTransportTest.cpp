@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -173,6 +174,79 @@ TEST_F(NetCurlTransportTest, CertificatesThatDoNotVerifyAreRefused) {
         EXPECT_EQ(reports->events, std::vector<std::string>{"failure " + std::to_string(c.code)}) << c.what;
         EXPECT_TRUE(platform::isSecureConnectionError(reports->errorCode)) << c.what;
         EXPECT_TRUE(server.requests().empty()) << c.what;
+    }
+}
+
+TEST_F(NetCurlTransportTest, TransfersInARowShareOneKeptConnection) {
+    LoopbackTLSServer::Reply reply{200, "OK"};
+    reply.keepAlive = true;
+    LoopbackTLSServer server(authority.issueServerCertificate({"IP:127.0.0.1"}), reply);
+    ASSERT_TRUE(server.isRunning());
+    for (int i = 0; i < 3; ++i) {
+        auto reports = post(server.url());
+        ASSERT_TRUE(runUntil([&] { return reports->ended; })) << i;
+        EXPECT_EQ(reports->events.back(), "finish") << i;
+    }
+    EXPECT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(server.acceptedConnections(), 1);
+}
+
+TEST_F(NetCurlTransportTest, AfterTheServerClosesTheNextConnectionResumesTheTLSSession) {
+    LoopbackTLSServer server(authority.issueServerCertificate({"IP:127.0.0.1"}), {200, "OK"});
+    ASSERT_TRUE(server.isRunning());
+    for (int i = 0; i < 2; ++i) {
+        auto reports = post(server.url());
+        ASSERT_TRUE(runUntil([&] { return reports->ended; })) << i;
+        EXPECT_EQ(reports->events.back(), "finish") << i;
+    }
+    EXPECT_EQ(server.acceptedConnections(), 2);
+    EXPECT_EQ(server.resumedSessions(), 1);
+}
+
+// A kept connection or a resumed session never stands in for the checks: a server the client must
+// refuse is refused, even where a trusted one served it a moment before.
+TEST_F(NetCurlTransportTest, NothingKeptFromATrustedServerLetsAnUntrustedOneIn) {
+    testing_support::TestCertificateAuthority stranger("Unknown CA");
+    struct Case {
+        const char* what;
+        // The server that follows the trusted one on its port; none: the trusted one stays.
+        std::optional<testing_support::TLSIdentity> successor;
+        long code;
+    };
+    const Case cases[] = {
+        {"a server of an unknown authority on the same port",
+         stranger.issueServerCertificate({"IP:127.0.0.1"}),
+         platform::URLErrorServerCertificateHasUnknownRoot},
+        {"a server certified for another host on the same port",
+         authority.issueServerCertificate({"DNS:bank.invalid"}),
+         platform::URLErrorServerCertificateUntrusted},
+        {"the same server once its authority is no longer trusted", std::nullopt,
+         platform::URLErrorServerCertificateHasUnknownRoot},
+    };
+    for (const auto& c : cases) {
+        transport->setCAFile(caFile);
+        LoopbackTLSServer::Reply reply{200, "OK"};
+        reply.keepAlive = true;
+        auto server =
+            std::make_unique<LoopbackTLSServer>(authority.issueServerCertificate({"IP:127.0.0.1"}), reply);
+        ASSERT_TRUE(server->isRunning()) << c.what;
+        auto trusted = post(server->url());
+        ASSERT_TRUE(runUntil([&] { return trusted->ended; })) << c.what;
+        ASSERT_EQ(trusted->events.back(), "finish") << c.what;
+
+        if (c.successor) {
+            const int port = server->port();
+            server.reset();
+            server = std::make_unique<LoopbackTLSServer>(*c.successor, reply, port);
+            ASSERT_TRUE(server->isRunning()) << c.what;
+        } else {
+            transport->setCAFile(std::filesystem::path());
+        }
+        const std::size_t requestsBefore = server->requests().size();
+        auto refused = post(server->url());
+        ASSERT_TRUE(runUntil([&] { return refused->ended; })) << c.what;
+        EXPECT_EQ(refused->events, std::vector<std::string>{"failure " + std::to_string(c.code)}) << c.what;
+        EXPECT_EQ(server->requests().size(), requestsBefore) << c.what;
     }
 }
 
