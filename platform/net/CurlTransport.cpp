@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/net/CurlEngine.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/CurlTransfer.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 
 // The bundle curl reads the system's certificates from when it is given no anchors of its own.
 std::filesystem::path systemBundlePath() {
-    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    const curl_version_info_data* info = curl().curl_version_info(CURLVERSION_NOW);
     if (info && info->age >= CURLVERSION_SEVENTH && info->cainfo)
         return info->cainfo;
     return "/etc/ssl/certs/ca-certificates.crt";

@@ -1,0 +1,26 @@
+#include "platform/foundation/SharedLibrary.h"
+
+#include <dlfcn.h>
+
+namespace platform {
+
+bool SharedLibrary::open(const char* fileName, std::string& whyNot) {
+    // Never closed: the sanitizers' leak reports name the library a block came from, which they can
+    // do only while it is still mapped.
+    handle_ = dlopen(fileName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!handle_)
+        whyNot = dlerror();
+    return handle_ != nullptr;
+}
+
+void* SharedLibrary::address(const char* name, std::string& whyNot) const {
+    dlerror();
+    void* found = dlsym(handle_, name);
+    if (!found) {
+        const char* error = dlerror();
+        whyNot = error ? error : std::string(name) + " is null";
+    }
+    return found;
+}
+
+} // namespace platform
