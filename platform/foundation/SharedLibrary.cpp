@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace platform {
 
 bool SharedLibrary::open(const char* fileName, std::string& whyNot) {
@@ -21,6 +24,11 @@ void* SharedLibrary::address(const char* name, std::string& whyNot) const {
         whyNot = error ? error : std::string(name) + " is null";
     }
     return found;
+}
+
+void endForMissingLibrary(const std::string& whyNot) {
+    std::fprintf(stderr, "rovanta: a library it needs cannot be opened: %s\n", whyNot.c_str());
+    std::abort();
 }
 
 } // namespace platform

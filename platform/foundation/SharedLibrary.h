@@ -48,6 +48,17 @@ LoadedFunctions<Functions> loadFunctions(const char* fileName, FindAll findAll) 
     return result;
 }
 
+// Ends the process, saying on stderr that a library it needs cannot be opened, and why.
+[[noreturn]] void endForMissingLibrary(const std::string& whyNot);
+
+// The functions of a library the program cannot go on without (a system package it is installed
+// with): when they could not be loaded, the process ends with the reason.
+template <class Functions> const Functions& requiredFunctions(const LoadedFunctions<Functions>& loaded) {
+    if (!loaded.loaded)
+        endForMissingLibrary(loaded.whyNot);
+    return loaded.functions;
+}
+
 } // namespace platform
 
 // For a table listed as `#define LIST(X) X(first) X(second) ...`: LIST(ROVANTA_FUNCTION_POINTER) declares

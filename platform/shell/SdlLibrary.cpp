@@ -3,13 +3,13 @@
 namespace platform {
 
 const SdlFunctions* loadSdl(std::string& whyNot) {
-    static const auto sdl = loadFunctions<SdlFunctions>(
+    static const auto loaded = loadFunctions<SdlFunctions>(
         "libSDL2-2.0.so.0", [](const SharedLibrary& library, SdlFunctions& functions, std::string& whyNot) {
             return true ROVANTA_SDL_FUNCTIONS(ROVANTA_FIND_FUNCTION);
         });
-    if (!sdl.loaded)
-        whyNot = sdl.whyNot;
-    return sdl.loaded ? &sdl.functions : nullptr;
+    if (!loaded.loaded)
+        whyNot = loaded.whyNot;
+    return loaded.loaded ? &loaded.functions : nullptr;
 }
 
 } // namespace platform
