@@ -1,13 +1,48 @@
 #include "platform/media/MixerSoundSystem.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/shell/SdlLibrary.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
+
+// The functions of SDL2_mixer the sounds call (its errors are SDL's).
+#define ROVANTA_MIXER_FUNCTIONS(X)                                                                           \
+    X(Mix_OpenAudio)                                                                                         \
+    X(Mix_CloseAudio)                                                                                        \
+    X(Mix_LoadWAV)                                                                                           \
+    X(Mix_FreeChunk)                                                                                         \
+    X(Mix_PlayChannel)                                                                                       \
+    X(Mix_Playing)                                                                                           \
+    X(Mix_GetChunk)                                                                                          \
+    X(Mix_HaltChannel)
 
 namespace platform {
 
 namespace {
+
+struct MixerFunctions {
+    ROVANTA_MIXER_FUNCTIONS(ROVANTA_FUNCTION_POINTER)
+    const SdlFunctions* sdl = nullptr;
+};
+
+// SDL2_mixer, with SDL2 below it, opened on the first call; null when either cannot be opened.
+const MixerFunctions* loadMixer(std::string& whyNot) {
+    static const auto mixer = loadFunctions<MixerFunctions>(
+        "libSDL2_mixer-2.0.so.0",
+        [](const SharedLibrary& library, MixerFunctions& functions, std::string& whyNot) {
+            functions.sdl = loadSdl(whyNot);
+            return functions.sdl ROVANTA_MIXER_FUNCTIONS(ROVANTA_FIND_FUNCTION);
+        });
+    if (!mixer.loaded)
+        whyNot = mixer.whyNot;
+    return mixer.loaded ? &mixer.functions : nullptr;
+}
+
+// The mixer's functions; sounds are made only once they were loaded.
+const MixerFunctions& mix() {
+    std::string unused;
+    return *loadMixer(unused);
+}
 
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;
@@ -19,8 +54,8 @@ class MixerSoundSystem::Output {
 public:
     Output() = default;
     ~Output() {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mix().Mix_CloseAudio();
+        mix().sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -36,7 +71,7 @@ public:
     ~MixerPlayer() override {
         halt();
         if (chunk_)
-            Mix_FreeChunk(chunk_);
+            mix().Mix_FreeChunk(chunk_);
     }
 
 protected:
@@ -45,12 +80,12 @@ protected:
         if (!loaded_) {
             loaded_ = true;
             if (!file().empty())
-                chunk_ = Mix_LoadWAV(file().c_str());
+                chunk_ = mix().Mix_LoadWAV(file().c_str());
             if (!chunk_)
-                log("sound: the mixer cannot play " + file().string() + ": " + Mix_GetError());
+                log("sound: the mixer cannot play " + file().string() + ": " + mix().sdl->SDL_GetError());
         }
         if (chunk_)
-            channel_ = Mix_PlayChannel(-1, chunk_, 0);
+            channel_ = mix().Mix_PlayChannel(-1, chunk_, 0);
     }
 
     void stopOutput() override { halt(); }
@@ -59,8 +94,8 @@ private:
     // Stops this player's sound if its channel still plays it (a channel may have gone to another
     // sound since).
     void halt() {
-        if (channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_)
-            Mix_HaltChannel(channel_);
+        if (channel_ >= 0 && mix().Mix_Playing(channel_) && mix().Mix_GetChunk(channel_) == chunk_)
+            mix().Mix_HaltChannel(channel_);
         channel_ = -1;
     }
 
@@ -73,13 +108,16 @@ private:
 } // namespace
 
 std::shared_ptr<MixerSoundSystem> MixerSoundSystem::open(std::string& whyNot) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        whyNot = SDL_GetError();
+    const MixerFunctions* mixer = loadMixer(whyNot);
+    if (!mixer)
+        return nullptr;
+    if (mixer->sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        whyNot = mixer->sdl->SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
-        whyNot = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mixer->Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+        whyNot = mixer->sdl->SDL_GetError();
+        mixer->sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     return std::shared_ptr<MixerSoundSystem>(new MixerSoundSystem(std::make_shared<Output>()));

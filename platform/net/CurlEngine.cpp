@@ -1,6 +1,7 @@
 #include "platform/net/CurlEngine.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/URLError.h"
 
@@ -17,7 +18,7 @@ constexpr int kIdleWaitMilliseconds = 1000;
 void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        curl().curl_global_init(CURL_GLOBAL_DEFAULT);
         // A peer that closes its end while TLS writes to it must fail the write, not end the
         // process; with several threads the signal cannot be masked around each write.
         std::signal(SIGPIPE, SIG_IGN);
@@ -28,7 +29,7 @@ void initialiseCurlOnce() {
 
 CurlEngine::CurlEngine() {
     initialiseCurlOnce();
-    multi_ = curl_multi_init();
+    multi_ = curl().curl_multi_init();
     if (!multi_)
         log("URL transport: curl could not make a multi handle");
 }
@@ -39,7 +40,7 @@ CurlEngine::~CurlEngine() {
         stopping_ = true;
     }
     if (multi_)
-        curl_multi_wakeup(multi_);
+        curl().curl_multi_wakeup(multi_);
     if (worker_.joinable())
         worker_.join();
 
@@ -47,7 +48,7 @@ CurlEngine::~CurlEngine() {
     // still waiting in the queue, without a report.
     std::vector<std::shared_ptr<CurlTransfer>> left;
     for (auto& [handle, transfer] : running_) {
-        curl_multi_remove_handle(multi_, handle);
+        curl().curl_multi_remove_handle(multi_, handle);
         left.push_back(transfer);
     }
     running_.clear();
@@ -55,7 +56,7 @@ CurlEngine::~CurlEngine() {
         left.push_back(command.transfer);
     commands_.clear();
     if (multi_)
-        curl_multi_cleanup(multi_);
+        curl().curl_multi_cleanup(multi_);
     for (auto& transfer : left)
         transfer->abandon();
 }
@@ -82,7 +83,7 @@ void CurlEngine::enqueue(Command command) {
         if (!worker_.joinable())
             worker_ = std::thread([this] { run(); });
     }
-    curl_multi_wakeup(multi_);
+    curl().curl_multi_wakeup(multi_);
 }
 
 void CurlEngine::run() {
@@ -98,9 +99,9 @@ void CurlEngine::run() {
             apply(command);
 
         int stillRunning = 0;
-        curl_multi_perform(multi_, &stillRunning);
+        curl().curl_multi_perform(multi_, &stillRunning);
         collectCompleted();
-        curl_multi_poll(multi_, nullptr, 0, kIdleWaitMilliseconds, nullptr);
+        curl().curl_multi_poll(multi_, nullptr, 0, kIdleWaitMilliseconds, nullptr);
     }
 }
 
@@ -113,7 +114,7 @@ void CurlEngine::apply(const Command& command) {
         CURL* handle = transfer->prepare();
         if (!handle)
             return;
-        if (curl_multi_add_handle(multi_, handle) != CURLM_OK) {
+        if (curl().curl_multi_add_handle(multi_, handle) != CURLM_OK) {
             transfer->failBeforeStart(makeURLError(URLErrorUnknown));
             return;
         }
@@ -123,13 +124,13 @@ void CurlEngine::apply(const Command& command) {
     auto it = running_.find(transfer->handle());
     if (it == running_.end())
         return;
-    curl_multi_remove_handle(multi_, it->first);
+    curl().curl_multi_remove_handle(multi_, it->first);
     running_.erase(it);
 }
 
 void CurlEngine::collectCompleted() {
     int waiting = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &waiting)) {
+    while (CURLMsg* message = curl().curl_multi_info_read(multi_, &waiting)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         // The message is gone once its handle is removed: read it first.
@@ -139,7 +140,7 @@ void CurlEngine::collectCompleted() {
         if (it == running_.end())
             continue;
         auto transfer = it->second;
-        curl_multi_remove_handle(multi_, handle);
+        curl().curl_multi_remove_handle(multi_, handle);
         running_.erase(it);
         transfer->completed(result);
     }

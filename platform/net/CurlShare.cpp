@@ -1,30 +1,31 @@
 #include "platform/net/CurlShare.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 
-CurlShare::CurlShare() : share_(curl_share_init()) {
+CurlShare::CurlShare() : share_(curl().curl_share_init()) {
     if (!share_)
         return;
     bool ok = true;
     const auto check = [&ok](CURLSHcode code) { ok = ok && code == CURLSHE_OK; };
-    check(curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &CurlShare::lock));
-    check(curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &CurlShare::unlock));
-    check(curl_share_setopt(share_, CURLSHOPT_USERDATA, this));
-    check(curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT));
-    check(curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION));
-    check(curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS));
+    check(curl().curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &CurlShare::lock));
+    check(curl().curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &CurlShare::unlock));
+    check(curl().curl_share_setopt(share_, CURLSHOPT_USERDATA, this));
+    check(curl().curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT));
+    check(curl().curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION));
+    check(curl().curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS));
     if (!ok) {
         log("URL transport: curl could not share connections between transfers");
-        curl_share_cleanup(share_);
+        curl().curl_share_cleanup(share_);
         share_ = nullptr;
     }
 }
 
 CurlShare::~CurlShare() {
     if (share_)
-        curl_share_cleanup(share_);
+        curl().curl_share_cleanup(share_);
 }
 
 void CurlShare::lock(CURL*, curl_lock_data data, curl_lock_access, void* self) {

@@ -1,5 +1,7 @@
 #include "platform/net/CurlTLSPolicy.h"
 
+#include "platform/net/CurlLibrary.h"
+
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
@@ -51,14 +53,14 @@ bool namesHostsInAlternativeNames(X509* certificate) {
 bool applyTLSPolicy(CURL* easy, X509_STORE* trusted) {
     bool ok = true;
     const auto check = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
-    check(curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)));
-    check(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
-    check(curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
+    check(curl().curl_easy_setopt(easy, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2)));
+    check(curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L));
+    check(curl().curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L));
     // The store replaces whatever curl would read: no bundle and no folder of its own.
-    check(curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr));
-    check(curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr));
-    check(curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted));
-    check(curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &configureContext));
+    check(curl().curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr));
+    check(curl().curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr));
+    check(curl().curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, trusted));
+    check(curl().curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &configureContext));
     return ok;
 }
 

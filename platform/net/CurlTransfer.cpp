@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/net/CurlEngine.h"
 #include "platform/net/CurlErrorMapping.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/CurlTLSPolicy.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/net/URLError.h"
@@ -36,8 +37,8 @@ CurlTransfer::CurlTransfer(HTTPRequest request, URLTransferCallbacks callbacks, 
 
 CurlTransfer::~CurlTransfer() {
     if (easy_)
-        curl_easy_cleanup(easy_);
-    curl_slist_free_all(headerList_);
+        curl().curl_easy_cleanup(easy_);
+    curl().curl_slist_free_all(headerList_);
 }
 
 void CurlTransfer::cancel() {
@@ -63,7 +64,7 @@ CURL* CurlTransfer::prepare() {
         failBeforeStart(makeURLError(URLErrorSecureConnectionFailed));
         return nullptr;
     }
-    easy_ = curl_easy_init();
+    easy_ = curl().curl_easy_init();
     if (!easy_ || !configure()) {
         log("URL transfer could not be set up");
         failBeforeStart(makeURLError(URLErrorUnknown));
@@ -76,58 +77,59 @@ bool CurlTransfer::configure() {
     bool ok = true;
     const auto check = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
 
-    check(curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L));
-    check(curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_));
-    check(curl_easy_setopt(easy_, CURLOPT_URL, request_.url().c_str()));
-    check(curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "https"));
-    check(curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
-    check(curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_URL, request_.url().c_str()));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "https"));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L));
 
     ok = ok && applyTLSPolicy(easy_, trust_.store->store());
     // Connections are kept and TLS sessions resumed, but only among transfers of the same trust:
     // without the share, nothing this transfer uses or leaves may serve another.
     if (trust_.share && trust_.share->handle()) {
-        check(curl_easy_setopt(easy_, CURLOPT_SHARE, trust_.share->handle()));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_SHARE, trust_.share->handle()));
     } else {
-        check(curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L));
-        check(curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L));
     }
 
     // No limit on the whole transfer and none on a slow one: idle time is the owner's to judge.
-    check(curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, 0L));
-    check(curl_easy_setopt(
+    check(curl().curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, 0L));
+    check(curl().curl_easy_setopt(
         easy_, CURLOPT_CONNECTTIMEOUT_MS,
         static_cast<long>(std::chrono::milliseconds(CurlTransport::kConnectTimeLimit).count())));
 
     // A reply that says it is too long is refused before its body is read; one that does not say is
     // cut by the write callback.
-    check(curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
-                           static_cast<curl_off_t>(CurlTransport::kLargestReply)));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                                  static_cast<curl_off_t>(CurlTransport::kLargestReply)));
 
-    check(curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L));
-    check(curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::headerCallback));
-    check(curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this));
-    check(curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::writeCallback));
-    check(curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this));
-    check(curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::progressCallback));
-    check(curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this));
-    check(curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::headerCallback));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlTransfer::writeCallback));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::progressCallback));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L));
 
     const std::string& method = request_.httpMethod();
     const auto& body = request_.httpBody();
     const char* bodyBytes = body.empty() ? kEmptyBody : reinterpret_cast<const char*>(body.data());
     const bool sendsBody = method == "POST" || !body.empty();
     if (method == "POST") {
-        check(curl_easy_setopt(easy_, CURLOPT_POST, 1L));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_POST, 1L));
     } else if (method == "HEAD") {
-        check(curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L));
     } else if (method != "GET" || !body.empty()) {
-        check(curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str()));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str()));
     }
     if (sendsBody) {
         // curl writes the one Content-Length, from this size; the request's own is never sent.
-        check(curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
-        check(curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, bodyBytes));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                                      static_cast<curl_off_t>(body.size())));
+        check(curl().curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, bodyBytes));
     }
 
     bool hasContentType = false;
@@ -137,7 +139,7 @@ bool CurlTransfer::configure() {
         hasContentType = hasContentType || headerNamesEqual(field.name, "Content-Type");
         // "Name;" is curl's way of sending a field with an empty value.
         const std::string line = field.value.empty() ? field.name + ";" : field.name + ": " + field.value;
-        curl_slist* extended = curl_slist_append(headerList_, line.c_str());
+        curl_slist* extended = curl().curl_slist_append(headerList_, line.c_str());
         if (!extended)
             return false;
         headerList_ = extended;
@@ -148,12 +150,12 @@ bool CurlTransfer::configure() {
     if (sendsBody && !hasContentType)
         removals.push_back("Content-Type:");
     for (const char* removal : removals) {
-        curl_slist* extended = curl_slist_append(headerList_, removal);
+        curl_slist* extended = curl().curl_slist_append(headerList_, removal);
         if (!extended)
             return false;
         headerList_ = extended;
     }
-    check(curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_));
+    check(curl().curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_));
     return ok;
 }
 
@@ -172,7 +174,7 @@ void CurlTransfer::onHeaderLine(std::string_view line) {
     const std::string_view content = trimmed(line);
     if (content.empty()) {
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         // Interim responses (1xx) are not reported; trailers after the body end with an empty line
         // too, but the response has been reported by then.
         if (status >= 200 && !responsePosted_)
@@ -225,7 +227,7 @@ void CurlTransfer::completed(CURLcode result) {
     if (result == CURLE_OK) {
         if (!responsePosted_) {
             long status = 0;
-            curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+            curl().curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
             postResponse(status);
         }
         post([](URLTransferReporter& reporter) { reporter.finish(); });
@@ -233,12 +235,12 @@ void CurlTransfer::completed(CURLcode result) {
         return;
     }
     CurlFailure failure{result};
-    curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &failure.osErrno);
-    curl_easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &failure.verifyResult);
+    curl().curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &failure.osErrno);
+    curl().curl_easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &failure.verifyResult);
     const Error error =
         replyTooLong_ ? makeURLError(URLErrorDataLengthExceedsMaximum) : urlErrorForCurlFailure(failure);
     log("URL transfer failed: curl " + std::to_string(static_cast<int>(result)) + " (" +
-        (errorText_[0] ? std::string(errorText_) : std::string(curl_easy_strerror(result))) +
+        (errorText_[0] ? std::string(errorText_) : std::string(curl().curl_easy_strerror(result))) +
         "), reported as " + std::to_string(error.code));
     post([error](URLTransferReporter& reporter) { reporter.failure(error); });
     inFlight_.end();

@@ -1,5 +1,7 @@
 #include "platform/net/TrustStore.h"
 
+#include "platform/net/CurlLibrary.h"
+
 #include <curl/curl.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -10,7 +12,7 @@ namespace {
 
 // The bundle curl reads the system's certificates from when it is given no anchors of its own.
 std::filesystem::path systemBundlePath() {
-    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    const curl_version_info_data* info = curl().curl_version_info(CURLVERSION_NOW);
     if (info && info->age >= CURLVERSION_SEVENTH && info->cainfo)
         return info->cainfo;
     return "/etc/ssl/certs/ca-certificates.crt";

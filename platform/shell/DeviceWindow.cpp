@@ -6,10 +6,9 @@
 #include "platform/runloop/Timer.h"
 #include "platform/services/SimulatedLocation.h"
 #include "platform/shell/DeviceInput.h"
+#include "platform/shell/SdlLibrary.h"
 #include "platform/shell/WindowSound.h"
 #include "platform/view/Application.h"
-
-#include <SDL.h>
 
 #include <array>
 #include <cstdio>
@@ -26,11 +25,17 @@ constexpr double kLivelySeconds = 1.0;
 // Points of content one notch of the wheel scrolls.
 constexpr double kWheelStep = 40;
 
+// SDL2's functions; a window is opened only once they were loaded.
+const SdlFunctions& sdl() {
+    std::string unused;
+    return *loadSdl(unused);
+}
+
 // The largest scale at which the screen fits the desktop's usable area, with room for the
 // window's frame.
 double fittingScale(Size screen) {
     SDL_Rect usable{0, 0, 1280, 800};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    if (sdl().SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
         usable = SDL_Rect{0, 0, 1280, 800};
     constexpr std::array<double, 5> scales{2, 1.5, 1, 0.75, 0.5};
     for (const double scale : scales)
@@ -50,34 +55,37 @@ bool applicationEnded() {
 } // namespace
 
 std::unique_ptr<DeviceWindow> DeviceWindow::open(const std::string& title, std::string& whyNot) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        whyNot = SDL_GetError();
+    if (!loadSdl(whyNot))
+        return nullptr;
+    if (sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = sdl().SDL_GetError();
         return nullptr;
     }
     // When the display named cannot be reached SDL falls back to drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const std::string_view driver =
+        sdl().SDL_GetCurrentVideoDriver() ? sdl().SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy") {
         whyNot = "no display could be reached";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     const Size screen = Application::screenBounds().size;
     const double scale = fittingScale(screen);
     ScreenFramePainter sizing(scale);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          sizing.pixelWidth(), sizing.pixelHeight(), SDL_WINDOW_SHOWN);
+    SDL_Window* window = sdl().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                sizing.pixelWidth(), sizing.pixelHeight(), SDL_WINDOW_SHOWN);
     if (!window) {
-        whyNot = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        whyNot = sdl().SDL_GetError();
+        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_Renderer* renderer = sdl().SDL_CreateRenderer(window, -1, 0);
     if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = sdl().SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
-        whyNot = SDL_GetError();
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        whyNot = sdl().SDL_GetError();
+        sdl().SDL_DestroyWindow(window);
+        sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     useDesktopAudioForSounds();
@@ -86,19 +94,19 @@ std::unique_ptr<DeviceWindow> DeviceWindow::open(const std::string& title, std::
 
 DeviceWindow::DeviceWindow(SDL_Window* window, SDL_Renderer* renderer, double scale)
     : window_(window), renderer_(renderer), painter_(scale) {
-    SDL_StartTextInput();
+    sdl().SDL_StartTextInput();
 }
 
 DeviceWindow::~DeviceWindow() {
     if (ticker_)
         ticker_->invalidate();
-    SDL_StopTextInput();
+    sdl().SDL_StopTextInput();
     if (texture_)
-        SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+        sdl().SDL_DestroyTexture(texture_);
+    sdl().SDL_DestroyRenderer(renderer_);
+    sdl().SDL_DestroyWindow(window_);
+    sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    sdl().SDL_Quit();
 }
 
 void DeviceWindow::run() {
@@ -137,7 +145,7 @@ void DeviceWindow::tick() {
 bool DeviceWindow::pumpEvents() {
     bool any = false;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl().SDL_PollEvent(&event)) {
         any = true;
         if (!applicationEnded())
             handle(event);
@@ -176,7 +184,7 @@ void DeviceWindow::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
+        sdl().SDL_GetMouseState(&x, &y);
         const double notches =
             event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
         deviceScroll(pointOf(x, y, scale()), -notches * kWheelStep);
@@ -192,7 +200,7 @@ void DeviceWindow::handle(const SDL_Event& event) {
         // An image dropped on the window is what the camera sees from now on.
         if (event.drop.file) {
             CameraFeed::shared().showImageFile(event.drop.file);
-            SDL_free(event.drop.file);
+            sdl().SDL_free(event.drop.file);
         }
         break;
     default:
@@ -232,10 +240,10 @@ void DeviceWindow::handleKey(const SDL_Event& event) {
         std::fflush(stdout);
         break;
     case SDLK_v:
-        if ((event.key.keysym.mod & KMOD_CTRL) != 0 && SDL_HasClipboardText()) {
-            if (char* text = SDL_GetClipboardText()) {
+        if ((event.key.keysym.mod & KMOD_CTRL) != 0 && sdl().SDL_HasClipboardText()) {
+            if (char* text = sdl().SDL_GetClipboardText()) {
                 deviceTypeText(text);
-                SDL_free(text);
+                sdl().SDL_free(text);
             }
         }
         break;
@@ -249,20 +257,20 @@ bool DeviceWindow::drawFrame() {
     if (frame && !frame->isEmpty()) {
         if (!texture_ || textureWidth_ != frame->width || textureHeight_ != frame->height) {
             if (texture_)
-                SDL_DestroyTexture(texture_);
+                sdl().SDL_DestroyTexture(texture_);
             // The frame's words are premultiplied ARGB with alpha in the top byte, as this format
             // reads them; nothing is blended, so empty areas show black.
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         frame->width, frame->height);
+            texture_ = sdl().SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, frame->width, frame->height);
             textureWidth_ = frame->width;
             textureHeight_ = frame->height;
             if (!texture_) {
-                log(std::string("shell: no texture for the screen: ") + SDL_GetError());
+                log(std::string("shell: no texture for the screen: ") + sdl().SDL_GetError());
                 return true;
             }
-            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+            sdl().SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         }
-        SDL_UpdateTexture(texture_, nullptr, frame->pixels.data(), frame->width * 4);
+        sdl().SDL_UpdateTexture(texture_, nullptr, frame->pixels.data(), frame->width * 4);
         needsPresent_ = true;
     }
     if (needsPresent_)
@@ -271,11 +279,11 @@ bool DeviceWindow::drawFrame() {
 }
 
 void DeviceWindow::present() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    sdl().SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl().SDL_RenderClear(renderer_);
     if (texture_)
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+        sdl().SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl().SDL_RenderPresent(renderer_);
     needsPresent_ = false;
 }
 
