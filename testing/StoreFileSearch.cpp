@@ -32,6 +32,18 @@ std::string quotedName(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+// A read-only connection of its own to the store file; null (and a failed test) when it cannot open.
+sqlite3* openStoreForReading() {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(applicationStoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << applicationStoreFile();
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 1000);
+    return db;
+}
+
 } // namespace
 
 std::filesystem::path applicationStoreFile() {
@@ -49,13 +61,9 @@ void executeOnStoreFile(const std::string& sql) {
 
 std::vector<std::string> storeColumnsHolding(std::string_view text) {
     std::vector<std::string> found;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(applicationStoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << applicationStoreFile();
-        sqlite3_close(db);
+    sqlite3* db = openStoreForReading();
+    if (db == nullptr)
         return found;
-    }
-    sqlite3_busy_timeout(db, 1000);
     const auto tables = queryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table'", 0);
     EXPECT_FALSE(tables.empty()) << "the store has no tables";
     for (const auto& table : tables) {
@@ -75,13 +83,9 @@ std::vector<std::string> storeColumnsHolding(std::string_view text) {
 
 std::vector<std::string> storeRows() {
     std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(applicationStoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << applicationStoreFile();
-        sqlite3_close(db);
+    sqlite3* db = openStoreForReading();
+    if (db == nullptr)
         return rows;
-    }
-    sqlite3_busy_timeout(db, 1000);
     const auto tables =
         queryColumn(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", 0);
     EXPECT_FALSE(tables.empty()) << "the store has no tables";
@@ -97,6 +101,17 @@ std::vector<std::string> storeRows() {
     }
     sqlite3_close(db);
     return rows;
+}
+
+std::vector<std::string> storeIntegrityProblems() {
+    sqlite3* db = openStoreForReading();
+    if (db == nullptr)
+        return {"cannot open the store file"};
+    auto problems = queryColumn(db, "PRAGMA integrity_check", 0);
+    sqlite3_close(db);
+    if (problems == std::vector<std::string>{"ok"})
+        problems.clear();
+    return problems;
 }
 
 bool storeFilesHoldBytes(std::string_view text) {

@@ -23,6 +23,10 @@ std::vector<std::string> storeColumnsHolding(std::string_view text);
 // when nothing was written in between.
 std::vector<std::string> storeRows();
 
+// What SQLite's integrity check finds wrong in the store file (its pages, indexes and constraints);
+// empty for a sound file.
+std::vector<std::string> storeIntegrityProblems();
+
 // Whether the bytes of the store file, its write-ahead log or its shared-memory file contain `text`:
 // what a copy of the data folder would show without SQLite.
 bool storeFilesHoldBytes(std::string_view text);

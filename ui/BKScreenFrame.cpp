@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -323,8 +324,9 @@ void BKScreenFrame::showMobilePage() {
 // --- Outcomes ------------------------------------------------------------------------------------
 
 void BKScreenFrame::stopActivityIndicator() {
-    if (activityIndicator_)
-        activityIndicator_->stopAnimating();
+    // A stopped overlay is never started again: the next command makes its own.
+    if (const auto stopped = std::exchange(activityIndicator_, nullptr))
+        stopped->stopAnimating();
 }
 
 void BKScreenFrame::showPlainAlert(std::string_view titleKey, const std::string& message,

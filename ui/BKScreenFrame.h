@@ -46,8 +46,9 @@ public:
     ~BKScreenFrame() override;
 
     // --- State ------------------------------------------------------------------------------------
-    // The loading overlay of the command in flight. serviceStart puts it up and
-    // serviceWillReportOutcome takes it away before any outcome of the command reaches the screen.
+    // The loading overlay of the command in flight, null when none is. serviceStart puts it up and
+    // serviceWillReportOutcome takes it away (and lets it go) before any outcome of the command
+    // reaches the screen.
     const std::shared_ptr<VXActivityIndicator>& activityIndicator() const { return activityIndicator_; }
     void setActivityIndicator(std::shared_ptr<VXActivityIndicator> indicator);
     // YES while the drop-down menu is open (from the start of its opening slide to the start of its

@@ -56,6 +56,8 @@ void VXActivityIndicator::startAnimating() {
 
 void VXActivityIndicator::stopAnimating() {
     removeFromSuperview();
+    // The blurred picture is as big as the screen and nothing shows it any more.
+    setBackgroundPatternImage(nullptr);
 }
 
 std::shared_ptr<platform::Image> VXActivityIndicator::getBlurredImage() const {

@@ -33,7 +33,8 @@ public:
     // joins the main window above everything. Without a main window the overlay is built but shown
     // nowhere.
     void startAnimating();
-    // Leaves the window; the ring and its animation go with the overlay.
+    // Leaves the window and lets the picture of the screen go; the ring and its animation go with the
+    // overlay.
     void stopAnimating();
     // The main window as it looks now, at one pixel a point, treated by blurEffect(). Null when
     // there is no main window or the picture could not be taken.

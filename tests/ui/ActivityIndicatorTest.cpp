@@ -118,7 +118,8 @@ TEST_F(ActivityIndicatorTest, EachStartTakesAFreshPictureOfTheScreen) {
     second->setBlurEffect(7);
     second->startAnimating();
     EXPECT_EQ(middleColour(*second), 0x0000FFu);
-    EXPECT_EQ(middleColour(*first), 0xFF0000u);
+    // A stopped overlay keeps no picture: nothing would show it again.
+    EXPECT_FALSE(first->backgroundPatternImage());
 }
 
 TEST_F(ActivityIndicatorTest, OwnBlurLightensThePicture) {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform {
+class ManagedObjectContext;
+}
+
+namespace testing_support {
+
+// A seeded sequence of numbered saves made through the client's own code, for tests that end the
+// saving process at any moment and then look at the store. Save number n is one of four kinds, picked
+// by the seed, and everything it writes is derived from n, so that a reader can tell a whole row from
+// a torn one and which save wrote it:
+// - Settings: the settings' mobile number, as registration stores it (one `Setting` row update);
+// - AccountList: an account-list refresh replacing every `Account` row (deletes and inserts in one
+//   save);
+// - SavedEntry: a named saved entry (a `NumberStorage` insert);
+// - ArchivedReply: a fresh reply put in the inbox's archive (a `Message` insert of a few kilobytes).
+class StoreCrashWorkload {
+public:
+    enum class Kind { Settings, AccountList, SavedEntry, ArchivedReply };
+
+    explicit StoreCrashWorkload(std::uint64_t seed) : seed_(seed) {}
+
+    Kind kindOf(std::int64_t number) const;
+
+    // Makes save `number` on the application's store context (the one BKUtility hands out). True when
+    // the save returned with the change stored.
+    bool perform(std::int64_t number) const;
+
+    // What the store must show once the saving process has ended: every save in `landed` (the ones
+    // that returned, and earlier ones seen in the store), and `inFlight`, the save that may have been
+    // cut short, either whole or not at all.
+    struct Expectation {
+        std::set<std::int64_t> landed;
+        std::optional<std::int64_t> inFlight;
+    };
+    struct Findings {
+        std::vector<std::string> faults; // empty when the store is as expected
+        bool inFlightLanded = false;
+    };
+    // Reads every row the workload writes through `context` and compares it with the expectation.
+    Findings check(platform::ManagedObjectContext& context, const Expectation& expected) const;
+
+private:
+    // The newest save of `kind` in `landed`.
+    std::optional<std::int64_t> newestOfKind(const std::set<std::int64_t>& landed, Kind kind) const;
+
+    std::uint64_t seed_;
+};
+
+} // namespace testing_support
