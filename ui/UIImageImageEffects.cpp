@@ -80,28 +80,18 @@ bool holdsPixels(const platform::Image& image) {
     return image.pixels() && !image.pixels()->isEmpty();
 }
 
-// Sums of `box` neighbours along rows or columns of one channel plane, edge values extended.
-void boxPass(const std::vector<std::uint32_t>& in, std::vector<std::uint32_t>& out, int width, int height,
-             int box, bool alongRows) {
+// Sums of `box` neighbours along one line of `length` values read through `in(pos)`, edge values
+// extended; `out(pos, sum)` receives each, in order.
+template <typename Read, typename Write> void slidingSums(int length, int box, Read in, Write out) {
     const int half = box / 2;
-    const int lines = alongRows ? height : width;
-    const int length = alongRows ? width : height;
-    const auto at = [&](int line, int pos) {
-        pos = std::clamp(pos, 0, length - 1);
-        return alongRows ? static_cast<std::size_t>(line) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(pos)
-                         : static_cast<std::size_t>(pos) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(line);
-    };
-    for (int line = 0; line < lines; ++line) {
-        std::uint32_t sum = 0;
-        for (int k = -half; k < box - half; ++k)
-            sum += in[at(line, k)];
-        for (int pos = 0; pos < length; ++pos) {
-            out[at(line, pos)] = sum;
-            sum += in[at(line, pos + box - half)];
-            sum -= in[at(line, pos - half)];
-        }
+    const auto at = [&](int pos) { return in(std::clamp(pos, 0, length - 1)); };
+    std::uint32_t sum = 0;
+    for (int k = -half; k < box - half; ++k)
+        sum += at(k);
+    for (int pos = 0; pos < length; ++pos) {
+        out(pos, sum);
+        sum += at(pos + box - half);
+        sum -= at(pos - half);
     }
 }
 
@@ -121,18 +111,31 @@ int boxKernelSize(double radius, double scale) {
 void boxConvolve(PixelBuffer& buffer, int box) {
     if (box < 2 || buffer.isEmpty())
         return;
-    const std::size_t count = buffer.pixels.size();
-    std::vector<std::uint32_t> plane(count), rows(count), both(count);
+    // A screen-sized picture is large: one plane of row sums is the only full-size working memory.
+    // Each column of it is copied out before its sums go back into the pixels, as the running sum
+    // still needs the rows above the one being written.
+    std::vector<std::uint32_t> rowSums(buffer.pixels.size());
+    std::vector<std::uint32_t> column(static_cast<std::size_t>(buffer.height));
     const std::uint32_t area = static_cast<std::uint32_t>(box) * static_cast<std::uint32_t>(box);
     for (int c = 0; c < 4; ++c) {
-        for (std::size_t i = 0; i < count; ++i)
-            plane[i] = static_cast<std::uint32_t>(channel(buffer.pixels[i], c));
-        boxPass(plane, rows, buffer.width, buffer.height, box, true);
-        boxPass(rows, both, buffer.width, buffer.height, box, false);
+        for (int y = 0; y < buffer.height; ++y)
+            slidingSums(
+                buffer.width, box,
+                [&](int x) {
+                    return static_cast<std::uint32_t>(channel(buffer.pixels[indexOf(buffer, x, y)], c));
+                },
+                [&](int x, std::uint32_t sum) { rowSums[indexOf(buffer, x, y)] = sum; });
         const std::uint32_t shift = 8u * static_cast<std::uint32_t>(c);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t value = (both[i] + area / 2) / area;
-            buffer.pixels[i] = (buffer.pixels[i] & ~(0xFFu << shift)) | (std::min(value, 255u) << shift);
+        for (int x = 0; x < buffer.width; ++x) {
+            for (int y = 0; y < buffer.height; ++y)
+                column[static_cast<std::size_t>(y)] = rowSums[indexOf(buffer, x, y)];
+            slidingSums(
+                buffer.height, box, [&](int y) { return column[static_cast<std::size_t>(y)]; },
+                [&](int y, std::uint32_t sum) {
+                    const std::uint32_t value = (sum + area / 2) / area;
+                    std::uint32_t& pixel = buffer.pixels[indexOf(buffer, x, y)];
+                    pixel = (pixel & ~(0xFFu << shift)) | (std::min(value, 255u) << shift);
+                });
         }
     }
 }
@@ -209,13 +212,13 @@ std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFact
                              : 1.0;
     const int width = std::max(1, static_cast<int>(std::lround(size.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(size.height * scale)));
-    const PixelBuffer source = resampled(*image.pixels(), width, height);
+    // The effect is laid over the unchanged pixels in place: only the effect needs a copy of them.
+    PixelBuffer output = resampled(*image.pixels(), width, height);
 
     const bool blur = blurRadius > kEpsilon;
     const bool saturate = std::fabs(saturationDeltaFactor - 1.0) > kEpsilon;
-    PixelBuffer output = source;
     if (blur || saturate) {
-        PixelBuffer effect = source;
+        PixelBuffer effect = output;
         if (blur) {
             const int box = image_effects::boxKernelSize(blurRadius, scale);
             for (int pass = 0; pass < 3; ++pass)

@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -50,7 +52,8 @@ CairoSurface ImageLoader::surfaceFor(const Image& image) {
         auto pixels = readImageFile(image.path());
         if (!pixels)
             return nullptr;
-        CairoSurface surface = surfaceCopyingPixels(*pixels);
+        // The surface reads the decoded pixels in place: a second copy would double a large picture.
+        CairoSurface surface = surfaceSharingPixels(std::make_shared<const PixelBuffer>(std::move(*pixels)));
         if (!surface)
             return nullptr;
         found = byPath_.emplace(key, std::move(surface)).first;
