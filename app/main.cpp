@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,14 @@ std::optional<std::filesystem::path> snapshotsFolder(const platform::ShellOption
     return options.snapshotsFolder;
 }
 
+// Screen-sized pixel buffers (about 3 MB at scale 2) are made and freed with every frame, overlay and
+// blur. glibc raises its mmap threshold past the size of the first such block freed, after which they
+// come from the heap, where the freed ones stay resident. A fixed threshold keeps every large buffer
+// in a mapping of its own, which goes back to the system when the buffer is freed.
+void returnLargeBuffersToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+}
+
 std::shared_ptr<BKAppDelegate> launchApplication() {
     BKAssembleApplication();
     BKInstallToolkitBackEnds();
@@ -84,6 +93,7 @@ void printSummary(BKAppDelegate& delegate) {
 } // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBuffersToTheSystem();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto parsed = platform::parseShellOptions(arguments);
     if (!parsed.ok()) {
