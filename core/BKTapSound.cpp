@@ -16,11 +16,11 @@ void BKTapSound::resetShared() {
 void BKTapSound::playSound() {
     if (BKSettings::shared().silent())
         return;
-    auto& system = platform::SoundSystem::shared();
-    if (!player_ || playerSystem_ != &system) {
+    auto system = platform::SoundSystem::shared().shared_from_this();
+    if (!player_ || playerSystem_ != system) {
         const auto path = platform::Bundle::main().pathForResource("tap", "mp3");
-        player_ = system.makePlayer(path.value_or(std::filesystem::path()));
-        playerSystem_ = &system;
+        player_ = system->makePlayer(path.value_or(std::filesystem::path()));
+        playerSystem_ = std::move(system);
     }
     player_->play();
 }

@@ -23,5 +23,7 @@ private:
     // Made once per sound system and played again for each tap: every reply of the bank plays the
     // tap, and reading the sound file costs more than the rest of handling the reply.
     std::shared_ptr<platform::SoundPlayer> player_;
-    const platform::SoundSystem* playerSystem_ = nullptr;
+    // The system that made the player, kept alive so that a system set after it (tests) can never
+    // take its place in memory and be mistaken for it.
+    std::shared_ptr<platform::SoundSystem> playerSystem_;
 };

@@ -315,10 +315,8 @@ bool LoopbackTLSServer::awaitNextRequest(SSL* tls, int socket) const {
         pollfd waits[2] = {{socket, POLLIN, 0}, {listener_, POLLIN, 0}};
         if (poll(waits, 2, kPollMilliseconds) <= 0)
             continue;
-        // Data, or the client's close, which the next read sees.
-        if (waits[0].revents != 0)
-            return true;
-        return false;
+        // Data, or the client's close, which the next read sees; else another client is waiting.
+        return waits[0].revents != 0;
     }
 }
 

@@ -59,6 +59,17 @@ template <class Functions> const Functions& requiredFunctions(const LoadedFuncti
     return loaded.functions;
 }
 
+// The functions of a library the run can go on without (what needs it is left out): null, with the
+// reason in `whyNot`, when they could not be loaded.
+template <class Functions>
+const Functions* optionalFunctions(const LoadedFunctions<Functions>& loaded, std::string& whyNot) {
+    if (!loaded.loaded) {
+        whyNot = loaded.whyNot;
+        return nullptr;
+    }
+    return &loaded.functions;
+}
+
 } // namespace platform
 
 // For a table listed as `#define LIST(X) X(first) X(second) ...`: LIST(ROVANTA_FUNCTION_POINTER) declares

@@ -33,9 +33,7 @@ const MixerFunctions* loadMixer(std::string& whyNot) {
             functions.sdl = loadSdl(whyNot);
             return functions.sdl ROVANTA_MIXER_FUNCTIONS(ROVANTA_FIND_FUNCTION);
         });
-    if (!mixer.loaded)
-        whyNot = mixer.whyNot;
-    return mixer.loaded ? &mixer.functions : nullptr;
+    return optionalFunctions(mixer, whyNot);
 }
 
 // The mixer's functions; sounds are made only once they were loaded.

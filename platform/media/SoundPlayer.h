@@ -64,8 +64,9 @@ private:
 };
 
 // Makes players. The default one plays nothing (there is no audio output yet); tests record what
-// would have played.
-class SoundSystem {
+// would have played. Always owned by a shared pointer, so that a user can keep the system its players
+// came from.
+class SoundSystem : public std::enable_shared_from_this<SoundSystem> {
 public:
     virtual ~SoundSystem() = default;
     // A player for the file; a missing or unreadable file gives a player that plays nothing.

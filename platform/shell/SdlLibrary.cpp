@@ -7,9 +7,7 @@ const SdlFunctions* loadSdl(std::string& whyNot) {
         "libSDL2-2.0.so.0", [](const SharedLibrary& library, SdlFunctions& functions, std::string& whyNot) {
             return true ROVANTA_SDL_FUNCTIONS(ROVANTA_FIND_FUNCTION);
         });
-    if (!loaded.loaded)
-        whyNot = loaded.whyNot;
-    return loaded.loaded ? &loaded.functions : nullptr;
+    return optionalFunctions(loaded, whyNot);
 }
 
 } // namespace platform

@@ -306,7 +306,6 @@ std::optional<int> TestBank::start(const std::filesystem::path& certificateFile,
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
     });
-    server->set_tcp_nodelay(true);
     // A client keeps its connection for many requests, as the real bank lets it.
     server->set_keep_alive_max_count(kRequestsPerConnection);
     server->set_keep_alive_timeout(kIdleConnectionSeconds);
