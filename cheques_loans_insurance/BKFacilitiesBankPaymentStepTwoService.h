@@ -15,7 +15,8 @@
 class BKFacilitiesBankPaymentStepTwoService final
     : public BKCommand<BKFacilitiesBankPaymentStepTwoService, BKFacilitiesBankPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKFacilitiesBankPaymentStepTwoService", "il2");
+    static constexpr auto kFacts =
+        BKCommandFacts("BKFacilitiesBankPaymentStepTwoService", "il2").bookingAnOrder();
     static constexpr auto kDelegateMessage =
         &BKFacilitiesBankPaymentStepTwoServiceDelegate::facilitiesBankPaymentStepTwoServiceSuccessWithString;
     // The payable amount of a fee payment.

@@ -31,7 +31,8 @@ struct BKOtherBankLoanReceipt {
 class BKFacilitiesPaymentStepTwoService final
     : public BKCommand<BKFacilitiesPaymentStepTwoService, BKFacilitiesPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKFacilitiesPaymentStepTwoService", "lon");
+    static constexpr auto kFacts =
+        BKCommandFacts("BKFacilitiesPaymentStepTwoService", "lon").bookingAnOrder();
 
     // The paying account's `accountcode`.
     const std::string& AccountCode() const { return accountCode_; }

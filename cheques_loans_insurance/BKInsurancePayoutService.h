@@ -31,7 +31,7 @@ struct BKInsurancePayment {
 class BKInsurancePayoutService final
     : public BKCommand<BKInsurancePayoutService, BKInsurancePayoutServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKInsurancePayoutService", "ipo");
+    static constexpr auto kFacts = BKCommandFacts("BKInsurancePayoutService", "ipo").bookingAnOrder();
 
     const std::string& AccountPassword() const { return accountPassword_; }
     void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }

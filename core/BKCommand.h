@@ -6,6 +6,7 @@
 #include "core/BKService.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -64,6 +65,10 @@ private:
     void handleReply(const BKReply& reply) final {
         auto decoded = self().decode(reply);
         using Value = typename decltype(decoded)::ValueType;
+        // What the bank itself answered, before the device had a say (a booked order that could not
+        // be stored on the device is still booked).
+        const std::optional<BKReplyError> bankError =
+            decoded ? std::nullopt : std::optional<BKReplyError>(decoded.error());
         if constexpr (requires(Command & c, const Value& v) { c.apply(v); }) {
             if (decoded && !isManualParseMessage() && !mutableSelf().apply(decoded.value())) {
                 decoded = notSavedError();
@@ -76,6 +81,9 @@ private:
         }
         setReplyDecodedToError(!decoded);
         setParsedMessage(shownTextOf(decoded));
+        if (settleOrderByReply(reply, bankError ? &*bankError : nullptr)) {
+            return;
+        }
         const auto receiver = delegate();
         if (receiver == nullptr) {
             return;

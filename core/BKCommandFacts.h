@@ -73,6 +73,13 @@ struct BKCommandFacts {
         facts.archiving = BKArchiving::never();
         return facts;
     }
+    // The command moves money or books an order at the bank, so the client must never send it twice
+    // and must say so when it cannot know whether the bank booked it (BKService::orderOutcome).
+    constexpr BKCommandFacts bookingAnOrder() const {
+        auto facts = *this;
+        facts.booksOrder = true;
+        return facts;
+    }
 
     // The class name the archive records and the registry knows the command by.
     std::string_view className;
@@ -82,4 +89,5 @@ struct BKCommandFacts {
     BKRequestForm form = {};
     BKReplyReading reading = BKReplyReading::Standard;
     BKArchiving archiving = BKArchiving::as(BKArchiving::Other);
+    bool booksOrder = false;
 };

@@ -26,6 +26,7 @@ void wordByStatus(BKReply& reply) {
         const auto parts = reply.text ? BKReplyParser::split(*reply.text) : std::nullopt;
         if (!parts) {
             reply.message = BKLocalizedString(kBadFormat);
+            reply.unreadable = true;
             return;
         }
         reply.parts = *parts;
@@ -36,6 +37,7 @@ void wordByStatus(BKReply& reply) {
     case 500:
         if (!reply.text) {
             reply.message = BKLocalizedString(kBadFormat);
+            reply.unreadable = true;
             return;
         }
         reply.message += BKLocalizedString(*reply.text);

@@ -37,6 +37,9 @@ struct BKReply {
     std::string message;
     // Standard reading: the parts of a status-200 reply that could be split; empty otherwise.
     BKReplyParts parts;
+    // Standard reading: the body could not be read as the bank's words (not UTF-8, or a status-200
+    // text that does not split); its message is then "ERR_BAD_FORMAT".
+    bool unreadable = false;
 
     // A status-200 reply that the base did not word: the command reads its fields.
     bool isDataReply() const { return message.empty(); }

@@ -40,6 +40,7 @@ void BKService::prepareConnection() {
     connection_->setContentType(std::string(kContentType));
     connection_->setHostName(BKServerHostName(url));
     connection_->setDelegate(weak_from_this());
+    connection_->setIdempotent(!facts().booksOrder);
 }
 
 // --- Sending -------------------------------------------------------------------------------------
@@ -96,6 +97,9 @@ BKSendResult BKService::sendData() {
         }
         return BKSendResult::NetworkUnavailable;
     }
+    if (facts().booksOrder) {
+        orderOutcome_ = BKOrderOutcome::InFlight;
+    }
     connection_->sendData();
     return BKSendResult::Sent;
 }
@@ -147,6 +151,13 @@ void BKService::connectionStart(VXConnection&) {
 void BKService::connectionTimeOut(VXConnection&) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
+    if (orderMayHaveReachedBank()) {
+        reportOrderOutcomeUnknown();
+        return;
+    }
+    if (facts().booksOrder) {
+        orderOutcome_ = BKOrderOutcome::NotBooked;
+    }
     if (const auto receiver = delegate()) {
         receiver->serviceWillReportOutcome(*this);
         receiver->serviceTimeOut(*this);
@@ -156,6 +167,13 @@ void BKService::connectionTimeOut(VXConnection&) {
 void BKService::connectionFailedWithError(VXConnection&, const platform::Error& error) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
+    if (orderMayHaveReachedBank()) {
+        reportOrderOutcomeUnknown();
+        return;
+    }
+    if (facts().booksOrder) {
+        orderOutcome_ = BKOrderOutcome::NotBooked;
+    }
     if (const auto receiver = delegate()) {
         receiver->serviceWillReportOutcome(*this);
         receiver->serviceFailedWithError(*this, error);
@@ -170,12 +188,70 @@ void BKService::connectionFinishedWithData(VXConnection&, const std::vector<std:
     }
     const std::string_view body(reinterpret_cast<const char*>(data.data()), data.size());
     if (body == kSessionInvalid) {
+        // The bank refused the request for the login alone: nothing was booked.
+        if (facts().booksOrder) {
+            orderOutcome_ = BKOrderOutcome::NotBooked;
+        }
         if (const auto receiver = delegate()) {
             receiver->serviceSessionExpire(*this);
         }
         return;
     }
     responseData(data);
+}
+
+void BKService::connectionDidSendBodyDataTotalBytesWrittenTotalBytesExpectedToWrite(VXConnection&,
+                                                                                    std::int64_t written,
+                                                                                    std::int64_t,
+                                                                                    std::int64_t) {
+    if (written > 0) {
+        bodyLeft_ = true;
+    }
+}
+
+// --- Money orders ----------------------------------------------------------------------------------
+
+bool BKService::orderMayHaveReachedBank() const {
+    if (!facts().booksOrder || orderOutcome_ != BKOrderOutcome::InFlight) {
+        return false;
+    }
+    // A response head means the request arrived whatever the transport said of the body.
+    return bodyLeft_ || (connection_ != nullptr && connection_->response().has_value());
+}
+
+void BKService::reportOrderOutcomeUnknown() {
+    orderOutcome_ = BKOrderOutcome::Unknown;
+    platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
+    if (const auto receiver = delegate()) {
+        receiver->serviceWillReportOutcome(*this);
+        receiver->serviceOrderOutcomeUnknown(*this);
+    }
+}
+
+bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* error) {
+    if (!facts().booksOrder || isManualParseMessage_ || orderOutcome_ != BKOrderOutcome::InFlight) {
+        return false;
+    }
+    if (error == nullptr) {
+        orderOutcome_ = BKOrderOutcome::Booked;
+        return false;
+    }
+    // The bank's own texts (status 200, or 400 and 500 with its key) and its "service unavailable"
+    // say that nothing was booked. A reply that cannot be read, one that does not fit its layout and
+    // a gateway's time-out or error do not: the bank behind it may have booked the order.
+    const bool statusSaysNotBooked =
+        reply.status == 200 || reply.status == 400 || reply.status == 500 || reply.status == 503;
+    const bool unreadable = reply.unreadable || error->kind == BKReplyError::Kind::BadFormat;
+    if (statusSaysNotBooked && !unreadable) {
+        orderOutcome_ = BKOrderOutcome::NotBooked;
+        return false;
+    }
+    orderOutcome_ = BKOrderOutcome::Unknown;
+    platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
+    if (const auto receiver = delegate()) {
+        receiver->serviceOrderOutcomeUnknown(*this);
+    }
+    return true;
 }
 
 // --- Replies ---------------------------------------------------------------------------------------

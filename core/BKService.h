@@ -27,6 +27,27 @@ enum class BKSendResult {
     NetworkUnavailable,
     // The command had already been sent once; nothing happened. Every request needs a new command.
     AlreadySent,
+    // The screen had already sent its money order (booked, or perhaps booked): the alert saying so
+    // was shown and nothing was sent. Screens answer it, BKService never does.
+    OrderAlreadySent,
+};
+
+// What the client knows of a money order's fate at the bank (a command whose facts say it books an
+// order). Other commands stay Unsent.
+enum class BKOrderOutcome {
+    // Not sent yet.
+    Unsent,
+    // Handed to the transport; no outcome yet.
+    InFlight,
+    // The bank answered that it booked the order.
+    Booked,
+    // The order never reached the bank, or the bank answered that it did not book it (a wrong
+    // password, no balance, any text of its own): the same order may be corrected and sent again.
+    NotBooked,
+    // The request may have reached the bank and no readable answer came back (the connection broke,
+    // nothing answered within the idle time-out, the reply could not be read): the bank may have
+    // booked it, so the client must not send it again.
+    Unknown,
 };
 
 // The base of every server command. A screen creates a command (each class has a static create()),
@@ -131,12 +152,18 @@ public:
     // error's). Nothing is applied for such a reply: it changes no stored row but, when fresh, its
     // entry in the inbox's archive. False before a reply and for a reply the decoder accepted.
     bool replyDecodedToError() const { return replyDecodedToError_; }
+    // What became of the order for a command that books one (facts().booksOrder); Unsent otherwise.
+    BKOrderOutcome orderOutcome() const { return orderOutcome_; }
 
     // --- The connection's reports ----------------------------------------------------------------
     void connectionStart(VXConnection& connection) final;
     void connectionTimeOut(VXConnection& connection) final;
     void connectionFailedWithError(VXConnection& connection, const platform::Error& error) final;
     void connectionFinishedWithData(VXConnection& connection, const std::vector<std::uint8_t>& data) final;
+    // A byte of the request's body has left: from then on the bank may have the order.
+    void connectionDidSendBodyDataTotalBytesWrittenTotalBytesExpectedToWrite(
+        VXConnection& connection, std::int64_t written, std::int64_t totalWritten,
+        std::int64_t totalExpected) final;
 
     // The request text of the last requestMessage (tests and benchmarks read it; it never reaches a
     // log).
@@ -169,6 +196,12 @@ protected:
     // Decodes a reply read by responseData and tells the delegate.
     virtual void handleReply(const BKReply& /*reply*/) {}
     void setReplyDecodedToError(bool isError) { replyDecodedToError_ = isError; }
+    // Settles a money order by the fresh reply just decoded (`error` is the decoder's error, null
+    // for a value). Answers true when the bank's answer leaves the order's fate unknown (a reply that
+    // does not fit its layout or could not be read, or a status that a gateway gives while the bank
+    // may still work): the delegate has then been told serviceOrderOutcomeUnknown and the command
+    // must not report the reply itself. False for every other command and for a replay.
+    bool settleOrderByReply(const BKReply& reply, const BKReplyError* error);
 
     // The parts of the last status-200 reply. Reads past the end give nothing.
     const std::string& responseCommand() const { return response_.command; }
@@ -188,6 +221,10 @@ private:
     std::int64_t connectionStatusCode() const;
     void showAlert(std::string_view messageKey) const;
     BKSendResult buildRequestForSending();
+    // True when this command books orders and its request may have reached the bank.
+    bool orderMayHaveReachedBank() const;
+    // Marks the order's fate unknown and tells the delegate, after serviceWillReportOutcome.
+    void reportOrderOutcomeUnknown();
 
     std::shared_ptr<VXConnection> connection_;
     std::weak_ptr<BKServiceDelegate> delegate_;
@@ -198,6 +235,8 @@ private:
     bool isManualParseMessage_ = false;
     bool replyDecodedToError_ = false;
     bool sent_ = false;
+    bool bodyLeft_ = false;
+    BKOrderOutcome orderOutcome_ = BKOrderOutcome::Unsent;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     BKReplyParts response_;
     mutable BKCurrencyWording currencyWording_;

@@ -40,6 +40,12 @@ public:
     // other message follows for this request. The command has already shown its no-connection
     // alert, so screens only stop their loading overlay.
     virtual void serviceNetworkUnavailable(BKService& /*service*/) {}
+    // A command that books an order (money moved, a payment made) sent its request, which may have
+    // reached the bank, and no answer that can be read came back: the connection broke, nothing
+    // answered within the idle time-out, or the reply could not be read. The bank may have booked the
+    // order. Told instead of serviceFailedWithError, serviceTimeOut or the command's own message.
+    // Heard (see serviceHeard) by default.
+    virtual void serviceOrderOutcomeUnknown(BKService& /*service*/);
 
     // A command's own message that this delegate does not implement. The default body of every
     // message of a command's protocol passes its name and its arguments as texts here (see BKHeard),
@@ -69,6 +75,10 @@ inline std::string BKHeard(const std::vector<std::string>& list) {
         text.append(element).append(";");
     }
     return text + "]";
+}
+
+inline void BKServiceDelegate::serviceOrderOutcomeUnknown(BKService&) {
+    serviceHeard("serviceOrderOutcomeUnknown", {});
 }
 
 inline void BKServiceDelegate::serviceWafFailedAndGoMobilePage(BKService&, const std::string& text,

@@ -40,6 +40,8 @@ public:
                                                                   const std::string& method);
 
     void setHTTPMethod(const std::string& method);
+    // Whether the request may reach the server twice without harm (platform::HTTPRequest).
+    void setIdempotent(bool idempotent) { request_.setIdempotent(idempotent); }
     // Sets the body to the text's UTF-8 bytes, the "Content-Type" field to contentType() (when not
     // empty) and the "Content-Length" field to the number of bytes. A second body replaces the
     // first and its fields; neither field is ever sent twice.

@@ -13,7 +13,8 @@ class BKQRCodeTransferCardtoCardStepTwoService final
     : public BKCommand<BKQRCodeTransferCardtoCardStepTwoService,
                        BKQRCodeTransferCardtoCardStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferCardtoCardStepTwoService", "cq4");
+    static constexpr auto kFacts =
+        BKCommandFacts("BKQRCodeTransferCardtoCardStepTwoService", "cq4").bookingAnOrder();
 
     const std::string& pin2() const { return pin2_; }
     void setPin2(std::string value) { pin2_ = std::move(value); }

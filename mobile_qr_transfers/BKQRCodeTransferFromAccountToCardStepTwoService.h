@@ -13,7 +13,8 @@ class BKQRCodeTransferFromAccountToCardStepTwoService final
     : public BKCommand<BKQRCodeTransferFromAccountToCardStepTwoService,
                        BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferFromAccountToCardStepTwoService", "cq2");
+    static constexpr auto kFacts =
+        BKCommandFacts("BKQRCodeTransferFromAccountToCardStepTwoService", "cq2").bookingAnOrder();
 
     // Empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

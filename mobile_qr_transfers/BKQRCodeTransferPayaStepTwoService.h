@@ -12,7 +12,8 @@
 class BKQRCodeTransferPayaStepTwoService final
     : public BKCommand<BKQRCodeTransferPayaStepTwoService, BKQRCodeTransferPayaStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferPayaStepTwoService", "tq5");
+    static constexpr auto kFacts =
+        BKCommandFacts("BKQRCodeTransferPayaStepTwoService", "tq5").bookingAnOrder();
 
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }

@@ -13,7 +13,8 @@ class BKQRCodeTransferToAnotherAccountStepTwoService final
     : public BKCommand<BKQRCodeTransferToAnotherAccountStepTwoService,
                        BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferToAnotherAccountStepTwoService", "tq2");
+    static constexpr auto kFacts =
+        BKCommandFacts("BKQRCodeTransferToAnotherAccountStepTwoService", "tq2").bookingAnOrder();
 
     // Empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

@@ -42,8 +42,9 @@ struct BKTransferToMobileReceipt {
 class BKTransferToMobileStepTwoService final
     : public BKCommand<BKTransferToMobileStepTwoService, BKTransferToMobileStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKTransferToMobileStepTwoService", "tm2").archivedAs(BKArchiving::Transfer);
+    static constexpr auto kFacts = BKCommandFacts("BKTransferToMobileStepTwoService", "tm2")
+                                       .archivedAs(BKArchiving::Transfer)
+                                       .bookingAnOrder();
 
     // The 4-character account password, or empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

@@ -13,8 +13,9 @@
 class BKAccountBillPaymentStepTwoService final
     : public BKCommand<BKAccountBillPaymentStepTwoService, BKAccountBillPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKAccountBillPaymentStepTwoService", "pg5").archivedAs(BKArchiving::BillPayment);
+    static constexpr auto kFacts = BKCommandFacts("BKAccountBillPaymentStepTwoService", "pg5")
+                                       .archivedAs(BKArchiving::BillPayment)
+                                       .bookingAnOrder();
     static constexpr auto kDelegateMessage =
         &BKAccountBillPaymentStepTwoServiceDelegate::accountBillPaymentStepTwoServiceSeccessWithString;
 

@@ -15,7 +15,7 @@ class BKAccountSimChargeService final
     : public BKCommand<BKAccountSimChargeService, BKAccountSimChargeServiceDelegate> {
 public:
     static constexpr auto kFacts =
-        BKCommandFacts("BKAccountSimChargeService", "sca").archivedAs(BKArchiving::Charge);
+        BKCommandFacts("BKAccountSimChargeService", "sca").archivedAs(BKArchiving::Charge).bookingAnOrder();
 
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }

@@ -13,8 +13,9 @@
 class BKCardBillPaymentStepTwoService final
     : public BKCommand<BKCardBillPaymentStepTwoService, BKCardBillPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKCardBillPaymentStepTwoService", "pg2").archivedAs(BKArchiving::BillPayment);
+    static constexpr auto kFacts = BKCommandFacts("BKCardBillPaymentStepTwoService", "pg2")
+                                       .archivedAs(BKArchiving::BillPayment)
+                                       .bookingAnOrder();
     static constexpr auto kDelegateMessage =
         &BKCardBillPaymentStepTwoServiceDelegate::cardBillPaymentStepTwoServiceSeccessWithString;
 

@@ -16,7 +16,7 @@ class BKCardChargeTopupService final
     : public BKCommand<BKCardChargeTopupService, BKCardChargeTopupServiceDelegate> {
 public:
     static constexpr auto kFacts =
-        BKCommandFacts("BKCardChargeTopupService", "tcc").archivedAs(BKArchiving::Charge);
+        BKCommandFacts("BKCardChargeTopupService", "tcc").archivedAs(BKArchiving::Charge).bookingAnOrder();
     static constexpr auto kDelegateMessage =
         &BKCardChargeTopupServiceDelegate::cardChargeTopupServiceSeccessWithString;
 

@@ -15,7 +15,7 @@ class BKCardSimChargeService final
     : public BKCommand<BKCardSimChargeService, BKCardSimChargeServiceDelegate> {
 public:
     static constexpr auto kFacts =
-        BKCommandFacts("BKCardSimChargeService", "scc").archivedAs(BKArchiving::Charge);
+        BKCommandFacts("BKCardSimChargeService", "scc").archivedAs(BKArchiving::Charge).bookingAnOrder();
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

@@ -14,7 +14,8 @@
 class BKSpecialBillPaymentStepTwoService final
     : public BKCommand<BKSpecialBillPaymentStepTwoService, BKSpecialBillPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKSpecialBillPaymentStepTwoService", "sp2");
+    static constexpr auto kFacts =
+        BKCommandFacts("BKSpecialBillPaymentStepTwoService", "sp2").bookingAnOrder();
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

@@ -238,10 +238,15 @@ void LoopbackTLSServer::answer(int socket) {
         ++resumedSessions_;
     }
     do {
-        if (!readRequest(tls.get()) || !sendReply(tls.get(), socket))
+        if (!readRequest(tls.get()) || isUnanswered() || !sendReply(tls.get(), socket))
             return;
     } while (reply_.keepAlive && awaitNextRequest(tls.get(), socket));
     SSL_shutdown(tls.get());
+}
+
+bool LoopbackTLSServer::isUnanswered() const {
+    std::lock_guard lock(mutex_);
+    return reply_.unansweredRequest != 0 && requests_.size() == reply_.unansweredRequest;
 }
 
 bool LoopbackTLSServer::readRequest(SSL* tls) {

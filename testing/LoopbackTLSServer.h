@@ -34,6 +34,10 @@ public:
         bool announceLength = true;
         // Whether the connection stays open for further requests (needs the length announced).
         bool keepAlive = false;
+        // The request, counted from 1 over the server's life, that is read whole and then has its
+        // connection closed without a byte of reply (0: none), as a server that acted on a request and
+        // fell over before answering.
+        std::size_t unansweredRequest = 0;
     };
 
     // On a free port, or on `port` when it is not 0.
@@ -70,6 +74,8 @@ private:
     void answer(int socket);
     // False when the connection ended or failed before a whole request came.
     bool readRequest(ssl_st* tls);
+    // Whether the request just read is the one left without a reply.
+    bool isUnanswered() const;
     bool sendReply(ssl_st* tls, int socket);
     // Whether another request comes on the connection before the server stops or another client
     // connects.

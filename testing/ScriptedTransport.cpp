@@ -20,6 +20,7 @@ std::vector<std::uint8_t> bytesOf(std::string_view text) {
 
 ScriptedReply ScriptedReply::status(int statusCode, std::string_view body) {
     ScriptedReply reply;
+    reply.bodySentAt({});
     reply.respondAt({}, statusCode);
     if (!body.empty())
         reply.dataAt({}, body);
@@ -31,6 +32,27 @@ ScriptedReply ScriptedReply::failure(platform::Error error) {
     ScriptedReply reply;
     reply.failAt({}, std::move(error));
     return reply;
+}
+
+ScriptedReply ScriptedReply::failureAfterSending(platform::Error error) {
+    ScriptedReply reply;
+    reply.bodySentAt({});
+    reply.failAt({}, std::move(error));
+    return reply;
+}
+
+ScriptedReply ScriptedReply::silence() {
+    ScriptedReply reply;
+    reply.bodySentAt({});
+    return reply;
+}
+
+ScriptedReply& ScriptedReply::bodySentAt(platform::Duration at) {
+    ScriptedStep step;
+    step.kind = ScriptedStep::Kind::BodySent;
+    step.at = at;
+    steps_.push_back(std::move(step));
+    return *this;
 }
 
 ScriptedReply& ScriptedReply::respondAt(platform::Duration at, int statusCode,
@@ -82,6 +104,11 @@ void ScriptedTransfer::play(const ScriptedReply& reply) {
 
 void ScriptedTransfer::perform(const ScriptedStep& step) {
     switch (step.kind) {
+    case ScriptedStep::Kind::BodySent: {
+        const auto size = static_cast<std::int64_t>(request_.httpBody().size());
+        reporter_.sentBodyData(size, size, size);
+        break;
+    }
     case ScriptedStep::Kind::Response:
         reporter_.response(platform::HTTPResponse(request_.url(), step.statusCode, step.fields));
         break;

@@ -20,7 +20,7 @@ namespace testing_support {
 
 // One thing a scripted server does, `at` a virtual time after the request was sent.
 struct ScriptedStep {
-    enum class Kind { Response, Data, Finish, Failure };
+    enum class Kind { BodySent, Response, Data, Finish, Failure };
     Kind kind = Kind::Finish;
     platform::Duration at{};
     int statusCode = 0;
@@ -33,14 +33,20 @@ struct ScriptedStep {
 // request's start. Steps due at the same time happen in the order they were added.
 class ScriptedReply {
 public:
-    // A whole reply with this status and body, as soon as the run loop runs.
+    // The request's body leaves, then a whole reply with this status and body, as soon as the run
+    // loop runs.
     static ScriptedReply ok(std::string_view body) { return status(200, body); }
     static ScriptedReply status(int statusCode, std::string_view body);
-    // A transport failure as soon as the run loop runs.
+    // A transport failure before any byte of the request left (no route, refused, TLS refused), as
+    // soon as the run loop runs.
     static ScriptedReply failure(platform::Error error);
-    // Nothing at all: the request hangs until its owner gives up.
-    static ScriptedReply silence() { return {}; }
+    // The body leaves, then the transport fails: the server may have the request.
+    static ScriptedReply failureAfterSending(platform::Error error);
+    // The body leaves and nothing more happens: the request hangs until its owner gives up.
+    static ScriptedReply silence();
 
+    // The whole body is reported written.
+    ScriptedReply& bodySentAt(platform::Duration at);
     ScriptedReply& respondAt(platform::Duration at, int statusCode, platform::HTTPHeaderFields fields = {});
     ScriptedReply& dataAt(platform::Duration at, std::string_view chunk);
     ScriptedReply& finishAt(platform::Duration at);

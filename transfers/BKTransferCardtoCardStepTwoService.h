@@ -36,7 +36,8 @@ class BKTransferCardtoCardStepTwoService final
     : public BKCommand<BKTransferCardtoCardStepTwoService, BKTransferCardtoCardStepTwoServiceDelegate> {
 public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferCardtoCardStepTwoService", "ct4")
-                                       .archivedWithDestinationName(BKArchiving::Transfer);
+                                       .archivedWithDestinationName(BKArchiving::Transfer)
+                                       .bookingAnOrder();
 
     // The source card as the inquiry's reply gave it.
     const std::string& srcCard() const { return srcCard_; }

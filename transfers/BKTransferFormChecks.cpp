@@ -14,7 +14,6 @@ constexpr std::size_t kAccountNumberLength = 13;
 constexpr std::size_t kIBANLength = 24;
 // An IBAN of the bank ends with the 13-digit account number it stands for.
 constexpr std::size_t kIBANAccountPosition = kIBANLength - kAccountNumberLength;
-constexpr std::size_t kLongestAmount = 15;
 // Where an account number holds its currency code.
 constexpr std::size_t kCurrencyPosition = 10;
 constexpr std::size_t kCurrencyLength = 2;
@@ -30,17 +29,6 @@ std::string currencyOf(std::string_view accountNumber) {
 }
 
 } // namespace
-
-std::string BKAmountCheckFailures(std::string_view amount, BKZeroAmount zero) {
-    if (amount.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
-    std::string failures;
-    if (zero == BKZeroAmount::LeadingZero ? amount.front() == '0' : amount == "0")
-        failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
-    if (platform::utf16Length(amount) > kLongestAmount)
-        failures += BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
-    return failures;
-}
 
 std::string BKDestinationAccountCheckFailures(std::string_view destination) {
     if (destination.empty())

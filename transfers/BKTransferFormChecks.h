@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmountChecks.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,14 +9,6 @@
 // The checks the transfer forms share. Each answers the localised texts of its failed rules joined
 // without separator, "" when all pass, so that a form appends them to its one alert in its own order.
 // Lengths count UTF-16 units; a number too short for a position is read as far as it goes.
-
-// Which amounts a form calls zero: any that starts with "0", or only "0" itself (so "05" passes).
-enum class BKZeroAmount { LeadingZero, ExactlyZero };
-
-// The amount as bare digits: empty gives "APPLICATION_UI_PLEASEENTERAMOUNT"; otherwise a zero amount
-// (by `zero`) gives "APPLICATION_UI_AMOUNTNOTZERO" and, independently, 16 characters or more give
-// "APPLICATION_UI_AMOUNTLENGTH" (at most 15 digits go).
-std::string BKAmountCheckFailures(std::string_view amount, BKZeroAmount zero = BKZeroAmount::LeadingZero);
 
 // A destination account number, the first rule that fails: empty gives
 // "APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER", a length other than 13

@@ -39,8 +39,9 @@ class BKTransferFromAccountToCardStepTwoService final
     : public BKCommand<BKTransferFromAccountToCardStepTwoService,
                        BKTransferFromAccountToCardStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKTransferFromAccountToCardStepTwoService", "ct2").archivedAs(BKArchiving::Transfer);
+    static constexpr auto kFacts = BKCommandFacts("BKTransferFromAccountToCardStepTwoService", "ct2")
+                                       .archivedAs(BKArchiving::Transfer)
+                                       .bookingAnOrder();
 
     // The 4-character account password, or empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

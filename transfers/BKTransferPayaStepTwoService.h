@@ -31,8 +31,9 @@ struct BKIbanReceipt {
 class BKTransferPayaStepTwoService final
     : public BKCommand<BKTransferPayaStepTwoService, BKTransferPayaStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKTransferPayaStepTwoService", "tn5").archivedAs(BKArchiving::Transfer);
+    static constexpr auto kFacts = BKCommandFacts("BKTransferPayaStepTwoService", "tn5")
+                                       .archivedAs(BKArchiving::Transfer)
+                                       .bookingAnOrder();
 
     // The source account's `accountcode`: its type letter and one digit.
     const std::string& AccountCode() const { return accountCode_; }

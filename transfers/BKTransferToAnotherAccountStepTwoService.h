@@ -37,8 +37,9 @@ class BKTransferToAnotherAccountStepTwoService final
     : public BKCommand<BKTransferToAnotherAccountStepTwoService,
                        BKTransferToAnotherAccountStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKTransferToAnotherAccountStepTwoService", "tn2").archivedAs(BKArchiving::Transfer);
+    static constexpr auto kFacts = BKCommandFacts("BKTransferToAnotherAccountStepTwoService", "tn2")
+                                       .archivedAs(BKArchiving::Transfer)
+                                       .bookingAnOrder();
 
     // The 4-character account password, or empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

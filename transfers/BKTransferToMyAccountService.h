@@ -19,8 +19,9 @@
 class BKTransferToMyAccountService final
     : public BKCommand<BKTransferToMyAccountService, BKTransferToMyAccountServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKTransferToMyAccountService", "tn0").archivedAs(BKArchiving::Transfer);
+    static constexpr auto kFacts = BKCommandFacts("BKTransferToMyAccountService", "tn0")
+                                       .archivedAs(BKArchiving::Transfer)
+                                       .bookingAnOrder();
     static constexpr auto kDelegateMessage =
         &BKTransferToMyAccountServiceDelegate::transferToMyAccountServiceSeccessWithString;
 

@@ -121,6 +121,8 @@ void BKFormTableViewController::tableViewDidSelectRowAtIndexPath(platform::Table
         return;
     }
     tableView.deselectRowAtIndexPath(indexPath, true);
+    if (refuseSpentOrder())
+        return;
     sendForm();
 }
 

@@ -40,7 +40,8 @@ public:
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
-    // The send row is deselected and runs sendForm; any other row goes to ownRowSelected.
+    // The send row is deselected and runs sendForm, unless the screen has sent its money order already
+    // (refuseSpentOrder); any other row goes to ownRowSelected.
     void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) override;
 

@@ -357,10 +357,36 @@ BKSendResult BKScreenFrame::sendCommand(BKService& command, std::initializer_lis
 }
 
 BKSendResult BKScreenFrame::sendCommand(BKService& command, std::span<const std::string_view> inputs) {
+    const bool isOrder = command.facts().booksOrder;
+    if (isOrder && refuseSpentOrder())
+        return BKSendResult::OrderAlreadySent;
     command.setDelegate(std::static_pointer_cast<BKServiceDelegate>(sharedFrame()));
     if (!passesScreening(inputs))
         return BKSendResult::Refused;
+    if (isOrder)
+        lastOrder_ = command.shared_from_this();
     return command.sendData();
+}
+
+bool BKScreenFrame::hasSentOrder() const {
+    if (lastOrder_ == nullptr)
+        return false;
+    const BKOrderOutcome outcome = lastOrder_->orderOutcome();
+    return outcome == BKOrderOutcome::InFlight || outcome == BKOrderOutcome::Booked ||
+           outcome == BKOrderOutcome::Unknown;
+}
+
+bool BKScreenFrame::refuseSpentOrder() {
+    if (!hasSentOrder())
+        return false;
+    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString("APPLICATION_UI_ORDERALREADYSENT"),
+                   "APPLICATION_UI_OK");
+    return true;
+}
+
+void BKScreenFrame::serviceOrderOutcomeUnknown(BKService&) {
+    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"),
+                   "APPLICATION_UI_OK");
 }
 
 void BKScreenFrame::serviceStart(BKService& service) {

@@ -97,12 +97,23 @@ public:
     // the "APPLICATION_UI_NONASCII" alert is shown and nothing is sent (Refused); otherwise the command
     // is sent, serviceStart covers the window with the overlay and serviceWillReportOutcome takes it
     // away again, so no outcome handler deals with the overlay.
+    //
+    // A money order (a command whose facts say it books one) goes at most once from a screen: once the
+    // screen's order is in flight, booked, or perhaps booked (BKOrderOutcome), a further order is not
+    // sent; the "APPLICATION_UI_ORDERALREADYSENT" alert says so and the answer is OrderAlreadySent. An
+    // order the bank did not book leaves the screen free to send a corrected one.
     BKSendResult sendCommand(BKService& command, std::initializer_list<std::string_view> inputs = {});
     BKSendResult sendCommand(BKService& command, std::span<const std::string_view> inputs);
     // True when every one of `inputs` may go into a request field; otherwise shows the
     // "APPLICATION_UI_NONASCII" alert and answers false.
     static bool passesScreening(std::initializer_list<std::string_view> inputs);
     static bool passesScreening(std::span<const std::string_view> inputs);
+    // True once this screen has sent a money order that is in flight, booked or perhaps booked: it
+    // will send no other.
+    bool hasSentOrder() const;
+    // When hasSentOrder, shows the "APPLICATION_UI_ORDERALREADYSENT" alert and answers true; a send
+    // row asks it before its checks, so that the customer is not asked to correct a spent order.
+    bool refuseSpentOrder();
 
     // --- Outcomes of commands -----------------------------------------------------------------------
     // Stops the overlay of an earlier command still shown, then covers the window with a new one.
@@ -117,6 +128,9 @@ public:
                                          bool goMobilePage) override;
     // The command has shown its own no-connection alert; nothing more to do.
     void serviceNetworkUnavailable(BKService& service) override;
+    // The bank may have booked the order: says so, and to look at the statement or the inbox before
+    // sending it again. The screen sends no further order (hasSentOrder).
+    void serviceOrderOutcomeUnknown(BKService& service) override;
     // An answer holding "www" offers the update panel; any other is shown in an alert.
     void checkVersionServiceSeccessWithString(BKCheckVersionService& service,
                                               const std::string& text) override;
@@ -186,6 +200,8 @@ private:
     std::shared_ptr<VXActivityIndicator> activityIndicator_;
     // The commands that told serviceStart and have not yet reported their outcome.
     std::vector<std::weak_ptr<BKService>> startedCommands_;
+    // The last money order this screen sent, kept for its outcome.
+    std::shared_ptr<BKService> lastOrder_;
     bool isAnimated_ = false;
     std::shared_ptr<platform::View> overalView_;
     std::shared_ptr<platform::View> menuView_;

@@ -89,6 +89,10 @@ bool CurlTransfer::configure() {
     // without the share, nothing this transfer uses or leaves may serve another.
     if (trust_.share && trust_.share->handle()) {
         check(curl().curl_easy_setopt(easy_, CURLOPT_SHARE, trust_.share->handle()));
+        // curl sends a request again, unasked, when a reused connection proves closed before any
+        // answer; the server may have acted on the first one. A fresh connection is never retried.
+        if (!request_.isIdempotent())
+            check(curl().curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L));
     } else {
         check(curl().curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, 1L));
         check(curl().curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L));
@@ -223,6 +227,15 @@ int CurlTransfer::progressCallback(void* self, curl_off_t, curl_off_t, curl_off_
     return 0;
 }
 
+void CurlTransfer::reportBodySentBeforeFailure() {
+    // The progress callback runs between curl's steps, so a connection that breaks right after the
+    // body left may end the transfer before it reported that body: the owner must still learn that
+    // the server may have the request.
+    curl_off_t uploaded = 0;
+    if (curl().curl_easy_getinfo(easy_, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK)
+        progressCallback(this, 0, 0, 0, uploaded);
+}
+
 void CurlTransfer::completed(CURLcode result) {
     if (result == CURLE_OK) {
         if (!responsePosted_) {
@@ -234,6 +247,7 @@ void CurlTransfer::completed(CURLcode result) {
         inFlight_.end();
         return;
     }
+    reportBodySentBeforeFailure();
     CurlFailure failure{result};
     curl().curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &failure.osErrno);
     curl().curl_easy_getinfo(easy_, CURLINFO_SSL_VERIFYRESULT, &failure.verifyResult);

@@ -54,6 +54,8 @@ private:
     static size_t writeCallback(char* data, size_t size, size_t count, void* self);
     static int progressCallback(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
                                 curl_off_t uploadTotal, curl_off_t uploaded);
+    // Reports, before a failure, body bytes that left since the last progress report.
+    void reportBodySentBeforeFailure();
 
     // Both threads: reports are made on the main thread, cancel comes from there.
     URLTransferReporter reporter_;

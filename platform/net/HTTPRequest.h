@@ -43,11 +43,18 @@ public:
     const std::vector<std::uint8_t>& httpBody() const { return body_; }
     void setHTTPBody(std::vector<std::uint8_t> body) { body_ = std::move(body); }
 
+    // Whether the request may reach the server twice without harm (true until set). A request that
+    // may not (a payment) goes on a connection of its own: a transport that repeats a request by
+    // itself when a reused connection turns out closed must never do it to this one.
+    bool isIdempotent() const { return idempotent_; }
+    void setIdempotent(bool idempotent) { idempotent_ = idempotent; }
+
 private:
     std::string url_;
     std::string method_ = "GET";
     HTTPHeaderFields fields_;
     std::vector<std::uint8_t> body_;
+    bool idempotent_ = true;
 };
 
 } // namespace platform

@@ -93,9 +93,12 @@ protected:
         }
     }
 
-    std::shared_ptr<Reports> post(const std::string& url, const std::string& body = "msg=vrs") {
+    enum class Repeatable { Yes, No };
+    std::shared_ptr<Reports> post(const std::string& url, const std::string& body = "msg=vrs",
+                                  Repeatable repeatable = Repeatable::Yes) {
         platform::HTTPRequest request(url);
         request.setHTTPMethod("POST");
+        request.setIdempotent(repeatable == Repeatable::Yes);
         request.setHTTPBody(std::vector<std::uint8_t>(body.begin(), body.end()));
         auto reports = std::make_shared<Reports>();
         transfers.push_back(transport->start(request, recordInto(reports)));
@@ -189,6 +192,28 @@ TEST_F(NetCurlTransportTest, TransfersInARowShareOneKeptConnection) {
     }
     EXPECT_EQ(server.requests().size(), 3u);
     EXPECT_EQ(server.acceptedConnections(), 1);
+}
+
+// A server that closes a kept connection without answering may have acted on the request: one that
+// may not reach it twice goes on a connection of its own, so nothing repeats it, and its owner learns
+// that the body left before it learns of the failure.
+TEST_F(NetCurlTransportTest, ARequestThatMayNotBeRepeatedIsSentOnceOnAConnectionOfItsOwn) {
+    LoopbackTLSServer::Reply reply{200, "OK"};
+    reply.keepAlive = true;
+    reply.unansweredRequest = 2;
+    LoopbackTLSServer server(authority.issueServerCertificate({"IP:127.0.0.1"}), reply);
+    ASSERT_TRUE(server.isRunning());
+    auto first = post(server.url());
+    ASSERT_TRUE(runUntil([&] { return first->ended; }));
+    ASSERT_EQ(first->events.back(), "finish");
+
+    const std::string order = "msg=tn2 7391 j0100123456001 100";
+    auto reports = post(server.url(), order, Repeatable::No);
+    ASSERT_TRUE(runUntil([&] { return reports->ended; }));
+    EXPECT_EQ(reports->events, std::vector<std::string>{"failure -1005"});
+    EXPECT_EQ(reports->bodyBytesSent, static_cast<std::int64_t>(order.size()));
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(server.acceptedConnections(), 2);
 }
 
 TEST_F(NetCurlTransportTest, AfterTheServerClosesTheNextConnectionResumesTheTLSSession) {

@@ -1,0 +1,187 @@
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKCommand.h"
+#include "core/BKLocalization.h"
+#include "core/commands/BKLogoutService.h"
+#include "testing/ScreenCover.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using testing_support::ScriptedReply;
+
+namespace {
+
+// An order of the simplest shape: one field, and a data reply whose only field must say "ok".
+class ProbeOrderDelegate : public virtual BKServiceDelegate {
+public:
+    virtual void probeOrderSeccessWithString(class ProbeOrder&, const std::string&) {}
+};
+
+class ProbeOrder final : public BKCommand<ProbeOrder, ProbeOrderDelegate> {
+public:
+    static constexpr auto kFacts = BKCommandFacts("ProbeOrder", "ord").neverArchived().bookingAnOrder();
+    static constexpr auto kDelegateMessage = &ProbeOrderDelegate::probeOrderSeccessWithString;
+
+    std::vector<std::string> requestFields() const { return {"100"}; }
+    BKDecoded<std::string> decode(const BKReply& reply) const {
+        if (!reply.isDataReply())
+            return BKReplyError::message(reply.message);
+        const auto& fields = reply.parts.dataFields;
+        if (fields.size() != 1 || fields[0] != "ok")
+            return BKReplyError::badFormat();
+        return std::string("booked");
+    }
+
+private:
+    friend BKCommand;
+    ProbeOrder() = default;
+};
+
+class MoneyOrderOnceTest : public ScreenTest {
+protected:
+    std::shared_ptr<ProbePlainScreen> showScreen() {
+        auto screen = platform::ViewController::make<ProbePlainScreen>("BKProbeViewController");
+        driver.showScreen(screen);
+        return screen;
+    }
+    static std::string orderRequest() { return request("ord 100"); }
+    std::string text(const char* key) { return BKLocalizedString(key); }
+    // The message of the alert on screen, "" for none; the alert is closed.
+    std::string takeAlert() {
+        const auto alert = driver.visibleAlert();
+        if (!alert)
+            return "";
+        driver.tapAlertButton(0);
+        return alert->message;
+    }
+};
+
+platform::Error connectionLost() {
+    return platform::Error{"NSURLErrorDomain", -1005, "lost"};
+}
+
+// Whatever the bank or the network does with a first order, the client either knows that nothing
+// was booked (and lets the customer send it again) or it does not, and then sends nothing more.
+TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotBooked) {
+    const std::string unknown = text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN");
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+        double wait;
+        BKOrderOutcome outcome;
+        // The alert the first order's outcome shows; nullopt when the test does not care (the
+        // screen's own wording of a refusal or of a failure before sending).
+        std::optional<std::string> alert;
+    };
+    const std::vector<Case> cases = {
+        {"booked", ScriptedReply::ok("ord0|ok|"), 1, BKOrderOutcome::Booked, ""},
+        {"refused by the bank", ScriptedReply::ok("ord1no.balance"), 1, BKOrderOutcome::NotBooked, {}},
+        {"bank text with status 500",
+         ScriptedReply::status(500, "acc.unknown"),
+         1,
+         BKOrderOutcome::NotBooked,
+         {}},
+        {"bank unavailable", ScriptedReply::status(503, ""), 1, BKOrderOutcome::NotBooked, {}},
+        {"expired login", ScriptedReply::ok("session.invalid"), 1, BKOrderOutcome::NotBooked, {}},
+        {"the bank's own complaint", ScriptedReply::ok("rcvmsgincorrect"), 1, BKOrderOutcome::NotBooked, {}},
+        {"refused before sending",
+         ScriptedReply::failure(platform::Error{"NSURLErrorDomain", -1004, ""}),
+         1,
+         BKOrderOutcome::NotBooked,
+         {}},
+        {"reply outside its layout", ScriptedReply::ok("ord0|odd|"), 1, BKOrderOutcome::Unknown, unknown},
+        {"reply that is no text", ScriptedReply::ok("\xff\xfe"), 1, BKOrderOutcome::Unknown, unknown},
+        {"reply too short to split", ScriptedReply::ok("or"), 1, BKOrderOutcome::Unknown, unknown},
+        {"gateway time-out", ScriptedReply::status(504, ""), 1, BKOrderOutcome::Unknown, unknown},
+        {"connection lost after sending", ScriptedReply::failureAfterSending(connectionLost()), 1,
+         BKOrderOutcome::Unknown, unknown},
+        {"connection lost inside the reply",
+         ScriptedReply().bodySentAt({}).respondAt({}, 200).dataAt({}, "ord0|o").failAt({}, connectionLost()),
+         1, BKOrderOutcome::Unknown, unknown},
+        {"silence past the idle time-out", ScriptedReply::silence(), 151, BKOrderOutcome::Unknown, unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        network->expect(orderRequest(), c.reply);
+        auto screen = showScreen();
+        auto order = ProbeOrder::create();
+        ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+        EXPECT_TRUE(screen->hasSentOrder());
+        driver.advance(c.wait);
+        EXPECT_FALSE(testing_support::isCovered());
+        EXPECT_EQ(order->orderOutcome(), c.outcome);
+        const std::string shown = takeAlert();
+        if (c.alert)
+            EXPECT_EQ(shown, *c.alert);
+        else
+            EXPECT_NE(shown, unknown);
+        while (driver.visibleAlert())
+            driver.tapAlertButton(0);
+
+        const bool mayRetry = c.outcome == BKOrderOutcome::NotBooked;
+        EXPECT_EQ(screen->hasSentOrder(), !mayRetry);
+        if (mayRetry)
+            network->expect(orderRequest(), ScriptedReply::ok("ord0|ok|"));
+        const std::size_t before = network->requestBodies().size();
+        auto again = ProbeOrder::create();
+        EXPECT_EQ(screen->sendCommand(*again),
+                  mayRetry ? BKSendResult::Sent : BKSendResult::OrderAlreadySent);
+        driver.advance(1);
+        EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
+        EXPECT_EQ(takeAlert(), mayRetry ? "" : text("APPLICATION_UI_ORDERALREADYSENT"));
+        // Any number of further taps sends nothing more.
+        auto third = ProbeOrder::create();
+        EXPECT_EQ(screen->sendCommand(*third), BKSendResult::OrderAlreadySent);
+        takeAlert();
+        EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
+    }
+}
+
+// Commands that book nothing keep today's reports: a silent time-out, a worded failure, and as many
+// sends as the customer asks for.
+TEST_F(MoneyOrderOnceTest, CommandsThatBookNothingAreNotHeldBack) {
+    auto screen = showScreen();
+    network->expect(request("lgt"), ScriptedReply::silence());
+    auto first = BKLogoutService::create();
+    ASSERT_EQ(screen->sendCommand(*first), BKSendResult::Sent);
+    driver.advance(151);
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_EQ(first->orderOutcome(), BKOrderOutcome::Unsent);
+
+    network->expect(request("lgt"), ScriptedReply::failureAfterSending(connectionLost()));
+    auto second = BKLogoutService::create();
+    ASSERT_EQ(screen->sendCommand(*second), BKSendResult::Sent);
+    driver.advance(1);
+    EXPECT_NE(takeAlert(), text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
+    EXPECT_FALSE(screen->hasSentOrder());
+}
+
+// An order that a screen could not send at all (a separator in a value, no network) leaves the
+// screen free to send it once the customer has mended it.
+TEST_F(MoneyOrderOnceTest, AnOrderThatNeverLeftKeepsTheScreenLive) {
+    auto screen = showScreen();
+    auto refused = ProbeOrder::create();
+    EXPECT_EQ(screen->sendCommand(*refused, {"12&4"}), BKSendResult::Refused);
+    takeAlert();
+    EXPECT_FALSE(screen->hasSentOrder());
+
+    reachability->setFlags(std::nullopt);
+    auto offline = ProbeOrder::create();
+    EXPECT_EQ(screen->sendCommand(*offline), BKSendResult::NetworkUnavailable);
+    takeAlert();
+    EXPECT_FALSE(screen->hasSentOrder());
+    EXPECT_TRUE(network->requestBodies().empty());
+}
+
+// A stored reply read again in the inbox settles no order of anybody's.
+TEST_F(MoneyOrderOnceTest, AReplayedOrderReplyIsNoOrder) {
+    auto order = ProbeOrder::create();
+    const std::string body = "ord0|odd|";
+    order->replayStoredReply(std::vector<std::uint8_t>(body.begin(), body.end()), 200);
+    EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::Unsent);
+    EXPECT_FALSE(driver.visibleAlert());
+}
+
+} // namespace
