@@ -15,13 +15,12 @@
 // 1 is the source's new balance: a first character that is its sign when it is "+" or "-" (and is skipped
 // whatever it is), then a marked packed number of at least one digit. The text is "tn20b" with the
 // balance, or "tn2.a.bal" without one, the amount worded in the source's currency. A reply that does not
-// fit is "ERR_BAD_FORMAT". Every fresh reply is archived with the type "transfer".
+// fit is "ERR_BAD_FORMAT". Every fresh reply is archived without a type: the inbox's transfer filter
+// leaves own-account transfers out.
 class BKTransferToMyAccountService final
     : public BKCommand<BKTransferToMyAccountService, BKTransferToMyAccountServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKTransferToMyAccountService", "tn0")
-                                       .archivedAs(BKArchiving::Transfer)
-                                       .bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKTransferToMyAccountService", "tn0").bookingAnOrder();
     static constexpr auto kDelegateMessage =
         &BKTransferToMyAccountServiceDelegate::transferToMyAccountServiceSeccessWithString;
 

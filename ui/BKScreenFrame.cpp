@@ -435,6 +435,13 @@ void BKScreenFrame::serviceFailedWithError(BKService&, const platform::Error& er
         showPlainAlert("APPLICATION_UI_ATTENTION1", text, "APPLICATION_UI_CANCEL");
         return;
     }
+    // The bank answered and refused (a wrong verification code, say): its own words say why, and a
+    // connection failure's text would send the customer after the network instead.
+    if (error.domain == kBKServiceResponseErrorDomain && error.code == kBKResponseNotAccepted &&
+        !error.description.empty()) {
+        showPlainAlert("APPLICATION_UI_ATTENTION", error.description, "APPLICATION_UI_OK");
+        return;
+    }
     if (handleSpecialFailure(error))
         return;
     showPlainAlert("APPLICATION_UI_ATTENTION1", platform::formatTemplate(text, {error.code}),

@@ -123,6 +123,8 @@ public:
     // The default outcomes below find the overlay gone already.
     void serviceTimeOut(BKService& service) override;
     void serviceSessionExpire(BKService& service) override;
+    // A refusal that the bank itself sent to a bare-reading command (BKServiceResponseErrorDomain,
+    // kBKResponseNotAccepted) shows the bank's text; other failures the connection-failure text.
     void serviceFailedWithError(BKService& service, const platform::Error& error) override;
     void serviceWafFailedAndGoMobilePage(BKService& service, const std::string& text,
                                          bool goMobilePage) override;

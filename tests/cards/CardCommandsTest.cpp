@@ -149,8 +149,9 @@ TEST_F(CardCommandsTest, TicketsReachTheShareMessageAndTextsTheTextMessage) {
     EXPECT_EQ(command->parsedMessage(), sms);
     EXPECT_EQ(answer(*ticketFor("500000"), fields, "wpa1card.blocked"),
               "ticketATMServiceSuccessWithString: The card is blocked.");
+    // A ticket the reply does not describe may still have been issued: the customer is told so.
     EXPECT_EQ(answer(*ticketFor("500000"), fields, "wpa0|" + marked("6037") + "|"),
-              "ticketATMServiceSuccessWithString: ERR_BAD_FORMAT");
+              "serviceOrderOutcomeUnknown");
 }
 
 // The account's cards come first and the text after them; a lone card is no list.

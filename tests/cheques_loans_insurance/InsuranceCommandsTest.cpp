@@ -116,7 +116,7 @@ TEST_F(InsuranceCommandsTest, APremiumIsConfirmedWithItsReceiptValuesOrRefusedWi
     EXPECT_EQ(answer(*premium(), fields, ScriptedReply::ok("ipo1acc.wrongpassword")),
               (Heard{kPaymentText + "Wrong password"}));
     EXPECT_EQ(answer(*premium(), fields, ScriptedReply::ok("ipo0ins.paid|u12|Life|1|")),
-              (Heard{kPaymentText + "ERR_BAD_FORMAT"}));
+              (Heard{"serviceOrderOutcomeUnknown"}));
     EXPECT_EQ(messageRows().size(), 3u);
 }
 

@@ -174,12 +174,14 @@ TEST_F(LoanCommandsTest, StepTwoWordsFeesAndInstalments) {
         {"il20loan.paid|u" + packed(even) + "|x|0|", "Instalment of 6600001002005 paid: 0,001,500 (123456)"},
         {"il20loan.paid|u" + packed(even) + "|x|", "Instalment of 6600001002005 paid: 0,001,500 (123456)"},
         {"il20loan.paid|p" + packed(even) + "|x|1|", "Fee of 6000010020051 paid: 001,500 (234560)"},
-        {"il20loan.paid|" + *test_bank::packMarkedDigitPairs(kFeeLoan + "123456") + "|x|1|",
-         "ERR_BAD_FORMAT"},
+        {"il20loan.paid|" + *test_bank::packMarkedDigitPairs(kFeeLoan + "123456") + "|x|1|", ""},
         {"il21acc.wrongpassword", "Wrong password"},
     };
+    // A payment whose reply does not fit may have been booked all the same: its outcome is unknown.
     for (const auto& [reply, shown] : cases)
-        EXPECT_EQ(answer(*stepTwo(), fields, reply), (Heard{message + shown})) << reply;
+        EXPECT_EQ(answer(*stepTwo(), fields, reply),
+                  (Heard{shown.empty() ? std::string("serviceOrderOutcomeUnknown") : message + shown}))
+            << reply;
 }
 
 // The inbox reads each stored reply again without a delegate and without a request: no saved entry, no

@@ -122,7 +122,7 @@ TEST_F(OtherBankLoanCommandsTest, ThePaymentOffersItsConfirmationAsAnSMS) {
     EXPECT_EQ(answer(*payment(std::nullopt), fields, "lon1acc.wrongpassword"),
               (Heard{"facilitiesPaymentStepTwoServiceSuccessWithString: Wrong password"}));
     EXPECT_EQ(answer(*payment(std::nullopt), fields, "lon0|" + marked(kLoanIban + "40000") + "|"),
-              (Heard{"facilitiesPaymentStepTwoServiceSuccessWithString: ERR_BAD_FORMAT"}));
+              (Heard{"serviceOrderOutcomeUnknown"}));
 }
 
 // The inbox reads each stored reply again without a delegate and without a request: no archive row, the

@@ -309,8 +309,7 @@ TEST_F(QRCodeTransferCommandsTest, CardAndIbanRepliesReachTheScreen) {
              " | Reza | 1,500,000 | 1405/09/22 10:30 | 123456 | F <"
              "6037991234567890><><" +
              kCard + "><Bank K><Reza><1405/09/22 10:30><1,500,000><123456>"},
-        {heard(*cardTransfer(), "cq40|a|b|c|" + marked("1") + "|"),
-         "QRCodeTransferCardToCardStepTwoServiceSuccessWithString: BAD"},
+        {heard(*cardTransfer(), "cq40|a|b|c|" + marked("1") + "|"), "serviceOrderOutcomeUnknown"},
         {heard(*ibanInquiry(), ibanReply + "1|"), "QRCodePayaTransferStepOneBankServiceSuccessAndAccountNoAnd"
                                                   "ShebaAndPaymentIdAndAmountAndDestinationAccount"
                                                   "OwnerAndTokenOrPin: " +
@@ -322,8 +321,7 @@ TEST_F(QRCodeTransferCommandsTest, CardAndIbanRepliesReachTheScreen) {
          "th"
          "TraceNoAndSMSContent: j1 | IR" +
              kIban + " | Owner | 2,000,000 |  | 007001 | G <IR" + kIban + "><2,000,000><007001>"},
-        {heard(*ibanTransfer(), "tq50|" + marked(kIban + "00700") + "|"),
-         "QRCodeTransferBetweenBankServiceSeccessWithString: BAD"},
+        {heard(*ibanTransfer(), "tq50|" + marked(kIban + "00700") + "|"), "serviceOrderOutcomeUnknown"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;

@@ -133,8 +133,9 @@ TEST_F(VerificationScreenTest, EachConfirmationOutcomeUncoversTheScreen) {
     const std::vector<Case> cases = {
         {ScriptedReply::ok("OK2"), true, false, ""},
         {ScriptedReply::ok("OK3"), true, true, ""},
-        {ScriptedReply::ok("OK"), false, false,
-         platform::formatTemplate(BKLocalizedString("APPLICATION_UI_COULDNOTCONNECT"), {std::int64_t{11}})},
+        // The bank's refusal reads in its own words, not as a connection failure.
+        {ScriptedReply::ok("The verification code is wrong."), false, false,
+         "The verification code is wrong."},
         {ScriptedReply::ok("w.code01Blocked"), false, false, "Blocked"},
     };
     for (const auto& c : cases) {

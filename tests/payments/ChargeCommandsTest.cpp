@@ -118,7 +118,7 @@ TEST_F(ChargeCommandsTest, PurchasesOfferTheCodeAndShowRefusals) {
               (Heard{"cardSimChargeServiceSeccessNSendSMSWithString: Irancell 20,000 at 103015: "
                      "00012345678/1234567890123456, card 1234567890 of Own Bank"}));
     EXPECT_EQ(answer(*cardPurchase(), cardFields, "scc0|" + kRecord + "|"),
-              (Heard{"cardSimChargeServiceSeccessWithString: ERR_BAD_FORMAT"}));
+              (Heard{"serviceOrderOutcomeUnknown"}));
     EXPECT_EQ(answer(*accountPurchase(), "j1 0 20000 1234", kAccountPurchase),
               (Heard{"accountSimChargeServiceSeccessNSendSMSWithString: Irancell 20,000 at 103015: "
                      "12345678/1234567890123456"}));

@@ -107,8 +107,9 @@ std::shared_ptr<BKTransferToMyAccountService> ownTransfer() {
     return command;
 }
 
-// A booked transfer and a refusal reach the one message; the text is archived as a transfer and read
-// again by the inbox into the same text, without a new row.
+// A booked transfer and a refusal reach the one message; the text is archived without a type (the
+// inbox's transfer filter leaves own-account transfers out) and read again by the inbox into the same
+// text, without a new row.
 TEST_F(OwnAndCardTransferCommandsTest, OwnAccountTransfersReachTheirOneMessageAndReplay) {
     const std::string body = "tn0 7391 j1 " + kSaraSavings + " 5000000 -";
     const std::string booked = "tn00|" + marked(kSaraRial + kSaraSavings + "14030521" + "7001" + "5000000") +
@@ -122,7 +123,7 @@ TEST_F(OwnAndCardTransferCommandsTest, OwnAccountTransfersReachTheirOneMessageAn
     const auto rows = messageRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->classname(), "BKTransferToMyAccountService");
-    EXPECT_EQ(rows[0]->type(), 3);
+    EXPECT_EQ(rows[0]->type(), 0);
 
     const auto stored = BKServiceRegistry::shared().serviceForCommandWord("tn0");
     ASSERT_TRUE(stored);

@@ -120,7 +120,7 @@ TEST_F(TransferCommandsTest, OrderRepliesReachTheReceiptOrTheTextMessage) {
     EXPECT_EQ(answer(*order(), body, ScriptedReply::ok("tn21tn.token.wrong")),
               "transferToAnotherAccountStepTwoServiceSeccessWithString: Wrong token");
     EXPECT_EQ(answer(*order(), body, ScriptedReply::ok("tn20|" + marked(kSaraRial) + "|")),
-              "transferToAnotherAccountStepTwoServiceSeccessWithString: BAD");
+              "serviceOrderOutcomeUnknown");
 }
 
 // The form screens the settlement text; the command sends what it is given, so a text the request line

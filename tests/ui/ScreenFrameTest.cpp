@@ -164,6 +164,8 @@ TEST_F(ScreenFrameTest, ConnectionFailuresAreWordedByCode) {
         long code;
         std::string title;
         std::string message;
+        std::string domain = "NSURLErrorDomain";
+        std::string button = "Cancel";
     };
     const std::vector<Case> cases = {
         {false, -1004, "Attention", text},
@@ -172,6 +174,9 @@ TEST_F(ScreenFrameTest, ConnectionFailuresAreWordedByCode) {
         {true, 400, "Message", "Bad registration"},
         {true, 11, "Attention", "Could not connect to the bank (error 11)."},
         {true, -1001, "Attention", "Could not connect to the bank (error -1001)."},
+        // The bank's own refusal of a registration step reads as the bank wrote it, on either base.
+        {false, 11, "Message", "Bad registration", "BKServiceResponseErrorDomain", "OK"},
+        {true, 11, "Message", "Bad registration", "BKServiceResponseErrorDomain", "OK"},
     };
     for (const auto& c : cases) {
         std::shared_ptr<BKScreenFrame> screen;
@@ -182,14 +187,13 @@ TEST_F(ScreenFrameTest, ConnectionFailuresAreWordedByCode) {
         auto command = someCommand();
         screen->serviceStart(*command);
         screen->serviceWillReportOutcome(*command);
-        screen->serviceFailedWithError(*command,
-                                       platform::Error{"NSURLErrorDomain", c.code, "Bad registration"});
+        screen->serviceFailedWithError(*command, platform::Error{c.domain, c.code, "Bad registration"});
         EXPECT_FALSE(isCovered()) << c.code;
         const auto alert = driver.visibleAlert();
         ASSERT_TRUE(alert) << c.code;
         EXPECT_EQ(alert->title, c.title) << c.code;
         EXPECT_EQ(alert->message, c.message) << c.code;
-        EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{"Cancel"});
+        EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{c.button});
         driver.tapAlertButton(0);
     }
 }
