@@ -182,6 +182,29 @@ std::vector<const StatementMovement*> BankData::movementsOf(std::string_view acc
     return result;
 }
 
+bool BankData::debitOrder(Account& account, std::int64_t units, std::string_view cardNumber) {
+    if (units > account.balance - account.held) {
+        return false;
+    }
+    account.balance -= units;
+    recordBooking(account.number, cardNumber, units);
+    return true;
+}
+
+void BankData::recordBooking(std::string_view accountNumber, std::string_view cardNumber,
+                             std::int64_t amount) {
+    bookings.push_back({{}, std::string(accountNumber), std::string(cardNumber), amount});
+}
+
+std::size_t BankData::bookingsOf(std::string_view accountOrCardNumber) const {
+    if (accountOrCardNumber.empty()) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::count_if(bookings.begin(), bookings.end(), [&](const Booking& b) {
+        return b.accountNumber == accountOrCardNumber || b.cardNumber == accountOrCardNumber;
+    }));
+}
+
 const TransferConfirmation* BankData::transferConfirmationOf(std::string_view accountNumber) const {
     const auto it =
         std::find_if(transferConfirmations.begin(), transferConfirmations.end(),

@@ -17,7 +17,7 @@ namespace test_bank {
 // Handlers read it and change it; the bank serialises every access. The version, the clock, the
 // customers, accounts, cards, statement movements, transfer confirmations, other banks' cards, IBANs and
 // loans, the transfer limits, the bills, the special payments and the exchange rates come from the data set;
-// the rest starts empty and lives in memory.
+// the rest (the bookings of money orders among it) starts empty and lives in memory.
 struct BankData {
     std::string latestVersion;
     std::vector<Customer> customers;
@@ -54,6 +54,9 @@ struct BankData {
     std::vector<PaidSpecialPayment> paidSpecialPayments;
     std::vector<BoughtCharge> boughtCharges;
     std::vector<RegisteredCheque> registeredCheques;
+    // Every money order booked, oldest first. Handlers add to it through debitOrder (or recordBooking for
+    // an order that debits no account of the bank); the protocol then writes the request's word in.
+    std::vector<Booking> bookings;
     // How many loan payments ("il2", "lon") the bank booked; each one's trace is made from it.
     std::int64_t loanPaymentsMade = 0;
     // How many insurance premiums ("ipo") the bank booked; each one's trace is made from it.
@@ -126,6 +129,18 @@ struct BankData {
     Loan* findLoan(std::string_view number);
     // Another bank's loan with these 24 IBAN digits, or null.
     const OtherBankLoan* findOtherBankLoan(std::string_view digits) const;
+
+    // Pays a money order from the account when its available balance (balance minus held) covers `units`
+    // (the currency's smallest unit): the balance falls and a booking of the account, and of
+    // `cardNumber` when a card funded the order, is counted. False, and nothing changed, when the balance
+    // is short. Every handler that takes money from an account for an order takes it here.
+    bool debitOrder(Account& account, std::int64_t units, std::string_view cardNumber = {});
+    // Counts a booked money order that takes nothing from an account of the bank here (an ATM ticket, a
+    // payment by another bank's card): `accountNumber` or `cardNumber` may be "".
+    void recordBooking(std::string_view accountNumber, std::string_view cardNumber, std::int64_t amount);
+    // How many bookings this account or card funded (an order by card counts for the card and for its
+    // account).
+    std::size_t bookingsOf(std::string_view accountOrCardNumber) const;
 
     // How transfers from this account are confirmed, or null when the data set says nothing.
     const TransferConfirmation* transferConfirmationOf(std::string_view accountNumber) const;

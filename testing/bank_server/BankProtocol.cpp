@@ -48,8 +48,15 @@ BankReply answerFor(const CommandTable& commands, BankData& data, std::string_vi
         return incorrect();
     }
     const std::vector<std::string> fields = CommandTable::fieldsOf(*entry, line);
-    return entry->handler(
+    const std::size_t bookingsBefore = data.bookings.size();
+    BankReply reply = entry->handler(
         CommandContext{data, customer, request->mobile, request->user, entry->word, fields, version});
+    // The handlers count their bookings where they debit; the word is the request's (a QR transfer's
+    // "tq2" runs the handler of "tn2").
+    for (std::size_t i = bookingsBefore; i < data.bookings.size(); ++i) {
+        data.bookings[i].word = entry->word;
+    }
+    return reply;
 }
 
 void rememberLastReply(BankData& data, const Customer& customer, const BankReply& reply) {

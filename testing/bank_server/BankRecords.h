@@ -184,6 +184,20 @@ struct BookedTransfer {
     std::string trace;
 };
 
+// A money order the bank booked (one of kMoneyOrderWords), kept so that a test can tell it was booked
+// once: the word of the request ("tq2", not the "tn2" it is booked as), the bank's account that paid
+// ("" for another bank's card), the card that funded it ("" for an order from an account) and the
+// amount that left the account, in its currency's smallest unit (for an order that took nothing from an
+// account of the bank, such as an ATM ticket or a payment by another bank's card, the amount ordered).
+struct Booking {
+    std::string word;
+    std::string accountNumber;
+    std::string cardNumber;
+    std::int64_t amount = 0;
+
+    bool operator==(const Booking&) const = default;
+};
+
 // A utility bill the bank collects ("pg1" to "pg5"): its two identifiers, its two-digit type code (the
 // client names it by "b" and the code) and its amount in rials. It is paid once.
 struct Bill {

@@ -47,14 +47,20 @@ std::optional<std::chrono::milliseconds> parseSeconds(std::string_view text) {
 }
 
 ControlCommand refused(std::string reason) {
-    return {false, std::nullopt, std::move(reason)};
+    return {false, std::nullopt, std::nullopt, std::move(reason)};
 }
 
 } // namespace
 
 ControlCommand parseControl(std::string_view text) {
     if (text == "reset" || text == "reset=1") {
-        return {true, std::nullopt, {}};
+        return {true, std::nullopt, std::nullopt, {}};
+    }
+    if (text == "afterbooking=drop") {
+        return {false, std::nullopt, AfterBooking::Drop, {}};
+    }
+    if (text == "afterbooking=silent") {
+        return {false, std::nullopt, AfterBooking::Silent, {}};
     }
     if (text.empty()) {
         return refused("empty control");
@@ -120,11 +126,13 @@ ControlCommand parseControl(std::string_view text) {
                 return refused("garbage is garbage=1, garbage=utf8 or garbage=short");
             }
             garbage = true;
+        } else if (name == "afterbooking") {
+            return refused("afterbooking is afterbooking=drop or afterbooking=silent, and stands alone");
         } else {
             return refused("unknown control \"" + std::string(name) + "\"");
         }
     }
-    return {false, reply, {}};
+    return {false, reply, std::nullopt, {}};
 }
 
 } // namespace test_bank

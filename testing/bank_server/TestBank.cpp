@@ -5,6 +5,7 @@
 #include "testing/bank_server/CommandTable.h"
 
 #include <httplib.h>
+#include <openssl/bio.h>
 #include <openssl/ssl.h>
 
 #include <chrono>
@@ -71,6 +72,28 @@ std::vector<std::string> piecesOf(const std::string& body, int count) {
     return result;
 }
 
+// One line of GET /__bookings: the word, the account, the card ("-" for none) and the amount.
+std::string bookingLine(const Booking& booking) {
+    const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+    return booking.word + " " + orDash(booking.accountNumber) + " " + orDash(booking.cardNumber) + " " +
+           std::to_string(booking.amount) + "\n";
+}
+
+// Ends the connection that carried `request` without a byte of a reply. The socket is shut down both
+// ways, so the client reads the end of the connection at once (no HTTP status, no TLS close alert), and
+// the TLS session then writes into a sink that keeps nothing: the reply the library still writes for the
+// request goes nowhere (and never meets the closed socket, which would raise SIGPIPE), and the library
+// ends the connection when its next read finds it closed.
+void closeWithoutReply(const httplib::Request& request, httplib::Response& response) {
+    // The library hands every request its connection's TLS session; the bank serves TLS only.
+    if (SSL* tls = const_cast<SSL*>(request.ssl)) {
+        shutdown(SSL_get_fd(tls), SHUT_RDWR);
+        SSL_set0_wbio(tls, BIO_new(BIO_s_null()));
+    }
+    response.status = 503;
+    response.set_header("Connection", "close");
+}
+
 // Restricts the server's TLS to version 1.1. The library refuses that version's signatures at its
 // default security level, so the level goes down to 0 ("@SECLEVEL=0") for this server alone.
 bool serveOnlyTLS11(SSL_CTX* context) {
@@ -91,6 +114,8 @@ struct TestBank::Impl {
     BankData initialData;
     BankData data;
     std::deque<ScriptedReply> orders;
+    // The after-booking modes waiting for the next booked money orders, oldest first.
+    std::deque<AfterBooking> afterBookingModes;
     std::deque<std::string> record;
     bool stopping = false;
     std::uint64_t releases = 0;
@@ -106,6 +131,7 @@ struct TestBank::Impl {
     void serveBankRequest(const httplib::Request& request, httplib::Response& response);
     void serveControl(const httplib::Request& request, httplib::Response& response);
     void serveRecord(httplib::Response& response) const;
+    void serveBookings(httplib::Response& response) const;
     // "" when the control text was applied, otherwise the reason it was refused.
     std::string applyControl(std::string_view text);
     void trickle(httplib::Response& response, const std::string& body, const ScriptedReply& order);
@@ -118,6 +144,8 @@ void TestBank::Impl::serveBankRequest(const httplib::Request& request, httplib::
     BankReply reply;
     std::vector<SentCode> codesSent;
     VerificationCodeListener listener;
+    std::optional<AfterBooking> afterBooking;
+    std::uint64_t releasesAtBooking = 0;
     {
         std::unique_lock lock(mutex);
         record.push_back(request.body);
@@ -141,16 +169,35 @@ void TestBank::Impl::serveBankRequest(const httplib::Request& request, httplib::
             reply = {*order.status, {}};
         } else {
             const std::size_t codesBefore = data.sentCodes.size();
+            const std::size_t bookingsBefore = data.bookings.size();
             reply = answerRequest(commands, data, request.body);
             codesSent.assign(data.sentCodes.begin() + static_cast<std::ptrdiff_t>(codesBefore),
                              data.sentCodes.end());
             listener = codeListener;
+            // A mode waits for a money order that its handler booked; anything else leaves it waiting.
+            const bool booked =
+                data.bookings.size() > bookingsBefore && isMoneyOrder(data.bookings.back().word);
+            if (booked && !afterBookingModes.empty()) {
+                afterBooking = afterBookingModes.front();
+                afterBookingModes.pop_front();
+                releasesAtBooking = releases;
+            }
         }
     }
     if (listener) {
         for (const SentCode& sent : codesSent) {
             listener(sent.mobile, sent.code);
         }
+    }
+    if (afterBooking) {
+        if (*afterBooking == AfterBooking::Silent) {
+            // As a stall, but after the booking: released by a reset or the bank's stop, at the latest
+            // after kLongestStall, and then closed without a reply all the same.
+            std::unique_lock lock(mutex);
+            wake.wait_for(lock, kLongestStall, [&] { return stopping || releases != releasesAtBooking; });
+        }
+        closeWithoutReply(request, response);
+        return;
     }
     response.status = reply.status;
     if (order.fillTo) {
@@ -230,6 +277,8 @@ std::string TestBank::Impl::applyControl(std::string_view text) {
         std::lock_guard lock(mutex);
         if (command.reset) {
             resetLocked();
+        } else if (command.afterBooking) {
+            afterBookingModes.push_back(*command.afterBooking);
         } else if (command.reply) {
             orders.push_back(*command.reply);
         }
@@ -249,8 +298,20 @@ void TestBank::Impl::serveRecord(httplib::Response& response) const {
     response.set_content(lines, "application/octet-stream");
 }
 
+void TestBank::Impl::serveBookings(httplib::Response& response) const {
+    std::string lines;
+    {
+        std::lock_guard lock(mutex);
+        for (const Booking& booking : data.bookings) {
+            lines += bookingLine(booking);
+        }
+    }
+    response.set_content(lines, "text/plain; charset=utf-8");
+}
+
 void TestBank::Impl::resetLocked() {
     orders.clear();
+    afterBookingModes.clear();
     record.clear();
     data = initialData;
     ++releases;
@@ -326,6 +387,9 @@ std::optional<int> TestBank::start(const std::filesystem::path& certificateFile,
     server->Get("/__requests", [&impl](const httplib::Request&, httplib::Response& response) {
         impl.serveRecord(response);
     });
+    server->Get("/__bookings", [&impl](const httplib::Request&, httplib::Response& response) {
+        impl.serveBookings(response);
+    });
 
     const int boundPort =
         port == 0 ? server->bind_to_any_port(kHost) : (server->bind_to_port(kHost, port) ? port : -1);
@@ -341,6 +405,7 @@ std::optional<int> TestBank::start(const std::filesystem::path& certificateFile,
         impl.initialData = data;
         impl.data = std::move(data);
         impl.orders.clear();
+        impl.afterBookingModes.clear();
         impl.record.clear();
         impl.stopping = false;
     }
@@ -411,6 +476,16 @@ void TestBank::reset() {
         impl_->resetLocked();
     }
     impl_->wake.notify_all();
+}
+
+std::vector<Booking> TestBank::bookings() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->data.bookings;
+}
+
+std::size_t TestBank::bookingsOf(std::string_view accountOrCardNumber) const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->data.bookingsOf(accountOrCardNumber);
 }
 
 BankData TestBank::data() const {

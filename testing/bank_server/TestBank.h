@@ -26,11 +26,14 @@ enum class BankTLS {
 // from its data set, and lets tests shape its next replies and read every request it received.
 //
 // Besides /ios it serves, on the same port:
-//   POST /__control  a control text (see parseControl): "reset", or one order for the next reply to /ios;
-//                    orders queue up and each request to /ios takes the oldest. 200 "ok", or 400 and the
-//                    reason.
+//   POST /__control  a control text (see parseControl): "reset", one order for the next reply to /ios
+//                    (orders queue up and each request to /ios takes the oldest), or an after-booking
+//                    mode for the next money order booked ("afterbooking=drop", "afterbooking=silent",
+//                    queued apart). 200 "ok", or 400 and the reason.
 //   GET /__requests  every body received at /ios since the start or the last reset, oldest first, one a
 //                    line, with "\" written "\\", line feeds "\n" and carriage returns "\r".
+//   GET /__bookings  every money order booked since the start or the last reset, oldest first, one a line:
+//                    "WORD ACCOUNT CARD AMOUNT", "-" for no account or no card (see bookings()).
 // Request bodies carry passcodes: they are kept in memory only and never written to any log.
 //
 // The object owns its server and its threads. start() and stop() belong to its owner's thread; the rest
@@ -64,14 +67,22 @@ public:
     // Every body received at /ios, oldest first (at most the latest 10,000).
     std::vector<std::string> requests() const;
 
+    // Every money order (kMoneyOrderWords) booked since the start or the last reset, oldest first: the
+    // request's word, the account that paid, the card that funded it and the amount (see Booking).
+    std::vector<Booking> bookings() const;
+    // How many of them this account or card funded: a test's way to see that an order was booked once.
+    // An order by card counts for the card and for its account.
+    std::size_t bookingsOf(std::string_view accountOrCardNumber) const;
+
     // Queues an order for how to answer the next request to /ios that no earlier order is waiting for.
     void setNextReply(ScriptedReply reply);
 
     // Applies a control text as POST /__control does: "" when applied, otherwise the reason.
     std::string control(std::string_view text);
 
-    // Back to the starting state: orders dropped, stalled replies released (answered 503), the request
-    // record emptied and the data set as it was when the bank started.
+    // Back to the starting state: orders and after-booking modes dropped, stalled replies released
+    // (answered 503; a silent booked order closed without a reply), the request record emptied and the
+    // data set as it was when the bank started (its bookings with it).
     void reset();
 
     // A copy of the data set as it is now.

@@ -125,6 +125,7 @@ TEST(TransferToMobileResourcesTest, SignedTransferTextsAreInBothTablesWithTheirA
         {"ps1.ok", 2},
         {"pl1.ok", 2},
         {"ps.signature.none", 0},
+        {"ps1.signature.none", 0},
         {"tn2.a.bal", 5},
         {"tn20b", 7},
         {"604555.website", 0},

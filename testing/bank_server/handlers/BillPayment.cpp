@@ -59,11 +59,11 @@ BankReply billInquiryReply(const CommandContext& context, std::string_view reply
                       {markedNumber(payingNumber), markedNumber(bill.billID), markedNumber(bill.paymentID)})};
 }
 
-// Pays the unpaid bill of the request from the account when it is a rial account whose available balance
-// covers it; the receipt's fields are the type code, the amount, the bank's date and time, the trace and the
-// bill identifier, then `cardField` when there is one.
+// Pays the unpaid bill of the request from the account (through `card` when not null) when it is a rial
+// account whose available balance covers it; the receipt's fields are the type code, the amount, the bank's
+// date and time, the trace and the bill identifier, then the masked card when a card paid.
 BankReply paidBillReply(const CommandContext& context, std::string_view replyCommand, Account& account,
-                        const std::string& cardField) {
+                        const Card* card) {
     const auto checked = unpaidBill(context, replyCommand, context.fields[1], context.fields[2]);
     if (const auto* refusal = std::get_if<BankReply>(&checked)) {
         return *refusal;
@@ -72,10 +72,9 @@ BankReply paidBillReply(const CommandContext& context, std::string_view replyCom
     if (account.currencyCode() != kBillCurrency) {
         return billRefusal(replyCommand, "bill.account.notrial");
     }
-    if (account.balance - account.held < bill.amount) {
+    if (!context.data.debitOrder(account, bill.amount, card == nullptr ? "" : card->number)) {
         return billRefusal(replyCommand, "bill.balance.insufficient");
     }
-    account.balance -= bill.amount;
     const std::string trace =
         std::to_string(kFirstBillTrace + static_cast<std::int64_t>(context.data.paidBills.size()));
     context.data.paidBills.push_back({bill.billID, bill.paymentID, bill.type, bill.amount,
@@ -84,8 +83,8 @@ BankReply paidBillReply(const CommandContext& context, std::string_view replyCom
     std::vector<std::string> fields = {bill.type, markedNumber(std::to_string(bill.amount)),
                                        markedNumber(context.data.businessDate + context.data.businessTime),
                                        markedNumber(trace), markedNumber(bill.billID)};
-    if (!cardField.empty()) {
-        fields.push_back(markedNumber(cardField));
+    if (card != nullptr) {
+        fields.push_back(markedNumber(maskedCardField(card->number)));
     }
     return {200, replyText(replyCommand, kActionDone, "bill.payed", {}, fields)};
 }
@@ -127,8 +126,7 @@ BankReply handleCardBillPayment(const CommandContext& context) {
     if (account == nullptr) {
         return billRefusal("pg2", "reset.wrongcard");
     }
-    const std::string cardField = maskedCardField(payer.number);
-    return paidBillReply(context, "pg2", *account, cardField);
+    return paidBillReply(context, "pg2", *account, &payer);
 }
 
 BankReply handleAccountBillPayment(const CommandContext& context) {
@@ -139,7 +137,7 @@ BankReply handleAccountBillPayment(const CommandContext& context) {
     if (const auto* refusal = std::get_if<BankReply>(&account)) {
         return *refusal;
     }
-    return paidBillReply(context, "pg5", *std::get<Account*>(account), "");
+    return paidBillReply(context, "pg5", *std::get<Account*>(account), nullptr);
 }
 
 } // namespace test_bank

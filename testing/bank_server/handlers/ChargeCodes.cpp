@@ -83,15 +83,16 @@ std::variant<Card*, BankReply> chargePayingCard(const CommandContext& context, s
     return card;
 }
 
-// Takes the amount from a rial account whose available balance covers it; the refusal otherwise.
-std::optional<BankReply> chargeDebit(std::string_view replyCommand, Account* account, std::int64_t amount) {
+// Takes the amount from a rial account whose available balance covers it, through `card` when a card
+// pays; the refusal otherwise.
+std::optional<BankReply> chargeDebit(const CommandContext& context, std::string_view replyCommand,
+                                     Account* account, std::int64_t amount, const Card* card) {
     if (account == nullptr || account->currencyCode() != kChargeCurrency) {
         return chargeRefusal(replyCommand, "charge.account.notrial");
     }
-    if (account->balance - account->held < amount) {
+    if (!context.data.debitOrder(*account, amount, card == nullptr ? "" : card->number)) {
         return chargeRefusal(replyCommand, "charge.balance.insufficient");
     }
-    account->balance -= amount;
     return std::nullopt;
 }
 
@@ -143,7 +144,8 @@ BankReply handleCardSimCharge(const CommandContext& context) {
     if (price == nullptr) {
         return chargeRefusal("scc", "charge.price.unknown");
     }
-    if (auto refusal = chargeDebit("scc", context.data.findAccount(card.accountNumber), price->amount)) {
+    if (auto refusal =
+            chargeDebit(context, "scc", context.data.findAccount(card.accountNumber), price->amount, &card)) {
         return *refusal;
     }
     const std::string cardField = maskedCardField(card.number);
@@ -163,7 +165,7 @@ BankReply handleAccountSimCharge(const CommandContext& context) {
     if (price == nullptr) {
         return chargeRefusal("sca", "charge.price.unknown");
     }
-    if (auto refusal = chargeDebit("sca", std::get<Account*>(checked), price->amount)) {
+    if (auto refusal = chargeDebit(context, "sca", std::get<Account*>(checked), price->amount, nullptr)) {
         return *refusal;
     }
     return {200, replyText("sca", kActionDone, "charge", {}, {chargeRecordOf(sellCharge(context, *price))})};
@@ -216,8 +218,9 @@ BankReply handleCardTopup(const CommandContext& context) {
     if (!amount) {
         return chargeRefusal("tcc", "tn.amount.bad");
     }
+    const Card& card = *std::get<Card*>(checked);
     if (auto refusal =
-            chargeDebit("tcc", context.data.findAccount(std::get<Card*>(checked)->accountNumber), *amount)) {
+            chargeDebit(context, "tcc", context.data.findAccount(card.accountNumber), *amount, &card)) {
         return *refusal;
     }
     return {200, replyText("tcc", kActionDone, "tcc.done", {}, {mobile, std::to_string(*amount)})};

@@ -70,10 +70,9 @@ BankReply handleInsurancePayment(const CommandContext& context) {
     if (!amount) {
         return insuranceRefusal("ins.amount");
     }
-    if (account.balance - account.held < *amount) {
+    if (!context.data.debitOrder(account, *amount)) {
         return insuranceRefusal("ins.balance.insufficient");
     }
-    account.balance -= *amount;
     const std::string trace = std::to_string(kFirstInsuranceTrace + context.data.insurancePaymentsMade++);
     return {200, replyText("ipo", kActionDone, "ins.paid", {},
                            {markedNumber(account.number + context.data.businessDate + trace +

@@ -108,10 +108,9 @@ BankReply handleLoanPayment(const CommandContext& context) {
     if (!readable || amount <= 0 || amount > loan->debt || (loan->feeOnly && amount != loan->debt)) {
         return {200, replyText("il2", kActionRefused, "loan.amount")};
     }
-    if (account->balance - account->held < amount) {
+    if (!context.data.debitOrder(*account, amount)) {
         return {200, replyText("il2", kActionRefused, "loan.balance.insufficient")};
     }
-    account->balance -= amount;
     loan->debt -= amount;
     const std::string trace = nextLoanPaymentTrace(context.data);
     return {200, replyText("il2", kActionDone, "loan.paid", {},

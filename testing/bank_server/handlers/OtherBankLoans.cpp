@@ -137,11 +137,9 @@ BankReply handleOtherBankLoanPayment(const CommandContext& context) {
             otherLoanConfirmationRefusal(*payment.loan, *payment.source, fields[4], tokenType)) {
         return otherLoanRefusal("lon", *refusal);
     }
-    Account& source = *payment.source;
-    if (source.balance - source.held < payment.amount) {
+    if (!context.data.debitOrder(*payment.source, payment.amount)) {
         return otherLoanRefusal("lon", "loan.balance.insufficient");
     }
-    source.balance -= payment.amount;
     const std::string trace = nextLoanPaymentTrace(context.data);
     return {200, replyText("lon", kActionDone, "", {},
                            {markedNumber(payment.loan->digits + trace + std::to_string(payment.amount))})};

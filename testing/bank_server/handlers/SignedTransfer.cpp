@@ -8,6 +8,11 @@ namespace {
 
 // The language field the client's inquiry always sends.
 constexpr std::string_view kSignedInquiryLanguage = "3";
+// The refusal of a source that cannot sign. The client fills each "[0]" of the order's text with the
+// bank's website but shows the inquiry's text as it comes, so the inquiry answers with a text that has
+// no "[0]".
+constexpr std::string_view kNoSignatureInquiry = "ps1.signature.none";
+constexpr std::string_view kNoSignatureOrder = "ps.signature.none";
 
 // An account signs on the device when its transfers may be confirmed with a token (a confirmation
 // record of mode 1 or 2); the flag the inquiry hands back is that mode.
@@ -17,14 +22,16 @@ const TransferConfirmation* signingConfirmation(const BankData& data, const Acco
                                                                                                : nullptr;
 }
 
-// The checks both steps make: those of a transfer to another account, then the signature.
+// The checks both steps make: those of a transfer to another account, then the signature (refused
+// with `noSignatureKey`).
 TransferOrderOrRefusal checkSignedTransfer(const CommandContext& context, std::string_view accountCode,
-                                           std::string_view destination, std::string_view amount) {
+                                           std::string_view destination, std::string_view amount,
+                                           std::string_view noSignatureKey) {
     TransferOrderOrRefusal checked =
         checkTransferOrder(context, context.commandWord, accountCode, destination, amount);
     if (const auto* order = std::get_if<TransferOrder>(&checked);
         order != nullptr && signingConfirmation(context.data, *order->source) == nullptr) {
-        return transferRefusal(context.commandWord, "ps.signature.none");
+        return transferRefusal(context.commandWord, noSignatureKey);
     }
     return checked;
 }
@@ -37,7 +44,8 @@ BankReply handleSignedTransferInquiry(const CommandContext& context) {
     if (fields.size() != 4 || fields[3] != kSignedInquiryLanguage || context.customer == nullptr) {
         return {200, std::string(kRequestIncorrect)};
     }
-    const TransferOrderOrRefusal checked = checkSignedTransfer(context, fields[0], fields[1], fields[2]);
+    const TransferOrderOrRefusal checked =
+        checkSignedTransfer(context, fields[0], fields[1], fields[2], kNoSignatureInquiry);
     if (const auto* refusal = std::get_if<BankReply>(&checked)) {
         return *refusal;
     }
@@ -59,7 +67,8 @@ BankReply handleSignedTransferOrder(const CommandContext& context) {
     if (fields.size() != 3 || context.customer == nullptr) {
         return {200, std::string(kRequestIncorrect)};
     }
-    const TransferOrderOrRefusal checked = checkSignedTransfer(context, fields[0], fields[1], fields[2]);
+    const TransferOrderOrRefusal checked =
+        checkSignedTransfer(context, fields[0], fields[1], fields[2], kNoSignatureOrder);
     if (const auto* refusal = std::get_if<BankReply>(&checked)) {
         return *refusal;
     }

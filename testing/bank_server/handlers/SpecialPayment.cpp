@@ -131,10 +131,12 @@ BankReply handleSpecialPayment(const CommandContext& context) {
         if (account->currencyCode() != kSpecialCurrency) {
             return specialRefusal("sp2", "special.account.notrial");
         }
-        if (account->balance - account->held < payment.amount) {
+        if (!context.data.debitOrder(*account, payment.amount, payer.number)) {
             return specialRefusal("sp2", "special.balance.insufficient");
         }
-        account->balance -= payment.amount;
+    } else {
+        // Another bank's card pays through its own bank: nothing leaves an account here.
+        context.data.recordBooking("", payer.number, payment.amount);
     }
     const std::string trace = std::to_string(
         kFirstSpecialTrace + static_cast<std::int64_t>(context.data.paidSpecialPayments.size()));

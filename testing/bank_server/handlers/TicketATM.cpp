@@ -50,6 +50,9 @@ BankReply handleTicketATM(const CommandContext& context) {
         return {200, std::string(kRequestIncorrect)};
     }
     const Card& card = *std::get<Card*>(found);
+    // The ticket is paid out at the ATM, so nothing leaves the account now; it is still an order the
+    // card funds.
+    context.data.recordBooking(card.accountNumber, card.number, std::stoll(amount));
     const std::string code = std::string(kTicketPrefix) + card.number.substr(card.number.size() - 4) +
                              mobile.substr(mobile.size() - 4);
     return {200,

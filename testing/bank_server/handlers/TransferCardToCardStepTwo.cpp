@@ -62,7 +62,7 @@ BankReply handleTransferCardToCardOrder(const CommandContext& context) {
     }
     Account* account = context.data.findAccount(card.accountNumber);
     const auto trace = bookTransfer(context.data, *account, destination.account,
-                                    {card.number, destination.number, *amount, ""}, *amount);
+                                    {card.number, destination.number, *amount, ""}, *amount, card.number);
     if (!trace) {
         return transferRefusal("ct4", "tn.balance.insufficient");
     }

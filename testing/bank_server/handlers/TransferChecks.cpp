@@ -46,11 +46,11 @@ std::string nextTrace(const BankData& data) {
 }
 
 std::optional<std::string> bookTransfer(BankData& data, Account& source, Account* destination,
-                                        BookedTransfer record, std::int64_t units) {
-    if (units > source.balance - source.held) {
+                                        BookedTransfer record, std::int64_t units,
+                                        std::string_view fundingCard) {
+    if (!data.debitOrder(source, units, fundingCard)) {
         return std::nullopt;
     }
-    source.balance -= units;
     if (destination != nullptr) {
         destination->balance += units;
     }

@@ -77,11 +77,13 @@ std::vector<std::string> confirmationFields(const BankData& data, const std::str
                                             const std::string& destinationNumber, std::int64_t amount);
 
 // Books a transfer when the source's available balance (balance minus held) covers `units` (the
-// smallest unit): the source is debited, the destination (null: outside the bank) credited, and the
-// transfer kept under the record's numbers and amount with the next trace number, which is returned.
-// Nothing when the balance is short.
+// smallest unit): the source is debited (BankData::debitOrder, which counts the booking for the source
+// and for `fundingCard`, the card of a card-to-card transfer), the destination (null: outside the bank)
+// credited, and the transfer kept under the record's numbers and amount with the next trace number,
+// which is returned. Nothing when the balance is short.
 std::optional<std::string> bookTransfer(BankData& data, Account& source, Account* destination,
-                                        BookedTransfer record, std::int64_t units);
+                                        BookedTransfer record, std::int64_t units,
+                                        std::string_view fundingCard = {});
 
 // Books a checked transfer when the source's available balance (balance minus held) covers it: both
 // balances move and the transfer is kept with the next trace number (four digits, from 7001). The reply

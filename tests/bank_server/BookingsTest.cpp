@@ -1,0 +1,203 @@
+#include "testing/bank_server/CommandTable.h"
+#include "tests/bank_server/BankExchangeTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace test_bank;
+using namespace bank_exchange;
+
+const std::string kSaraRial = "0100123456000";
+const std::string kSaraSavings = "0200001001009";
+const std::string kSaraDollar = "0100123458012";
+const std::string kSaraCard = "6045551012345670";
+const std::string kRezaRial = "0100987654002";
+const std::string kRezaDollar = "0100987656014";
+const std::string kNavaCard = "9900110000000017";
+const std::string kNavaIban = "070900000000001234567890";
+const std::string kOtherDebitCard = "9900220000000030";
+// The number the card-to-card inquiries give Sara's card.
+const std::string kCardToken = "9955000000000001";
+
+class BookingsTest : public BankExchangeTest {
+protected:
+    BankReply answer(const std::string& request) { return answerRequest(commands, data, request + "|4.0"); }
+};
+
+TEST(MoneyOrderWordsTest, EveryMoneyOrderIsACommandOfTheBankAndNoInquiryIsOne) {
+    const CommandTable commands = standardCommands();
+    for (const std::string_view word : kMoneyOrderWords) {
+        const CommandEntry* entry = commands.match(std::string(word) + " 1");
+        ASSERT_NE(entry, nullptr) << word;
+        EXPECT_EQ(entry->word, word);
+        EXPECT_TRUE(isMoneyOrder(word)) << word;
+    }
+    for (const char* word :
+         {"tn1", "ct1", "ct3", "tm1", "tn6", "pg1", "pg4", "sp1", "ps1", "pl1", "tq1", "cq1",
+          "cq3", "tq6", "ln1", "il1", "loi", "gil", "bal", "sci", "tmp", "",    "tn"}) {
+        EXPECT_FALSE(isMoneyOrder(word)) << word;
+    }
+}
+
+// Every money order, each on a fresh data set after the inquiries the client sends before it: the
+// inquiries book nothing, the order books once under the request's own word (a QR transfer's, not the
+// ordinary transfer it runs as), with the account that paid, the card that funded it and the amount that
+// left the account, which falls by exactly that.
+TEST_F(BookingsTest, EveryMoneyOrderCountsOnceUnderItsOwnWord) {
+    struct Case {
+        std::vector<std::string> inquiries;
+        std::string order;
+        Booking booked;
+        // What leaves the paying account: the booked amount, but nothing for an ATM ticket (paid out at
+        // the ATM) and for another bank's card.
+        std::int64_t debited;
+    };
+    const std::string rialToReza = " j1 " + kRezaRial + " 5000000 ";
+    const std::vector<Case> cases = {
+        {{}, kSara + "tn0 7391 j1 " + kSaraSavings + " 5000000 -", {"tn0", kSaraRial, "", 5000000}, 5000000},
+        {{kSara + "tn1" + rialToReza + "3"},
+         kSara + "tn2 7391" + rialToReza + "-",
+         {"tn2", kSaraRial, "", 5000000},
+         5000000},
+        {{kSara + "ct1 j1 " + kNavaCard + " 500"},
+         kSara + "ct2 7391 j1 " + kSaraRial + " " + kNavaCard + " 500 -",
+         {"ct2", kSaraRial, "", 500},
+         500},
+        {{kSara + "ct3 " + kSaraCard + " " + kNavaCard + " 500"},
+         kSara + "ct4 " + kCardToken + " " + kNavaCard + " 500 84625 382 0506 -",
+         {"ct4", kSaraRial, kSaraCard, 500},
+         500},
+        {{kSara + "tn6 j1 " + kNavaIban + " 500 PAY-7"},
+         kSara + "tn5 j1 " + kNavaIban + " 500 PAY-7 482916",
+         {"tn5", kSaraRial, "", 500},
+         500},
+        {{kSara + "pg1 " + kSaraCard + " 7748521019 12000027"},
+         kSara + "pg2 " + kSaraCard + " 7748521019 12000027 84625",
+         {"pg2", kSaraRial, kSaraCard, 1200000},
+         1200000},
+        {{kSara + "pg4 j1 3366110015 4500012"},
+         kSara + "pg5 " + kSaraRial + " 3366110015 4500012 7391",
+         {"pg5", kSaraRial, "", 450000},
+         450000},
+        {{kSara + "sp1 " + kSaraCard + " 200300400 987654321"},
+         kSara + "sp2 " + kSaraCard + " 200300400 987654321 84625",
+         {"sp2", kSaraRial, kSaraCard, 1250000},
+         1250000},
+        {{kSara + "sp1 " + kOtherDebitCard + " 100200300 1234567890"},
+         kSara + "sp2 " + kOtherDebitCard + " 100200300 1234567890 55555",
+         {"sp2", "", kOtherDebitCard, 250000},
+         0},
+        {{},
+         kSara + "tcc " + kSaraCard + " 50000 84625 09121234567",
+         {"tcc", kSaraRial, kSaraCard, 50000},
+         50000},
+        {{}, kSara + "sca j1 0 1000000 7391", {"sca", kSaraRial, "", 1000000}, 1000000},
+        {{}, kSara + "scc " + kSaraCard + " 2 100000 84625", {"scc", kSaraRial, kSaraCard, 100000}, 100000},
+        {{kSara + "tm1 j1 +989351110002 5000000"},
+         kSara + "tm2 730428" + rialToReza + "+989351110002 - 05",
+         {"tm2", kSaraRial, "", 5000000},
+         5000000},
+        {{kSara + "ps1 j1 " + kRezaRial + " 5000 3"},
+         kSara + "ps2 j1 " + kRezaRial + " 5000",
+         {"ps2", kSaraRial, "", 5000},
+         5000},
+        // Five dollars leave the account as 500 cents.
+        {{kSara + "pl1 j3 " + kRezaDollar + " 5 3"},
+         kSara + "pl2 j3 " + kRezaDollar + " 5",
+         {"pl2", kSaraDollar, "", 500},
+         500},
+        {{kSara + "cq1 j1 " + kNavaCard + " 500 09121110001 -"},
+         kSara + "cq2 7391 j1 " + kSaraRial + " " + kNavaCard + " 500 - 09121110001",
+         {"cq2", kSaraRial, "", 500},
+         500},
+        {{kSara + "cq3 " + kSaraCard + " " + kNavaCard + " 500"},
+         kSara + "cq4 " + kCardToken + " " + kNavaCard + " 500 84625 382 0506 09121110001 -",
+         {"cq4", kSaraRial, kSaraCard, 500},
+         500},
+        {{kSara + "tq1" + rialToReza + "09121110001 -"},
+         kSara + "tq2 7391" + rialToReza + "- 09121110001",
+         {"tq2", kSaraRial, "", 5000000},
+         5000000},
+        {{kSara + "tq6 j1 " + kNavaIban + " 500 - 09121110001"},
+         kSara + "tq5 j1 " + kNavaIban + " 500 - 482916 09121110001",
+         {"tq5", kSaraRial, "", 500},
+         500},
+        {{kSara + "ln1 j1 080900000000007711223340 1500000 -"},
+         kSara + "lon j1 080900000000007711223340 1500000 - 7391",
+         {"lon", kSaraRial, "", 1500000},
+         1500000},
+        {{kSara + "il1 6600001002005 j1 7391"},
+         kSara + "il2 j1 6600001002005 7391 250000 999999999",
+         {"il2", kSaraRial, "", 250000},
+         250000},
+        {{kSara + "gil"}, kSara + "ipo 7391 j1 250000 101 98765", {"ipo", kSaraRial, "", 250000}, 250000},
+        {{},
+         kSara + "wpa " + kSaraCard + " 84625 50000 09121234567",
+         {"wpa", kSaraRial, kSaraCard, 50000},
+         0},
+    };
+    const BankData start = data;
+    std::vector<std::string> covered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        data = start;
+        for (const std::string& inquiry : c.inquiries) {
+            const BankReply reply = answer(inquiry);
+            EXPECT_EQ(reply.body.substr(3, 1), "0") << inquiry << " gave " << reply.body;
+        }
+        EXPECT_TRUE(data.bookings.empty()) << "an inquiry books nothing";
+        const std::int64_t before =
+            c.booked.accountNumber.empty() ? 0 : data.findAccount(c.booked.accountNumber)->balance;
+
+        const BankReply reply = answer(c.order);
+        EXPECT_EQ(reply.body.substr(0, 4), c.booked.word + "0") << reply.body;
+        EXPECT_EQ(data.bookings, std::vector<Booking>{c.booked});
+        if (!c.booked.accountNumber.empty()) {
+            EXPECT_EQ(data.bookingsOf(c.booked.accountNumber), 1u);
+            EXPECT_EQ(data.findAccount(c.booked.accountNumber)->balance, before - c.debited);
+        }
+        if (!c.booked.cardNumber.empty()) {
+            EXPECT_EQ(data.bookingsOf(c.booked.cardNumber), 1u);
+        }
+        covered.push_back(c.booked.word);
+    }
+    for (const std::string_view word : kMoneyOrderWords) {
+        EXPECT_NE(std::find(covered.begin(), covered.end(), word), covered.end()) << word << " is not tried";
+    }
+}
+
+// An order that is refused, for its password, its balance or anything else, books nothing; a booked
+// order counts for its account and, when a card funded it, for the card as well.
+TEST_F(BookingsTest, RefusedOrdersBookNothingAndCardOrdersCountForCardAndAccount) {
+    run({
+        {kSara + "tn2 7390 j1 " + kRezaRial + " 5000000 -", "tn21acc.wrongpassword"},
+        {kSara + "tn0 2846 k2 " + kSaraRial + " 1 -", "tn01tn.balance.insufficient"},
+        {kSara + "scc " + kSaraCard + " 2 100000 84626", "scc1reset.wrongcard"},
+        {kSara + "ipo 7391 j1 999999999999 101 98765", "ipo1ins.balance.insufficient"},
+        {kSara + "wpa " + kSaraCard + " 84625 49999 09121234567", "wpa1wpa.amount"},
+    });
+    EXPECT_TRUE(data.bookings.empty());
+    EXPECT_EQ(data.findAccount(kSaraRial)->balance, 125000000);
+
+    EXPECT_EQ(answer(kSara + "tn2 7391 j1 " + kRezaRial + " 5000000 -").body.substr(0, 4), "tn20");
+    EXPECT_EQ(answer(kSara + "ct3 " + kSaraCard + " " + kNavaCard + " 500").body.substr(0, 4), "ct30");
+    EXPECT_EQ(
+        answer(kSara + "ct4 " + kCardToken + " " + kNavaCard + " 500 84625 382 0506 -").body.substr(0, 4),
+        "ct40");
+    EXPECT_EQ(answer(kSara + "scc " + kSaraCard + " 2 100000 84625").body.substr(0, 4), "scc0");
+    EXPECT_EQ(data.bookingsOf(kSaraRial), 3u);
+    EXPECT_EQ(data.bookingsOf(kSaraCard), 2u);
+    EXPECT_EQ(data.bookingsOf(kRezaRial), 0u) << "a credited account funded nothing";
+    EXPECT_EQ(data.bookingsOf(kNavaCard), 0u);
+    EXPECT_EQ(data.bookingsOf(""), 0u);
+    EXPECT_EQ(data.findAccount(kSaraRial)->balance, 125000000 - 5000000 - 500 - 100000);
+}
+
+} // namespace
