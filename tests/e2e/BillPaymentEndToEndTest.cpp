@@ -173,6 +173,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu)
     const std::string receipt = pay(*form, *confirmation, "84625");
     EXPECT_EQ(receipt.rfind("Electricity bill of 1,200,000 Rial paid on ", 0), 0u) << receipt;
     EXPECT_NE(receipt.find("7748521019"), std::string::npos) << receipt;
+    expectBookedOnce("pg2", kSaraCard);
 
     const auto requests = bank.bank().requests();
     ASSERT_FALSE(requests.empty());
@@ -194,10 +195,30 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");
     EXPECT_EQ(receipt.rfind("Water bill of 450,000 Rial paid on ", 0), 0u) << receipt;
+    expectBookedOnce("pg5", kSaraRial);
 
     EXPECT_EQ(readTodaysPaidBills(), "Water bill of 450,000 Rial paid on 1403/05/21, bill ID 3366110015\n\n");
     EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile + "&user=" +
                                                  sara::kUserCode + "&msg=pgs 14030521 14030521|4.0");
+}
+
+TEST_F(BillPaymentEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheBillIsPaidNoMore) {
+    for (const LostAnswer& lost : kLostAnswers) {
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        auto form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
+        ASSERT_TRUE(form);
+        ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
+        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
+        ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
+        auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
+        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        typeKeyByKey(
+            testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
+            "7391");
+        ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(
+            {confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}}, lost));
+    }
 }
 
 // The bar codes were made once with `zint --barcode=20 -d TEXT -o FILE` (Code 128). A 36-character

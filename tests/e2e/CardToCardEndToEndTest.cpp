@@ -54,66 +54,84 @@ protected:
             input->insertText(std::string(1, key));
         driver.runUntilIdle();
     }
+
+    // Main menu, the card tile, the card menu's card-to-card tile, her card, Nava's card and the amount,
+    // sent: the confirmation the bank's answer brings.
+    std::shared_ptr<Confirmation> inquire() {
+        openTile("APPLICATION_UI_CARDSERVICE");
+        openTile("MESSAGECOMMAND_CT3_TITLE");
+        EXPECT_EQ(driver.navigationStack(),
+                  (std::vector<std::string>{"BKMainViewController", "BKCardServicesViewController",
+                                            "BKTransferCardToCardViewController"}));
+        auto form = std::dynamic_pointer_cast<Form>(driver.visibleScreen());
+        if (!form)
+            return nullptr;
+
+        // Her card goes through the saved-entry list the first tap opens.
+        driver.tap(fieldAt(form->tableView(), {Form::kSourceSection, 0}));
+        driver.advance(platform::kModalTransitionDuration);
+        auto navigation =
+            std::dynamic_pointer_cast<platform::NavigationController>(form->presentedViewController());
+        EXPECT_TRUE(navigation) << "the first tap offers the saved cards";
+        if (!navigation)
+            return nullptr;
+        EXPECT_TRUE(std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController()));
+        driver.type(kSaraCard);
+        driver.tapText(text("APPLICATION_UI_OK"));
+        driver.advance(platform::kModalTransitionDuration);
+        EXPECT_FALSE(form->presentedViewController());
+        EXPECT_EQ(form->srcCardNumber(), kSaraCard);
+
+        // Right after the pick the destination field takes the typed digits; then the amount.
+        driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 0}));
+        EXPECT_FALSE(form->presentedViewController());
+        typeKeys(kNavaCard);
+        driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 1}));
+        typeKeys("2500000");
+        EXPECT_EQ(form->destCardNumber(), kNavaCard);
+        EXPECT_EQ(form->amount(), "2500000");
+
+        driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+        EXPECT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
+            << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        EXPECT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        return confirmation;
+    }
+
+    // Her card's second password, CVV2 and expiry (1405/06) on the confirmation.
+    void fillConfirmation(Confirmation& confirmation) {
+        const auto table = confirmation.tableView();
+        driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kSecondPasswordRow}));
+        driver.type("84625");
+        driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kCvv2Row}));
+        driver.type("382");
+        driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kExpiryRow}));
+        driver.type("6");
+        table->layoutIfNeeded();
+        auto expiry = std::dynamic_pointer_cast<BKTextFieldCell>(
+            table->cellForRowAtIndexPath({Confirmation::kEntrySection, Confirmation::kExpiryRow}));
+        ASSERT_TRUE(expiry);
+        driver.tap(expiry->textValue2());
+        driver.type("05");
+    }
+
+    static SendRow sendRowOf(const std::shared_ptr<Confirmation>& confirmation) {
+        return {confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}};
+    }
 };
 
 TEST_F(CardToCardEndToEndTest, SaraSendsFromHerCardToAnotherBanksCardUpToTheReceipt) {
     const std::int64_t before = balanceOf(kSaraRial);
 
-    // Main menu, the card tile, the card menu's card-to-card tile.
-    openTile("APPLICATION_UI_CARDSERVICE");
-    openTile("MESSAGECOMMAND_CT3_TITLE");
-    ASSERT_EQ(driver.navigationStack(),
-              (std::vector<std::string>{"BKMainViewController", "BKCardServicesViewController",
-                                        "BKTransferCardToCardViewController"}));
-    auto form = std::dynamic_pointer_cast<Form>(driver.visibleScreen());
-    ASSERT_TRUE(form);
-
-    // Her card goes through the saved-entry list the first tap opens.
-    driver.tap(fieldAt(form->tableView(), {Form::kSourceSection, 0}));
-    driver.advance(platform::kModalTransitionDuration);
-    auto navigation =
-        std::dynamic_pointer_cast<platform::NavigationController>(form->presentedViewController());
-    ASSERT_TRUE(navigation) << "the first tap offers the saved cards";
-    ASSERT_TRUE(std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController()));
-    driver.type(kSaraCard);
-    driver.tapText(text("APPLICATION_UI_OK"));
-    driver.advance(platform::kModalTransitionDuration);
-    ASSERT_FALSE(form->presentedViewController());
-    EXPECT_EQ(form->srcCardNumber(), kSaraCard);
-
-    // Right after the pick the destination field takes the typed digits; then the amount.
-    driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 0}));
-    ASSERT_FALSE(form->presentedViewController());
-    typeKeys(kNavaCard);
-    driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 1}));
-    typeKeys("2500000");
-    EXPECT_EQ(form->destCardNumber(), kNavaCard);
-    EXPECT_EQ(form->amount(), "2500000");
-
-    driver.tapRow(form->tableView(), {Form::kSendSection, 0});
-    ASSERT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
-        << "no answer from the bank";
-    driver.advance(platform::kPushTransitionDuration);
-    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
-    auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
-    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    auto confirmation = inquire();
+    ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->DestinationCardOwner(), "Nava Tehrani");
     EXPECT_FALSE(confirmation->isOwnBankDestination());
-
-    // Her card's second password, CVV2 and expiry (1405/06).
+    ASSERT_NO_FATAL_FAILURE(fillConfirmation(*confirmation));
     const auto table = confirmation->tableView();
-    driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kSecondPasswordRow}));
-    driver.type("84625");
-    driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kCvv2Row}));
-    driver.type("382");
-    driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kExpiryRow}));
-    driver.type("6");
-    table->layoutIfNeeded();
-    auto expiry = std::dynamic_pointer_cast<BKTextFieldCell>(
-        table->cellForRowAtIndexPath({Confirmation::kEntrySection, Confirmation::kExpiryRow}));
-    ASSERT_TRUE(expiry);
-    driver.tap(expiry->textValue2());
-    driver.type("05");
 
     driver.tapRow(table, {Confirmation::kSendSection, 0});
     ASSERT_TRUE(env.runUntil([&] {
@@ -152,6 +170,19 @@ TEST_F(CardToCardEndToEndTest, SaraSendsFromHerCardToAnotherBanksCardUpToTheRece
               (std::vector<std::string>{signedIn + "ct3 " + kSaraCard + " " + kNavaCard + " 2500000|4.0",
                                         signedIn + "ct4 9955000000000001 " + kNavaCard +
                                             " 2500000 84625 382 0506 -|4.0"}));
+
+    expectBookedOnceAndSpent(sendRowOf(confirmation), "ct4", kSaraCard, kSaraRial);
+}
+
+TEST_F(CardToCardEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMore) {
+    for (const LostAnswer& lost : kLostAnswers) {
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        auto confirmation = inquire();
+        ASSERT_TRUE(confirmation);
+        ASSERT_NO_FATAL_FAILURE(fillConfirmation(*confirmation));
+        ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(sendRowOf(confirmation), lost));
+    }
 }
 
 } // namespace

@@ -138,6 +138,8 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back(), std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode +
                                    "&msg=wpa " + kSaraCard + " " + secondPin + " 1500000 09351110002|4.0");
+    // The ticket takes nothing from an account here: no balance to watch.
+    expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "wpa", kSaraCard, "");
 }
 
 } // namespace

@@ -86,6 +86,7 @@ TEST_F(ChargeCodeEndToEndTest, SaraBuysAnIrancellCodeFromHerAccountAndSendsItByS
     EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile +
                                                  "&user=" + sara::kUserCode + "&msg=sca j1 2 50000 7391|4.0");
     EXPECT_EQ(balanceOf(kSaraRial), before - 50000);
+    expectBookedOnce("sca", kSaraRial);
 
     // "Send by SMS": the composer takes the code's text, she sends it, and the screen leaves.
     driver.tapAlertButton(1);

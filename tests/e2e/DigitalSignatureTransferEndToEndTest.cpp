@@ -139,6 +139,8 @@ TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsThe
     EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
               (std::vector<std::string>{signedIn + "ps1 j1 " + kRezaRial + " 2500000 3|4.0",
                                         signedIn + "ps2 j1 " + kRezaRial + " 2500000|4.0"}));
+    expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
+                             "ps2", kSaraRial, kSaraRial);
 }
 
 } // namespace

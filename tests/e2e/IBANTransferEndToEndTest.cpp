@@ -153,6 +153,8 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheRecei
               (std::vector<std::string>{signedIn + "tn6 j1 " + kNavaIBAN + " 2500000 INV-2041|4.0",
                                         signedIn + "tn5 j1 " + kNavaIBAN + " 2500000 INV-2041 1111|4.0",
                                         signedIn + "tn5 j1 " + kNavaIBAN + " 2500000 INV-2041 7391|4.0"}));
+    expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
+                             "tn5", kSaraRial, kSaraRial);
 }
 
 } // namespace

@@ -182,6 +182,7 @@ TEST_F(InBankLoanPaymentEndToEndTest, SaraPaysOneInstalmentOfHerPresentedLoanThr
                                             " 120000 1500000|4.0"}));
     EXPECT_EQ(bank.bank().data().findLoan(kPresentedLoan)->debt, 1380000);
     EXPECT_EQ(bank.bank().data().findAccount(kSaraRial)->balance, balanceBefore - 120000);
+    expectBookedOnce("il2", kSaraRial);
 }
 
 // The confirmation, the newest row of the inbox, is read again with the text she saw live; reading

@@ -111,6 +111,7 @@ TEST_F(InsurancePremiumEndToEndTest, ActionTenToTheReceipt) {
                                         "BKInsurancePayoutViewController",
                                         "BKInsurancePayoutReceiptTableViewController"}));
     EXPECT_EQ(bank.bank().data().findAccount(kSaraRial)->balance, before.balance - 350000);
+    expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "ipo", kSaraRial, kSaraRial);
 }
 
 } // namespace

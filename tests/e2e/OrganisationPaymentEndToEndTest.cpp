@@ -122,6 +122,8 @@ TEST_F(OrganisationPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceipt
     EXPECT_TRUE(platform::decodeJPEG(sheet->activityItems()[0].jpegData));
     sheets.cancel();
     driver.advance(platform::kModalTransitionDuration);
+    expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
+                             "sp2", kSaraCard, kSaraRial);
 
     // Back on the form, the same payment is asked for again: the bank has it paid already.
     driver.rootNavigationController()->popToViewController(form.get(), false);

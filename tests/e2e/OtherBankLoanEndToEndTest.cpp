@@ -148,6 +148,7 @@ TEST_F(OtherBankLoanEndToEndTest, SaraPaysASavedLoanOfAnotherBankByTokenAndSends
     EXPECT_NE(alert->message.find(kParsaLoanIBAN), std::string::npos) << alert->message;
     EXPECT_NE(alert->message.find("1,500,000"), std::string::npos) << alert->message;
     EXPECT_EQ(balanceOf(kSaraRial), before - 1500000);
+    expectBookedOnce("lon", kSaraRial);
 
     // "Send by SMS": the composer takes the confirmation; once it is sent she is back on the inquiry.
     driver.tapAlertButton(1);

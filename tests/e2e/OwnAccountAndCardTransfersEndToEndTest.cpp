@@ -129,6 +129,8 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest, SaraMovesRialsToHerSavingsAndRead
     driver.tapAlertButton(0);
     EXPECT_EQ(driver.visibleScreen(), form) << "the form stays, ready for another transfer";
     EXPECT_EQ(form->amount(), "1000000");
+    expectBookedOnceAndSpent({form, form->tableView(), {OwnAccountForm::kSendSection, 0}}, "tn0", kSaraRial,
+                             kSaraRial);
 }
 
 TEST_F(OwnAccountAndCardTransfersEndToEndTest,
@@ -165,6 +167,8 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest,
               (std::vector<std::string>{
                   signedIn(std::string("ct1 j1 ") + kSaraCard + " 2000000"),
                   signedIn("ct2 " + password + " j1 " + kSaraRial + " " + kSaraCard + " 2000000 -")}));
+    expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {CardConfirmation::kSendSection, 0}},
+                             "ct2", kSaraRial, kSaraRial);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 // stored. Each test goes on from there with its own steps.
 
 #include "core/BKLocalization.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
@@ -12,6 +14,7 @@
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,6 +72,90 @@ protected:
         const auto data = bank.bank().data();
         const auto* account = data.findAccount(number);
         return account ? account->balance : -1;
+    }
+
+    // How an order's answer can go wrong once its body has left: the bank's word on it is lost.
+    struct LostAnswer {
+        const char* name;
+        const char* control; // the bank's control for the order
+        bool booked;         // whether the bank books the order before the answer goes wrong
+    };
+    static constexpr LostAnswer kLostAnswers[] = {
+        {"connection dropped after booking", "afterbooking=drop", true},
+        {"silence after booking", "afterbooking=silent", true},
+        // The bank answers bytes that are no text in place of the order, which it then never books.
+        {"unreadable answer", "garbage=1", false},
+    };
+
+    // The send row of the screen that sent a money order.
+    struct SendRow {
+        std::shared_ptr<platform::ViewController> screen;
+        std::shared_ptr<platform::TableView> table;
+        platform::IndexPath row;
+    };
+
+    // Taps the send row once the order went out: the screen refuses with "APPLICATION_UI_ORDERALREADYSENT",
+    // sends nothing and books nothing.
+    void expectSendRefused(const SendRow& send) {
+        ASSERT_EQ(driver.visibleScreen(), send.screen) << ::testing::PrintToString(driver.navigationStack());
+        const std::size_t requests = bank.bank().requests().size();
+        const std::size_t bookings = bank.bank().bookings().size();
+        driver.tapRow(send.table, send.row);
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+        EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDERALREADYSENT"));
+        driver.tapAlertButton(0);
+        driver.runUntilIdle();
+        EXPECT_FALSE(driver.visibleAlert());
+        EXPECT_EQ(bank.bank().requests().size(), requests) << "nothing left the device";
+        EXPECT_EQ(bank.bank().bookings().size(), bookings);
+    }
+
+    // The road of a careful customer once her order is booked: Back from the receipt (or the result's
+    // alert closed) to the screen that sent it, and its send row again. The bank holds `word` booked
+    // once, funded by `funder` (an account or a card), and `account` keeps the balance the booking left.
+    void expectBookedOnceAndSpent(const SendRow& send, const std::string& word, const std::string& funder,
+                                  const std::string& account) {
+        if (driver.visibleAlert())
+            driver.tapAlertButton(0);
+        if (driver.visibleScreen() != send.screen) {
+            driver.visibleScreen()->navigationController()->popViewControllerAnimated(true);
+            driver.advance(platform::kPushTransitionDuration);
+        }
+        const std::int64_t balance = balanceOf(account);
+        ASSERT_NO_FATAL_FAILURE(expectSendRefused(send));
+        expectBookedOnce(word, funder);
+        EXPECT_EQ(balanceOf(account), balance) << "the balance moved once";
+    }
+
+    // The bank booked exactly one order, `word`, funded by `funder`.
+    void expectBookedOnce(const std::string& word, const std::string& funder) {
+        const auto bookings = bank.bank().bookings();
+        ASSERT_EQ(bookings.size(), 1u);
+        EXPECT_EQ(bookings[0].word, word);
+        EXPECT_EQ(bank.bank().bookingsOf(funder), 1u);
+    }
+
+    // Taps the send row of an order whose answer goes wrong as `lost` says, the bank's records empty
+    // before: one "APPLICATION_UI_ORDEROUTCOMEUNKNOWN" alert, then further taps send nothing. The
+    // client's 150-second idle time-out runs on the virtual clock, which stands still while a transfer
+    // is under way: a silent bank's is passed by moving the clock on once the order is booked.
+    void expectOutcomeUnknownThenSpent(const SendRow& send, const LostAnswer& lost) {
+        SCOPED_TRACE(lost.name);
+        ASSERT_EQ(bank.bank().control(lost.control), "");
+        ASSERT_TRUE(bank.bank().bookings().empty());
+        driver.tapRow(send.table, send.row);
+        if (std::string_view(lost.control) == "afterbooking=silent") {
+            ASSERT_TRUE(env.runUntil([&] { return !bank.bank().bookings().empty(); })) << "not booked";
+            driver.advance(151);
+        }
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+        EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        EXPECT_FALSE(driver.visibleAlert()) << "one alert only: " << driver.visibleAlert()->message;
+        EXPECT_EQ(bank.bank().bookings().size(), lost.booked ? 1u : 0u);
+        for (int tap = 0; tap < 3; ++tap)
+            ASSERT_NO_FATAL_FAILURE(expectSendRefused(send));
     }
 
     testing_support::TestEnvironment env;

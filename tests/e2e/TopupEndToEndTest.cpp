@@ -28,6 +28,7 @@ using Form = BKTopupOperatorViewController;
 
 const std::string kSaraCard = "6045551012345670";
 const std::string kSaraCardSecondPassword = "84625";
+const std::string kSaraRial = "0100123456000";
 
 class TopupEndToEndTest : public SaraLoggedInTest {
 protected:
@@ -100,6 +101,7 @@ TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
     driver.tapAlertButton(0);
     driver.runUntilIdle();
     EXPECT_EQ(driver.visibleScreen(), form) << "the form stays";
+    expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "tcc", kSaraCard, kSaraRial);
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "ui/BKTokenTypes.h"
 #include "ui/VXStyledAlertView.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -164,6 +165,10 @@ protected:
         EXPECT_FALSE(testing_support::isCovered());
     }
 
+    static SendRow sendRowOf(const std::shared_ptr<Confirmation>& confirmation) {
+        return {confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}};
+    }
+
     // The values of the receipt's rows, top to bottom.
     static std::vector<std::string> receiptValues(Receipt& receipt) {
         std::vector<std::string> values;
@@ -273,6 +278,46 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsDollarsWithATokenOfAnOffer
     EXPECT_NE(requests.back().find("msg=tn2 730428 j3 " + std::string(kRezaDollar) + " 250 - 01|4.0"),
               std::string::npos)
         << requests.back();
+
+    expectBookedOnceAndSpent(sendRowOf(confirmation), "tn2", kSaraDollar, kSaraDollar);
+}
+
+TEST_F(TransferToAnotherAccountEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMore) {
+    for (const LostAnswer& lost : kLostAnswers) {
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        typePassword(*confirmation, 0, bank.bank().data().findAccount(kSaraRial)->password);
+        ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(sendRowOf(confirmation), lost));
+        EXPECT_EQ(driver.visibleScreen(), confirmation);
+    }
+}
+
+// The bank cannot be reached: the transfer never left, so the screen stays live and, once the bank is
+// back, the same tap books it once.
+TEST_F(TransferToAnotherAccountEndToEndTest, ABankOutOfReachLetsHerSendAgainLater) {
+    auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    typePassword(*confirmation, 0, bank.bank().data().findAccount(kSaraRial)->password);
+    const std::int64_t before = balanceOf(kSaraRial);
+
+    // Port 1 of this machine takes no connection.
+    setenv("ROVANTA_SERVER_URL", "https://127.0.0.1:1/ios", 1);
+    ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
+    setenv("ROVANTA_SERVER_URL", bank.url().c_str(), 1);
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, text("APPLICATION_UI_COULDNOTCONNECT"));
+    driver.tapAlertButton(0);
+    EXPECT_EQ(driver.visibleScreen(), confirmation);
+    EXPECT_TRUE(bank.bank().bookings().empty());
+
+    ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    ASSERT_TRUE(std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()));
+    EXPECT_EQ(balanceOf(kSaraRial), before - 5000000);
+    expectBookedOnceAndSpent(sendRowOf(confirmation), "tn2", kSaraRial, kSaraRial);
 }
 
 TEST_F(TransferToAnotherAccountEndToEndTest, AWrongPasswordTakesHerBackToTheFormWithTheBanksText) {

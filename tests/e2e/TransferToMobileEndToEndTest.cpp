@@ -202,6 +202,8 @@ TEST_F(TransferToMobileEndToEndTest, SaraSendsRialsToRezasNumberWithATokenAndRea
               (std::vector<std::string>{signedIn() + "tm1 j1 +989351110002 2500000|4.0",
                                         signedIn() + "tm2 " + kSaraToken + " j1 " + kRezaSixty +
                                             " 2500000 989351110002 - 01|4.0"}));
+    expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
+                             "tm2", kSaraRial, kSaraRial);
 }
 
 TEST_F(TransferToMobileEndToEndTest, AWrongTokenBringsTheBanksTextOverTheFirstStep) {
