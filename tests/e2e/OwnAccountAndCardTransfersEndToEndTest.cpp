@@ -127,7 +127,7 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest, SaraMovesRialsToHerSavingsAndRead
     EXPECT_EQ(balanceOf(kSaraRial), rialBefore - 1000000);
     EXPECT_EQ(balanceOf(kSaraSavings), savingsBefore + 1000000);
     driver.tapAlertButton(0);
-    EXPECT_EQ(driver.visibleScreen(), form) << "the form stays, ready for another transfer";
+    EXPECT_EQ(driver.visibleScreen(), form) << "the form stays; it sends no second transfer";
     EXPECT_EQ(form->amount(), "1000000");
     expectBookedOnceAndSpent({form, form->tableView(), {OwnAccountForm::kSendSection, 0}}, "tn0", kSaraRial,
                              kSaraRial);
