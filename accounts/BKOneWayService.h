@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/BKOneWayServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
@@ -38,7 +39,7 @@ inline std::string BKOneWayServiceText(const BKReplyParts& parts, std::size_t pl
 }
 
 // "srv": requests a one-way service of a kind on an account. The fields are the type word (when the
-// type has one), the account number, the password and, for the kind "max" only, the amount. A data
+// type has one), the account number, the password and, for the kind "max" only, the amount's digits. A data
 // reply is worded as the localised message key used as a format over the localised first message
 // parameter and the second and third as they are. No screen sends it; the reply replay makes it by the
 // word "srv" and reads parsedMessage().
@@ -53,8 +54,8 @@ public:
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
     const std::string& AccountPassword() const { return accountPassword_; }
     void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
         std::vector<std::string> fields;
@@ -64,7 +65,7 @@ public:
         fields.push_back(accountNumber_);
         fields.push_back(accountPassword_);
         if (type_ == kTypeWithAmount) {
-            fields.push_back(amount_);
+            fields.push_back(amount_.digits());
         }
         return fields;
     }
@@ -85,5 +86,5 @@ private:
     int type_ = 0;
     std::string accountNumber_;
     std::string accountPassword_;
-    std::string amount_;
+    BKAmount amount_;
 };

@@ -1,5 +1,6 @@
 #include "cards/BKATMTicketChecks.h"
 
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -53,13 +54,17 @@ std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view 
     const std::size_t passwordLength = platform::utf16Length(password);
     if (passwordLength < kShortestSecondPassword || passwordLength > kLongestSecondPassword)
         return localized("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
-    if (amount.empty())
+    const auto typed = BKAmount::fromText(amount);
+    if (!typed)
+        return localized(kBKAmountNotANumberKey);
+    const std::string& digits = typed->digits();
+    if (digits.empty())
         return localized("APPLICATION_UI_PLEASEENTERAMOUNT");
-    if (amount.front() == '0')
+    if (digits.front() == '0')
         return localized("APPLICATION_UI_AMOUNTNOTZERO");
-    if (platform::utf16Length(amount) >= kTooManyAmountDigits)
+    if (digits.size() >= kTooManyAmountDigits)
         return localized("APPLICATION_UI_AMOUNTLENGTH");
-    if (!BKIsATMTicketAmount(amount))
+    if (!BKIsATMTicketAmount(digits))
         return localized("APPLICATION_UI_ATM_AMOUNT");
     return {};
 }

@@ -9,11 +9,12 @@
 // ATMs pay out this amount and its multiples only.
 inline constexpr int kBKATMTicketAmountStep = 50000;
 
-// The card, its second password and the amount, in this order; only the first failed rule is told:
-// no card, a card of other than 16 characters, a card not starting "604555"
+// The card, its second password and the amount as typed, in this order; only the first failed rule is
+// told: no card, a card of other than 16 characters, a card not starting "604555"
 // ("APPLICATION_UI_BELONGCARDNUMBER" naming the bank), no password, a password of other than 5 to 12
-// characters, no amount, an amount starting "0", an amount of 16 characters or more, and an amount that is
-// not a whole multiple of 50000 of at least 50000 ("APPLICATION_UI_ATM_AMOUNT").
+// characters, an amount that is not a number (BKAmount::fromText; kBKAmountNotANumberKey), and on its
+// digits: no amount, an amount starting "0", an amount of 16 digits or more, and an amount that is not a
+// whole multiple of 50000 of at least 50000 ("APPLICATION_UI_ATM_AMOUNT").
 std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view password,
                                         std::string_view amount);
 

@@ -99,14 +99,15 @@ bool BKATMTicketViewController::checkFiled() {
 }
 
 void BKATMTicketViewController::sendData() {
-    if (!checkFiled())
+    const auto typedAmount = form().amount(kAmountTag);
+    if (!checkFiled() || !typedAmount)
         return;
     view()->endEditing(true);
     ticketATMService_ = BKTicketATMService::create();
     ticketATMService_->setCardNumber(cardnumber());
     ticketATMService_->setCardSecondPassword(password());
     ticketATMService_->setMobileNumber(destinationMobileNumber());
-    ticketATMService_->setAmount(amount());
+    ticketATMService_->setAmount(*typedAmount);
     sendFormCommand(*ticketATMService_);
 }
 

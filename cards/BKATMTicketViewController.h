@@ -37,7 +37,8 @@ public:
     std::string className() const override { return "BKATMTicketViewController"; }
 
     // What the form sends ("" at start): the mobile number with "+98" turned into "0" (and, once
-    // checked, without blanks), the amount's bare digits, the card's bare digits and the password.
+    // checked, without blanks), the amount as typed without its separators (sent as the digits of its
+    // BKAmount), the card's bare digits and the password.
     const std::string& destinationMobileNumber() const { return form().value(kMobileTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& cardnumber() const { return form().value(kCardTag); }
@@ -54,7 +55,7 @@ public:
     std::string failedChecks();
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();
-    // The send row: checks, then "wpa" with its values screened.
+    // The send row: checks, then "wpa" with the typed amount and the other values screened.
     void sendData();
 
     void viewDidLoad() override;

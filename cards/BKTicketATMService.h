@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/BKTicketATMServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <string>
@@ -36,14 +37,13 @@ public:
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }
     const std::string& CardSecondPassword() const { return cardSecondPassword_; }
     void setCardSecondPassword(std::string value) { cardSecondPassword_ = std::move(value); }
-    // Digits only, without grouping marks.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& MobileNumber() const { return mobileNumber_; }
     void setMobileNumber(std::string value) { mobileNumber_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {cardNumber_, cardSecondPassword_, amount_, mobileNumber_};
+        return {cardNumber_, cardSecondPassword_, amount_.digits(), mobileNumber_};
     }
     BKDecoded<BKATMTicket> decode(const BKReply& reply) const;
     std::string shownText(const BKATMTicket& ticket) const { return ticket.smsText; }
@@ -65,6 +65,6 @@ private:
 
     std::string cardNumber_;
     std::string cardSecondPassword_;
-    std::string amount_;
+    BKAmount amount_;
     std::string mobileNumber_;
 };

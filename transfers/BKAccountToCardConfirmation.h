@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmount.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@ struct BKAccountToCardConfirmation {
     // The 13-digit account number the inquiry returned; sent back with the transfer.
     std::string destinationAccountNumber;
     std::string destinationCardNumber;
-    std::string amount;
+    BKAmount amount;
     std::string tokenOrPin;
     std::string destinationCardOwner;
     // Set only when a token confirms the transfer ("1").

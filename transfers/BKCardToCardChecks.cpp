@@ -1,5 +1,6 @@
 #include "transfers/BKCardToCardChecks.h"
 
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 
@@ -49,11 +50,15 @@ std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_vie
         return failure;
     if (auto failure = cardFailure(destinationCard); !failure.empty())
         return failure;
-    if (amount.empty())
+    const auto typed = BKAmount::fromText(amount);
+    if (!typed)
+        return BKLocalizedString(kBKAmountNotANumberKey);
+    const std::string& digits = typed->digits();
+    if (digits.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
-    if (amount.front() == '0')
+    if (digits.front() == '0')
         return BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
-    if (platform::utf16Length(amount) > kLongestAmount)
+    if (digits.size() > kLongestAmount)
         return BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
     return {};
 }

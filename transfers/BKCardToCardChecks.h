@@ -14,9 +14,10 @@ inline constexpr std::string_view kBKOwnBankCardPrefix = "604555";
 bool BKIsOwnBankCard(std::string_view card);
 
 // The first rule of the card-to-card form that fails, as its localised text; "" when all pass. In order:
-// no source card, a source card of other than 16 characters, the same two for the destination card, no
-// amount, an amount that begins with "0", an amount of 16 characters or more. The two cards may be the
-// same and neither is tested for its prefix or check digit: the bank decides.
+// no source card, a source card of other than 16 characters, the same two for the destination card, an
+// amount typed that is not a number (BKAmount::fromText; kBKAmountNotANumberKey), and on its digits: no
+// amount, an amount that begins with "0", an amount of 16 digits or more. The two cards may be the same
+// and neither is tested for its prefix or check digit: the bank decides.
 std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_view destinationCard,
                                     std::string_view amount);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmount.h"
+
 #include <string>
 
 // What the card-to-card form hands to its confirmation screen ("transferCardToCardStepTwoViewController")
@@ -10,7 +12,7 @@ struct BKCardToCardConfirmation {
     std::string srcCard;
     std::string srcCardToken;
     std::string destCard;
-    std::string amount;
+    BKAmount amount;
     std::string DestinationCardOwner;
 };
 

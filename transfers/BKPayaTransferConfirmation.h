@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmount.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +14,7 @@ struct BKPayaTransferConfirmation {
     std::string destinationSHEBA;
     // As the server echoed it.
     std::string paymentid;
-    // Grouped by thousands with ",".
-    std::string amount;
+    BKAmount amount;
     // The source account number as booked.
     std::string accountNo;
     std::string AccountCode;

@@ -1,5 +1,6 @@
 #include "transfers/BKPayaTransferOneStageViewController.h"
 
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -85,7 +86,8 @@ bool BKPayaTransferOneStageViewController::checkFiled() {
 }
 
 void BKPayaTransferOneStageViewController::sendData() {
-    if (!checkFiled() || !selectedAccount())
+    const auto typedAmount = form().amount(kAmountTag);
+    if (!checkFiled() || !selectedAccount() || !typedAmount)
         return;
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
@@ -95,7 +97,7 @@ void BKPayaTransferOneStageViewController::sendData() {
     command.setAccountPassword(accountpassword());
     command.setTokenPassword(tokenpassword_);
     command.setPaymentID(paymentid());
-    command.setAmount(transferAmount());
+    command.setAmount(*typedAmount);
     command.setSHEBACode(destinationSHEBA());
     sendFormCommand(command, {accountCode});
 }

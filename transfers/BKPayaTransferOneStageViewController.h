@@ -26,8 +26,8 @@ public:
     std::string className() const override { return "BKPayaTransferOneStageViewController"; }
 
     // What was typed ("" at start): the account password, the IBAN's 24 digits without "IR" and blanks,
-    // the amount's bare digits and the payment identifier. The token value stays empty: the screen has
-    // no token field. The command of the last send; the SMS text of the last booked transfer.
+    // the amount without its separators and the payment identifier. The token value stays empty: the screen
+    // has no token field. The command of the last send; the SMS text of the last booked transfer.
     const std::string& accountpassword() const { return form().value(kPasswordTag); }
     const std::string& tokenpassword() const { return tokenpassword_; }
     const std::string& destinationSHEBA() const { return form().value(kIBANTag); }
@@ -53,7 +53,8 @@ public:
     std::string failedChecks() const;
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();
-    // The send row: checks, then fills "tn5" and sends it with its values screened.
+    // The send row: checks, then fills "tn5" with the typed amount and sends it with the other values
+    // screened.
     void sendData();
 
     // --- Outcomes -------------------------------------------------------------------------------

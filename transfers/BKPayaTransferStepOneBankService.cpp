@@ -24,7 +24,8 @@ bool isDuplicateMarker(const std::string& field) {
 } // namespace
 
 std::vector<std::string> BKPayaTransferStepOneBankService::requestFields() const {
-    return {accountCode_, shebaCode_, amount_, paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_};
+    return {accountCode_, shebaCode_, amount_.digits(),
+            paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_};
 }
 
 BKDecoded<BKIbanInquiry> BKPayaTransferStepOneBankService::decode(const BKReply& reply) const {
@@ -37,13 +38,13 @@ BKDecoded<BKIbanInquiry> BKPayaTransferStepOneBankService::decode(const BKReply&
     }
     BKIbanInquiry inquiry;
     inquiry.accountNo = unpackMarkedDigitPairs(fields[1]);
-    const std::string amountDigits = unpackMarkedDigitPairs(fields[3]);
-    if (inquiry.accountNo.empty() || amountDigits.empty() ||
+    const auto amount = BKAmount::fromDigits(unpackMarkedDigitPairs(fields[3]));
+    if (inquiry.accountNo.empty() || !amount || amount->empty() ||
         (fields.size() > 7 && !isDuplicateMarker(fields[7]))) {
         return BKReplyError::badFormat();
     }
     inquiry.sheba = "IR" + unpackDigitPairs(fields[2]);
-    inquiry.amount = groupThousands(amountDigits);
+    inquiry.amount = *amount;
     inquiry.destinationAccountOwner = fields[4].empty() ? std::string(kNoOwner) : fields[4];
     inquiry.paymentId = fields[5];
     if (fields.size() > 6) {
@@ -57,7 +58,7 @@ BKDecoded<BKIbanInquiry> BKPayaTransferStepOneBankService::decode(const BKReply&
     }
     inquiry.text = platform::formatTemplate(
         BKLocalizedString(reply.parts.messageKey),
-        {inquiry.amount, inquiry.accountNo, inquiry.destinationAccountOwner, inquiry.sheba});
+        {inquiry.amount.grouped(), inquiry.accountNo, inquiry.destinationAccountOwner, inquiry.sheba});
     return inquiry;
 }
 

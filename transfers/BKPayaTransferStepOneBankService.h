@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKInquiryConfirmation.h"
 #include "transfers/BKPayaTransferStepOneBankServiceDelegate.h"
@@ -16,8 +17,7 @@ struct BKIbanInquiry {
     std::string sheba;
     // As the server echoed it.
     std::string paymentId;
-    // The amount digits grouped by thousands.
-    std::string amount;
+    BKAmount amount;
     // "-" when the reply names none.
     std::string destinationAccountOwner;
     // "" when the reply carries no field 6.
@@ -25,7 +25,7 @@ struct BKIbanInquiry {
     BKDuplicateMarker duplicate;
     // Set only in mode "1" with a field 8.
     std::optional<std::vector<std::string>> tokenArray;
-    // The template of the reply's key with the amount, the account, the owner and the IBAN.
+    // The template of the reply's key with the grouped amount, the account, the owner and the IBAN.
     std::string text;
 
     bool operator==(const BKIbanInquiry&) const = default;
@@ -53,9 +53,8 @@ public:
     // The IBAN's 24 digits, without "IR".
     const std::string& SHEBACode() const { return shebaCode_; }
     void setSHEBACode(std::string value) { shebaCode_ = std::move(value); }
-    // Bare digits.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Empty when there is none. Sent as it is given: the form screens it first.
     const std::string& PaymentID() const { return paymentID_; }
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
@@ -78,7 +77,7 @@ private:
 
     std::string accountCode_;
     std::string shebaCode_;
-    std::string amount_;
+    BKAmount amount_;
     std::string paymentID_;
     std::optional<std::vector<std::string>> tokenArray_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKServiceDelegate.h"
 
 #include <string>
@@ -17,17 +18,17 @@ public:
         serviceHeard("payaTransferStepOneBankServiceSuccessWithString", {text});
     }
     // The inquiry as the server will book it: the 13-digit source account, the IBAN ("IR" and its
-    // digits), the payment identifier as echoed, the grouped amount, the owner ("-" when none), how the
+    // digits), the payment identifier as echoed, the amount, the owner ("-" when none), how the
     // transfer is to be confirmed ("" when the reply said nothing about it), whether the same transfer
     // was made before and, if so, its trace. The token types offered are on the command by now.
     virtual void
     payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKPayaTransferStepOneBankService&, const std::string& accountNo, const std::string& sheba,
-        const std::string& paymentId, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& paymentId, const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin, bool allowDuplicate, const std::string& trace) {
         serviceHeard("payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAnd"
                      "DestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace",
-                     {accountNo, sheba, paymentId, amount, destinationAccountOwner, tokenOrPin,
+                     {accountNo, sheba, paymentId, amount.digits(), destinationAccountOwner, tokenOrPin,
                       BKHeard(allowDuplicate), trace});
     }
 };

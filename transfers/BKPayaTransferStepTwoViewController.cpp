@@ -64,8 +64,8 @@ std::vector<std::string> BKPayaTransferStepTwoViewController::offeredTokenTypes(
 
 std::string BKPayaTransferStepTwoViewController::headerText() const {
     const std::string destination = values_.destinationSHEBA + " " + bankNameOf(values_.destinationSHEBA);
-    return platform::formatTemplate(BKLocalizedString("tn6.a"),
-                                    {values_.amount, values_.accountNo, values_.customerName, destination}) +
+    return platform::formatTemplate(BKLocalizedString("tn6.a"), {values_.amount.grouped(), values_.accountNo,
+                                                                 values_.customerName, destination}) +
            BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
 }
 
@@ -113,7 +113,7 @@ void BKPayaTransferStepTwoViewController::sendData() {
     command.setOwnerName(values_.customerName);
     command.setTokenType(entry.tokenType);
     sendCommand(command, {values_.AccountCode, entry.accountPassword, entry.tokenPassword, values_.paymentid,
-                          values_.amount, values_.destinationSHEBA});
+                          values_.destinationSHEBA});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

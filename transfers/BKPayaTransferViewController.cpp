@@ -1,5 +1,6 @@
 #include "transfers/BKPayaTransferViewController.h"
 
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -89,7 +90,8 @@ bool BKPayaTransferViewController::checkFiled() {
 }
 
 void BKPayaTransferViewController::sendData() {
-    if (!checkFiled() || !selectedAccount())
+    const auto typedAmount = form().amount(kAmountTag);
+    if (!checkFiled() || !selectedAccount() || !typedAmount)
         return;
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
@@ -97,7 +99,7 @@ void BKPayaTransferViewController::sendData() {
     auto& command = *transferBetweenBankService_;
     command.setAccountCode(accountCode);
     command.setPaymentID(paymentid());
-    command.setAmount(amount());
+    command.setAmount(*typedAmount);
     command.setSHEBACode(destinationSHEBA());
     sendFormCommand(command, {accountCode});
 }
@@ -112,7 +114,7 @@ void BKPayaTransferViewController::payaTransferStepOneBankServiceSuccessWithStri
 void BKPayaTransferViewController::
     payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKPayaTransferStepOneBankService& service, const std::string& accountNo, const std::string& sheba,
-        const std::string& paymentId, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& paymentId, const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin, bool, const std::string&) {
     const auto& account = selectedAccount();
     if (!account)

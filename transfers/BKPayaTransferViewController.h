@@ -26,8 +26,8 @@ public:
     BKPayaTransferViewController();
     std::string className() const override { return "BKPayaTransferViewController"; }
 
-    // The IBAN's 24 digits as typed or picked, without "IR" and blanks; the amount's bare digits; the
-    // payment identifier as typed ("" at start). The command of the last send.
+    // The IBAN's 24 digits as typed or picked, without "IR" and blanks; the amount and the payment
+    // identifier as typed, the amount without its separators ("" at start). The command of the last send.
     const std::string& destinationSHEBA() const { return form().value(kIBANTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& paymentid() const { return form().value(kPaymentIdTag); }
@@ -50,7 +50,8 @@ public:
     std::string failedChecks() const;
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();
-    // The send row: checks, then fills "tn6" and sends it with its values screened.
+    // The send row: checks, then fills "tn6" with the typed amount and sends it with the other values
+    // screened.
     void sendData();
 
     // --- Outcomes -------------------------------------------------------------------------------
@@ -62,7 +63,7 @@ public:
     void
     payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKPayaTransferStepOneBankService& service, const std::string& accountNo, const std::string& sheba,
-        const std::string& paymentId, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& paymentId, const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin, bool allowDuplicate, const std::string& trace) override;
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKSetTransferCeilingServiceDelegate.h"
 
@@ -8,7 +9,7 @@
 #include <vector>
 
 // "mtn": sets the ceiling of one kind of transfer from one of the customer's accounts. It sends the
-// account password, the account's `accountcode`, the amount and the kind's number as a decimal (a
+// account password, the account's `accountcode`, the amount's digits and the kind's number as a decimal (a
 // negative one with its sign). Every reply is a text handed on as it is (empty for a reply that carries
 // only data fields). Fresh replies are archived without a type.
 class BKSetTransferCeilingService final
@@ -23,14 +24,14 @@ public:
     // The account's `accountcode`: its type letter and one digit.
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The kind of transfer, numbered as the server numbers them.
     std::int32_t TransferType() const { return transferType_; }
     void setTransferType(std::int32_t value) { transferType_ = value; }
 
     std::vector<std::string> requestFields() const {
-        return {accountPassword_, accountCode_, amount_, std::to_string(transferType_)};
+        return {accountPassword_, accountCode_, amount_.digits(), std::to_string(transferType_)};
     }
     BKDecoded<std::string> decode(const BKReply& reply) const { return reply.message; }
 
@@ -40,6 +41,6 @@ private:
 
     std::string accountPassword_;
     std::string accountCode_;
-    std::string amount_;
+    BKAmount amount_;
     std::int32_t transferType_ = 0;
 };

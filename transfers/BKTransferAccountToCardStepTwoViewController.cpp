@@ -4,7 +4,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
-#include "platform/foundation/Text.h"
 #include "platform/media/Image.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
@@ -97,7 +96,7 @@ BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView&
         fillSummaryRow(*cell, "APPLICATION_UI_FROMACCOUNTNUMBER", values_.accountNumber, nullptr);
         break;
     case kAmountRow:
-        fillSummaryRow(*cell, "APPLICATION_UI_AMOUNT", groupThousands(values_.amount), nullptr);
+        fillSummaryRow(*cell, "APPLICATION_UI_AMOUNT", values_.amount.grouped(), nullptr);
         break;
     case kCardRow: {
         const auto logo =
@@ -148,7 +147,6 @@ void BKTransferAccountToCardStepTwoViewController::sendData() {
         return;
     view()->endEditing(true);
     const BKConfirmationEntry entry = confirmation().entry(form());
-    const std::string amount = platform::replacingOccurrences(values_.amount, ",", "");
     transferFromAccountToCardStepTwoService_ = BKTransferFromAccountToCardStepTwoService::create();
     auto& command = *transferFromAccountToCardStepTwoService_;
     command.setAccountPassword(entry.accountPassword);
@@ -157,13 +155,13 @@ void BKTransferAccountToCardStepTwoViewController::sendData() {
     command.setDestinationAccountNumber(values_.destinationAccountNumber);
     command.setDestinationCardNumber(values_.destinationCardNumber);
     command.setCardOwnerName(values_.destinationCardOwner);
-    command.setAmount(amount);
+    command.setAmount(values_.amount);
     command.setDepositID(entry.settlement);
     command.setTokenType(entry.tokenType);
     // The settlement text is left out of the screening, which would refuse the Persian letters a
-    // description may hold; the checks have made sure it fits a request field.
+    // description may hold; the checks have made sure it fits a request field. The amount goes as digits.
     sendCommand(command, {entry.accountPassword, entry.tokenPassword, values_.accountCode,
-                          values_.destinationAccountNumber, values_.destinationCardNumber, amount});
+                          values_.destinationAccountNumber, values_.destinationCardNumber});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

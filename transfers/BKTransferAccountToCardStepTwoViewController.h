@@ -38,7 +38,7 @@ public:
     const BKAccountToCardConfirmation& values() const { return values_; }
     const std::string& destinationAccountNumber() const { return values_.destinationAccountNumber; }
     const std::string& destinationCardNumber() const { return values_.destinationCardNumber; }
-    const std::string& amount() const { return values_.amount; }
+    const BKAmount& amount() const { return values_.amount; }
     const std::string& tokenOrPin() const { return values_.tokenOrPin; }
     const std::string& destinationCardOwner() const { return values_.destinationCardOwner; }
     const std::optional<std::vector<std::string>>& tokenArray() const { return values_.tokenArray; }

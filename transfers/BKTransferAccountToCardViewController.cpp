@@ -1,5 +1,6 @@
 #include "transfers/BKTransferAccountToCardViewController.h"
 
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -57,15 +58,16 @@ bool BKTransferAccountToCardViewController::checkFiled() {
 }
 
 void BKTransferAccountToCardViewController::sendData() {
-    if (!checkFiled() || !selectedAccount())
+    const auto typedAmount = form().amount(kAmountTag);
+    if (!checkFiled() || !selectedAccount() || !typedAmount)
         return;
     view()->endEditing(true);
     transferFromAccountToCardStepOneService_ = BKTransferFromAccountToCardStepOneService::create();
     auto& command = *transferFromAccountToCardStepOneService_;
     command.setAccountCode(selectedAccount()->accountcode());
-    command.setAmount(amount());
+    command.setAmount(*typedAmount);
     command.setDestinationCardNumber(destinationcard());
-    sendCommand(command, {amount(), destinationcard()});
+    sendCommand(command, {destinationcard()});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------
@@ -78,7 +80,7 @@ void BKTransferAccountToCardViewController::transferFromAccountToCardStepOneServ
 void BKTransferAccountToCardViewController::
     transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferFromAccountToCardStepOneService& service, const std::string&, const std::string&,
-        const std::string& accountNo, const std::string& pan, const std::string& amount,
+        const std::string& accountNo, const std::string& pan, const BKAmount& amount,
         const std::string& destinationAccountOwner, const std::string& tokenOrPin, bool, const std::string&) {
     const auto& account = selectedAccount();
     if (!account)

@@ -25,7 +25,8 @@ public:
     BKTransferAccountToCardViewController();
     std::string className() const override { return "BKTransferAccountToCardViewController"; }
 
-    // The card's and the amount's bare digits ("" at start); the command of the last send.
+    // The card's bare digits and the amount as typed without its separators ("" at start); the command
+    // of the last send.
     const std::string& destinationcard() const { return form().value(kCardTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::shared_ptr<BKTransferFromAccountToCardStepOneService>&
@@ -38,7 +39,7 @@ public:
     std::string failedChecks() const;
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();
-    // The send row: checks, then fills "ct1" and sends it with the amount and the card screened.
+    // The send row: checks, then fills "ct1" with the typed amount and sends it with the card screened.
     void sendData();
 
     // --- Outcomes -------------------------------------------------------------------------------
@@ -51,7 +52,7 @@ public:
     transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferFromAccountToCardStepOneService& service, const std::string& accountCode,
         const std::string& accountCodeNo, const std::string& accountNo, const std::string& pan,
-        const std::string& amount, const std::string& destinationAccountOwner, const std::string& tokenOrPin,
+        const BKAmount& amount, const std::string& destinationAccountOwner, const std::string& tokenOrPin,
         bool allowDuplicate, const std::string& trace) override;
 
 protected:

@@ -180,7 +180,7 @@ BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tabl
         break;
     case kAmountRow:
         caption = BKLocalizedString("APPLICATION_UI_AMOUNT");
-        value = groupThousands(values_.amount);
+        value = values_.amount.grouped();
         break;
     case kDestinationRow:
         caption = cardCaption("APPLICATION_UI_RECEIPTTO");
@@ -299,8 +299,8 @@ void BKTransferCardToCardStepTwoViewController::sendData() {
     command.setDate(dateToSend());
     command.setSettlementID(settlementID());
     // Every typed value is screened (the settlement identifier too: it goes as one request field), and
-    // the numbers the bank gave with them.
-    sendFormCommand(command, {values_.srcCardToken, values_.destCard, values_.amount});
+    // the cards the bank gave with them; the amount goes as digits.
+    sendFormCommand(command, {values_.srcCardToken, values_.destCard});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ public:
     const std::string& srcCard() const { return values_.srcCard; }
     const std::string& srcCardToken() const { return values_.srcCardToken; }
     const std::string& destCard() const { return values_.destCard; }
-    const std::string& amount() const { return values_.amount; }
+    const BKAmount& amount() const { return values_.amount; }
     const std::string& DestinationCardOwner() const { return values_.DestinationCardOwner; }
     // The destination is one of the bank's own cards: no expiry is asked for.
     bool isOwnBankDestination() const;

@@ -72,13 +72,14 @@ bool BKTransferCardToCardViewController::checkField() {
 }
 
 void BKTransferCardToCardViewController::sendData() {
-    if (!checkField())
+    const auto typedAmount = form().amount(kAmountTag);
+    if (!checkField() || !typedAmount)
         return;
     view()->endEditing(true);
     transferCardtoCardStepOneService_ = BKTransferCardtoCardStepOneService::create();
     transferCardtoCardStepOneService_->setSrcCardNumber(srcCardNumber());
     transferCardtoCardStepOneService_->setDestCardNumber(destCardNumber());
-    transferCardtoCardStepOneService_->setAmount(amount());
+    transferCardtoCardStepOneService_->setAmount(*typedAmount);
     sendFormCommand(*transferCardtoCardStepOneService_);
 }
 
@@ -113,7 +114,7 @@ void BKTransferCardToCardViewController::transferCardToCardStepOneServiceSuccess
 void BKTransferCardToCardViewController::
     transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwnerAndAllowDuplicateAndTrace(
         BKTransferCardtoCardStepOneService&, const std::string& srcCard, const std::string& destCard,
-        const std::string& amount, const std::string& destinationAccountOwner, bool, const std::string&) {
+        const BKAmount& amount, const std::string& destinationAccountOwner, bool, const std::string&) {
     BKPushStoryboardScreen<BKCardToCardConfirmationScreen>(
         *this, BKCardToCardConfirmationScreen::kIdentifier, [&](BKCardToCardConfirmationScreen& screen) {
             BKCardToCardConfirmation values;

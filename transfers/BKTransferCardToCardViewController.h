@@ -33,7 +33,8 @@ public:
     BKTransferCardToCardViewController();
     std::string className() const override { return "BKTransferCardToCardViewController"; }
 
-    // The bare digits of the two cards and the amount ("" at start); the command of the last send.
+    // The bare digits of the two cards and the amount as typed without its separators ("" at start);
+    // the command of the last send.
     const std::string& srcCardNumber() const { return form().value(kSourceCardTag); }
     const std::string& destCardNumber() const { return form().value(kDestinationCardTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
@@ -60,7 +61,7 @@ public:
     std::string failedCheck() const;
     // Shows the first failing check in an alert and returns false, or returns true.
     bool checkField();
-    // The send row: the checks, then "ct3" with the two cards and the amount, screened.
+    // The send row: the checks, then "ct3" with the two cards, screened, and the typed amount.
     void sendData();
 
     // --- Saved entries and fields -----------------------------------------------------------------
@@ -79,7 +80,7 @@ public:
     void
     transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwnerAndAllowDuplicateAndTrace(
         BKTransferCardtoCardStepOneService& service, const std::string& srcCard, const std::string& destCard,
-        const std::string& amount, const std::string& destinationAccountOwner, bool allowDuplicate,
+        const BKAmount& amount, const std::string& destinationAccountOwner, bool allowDuplicate,
         const std::string& trace) override;
 
 protected:

@@ -15,19 +15,22 @@ BKDecoded<BKCardToCardInquiry> BKTransferCardtoCardStepOneService::decode(const 
         return BKReplyError::message(reply.message);
     }
     const auto& fields = reply.parts.dataFields;
-    if (fields.size() < kInquiryFields) {
+    const auto amount = fields.size() < kInquiryFields
+                            ? std::nullopt
+                            : BKAmount::fromDigits(unpackMarkedDigitPairs(fields[0]));
+    if (!amount) {
         return BKReplyError::badFormat();
     }
     BKCardToCardInquiry inquiry;
-    inquiry.amount = unpackMarkedDigitPairs(fields[0]);
+    inquiry.amount = *amount;
     inquiry.destinationAccountOwner = fields[1];
     inquiry.srcCard = unpackMarkedDigitPairs(fields[2]);
     inquiry.destCard = unpackMarkedDigitPairs(fields[3]);
     if (fields.size() > kInquiryFields) {
         inquiry.duplicate = BKReadDuplicateMarker(fields[4]);
     }
-    inquiry.text = platform::formatTemplate(
-        BKLocalizedString("ct3.a"), {groupThousands(inquiry.amount), inquiry.destinationAccountOwner});
+    inquiry.text = platform::formatTemplate(BKLocalizedString("ct3.a"),
+                                            {inquiry.amount.grouped(), inquiry.destinationAccountOwner});
     return inquiry;
 }
 

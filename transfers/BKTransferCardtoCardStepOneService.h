@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKInquiryConfirmation.h"
 #include "transfers/BKTransferCardtoCardStepOneServiceDelegate.h"
@@ -9,8 +10,7 @@
 
 // What the server answers to a card-to-card inquiry.
 struct BKCardToCardInquiry {
-    // The amount digits.
-    std::string amount;
+    BKAmount amount;
     std::string destinationAccountOwner;
     // The source card as the execution must name it, and the destination card.
     std::string srcCard;
@@ -40,11 +40,12 @@ public:
     void setSrcCardNumber(std::string value) { srcCardNumber_ = std::move(value); }
     const std::string& DestCardNumber() const { return destCardNumber_; }
     void setDestCardNumber(std::string value) { destCardNumber_ = std::move(value); }
-    // Bare digits, no separators.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
 
-    std::vector<std::string> requestFields() const { return {srcCardNumber_, destCardNumber_, amount_}; }
+    std::vector<std::string> requestFields() const {
+        return {srcCardNumber_, destCardNumber_, amount_.digits()};
+    }
     BKDecoded<BKCardToCardInquiry> decode(const BKReply& reply) const;
     std::string shownText(const BKCardToCardInquiry& inquiry) const { return inquiry.text; }
     void report(BKTransferCardtoCardStepOneServiceDelegate& delegate,
@@ -56,5 +57,5 @@ private:
 
     std::string srcCardNumber_;
     std::string destCardNumber_;
-    std::string amount_;
+    BKAmount amount_;
 };

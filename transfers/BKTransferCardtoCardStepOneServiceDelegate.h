@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKServiceDelegate.h"
 
 #include <string>
@@ -17,15 +18,16 @@ public:
         serviceHeard("transferCardToCardStepOneServiceSuccessWithString", {text});
     }
     // The inquiry as the server will use it in the second step: the source card (the number the execution
-    // must carry), the destination card, the amount digits (not grouped), the owner's name, whether the
+    // must carry), the destination card, the amount, the owner's name, whether the
     // same transfer was made before and, if so, its trace number.
     virtual void
     transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwnerAndAllowDuplicateAndTrace(
         BKTransferCardtoCardStepOneService&, const std::string& srcCard, const std::string& destCard,
-        const std::string& amount, const std::string& destinationAccountOwner, bool allowDuplicate,
+        const BKAmount& amount, const std::string& destinationAccountOwner, bool allowDuplicate,
         const std::string& trace) {
-        serviceHeard("transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestination"
-                     "AccountOwnerAndAllowDuplicateAndTrace",
-                     {srcCard, destCard, amount, destinationAccountOwner, BKHeard(allowDuplicate), trace});
+        serviceHeard(
+            "transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestination"
+            "AccountOwnerAndAllowDuplicateAndTrace",
+            {srcCard, destCard, amount.digits(), destinationAccountOwner, BKHeard(allowDuplicate), trace});
     }
 };

@@ -26,7 +26,7 @@ void BKTransferCardtoCardStepTwoService::responseData(const std::vector<std::uin
 std::vector<std::string> BKTransferCardtoCardStepTwoService::requestFields() const {
     return {srcCard_,
             destCard_,
-            amount_,
+            amount_.digits(),
             pin2_,
             cvv2_,
             date_,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferCardtoCardStepTwoServiceDelegate.h"
 
@@ -44,9 +45,8 @@ public:
     void setSrcCard(std::string value) { srcCard_ = std::move(value); }
     const std::string& destCard() const { return destCard_; }
     void setDestCard(std::string value) { destCard_ = std::move(value); }
-    // Bare digits.
-    const std::string& amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& pin2() const { return pin2_; }
     void setPin2(std::string value) { pin2_ = std::move(value); }
     const std::string& cvv2() const { return cvv2_; }
@@ -77,7 +77,7 @@ private:
 
     std::string srcCard_;
     std::string destCard_;
-    std::string amount_;
+    BKAmount amount_;
     std::string pin2_;
     std::string cvv2_;
     std::string date_;

@@ -21,21 +21,24 @@ BKTransferFromAccountToCardStepOneService::decode(const BKReply& reply) const {
     const auto& fields = reply.parts.dataFields;
     const auto lettered = fields.size() < 2 ? std::nullopt : splitFirstCharacter(fields[0]);
     const std::string digits = lettered ? unpackMarkedDigitPairs(lettered->second) : std::string();
+    const auto amount =
+        digits.size() < kAmountStart ? std::nullopt : BKAmount::fromDigits(digits.substr(kAmountStart));
     const auto confirmation = BKReadInquiryConfirmation(fields);
-    if (digits.size() < kAmountStart || !confirmation) {
+    if (!amount || !confirmation) {
         return BKReplyError::badFormat();
     }
-    return BKAccountToCardInquiry{lettered->first,       digits.substr(0, 1),         digits.substr(1, 13),
-                                  digits.substr(14, 16), digits.substr(kAmountStart), fields[1],
-                                  *confirmation,         reply.parts.messageKey};
+    return BKAccountToCardInquiry{
+        lettered->first, digits.substr(0, 1), digits.substr(1, 13), digits.substr(14, 16),
+        *amount,         fields[1],           *confirmation,        reply.parts.messageKey};
 }
 
 std::string
 BKTransferFromAccountToCardStepOneService::shownText(const BKAccountToCardInquiry& inquiry) const {
     const auto account = getAccountNumberFromAccCode(inquiry.accountCode + inquiry.accountCodeNo);
     return platform::formatTemplate(BKLocalizedString(inquiry.messageKey),
-                                    {inquiry.amount, account ? account->accountnumber() : std::string(),
-                                     inquiry.pan, inquiry.destinationAccountOwner});
+                                    {inquiry.amount.digits(),
+                                     account ? account->accountnumber() : std::string(), inquiry.pan,
+                                     inquiry.destinationAccountOwner});
 }
 
 void BKTransferFromAccountToCardStepOneService::report(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKInquiryConfirmation.h"
 #include "transfers/BKTransferFromAccountToCardStepOneServiceDelegate.h"
@@ -17,8 +18,8 @@ struct BKAccountToCardInquiry {
     std::string accountNo;
     // The destination card, 16 digits.
     std::string pan;
-    // The amount digits as sent (no grouping, leading zeros kept).
-    std::string amount;
+    // The amount as sent (leading zeros kept).
+    BKAmount amount;
     std::string destinationAccountOwner;
     BKInquiryConfirmation confirmation;
     // The reply's message key, whose template words the inquiry.
@@ -50,13 +51,14 @@ public:
     // 16 digits, no separators.
     const std::string& DestinationCardNumber() const { return destinationCardNumber_; }
     void setDestinationCardNumber(std::string value) { destinationCardNumber_ = std::move(value); }
-    // Bare digits, no separators.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The token types of the last decoded reply that offered them; nothing until one did.
     const std::optional<std::vector<std::string>>& tokenArray() const { return tokenArray_; }
 
-    std::vector<std::string> requestFields() const { return {accountCode_, destinationCardNumber_, amount_}; }
+    std::vector<std::string> requestFields() const {
+        return {accountCode_, destinationCardNumber_, amount_.digits()};
+    }
     BKDecoded<BKAccountToCardInquiry> decode(const BKReply& reply) const;
     void keep(const BKAccountToCardInquiry& inquiry) {
         if (inquiry.confirmation.tokenArray) {
@@ -74,6 +76,6 @@ private:
 
     std::string accountCode_;
     std::string destinationCardNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::optional<std::vector<std::string>> tokenArray_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKServiceDelegate.h"
 
 #include <string>
@@ -26,12 +27,12 @@ public:
     transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferFromAccountToCardStepOneService&, const std::string& accountCode,
         const std::string& accountCodeNo, const std::string& accountNo, const std::string& pan,
-        const std::string& amount, const std::string& destinationAccountOwner, const std::string& tokenOrPin,
+        const BKAmount& amount, const std::string& destinationAccountOwner, const std::string& tokenOrPin,
         bool allowDuplicate, const std::string& trace) {
         serviceHeard("transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAnd"
                      "AccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAnd"
                      "Trace",
-                     {accountCode, accountCodeNo, accountNo, pan, amount, destinationAccountOwner, tokenOrPin,
-                      BKHeard(allowDuplicate), trace});
+                     {accountCode, accountCodeNo, accountNo, pan, amount.digits(), destinationAccountOwner,
+                      tokenOrPin, BKHeard(allowDuplicate), trace});
     }
 };

@@ -18,7 +18,7 @@ std::vector<std::string> BKTransferFromAccountToCardStepTwoService::requestField
                                        accountCode_,
                                        destinationAccountNumber_,
                                        destinationCardNumber_,
-                                       amount_,
+                                       amount_.digits(),
                                        depositID_.empty() ? std::string(kNoSettlement) : depositID_};
     if (tokenType_) {
         fields.push_back(*tokenType_);

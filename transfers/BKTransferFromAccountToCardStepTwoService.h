@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
 
@@ -58,9 +59,8 @@ public:
     // 16 digits, no separators.
     const std::string& DestinationCardNumber() const { return destinationCardNumber_; }
     void setDestinationCardNumber(std::string value) { destinationCardNumber_ = std::move(value); }
-    // Bare digits.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The settlement identifier or description; empty or "-" when there is none. Sent as it is given: the
     // screen has checked that it fits one request field.
     const std::string& DepositID() const { return depositID_; }
@@ -87,7 +87,7 @@ private:
     std::string accountCode_;
     std::string destinationAccountNumber_;
     std::string destinationCardNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string depositID_;
     std::string cardOwnerName_;
     std::optional<std::string> tokenType_;

@@ -4,8 +4,6 @@
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
 
-#include <algorithm>
-
 namespace {
 
 // Field 0 decodes to the IBAN's 24 digits and the 6-digit trace before the amount.
@@ -16,9 +14,7 @@ constexpr std::string_view kNoPaymentID = "-";
 } // namespace
 
 std::vector<std::string> BKTransferPayaStepTwoService::requestFields() const {
-    std::string amount = amount_;
-    std::erase(amount, ',');
-    std::vector<std::string> fields = {accountCode_, shebaCode_, std::move(amount),
+    std::vector<std::string> fields = {accountCode_, shebaCode_, amount_.digits(),
                                        paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_,
                                        accountPassword_.empty() ? tokenPassword_ : accountPassword_};
     if (tokenType_) {

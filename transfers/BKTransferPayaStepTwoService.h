@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferPayaStepTwoServiceDelegate.h"
 
@@ -21,7 +22,7 @@ struct BKIbanReceipt {
 };
 
 // "tn5": orders a transfer to another bank's account named by its IBAN. It sends the source's
-// `accountcode`, the IBAN's 24 digits, the amount without its "," separators, the payment identifier ("-"
+// `accountcode`, the IBAN's 24 digits, the amount's digits, the payment identifier ("-"
 // when there is none), the password (the account password when one is given, else the token password)
 // and, only when one was chosen, the token type.
 //
@@ -41,9 +42,8 @@ public:
     // The IBAN's 24 digits, without "IR".
     const std::string& SHEBACode() const { return shebaCode_; }
     void setSHEBACode(std::string value) { shebaCode_ = std::move(value); }
-    // May hold "," separators; they are not sent.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Empty when there is none. Sent as it is given: the screen screens it first.
     const std::string& PaymentID() const { return paymentID_; }
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
@@ -71,7 +71,7 @@ private:
 
     std::string accountCode_;
     std::string shebaCode_;
-    std::string amount_;
+    BKAmount amount_;
     std::string paymentID_;
     std::string accountPassword_;
     std::string tokenPassword_;

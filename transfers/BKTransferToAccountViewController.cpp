@@ -1,5 +1,6 @@
 #include "transfers/BKTransferToAccountViewController.h"
 
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -73,19 +74,20 @@ bool BKTransferToAccountViewController::checkFiled() {
 }
 
 void BKTransferToAccountViewController::sendData() {
-    if (!checkFiled() || !selectedAccount())
+    const auto typedAmount = form().amount(kAmountTag);
+    if (!checkFiled() || !selectedAccount() || !typedAmount)
         return;
     view()->endEditing(true);
     transferToMyAccountService_ = BKTransferToMyAccountService::create();
     auto& command = *transferToMyAccountService_;
     command.setAccountNumber(selectedAccount()->accountcode());
     command.setAccountPassword(accountpassword());
-    command.setAmount(amount());
+    command.setAmount(*typedAmount);
     command.setDestinationAccountNumber(destinationaccount());
     command.setSettlementID(settlementId());
     // The settlement text is left out of the screening, which would refuse the Persian letters a
-    // description may hold; the checks have made sure it fits a request field.
-    sendCommand(command, {accountpassword(), amount(), destinationaccount()});
+    // description may hold; the checks have made sure it fits a request field. The amount goes as digits.
+    sendCommand(command, {accountpassword(), destinationaccount()});
 }
 
 void BKTransferToAccountViewController::transferToMyAccountServiceSeccessWithString(

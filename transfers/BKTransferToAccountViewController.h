@@ -28,8 +28,8 @@ public:
     BKTransferToAccountViewController();
     std::string className() const override { return "BKTransferToAccountViewController"; }
 
-    // What was typed ("" at start; the amount's bare digits); the settlement as it would be sent ("-"
-    // for none); the command of the last send.
+    // What was typed ("" at start; the amount without its separators); the settlement as it would be
+    // sent ("-" for none); the command of the last send.
     const std::string& accountpassword() const { return form().value(kPasswordTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& destinationaccount() const { return form().value(kDestinationTag); }
@@ -44,8 +44,8 @@ public:
     std::string failedChecks() const;
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();
-    // The send row: checks, then fills "tn0" and sends it with the password, the amount and the
-    // destination screened.
+    // The send row: checks, then fills "tn0" with the typed amount and sends it with the password and
+    // the destination screened.
     void sendData();
 
     // The server's text, whatever came of the transfer: shown under "APPLICATION_UI_ATTENTION"; the

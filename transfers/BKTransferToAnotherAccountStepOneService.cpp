@@ -23,14 +23,16 @@ BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
         return BKReplyError::badFormat();
     }
     const std::string digits = unpackMarkedDigitPairs(lettered->second);
-    if (digits.size() < kAmountStart) {
+    const auto amount =
+        digits.size() < kAmountStart ? std::nullopt : BKAmount::fromDigits(digits.substr(kAmountStart));
+    if (!amount) {
         return BKReplyError::badFormat();
     }
     BKTransferToAnotherAccountInquiry inquiry;
     inquiry.accountCode = lettered->first;
     inquiry.accountCodeNo = digits.substr(0, 1);
     inquiry.accountNo = digits.substr(1, 13);
-    inquiry.amount = digits.substr(kAmountStart);
+    inquiry.amount = *amount;
     inquiry.destinationAccountOwner = fields[1];
     const auto confirmation = BKReadInquiryConfirmation(fields);
     if (!confirmation) {
@@ -41,7 +43,7 @@ BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
     inquiry.trace = confirmation->duplicate.trace;
     inquiry.tokenArray = confirmation->tokenArray;
     const std::string amountText = amountWording().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
-        inquiry.accountNo.substr(10, 2), inquiry.amount, "");
+        inquiry.accountNo.substr(10, 2), inquiry.amount.digits(), "");
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
                                             {amountText, inquiry.destinationAccountOwner});
     return inquiry;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferToAnotherAccountStepOneServiceDelegate.h"
 
@@ -16,8 +17,8 @@ struct BKTransferToAnotherAccountInquiry {
     std::string accountCodeNo;
     // The destination account number, 13 digits.
     std::string accountNo;
-    // The amount digits as booked.
-    std::string amount;
+    // The amount as booked.
+    BKAmount amount;
     std::string destinationAccountOwner;
     // "0", "1" or another value; "" when the reply carries no confirmation fields.
     std::string tokenOrPin;
@@ -55,16 +56,15 @@ public:
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
     const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
-    // Bare digits, no separators.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& Language() const { return language_; }
     void setLanguage(std::string value) { language_ = std::move(value); }
     // The token types of the last decoded reply that offered them; nothing until one did.
     const std::optional<std::vector<std::string>>& tokenArray() const { return tokenArray_; }
 
     std::vector<std::string> requestFields() const {
-        return {accountNumber_, destinationAccountNumber_, amount_, language_};
+        return {accountNumber_, destinationAccountNumber_, amount_.digits(), language_};
     }
     BKDecoded<BKTransferToAnotherAccountInquiry> decode(const BKReply& reply) const;
     // The offered token types are read by the form after the data message, a replayed reply's too.
@@ -83,7 +83,7 @@ private:
 
     std::string accountNumber_;
     std::string destinationAccountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string language_;
     std::optional<std::vector<std::string>> tokenArray_;
 };

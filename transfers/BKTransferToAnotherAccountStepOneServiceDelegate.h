@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKServiceDelegate.h"
 
 #include <string>
@@ -25,13 +26,13 @@ public:
     virtual void
     transferToAnotherAccountStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferToAnotherAccountStepOneService&, const std::string& accountCode,
-        const std::string& accountCodeNo, const std::string& accountNo, const std::string& amount,
+        const std::string& accountCodeNo, const std::string& accountNo, const BKAmount& amount,
         const std::string& destinationAccountOwner, const std::string& tokenOrPin, bool allowDuplicate,
         const std::string& trace) {
         serviceHeard(
             "transferToAnotherAccountStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAnd"
             "AmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace",
-            {accountCode, accountCodeNo, accountNo, amount, destinationAccountOwner, tokenOrPin,
+            {accountCode, accountCodeNo, accountNo, amount.digits(), destinationAccountOwner, tokenOrPin,
              BKHeard(allowDuplicate), trace});
     }
 };

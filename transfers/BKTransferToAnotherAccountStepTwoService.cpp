@@ -4,8 +4,6 @@
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
 
-#include <algorithm>
-
 namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
@@ -16,10 +14,8 @@ constexpr std::string_view kNoSettlement = "-";
 } // namespace
 
 std::vector<std::string> BKTransferToAnotherAccountStepTwoService::requestFields() const {
-    std::string amount = amount_;
-    std::erase(amount, ',');
     std::vector<std::string> fields = {accountPassword_.empty() ? tokenPassword_ : accountPassword_,
-                                       accountCode_, destinationAccountNumber_, std::move(amount),
+                                       accountCode_, destinationAccountNumber_, amount_.digits(),
                                        depositID_.empty() ? std::string(kNoSettlement) : depositID_};
     if (tokenType_) {
         fields.push_back(*tokenType_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 
@@ -26,7 +27,7 @@ struct BKTransferToAnotherAccountReceipt {
 
 // "tn2": the second step of a transfer to another account of the bank, which orders it. It sends the
 // password (the account password when one is given, else the token password), the source's
-// `accountcode`, the 13-digit destination, the amount without its "," separators, the settlement text
+// `accountcode`, the 13-digit destination, the amount's digits, the settlement text
 // ("-" when there is none) and, only when one was chosen, the token type.
 //
 // A data reply: field 0 is a marked packed number of the source (13 digits), the destination (13), the
@@ -52,9 +53,8 @@ public:
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }
     const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
-    // May hold "," separators; they are not sent.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The settlement identifier or description; empty or "-" when there is none. Sent as it is given: the
     // screen screens it first.
     const std::string& DepositID() const { return depositID_; }
@@ -80,7 +80,7 @@ private:
     std::string tokenPassword_;
     std::string accountCode_;
     std::string destinationAccountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string depositID_;
     std::optional<std::string> tokenType_;
     std::string destAccountOwner_;

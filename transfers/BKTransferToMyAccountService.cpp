@@ -19,7 +19,7 @@ std::string balanceSign(const std::string& first) {
 } // namespace
 
 std::vector<std::string> BKTransferToMyAccountService::requestFields() const {
-    return {accountPassword_, accountNumber_, destinationAccountNumber_, amount_,
+    return {accountPassword_, accountNumber_, destinationAccountNumber_, amount_.digits(),
             settlementID_.empty() ? std::string(kNoSettlement) : settlementID_};
 }
 

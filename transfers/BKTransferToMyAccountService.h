@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferToMyAccountServiceDelegate.h"
 
@@ -8,7 +9,7 @@
 
 // "tn0": a transfer from one of the customer's accounts to an account of the bank in one step, confirmed
 // by the source account's password. It sends the password, the source's `accountcode`, the 13-digit
-// destination, the amount exactly as held and the settlement text ("-" when there is none).
+// destination, the amount's digits and the settlement text ("-" when there is none).
 //
 // A data reply: field 0 is a marked packed number of the source (13 digits), the destination (13), the
 // date yyyymmdd, the trace (4) and then the amount, which must have at least one digit; an optional field
@@ -32,9 +33,8 @@ public:
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
     const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
-    // Bare digits; sent as held.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The settlement identifier or description; empty or "-" when there is none. Sent as it is given:
     // the form has checked that it fits one request field.
     const std::string& settlementID() const { return settlementID_; }
@@ -50,6 +50,6 @@ private:
     std::string accountPassword_;
     std::string accountNumber_;
     std::string destinationAccountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string settlementID_;
 };

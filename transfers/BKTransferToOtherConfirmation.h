@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmount.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@ struct BKTransferToOtherConfirmation {
     std::string accountNumber;
     std::string accountCode;
     std::string destinationAccountNumber;
-    std::string amount;
+    BKAmount amount;
     std::string tokenOrPin;
     std::string destAccountOwner;
     std::optional<std::vector<std::string>> tokenArray;

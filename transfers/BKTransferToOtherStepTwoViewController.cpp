@@ -1,7 +1,6 @@
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
@@ -23,13 +22,13 @@ constexpr int kSummaryRowCount = 4;
 
 // The amount row: the grouped digits for a rial source, else the amount worded in the source's
 // currency (digits 10 and 11 of its number; a number too short for them has no currency).
-std::pair<std::string, std::string> amountRow(const std::string& accountNumber, const std::string& amount) {
+std::pair<std::string, std::string> amountRow(const std::string& accountNumber, const BKAmount& amount) {
     const std::string currency = accountNumber.size() > 10 ? accountNumber.substr(10, 2) : std::string();
     if (currency == kRialCurrency)
-        return {BKLocalizedString("APPLICATION_UI_AMOUNT"), groupThousands(amount)};
-    return {
-        BKLocalizedString("APPLICATION_UI_AMOUNT2"),
-        BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(currency, amount, "+")};
+        return {BKLocalizedString("APPLICATION_UI_AMOUNT"), amount.grouped()};
+    return {BKLocalizedString("APPLICATION_UI_AMOUNT2"),
+            BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
+                currency, amount.digits(), "+")};
 }
 
 } // namespace

@@ -38,7 +38,7 @@ public:
     void setConfirmation(BKTransferToOtherConfirmation values) override;
     const std::string& AccountNumber() const { return values_.accountNumber; }
     const std::string& DestinationAccountNumber() const { return values_.destinationAccountNumber; }
-    const std::string& Amount() const { return values_.amount; }
+    const BKAmount& Amount() const { return values_.amount; }
     const std::string& destAccountOwner() const { return values_.destAccountOwner; }
     const std::string& tokenOrPin() const { return values_.tokenOrPin; }
     const std::optional<std::vector<std::string>>& tokenArray() const { return values_.tokenArray; }

@@ -1,5 +1,6 @@
 #include "transfers/BKTransferToOtherViewController.h"
 
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -62,13 +63,14 @@ bool BKTransferToOtherViewController::checkFiled() {
 }
 
 void BKTransferToOtherViewController::sendData() {
-    if (!checkFiled() || !selectedAccount())
+    const auto typedAmount = form().amount(kAmountTag);
+    if (!checkFiled() || !selectedAccount() || !typedAmount)
         return;
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
     transferToAnotherAccountStepOneService_ = BKTransferToAnotherAccountStepOneService::create();
     transferToAnotherAccountStepOneService_->setAccountNumber(accountCode);
-    transferToAnotherAccountStepOneService_->setAmount(amount());
+    transferToAnotherAccountStepOneService_->setAmount(*typedAmount);
     transferToAnotherAccountStepOneService_->setDestinationAccountNumber(destinationaccount());
     transferToAnotherAccountStepOneService_->setLanguage(std::string(kInquiryLanguage));
     sendFormCommand(*transferToAnotherAccountStepOneService_, {accountCode});
@@ -84,7 +86,7 @@ void BKTransferToOtherViewController::transferToAnotherAccountStepOneServiceSecc
 void BKTransferToOtherViewController::
     transferToAnotherAccountStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferToAnotherAccountStepOneService& service, const std::string&, const std::string&,
-        const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& accountNo, const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin, bool, const std::string&) {
     const auto& account = selectedAccount();
     if (!account)

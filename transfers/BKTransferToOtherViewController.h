@@ -26,8 +26,8 @@ public:
     BKTransferToOtherViewController();
     std::string className() const override { return "BKTransferToOtherViewController"; }
 
-    // The destination as typed or taken from the saved entries, and the amount's bare digits ("" at
-    // start); the command of the last send.
+    // The destination as typed or taken from the saved entries, and the amount as typed without its
+    // separators ("" at start); the command of the last send.
     const std::string& destinationaccount() const { return form().value(kDestinationTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::shared_ptr<BKTransferToAnotherAccountStepOneService>&
@@ -40,7 +40,8 @@ public:
     std::string failedChecks() const;
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();
-    // The send row: checks, then fills "tn1" and sends it with its values screened.
+    // The send row: checks, then fills "tn1" with the typed amount and sends it with the other values
+    // screened.
     void sendData();
 
     // --- Outcomes -------------------------------------------------------------------------------
@@ -53,7 +54,7 @@ public:
     void
     transferToAnotherAccountStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferToAnotherAccountStepOneService& service, const std::string& accountCode,
-        const std::string& accountCodeNo, const std::string& accountNo, const std::string& amount,
+        const std::string& accountCodeNo, const std::string& accountNo, const BKAmount& amount,
         const std::string& destinationAccountOwner, const std::string& tokenOrPin, bool allowDuplicate,
         const std::string& trace) override;
 

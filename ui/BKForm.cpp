@@ -18,6 +18,10 @@ const std::string& BKForm::value(int tag) const {
     return found == values_.end() ? kNothing : found->second;
 }
 
+std::optional<BKAmount> BKForm::amount(int tag) const {
+    return BKAmount::fromText(value(tag));
+}
+
 void BKForm::setValue(int tag, std::string value) {
     values_[tag] = std::move(value);
 }
@@ -29,8 +33,10 @@ void BKForm::clear() {
 std::vector<std::string_view> BKForm::values() const {
     std::vector<std::string_view> all;
     all.reserve(rows_.size());
-    for (const auto& row : rows_)
-        all.push_back(value(row.tag));
+    for (const auto& row : rows_) {
+        if (row.digitGroupSeparator != kThousandsSeparator)
+            all.push_back(value(row.tag));
+    }
     return all;
 }
 

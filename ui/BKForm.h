@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,8 +36,9 @@ struct BKFormRow {
     // whole. 0: no limit.
     std::size_t maximumLength;
     // Not '\0': the field shows the digits grouped, joined by this character, while the value keeps the
-    // digits alone; the form rewrites the field itself, so the change is refused. ',' groups an amount
-    // by thousands from the right; any other separator groups a number by fours from the left.
+    // text without it; the form rewrites the field itself, so the change is refused. ',' makes the row
+    // an amount, grouped by thousands from the right and read through BKAmount (BKForm::amount); any
+    // other separator groups a number by fours from the left.
     char digitGroupSeparator;
 };
 
@@ -54,15 +57,19 @@ public:
     BKForm(std::span<const BKFormRow> rows, int sendSection, std::string fieldCellIdentifier);
 
     // --- Values ---------------------------------------------------------------------------------
-    // What was typed in the row of `tag` ("" before anything was): digits alone in a grouped row.
+    // What was typed in the row of `tag` ("" before anything was), without the row's grouping marks.
     const std::string& value(int tag) const;
+    // What was typed in the amount row of `tag` as BKAmount::fromText reads it: nothing when it is not a
+    // number. A form's checks refuse such a text, and the amount goes on as this value.
+    std::optional<BKAmount> amount(int tag) const;
     void setValue(int tag, std::string value);
     // Takes `text` that was put into the row's field from elsewhere (a saved entry) as the row's value,
     // without the row's grouping marks.
     void takeFieldText(int tag, std::string_view text);
     // Every value back to "".
     void clear();
-    // The value of every row, in the rows' order (what a send screens).
+    // What a send screens: the value of every row in the rows' order, but an amount row's, whose text
+    // goes only as the digits of amount(tag) (Persian digits typed in it are taken, not refused).
     std::vector<std::string_view> values() const;
 
     // --- Table ----------------------------------------------------------------------------------
@@ -93,7 +100,7 @@ public:
     bool shouldChangeCharacters(platform::TextField& field, std::size_t location, std::size_t length,
                                 const std::string& replacement);
 
-    // The separator that groups a row's value by thousands (an amount).
+    // The separator that groups a row's value by thousands: the row is an amount.
     static constexpr char kThousandsSeparator = ',';
 
 private:

@@ -17,7 +17,7 @@
 // in its section, and one command that the send row's action makes, fills and sends. It answers the
 // table (counts, field cells, the send row styled as such and its tap, section captions), registers the field
 // cells and closes the keyboard on a table tap when the view loads, answers the fields' text changes from the
-// form, and screens every value of the form when the command goes (sendFormCommand).
+// form, and screens the values of the form but an amount's when the command goes (sendFormCommand).
 //
 // A screen declares its rows in a constant table, hands them to the constructor, and writes sendForm.
 // A row of its own (a chosen account, a button row) is answered by ownRowCount, ownRowCell and
@@ -90,8 +90,9 @@ protected:
     // True when `failures` (the texts of the failed checks, joined) is empty; otherwise shows it in
     // one alert under "APPLICATION_UI_ATTENTION1" and answers false.
     static bool passesChecks(const std::string& failures);
-    // sendCommand with every value of the form screened, and `extraInputs` (values the command
-    // carries that were not typed into the form) with them.
+    // sendCommand with the values of the form screened (BKForm::values: an amount row goes as the
+    // digits of its BKAmount and needs none), and `extraInputs` (values the command carries that were
+    // not typed into the form) with them.
     BKSendResult sendFormCommand(BKService& command,
                                  std::initializer_list<std::string_view> extraInputs = {});
     // The field cell of the form's row at `indexPath`, its field answered by this screen.

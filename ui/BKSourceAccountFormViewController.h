@@ -21,7 +21,8 @@ class Account;
 //   (BKAccountRowText) and runs the account choice (BKChooseAccount, a single account chosen at once,
 //   the picker listing the accounts of pickerAccountType);
 // - the fields: an amount row declared with BKForm::kThousandsSeparator shows the amount grouped and
-//   keeps its bare digits; a field that offers saved entries (savedEntriesOfField) opens the saved-entry
+//   keeps what was typed without the separators, which the checks and the send read as a BKAmount
+//   (BKForm::amount); a field that offers saved entries (savedEntriesOfField) opens the saved-entry
 //   list (BKSavedEntryList and its two flags) as it begins editing, and the list's value becomes the
 //   row's value; starting to edit plays the tap sound; a field that ends editing is aligned to the
 //   language's side;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -21,12 +22,12 @@ using OneWayScreen =
     testing_support::RecordingDelegateOf<BKOneWayServiceDelegate, BKDeleteOneWayServiceDelegate,
                                          BKServiceTransferServiceDelegate>;
 
-std::shared_ptr<BKService> oneWay(int type, std::string amount = "5000000") {
+std::shared_ptr<BKService> oneWay(int type, std::string_view amount = "5000000") {
     auto command = BKOneWayService::create();
     command->setType(type);
     command->setAccountNumber(kAccount);
     command->setAccountPassword("7391");
-    command->setAmount(std::move(amount));
+    command->setAmount(BKAmount::fromDigits(amount).value());
     return command;
 }
 

@@ -1,10 +1,12 @@
 // The cardless withdrawal form: its checks (one card-chain failure and the mobile chain), the mobile
 // field, the contacts on both pickers, what goes out with "wpa" and what the form does with the answer.
+#include "tests/ui/AmountFieldInputs.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "cards/BKATMTicketReceiptViewController.h"
 #include "cards/BKATMTicketViewController.h"
 #include "cards/BKTicketATMService.h"
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/ContactsPicker.h"
@@ -131,9 +133,9 @@ TEST_F(ATMTicketFormTest, TheAmountGoesInStepsOf50000JudgedWithoutAThrowingParse
         {"123456789012345", step},
         {"4295000000", ""}, // a multiple that a wrapped 32-bit value would make 32704
         {"4294967296", step},
-        // The leading digits count.
-        {"50000x", ""},
-        {"4999x0", step},
+        // A letter among the digits makes no number, whatever digits lead.
+        {"50000x", BKLocalizedString(kBKAmountNotANumberKey)},
+        {"4999x0", BKLocalizedString(kBKAmountNotANumberKey)},
     };
     auto form = show();
     ASSERT_TRUE(form);
@@ -141,6 +143,39 @@ TEST_F(ATMTicketFormTest, TheAmountGoesInStepsOf50000JudgedWithoutAThrowingParse
         SCOPED_TRACE(c.amount);
         fill(*form, kOwnCard, "84625", c.amount, "09121110001");
         EXPECT_EQ(form->failedChecks(), c.failure);
+    }
+}
+
+// The amount typed into or pasted: what is not a number is refused and nothing goes; Persian digits and
+// separators are read and the request carries the ASCII digits. ATMs pay out whole steps of 50000, so the
+// numbers taken end in ",000,000".
+TEST_F(ATMTicketFormTest, TheAmountSendsDigitsOnlyAndRefusesTheRest) {
+    using testing_support::AmountEntry;
+    for (const auto entry : {AmountEntry::Typed, AmountEntry::Pasted}) {
+        for (const auto& input : testing_support::amountInputs("APPLICATION_UI_AMOUNTLENGTH", ",000,000")) {
+            SCOPED_TRACE(std::string(testing_support::entryName(entry)) + " \"" + input.text + "\"");
+            auto form = show();
+            ASSERT_TRUE(form);
+            fill(*form, kOwnCard, "84625", "", "09121110001");
+            auto amount = field(*form, Form::kAmountTag);
+            ASSERT_TRUE(amount);
+            testing_support::putIntoField(*amount, input.text, entry);
+            const std::size_t sentBefore = network->transferCount();
+            if (input.sentDigits)
+                network->expect(
+                    wpaRequest(std::string(kOwnCard) + " 84625 " + *input.sentDigits + " 09121110001"),
+                    ScriptedReply::ok("wpa1card.blocked"));
+            tapSend(*form);
+            driver.runUntilIdle();
+            EXPECT_FALSE(testing_support::isCovered());
+            if (input.sentDigits) {
+                expectAlert("APPLICATION_UI_ATTENTION", text("card.blocked"));
+                EXPECT_EQ(network->transferCount(), sentBefore + 1);
+            } else {
+                expectAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(input.refusalKey));
+                EXPECT_EQ(network->transferCount(), sentBefore) << "nothing refused is sent";
+            }
+        }
     }
 }
 

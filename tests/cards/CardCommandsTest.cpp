@@ -16,6 +16,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -64,11 +65,11 @@ std::shared_ptr<BKCardMissingAccountStep2Service> lostCardFor() {
     return command;
 }
 
-std::shared_ptr<BKTicketATMService> ticketFor(std::string amount) {
+std::shared_ptr<BKTicketATMService> ticketFor(std::string_view amount) {
     auto command = BKTicketATMService::create();
     command->setCardNumber(kCard);
     command->setCardSecondPassword("73915");
-    command->setAmount(std::move(amount));
+    command->setAmount(BKAmount::fromDigits(amount).value());
     command->setMobileNumber("09121234567");
     return command;
 }

@@ -102,7 +102,7 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheRecei
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->values().customerName, "Nava Tehrani");
     EXPECT_EQ(confirmation->values().destinationSHEBA, std::string("IR") + kNavaIBAN);
-    EXPECT_EQ(confirmation->values().amount, "2,500,000");
+    EXPECT_EQ(confirmation->values().amount.grouped(), "2,500,000");
     EXPECT_NE(confirmation->headerText().find(text("090.title")), std::string::npos)
         << confirmation->headerText();
 

@@ -49,7 +49,7 @@ TEST_P(AccountToCardConfirmationSnapshotTest, PasswordOrTokenWithASettlement) {
     values.accountCode = "j1";
     values.destinationAccountNumber = "0100123456000";
     values.destinationCardNumber = "9900110000000017";
-    values.amount = "2000000";
+    values.amount = BKAmount::fromDigits("2000000").value();
     values.tokenOrPin = "2";
     values.destinationCardOwner = english() ? "Nava Tehrani" : "نوا تهرانی";
     screen->setConfirmation(std::move(values));

@@ -58,7 +58,7 @@ TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
     values.srcCard = "6045551012345670";
     values.srcCardToken = "9955000000000001";
     values.destCard = "9900110000000017";
-    values.amount = "2500000";
+    values.amount = BKAmount::fromDigits("2500000").value();
     values.DestinationCardOwner = english() ? "Nava Tehrani" : "نوا تهرانی";
     screen->setConfirmation(std::move(values));
     driver.showScreen(screen);

@@ -43,7 +43,7 @@ TEST_P(PayaTransferConfirmationSnapshotTest, EitherPassword) {
     BKPayaTransferConfirmation values;
     values.destinationSHEBA = "IR070900000000001234567890";
     values.paymentid = "INV-2041";
-    values.amount = "5,000,000";
+    values.amount = BKAmount::fromDigits("5000000").value();
     values.accountNo = "0100123456000";
     values.AccountCode = "j1";
     values.customerName = english() ? "Reza Karimi" : "رضا کریمی";

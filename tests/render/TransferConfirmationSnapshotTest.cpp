@@ -45,7 +45,7 @@ TEST_P(TransferConfirmationSnapshotTest, TokenConfirmation) {
     values.accountNumber = "0100123456000";
     values.accountCode = "j1";
     values.destinationAccountNumber = "0100987654002";
-    values.amount = "5000000";
+    values.amount = BKAmount::fromDigits("5000000").value();
     values.tokenOrPin = "1";
     values.destAccountOwner = english() ? "Reza Karimi" : "رضا کریمی";
     values.tokenArray = std::vector<std::string>{"05", "01"};

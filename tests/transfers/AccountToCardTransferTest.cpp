@@ -204,8 +204,8 @@ TEST_F(AccountToCardFormTest, TheFieldsShowGroupsAndKeepDigitsAndTheCardOffersTh
 TEST_F(AccountToCardFormTest, ServerTextsStayOverTheFormAndTheInquiryHandsTheServersTransferOn) {
     auto form = show();
     ASSERT_TRUE(form);
-    // The screening runs on the amount once the checks pass.
-    fill(*form, kOwnCard, "5.00");
+    // The screening runs on the card once the checks pass (they count its characters, not what they are).
+    fill(*form, kOwnCard.substr(0, 15) + ".", "5000000");
     EXPECT_EQ(form->failedChecks(), "");
     form->sendData();
     expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
@@ -246,7 +246,7 @@ TEST_F(AccountToCardFormTest, ServerTextsStayOverTheFormAndTheInquiryHandsTheSer
         EXPECT_EQ(values.accountCode, "j1");
         EXPECT_EQ(values.destinationAccountNumber, kSaraRial);
         EXPECT_EQ(values.destinationCardNumber, kOtherDebitCard);
-        EXPECT_EQ(values.amount, "4999000");
+        EXPECT_EQ(values.amount.digits(), "4999000");
         EXPECT_EQ(values.destinationCardOwner, "Nava Tehrani");
         EXPECT_EQ(values.tokenOrPin, c.tokenOrPin);
         EXPECT_EQ(values.tokenArray, c.tokenArray);
@@ -272,7 +272,7 @@ protected:
         values.accountCode = "j1";
         values.destinationAccountNumber = kSaraRial;
         values.destinationCardNumber = kOtherDebitCard;
-        values.amount = "5000000";
+        values.amount = BKAmount::fromDigits("5000000").value();
         values.tokenOrPin = mode;
         values.destinationCardOwner = "Nava Tehrani";
         values.tokenArray = std::move(tokens);

@@ -84,7 +84,7 @@ protected:
         values.srcCard = source;
         values.srcCardToken = kToken;
         values.destCard = destination;
-        values.amount = kAmount;
+        values.amount = BKAmount::fromDigits(kAmount).value();
         values.DestinationCardOwner = "Nava Tehrani";
         role->setConfirmation(std::move(values));
         form->navigationController()->pushViewController(made, true);

@@ -273,7 +273,7 @@ TEST_F(CardToCardFormTest, TheInquiryHandsTheBanksCardsToTheConfirmation) {
         EXPECT_EQ(values.srcCard, kSaraCard);
         EXPECT_EQ(values.srcCardToken, token);
         EXPECT_EQ(values.destCard, kNavaCard);
-        EXPECT_EQ(values.amount, "4999000");
+        EXPECT_EQ(values.amount.digits(), "4999000");
         EXPECT_EQ(values.DestinationCardOwner, "Nava Tehrani");
     }
 }

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -41,10 +42,15 @@ std::string accountToCardField0(const std::string& amount) {
     return "j" + *test_bank::packMarkedDigitPairs("1" + kSaraRial + kOtherBankCard + amount);
 }
 
-AccountToCard accountToCard(std::string amount, BKInquiryConfirmation confirmation) {
-    return {
-        "j",     "1", kSaraRial, kOtherBankCard, std::move(amount), "Nava Tehrani", std::move(confirmation),
-        "ct1.ok"};
+AccountToCard accountToCard(std::string_view amount, BKInquiryConfirmation confirmation) {
+    return {"j",
+            "1",
+            kSaraRial,
+            kOtherBankCard,
+            BKAmount::fromDigits(amount).value(),
+            "Nava Tehrani",
+            std::move(confirmation),
+            "ct1.ok"};
 }
 
 // Two fields are a whole inquiry; the confirmation fields are read as for a transfer to an account.
@@ -108,7 +114,7 @@ TEST_F(CardTransferDecodingTest, AccountToCardOrdersSendTheConfirmationTheyAreGi
         command->setAccountCode("j1");
         command->setDestinationAccountNumber(kSaraRial);
         command->setDestinationCardNumber(kOtherBankCard);
-        command->setAmount("500");
+        command->setAmount(BKAmount::fromDigits("500").value());
         command->setDepositID(c.settlement);
         command->setTokenType(c.tokenType);
         std::string line;
@@ -161,12 +167,9 @@ TEST_F(CardTransferDecodingTest, CardToCardInquiriesDecodeTheirFourFields) {
     const std::string head = "ct30|" + marked("1234567") + "|Nava Tehrani|" + marked(kCardToken) + "|" +
                              marked(kOtherBankCard) + "|";
     const auto inquiry = [](std::string owner, BKDuplicateMarker duplicate) {
-        return BKCardToCardInquiry{"1234567",
-                                   owner,
-                                   kCardToken,
-                                   kOtherBankCard,
-                                   std::move(duplicate),
-                                   "C <1,234,567><" + owner + ">"};
+        return BKCardToCardInquiry{
+            BKAmount::fromDigits("1234567").value(), owner, kCardToken, kOtherBankCard, std::move(duplicate),
+            "C <1,234,567><" + owner + ">"};
     };
     const std::vector<std::pair<std::string, BKDecoded<BKCardToCardInquiry>>> cases = {
         {head, inquiry("Nava Tehrani", {})},
@@ -227,7 +230,7 @@ TEST_F(CardTransferDecodingTest, CardToCardOrdersSendTheirSevenFields) {
         auto command = BKTransferCardtoCardStepTwoService::create();
         command->setSrcCard(kCardToken);
         command->setDestCard(kOtherBankCard);
-        command->setAmount("500");
+        command->setAmount(BKAmount::fromDigits("500").value());
         command->setPin2("84625");
         command->setCvv2("382");
         command->setDate("0406");

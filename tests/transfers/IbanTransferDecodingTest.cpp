@@ -36,8 +36,15 @@ protected:
 BKIbanInquiry inquiry(std::string accountNo, std::string owner, std::string mode, BKDuplicateMarker duplicate,
                       std::optional<std::vector<std::string>> tokens) {
     std::string text = "I <1,234,567><" + accountNo + "><" + owner + "><IR" + kIban + ">";
-    return {std::move(accountNo), "IR" + kIban,         "PAY-7",           "1,234,567",    std::move(owner),
-            std::move(mode),      std::move(duplicate), std::move(tokens), std::move(text)};
+    return {std::move(accountNo),
+            "IR" + kIban,
+            "PAY-7",
+            BKAmount::fromDigits("1234567").value(),
+            std::move(owner),
+            std::move(mode),
+            std::move(duplicate),
+            std::move(tokens),
+            std::move(text)};
 }
 
 // Six fields are a whole inquiry; field 2 is read whole, without a marker; an empty owner reads "-";
@@ -84,7 +91,7 @@ TEST_F(IbanTransferDecodingTest, InquiriesSendADashForNoPaymentIdentifier) {
         auto command = BKPayaTransferStepOneBankService::create();
         command->setAccountCode("j1");
         command->setSHEBACode(kIban);
-        command->setAmount("500");
+        command->setAmount(BKAmount::fromDigits("500").value());
         command->setPaymentID(payment);
         EXPECT_EQ(command->requestFields(), (std::vector<std::string>{"j1", kIban, "500", sent}));
     }
@@ -109,7 +116,7 @@ TEST_F(IbanTransferDecodingTest, OrdersSendThePasswordFifth) {
         auto command = BKTransferPayaStepTwoService::create();
         command->setAccountCode("j1");
         command->setSHEBACode(kIban);
-        command->setAmount("1,234,567");
+        command->setAmount(BKAmount::fromText("1,234,567").value());
         command->setPaymentID(c.payment);
         command->setAccountPassword(c.accountPassword);
         command->setTokenPassword(c.tokenPassword);

@@ -44,7 +44,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, OwnAccountAndAccountToCardTransfersAre
                    command->setAccountPassword("7391");
                    command->setAccountNumber("j1");
                    command->setDestinationAccountNumber(kSaraSavings);
-                   command->setAmount("5000000");
+                   command->setAmount(BKAmount::fromDigits("5000000").value());
                    return command;
                }).first;
     EXPECT_EQ(own->parsedMessage(), "Transfer from account " + kSaraRial + " to account " + kSaraSavings +
@@ -59,7 +59,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, OwnAccountAndAccountToCardTransfersAre
         auto command = BKTransferFromAccountToCardStepOneService::create();
         command->setAccountCode("j1");
         command->setDestinationCardNumber(kNavaCard);
-        command->setAmount("500");
+        command->setAmount(BKAmount::fromDigits("500").value());
         return command;
     });
     EXPECT_EQ(inquired,
@@ -74,7 +74,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, OwnAccountAndAccountToCardTransfersAre
                       command->setAccountCode("j1");
                       command->setDestinationAccountNumber(kSaraRial);
                       command->setDestinationCardNumber(kNavaCard);
-                      command->setAmount("500");
+                      command->setAmount(BKAmount::fromDigits("500").value());
                       command->setCardOwnerName("Nava Tehrani");
                       return command;
                   }).first;
@@ -89,7 +89,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, ACardToCardTransferCarriesTheInquirysS
         auto command = BKTransferCardtoCardStepOneService::create();
         command->setSrcCardNumber(kSaraCard);
         command->setDestCardNumber(kNavaCard);
-        command->setAmount("1000");
+        command->setAmount(BKAmount::fromDigits("1000").value());
         return command;
     });
     const std::string token = "9955000000000001";
@@ -103,7 +103,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, ACardToCardTransferCarriesTheInquirysS
             auto command = BKTransferCardtoCardStepTwoService::create();
             command->setSrcCard(source);
             command->setDestCard(kNavaCard);
-            command->setAmount("1000");
+            command->setAmount(BKAmount::fromDigits("1000").value());
             command->setPin2("84625");
             command->setCvv2("382");
             command->setDate("0506");
@@ -128,13 +128,13 @@ TEST_F(LocalBankCardAndIbanTransfersTest, AnIbanTransferAndTheLimitsGoThrough) {
         auto command = BKPayaTransferStepOneBankService::create();
         command->setAccountCode("j1");
         command->setSHEBACode(kNavaIban);
-        command->setAmount("2000");
+        command->setAmount(BKAmount::fromDigits("2000").value());
         command->setPaymentID("PAY-7");
         return command;
     });
     EXPECT_EQ(inquired, "payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAnd"
                         "DestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace: " +
-                            kSaraRial + " | IR" + kNavaIban + " | PAY-7 | 2,000 | Nava Tehrani | 2 | NO | ");
+                            kSaraRial + " | IR" + kNavaIban + " | PAY-7 | 2000 | Nava Tehrani | 2 | NO | ");
     EXPECT_EQ(asked->parsedMessage(), "Transfer of 2,000 Rial from account " + kSaraRial +
                                           " to Nava Tehrani (IR" + kNavaIban +
                                           "), waiting for your confirmation.");
@@ -142,7 +142,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, AnIbanTransferAndTheLimitsGoThrough) {
                              auto command = BKTransferPayaStepTwoService::create();
                              command->setAccountCode("j1");
                              command->setSHEBACode(kNavaIban);
-                             command->setAmount("2,000");
+                             command->setAmount(BKAmount::fromText("2,000").value());
                              command->setPaymentID("PAY-7");
                              command->setAccountPassword("7391");
                              return command;
@@ -154,7 +154,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, AnIbanTransferAndTheLimitsGoThrough) {
                   auto command = BKSetTransferCeilingService::create();
                   command->setAccountPassword("2846");
                   command->setAccountCode("k2");
-                  command->setAmount("7000000");
+                  command->setAmount(BKAmount::fromDigits("7000000").value());
                   command->setTransferType(2);
                   return command;
               }).second,

@@ -32,7 +32,7 @@ protected:
         auto command = BKTransferToAnotherAccountStepOneService::create();
         command->setAccountNumber(code);
         command->setDestinationAccountNumber(destination);
-        command->setAmount(amount);
+        command->setAmount(BKAmount::fromText(amount).value());
         command->setLanguage("3");
         return command;
     }
@@ -45,7 +45,7 @@ protected:
         command->setTokenPassword(token);
         command->setAccountCode(code);
         command->setDestinationAccountNumber(destination);
-        command->setAmount(amount);
+        command->setAmount(BKAmount::fromText(amount).value());
         command->setTokenType(std::move(type));
         command->setDestAccountOwner("Reza Karimi");
         return command;

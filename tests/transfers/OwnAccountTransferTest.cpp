@@ -89,9 +89,8 @@ TEST_F(OwnAccountTransferTest, RepliesShorterThanTheLayoutAreBadFormat) {
     }
 }
 
-// The password, the account code, the destination, the amount as held (separators too) and the
-// settlement text or "-".
-TEST_F(OwnAccountTransferTest, TheRequestSendsTheAmountAsHeld) {
+// The password, the account code, the destination, the amount's digits and the settlement text or "-".
+TEST_F(OwnAccountTransferTest, TheRequestSendsTheAmountsDigits) {
     struct Case {
         std::string amount;
         std::string settlement;
@@ -99,7 +98,7 @@ TEST_F(OwnAccountTransferTest, TheRequestSendsTheAmountAsHeld) {
     };
     const std::vector<Case> cases = {
         {"5000000", "", "7391 j1 " + kSaraSavings + " 5000000 -"},
-        {"5,000", "-", "7391 j1 " + kSaraSavings + " 5,000 -"},
+        {"5,000", "-", "7391 j1 " + kSaraSavings + " 5000 -"},
         {"12", "INV-42", "7391 j1 " + kSaraSavings + " 12 INV-42"},
     };
     for (const auto& c : cases) {
@@ -107,7 +106,7 @@ TEST_F(OwnAccountTransferTest, TheRequestSendsTheAmountAsHeld) {
         command->setAccountPassword("7391");
         command->setAccountNumber("j1");
         command->setDestinationAccountNumber(kSaraSavings);
-        command->setAmount(c.amount);
+        command->setAmount(BKAmount::fromText(c.amount).value());
         command->setSettlementID(c.settlement);
         std::string line;
         for (const auto& field : command->requestFields())

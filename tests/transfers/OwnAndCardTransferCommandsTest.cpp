@@ -103,7 +103,7 @@ std::shared_ptr<BKTransferToMyAccountService> ownTransfer() {
     command->setAccountPassword("7391");
     command->setAccountNumber("j1");
     command->setDestinationAccountNumber(kSaraSavings);
-    command->setAmount("5000000");
+    command->setAmount(BKAmount::fromDigits("5000000").value());
     return command;
 }
 
@@ -168,7 +168,7 @@ TEST_F(OwnAndCardTransferCommandsTest, AccountToCardInquiriesNameTheLocalAccount
         auto command = BKTransferFromAccountToCardStepOneService::create();
         command->setAccountCode("j1");
         command->setDestinationCardNumber(kOtherBankCard);
-        command->setAmount("500");
+        command->setAmount(BKAmount::fromDigits("500").value());
         EXPECT_EQ(answer(*command, body, c.reply), c.heard) << c.reply;
         if (!c.text.empty()) {
             EXPECT_EQ(command->parsedMessage(),
@@ -197,7 +197,7 @@ TEST_F(OwnAndCardTransferCommandsTest, AccountToCardOrdersReachTheReceiptAndRepl
     command->setAccountCode("j1");
     command->setDestinationAccountNumber(kSaraRial);
     command->setDestinationCardNumber(kOtherBankCard);
-    command->setAmount("1234567");
+    command->setAmount(BKAmount::fromDigits("1234567").value());
     command->setCardOwnerName("Nava");
     const std::string sms =
         "Sent 1,234,567 from " + kSaraRial + " to card " + kOtherBankCard + " on 1403/05/21, trace 7001.";
@@ -217,7 +217,7 @@ TEST_F(OwnAndCardTransferCommandsTest, CardToCardInquiriesReachTheDataMessageAnd
     auto command = BKTransferCardtoCardStepOneService::create();
     command->setSrcCardNumber(kSaraCard);
     command->setDestCardNumber(kOtherBankCard);
-    command->setAmount("1234567");
+    command->setAmount(BKAmount::fromDigits("1234567").value());
     EXPECT_EQ(
         answer(*command, "ct3 " + kSaraCard + " " + kOtherBankCard + " 1234567",
                "ct30|" + marked("1234567") + "|Nava|" + marked(kCardToken) + "|" + marked(kOtherBankCard) +
@@ -245,7 +245,7 @@ TEST_F(OwnAndCardTransferCommandsTest, CardToCardOrdersArchiveTheOwnerAndReplayW
         auto command = BKTransferCardtoCardStepTwoService::create();
         command->setSrcCard(kCardToken);
         command->setDestCard(kOtherBankCard);
-        command->setAmount("1234567");
+        command->setAmount(BKAmount::fromDigits("1234567").value());
         command->setPin2("84625");
         command->setCvv2("382");
         command->setDate("0406");
@@ -285,13 +285,13 @@ TEST_F(OwnAndCardTransferCommandsTest, IbanTransfersReachTheirMessagesAndReplay)
     auto inquiry = BKPayaTransferStepOneBankService::create();
     inquiry->setAccountCode("j1");
     inquiry->setSHEBACode(kIban);
-    inquiry->setAmount("1234567");
+    inquiry->setAmount(BKAmount::fromDigits("1234567").value());
     EXPECT_EQ(answer(*inquiry, "tn6 j1 " + kIban + " 1234567 -",
                      "tn60tn6.a|x|" + marked(kSaraRial) + "|" + *test_bank::packDigitPairs(kIban) + "|" +
                          marked("1234567") + "|Nava|-|1|0|05,01|"),
               "payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestination"
               "AccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace: " +
-                  kSaraRial + " | IR" + kIban + " | - | 1,234,567 | Nava | 1 | NO | ");
+                  kSaraRial + " | IR" + kIban + " | - | 1234567 | Nava | 1 | NO | ");
     EXPECT_EQ(inquiry->tokenArray(), (std::vector<std::string>{"05", "01"}));
     EXPECT_EQ(inquiry->parsedMessage(), "Send 1,234,567 from " + kSaraRial + " to IR" + kIban + " of Nava?");
     expectReplayedLikeFresh("BKPayaTransferStepOneBankService", *inquiry);
@@ -300,7 +300,7 @@ TEST_F(OwnAndCardTransferCommandsTest, IbanTransfersReachTheirMessagesAndReplay)
         auto command = BKTransferPayaStepTwoService::create();
         command->setAccountCode("j1");
         command->setSHEBACode(kIban);
-        command->setAmount("1,234,567");
+        command->setAmount(BKAmount::fromText("1,234,567").value());
         command->setTokenPassword("482916");
         command->setTokenType("05");
         command->setOwnerName(std::move(owner));

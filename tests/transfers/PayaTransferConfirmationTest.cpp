@@ -77,7 +77,7 @@ protected:
         BKPayaTransferConfirmation values;
         values.destinationSHEBA = "IR" + kIBANDigits;
         values.paymentid = paymentId;
-        values.amount = "5,000,000";
+        values.amount = BKAmount::fromDigits("5000000").value();
         values.accountNo = kSource;
         values.AccountCode = accountCode;
         values.customerName = kOwner;

@@ -283,7 +283,7 @@ TEST_F(PayaTransferFormTest, TheInquiryHandsTheServersTransferToTheConfirmation)
         BKPayaTransferConfirmation expected;
         expected.destinationSHEBA = "IR" + bookedIBAN;
         expected.paymentid = "INV-2041";
-        expected.amount = "4,999,000";
+        expected.amount = BKAmount::fromDigits("4999000").value();
         expected.accountNo = kSaraRial;
         expected.AccountCode = "j1";
         expected.customerName = "Reza Karimi";

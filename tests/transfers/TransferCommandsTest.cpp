@@ -43,7 +43,7 @@ std::shared_ptr<BKTransferToAnotherAccountStepOneService> inquiry() {
     auto command = BKTransferToAnotherAccountStepOneService::create();
     command->setAccountNumber("j1");
     command->setDestinationAccountNumber(kRial);
-    command->setAmount("5000000");
+    command->setAmount(BKAmount::fromDigits("5000000").value());
     command->setLanguage("3");
     return command;
 }
@@ -53,7 +53,7 @@ std::shared_ptr<BKTransferToAnotherAccountStepTwoService> order() {
     command->setAccountPassword("7391");
     command->setAccountCode("j1");
     command->setDestinationAccountNumber(kRial);
-    command->setAmount("5,000,000");
+    command->setAmount(BKAmount::fromText("5,000,000").value());
     command->setDestAccountOwner("Reza Karimi");
     return command;
 }

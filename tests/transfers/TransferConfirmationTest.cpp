@@ -63,7 +63,7 @@ protected:
         values.accountNumber = source;
         values.accountCode = "j1";
         values.destinationAccountNumber = kDestination;
-        values.amount = kAmount;
+        values.amount = BKAmount::fromDigits(kAmount).value();
         values.tokenOrPin = mode;
         values.destAccountOwner = kOwner;
         values.tokenArray = std::move(tokens);

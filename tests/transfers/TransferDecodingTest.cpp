@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -46,13 +47,13 @@ using Inquiry = BKTransferToAnotherAccountInquiry;
 using Receipt = BKTransferToAnotherAccountReceipt;
 
 // An inquiry's expected values; the token list and the text are given by each case.
-Inquiry inquiry(std::string accountNo, std::string amount, std::string owner, std::string mode,
+Inquiry inquiry(std::string accountNo, std::string_view amount, std::string owner, std::string mode,
                 bool duplicate, std::string trace, std::optional<std::vector<std::string>> tokens,
                 std::string text) {
     return {"j",
             "1",
             std::move(accountNo),
-            std::move(amount),
+            BKAmount::fromDigits(amount).value(),
             std::move(owner),
             std::move(mode),
             duplicate,
@@ -159,7 +160,7 @@ TEST_F(TransferDecodingTest, TransferOrdersSendTheConfirmationTheyAreGiven) {
         command->setTokenPassword(c.tokenPassword);
         command->setAccountCode("j1");
         command->setDestinationAccountNumber(kRial);
-        command->setAmount(c.amount);
+        command->setAmount(BKAmount::fromText(c.amount).value());
         command->setDepositID(c.settlement);
         command->setTokenType(c.tokenType);
         std::string line = "tn2";

@@ -61,7 +61,7 @@ TEST_F(TransferLimitDecodingTest, CeilingsSendTheKindAsGiven) {
         auto command = BKSetTransferCeilingService::create();
         command->setAccountPassword("7391");
         command->setAccountCode("j1");
-        command->setAmount("50000000");
+        command->setAmount(BKAmount::fromDigits("50000000").value());
         command->setTransferType(type);
         EXPECT_EQ(command->requestFields(), (std::vector<std::string>{"7391", "j1", "50000000", sent}));
     }
@@ -102,14 +102,14 @@ TEST_F(TransferLimitCommandsTest, OutcomesReachTheirMessagesAndReplayIntoTheBase
     auto ceiling = BKSetTransferCeilingService::create();
     ceiling->setAccountPassword("7391");
     ceiling->setAccountCode("j1");
-    ceiling->setAmount("500");
+    ceiling->setAmount(BKAmount::fromDigits("500").value());
     ceiling->setTransferType(2);
     EXPECT_EQ(answer(*ceiling, "mtn 7391 j1 500 2", "mtn0mtn.done"),
               "setTransferCeilingServiceSeccessWithString: Ceiling set");
     auto dataOnly = BKSetTransferCeilingService::create();
     dataOnly->setAccountPassword("7391");
     dataOnly->setAccountCode("j1");
-    dataOnly->setAmount("500");
+    dataOnly->setAmount(BKAmount::fromDigits("500").value());
     EXPECT_EQ(answer(*dataOnly, "mtn 7391 j1 500 0", "mtn0|x|"),
               "setTransferCeilingServiceSeccessWithString: ");
 

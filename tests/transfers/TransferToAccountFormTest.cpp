@@ -3,6 +3,7 @@
 // that ends it.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "core/BKAmount.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -223,14 +224,16 @@ TEST_F(TransferToAccountFormTest, TheSavedEntryListOffersTheRegisteredAccountsAn
 TEST_F(TransferToAccountFormTest, TheTransferGoesWithItsSettlementUnscreenedAndEndsInAnAlertOverTheForm) {
     auto screen = showWithAccount();
     ASSERT_TRUE(screen);
-    // A refused character in the password, the amount or the destination stops the send.
-    for (const auto& [password, amount, destination] :
-         std::vector<std::tuple<std::string, std::string, std::string>>{{"12.4", "5000000", kRezaRial},
-                                                                        {"7391", "5.00", kRezaRial}}) {
+    // A refused character stops the send: in the password at the screening, in the amount already at
+    // the amount's own check.
+    for (const auto& [password, amount, refusal] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"12.4", "5000000", text("APPLICATION_UI_NONASCII")},
+             {"7391", "5.00", BKLocalizedString(kBKAmountNotANumberKey)}}) {
         SCOPED_TRACE(password + " " + amount);
-        fill(*screen, password, amount, destination, "");
+        fill(*screen, password, amount, kRezaRial, "");
         screen->sendData();
-        expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+        expectAlert("APPLICATION_UI_ATTENTION1", refusal);
     }
     EXPECT_EQ(network->transferCount(), 0u);
 

@@ -5,6 +5,7 @@
 #include "accounts/BKAccountManagementViewController.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAccountRules.h"
+#include "core/BKAmount.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -189,15 +190,20 @@ TEST_F(TransferToOtherFormTest, ChecksJoinEveryFailureInOrder) {
 }
 
 TEST_F(TransferToOtherFormTest, FailedChecksShowOneAlertAndTheScreeningRunsOnlyAfterThem) {
-    auto screen = showWithAccount();
+    // An account whose code a request field cannot carry; the checks do not look at it.
+    storeAccount(kSaraRial, "j;", "01");
+    auto screen = show();
     ASSERT_TRUE(screen);
-    // The amount's "." would be refused too, but the failed checks are all the customer hears.
+    tapAccountRow(*screen);
+    // The failed checks are all the customer hears.
     enter(*screen, Screen::kAmountTag, "12.5");
     enter(*screen, Screen::kDestinationTag, kSaraRial);
     tapSend(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME"));
+    expectAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(kBKAmountNotANumberKey) +
+                                                 text("APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME"));
 
-    // Checks passed: the screening refuses the amount and nothing goes.
+    // Checks passed: the screening refuses the account's code and nothing goes.
+    enter(*screen, Screen::kAmountTag, "5000000");
     enter(*screen, Screen::kDestinationTag, kRial);
     tapSend(*screen);
     expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
@@ -348,7 +354,7 @@ TEST_F(TransferToOtherFormTest, TheInquiryHandsTheServersTransferToTheConfirmati
         EXPECT_EQ(values.accountNumber, kSaraRial);
         EXPECT_EQ(values.accountCode, "j1");
         EXPECT_EQ(values.destinationAccountNumber, kDollar);
-        EXPECT_EQ(values.amount, "4999000");
+        EXPECT_EQ(values.amount.digits(), "4999000");
         EXPECT_EQ(values.destAccountOwner, "Reza Karimi");
         EXPECT_EQ(values.tokenOrPin, c.tokenOrPin);
         EXPECT_EQ(values.tokenArray, c.tokenArray);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -113,6 +114,20 @@ TEST_F(FormTest, TextPutIntoAFieldFromElsewhereLosesOnlyItsRowsGroupMarks) {
     EXPECT_EQ(form.value(kCard), "604555123456");
     EXPECT_EQ(form.value(kAmount), "1000");
     EXPECT_EQ(form.value(kCode), "12-3,4");
+}
+
+// An amount row is read through BKAmount, and a send screens the other rows only: the amount goes as
+// its digits, so Persian digits typed in it are not refused.
+TEST_F(FormTest, AnAmountRowIsReadAsAnAmountAndNotScreened) {
+    form.setValue(kCode, "12");
+    form.setValue(kAmount, "\u06F1\u06F2,\u06F3\u06F4");
+    form.setValue(kAccount, "0100123456000");
+    form.setValue(kCard, "6045551012345670");
+    ASSERT_TRUE(form.amount(kAmount));
+    EXPECT_EQ(form.amount(kAmount)->digits(), "1234");
+    EXPECT_EQ(form.values(), (std::vector<std::string_view>{"12", "0100123456000", "6045551012345670"}));
+    form.setValue(kAmount, "5e5");
+    EXPECT_FALSE(form.amount(kAmount));
 }
 
 TEST_F(FormTest, AFieldOfNoRowIsLeftAlone) {
