@@ -3,6 +3,7 @@
 #include "cheques_loans_insurance/BKChequeAgreementRow.h"
 #include "cheques_loans_insurance/BKChequeDeterminAmountService.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/TableView.h"
@@ -62,13 +63,18 @@ bool BKChequeAmountViewController::checkFiled() {
 void BKChequeAmountViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
     chequeDeterminAmountService_ = BKChequeDeterminAmountService::create();
     chequeDeterminAmountService_->setChequeNumber(chequenumber());
     chequeDeterminAmountService_->setAccountCode(accountCode);
     chequeDeterminAmountService_->setAccountPassword(accountpassword());
-    chequeDeterminAmountService_->setAmount(amount());
+    chequeDeterminAmountService_->setAmount(*amount);
     sendFormCommand(*chequeDeterminAmountService_, {accountCode});
 }
 

@@ -27,7 +27,7 @@ public:
     std::string className() const override { return "BKChequeAmountViewController"; }
 
     const std::string& chequenumber() const { return form().value(kChequeNumberTag); }
-    // Bare digits.
+    // As typed, without its ",".
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& accountpassword() const { return form().value(kPasswordTag); }
     bool hasAgreed() const { return hasAgreed_; }

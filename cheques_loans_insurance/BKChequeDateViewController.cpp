@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeMaturitySetDateService.h"
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -58,12 +59,17 @@ bool BKChequeDateViewController::checkFiled() {
 void BKChequeDateViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
     chequeMaturitySetDateService_ = BKChequeMaturitySetDateService::create();
     chequeMaturitySetDateService_->setChequeNumber(chequenumber());
     chequeMaturitySetDateService_->setAccountCode(accountCode);
-    chequeMaturitySetDateService_->setAmount(amount());
+    chequeMaturitySetDateService_->setAmount(*amount);
     // The day comes from the wheels, so it is not screened with the typed values.
     chequeMaturitySetDateService_->setDate(packDateYYYYMMDD(selectedDate_));
     sendFormCommand(*chequeMaturitySetDateService_, {accountCode});

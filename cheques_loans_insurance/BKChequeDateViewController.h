@@ -29,7 +29,7 @@ public:
     std::string className() const override { return "BKChequeDateViewController"; }
 
     const std::string& chequenumber() const { return form().value(kChequeNumberTag); }
-    // Bare digits.
+    // As typed, without its ",".
     const std::string& amount() const { return form().value(kAmountTag); }
     // The day the wheels show; taken when the date row is first made and at every turn.
     const VXDateRecord& selectedDate() const { return selectedDate_; }

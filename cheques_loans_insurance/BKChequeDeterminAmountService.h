@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKChequeDeterminAmountServiceDelegate.h"
 #include "cheques_loans_insurance/BKChequeNumber.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <string>
@@ -26,12 +27,11 @@ public:
     // The account's `accountcode`: its type letter and one digit.
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }
-    // Bare digits, without the separators the form shows.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {BKChequeNumberAsSent(chequeNumber_), accountPassword_, accountCode_, amount_};
+        return {BKChequeNumberAsSent(chequeNumber_), accountPassword_, accountCode_, amount_.digits()};
     }
     BKDecoded<std::string> decode(const BKReply& reply) const { return reply.message; }
 
@@ -42,5 +42,5 @@ private:
     std::string chequeNumber_;
     std::string accountPassword_;
     std::string accountCode_;
-    std::string amount_;
+    BKAmount amount_;
 };

@@ -17,9 +17,10 @@ enum class BKChequeAmountLength {
     Unlimited,
 };
 
-// One message at most: an empty amount, an amount beginning with "0", or (Limited) one of 16 digits or
-// more. `amount` holds the bare digits.
-std::string BKChequeAmountCheckFailure(std::string_view amount, BKChequeAmountLength length);
+// One message at most, on the amount as typed: text that is not a number (BKAmount::fromText:
+// "APPLICATION_UI_AMOUNTNOTANUMBER"), an empty amount, an amount beginning with "0", or (Limited) one of
+// 16 digits or more.
+std::string BKChequeAmountCheckFailure(std::string_view typedAmount, BKChequeAmountLength length);
 
 // One message at most: an empty password, or one of any length but four.
 std::string BKChequePasswordCheckFailure(std::string_view password);

@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKChequeMaturitySetDateServiceDelegate.h"
 #include "cheques_loans_insurance/BKChequeNumber.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <string>
@@ -24,15 +25,14 @@ public:
     // As typed: the zeros in front are added when the request is built.
     const std::string& ChequeNumber() const { return chequeNumber_; }
     void setChequeNumber(std::string value) { chequeNumber_ = std::move(value); }
-    // Bare digits, without the separators the form shows.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The Persian date as packDateYYYYMMDD writes it ("13960709").
     const std::string& Date() const { return date_; }
     void setDate(std::string value) { date_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {accountCode_, BKChequeNumberAsSent(chequeNumber_), amount_, date_};
+        return {accountCode_, BKChequeNumberAsSent(chequeNumber_), amount_.digits(), date_};
     }
     BKDecoded<std::string> decode(const BKReply& reply) const { return reply.message; }
 
@@ -42,6 +42,6 @@ private:
 
     std::string accountCode_;
     std::string chequeNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string date_;
 };

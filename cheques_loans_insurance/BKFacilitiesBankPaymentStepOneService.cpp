@@ -1,9 +1,16 @@
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneService.h"
 
+#include "core/BKAmount.h"
+
 BKDecoded<BKLoanPaymentInquiry> BKFacilitiesBankPaymentStepOneService::decode(const BKReply& reply) const {
     auto record = BKDecodeLoanRecord(reply);
     if (!record) {
         return record.error();
+    }
+    // The payment sends the remaining debt back (as the fee, or as the payable amount): a record whose
+    // debt is no number cannot be paid.
+    if (!BKAmount::fromText(record->remainingDebt)) {
+        return BKReplyError::badFormat();
     }
     std::string text = BKLoanRecordText(*record, reply.parts, BKLoanTextValues::Payment);
     return BKLoanPaymentInquiry{*record, std::move(text)};

@@ -21,7 +21,8 @@ struct BKLoanPaymentInquiry {
 // number, the account's code and its password go out; the loan record comes back (BKDecodeLoanRecord).
 // Its kind picks the delegate message, and so the screen of the second step: the fee payment or the
 // loan's details. The text kept for a replay lists the remaining debt where the loan information lists
-// the instalment amount. A fresh record keeps the asked number as a saved loan entry.
+// the instalment amount. A record whose remaining debt is no number is "ERR_BAD_FORMAT": the payment
+// would send it back. A fresh record keeps the asked number as a saved loan entry.
 class BKFacilitiesBankPaymentStepOneService final
     : public BKCommand<BKFacilitiesBankPaymentStepOneService, BKFacilitiesBankPaymentStepOneServiceDelegate> {
 public:

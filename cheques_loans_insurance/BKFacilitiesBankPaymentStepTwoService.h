@@ -2,15 +2,16 @@
 
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
 #include "cheques_loans_insurance/BKLoanPaymentReceipt.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <string>
 #include <vector>
 
 // "il2" pays a loan of the own bank from an account: the account's code, the loan number, the account's
-// password, the amount and the payable amount go out, amounts as bare digits. A loan with instalments
+// password, the amount and the payable amount go out, amounts as their digits. A loan with instalments
 // sends its remaining debt as the payable amount; a fee payment has no debt to send and sends the fixed
-// kFeePayableAmount in its place. Every reply reaches the one delegate message
+// feePayableAmount in its place. Every reply reaches the one delegate message
 // (BKDecodeLoanPaymentReceipt).
 class BKFacilitiesBankPaymentStepTwoService final
     : public BKCommand<BKFacilitiesBankPaymentStepTwoService, BKFacilitiesBankPaymentStepTwoServiceDelegate> {
@@ -20,7 +21,7 @@ public:
     static constexpr auto kDelegateMessage =
         &BKFacilitiesBankPaymentStepTwoServiceDelegate::facilitiesBankPaymentStepTwoServiceSuccessWithString;
     // The payable amount of a fee payment.
-    static constexpr std::string_view kFeePayableAmount = "999999999";
+    static BKAmount feePayableAmount() { return BKAmount::fromDigits("999999999").value_or(BKAmount()); }
 
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }
@@ -28,13 +29,14 @@ public:
     void setFacilitiesID(std::string value) { facilitiesID_ = std::move(value); }
     const std::string& AccountPassword() const { return accountPassword_; }
     void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
-    const std::string& GhabelePardakhtAmount() const { return ghabelePardakhtAmount_; }
-    void setGhabelePardakhtAmount(std::string value) { ghabelePardakhtAmount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
+    const BKAmount& GhabelePardakhtAmount() const { return ghabelePardakhtAmount_; }
+    void setGhabelePardakhtAmount(BKAmount value) { ghabelePardakhtAmount_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {accountCode_, facilitiesID_, accountPassword_, amount_, ghabelePardakhtAmount_};
+        return {accountCode_, facilitiesID_, accountPassword_, amount_.digits(),
+                ghabelePardakhtAmount_.digits()};
     }
     BKDecoded<std::string> decode(const BKReply& reply) const { return BKDecodeLoanPaymentReceipt(reply); }
 
@@ -45,6 +47,6 @@ private:
     std::string accountCode_;
     std::string facilitiesID_;
     std::string accountPassword_;
-    std::string amount_;
-    std::string ghabelePardakhtAmount_;
+    BKAmount amount_;
+    BKAmount ghabelePardakhtAmount_;
 };

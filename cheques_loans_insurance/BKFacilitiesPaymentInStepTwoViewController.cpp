@@ -62,7 +62,8 @@ std::string BKFacilitiesPaymentInStepTwoViewController::summaryText(int row) con
     case kLoanNumberRow:
         return captioned(kShortCaptionTemplate, "APPLICATION_UI_FACILITIESNUMBER", facilitiesID_);
     case kFeeRow:
-        return captioned(kLongCaptionTemplate, "APPLICATION_UI_AMOUNT_JARI_MARHALE", availableAmount_);
+        return captioned(kLongCaptionTemplate, "APPLICATION_UI_AMOUNT_JARI_MARHALE",
+                         availableAmount_.grouped());
     case kOwnerRow:
         return captioned(kLongCaptionTemplate, "APPLICATION_UI_FACILITIESOWNER", customerName_);
     default:
@@ -105,15 +106,14 @@ bool BKFacilitiesPaymentInStepTwoViewController::checkFiled() {
 void BKFacilitiesPaymentInStepTwoViewController::sendData() {
     if (!checkFiled())
         return;
-    const std::string payable(BKFacilitiesBankPaymentStepTwoService::kFeePayableAmount);
     facilitiesBankPaymentStepTwoService_ = BKFacilitiesBankPaymentStepTwoService::create();
     auto& command = *facilitiesBankPaymentStepTwoService_;
     command.setAccountCode(accountCode_);
     command.setAccountPassword(accountpassword());
     command.setFacilitiesID(facilitiesID_);
-    command.setGhabelePardakhtAmount(payable);
-    command.setAmount(BKAmountWithoutSeparators(availableAmount_));
-    sendFormCommand(command, {accountCode_, facilitiesID_, payable});
+    command.setGhabelePardakhtAmount(BKFacilitiesBankPaymentStepTwoService::feePayableAmount());
+    command.setAmount(availableAmount_);
+    sendFormCommand(command, {accountCode_, facilitiesID_});
     view()->endEditing(true);
 }
 

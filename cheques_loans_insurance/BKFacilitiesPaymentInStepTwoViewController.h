@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <memory>
@@ -30,9 +31,9 @@ public:
     const std::string& AccountCode() const { return accountCode_; }
     void setFacilitiesID(std::string value) { facilitiesID_ = std::move(value); }
     const std::string& FacilitiesID() const { return facilitiesID_; }
-    // The fee as the loan record presents it (grouped by thousands).
-    void setAvailableAmount(std::string value) { availableAmount_ = std::move(value); }
-    const std::string& AvailableAmount() const { return availableAmount_; }
+    // The fee the loan record names.
+    void setAvailableAmount(BKAmount value) { availableAmount_ = std::move(value); }
+    const BKAmount& AvailableAmount() const { return availableAmount_; }
     void setCustomerName(std::string value) { customerName_ = std::move(value); }
     const std::string& customerName() const { return customerName_; }
 
@@ -68,7 +69,7 @@ protected:
 private:
     std::string accountCode_;
     std::string facilitiesID_;
-    std::string availableAmount_;
+    BKAmount availableAmount_;
     std::string customerName_;
     std::shared_ptr<BKFacilitiesBankPaymentStepTwoService> facilitiesBankPaymentStepTwoService_;
 };

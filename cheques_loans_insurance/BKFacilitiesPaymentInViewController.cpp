@@ -3,6 +3,7 @@
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepOneService.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentInStepTwoViewController.h"
 #include "cheques_loans_insurance/BKGeneralFacilityInfoController.h"
+#include "core/BKAmount.h"
 #include "core/model/Account.h"
 #include "platform/view/View.h"
 #include "ui/BKStoryboardPush.h"
@@ -45,7 +46,8 @@ void BKFacilitiesPaymentInViewController::
         [&](BKFacilitiesPaymentInStepTwoViewController& fee) {
             fee.setAccountCode(accountCode);
             fee.setFacilitiesID(facilitiesID);
-            fee.setAvailableAmount(amount);
+            // The command has read the fee as a number already.
+            fee.setAvailableAmount(BKAmount::fromText(amount).value_or(BKAmount()));
             fee.setCustomerName(customerName);
         });
 }

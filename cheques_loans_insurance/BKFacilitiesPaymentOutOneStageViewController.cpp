@@ -1,6 +1,7 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutOneStageViewController.h"
 
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -71,6 +72,11 @@ bool BKFacilitiesPaymentOutOneStageViewController::checkFiled() {
 void BKFacilitiesPaymentOutOneStageViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
     facilitiesPaymentService_ = BKFacilitiesPaymentStepTwoService::create();
@@ -79,7 +85,7 @@ void BKFacilitiesPaymentOutOneStageViewController::sendData() {
     command.setAccountPassword(accountpassword());
     command.setTokenPassword(tokenpassword());
     command.setPaymentID(paymentid());
-    command.setAmount(amount());
+    command.setAmount(*amount);
     command.setSHEBA(facilitiescode());
     // No token type: the request never carries a sixth field.
     sendFormCommand(command, {accountCode});

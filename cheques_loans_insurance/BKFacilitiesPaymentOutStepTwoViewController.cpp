@@ -48,9 +48,9 @@ std::vector<std::string> BKFacilitiesPaymentOutStepTwoViewController::offeredTok
 // --- Table -------------------------------------------------------------------------------------------
 
 std::string BKFacilitiesPaymentOutStepTwoViewController::headerText() const {
-    return platform::formatTemplate(
-               BKLocalizedString("ln1.a"),
-               {values_.amount, values_.accountNo, values_.customerName, values_.destinationSHEBA}) +
+    return platform::formatTemplate(BKLocalizedString("ln1.a"),
+                                    {values_.amount.grouped(), values_.accountNo, values_.customerName,
+                                     values_.destinationSHEBA}) +
            BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
 }
 
@@ -96,7 +96,7 @@ void BKFacilitiesPaymentOutStepTwoViewController::sendData() {
         platform::utf16Substring(values_.destinationSHEBA, kIBANPrefixLength, std::string::npos));
     command.setTokenType(entry.tokenType);
     sendCommand(command, {values_.AccountCode, entry.accountPassword, entry.tokenPassword, values_.paymentid,
-                          values_.amount, values_.destinationSHEBA});
+                          values_.destinationSHEBA});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

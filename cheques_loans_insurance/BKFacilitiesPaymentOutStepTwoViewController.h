@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "platform/services/MessageComposeViewControllerDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "ui/BKConfirmationFormViewController.h"
@@ -21,8 +22,7 @@ struct BKOtherBankLoanConfirmation {
     std::string destinationSHEBA;
     // As the bank echoed it.
     std::string paymentid;
-    // Grouped by thousands with ",".
-    std::string amount;
+    BKAmount amount;
     // The paying account's number and code.
     std::string accountNo;
     std::string AccountCode;

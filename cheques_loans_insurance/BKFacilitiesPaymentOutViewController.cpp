@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -55,13 +56,18 @@ bool BKFacilitiesPaymentOutViewController::checkFiled() {
 void BKFacilitiesPaymentOutViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
     facilitiesPaymentService_ = BKFacilitiesPaymentStepOneService::create();
     auto& command = *facilitiesPaymentService_;
     command.setAccountCode(accountCode);
     command.setPaymentID(paymentid());
-    command.setAmount(amount());
+    command.setAmount(*amount);
     command.setSHEBA(facilitiescode());
     sendFormCommand(command, {accountCode});
 }
@@ -77,8 +83,7 @@ void BKFacilitiesPaymentOutViewController::
     facilitiesPaymentStepOneServiceSuccessWithAccountCodeAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKFacilitiesPaymentStepOneService& service, const std::string& accountCode,
         const std::string& accountNo, const std::string& sheba, const std::string& paymentId,
-        const std::string& amount, const std::string& destinationAccountOwner,
-        const std::string& tokenOrPin) {
+        const BKAmount& amount, const std::string& destinationAccountOwner, const std::string& tokenOrPin) {
     BKPushStoryboardScreen<BKFacilitiesPaymentOutStepTwoViewController>(
         *this, BKFacilitiesPaymentOutStepTwoViewController::kIdentifier,
         [&](BKFacilitiesPaymentOutStepTwoViewController& screen) {

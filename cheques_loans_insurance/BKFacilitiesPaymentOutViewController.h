@@ -47,7 +47,7 @@ public:
     facilitiesPaymentStepOneServiceSuccessWithAccountCodeAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKFacilitiesPaymentStepOneService& service, const std::string& accountCode,
         const std::string& accountNo, const std::string& sheba, const std::string& paymentId,
-        const std::string& amount, const std::string& destinationAccountOwner,
+        const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin) override;
 
 protected:

@@ -18,9 +18,7 @@ constexpr std::string_view kTokenMode = "1";
 } // namespace
 
 std::vector<std::string> BKFacilitiesPaymentStepOneService::requestFields() const {
-    std::string amount = amount_;
-    std::erase(amount, ',');
-    return {accountCode_, sheba_, std::move(amount),
+    return {accountCode_, sheba_, amount_.digits(),
             paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_};
 }
 
@@ -45,7 +43,8 @@ BKDecoded<BKOtherBankLoanInquiry> BKFacilitiesPaymentStepOneService::decode(cons
     }
     inquiry.accountCode = fields[0];
     inquiry.sheba = "IR" + unpackDigitPairs(fields[2]);
-    inquiry.amount = groupThousands(amountDigits);
+    // Unpacked digits are always ASCII digits.
+    inquiry.amount = BKAmount::fromDigits(amountDigits).value_or(BKAmount());
     inquiry.destinationAccountOwner = fields[4];
     inquiry.paymentId = fields[5];
     if (tokenMode) {
@@ -53,7 +52,7 @@ BKDecoded<BKOtherBankLoanInquiry> BKFacilitiesPaymentStepOneService::decode(cons
     }
     inquiry.text = platform::formatTemplate(
         BKLocalizedString(reply.parts.messageKey),
-        {inquiry.amount, inquiry.accountNo, inquiry.destinationAccountOwner, inquiry.sheba});
+        {inquiry.amount.grouped(), inquiry.accountNo, inquiry.destinationAccountOwner, inquiry.sheba});
     return inquiry;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques_loans_insurance/BKFacilitiesPaymentServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <optional>
@@ -17,8 +18,8 @@ struct BKOtherBankLoanInquiry {
     std::string sheba;
     // As the server echoed it.
     std::string paymentId;
-    // The amount digits grouped by thousands.
-    std::string amount;
+    // What the payment will send.
+    BKAmount amount;
     std::string destinationAccountOwner;
     // "" when the reply carries no field 6.
     std::string tokenOrPin;
@@ -32,7 +33,7 @@ struct BKOtherBankLoanInquiry {
 
 // "ln1": the inquiry before paying a loan held in another bank, named by its IBAN, from one of the
 // customer's accounts. It moves no money: it sends the paying account's `accountcode`, the IBAN's 24
-// digits, the amount without its "," separators and the payment identifier ("-" when there is none).
+// digits, the amount's digits and the payment identifier ("-" when there is none).
 //
 // A data reply has fields 0 to 5: field 0 the account code, field 1 the paying account (a marked packed
 // number), field 2 the IBAN's digits packed without a marker, field 3 the amount (a marked packed
@@ -50,9 +51,8 @@ public:
     // The IBAN's 24 digits, without "IR" and without blanks.
     const std::string& SHEBA() const { return sheba_; }
     void setSHEBA(std::string value) { sheba_ = std::move(value); }
-    // May hold "," separators; they are not sent.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Empty when there is none. Sent as it is given: the screen screens it first.
     const std::string& PaymentID() const { return paymentID_; }
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
@@ -76,7 +76,7 @@ private:
 
     std::string accountCode_;
     std::string sheba_;
-    std::string amount_;
+    BKAmount amount_;
     std::string paymentID_;
     std::optional<std::vector<std::string>> tokenArray_;
 };

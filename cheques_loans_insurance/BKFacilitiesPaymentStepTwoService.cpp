@@ -16,9 +16,7 @@ constexpr std::string_view kNoPaymentID = "-";
 } // namespace
 
 std::vector<std::string> BKFacilitiesPaymentStepTwoService::requestFields() const {
-    std::string amount = amount_;
-    std::erase(amount, ',');
-    std::vector<std::string> fields = {accountCode_, sheba_, std::move(amount),
+    std::vector<std::string> fields = {accountCode_, sheba_, amount_.digits(),
                                        paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_,
                                        accountPassword_.empty() ? tokenPassword_ : accountPassword_};
     if (tokenType_) {

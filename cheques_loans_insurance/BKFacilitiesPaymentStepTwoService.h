@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <optional>
@@ -22,7 +23,7 @@ struct BKOtherBankLoanReceipt {
 
 // "lon": pays a loan held in another bank, named by its IBAN, from one of the customer's accounts; the
 // two-step screens send it after "ln1", the one-stage screen alone. It sends the paying account's
-// `accountcode`, the IBAN's 24 digits, the amount without its "," separators, the payment identifier ("-"
+// `accountcode`, the IBAN's 24 digits, the amount's digits, the payment identifier ("-"
 // when there is none), the password (the account password when one is given, else the token password)
 // and, only when one was chosen, the token type.
 //
@@ -40,9 +41,8 @@ public:
     // The IBAN's 24 digits, without "IR".
     const std::string& SHEBA() const { return sheba_; }
     void setSHEBA(std::string value) { sheba_ = std::move(value); }
-    // May hold "," separators; they are not sent.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Empty when there is none. Sent as it is given: the screen screens it first.
     const std::string& PaymentID() const { return paymentID_; }
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
@@ -68,7 +68,7 @@ private:
 
     std::string accountCode_;
     std::string sheba_;
-    std::string amount_;
+    BKAmount amount_;
     std::string paymentID_;
     std::string accountPassword_;
     std::string tokenPassword_;

@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
 #include "cheques_loans_insurance/BKLoanFormChecks.h"
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/view/Label.h"
@@ -52,8 +53,11 @@ void BKGeneralFacilityInfoController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     BKRegisterTransferLabelCells(*tableView());
     facilityId_ = valueAt(values_, 0);
-    ghabelePardakht_ = valueAt(values_, BKIsCivilParticipationLoan(facilityId_) ? kCivilParticipationDebtRow
-                                                                                : kInstalmentLoanDebtRow);
+    // The row shows the debt grouped; an empty debt lets no amount through the checks.
+    ghabelePardakht_ = BKAmount::fromText(valueAt(values_, BKIsCivilParticipationLoan(facilityId_)
+                                                               ? kCivilParticipationDebtRow
+                                                               : kInstalmentLoanDebtRow))
+                           .value_or(BKAmount());
     navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
@@ -80,15 +84,19 @@ bool BKGeneralFacilityInfoController::checkFiled() {
 void BKGeneralFacilityInfoController::sendData() {
     if (!checkFiled())
         return;
-    const std::string payable = BKAmountWithoutSeparators(ghabelePardakht_);
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     facilitiesBankPaymentStepTwoService_ = BKFacilitiesBankPaymentStepTwoService::create();
     auto& command = *facilitiesBankPaymentStepTwoService_;
     command.setAccountCode(accountCode_);
     command.setAccountPassword(accountpassword());
     command.setFacilitiesID(facilityId_);
-    command.setAmount(amount());
-    command.setGhabelePardakhtAmount(payable);
-    sendFormCommand(command, {accountCode_, facilityId_, payable});
+    command.setAmount(*amount);
+    command.setGhabelePardakhtAmount(ghabelePardakht_);
+    sendFormCommand(command, {accountCode_, facilityId_});
     view()->endEditing(true);
 }
 

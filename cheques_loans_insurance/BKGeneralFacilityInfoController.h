@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <memory>
@@ -38,10 +39,10 @@ public:
 
     // --- Read at load ------------------------------------------------------------------------------
     const std::string& facilityId() const { return facilityId_; }
-    // The remaining debt as handed over (grouped).
-    const std::string& ghabelePardakht() const { return ghabelePardakht_; }
+    // The remaining debt its row shows (empty when that row holds no number).
+    const BKAmount& ghabelePardakht() const { return ghabelePardakht_; }
 
-    // What was typed ("" at load): the amount's digits alone; the command of the last send.
+    // What was typed ("" at load): the amount without its ","; the command of the last send.
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& accountpassword() const { return form().value(kAccountPasswordTag); }
     const std::shared_ptr<BKFacilitiesBankPaymentStepTwoService>&
@@ -82,6 +83,6 @@ private:
     std::vector<std::string> values_;
     std::string accountCode_;
     std::string facilityId_;
-    std::string ghabelePardakht_;
+    BKAmount ghabelePardakht_;
     std::shared_ptr<BKFacilitiesBankPaymentStepTwoService> facilitiesBankPaymentStepTwoService_;
 };

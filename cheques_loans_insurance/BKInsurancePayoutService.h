@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cheques_loans_insurance/BKInsurancePayoutServiceDelegate.h"
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <string>
@@ -24,7 +25,7 @@ struct BKInsurancePayment {
 };
 
 // "ipo" pays an insurance premium from one of the customer's accounts: the account's password, its
-// `accountcode`, the amount as bare digits, the insurance type's identifier from the "gil" list and the
+// `accountcode`, the amount's digits, the insurance type's identifier from the "gil" list and the
 // typed insurance identifier go out, in that order. The confirmation is a marked packed number (the
 // account's 13 digits, the day yyyymmdd, a four-digit trace, then the amount) followed by the insurance's
 // name and identifier; anything shorter is "ERR_BAD_FORMAT". Nothing on the device changes.
@@ -38,15 +39,15 @@ public:
     // The chosen account's `accountcode`.
     const std::string& AccountNumber() const { return accountNumber_; }
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& InsuranceType() const { return insuranceType_; }
     void setInsuranceType(std::string value) { insuranceType_ = std::move(value); }
     const std::string& InsuranceId() const { return insuranceId_; }
     void setInsuranceId(std::string value) { insuranceId_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {accountPassword_, accountNumber_, amount_, insuranceType_, insuranceId_};
+        return {accountPassword_, accountNumber_, amount_.digits(), insuranceType_, insuranceId_};
     }
     BKDecoded<BKInsurancePayment> decode(const BKReply& reply) const;
     std::string shownText(const BKInsurancePayment& payment) const { return payment.text; }
@@ -58,7 +59,7 @@ private:
 
     std::string accountPassword_;
     std::string accountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string insuranceType_;
     std::string insuranceId_;
 };

@@ -4,6 +4,8 @@
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
 #include "cheques_loans_insurance/BKInsuranceTypeSelectionViewController.h"
 #include "cheques_loans_insurance/BKLoanFormChecks.h"
+#include "core/BKAmount.h"
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
@@ -12,7 +14,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -134,12 +135,17 @@ bool BKInsurancePayoutViewController::checkFiled() {
 void BKInsurancePayoutViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     insurancePayoutService_ = BKInsurancePayoutService::create();
     auto& command = *insurancePayoutService_;
     command.setAccountNumber(selectedAccount()->accountcode());
     command.setAccountPassword(accountpassword());
-    command.setAmount(amount());
+    command.setAmount(*amount);
     command.setInsuranceId(insuranceId());
     command.setInsuranceType(insuranceType_);
     sendFormCommand(command, {insuranceType_});
@@ -154,7 +160,7 @@ void BKInsurancePayoutViewController::insurancePayoutServiceSuccessWithString(BK
 
 void BKInsurancePayoutViewController::
     insurancePayoutServiceSuccessNShareFromSourceToInsuranceWithInsuranceIdAndAmountInTimeWithTraceNoAndSMSContent(
-        BKInsurancePayoutService&, const std::string& source, const std::string& insuranceName,
+        BKInsurancePayoutService& service, const std::string& source, const std::string& insuranceName,
         const std::string& insuranceId, const std::string&, const std::string& time,
         const std::string& traceNo, const std::string& smsContent) {
     auto receipt = std::dynamic_pointer_cast<BKInsurancePayoutReceiptTableViewController>(
@@ -165,8 +171,8 @@ void BKInsurancePayoutViewController::
     receipt->setSource(source);
     receipt->setInsuranceName(insuranceName);
     receipt->setInsuranceId(insuranceId);
-    // The receipt shows what the customer typed, not what the bank booked.
-    receipt->setAmount(amount());
+    // The receipt shows the amount the customer sent, not what the bank booked.
+    receipt->setAmount(service.Amount().digits());
     receipt->setTime(time);
     receipt->setTraceNo(traceNo);
     receipt->setSmsContent(smsContent);

@@ -16,7 +16,7 @@ class BKInsurancePayoutService;
 // the typed insurance identifier (at most 20 characters), the account's password (at most 4) and the
 // amount (grouped by thousands). The checks name every failure in one alert; then "ipo" goes with its
 // values screened. The bank's text is shown over the form, which keeps its values; a paid premium opens
-// its receipt with the amount as typed. Main thread only.
+// its receipt with the amount sent. Main thread only.
 class BKInsurancePayoutViewController : public BKSourceAccountFormViewController,
                                         public BKInsurancePayoutServiceDelegate,
                                         public BKInsuranceTypeSelectionViewControllerDelegate {
@@ -38,7 +38,7 @@ public:
     const BKInsuranceList& insurances() const { return insurances_; }
     void setInsurances(BKInsuranceList insurances) { insurances_ = std::move(insurances); }
 
-    // What was chosen or typed ("" at load); the amount as bare digits.
+    // What was chosen or typed ("" at load); the amount without its ",".
     const std::string& insuranceType() const { return insuranceType_; }
     const std::string& insuranceId() const { return form().value(kInsuranceIdTag); }
     const std::string& accountpassword() const { return form().value(kPasswordTag); }

@@ -26,15 +26,19 @@ std::string BKLoanNumberFailure(std::string_view loanNumber, BKLoanNumberPrefix 
     return {};
 }
 
-std::string BKLoanAmountFailures(std::string_view amount, std::string_view remainingDebt,
+std::string BKLoanAmountFailures(std::string_view typedAmount, const BKAmount& remainingDebt,
                                  std::string_view loanNumber) {
+    const auto amount = BKAmount::fromText(typedAmount);
+    if (!amount)
+        return BKLocalizedString(kBKAmountNotANumberKey);
+    const std::string& digits = amount->digits();
     std::string failures;
-    if (amount.empty())
+    if (digits.empty())
         failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
-    else if (amount.front() == '0')
+    else if (digits.front() == '0')
         failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
-    const std::int64_t paid = BKLeadingAmount(amount);
-    const std::int64_t debt = BKLeadingAmount(BKAmountWithoutSeparators(remainingDebt));
+    const std::int64_t paid = BKLeadingAmount(digits);
+    const std::int64_t debt = BKLeadingAmount(remainingDebt.digits());
     if (BKIsCivilParticipationLoan(loanNumber)) {
         if (paid > debt)
             failures += BKLocalizedString("APPLICATION_UI_AMOUNT_NOT_BIGGER_THAN_TOTAL_DEBT");
@@ -42,14 +46,6 @@ std::string BKLoanAmountFailures(std::string_view amount, std::string_view remai
         failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTBIGGEROREQUAL");
     }
     return failures;
-}
-
-std::string BKAmountWithoutSeparators(std::string_view grouped) {
-    std::string digits;
-    for (const char c : grouped)
-        if (c != ',')
-            digits += c;
-    return digits;
 }
 
 std::int64_t BKLeadingAmount(std::string_view digits) {

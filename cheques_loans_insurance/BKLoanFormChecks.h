@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmount.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,16 +28,14 @@ std::string BKLoanAccountPasswordFailure(std::string_view password);
 // "6" "APPLICATION_UI_SIXFACILITIESNUMBER".
 std::string BKLoanNumberFailure(std::string_view loanNumber, BKLoanNumberPrefix prefix);
 
-// An amount paid on a loan (bare digits) against the loan's remaining debt (grouped or not): empty gives
+// An amount paid on a loan, as typed, against the loan's remaining debt: text that is not a number
+// (BKAmount::fromText) gives "APPLICATION_UI_AMOUNTNOTANUMBER" alone. Otherwise empty gives
 // "APPLICATION_UI_PLEASEENTERAMOUNT", a leading "0" "APPLICATION_UI_AMOUNTNOTZERO"; then, whatever came
 // before, the amounts are compared. A civil-participation loan (number beginning "66") may be paid off
 // whole, so only more than the debt gives "APPLICATION_UI_AMOUNT_NOT_BIGGER_THAN_TOTAL_DEBT"; any other
 // loan must stay below its debt, and the debt or more gives "APPLICATION_UI_AMOUNTNOTBIGGEROREQUAL".
-std::string BKLoanAmountFailures(std::string_view amount, std::string_view remainingDebt,
+std::string BKLoanAmountFailures(std::string_view typedAmount, const BKAmount& remainingDebt,
                                  std::string_view loanNumber);
-
-// The digits of an amount with its "," separators taken out.
-std::string BKAmountWithoutSeparators(std::string_view grouped);
 
 // An amount's leading digits as a number: nothing read gives 0, more than the type holds its largest
 // value, so an overlong amount is never taken for a small one.

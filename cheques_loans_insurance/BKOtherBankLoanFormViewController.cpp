@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKOtherBankLoanFormViewController.h"
 
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "transfers/BKIBANFieldRow.h"

@@ -17,8 +17,8 @@ public:
     // The tags of the fields every such form has; a form may add its own from kFirstOwnTag.
     enum FieldTag : int { kIBANTag = 0, kAmountTag = 1, kPaymentIdTag = 2, kFirstOwnTag = 3 };
 
-    // What was typed or picked ("" at load): the IBAN's 24 digits without "IR" and blanks, the amount's
-    // bare digits and the payment identifier as typed.
+    // What was typed or picked ("" at load): the IBAN's 24 digits without "IR" and blanks, the amount
+    // without its "," and the payment identifier as typed.
     const std::string& facilitiescode() const { return form().value(kIBANTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& paymentid() const { return form().value(kPaymentIdTag); }
@@ -32,9 +32,9 @@ protected:
     // As BKSourceAccountFormViewController's; `rows` must hold the three shared fields by their tags.
     BKOtherBankLoanFormViewController(std::span<const BKFormRow> rows, int sendSection);
 
-    // The checks' texts, "" when they pass: no account chosen; the amount (empty, or a leading "0" and,
-    // independently, more than 15 digits); the IBAN (the first failure of: empty, not 24 digits, check
-    // digits, the chosen account's own IBAN).
+    // The checks' texts, "" when they pass: no account chosen; the amount (BKAmountCheckFailures: not a
+    // number; or empty, or a leading "0" and, independently, more than 15 digits); the IBAN (the first
+    // failure of: empty, not 24 digits, check digits, the chosen account's own IBAN).
     std::string accountFailure() const;
     std::string amountFailures() const;
     std::string ibanFailures() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKServiceDelegate.h"
 
 #include <string>
@@ -20,11 +21,11 @@ public:
     virtual void
     digaranEmzaDigitalStep1ServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKDigaranEmzaDigitalStep1Service&, const std::string& accountCode, const std::string& accountCodeNo,
-        const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& accountNo, const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin) {
         serviceHeard(
             "digaranEmzaDigitalStep1ServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmount"
             "AndDestinationAccountOwnerAndTokenOrPin",
-            {accountCode, accountCodeNo, accountNo, amount, destinationAccountOwner, tokenOrPin});
+            {accountCode, accountCodeNo, accountNo, amount.grouped(), destinationAccountOwner, tokenOrPin});
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKServiceDelegate.h"
 
 #include <string>
@@ -22,10 +23,11 @@ public:
     virtual void
     digitalSignatureFundTransferStep1SuccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKDigitalSignatureFundTransferStep1Service&, const std::string& accountCode,
-        const std::string& accountCodeNo, const std::string& accountNo, const std::string& amount,
+        const std::string& accountCodeNo, const std::string& accountNo, const BKAmount& amount,
         const std::string& destinationAccountOwner, const std::string& tokenOrPin) {
-        serviceHeard("digitalSignatureFundTransferStep1SuccessWithAccountCodeAndAccountCodeNoAndAccountNoAnd"
-                     "AmountAndDestinationAccountOwnerAndTokenOrPin",
-                     {accountCode, accountCodeNo, accountNo, amount, destinationAccountOwner, tokenOrPin});
+        serviceHeard(
+            "digitalSignatureFundTransferStep1SuccessWithAccountCodeAndAccountCodeNoAndAccountNoAnd"
+            "AmountAndDestinationAccountOwnerAndTokenOrPin",
+            {accountCode, accountCodeNo, accountNo, amount.grouped(), destinationAccountOwner, tokenOrPin});
     }
 };

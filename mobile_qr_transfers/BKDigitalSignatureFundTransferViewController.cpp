@@ -33,9 +33,10 @@ constexpr BKSignedTransferFormVariant kDigitalSignatureForm = {
 BKDigitalSignatureFundTransferViewController::BKDigitalSignatureFundTransferViewController()
     : BKSignedTransferFormViewController(kDigitalSignatureForm) {}
 
-void BKDigitalSignatureFundTransferViewController::sendInquiry(const std::string& accountCode) {
+void BKDigitalSignatureFundTransferViewController::sendInquiry(const std::string& accountCode,
+                                                               const BKAmount& amount) {
     transferToAnotherAccountStepOneService_ = BKDigitalSignatureFundTransferStep1Service::create(0);
-    sendFilledInquiry(*transferToAnotherAccountStepOneService_, accountCode);
+    sendFilledInquiry(*transferToAnotherAccountStepOneService_, accountCode, amount);
 }
 
 void BKDigitalSignatureFundTransferViewController::digitalSignatureFundTransferStep1SuccessWithString(
@@ -46,7 +47,7 @@ void BKDigitalSignatureFundTransferViewController::digitalSignatureFundTransferS
 void BKDigitalSignatureFundTransferViewController::
     digitalSignatureFundTransferStep1SuccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKDigitalSignatureFundTransferStep1Service&, const std::string&, const std::string& accountCodeNo,
-        const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& accountNo, const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin) {
     pushConfirmation(accountCodeNo, accountNo, amount, destinationAccountOwner, tokenOrPin);
 }

@@ -34,11 +34,11 @@ public:
     void
     digitalSignatureFundTransferStep1SuccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKDigitalSignatureFundTransferStep1Service& service, const std::string& accountCode,
-        const std::string& accountCodeNo, const std::string& accountNo, const std::string& amount,
+        const std::string& accountCodeNo, const std::string& accountNo, const BKAmount& amount,
         const std::string& destinationAccountOwner, const std::string& tokenOrPin) override;
 
 protected:
-    void sendInquiry(const std::string& accountCode) override;
+    void sendInquiry(const std::string& accountCode, const BKAmount& amount) override;
 
 private:
     std::shared_ptr<BKDigitalSignatureFundTransferStep1Service> transferToAnotherAccountStepOneService_;

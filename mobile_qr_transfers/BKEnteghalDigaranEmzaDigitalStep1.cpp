@@ -31,9 +31,9 @@ constexpr BKSignedTransferFormVariant kMultiSignatoryForm = {kFieldRows,
 BKEnteghalDigaranEmzaDigitalStep1::BKEnteghalDigaranEmzaDigitalStep1()
     : BKSignedTransferFormViewController(kMultiSignatoryForm) {}
 
-void BKEnteghalDigaranEmzaDigitalStep1::sendInquiry(const std::string& accountCode) {
+void BKEnteghalDigaranEmzaDigitalStep1::sendInquiry(const std::string& accountCode, const BKAmount& amount) {
     transferToAnotherAccountStepOneService_ = BKDigaranEmzaDigitalStep1Service::create();
-    sendFilledInquiry(*transferToAnotherAccountStepOneService_, accountCode);
+    sendFilledInquiry(*transferToAnotherAccountStepOneService_, accountCode, amount);
 }
 
 void BKEnteghalDigaranEmzaDigitalStep1::digaranEmzaDigitalStep1ServiceSeccessWithString(
@@ -44,7 +44,7 @@ void BKEnteghalDigaranEmzaDigitalStep1::digaranEmzaDigitalStep1ServiceSeccessWit
 void BKEnteghalDigaranEmzaDigitalStep1::
     digaranEmzaDigitalStep1ServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKDigaranEmzaDigitalStep1Service&, const std::string&, const std::string& accountCodeNo,
-        const std::string& accountNo, const std::string& amount, const std::string& destinationAccountOwner,
+        const std::string& accountNo, const BKAmount& amount, const std::string& destinationAccountOwner,
         const std::string& tokenOrPin) {
     pushConfirmation(accountCodeNo, accountNo, amount, destinationAccountOwner, tokenOrPin);
 }

@@ -33,11 +33,11 @@ public:
     void
     digaranEmzaDigitalStep1ServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPin(
         BKDigaranEmzaDigitalStep1Service& service, const std::string& accountCode,
-        const std::string& accountCodeNo, const std::string& accountNo, const std::string& amount,
+        const std::string& accountCodeNo, const std::string& accountNo, const BKAmount& amount,
         const std::string& destinationAccountOwner, const std::string& tokenOrPin) override;
 
 protected:
-    void sendInquiry(const std::string& accountCode) override;
+    void sendInquiry(const std::string& accountCode, const BKAmount& amount) override;
 
 private:
     std::shared_ptr<BKDigaranEmzaDigitalStep1Service> transferToAnotherAccountStepOneService_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeRequestFields.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
@@ -20,9 +21,8 @@ public:
     // The destination account's or card's number.
     const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
-    // Sent as it is given.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Kept for the caller; never sent.
     const std::string& Language() const { return language_; }
     void setLanguage(std::string value) { language_ = std::move(value); }
@@ -33,7 +33,8 @@ public:
     void setMobileNo(std::string value) { mobileNo_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {accountNumber_, destinationAccountNumber_, amount_, mobileNo_, orDash(settlementID_)};
+        return {accountNumber_, destinationAccountNumber_, amount_.digits(), mobileNo_,
+                orDash(settlementID_)};
     }
     BKDecoded<BKQRCodeAccountInquiry> decode(const BKReply& reply) const {
         return BKDecodeQRCodeAccountInquiry(reply);
@@ -59,7 +60,7 @@ protected:
 private:
     std::string accountNumber_;
     std::string destinationAccountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string language_;
     std::string settlementID_;
     std::string mobileNo_;

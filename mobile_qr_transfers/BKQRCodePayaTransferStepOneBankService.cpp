@@ -3,7 +3,7 @@
 #include "mobile_qr_transfers/BKQRCodeRequestFields.h"
 
 std::vector<std::string> BKQRCodePayaTransferStepOneBankService::requestFields() const {
-    return {accountCode_, shebaCode_, amount_, orDash(paymentID_), mobileNo_};
+    return {accountCode_, shebaCode_, amount_.digits(), orDash(paymentID_), mobileNo_};
 }
 
 BKDecoded<BKQRCodeIbanInquiry> BKQRCodePayaTransferStepOneBankService::decode(const BKReply& reply) const {

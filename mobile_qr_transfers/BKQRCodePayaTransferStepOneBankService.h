@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodePayaTransferStepOneBankServiceDelegate.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
@@ -22,8 +23,8 @@ public:
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }
     const std::string& SHEBACode() const { return shebaCode_; }
     void setSHEBACode(std::string value) { shebaCode_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Empty when there is none; then "-" is sent.
     const std::string& PaymentID() const { return paymentID_; }
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
@@ -45,7 +46,7 @@ private:
 
     std::string accountCode_;
     std::string shebaCode_;
-    std::string amount_;
+    BKAmount amount_;
     std::string paymentID_;
     std::string mobileNo_;
 };

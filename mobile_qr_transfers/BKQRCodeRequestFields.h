@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 // How the QR transfer commands write their optional and confirming fields.
@@ -14,10 +13,4 @@ inline std::string orDash(const std::string& text) {
 // when the token password is empty too).
 inline std::string password(const std::string& accountPassword, const std::string& tokenPassword) {
     return accountPassword.empty() ? tokenPassword : accountPassword;
-}
-
-// The amount as typed, less its "," separators.
-inline std::string withoutSeparators(std::string amount) {
-    std::erase(amount, ',');
-    return amount;
 }

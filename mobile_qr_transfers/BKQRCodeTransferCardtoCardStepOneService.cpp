@@ -1,7 +1,7 @@
 #include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepOneService.h"
 
 std::vector<std::string> BKQRCodeTransferCardtoCardStepOneService::requestFields() const {
-    return {srcCardNumber_, destCardNumber_, amount_};
+    return {srcCardNumber_, destCardNumber_, amount_.digits()};
 }
 
 BKDecoded<BKQRCodeCardInquiry> BKQRCodeTransferCardtoCardStepOneService::decode(const BKReply& reply) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepOneServiceDelegate.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
@@ -19,8 +20,8 @@ public:
     void setSrcCardNumber(std::string value) { srcCardNumber_ = std::move(value); }
     const std::string& DestCardNumber() const { return destCardNumber_; }
     void setDestCardNumber(std::string value) { destCardNumber_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Kept for the caller; never sent.
     const std::string& MobileNo() const { return mobileNo_; }
     void setMobileNo(std::string value) { mobileNo_ = std::move(value); }
@@ -37,6 +38,6 @@ private:
 
     std::string srcCardNumber_;
     std::string destCardNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string mobileNo_;
 };

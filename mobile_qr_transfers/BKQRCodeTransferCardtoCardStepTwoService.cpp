@@ -3,7 +3,8 @@
 #include "mobile_qr_transfers/BKQRCodeRequestFields.h"
 
 std::vector<std::string> BKQRCodeTransferCardtoCardStepTwoService::requestFields() const {
-    return {srcCardToken_, destCard_, amount_, pin2_, cvv2_, date_, mobileNo_, orDash(settlementID_)};
+    return {srcCardToken_, destCard_, amount_.digits(), pin2_,
+            cvv2_,         date_,     mobileNo_,        orDash(settlementID_)};
 }
 
 BKDecoded<BKQRCodeCardReceipt> BKQRCodeTransferCardtoCardStepTwoService::decode(const BKReply& reply) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepTwoServiceDelegate.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
@@ -27,8 +28,8 @@ public:
     void setSrcCardToken(std::string value) { srcCardToken_ = std::move(value); }
     const std::string& destCard() const { return destCard_; }
     void setDestCard(std::string value) { destCard_ = std::move(value); }
-    const std::string& amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Not sent: handed back with the receipt.
     const std::string& cardOwnerName() const { return cardOwnerName_; }
     void setCardOwnerName(std::string value) { cardOwnerName_ = std::move(value); }
@@ -53,7 +54,7 @@ private:
     std::string date_;
     std::string srcCardToken_;
     std::string destCard_;
-    std::string amount_;
+    BKAmount amount_;
     std::string cardOwnerName_;
     std::string settlementID_;
     std::string mobileNo_;

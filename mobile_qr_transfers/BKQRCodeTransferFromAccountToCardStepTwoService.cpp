@@ -7,7 +7,7 @@ std::vector<std::string> BKQRCodeTransferFromAccountToCardStepTwoService::reques
             accountCode_,
             destinationAccountNumber_,
             destinationCardNumber_,
-            amount_,
+            amount_.digits(),
             orDash(depositID_),
             mobileNo_};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
@@ -29,9 +30,8 @@ public:
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
     const std::string& DestinationCardNumber() const { return destinationCardNumber_; }
     void setDestinationCardNumber(std::string value) { destinationCardNumber_ = std::move(value); }
-    // Sent as it is given.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Empty when there is none; then "-" is sent.
     const std::string& DepositID() const { return depositID_; }
     void setDepositID(std::string value) { depositID_ = std::move(value); }
@@ -56,7 +56,7 @@ private:
     std::string accountCode_;
     std::string destinationAccountNumber_;
     std::string destinationCardNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string depositID_;
     std::string cardOwnerName_;
     std::string mobileNo_;

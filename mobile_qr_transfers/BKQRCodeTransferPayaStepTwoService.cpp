@@ -5,7 +5,7 @@
 std::vector<std::string> BKQRCodeTransferPayaStepTwoService::requestFields() const {
     return {accountCode_,
             shebaCode_,
-            withoutSeparators(amount_),
+            amount_.digits(),
             orDash(paymentID_),
             password(accountPassword_, tokenPassword_),
             mobileNo_};

@@ -6,7 +6,7 @@ std::vector<std::string> BKQRCodeTransferToAnotherAccountStepTwoService::request
     return {password(accountPassword_, tokenPassword_),
             accountCode_,
             destinationAccountNumber_,
-            withoutSeparators(amount_),
+            amount_.digits(),
             orDash(depositID_),
             mobileNo_};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
 #include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate.h"
@@ -26,9 +27,8 @@ public:
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }
     const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
-    // May hold "," separators; they are not sent.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // Empty when there is none; then "-" is sent.
     const std::string& DepositID() const { return depositID_; }
     void setDepositID(std::string value) { depositID_ = std::move(value); }
@@ -52,7 +52,7 @@ private:
     std::string tokenPassword_;
     std::string accountCode_;
     std::string destinationAccountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string depositID_;
     std::string destAccountOwner_;
     std::string mobileNo_;

@@ -1,5 +1,6 @@
 #include "mobile_qr_transfers/BKQrCodeTransferViewController.h"
 
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -99,7 +100,9 @@ std::string& BKQrCodeTransferViewController::valueOf(Field field) {
 // --- Actions ----------------------------------------------------------------------------------------
 
 std::string BKQrCodeTransferViewController::requestText() const {
-    std::string text = std::to_string(srcType_) + "/" + number_ + "/" + amount_ + "/" + identityPayment_ +
+    // An amount that is no number is left out: the checks refuse it before any code is drawn.
+    const std::string amount = BKAmount::fromText(amount_).value_or(BKAmount()).digits();
+    std::string text = std::to_string(srcType_) + "/" + number_ + "/" + amount + "/" + identityPayment_ +
                        "/" + configurationName_;
     const auto onOff = uiswitch();
     if (onOff && onOff->isOn())
@@ -111,11 +114,12 @@ std::string BKQrCodeTransferViewController::failedChecks() const {
     std::string failures;
     if (number_.empty())
         failures += BKLocalizedString("APPLICATION_UI_QRREQUEST_ENTERNUMBER");
-    if (amount_.empty())
+    const auto amount = BKAmount::fromText(amount_);
+    if (amount && amount->empty())
         failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
     const auto onOff = uiswitch();
     const bool sendsMobile = onOff && onOff->isOn();
-    if (!isAsciiDigits(number_) || !isAsciiDigits(amount_) || !isAsciiDigits(identityPayment_) ||
+    if (!isAsciiDigits(number_) || !amount || !isAsciiDigits(identityPayment_) ||
         (sendsMobile && !isAsciiDigits(mobileNo_)))
         failures += BKLocalizedString("APPLICATION_UI_QRREQUEST_DIGITSONLY");
     return failures;

@@ -24,7 +24,8 @@ class View;
 // amount, a payment identifier and, with the switch on, a mobile number; the last row draws the
 // request as a QR code over the screen for another customer to scan. The request text is
 // "kind/number/amount/payment id/configuration name" with "/mobile number" after it when the switch is
-// on; every typed value must be ASCII digits, so no field can add a "/" or leave ISO Latin-1. Each tap
+// on; every typed value must be ASCII digits, so no field can add a "/" or leave ISO Latin-1. The amount
+// is read by BKAmount (Persian digits and "," taken) and goes as its ASCII digits. Each tap
 // on that row lays a further code over the earlier ones; leaving the screen takes them away. Sends no
 // command. Main thread only.
 class BKQrCodeTransferViewController : public BKTableViewController,
@@ -66,8 +67,8 @@ public:
     // The text the generate row draws, from the values as they stand.
     std::string requestText() const;
     // The texts of every failed check, joined ("" when all pass): no number, no amount, then a value
-    // of the request holding anything but the digits 0 to 9 (the mobile number only with the switch
-    // on).
+    // of the request holding anything but the digits 0 to 9 (the amount: anything BKAmount does not read
+    // as a number; the mobile number only with the switch on).
     std::string failedChecks() const;
     // Shows the failed checks in one alert and returns false, or returns true.
     bool checkFiled();

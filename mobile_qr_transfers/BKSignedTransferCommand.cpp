@@ -29,18 +29,21 @@ BKDecoded<BKSignedTransferInquiry> BKDecodeSignedTransferInquiry(const BKReply& 
         return BKReplyError::badFormat();
     }
     const std::string digits = unpackMarkedDigitPairs(lettered->second);
-    if (digits.size() < kInquiryAmountStart) {
+    const auto amount = digits.size() < kInquiryAmountStart
+                            ? std::nullopt
+                            : BKAmount::fromDigits(std::string_view(digits).substr(kInquiryAmountStart));
+    if (!amount) {
         return BKReplyError::badFormat();
     }
     BKSignedTransferInquiry inquiry;
     inquiry.accountCode = lettered->first;
     inquiry.accountCodeNo = digits.substr(0, 1);
     inquiry.accountNo = digits.substr(1, kAccountLength);
-    inquiry.amount = groupThousands(digits.substr(kInquiryAmountStart));
+    inquiry.amount = *amount;
     inquiry.destinationAccountOwner = fields[1];
     inquiry.tokenOrPin = fields[2];
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
-                                            {inquiry.amount, inquiry.destinationAccountOwner});
+                                            {inquiry.amount.grouped(), inquiry.destinationAccountOwner});
     return inquiry;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 
 #include <optional>
@@ -18,8 +19,8 @@ struct BKSignedTransferInquiry {
     std::string accountCodeNo;
     // The 13-digit destination.
     std::string accountNo;
-    // Grouped by thousands.
-    std::string amount;
+    // What the order will send back.
+    BKAmount amount;
     std::string destinationAccountOwner;
     // The server's flag for how the order is confirmed, as it came.
     std::string tokenOrPin;
@@ -61,8 +62,8 @@ BKDecoded<BKSignedTransferReceipt> BKDecodeSignedTransferReceipt(const BKReply& 
 // A server text with every "[0]" replaced by the bank's web address.
 std::string BKWithBankWebsite(const std::string& text);
 
-// The inquiry: the source's `accountcode`, the destination as the screen holds it, the amount as
-// given (no separator is removed) and the language "3". The class gives
+// The inquiry: the source's `accountcode`, the destination as the screen holds it, the amount's digits
+// and the language "3". The class gives
 //   kTextMessage:    &Delegate::...WithString
 //   kInquiryMessage: &Delegate::...WithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAnd
 //                    DestinationAccountOwnerAndTokenOrPin
@@ -75,9 +76,8 @@ public:
     void setAccountNumber(std::string value) { accountNumber_ = std::move(value); }
     const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
-    // Bare digits.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // "3" from the screens.
     const std::string& Language() const { return language_; }
     void setLanguage(std::string value) { language_ = std::move(value); }
@@ -86,7 +86,7 @@ public:
     void setSettlementID(std::string value) { settlementID_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {accountNumber_, destinationAccountNumber_, amount_, language_};
+        return {accountNumber_, destinationAccountNumber_, amount_.digits(), language_};
     }
     BKDecoded<BKSignedTransferInquiry> decode(const BKReply& reply) const {
         return BKDecodeSignedTransferInquiry(reply);
@@ -110,14 +110,13 @@ protected:
 private:
     std::string accountNumber_;
     std::string destinationAccountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string language_;
     std::string settlementID_;
 };
 
-// The execution: the source's `accountcode`, the destination and the amount without its "," separators,
-// and nothing else (the order is signed on the device: no password, token or settlement goes out). The
-// class gives
+// The execution: the source's `accountcode`, the destination and the amount's digits, and nothing else (the
+// order is signed on the device: no password, token or settlement goes out). The class gives
 //   kTextMessage:    &Delegate::...WithString
 //   kReceiptMessage: &Delegate::...NShareFromSourceToDestionationWithOwnerNameAndAmountInTimeWithTraceNo
 //                    AndSMSContent
@@ -139,17 +138,15 @@ public:
     // As the inquiry returned it.
     const std::string& DestinationAccountNumber() const { return destinationAccountNumber_; }
     void setDestinationAccountNumber(std::string value) { destinationAccountNumber_ = std::move(value); }
-    // As the inquiry returned it, "," separators and all; they are not sent.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    // As the inquiry returned it.
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The owner's name from the inquiry: not sent, handed back with the receipt.
     const std::string& destAccountOwner() const { return destAccountOwner_; }
     void setDestAccountOwner(std::string value) { destAccountOwner_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        std::string amount = amount_;
-        std::erase(amount, ',');
-        return {accountCode_, destinationAccountNumber_, std::move(amount)};
+        return {accountCode_, destinationAccountNumber_, amount_.digits()};
     }
     BKDecoded<BKSignedTransferReceipt> decode(const BKReply& reply) const {
         return BKDecodeSignedTransferReceipt(reply);
@@ -176,6 +173,6 @@ private:
     std::string depositID_;
     std::string accountCode_;
     std::string destinationAccountNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string destAccountOwner_;
 };

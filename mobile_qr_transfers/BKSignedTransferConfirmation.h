@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmount.h"
+
 #include <memory>
 #include <string>
 
@@ -12,8 +14,8 @@ struct BKSignedTransferConfirmation {
     std::string AccountCode;
     // The source account's 13-digit number.
     std::string AccountNumber;
-    // Grouped by thousands, as the inquiry gave it.
-    std::string Amount;
+    // As the inquiry gave it.
+    BKAmount Amount;
     std::shared_ptr<::Account> Accuont;
     // The 13-digit destination of the inquiry.
     std::string DestinationAccountNumber;

@@ -61,7 +61,8 @@ BKSignedTransferConfirmationViewController::ownRowCell(platform::TableView& tabl
                                values_.DestinationAccountNumber, true);
         break;
     default:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.Amount, false);
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.Amount.grouped(),
+                               false);
         break;
     }
     return cell;

@@ -67,7 +67,7 @@ protected:
         order.setTokenPassword("");
         order.setDepositID("");
         order.setDestAccountOwner(values_.destAccountOwner);
-        sendCommand(order, {accountCode, values_.Amount, values_.DestinationAccountNumber});
+        sendCommand(order, {accountCode, values_.DestinationAccountNumber});
     }
 
     // --- Outcomes, as the screen's order tells them -----------------------------------------------

@@ -1,5 +1,7 @@
 #include "mobile_qr_transfers/BKSignedTransferFormViewController.h"
 
+#include "core/BKAmount.h"
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/TextField.h"
@@ -60,8 +62,13 @@ bool BKSignedTransferFormViewController::checkFiled() {
 void BKSignedTransferFormViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
-    sendInquiry(selectedAccount()->accountcode());
+    sendInquiry(selectedAccount()->accountcode(), *amount);
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------
@@ -72,7 +79,7 @@ void BKSignedTransferFormViewController::showInquiryText(const std::string& text
 
 void BKSignedTransferFormViewController::pushConfirmation(const std::string& accountCodeNo,
                                                           const std::string& accountNo,
-                                                          const std::string& amount, const std::string& owner,
+                                                          const BKAmount& amount, const std::string& owner,
                                                           const std::string& tokenOrPin) {
     const auto& account = selectedAccount();
     if (!account)

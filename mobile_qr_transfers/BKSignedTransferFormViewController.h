@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "mobile_qr_transfers/BKSignedTransferConfirmation.h"
 #include "ui/BKSavedEntryList.h"
 #include "ui/BKSourceAccountFormViewController.h"
@@ -38,7 +39,7 @@ public:
     // What the inquiry carries as the customer's language.
     static constexpr std::string_view kInquiryLanguage = "3";
 
-    // The destination as typed or picked, and the amount's bare digits ("" at start).
+    // The destination as typed or picked, and the amount as typed without its "," ("" at start).
     const std::string& destination() const { return form().value(kDestinationTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
 
@@ -58,12 +59,13 @@ protected:
     explicit BKSignedTransferFormViewController(const BKSignedTransferFormVariant& variant);
 
     // Makes the screen's inquiry, keeps it and sends it with sendFilledInquiry.
-    virtual void sendInquiry(const std::string& accountCode) = 0;
-    // Fills `inquiry` (either kind) from the form and sends it, the account's code screened with the
-    // typed values.
-    template <class Inquiry> void sendFilledInquiry(Inquiry& inquiry, const std::string& accountCode) {
+    virtual void sendInquiry(const std::string& accountCode, const BKAmount& amount) = 0;
+    // Fills `inquiry` (either kind) from the form and the checked amount and sends it, the account's
+    // code screened with the typed values.
+    template <class Inquiry>
+    void sendFilledInquiry(Inquiry& inquiry, const std::string& accountCode, const BKAmount& amount) {
         inquiry.setAccountNumber(accountCode);
-        inquiry.setAmount(amount());
+        inquiry.setAmount(amount);
         inquiry.setDestinationAccountNumber(destination());
         inquiry.setLanguage(std::string(kInquiryLanguage));
         sendFormCommand(inquiry, {accountCode});
@@ -75,7 +77,7 @@ protected:
     // The server's answer: the confirmation gets the source and the transfer as the server decoded it
     // (not the typed values) and is pushed; this form stays beneath it.
     void pushConfirmation(const std::string& accountCodeNo, const std::string& accountNo,
-                          const std::string& amount, const std::string& owner, const std::string& tokenOrPin);
+                          const BKAmount& amount, const std::string& owner, const std::string& tokenOrPin);
 
     void sendForm() override { sendData(); }
     std::optional<BKSavedEntryKind> savedEntriesOfField(int tag) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKAmount.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +20,7 @@ struct BKTransferToMobileConfirmation {
     std::string destinationMobileNumber;
     std::string destinationMobileOwner;
     std::vector<std::string> destinationAccounts;
-    std::string amount;
+    BKAmount amount;
     std::string tokenOrPinFlag;
     // The token types offered; given only when the flag is "1".
     std::optional<std::vector<std::string>> tokenArray;

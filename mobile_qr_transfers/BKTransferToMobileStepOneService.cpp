@@ -22,10 +22,14 @@ BKDecoded<BKTransferToMobileInquiry> BKTransferToMobileStepOneService::decode(co
     if (fields.size() < kFieldsWithoutAccounts) {
         return BKReplyError::badFormat();
     }
+    const auto amount = BKAmount::fromDigits(unpackMarkedDigitPairs(fields[2]));
+    if (!amount) {
+        return BKReplyError::badFormat();
+    }
     BKTransferToMobileInquiry inquiry;
     inquiry.accountCode = fields[0];
     inquiry.mobileNumber = unpackMarkedDigitPairs(fields[1]);
-    inquiry.amount = unpackMarkedDigitPairs(fields[2]);
+    inquiry.amount = *amount;
     inquiry.owner = fields[3];
     const std::size_t flagAt = fields.size() - 2;
     for (std::size_t index = kFirstAccount; index < flagAt; ++index) {
@@ -39,7 +43,7 @@ BKDecoded<BKTransferToMobileInquiry> BKTransferToMobileStepOneService::decode(co
 }
 
 std::string BKTransferToMobileStepOneService::shownText(const BKTransferToMobileInquiry& inquiry) const {
-    return platform::formatTemplate(BKLocalizedString("tm1.approved"), {groupThousands(inquiry.amount)});
+    return platform::formatTemplate(BKLocalizedString("tm1.approved"), {inquiry.amount.grouped()});
 }
 
 void BKTransferToMobileStepOneService::report(BKTransferToMobileStepOneServiceDelegate& delegate,

@@ -12,8 +12,7 @@ struct BKTransferToMobileInquiry {
     // The source account's code as the server wrote it.
     std::string accountCode;
     std::string mobileNumber;
-    // Plain digits.
-    std::string amount;
+    BKAmount amount;
     std::string owner;
     // The owner's accounts that may receive the money, 13 digits each, in the server's order.
     std::vector<std::string> destinationAccounts;
@@ -27,7 +26,7 @@ struct BKTransferToMobileInquiry {
 
 // "tm1": the inquiry of a transfer from one of the customer's accounts to the account of a mobile
 // number's owner. It moves no money: it sends the source's `accountcode`, the mobile number ("+" and the
-// country code) and the amount digits.
+// country code) and the amount's digits.
 //
 // A data reply of n fields (six or more): field 0 the account code, field 1 the mobile number and field
 // 2 the amount (marked packed numbers), field 3 the owner's name, fields 4 to n-3 the owner's accounts
@@ -46,13 +45,12 @@ public:
     // "+", the country code and the number, as the send checks leave it.
     const std::string& MobileNumber() const { return mobileNumber_; }
     void setMobileNumber(std::string value) { mobileNumber_ = std::move(value); }
-    // Bare digits, no separators.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     // The token types of the last decoded reply, when its flag asked for a token; nothing otherwise.
     const std::optional<std::vector<std::string>>& tokenArray() const { return tokenArray_; }
 
-    std::vector<std::string> requestFields() const { return {accountCode_, mobileNumber_, amount_}; }
+    std::vector<std::string> requestFields() const { return {accountCode_, mobileNumber_, amount_.digits()}; }
     BKDecoded<BKTransferToMobileInquiry> decode(const BKReply& reply) const;
     void keep(const BKTransferToMobileInquiry& inquiry) { tokenArray_ = inquiry.tokenArray; }
     std::string shownText(const BKTransferToMobileInquiry& inquiry) const;
@@ -65,6 +63,6 @@ private:
 
     std::string accountCode_;
     std::string mobileNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::optional<std::vector<std::string>> tokenArray_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKServiceDelegate.h"
 
 #include <string>
@@ -19,13 +20,13 @@ public:
     }
     // The inquiry as the server understood it: the source account's code as the server wrote it, the
     // destination mobile number, the number's owner, the owner's accounts that may receive the money (13
-    // digits each, in the server's order, possibly none), the amount digits and the token flag ("1" when
+    // digits each, in the server's order, possibly none), the amount and the token flag ("1" when
     // the second step asks for a token). With the flag "1" the token types offered are on the command
     // (`tokenArray`) by now.
     virtual void
     transferToMobileStepOneServiceSeccessWithAccountCodeAndDestinationMobileNoAndDestinationMobileOwnerAndDestinationAccountsAndAmountAndTokenFlag(
         BKTransferToMobileStepOneService&, const std::string& accountCode, const std::string& mobileNumber,
-        const std::string& owner, const std::vector<std::string>& accounts, const std::string& amount,
+        const std::string& owner, const std::vector<std::string>& accounts, const BKAmount& amount,
         const std::string& tokenFlag) {
         std::string joined;
         for (const auto& account : accounts) {
@@ -33,6 +34,6 @@ public:
         }
         serviceHeard("transferToMobileStepOneServiceSeccessWithAccountCodeAndDestinationMobileNoAnd"
                      "DestinationMobileOwnerAndDestinationAccountsAndAmountAndTokenFlag",
-                     {accountCode, mobileNumber, owner, joined, amount, tokenFlag});
+                     {accountCode, mobileNumber, owner, joined, amount.digits(), tokenFlag});
     }
 };

@@ -24,7 +24,7 @@ std::vector<std::string> BKTransferToMobileStepTwoService::requestFields() const
     std::vector<std::string> fields = {accountPassword_.empty() ? tokenPassword_ : accountPassword_,
                                        accountCode_,
                                        destAccNumber_,
-                                       amount_,
+                                       amount_.digits(),
                                        destMobileNumber_,
                                        settlementID_.empty() ? std::string(kNoSettlement) : settlementID_};
     if (tokenType_) {

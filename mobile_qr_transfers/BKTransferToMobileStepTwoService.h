@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoServiceDelegate.h"
 
@@ -58,9 +59,9 @@ public:
     // The chosen destination, as the inquiry listed it.
     const std::string& destAccNumber() const { return destAccNumber_; }
     void setDestAccNumber(std::string value) { destAccNumber_ = std::move(value); }
-    // Bare digits, as the inquiry returned them.
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    // As the inquiry returned it.
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& destMobileNumber() const { return destMobileNumber_; }
     void setDestMobileNumber(std::string value) { destMobileNumber_ = std::move(value); }
     // Empty or "-" when there is none.
@@ -87,7 +88,7 @@ private:
     std::string tokenPassword_;
     std::string accountCode_;
     std::string destAccNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string destMobileNumber_;
     std::string settlementID_;
     std::string mobileOwnerName_;

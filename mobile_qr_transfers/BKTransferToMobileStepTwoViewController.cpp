@@ -1,7 +1,6 @@
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKReplyFields.h"
 #include "core/BKSignedAmount.h"
 #include "core/commands/BKAccountList.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
@@ -86,8 +85,8 @@ BKTransferToMobileStepTwoViewController::screenRowCell(platform::TableView& tabl
         return cell;
     switch (indexPath.row) {
     case kAmountRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"),
-                               groupThousands(values_.amount), false);
+        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.amount.grouped(),
+                               false);
         break;
     case kSourceRow:
         BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_FROMACCOUNTNUMBER"),
@@ -165,7 +164,7 @@ BKTransferToMobileStepTwoViewController::tableViewViewForHeaderInSection(platfor
         // The tables' text names no amount or owner today; a text that does gets them in this order.
         const std::string caption =
             platform::formatTemplate(BKLocalizedString("APPLICATION_UI_STEP1PART1"),
-                                     {groupThousands(values_.amount), values_.destinationMobileOwner});
+                                     {values_.amount.grouped(), values_.destinationMobileOwner});
         return BKMakeStepCaptionHeaderWithText(width, kSummaryBandHeight, kSummaryBandHeight,
                                                platform::TextAlignment::Right, caption);
     }
@@ -206,7 +205,7 @@ void BKTransferToMobileStepTwoViewController::sendData() {
     command.setTokenType(entry.tokenType);
     // The owner's name is not sent, only handed back with the receipt: it is not screened.
     sendCommand(command, {entry.accountPassword, entry.tokenPassword, values_.accountCode, *selectedAccount_,
-                          values_.amount, values_.destinationMobileNumber});
+                          values_.destinationMobileNumber});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

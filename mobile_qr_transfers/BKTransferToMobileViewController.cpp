@@ -1,5 +1,7 @@
 #include "mobile_qr_transfers/BKTransferToMobileViewController.h"
 
+#include "core/BKAmount.h"
+#include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKTransferMobileNumber.h"
@@ -10,7 +12,6 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "platform/view/View.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
@@ -64,11 +65,16 @@ bool BKTransferToMobileViewController::checkFiled() {
 void BKTransferToMobileViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
     transferToMobileStepOneService_ = BKTransferToMobileStepOneService::create();
     transferToMobileStepOneService_->setAccountCode(accountCode);
-    transferToMobileStepOneService_->setAmount(amount());
+    transferToMobileStepOneService_->setAmount(*amount);
     transferToMobileStepOneService_->setMobileNumber(destinationMobileNumber());
     sendFormCommand(*transferToMobileStepOneService_, {accountCode});
 }
@@ -84,7 +90,7 @@ void BKTransferToMobileViewController::
     transferToMobileStepOneServiceSeccessWithAccountCodeAndDestinationMobileNoAndDestinationMobileOwnerAndDestinationAccountsAndAmountAndTokenFlag(
         BKTransferToMobileStepOneService& service, const std::string& accountCode,
         const std::string& mobileNumber, const std::string& owner, const std::vector<std::string>& accounts,
-        const std::string& amount, const std::string& tokenFlag) {
+        const BKAmount& amount, const std::string& tokenFlag) {
     const auto& account = selectedAccount();
     if (!account)
         return;

@@ -34,7 +34,7 @@ public:
     std::string className() const override { return "BKTransferToMobileViewController"; }
 
     // The mobile number as typed or picked ("" at start; once checked, its cleaned international form)
-    // and the amount's bare digits; the command of the last send.
+    // and the amount as typed without its ","; the command of the last send.
     const std::string& destinationMobileNumber() const { return form().value(kMobileTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::shared_ptr<BKTransferToMobileStepOneService>& transferToMobileStepOneService() const {
@@ -64,7 +64,7 @@ public:
     transferToMobileStepOneServiceSeccessWithAccountCodeAndDestinationMobileNoAndDestinationMobileOwnerAndDestinationAccountsAndAmountAndTokenFlag(
         BKTransferToMobileStepOneService& service, const std::string& accountCode,
         const std::string& mobileNumber, const std::string& owner, const std::vector<std::string>& accounts,
-        const std::string& amount, const std::string& tokenFlag) override;
+        const BKAmount& amount, const std::string& tokenFlag) override;
 
     // --- Table ----------------------------------------------------------------------------------
     // The mobile field takes the phone pad.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKChargeReplies.h"
@@ -21,13 +22,13 @@ public:
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }
     const std::string& SIMType() const { return simType_; }
     void setSIMType(std::string value) { simType_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& AccountPassword() const { return accountPassword_; }
     void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {accountCode_, simType_, amount_, accountPassword_};
+        return {accountCode_, simType_, amount_.digits(), accountPassword_};
     }
     BKDecoded<std::string> decode(const BKReply& reply) const {
         return BKDecodeChargePurchase(reply, BKChargePayment::Account);
@@ -47,6 +48,6 @@ private:
 
     std::string accountCode_;
     std::string simType_;
-    std::string amount_;
+    BKAmount amount_;
     std::string accountPassword_;
 };

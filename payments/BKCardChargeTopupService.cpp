@@ -11,7 +11,7 @@ constexpr std::size_t kTopupFields = 2;
 } // namespace
 
 std::vector<std::string> BKCardChargeTopupService::requestFields() const {
-    std::vector<std::string> fields = {cardNumber_, amount_, secondPassword_, mobileNumber_};
+    std::vector<std::string> fields = {cardNumber_, amount_.digits(), secondPassword_, mobileNumber_};
     if (tarabord_) {
         fields.push_back(simType_);
     }

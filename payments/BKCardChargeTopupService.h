@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "payments/BKCardChargeTopupServiceDelegate.h"
 
@@ -22,8 +23,8 @@ public:
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& CardSecondPassword() const { return secondPassword_; }
     void setCardSecondPassword(std::string value) { secondPassword_ = std::move(value); }
     const std::string& MobileNumber() const { return mobileNumber_; }
@@ -43,7 +44,7 @@ private:
     BKCardChargeTopupService() = default;
 
     std::string cardNumber_;
-    std::string amount_;
+    BKAmount amount_;
     std::string secondPassword_;
     std::string mobileNumber_;
     std::string simType_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "payments/BKCardSimChargeServiceDelegate.h"
 #include "payments/BKChargeReplies.h"
@@ -21,13 +22,13 @@ public:
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }
     const std::string& SIMType() const { return simType_; }
     void setSIMType(std::string value) { simType_ = std::move(value); }
-    const std::string& Amount() const { return amount_; }
-    void setAmount(std::string value) { amount_ = std::move(value); }
+    const BKAmount& Amount() const { return amount_; }
+    void setAmount(BKAmount value) { amount_ = std::move(value); }
     const std::string& SecondPassword() const { return secondPassword_; }
     void setSecondPassword(std::string value) { secondPassword_ = std::move(value); }
 
     std::vector<std::string> requestFields() const {
-        return {cardNumber_, simType_, amount_, secondPassword_};
+        return {cardNumber_, simType_, amount_.digits(), secondPassword_};
     }
     BKDecoded<std::string> decode(const BKReply& reply) const {
         return BKDecodeChargePurchase(reply, BKChargePayment::Card);
@@ -47,6 +48,6 @@ private:
 
     std::string cardNumber_;
     std::string simType_;
-    std::string amount_;
+    BKAmount amount_;
     std::string secondPassword_;
 };

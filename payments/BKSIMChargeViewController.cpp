@@ -1,7 +1,6 @@
 #include "payments/BKSIMChargeViewController.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "payments/BKAccountSimChargeService.h"
@@ -24,7 +23,6 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -67,11 +65,6 @@ constexpr BKFormRow kAccountPasswordRow = {Screen::kPaymentSection,
 constexpr std::array<BKFormRow, 2> kCardRows = {{kCardNumberRow, kCardPasswordRow}};
 // From an account the payer's row is the screen's own: the chosen account.
 constexpr std::array<BKFormRow, 1> kAccountRows = {{kAccountPasswordRow}};
-
-std::string withoutCommas(std::string text) {
-    std::erase(text, ',');
-    return text;
-}
 
 } // namespace
 
@@ -175,7 +168,7 @@ void BKSIMChargeViewController::styleAmountRow(platform::TableViewCell& cell) co
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
     label.setText(amount_.empty() ? BKLocalizedString("APPLICATION_UI_CHOOSEAMOUNT")
-                                  : BKLocalizedString("rial") + " " + groupThousands(amount_));
+                                  : BKLocalizedString("rial") + " " + amount_.grouped());
     cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
 }
 
@@ -203,7 +196,8 @@ void BKSIMChargeViewController::operatorCellDidSelectedOperator(BKOperatorCell&,
 
 void BKSIMChargeViewController::selectSIMPriceViewControllerDidSelectedPrice(BKSelectSIMPriceViewController&,
                                                                              const std::string& price) {
-    amount_ = price;
+    // The picker lists plain digits; anything else is no price.
+    amount_ = BKAmount::fromDigits(price).value_or(BKAmount());
     if (auto cell = tableView()->cellForRowAtIndexPath({kPaymentSection, kAmountRow}))
         styleAmountRow(*cell);
 }
@@ -279,15 +273,14 @@ void BKSIMChargeViewController::sendForm() {
         return;
     view()->endEditing(true);
     const std::string simType = std::to_string(selectedOperator_);
-    const std::string price = withoutCommas(amount_);
     if (payByCard()) {
         cardSimChargeService_ = BKCardSimChargeService::create();
         auto& command = *cardSimChargeService_;
-        command.setAmount(price);
+        command.setAmount(amount_);
         command.setSIMType(simType);
         command.setSecondPassword(password());
         command.setCardNumber(cardnumber());
-        sendFormCommand(command, {price});
+        sendFormCommand(command);
         return;
     }
     if (!selectedAccount_)
@@ -297,8 +290,8 @@ void BKSIMChargeViewController::sendForm() {
     command.setSIMType(simType);
     command.setAccountCode(selectedAccount_->accountcode());
     command.setAccountPassword(password());
-    command.setAmount(price);
-    sendFormCommand(command, {price});
+    command.setAmount(amount_);
+    sendFormCommand(command);
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

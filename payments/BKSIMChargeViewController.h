@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKCardSimChargeServiceDelegate.h"
 #include "payments/BKSelectSIMPriceViewControllerDelegate.h"
@@ -64,8 +65,8 @@ public:
 
     // --- State (empty, and no operator, when the view loads) ----------------------------------------
     std::int32_t selectedOperator() const { return selectedOperator_; }
-    // The chosen price's digits.
-    const std::string& amount() const { return amount_; }
+    // The chosen price (empty until one is).
+    const BKAmount& amount() const { return amount_; }
     // The card digits without "-".
     const std::string& cardnumber() const { return form().value(kCardNumberTag); }
     const std::string& password() const { return form().value(kPasswordTag); }
@@ -158,7 +159,7 @@ private:
 
     int simChargePaymentType_ = kBKPayFromAccount;
     std::int32_t selectedOperator_ = kNoOperator;
-    std::string amount_;
+    BKAmount amount_;
     std::shared_ptr<::Account> selectedAccount_;
     std::shared_ptr<BKCardSimChargeService> cardSimChargeService_;
     std::shared_ptr<BKAccountSimChargeService> accountSimChargeService_;

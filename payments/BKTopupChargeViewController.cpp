@@ -46,12 +46,12 @@ bool BKTopupChargeViewController::asksForFee() const {
     return !isMCINumber(number) && startsWithEither(number, "093", "090");
 }
 
-std::shared_ptr<BKCardChargeTopupService> BKTopupChargeViewController::makeCommand() {
+std::shared_ptr<BKCardChargeTopupService> BKTopupChargeViewController::makeCommand(const BKAmount& amount) {
     auto command = BKCardChargeTopupService::create();
     command->setCardNumber(cardnumber());
     command->setCardSecondPassword(password());
     command->setMobileNumber(destinationMobileNumber());
-    command->setAmount(amount());
+    command->setAmount(amount);
     return command;
 }
 

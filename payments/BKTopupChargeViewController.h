@@ -30,5 +30,5 @@ public:
 protected:
     void mobileNumberChanged() override;
     bool asksForFee() const override;
-    std::shared_ptr<BKCardChargeTopupService> makeCommand() override;
+    std::shared_ptr<BKCardChargeTopupService> makeCommand(const BKAmount& amount) override;
 };

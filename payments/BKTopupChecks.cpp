@@ -1,5 +1,6 @@
 #include "payments/BKTopupChecks.h"
 
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 
@@ -13,7 +14,7 @@ constexpr std::size_t kTooManyAmountDigits = 16;
 } // namespace
 
 std::string BKTopupCardChainFailure(std::string_view card, std::string_view password,
-                                    std::string_view amount) {
+                                    std::string_view typedAmount) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
     if (platform::utf16Length(card) != kCardLength)
@@ -23,11 +24,15 @@ std::string BKTopupCardChainFailure(std::string_view card, std::string_view pass
     const std::size_t passwordLength = platform::utf16Length(password);
     if (passwordLength < kShortestSecondPassword || passwordLength > kLongestSecondPassword)
         return BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
-    if (amount.empty())
+    const auto amount = BKAmount::fromText(typedAmount);
+    if (!amount)
+        return BKLocalizedString(kBKAmountNotANumberKey);
+    const std::string& digits = amount->digits();
+    if (digits.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
-    if (amount.front() == '0')
+    if (digits.front() == '0')
         return BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
-    if (platform::utf16Length(amount) >= kTooManyAmountDigits)
+    if (digits.size() >= kTooManyAmountDigits)
         return BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
     return {};
 }

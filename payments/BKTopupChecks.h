@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
-// The card, its second password and the amount of a top-up, in this order; the localised text of only
-// the first failed rule ("" when all pass): no card, a card of other than 16 characters, no password, a
-// password of other than 5 to 12 characters, no amount, an amount starting "0", an amount of 16
-// characters or more. Lengths count UTF-16 units. The mobile number's rules are BKLocalMobileNumberFailure.
+// The card, its second password and the amount of a top-up as typed, in this order; the localised text
+// of only the first failed rule ("" when all pass): no card, a card of other than 16 characters, no
+// password, a password of other than 5 to 12 characters, an amount that is not a number
+// (BKAmount::fromText: "APPLICATION_UI_AMOUNTNOTANUMBER"), no amount, an amount starting "0", an amount
+// of 16 digits or more. Lengths count UTF-16 units. The mobile number's rules are
+// BKLocalMobileNumberFailure.
 std::string BKTopupCardChainFailure(std::string_view card, std::string_view password,
-                                    std::string_view amount);
+                                    std::string_view typedAmount);

@@ -1,7 +1,7 @@
 #include "payments/BKTopupFee.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -10,15 +10,13 @@ constexpr std::int64_t kWithFeePercent = 109;
 
 } // namespace
 
-std::optional<std::string> BKTopupTotalWithFee(std::string_view amount) {
-    if (amount.empty() || amount.size() > kLongestAmount ||
-        !std::all_of(amount.begin(), amount.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+std::optional<BKAmount> BKTopupTotalWithFee(const BKAmount& amount) {
+    const std::string& digits = amount.digits();
+    if (digits.empty() || digits.size() > kLongestAmount)
         return std::nullopt;
-    }
     std::int64_t value = 0;
-    for (const char digit : amount) {
+    for (const char digit : digits)
         value = value * 10 + (digit - '0');
-    }
     // Below 10^15, times 109 stays far inside 64 bits.
-    return std::to_string(value * kWithFeePercent / 100);
+    return BKAmount::fromDigits(std::to_string(value * kWithFeePercent / 100));
 }

@@ -1,5 +1,6 @@
 #include "payments/BKTopupFormViewController.h"
 
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
@@ -69,8 +70,13 @@ bool BKTopupFormViewController::checkFiled() {
 void BKTopupFormViewController::sendData() {
     if (!checkFiled())
         return;
+    const auto amount = BKAmount::fromText(this->amount());
+    if (!amount)
+        return;
+    // The request carries the digits; they are what the screening sees, not the typed text.
+    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
-    cardChargeTopupService_ = makeCommand();
+    cardChargeTopupService_ = makeCommand(*amount);
     if (!valuesPassScreening())
         return;
     if (asksForFee())
@@ -89,9 +95,12 @@ void BKTopupFormViewController::sendPreparedCommand() {
 }
 
 void BKTopupFormViewController::showFeeConfirmation() {
-    const std::string message = platform::formatTemplate(
-        BKLocalizedString("APPLICATION_UI_TOPUPCHARGE_IRANCELL_FEE_CONFIRM"),
-        {destinationMobileNumber(), groupThousands(amount()), BKTopupTotalWithFee(amount()).value_or("")});
+    const BKAmount& amount = cardChargeTopupService_->Amount();
+    // The checks hold the amount to 1 to 15 digits, so the total is always there.
+    const BKAmount total = BKTopupTotalWithFee(amount).value_or(BKAmount());
+    const std::string message =
+        platform::formatTemplate(BKLocalizedString("APPLICATION_UI_TOPUPCHARGE_IRANCELL_FEE_CONFIRM"),
+                                 {cardChargeTopupService_->MobileNumber(), amount.grouped(), total.digits()});
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"), message,
                                 std::dynamic_pointer_cast<platform::AlertViewDelegate>(shared_from_this()),
                                 BKLocalizedString("APPLICATION_UI_CANCEL"),
@@ -102,7 +111,7 @@ void BKTopupFormViewController::showFeeConfirmation() {
 void BKTopupFormViewController::alertViewClickedButtonAtIndex(platform::AlertView& alertView,
                                                               int buttonIndex) {
     if (buttonIndex == alertView.firstOtherButtonIndex())
-        sendConfirmedCommand();
+        sendPreparedCommand();
 }
 
 void BKTopupFormViewController::cardChargeTopupServiceSeccessWithString(BKCardChargeTopupService&,

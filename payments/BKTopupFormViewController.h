@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKAmount.h"
 #include "payments/BKCardChargeTopupServiceDelegate.h"
 #include "payments/BKSelectSIMPriceViewControllerDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
@@ -20,8 +21,9 @@
 // password; the checks (the first failure of the card chain, then of the mobile number); the fee
 // confirmation of "APPLICATION_UI_TOPUPCHARGE_IRANCELL_FEE_CONFIRM" with the total of
 // BKTopupTotalWithFee; and "tcc", whose every text is shown in one alert, the form kept. A screen lays
-// its sections out, says when its amount comes from the list, and fills and sends the command.
-// Main thread only.
+// its sections out, says when its amount comes from the list, and fills the command. Every send, the
+// one after the fee confirmation too, goes through the frame's sendCommand, whose start puts up the
+// overlay: a request refused before it leaves leaves none behind. Main thread only.
 class BKTopupFormViewController : public BKFormTableViewController,
                                   public BKContactNumberPicking,
                                   public BKSearchTableViewControllerDelegate,
@@ -40,8 +42,9 @@ public:
     static constexpr double kHeaderLabelTop = 10;
     static constexpr double kOwnerLineFooterHeight = 30;
 
-    // What the form sends ("" at start): the mobile number with "+98" turned into "0" (and, once checked,
-    // without blanks), the amount's bare digits (typed or chosen), the card's bare digits, the password.
+    // What the form holds ("" at start): the mobile number with "+98" turned into "0" (and, once checked,
+    // without blanks), the amount as typed without its "," (or the chosen price; once checked, its
+    // digits as BKAmount reads them), the card's bare digits, the password.
     const std::string& destinationMobileNumber() const { return form().value(kMobileTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& cardnumber() const { return form().value(kCardTag); }
@@ -62,8 +65,8 @@ public:
     // unless it is empty.
     std::string failedChecks();
     bool checkFiled();
-    // The send row: checks, the command made, its values screened, then sent at once or after the fee
-    // confirmation.
+    // The send row: checks, the command made with the amount as BKAmount reads it, its values screened,
+    // then sent at once or after the fee confirmation.
     void sendData();
 
     void viewDidLoad() override;
@@ -87,7 +90,7 @@ public:
     // The chosen price becomes the amount and the price-list row's text.
     void selectSIMPriceViewControllerDidSelectedPrice(BKSelectSIMPriceViewController& picker,
                                                       const std::string& price) override;
-    // The fee confirmation: "APPLICATION_UI_OK" (index 1) sends (sendConfirmedCommand), the other nothing.
+    // The fee confirmation: "APPLICATION_UI_OK" (index 1) sends the prepared command, the other nothing.
     void alertViewClickedButtonAtIndex(platform::AlertView& alertView, int buttonIndex) override;
     void cardChargeTopupServiceSeccessWithString(BKCardChargeTopupService& service,
                                                  const std::string& text) override;
@@ -116,10 +119,8 @@ protected:
     virtual void mobileNumberChanged() {}
     // Whether the checked form sends only after the fee confirmation.
     virtual bool asksForFee() const = 0;
-    // A new command filled with the form's values.
-    virtual std::shared_ptr<BKCardChargeTopupService> makeCommand() = 0;
-    // The fee confirmation's OK: sends the prepared command (sendPreparedCommand).
-    virtual void sendConfirmedCommand() { sendPreparedCommand(); }
+    // A new command filled with the form's values and the checked amount.
+    virtual std::shared_ptr<BKCardChargeTopupService> makeCommand(const BKAmount& amount) = 0;
     // The tap on the mobile field's row (the field itself takes its own taps).
     virtual void mobileRowSelected() {}
     // Whether every value may go into the request; otherwise the screen has shown the
@@ -129,7 +130,6 @@ protected:
     // Shows the price list (true) or the typed amount, both rows reset and the amount emptied; nothing
     // when it is shown already.
     void showAmountFromList(bool fromList);
-    void sendPreparedCommand();
     // A caption band as wide as the screen and kHeaderViewHeight high, the key's text grey and centred
     // 10 points down ("" for an empty band).
     std::shared_ptr<platform::View> captionHeader(std::string_view key);
@@ -146,7 +146,9 @@ protected:
 
 private:
     void openPriceList();
+    // The prepared command's mobile number, amount and total with the fee.
     void showFeeConfirmation();
+    void sendPreparedCommand();
     void setFieldText(platform::IndexPath indexPath, const std::string& text);
 
     int mobileSection_;

@@ -7,7 +7,6 @@
 #include "platform/view/TableView.h"
 #include "ui/BKForm.h"
 #include "ui/BKOperatorCell.h"
-#include "ui/VXActivityIndicator.h"
 
 #include <array>
 #include <string>
@@ -79,22 +78,15 @@ bool BKTopupOperatorViewController::valuesPassScreening() {
     return true;
 }
 
-std::shared_ptr<BKCardChargeTopupService> BKTopupOperatorViewController::makeCommand() {
+std::shared_ptr<BKCardChargeTopupService> BKTopupOperatorViewController::makeCommand(const BKAmount& amount) {
     auto command = BKCardChargeTopupService::create();
     command->setTarabord(true);
     command->setCardNumber(cardnumber());
     command->setCardSecondPassword(password());
     command->setMobileNumber(destinationMobileNumber());
     command->setSIMType(std::to_string(selectedOperator_));
-    command->setAmount(amount());
+    command->setAmount(amount);
     return command;
-}
-
-void BKTopupOperatorViewController::sendConfirmedCommand() {
-    auto overlay = platform::View::make<VXActivityIndicator>();
-    overlay->startAnimating();
-    setActivityIndicator(std::move(overlay));
-    sendPreparedCommand();
 }
 
 // --- Table -------------------------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 // others), the card and its second password. Until an operator is chosen every keystroke and a tap on
 // the mobile row are answered with "APPLICATION_UI_PLEASESELECTOPERATOR"; picking a contact or a saved
 // card still works. "tcc" goes with the operator (`tarabord`), at once, or for Irancell after the fee
-// confirmation, whose OK covers the screen before the command does.
+// confirmation.
 class BKTopupOperatorViewController : public BKTopupFormViewController, public BKOperatorCellDelegate {
 public:
     static constexpr std::string_view kIdentifier = "topupOperatorViewController";
@@ -45,9 +45,7 @@ public:
 protected:
     bool acceptsTyping() override;
     bool asksForFee() const override;
-    std::shared_ptr<BKCardChargeTopupService> makeCommand() override;
-    // The overlay goes up at once; the command's own start replaces it.
-    void sendConfirmedCommand() override;
+    std::shared_ptr<BKCardChargeTopupService> makeCommand(const BKAmount& amount) override;
     void mobileRowSelected() override;
     // The refusal offers "APPLICATION_UI_OK" and "APPLICATION_UI_CANCEL"; neither does anything.
     bool valuesPassScreening() override;

@@ -17,4 +17,18 @@ std::size_t storedAccountCount() {
         .size();
 }
 
+bool storeAccount(const std::string& number, const std::string& code, const std::string& kind) {
+    const auto context = BKUtility::sharedUtility().managedObjectContext();
+    if (!context)
+        return false;
+    auto row = context->insertNewObjectForEntityForName<Account>(Account::kEntityName);
+    if (!row)
+        return false;
+    row->setAccountnumber(number);
+    row->setAccountcode(code);
+    row->setName(kind);
+    platform::Error error;
+    return context->save(&error);
+}
+
 } // namespace testing_support

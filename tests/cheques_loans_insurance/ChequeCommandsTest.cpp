@@ -31,7 +31,7 @@ std::shared_ptr<BKChequeDeterminAmountService> amountOf(const std::string& chequ
     command->setChequeNumber(cheque);
     command->setAccountPassword("7391");
     command->setAccountCode("j1");
-    command->setAmount("1234567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     return command;
 }
 
@@ -47,7 +47,7 @@ std::shared_ptr<BKChequeMaturitySetDateService> maturityOf(const std::string& ch
     auto command = BKChequeMaturitySetDateService::create();
     command->setAccountCode("j1");
     command->setChequeNumber(cheque);
-    command->setAmount("1234567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     command->setDate("13960709");
     return command;
 }

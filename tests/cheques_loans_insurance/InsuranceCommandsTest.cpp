@@ -37,7 +37,7 @@ std::shared_ptr<BKInsurancePayoutService> premium() {
     auto command = BKInsurancePayoutService::create();
     command->setAccountPassword("7391");
     command->setAccountNumber("j1");
-    command->setAmount("125000");
+    command->setAmount(*BKAmount::fromDigits("125000"));
     command->setInsuranceType("101");
     command->setInsuranceId("98765");
     return command;

@@ -58,8 +58,8 @@ std::shared_ptr<BKFacilitiesBankPaymentStepTwoService> stepTwo() {
     command->setAccountCode("j1");
     command->setFacilitiesID(kFeeLoan);
     command->setAccountPassword("7391");
-    command->setAmount("250000");
-    command->setGhabelePardakhtAmount(std::string(BKFacilitiesBankPaymentStepTwoService::kFeePayableAmount));
+    command->setAmount(*BKAmount::fromDigits("250000"));
+    command->setGhabelePardakhtAmount(BKFacilitiesBankPaymentStepTwoService::feePayableAmount());
     return command;
 }
 

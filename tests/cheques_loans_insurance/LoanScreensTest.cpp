@@ -291,14 +291,14 @@ TEST_F(LoanScreensTest, TheFirstStepOpensTheSecondStepOfTheRecordsKind) {
             ASSERT_TRUE(fee) << "the fee payment is on top";
             EXPECT_EQ(fee->AccountCode(), "j1") << "the chosen account pays, not the record's mark";
             EXPECT_EQ(fee->FacilitiesID(), kFeeLoan);
-            EXPECT_EQ(fee->AvailableAmount(), "250,000");
+            EXPECT_EQ(fee->AvailableAmount().grouped(), "250,000");
             EXPECT_EQ(fee->customerName(), "Sara");
         } else if (!c.detailRows.empty()) {
             auto details = std::dynamic_pointer_cast<Details>(top);
             ASSERT_TRUE(details) << "the details are on top";
             EXPECT_EQ(details->AccountCode(), "j1");
             EXPECT_EQ(shownRows(*details), c.detailRows);
-            EXPECT_EQ(details->ghabelePardakht(), "1,500,000");
+            EXPECT_EQ(details->ghabelePardakht().grouped(), "1,500,000");
         } else {
             EXPECT_EQ(top, screen);
             expectAlert("APPLICATION_UI_ATTENTION", text("acc.wrongpassword"));
@@ -365,7 +365,7 @@ TEST_F(LoanScreensTest, AnyPaymentReplyGoesBackAndShowsTheTextOverTheFirstStep) 
     auto fee = pushSecondStep<Fee>([](Fee& screen) {
         screen.setAccountCode("j1");
         screen.setFacilitiesID(kFeeLoan);
-        screen.setAvailableAmount("250,000");
+        screen.setAvailableAmount(*BKAmount::fromDigits("250000"));
         screen.setCustomerName("Sara");
     });
     ASSERT_TRUE(fee);

@@ -38,7 +38,7 @@ TEST_F(LocalBankChequesTest, TheInquiryReadsWhatTheOtherFormsRegistered) {
                   command->setChequeNumber("123");
                   command->setAccountPassword("7391");
                   command->setAccountCode("j1");
-                  command->setAmount("1234567");
+                  command->setAmount(*BKAmount::fromDigits("1234567"));
                   return command;
               }).second,
               "chequeDeterminAmountServiceSeccessWithString: The cheque's amount is registered.");
@@ -49,7 +49,7 @@ TEST_F(LocalBankChequesTest, TheInquiryReadsWhatTheOtherFormsRegistered) {
                   auto command = BKChequeMaturitySetDateService::create();
                   command->setAccountCode("j1");
                   command->setChequeNumber("123");
-                  command->setAmount("1500000");
+                  command->setAmount(*BKAmount::fromDigits("1500000"));
                   command->setDate("14030709");
                   return command;
               }).second,

@@ -22,7 +22,7 @@ protected:
             auto command = BKInsurancePayoutService::create();
             command->setAccountPassword("7391");
             command->setAccountNumber("j1");
-            command->setAmount(amount);
+            command->setAmount(*BKAmount::fromDigits(amount));
             command->setInsuranceType(type);
             command->setInsuranceId("4400123");
             return command;

@@ -43,8 +43,8 @@ protected:
             command->setAccountCode("j1");
             command->setFacilitiesID(loan);
             command->setAccountPassword("7391");
-            command->setAmount(amount);
-            command->setGhabelePardakhtAmount(payable);
+            command->setAmount(*BKAmount::fromDigits(amount));
+            command->setGhabelePardakhtAmount(*BKAmount::fromDigits(payable));
             return command;
         };
     }

@@ -26,7 +26,7 @@ protected:
             auto command = BKFacilitiesPaymentStepOneService::create();
             command->setAccountCode("j1");
             command->setSHEBA(iban);
-            command->setAmount(amount);
+            command->setAmount(*BKAmount::fromDigits(amount));
             command->setPaymentID("");
             return command;
         };
@@ -37,7 +37,7 @@ protected:
             auto command = BKFacilitiesPaymentStepTwoService::create();
             command->setAccountCode("j1");
             command->setSHEBA(iban);
-            command->setAmount(amount);
+            command->setAmount(*BKAmount::fromDigits(amount));
             command->setPaymentID("");
             command->setAccountPassword(password);
             command->setTokenPassword(token);
@@ -50,7 +50,7 @@ protected:
 // A token loan's inquiry hands on its token types in order and words the amount, the account, the owner
 // and the IBAN; its payment goes with the chosen type, and the other loan takes a token without one.
 TEST_F(LocalBankOtherBankLoansTest, ALoanIsInquiredAndPaidByToken) {
-    const auto [asked, heard] = exchange(inquiry(kByToken, "2,500,000"));
+    const auto [asked, heard] = exchange(inquiry(kByToken, "2500000"));
     EXPECT_EQ(
         heard,
         "facilitiesPaymentStepOneServiceSuccessWithAccountCodeAndAccountNoAndShebaAndPaymentIdAndAmountAnd"
@@ -62,7 +62,7 @@ TEST_F(LocalBankOtherBankLoansTest, ALoanIsInquiredAndPaidByToken) {
 
     const std::string paid =
         "The loan with IBAN IR" + kByToken + " was paid 2,500,000 Rial. Trace number: 400001";
-    EXPECT_EQ(exchange(payment(kByToken, "2,500,000", "", "615203", "10")).second,
+    EXPECT_EQ(exchange(payment(kByToken, "2500000", "", "615203", "10")).second,
               "facilitiesPaymentStepTwoServiceSuccessNSendSMSWithStringAndSMSContent: " + paid + " | " +
                   paid);
     EXPECT_EQ(exchange(payment(kEither, "100", "", "615203", std::nullopt)).second,

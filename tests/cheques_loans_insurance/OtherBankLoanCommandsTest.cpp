@@ -39,7 +39,7 @@ std::shared_ptr<BKFacilitiesPaymentStepOneService> inquiry() {
     auto command = BKFacilitiesPaymentStepOneService::create();
     command->setAccountCode("j1");
     command->setSHEBA(kLoanIban);
-    command->setAmount("1,234,567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     command->setPaymentID("");
     return command;
 }
@@ -48,7 +48,7 @@ std::shared_ptr<BKFacilitiesPaymentStepTwoService> payment(std::optional<std::st
     auto command = BKFacilitiesPaymentStepTwoService::create();
     command->setAccountCode("j1");
     command->setSHEBA(kLoanIban);
-    command->setAmount("1,234,567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     command->setPaymentID("PAY-7");
     command->setTokenPassword("482916");
     command->setTokenType(std::move(tokenType));

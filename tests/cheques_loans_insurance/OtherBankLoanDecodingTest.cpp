@@ -36,8 +36,14 @@ protected:
 BKOtherBankLoanInquiry inquiry(std::string owner, std::string mode,
                                std::optional<std::vector<std::string>> tokens) {
     std::string text = "L <1,234,567><" + kSaraRial + "><" + owner + "><IR" + kLoanIban + ">";
-    return {"j1",           kSaraRial,        "IR" + kLoanIban, "PAY-7",
-            "1,234,567",    std::move(owner), std::move(mode),  std::move(tokens),
+    return {"j1",
+            kSaraRial,
+            "IR" + kLoanIban,
+            "PAY-7",
+            *BKAmount::fromDigits("1234567"),
+            std::move(owner),
+            std::move(mode),
+            std::move(tokens),
             std::move(text)};
 }
 
@@ -85,7 +91,7 @@ TEST_F(OtherBankLoanDecodingTest, InquiriesSendFourFields) {
         auto command = BKFacilitiesPaymentStepOneService::create();
         command->setAccountCode("j1");
         command->setSHEBA(kLoanIban);
-        command->setAmount("1,234,567");
+        command->setAmount(*BKAmount::fromDigits("1234567"));
         command->setPaymentID(payment);
         EXPECT_EQ(command->requestFields(), (std::vector<std::string>{"j1", kLoanIban, "1234567", sent}));
     }
@@ -111,7 +117,7 @@ TEST_F(OtherBankLoanDecodingTest, PaymentsSendThePasswordFifthAndATokenTypeOnlyW
         auto command = BKFacilitiesPaymentStepTwoService::create();
         command->setAccountCode("j1");
         command->setSHEBA(kLoanIban);
-        command->setAmount("1,234,567");
+        command->setAmount(*BKAmount::fromDigits("1234567"));
         command->setPaymentID(c.payment);
         command->setAccountPassword(c.accountPassword);
         command->setTokenPassword(c.tokenPassword);

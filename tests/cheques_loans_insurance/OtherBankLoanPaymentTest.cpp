@@ -335,7 +335,7 @@ TEST_F(OtherBankLoanPaymentTest, TheAnswerIsHandedToTheConfirmation) {
         BKOtherBankLoanConfirmation expected;
         expected.destinationSHEBA = "IR" + kLoanIBAN;
         expected.paymentid = "PAY-7";
-        expected.amount = "5,000,000";
+        expected.amount = *BKAmount::fromDigits("5000000");
         expected.accountNo = kSaraRial;
         expected.AccountCode = "j1";
         expected.customerName = "Nava Tehrani";

@@ -62,7 +62,7 @@ TEST_F(ChargeCodeEndToEndTest, SaraBuysAnIrancellCodeFromHerAccountAndSendsItByS
     driver.tapRow(picker->tableView(), {0, 1});
     driver.advance(platform::kPushTransitionDuration);
     ASSERT_EQ(driver.visibleScreen(), screen);
-    EXPECT_EQ(screen->amount(), "50000");
+    EXPECT_EQ(screen->amount().digits(), "50000");
 
     // Her accounts are several: the picker opens and she takes her rial current account.
     driver.tapRow(screen->tableView(), {Screen::kPaymentSection, Screen::kPayerRow});

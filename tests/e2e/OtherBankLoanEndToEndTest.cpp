@@ -121,7 +121,7 @@ TEST_F(OtherBankLoanEndToEndTest, SaraPaysASavedLoanOfAnotherBankByTokenAndSends
     EXPECT_FALSE(testing_support::isCovered());
     EXPECT_EQ(confirmation->values().customerName, "Parsa Nouri");
     EXPECT_EQ(confirmation->values().destinationSHEBA, std::string("IR") + kParsaLoanIBAN);
-    EXPECT_EQ(confirmation->values().amount, "1,500,000");
+    EXPECT_EQ(confirmation->values().amount.grouped(), "1,500,000");
     EXPECT_EQ(confirmation->values().tokenOrPin, "1");
     EXPECT_EQ(confirmation->values().tokenArray, (std::vector<std::string>{"05", "10"}));
 

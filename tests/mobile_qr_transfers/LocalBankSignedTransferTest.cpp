@@ -26,7 +26,7 @@ template <class Command> auto order(std::string code, std::string destination, s
         auto command = Command::create();
         command->setAccountCode(code);
         command->setDestinationAccountNumber(destination);
-        command->setAmount(amount);
+        command->setAmount(*BKAmount::fromDigits(amount));
         command->setDestAccountOwner("Reza Karimi");
         return command;
     };
@@ -37,7 +37,7 @@ TEST_F(LocalBankSignedTransferTest, SaraSignsTransfersToReza) {
         auto command = BKDigitalSignatureFundTransferStep1Service::create();
         command->setAccountNumber("j1");
         command->setDestinationAccountNumber(kRezaRial);
-        command->setAmount("2500000");
+        command->setAmount(*BKAmount::fromDigits("2500000"));
         command->setLanguage("3");
         return command;
     });
@@ -49,7 +49,7 @@ TEST_F(LocalBankSignedTransferTest, SaraSignsTransfersToReza) {
               "Transfer of 2,500,000 to the account of Reza Karimi, waiting for your signature.");
 
     const auto [booked, receipt] =
-        exchange(order<BKDigitalSignatureFundTransferStep2Service>("j1", kRezaRial, "2,500,000"));
+        exchange(order<BKDigitalSignatureFundTransferStep2Service>("j1", kRezaRial, "2500000"));
     const std::string sms = "Transfer from account " + kSaraRial + " to account " + kRezaRial +
                             " on 1403/05/21: 2,500,000. Trace number: 7001";
     EXPECT_EQ(receipt,

@@ -27,7 +27,7 @@ TEST_F(LocalBankTransferToMobileTest, SaraSendsToRezasNumberWithAToken) {
         auto command = BKTransferToMobileStepOneService::create();
         command->setAccountCode("j1");
         command->setMobileNumber("+989351110002");
-        command->setAmount("2500000");
+        command->setAmount(*BKAmount::fromDigits("2500000"));
         return command;
     });
     EXPECT_EQ(inquired,
@@ -43,7 +43,7 @@ TEST_F(LocalBankTransferToMobileTest, SaraSendsToRezasNumberWithAToken) {
         command->setTokenPassword("730428");
         command->setAccountCode("j1");
         command->setDestAccNumber(kRezaSixty);
-        command->setAmount("2500000");
+        command->setAmount(*BKAmount::fromDigits("2500000"));
         command->setDestMobileNumber("989351110002");
         command->setMobileOwnerName("Reza Karimi");
         command->setTokenType("05");

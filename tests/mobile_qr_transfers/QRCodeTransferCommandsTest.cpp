@@ -84,7 +84,7 @@ std::shared_ptr<BKQRCodeTransferToAnotherAccountStepTwoService> accountTransfer(
     command->setTokenPassword("654321");
     command->setAccountCode("j1");
     command->setDestinationAccountNumber(kDestination);
-    command->setAmount("1,250,000");
+    command->setAmount(*BKAmount::fromDigits("1250000"));
     command->setDepositID("");
     command->setDestAccountOwner("Reza");
     command->setMobileNo("09121110002");
@@ -95,7 +95,7 @@ std::shared_ptr<BKQRCodeTransferCardtoCardStepOneService> cardInquiry() {
     auto command = BKQRCodeTransferCardtoCardStepOneService::create();
     command->setSrcCardNumber("6037991234567890");
     command->setDestCardNumber(kCard);
-    command->setAmount("1,000");
+    command->setAmount(*BKAmount::fromDigits("1000"));
     command->setMobileNo("0912");
     return command;
 }
@@ -107,7 +107,7 @@ std::shared_ptr<BKQRCodeTransferCardtoCardStepTwoService> cardTransfer() {
     command->setDate("0512");
     command->setSrcCardToken("995501");
     command->setDestCard(kCard);
-    command->setAmount("1,500,000");
+    command->setAmount(*BKAmount::fromDigits("1500000"));
     command->setCardOwnerName("Reza");
     command->setSettlementID("");
     command->setMobileNo("09121110002");
@@ -118,7 +118,7 @@ std::shared_ptr<BKQRCodePayaTransferStepOneBankService> ibanInquiry() {
     auto command = BKQRCodePayaTransferStepOneBankService::create();
     command->setAccountCode("j1");
     command->setSHEBACode(kIban);
-    command->setAmount("2,000,000");
+    command->setAmount(*BKAmount::fromDigits("2000000"));
     command->setPaymentID("42");
     command->setMobileNo("09121110002");
     return command;
@@ -128,7 +128,7 @@ std::shared_ptr<BKQRCodeTransferPayaStepTwoService> ibanTransfer() {
     auto command = BKQRCodeTransferPayaStepTwoService::create();
     command->setAccountCode("j1");
     command->setSHEBACode(kIban);
-    command->setAmount("2,000,000");
+    command->setAmount(*BKAmount::fromDigits("2000000"));
     command->setPaymentID("");
     command->setAccountPassword("");
     command->setTokenPassword("654321");
@@ -138,14 +138,14 @@ std::shared_ptr<BKQRCodeTransferPayaStepTwoService> ibanTransfer() {
 }
 
 // "-" stands for an empty identifier; the token replaces an empty password (even an empty token);
-// only the account and IBAN executions take the "," out of the amount; the language of the inquiries
-// and the card inquiry's mobile number are never sent.
+// every amount goes as its digits; the language of the inquiries and the card inquiry's mobile number
+// are never sent.
 TEST_F(QRCodeTransferCommandsTest, EachCommandSendsItsFieldsInOrder) {
     using Fields = std::vector<std::string>;
     const auto accountInquiry = [](auto command, std::string settlement) {
         command->setAccountNumber("j1");
         command->setDestinationAccountNumber(kDestination);
-        command->setAmount("1,000");
+        command->setAmount(*BKAmount::fromDigits("1000"));
         command->setLanguage("3");
         command->setSettlementID(std::move(settlement));
         command->setMobileNo("0912");
@@ -158,7 +158,7 @@ TEST_F(QRCodeTransferCommandsTest, EachCommandSendsItsFieldsInOrder) {
         command->setAccountCode("j1");
         command->setDestinationAccountNumber(kSource);
         command->setDestinationCardNumber(kCard);
-        command->setAmount("1,000");
+        command->setAmount(*BKAmount::fromDigits("1000"));
         command->setDepositID(std::move(deposit));
         command->setCardOwnerName("Reza");
         command->setMobileNo("0912");
@@ -168,7 +168,7 @@ TEST_F(QRCodeTransferCommandsTest, EachCommandSendsItsFieldsInOrder) {
         auto command = BKQRCodePayaTransferStepOneBankService::create();
         command->setAccountCode("j1");
         command->setSHEBACode(kIban);
-        command->setAmount("1,000");
+        command->setAmount(*BKAmount::fromDigits("1000"));
         command->setPaymentID(std::move(payment));
         command->setMobileNo("0912");
         return command->requestFields();
@@ -182,21 +182,21 @@ TEST_F(QRCodeTransferCommandsTest, EachCommandSendsItsFieldsInOrder) {
     withPassword->setPaymentID("42");
     const std::vector<std::pair<Fields, Fields>> cases = {
         {accountInquiry(BKQRCodeTransferToAnotherAccountStepOneService::create(), ""),
-         {"j1", kDestination, "1,000", "0912", "-"}},
+         {"j1", kDestination, "1000", "0912", "-"}},
         {accountInquiry(BKQRCodeTransferFromAccountToCardStepOneService::create(), "rent"),
-         {"j1", kDestination, "1,000", "0912", "rent"}},
+         {"j1", kDestination, "1000", "0912", "rent"}},
         {accountTransfer("7391")->requestFields(),
          {"7391", "j1", kDestination, "1250000", "-", "09121110002"}},
         {accountTransfer("")->requestFields(), {"654321", "j1", kDestination, "1250000", "-", "09121110002"}},
-        {toCard(""), {"7391", "j1", kSource, kCard, "1,000", "-", "0912"}},
-        {toCard("rent"), {"7391", "j1", kSource, kCard, "1,000", "rent", "0912"}},
-        {cardInquiry()->requestFields(), {"6037991234567890", kCard, "1,000"}},
+        {toCard(""), {"7391", "j1", kSource, kCard, "1000", "-", "0912"}},
+        {toCard("rent"), {"7391", "j1", kSource, kCard, "1000", "rent", "0912"}},
+        {cardInquiry()->requestFields(), {"6037991234567890", kCard, "1000"}},
         {cardTransfer()->requestFields(),
-         {"995501", kCard, "1,500,000", "123456", "321", "0512", "09121110002", "-"}},
+         {"995501", kCard, "1500000", "123456", "321", "0512", "09121110002", "-"}},
         {settled->requestFields(),
-         {"995501", kCard, "1,500,000", "123456", "321", "0512", "09121110002", "rent"}},
-        {ibanInquiry(""), {"j1", kIban, "1,000", "-", "0912"}},
-        {ibanInquiry("42"), {"j1", kIban, "1,000", "42", "0912"}},
+         {"995501", kCard, "1500000", "123456", "321", "0512", "09121110002", "rent"}},
+        {ibanInquiry(""), {"j1", kIban, "1000", "-", "0912"}},
+        {ibanInquiry("42"), {"j1", kIban, "1000", "42", "0912"}},
         {ibanTransfer()->requestFields(), {"j1", kIban, "2000000", "-", "654321", "09121110002"}},
         {noToken->requestFields(), {"", "j1", kDestination, "1250000", "-", "09121110002"}},
         {withPassword->requestFields(), {"j1", kIban, "2000000", "42", "7391", "09121110002"}},

@@ -70,7 +70,7 @@ template <class Command> std::shared_ptr<Command> inquiry(auto... type) {
     auto command = Command::create(type...);
     command->setAccountNumber("j1");
     command->setDestinationAccountNumber(kRezaRial);
-    command->setAmount("1234567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     command->setLanguage("3");
     return command;
 }
@@ -79,7 +79,7 @@ template <class Command> std::shared_ptr<Command> order() {
     auto command = Command::create();
     command->setAccountCode("j1");
     command->setDestinationAccountNumber(kRezaRial);
-    command->setAmount("1,234,567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     command->setDestAccountOwner("Reza Karimi");
     return command;
 }

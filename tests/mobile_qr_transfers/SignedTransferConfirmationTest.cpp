@@ -87,7 +87,7 @@ protected:
         BKSignedTransferConfirmation values;
         values.AccountCode = "1";
         values.AccountNumber = kSaraRial;
-        values.Amount = "2,500,000";
+        values.Amount = *BKAmount::fromDigits("2500000");
         values.Accuont = account;
         values.DestinationAccountNumber = kRezaRial;
         values.tokenOrPin = "1";

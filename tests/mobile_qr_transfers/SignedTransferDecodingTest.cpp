@@ -31,9 +31,14 @@ protected:
     }
 };
 
-BKSignedTransferInquiry inquiry(std::string codeNo, std::string amount) {
-    return {
-        "j", std::move(codeNo), kRezaRial, amount, "Reza Karimi", "2", "Send " + amount + " to Reza Karimi?"};
+BKSignedTransferInquiry inquiry(std::string codeNo, const std::string& grouped) {
+    return {"j",
+            std::move(codeNo),
+            kRezaRial,
+            *BKAmount::fromText(grouped),
+            "Reza Karimi",
+            "2",
+            "Send " + grouped + " to Reza Karimi?"};
 }
 
 // Field 0 is the type letter, then the code digit, the 13-digit destination and every further digit as
@@ -93,13 +98,13 @@ TEST_F(SignedTransferDecodingTest, ReceiptsNameTheBalanceOnlyWhenASecondFieldCar
     }
 }
 
-// The inquiries send the amount as given and the executions without its separators; the inquiry's type 1
+// The inquiries and the executions send the amount's digits; the inquiry's type 1
 // takes the word of the IBAN inquiry with the same fields, and a type without a word sends nothing.
 TEST_F(SignedTransferDecodingTest, EachCommandSendsItsWordAndFields) {
     const auto fill1 = [](auto command) {
         command->setAccountNumber("j1");
         command->setDestinationAccountNumber(kRezaRial);
-        command->setAmount("1,000");
+        command->setAmount(*BKAmount::fromDigits("1000"));
         command->setLanguage("3");
         command->setSettlementID("42");
         return std::static_pointer_cast<BKService>(command);
@@ -110,11 +115,11 @@ TEST_F(SignedTransferDecodingTest, EachCommandSendsItsWordAndFields) {
         command->setDepositID("42");
         command->setAccountCode("j1");
         command->setDestinationAccountNumber(kRezaRial);
-        command->setAmount("1,234,567");
+        command->setAmount(*BKAmount::fromDigits("1234567"));
         command->setDestAccountOwner("Reza Karimi");
         return std::static_pointer_cast<BKService>(command);
     };
-    const std::string inquiryFields = " j1 " + kRezaRial + " 1,000 3|";
+    const std::string inquiryFields = " j1 " + kRezaRial + " 1000 3|";
     const std::string orderFields = " j1 " + kRezaRial + " 1234567|";
     const std::vector<std::pair<std::shared_ptr<BKService>, std::string>> cases = {
         {fill1(BKDigitalSignatureFundTransferStep1Service::create()), "ps1" + inquiryFields},

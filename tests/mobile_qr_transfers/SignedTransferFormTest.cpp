@@ -277,18 +277,26 @@ TEST_F(SignedTransferFormTest, TheInquiryHandsTheServersTransferToTheConfirmatio
         const auto& values = *confirmation->received;
         EXPECT_EQ(values.AccountCode, "1");
         EXPECT_EQ(values.AccountNumber, kSaraRial);
-        EXPECT_EQ(values.Amount, "1,234,567");
+        EXPECT_EQ(values.Amount.grouped(), "1,234,567");
         ASSERT_TRUE(values.Accuont);
         EXPECT_EQ(values.Accuont->accountcode(), "j1");
         EXPECT_EQ(values.DestinationAccountNumber, kRezaRial);
         EXPECT_EQ(values.tokenOrPin, "2");
         EXPECT_EQ(values.destAccountOwner, "Reza Karimi");
 
-        // Checks passed: the screening refuses what a request field cannot carry and nothing goes.
+        // An amount that is no number fails its own check and nothing goes.
         screen->navigationController()->popViewControllerAnimated(false);
         enter(*screen, Form::kAmountTag, "12.5");
         tapSend(*screen);
-        expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+        expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_AMOUNTNOTANUMBER"));
+        // Checks passed: the screening refuses what a request field cannot carry and nothing goes. Only
+        // the digital-signature destination, which need only be given, lets a blank through its check.
+        if (kind.digitalSignature) {
+            enter(*screen, Form::kAmountTag, "1234567");
+            enter(*screen, Form::kDestinationTag, "0100 200300400");
+            tapSend(*screen);
+            expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+        }
     }
     EXPECT_EQ(network->transferCount(), 4u);
     EXPECT_EQ(network->unmetExpectationCount(), 0u);

@@ -70,7 +70,7 @@ std::shared_ptr<BKTransferToMobileStepOneService> inquiry() {
     auto command = BKTransferToMobileStepOneService::create();
     command->setAccountCode("j1");
     command->setMobileNumber("+989121110002");
-    command->setAmount("1234567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     return command;
 }
 
@@ -100,7 +100,7 @@ std::shared_ptr<BKTransferToMobileStepTwoService> order() {
     command->setTokenPassword("123456");
     command->setAccountCode("j1");
     command->setDestAccNumber(kRezaRial);
-    command->setAmount("1234567");
+    command->setAmount(*BKAmount::fromDigits("1234567"));
     command->setDestMobileNumber("+989121110002");
     command->setMobileOwnerName("Reza Ahmadi");
     command->setTokenType("05");

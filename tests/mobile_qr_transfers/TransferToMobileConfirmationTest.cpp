@@ -64,7 +64,7 @@ protected:
         values.destinationMobileNumber = kMobileNumber;
         values.destinationMobileOwner = kOwner;
         values.destinationAccounts = std::move(destinations);
-        values.amount = kAmount;
+        values.amount = *BKAmount::fromDigits(kAmount);
         values.tokenOrPinFlag = flag;
         values.tokenArray = std::move(tokens);
         role->setConfirmation(std::move(values));

@@ -33,8 +33,13 @@ protected:
 
 BKTransferToMobileInquiry inquiry(std::vector<std::string> accounts, std::string flag,
                                   std::optional<std::vector<std::string>> tokens) {
-    return {
-        "j1", kRezaNumber, "1234567", "Reza Ahmadi", std::move(accounts), std::move(flag), std::move(tokens)};
+    return {"j1",
+            kRezaNumber,
+            *BKAmount::fromDigits("1234567"),
+            "Reza Ahmadi",
+            std::move(accounts),
+            std::move(flag),
+            std::move(tokens)};
 }
 
 // Fields 0 to 3, then as many accounts as the reply holds beyond six fields, then the flag and the
@@ -133,7 +138,7 @@ TEST_F(TransferToMobileDecodingTest, OrdersSendSixFieldsOrSevenWithTheTokenType)
         command->setTokenPassword(c.token);
         command->setAccountCode("j1");
         command->setDestAccNumber(kRezaRial);
-        command->setAmount("500");
+        command->setAmount(*BKAmount::fromDigits("500"));
         command->setDestMobileNumber("+" + kRezaNumber);
         command->setSettlementID(c.settlement);
         command->setMobileOwnerName("Reza Ahmadi");
@@ -143,7 +148,7 @@ TEST_F(TransferToMobileDecodingTest, OrdersSendSixFieldsOrSevenWithTheTokenType)
     auto inquiry = BKTransferToMobileStepOneService::create();
     inquiry->setAccountCode("j1");
     inquiry->setMobileNumber("+" + kRezaNumber);
-    inquiry->setAmount("500");
+    inquiry->setAmount(*BKAmount::fromDigits("500"));
     EXPECT_EQ(inquiry->requestFields(), (std::vector<std::string>{"j1", "+" + kRezaNumber, "500"}));
 }
 

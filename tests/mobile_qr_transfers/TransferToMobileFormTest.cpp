@@ -213,10 +213,10 @@ TEST_F(TransferToMobileFormTest, TheFieldsKeepWhatWasTypedWhileTheCleanedValuesG
     }
     EXPECT_EQ(network->transferCount(), 2u);
 
-    // Checks passed: the screening refuses the amount and nothing goes.
+    // An amount that is no number fails its own check and nothing goes.
     enter(*screen, Screen::kAmountTag, "12.5");
     tapSend(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_AMOUNTNOTANUMBER"));
     EXPECT_EQ(network->transferCount(), 2u);
 }
 
@@ -298,7 +298,7 @@ TEST_F(TransferToMobileFormTest, TheInquiryHandsTheServersTransferToTheSecondSte
         EXPECT_EQ(values.destinationMobileNumber, "989121110001");
         EXPECT_EQ(values.destinationMobileOwner, "Reza Karimi");
         EXPECT_EQ(values.destinationAccounts, c.accounts);
-        EXPECT_EQ(values.amount, "2499000");
+        EXPECT_EQ(values.amount.digits(), "2499000");
         EXPECT_EQ(values.tokenOrPinFlag, c.flag);
         EXPECT_EQ(values.tokenArray, c.tokenArray);
         EXPECT_EQ(screen->transferToMobileStepOneService()->tokenArray(), c.tokenArray);

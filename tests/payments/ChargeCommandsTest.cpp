@@ -44,7 +44,7 @@ std::shared_ptr<BKCardSimChargeService> cardPurchase() {
     auto command = BKCardSimChargeService::create();
     command->setCardNumber(kCard);
     command->setSIMType("2");
-    command->setAmount("100000");
+    command->setAmount(*BKAmount::fromDigits("100000"));
     command->setSecondPassword("73915");
     return command;
 }
@@ -53,7 +53,7 @@ std::shared_ptr<BKAccountSimChargeService> accountPurchase() {
     auto command = BKAccountSimChargeService::create();
     command->setAccountCode("j1");
     command->setSIMType("0");
-    command->setAmount("20000");
+    command->setAmount(*BKAmount::fromDigits("20000"));
     command->setAccountPassword("1234");
     return command;
 }
@@ -67,7 +67,7 @@ std::shared_ptr<BKChargeBoughtInDateService> chargesOfTheDay() {
 std::shared_ptr<BKCardChargeTopupService> topup(bool operatorChosen) {
     auto command = BKCardChargeTopupService::create();
     command->setCardNumber(kCard);
-    command->setAmount("1200000");
+    command->setAmount(*BKAmount::fromDigits("1200000"));
     command->setCardSecondPassword("73915");
     command->setMobileNumber("09121234567");
     command->setSIMType("3");

@@ -149,10 +149,11 @@ TEST(TopupFeeTest, TheTotalIsTheAmountTimes109PercentCut) {
         {"999999999999999", "1089999999999998"},
         {"1000000000000000", std::nullopt},
         {"", std::nullopt},
-        {"12,000", std::nullopt},
     };
-    for (const auto& [amount, total] : cases)
-        EXPECT_EQ(BKTopupTotalWithFee(amount), total) << amount;
+    for (const auto& [amount, total] : cases) {
+        const auto withFee = BKTopupTotalWithFee(*BKAmount::fromDigits(amount));
+        EXPECT_EQ(withFee ? std::optional(withFee->digits()) : std::nullopt, total) << amount;
+    }
 }
 
 } // namespace

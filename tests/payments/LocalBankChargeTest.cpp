@@ -28,7 +28,7 @@ TEST_F(LocalBankChargeTest, BoughtCodesAreOfferedAndListedByDay) {
         auto command = BKCardSimChargeService::create();
         command->setCardNumber(kSaraCard);
         command->setSIMType("2");
-        command->setAmount("100000");
+        command->setAmount(*BKAmount::fromDigits("100000"));
         command->setSecondPassword("84625");
         return command;
     });
@@ -40,7 +40,7 @@ TEST_F(LocalBankChargeTest, BoughtCodesAreOfferedAndListedByDay) {
         auto command = BKAccountSimChargeService::create();
         command->setAccountCode("j1");
         command->setSIMType("0");
-        command->setAmount("20000");
+        command->setAmount(*BKAmount::fromDigits("20000"));
         command->setAccountPassword("7391");
         return command;
     });
@@ -70,7 +70,7 @@ TEST_F(LocalBankChargeTest, ATopupNamesTheNumberAndTheGroupedAmount) {
     const auto [topup, shown] = exchange([] {
         auto command = BKCardChargeTopupService::create();
         command->setCardNumber(kSaraCard);
-        command->setAmount("1000000");
+        command->setAmount(*BKAmount::fromDigits("1000000"));
         command->setCardSecondPassword("84625");
         command->setMobileNumber("09351110002");
         command->setSIMType("2");

@@ -168,7 +168,7 @@ TEST_F(SIMChargeScreenTest, TheOperatorAndThePriceGoAsChosenInEitherMode) {
         EXPECT_EQ(rowText(*screen, Screen::kAmountRow), text("rial") + " 20,000");
         tapOperator(*screen, BKOperatorRightel);
         EXPECT_EQ(screen->selectedOperator(), BKOperatorRightel);
-        EXPECT_EQ(screen->amount(), "20000");
+        EXPECT_EQ(screen->amount().digits(), "20000");
 
         if (c.type == kBKPayByCard) {
             typeInto(*screen, Screen::kCardNumberTag, kCard);
@@ -188,7 +188,7 @@ TEST_F(SIMChargeScreenTest, TheOperatorAndThePriceGoAsChosenInEitherMode) {
         EXPECT_EQ(takeAlert(),
                   std::make_pair(text("APPLICATION_UI_ATTENTION"), text("charge.price.unknown")));
         EXPECT_EQ(driver.navigationStack(), kPushed);
-        EXPECT_EQ(screen->amount(), "20000");
+        EXPECT_EQ(screen->amount().digits(), "20000");
         EXPECT_EQ(screen->password(), c.password);
         EXPECT_FALSE(testing_support::isCovered());
     }

@@ -18,6 +18,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/AmountFieldDrive.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "ui/BKOperatorCell.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,16 @@ protected:
         ASSERT_TRUE(std::dynamic_pointer_cast<platform::ContactsPicker>(form.presentedViewController()));
         driver.tapText(name);
         driver.advance(platform::kModalTransitionDuration);
+    }
+
+    // The operator form with Irancell chosen, or the earlier form (whose number will name Irancell).
+    std::shared_ptr<Form> showFormForIrancell(bool operatorForm) {
+        if (!operatorForm)
+            return showPrefixForm();
+        auto form = showOperatorForm();
+        if (form)
+            chooseOperator(*form, BKOperatorIrancell);
+        return form;
     }
 
     void tapSend(Form& form) { driver.tapRow(form.tableView(), {OperatorForm::kSendSection, 0}); }
@@ -256,6 +268,7 @@ TEST_F(TopupFormTest, IrancellAsksForTheFeeWithTheTotalCutToWholeRials) {
         {"100000", "100,000", "109000"},
         {"50001", "50,001", "54501"}, // 54501.09
         {"999999999999999", "999,999,999,999,999", "1089999999999998"},
+        {"\u06F1\u06F0\u06F0\u06F0\u06F0\u06F0", "100,000", "109000"}, // Persian digits
     };
     auto form = showOperatorForm();
     ASSERT_TRUE(form);
@@ -270,7 +283,14 @@ TEST_F(TopupFormTest, IrancellAsksForTheFeeWithTheTotalCutToWholeRials) {
         EXPECT_EQ(network->transferCount(), 0u) << "cancel sends nothing";
     }
 
-    // OK covers the screen and sends; the command's own overlay replaces the first, and none stays.
+    // An amount that is no number has no total: its check refuses it before any question.
+    fill(*form, kCard, "84625", "5e5", "09351110002");
+    tapSend(*form);
+    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_AMOUNTNOTANUMBER"));
+    driver.tapAlertButton(0);
+    EXPECT_FALSE(driver.visibleAlert()) << "no fee question follows";
+
+    // OK sends; the command's overlay comes and goes with it.
     fill(*form, kCard, "84625", "100000", "09351110002");
     network->expect(request(std::string("tcc ") + kCard + " 100000 84625 09351110002 2"),
                     ScriptedReply::ok("tcc0tcc.done|09351110002|100000|"));
@@ -318,20 +338,91 @@ TEST_F(TopupFormTest, AValueWithABlankIsRefusedBeforeAnyConfirmation) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operatorForm);
-        std::shared_ptr<Form> form;
-        if (c.operatorForm) {
-            auto operatorForm = showOperatorForm();
-            ASSERT_TRUE(operatorForm);
-            chooseOperator(*operatorForm, BKOperatorIrancell);
-            form = operatorForm;
-        } else {
-            form = showPrefixForm();
-        }
+        auto form = showFormForIrancell(c.operatorForm);
+        ASSERT_TRUE(form);
         fill(*form, kCard, "84 625", "100000", "09351110002");
         tapSend(*form);
         expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"), c.buttons);
         driver.tapAlertButton(0);
         EXPECT_FALSE(driver.visibleAlert()) << "no fee question follows";
+        EXPECT_EQ(network->transferCount(), 0u);
+    }
+}
+
+// Both forms' amount, typed key by key and pasted: what is no number is refused with its own message and
+// more than 15 digits by the length rule, nothing sent; a number goes as its ASCII digits.
+TEST_F(TopupFormTest, TheAmountGoesAsItsDigitsOrNotAtAll) {
+    const auto amountField = [this](std::string name, std::function<std::shared_ptr<Form>()> show,
+                                    std::string tail) {
+        auto shown = std::make_shared<std::shared_ptr<Form>>();
+        testing_support::AmountField field;
+        field.name = std::move(name);
+        field.open = [shown, show] {
+            *shown = show();
+            if (!*shown)
+                return std::shared_ptr<platform::TextField>();
+            fill(**shown, kCard, "84625", "", "09211110003");
+            return TopupFormTest::field(**shown, Form::kAmountTag);
+        };
+        field.send = [this, shown] {
+            if (*shown)
+                tapSend(**shown);
+        };
+        return testing_support::answeredWithText(
+            std::move(field),
+            [tail](std::string_view digits) {
+                return request("tcc " + std::string(kCard) + " " + std::string(digits) + tail);
+            },
+            "tcc", "card.blocked");
+    };
+    const testing_support::AmountField fields[] = {
+        amountField(
+            "operator form",
+            [this]() -> std::shared_ptr<Form> {
+                auto form = showOperatorForm();
+                if (form)
+                    chooseOperator(*form, BKOperatorRightel);
+                return form;
+            },
+            " 84625 09211110003 3"),
+        amountField(
+            "earlier form", [this]() -> std::shared_ptr<Form> { return showPrefixForm(); },
+            " 84625 09211110003"),
+    };
+    for (const auto& field : fields)
+        testing_support::driveAmountField(driver, *network, field);
+}
+
+// "|" passes the checks and the screens' screening but not the request line: the fee is asked, OK sends,
+// the request is refused as it is built, and the screen says so once and is left uncovered.
+TEST_F(TopupFormTest, ARequestRefusedAfterTheFeeConfirmationLeavesNoOverlay) {
+    const struct {
+        bool operatorForm;
+        const char* card;
+        const char* password;
+    } cases[] = {
+        {true, "603799123456789|", "84625"},
+        {true, kCard, "846|25"},
+        {false, "603799123456789|", "84625"},
+        {false, kCard, "846|25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operatorForm ? "operator form " : "earlier form ") + c.card + " " +
+                     c.password);
+        auto form = showFormForIrancell(c.operatorForm);
+        ASSERT_TRUE(form);
+        fill(*form, c.card, c.password, "100000", "09351110002");
+        tapSend(*form);
+        expectAlert("APPLICATION_UI_ATTENTION1", feeQuestion("09351110002", "100,000", "109000"),
+                    {text("APPLICATION_UI_CANCEL"), text("APPLICATION_UI_OK")});
+        env.alerts().clear();
+        driver.tapAlertButton(1);
+        driver.runUntilIdle();
+        // The command's own alert, and nothing else.
+        EXPECT_FALSE(driver.visibleAlert());
+        ASSERT_EQ(env.alerts().alerts().size(), 1u);
+        EXPECT_EQ(env.alerts().alerts()[0].message, text("APPLICATION_UI_NONASCII"));
+        EXPECT_FALSE(testing_support::isCovered());
         EXPECT_EQ(network->transferCount(), 0u);
     }
 }
@@ -420,15 +511,17 @@ TEST_F(TopupFormTest, TheEarlierFormSendsFourFieldsAndAsksTheFeeOnlyForIrancellP
                 platform::formatTemplate(text("tcc.a.card"), {"09351110002", "1500000"}));
     driver.tapAlertButton(0);
 
-    // Another prefix goes at once.
-    fill(*form, kCard, "84625", "50000", "09211110003");
+    // Another prefix goes at once; a booked top-up spends its screen, so the next order has its own.
+    auto next = showPrefixForm();
+    ASSERT_TRUE(next);
+    fill(*next, kCard, "84625", "50000", "09211110003");
     network->expect(request(std::string("tcc ") + kCard + " 50000 84625 09211110003"),
                     ScriptedReply::ok("tcc0tcc.done|09211110003|50000|"));
-    tapSend(*form);
+    tapSend(*next);
     driver.runUntilIdle();
     expectAlert("APPLICATION_UI_ATTENTION",
                 platform::formatTemplate(text("tcc.a.card"), {"09211110003", "50000"}));
-    EXPECT_EQ(form->cardChargeTopupService()->requestFields().size(), 4u);
+    EXPECT_EQ(next->cardChargeTopupService()->requestFields().size(), 4u);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ TEST_P(DigitalSignatureConfirmationSnapshotTest, TheInquirysTransfer) {
     BKSignedTransferConfirmation values;
     values.AccountCode = "1";
     values.AccountNumber = "0100123456000";
-    values.Amount = "2,500,000";
+    values.Amount = *BKAmount::fromDigits("2500000");
     values.DestinationAccountNumber = "0100987654002";
     values.tokenOrPin = "2";
     values.destAccountOwner = english() ? "Reza Karimi" : "رضا کریمی";

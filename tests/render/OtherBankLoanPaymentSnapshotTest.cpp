@@ -72,7 +72,7 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
     BKOtherBankLoanConfirmation values;
     values.destinationSHEBA = "IR030990000000005566778899";
     values.paymentid = "PAY-7";
-    values.amount = "1,500,000";
+    values.amount = *BKAmount::fromDigits("1500000");
     values.accountNo = "0100123456000";
     values.AccountCode = "j1";
     values.customerName = english() ? "Parsa Nouri" : "پارسا نوری";

@@ -62,7 +62,7 @@ TEST_P(TransferToMobileConfirmationSnapshotTest, DestinationAndTokenChosen) {
     values.destinationMobileNumber = "09351110002";
     values.destinationMobileOwner = english() ? "Reza Karimi" : "رضا کریمی";
     values.destinationAccounts = {"0100200300400", "0300200300411"};
-    values.amount = "1234567";
+    values.amount = *BKAmount::fromDigits("1234567");
     values.tokenOrPinFlag = "1";
     values.tokenArray = std::vector<std::string>{"05", "01"};
     screen->setConfirmation(std::move(values));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+class TextField;
+} // namespace platform
+
+namespace testing_support {
+
+// How text reaches a field: in one change, as a paste brings it, or in one change a character, as keys
+// bring it.
+enum class TextEntry { Pasted, Typed };
+
+// Empties `field`, then puts `text` into it through its delegate's answer as `entry` says, whatever keys
+// its keyboard has (a paste reaches a number pad as well). A change the delegate takes is applied to the
+// field; one it refuses is not (a form that groups digits writes the field itself).
+void enterText(platform::TextField& field, std::string_view text, TextEntry entry);
+
+} // namespace testing_support
