@@ -56,11 +56,9 @@ bool BKFacilitiesPaymentOutViewController::checkFiled() {
 void BKFacilitiesPaymentOutViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
-    const auto amount = BKAmount::fromText(this->amount());
+    const auto amount = form().amount(kAmountTag);
     if (!amount)
         return;
-    // The request carries the digits; they are what the screening sees, not the typed text.
-    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     const std::string accountCode = selectedAccount()->accountcode();
     facilitiesPaymentService_ = BKFacilitiesPaymentStepOneService::create();

@@ -84,11 +84,9 @@ bool BKGeneralFacilityInfoController::checkFiled() {
 void BKGeneralFacilityInfoController::sendData() {
     if (!checkFiled())
         return;
-    const auto amount = BKAmount::fromText(this->amount());
+    const auto amount = form().amount(kAmountTag);
     if (!amount)
         return;
-    // The request carries the digits; they are what the screening sees, not the typed text.
-    form().setValue(kAmountTag, amount->digits());
     facilitiesBankPaymentStepTwoService_ = BKFacilitiesBankPaymentStepTwoService::create();
     auto& command = *facilitiesBankPaymentStepTwoService_;
     command.setAccountCode(accountCode_);

@@ -135,11 +135,9 @@ bool BKInsurancePayoutViewController::checkFiled() {
 void BKInsurancePayoutViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
-    const auto amount = BKAmount::fromText(this->amount());
+    const auto amount = form().amount(kAmountTag);
     if (!amount)
         return;
-    // The request carries the digits; they are what the screening sees, not the typed text.
-    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     insurancePayoutService_ = BKInsurancePayoutService::create();
     auto& command = *insurancePayoutService_;

@@ -62,11 +62,9 @@ bool BKSignedTransferFormViewController::checkFiled() {
 void BKSignedTransferFormViewController::sendData() {
     if (!checkFiled() || !selectedAccount())
         return;
-    const auto amount = BKAmount::fromText(this->amount());
+    const auto amount = form().amount(kAmountTag);
     if (!amount)
         return;
-    // The request carries the digits; they are what the screening sees, not the typed text.
-    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     sendInquiry(selectedAccount()->accountcode(), *amount);
 }

@@ -70,11 +70,9 @@ bool BKTopupFormViewController::checkFiled() {
 void BKTopupFormViewController::sendData() {
     if (!checkFiled())
         return;
-    const auto amount = BKAmount::fromText(this->amount());
+    const auto amount = form().amount(kAmountTag);
     if (!amount)
         return;
-    // The request carries the digits; they are what the screening sees, not the typed text.
-    form().setValue(kAmountTag, amount->digits());
     view()->endEditing(true);
     cardChargeTopupService_ = makeCommand(*amount);
     if (!valuesPassScreening())
@@ -86,7 +84,8 @@ void BKTopupFormViewController::sendData() {
 }
 
 bool BKTopupFormViewController::valuesPassScreening() {
-    return passesScreening({cardnumber(), password(), destinationMobileNumber(), amount()});
+    // The amount is not screened: its check took it as a number, and only its digits are sent.
+    return passesScreening({cardnumber(), password(), destinationMobileNumber()});
 }
 
 void BKTopupFormViewController::sendPreparedCommand() {

@@ -66,7 +66,8 @@ bool BKTopupOperatorViewController::asksForFee() const {
 }
 
 bool BKTopupOperatorViewController::valuesPassScreening() {
-    for (const std::string_view value : {cardnumber(), password(), destinationMobileNumber(), amount()}) {
+    // The amount is not screened: its check took it as a number, and only its digits are sent.
+    for (const std::string_view value : {cardnumber(), password(), destinationMobileNumber()}) {
         if (checkIfHasAsciiCharacterOrAmpersand(value)) {
             platform::AlertView::create(
                 BKLocalizedString("APPLICATION_UI_ATTENTION1"), BKLocalizedString("APPLICATION_UI_NONASCII"),

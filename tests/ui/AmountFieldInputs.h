@@ -6,6 +6,8 @@
 #include "core/BKAmount.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/TextField.h"
+#include "testing/AmountEntryCases.h"
+#include "testing/TextEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -24,53 +26,38 @@ struct AmountInput {
     std::string_view refusalKey;
 };
 
-// The texts every amount field is tried with. `lengthKey` is what the form says of 16 digits. A form
-// that takes only large amounts appends `acceptedTail` (digits, perhaps grouped) to the numbers it takes.
+// The texts of kAmountEntryCases as a form's test expects them. `lengthKey` is what the form says of 16
+// digits. A form that takes only large amounts appends `acceptedTail` (digits, perhaps grouped) to the
+// numbers it takes.
 inline std::vector<AmountInput> amountInputs(std::string_view lengthKey, std::string_view acceptedTail = "") {
-    const auto taken = [acceptedTail](std::string text, std::string digits) {
-        return AmountInput{text + std::string(acceptedTail),
-                           digits + BKAmount::fromText(acceptedTail).value_or(BKAmount()).digits(),
-                           {}};
-    };
-    const auto notANumber = [](std::string text) {
-        return AmountInput{std::move(text), std::nullopt, kBKAmountNotANumberKey};
-    };
-    return {
-        notANumber("-5000"),
-        notANumber("5e5"),
-        notANumber("5.0"),
-        notANumber("%7C"),
-        notANumber("12\u200F34"), // a right-to-left mark among the digits
-        taken("\u06F1\u06F2\u06F3\u06F4", "1234"),
-        taken("1,234", "1234"),
-        {"1234567890123456", std::nullopt, lengthKey},
-    };
+    const std::string tailDigits = BKAmount::fromText(acceptedTail).value_or(BKAmount()).digits();
+    std::vector<AmountInput> inputs;
+    for (const auto& entry : kAmountEntryCases) {
+        if (!entry.digits)
+            inputs.push_back({std::string(entry.text), std::nullopt, kBKAmountNotANumberKey});
+        else if (entry.tooLong)
+            inputs.push_back({std::string(entry.text), std::nullopt, lengthKey});
+        else
+            inputs.push_back({std::string(entry.text) + std::string(acceptedTail),
+                              std::string(*entry.digits) + tailDigits,
+                              {}});
+    }
+    return inputs;
 }
 
 // How a text reaches the field: a key a character, or one paste.
-enum class AmountEntry { Typed, Pasted };
+using AmountEntry = TextEntry;
 
 inline const char* entryName(AmountEntry entry) {
     return entry == AmountEntry::Typed ? "typed" : "pasted";
 }
 
-// Puts `text` at the end of the field as the device hands it to the field's delegate (the form): one
-// change a character, or one change in all. The test keyboard's number pad would refuse most of these
-// texts before the form saw them; a device's paste, and its Persian number pad, do not.
+// Puts `text` into the emptied field as the device hands it to the field's delegate (the form). The test
+// keyboard's number pad would refuse most of these texts before the form saw them; a device's paste, and
+// its Persian number pad, do not.
 inline void putIntoField(platform::TextField& field, std::string_view text, AmountEntry entry) {
-    auto delegate = field.delegate();
-    ASSERT_TRUE(delegate) << "the field has no delegate";
-    const auto change = [&](const std::string& replacement) {
-        const std::size_t end = platform::utf16Length(field.text());
-        if (delegate->textFieldShouldChangeCharactersInRangeReplacementString(field, end, 0, replacement))
-            field.setText(field.text() + replacement);
-    };
-    if (entry == AmountEntry::Pasted) {
-        change(std::string(text));
-        return;
-    }
-    for (std::size_t i = 0; i < platform::utf16Length(text); ++i)
-        change(platform::utf16Substring(text, i, 1));
+    ASSERT_TRUE(field.delegate()) << "the field has no delegate";
+    enterText(field, text, entry);
 }
 
 } // namespace testing_support
