@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/services/CoordinateRegion.h"
 #include "platform/services/Location.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,3 +32,7 @@ std::vector<std::string> BKBranchColumns(std::string_view line);
 // The branch's place: the leading numbers of its latitude and longitude columns (0 for a column
 // that does not begin with a number). The columns must exist.
 platform::Coordinate BKBranchCoordinate(const std::vector<std::string>& columns);
+
+// The region a branch map opens on: every branch of the list in sight, with a tenth of the span to
+// spare on each side (and at least 0.05 degree); nothing when no line holds a place.
+std::optional<platform::CoordinateRegion> BKRegionOfBranches(const std::vector<std::string>& lines);

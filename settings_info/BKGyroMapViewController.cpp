@@ -4,6 +4,7 @@
 #include "core/UIDeviceOSVersion.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/AudioSession.h"
 #include "platform/media/Image.h"
@@ -358,8 +359,8 @@ void BKGyroMapViewController::mapViewDidSelectAnnotationView(platform::MapView& 
     if (!branch)
         return;
     infoLabel_->setText(branch->address().value_or(""));
-    infoLabel2_->setText(
-        platform::formatTemplate(BKLocalizedString("APPLICATION_UI_TEL"), {branch->tel().value_or("")}));
+    infoLabel2_->setText(platform::formatTemplate(BKLocalizedString("APPLICATION_UI_TEL"),
+                                                  {platform::leftToRightRun(branch->tel().value_or(""))}));
     infoLabel_->setTextColor(platform::Color::withWhite(1.0 / 3, 1));
     infoLabel2_->setTextColor(platform::Color::black());
 }

@@ -3,6 +3,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/media/Image.h"
 #include "platform/services/CoordinateRegion.h"
 #include "platform/view/AlertView.h"
@@ -79,6 +80,9 @@ void BKMapViewController::viewDidLoad() {
         platform::ControlEventTouchUpInside);
 
     mapView_->setMapType(platform::MapType::Standard);
+    // Before a search the map shows where the bank's branches are, not the whole world.
+    if (const auto region = BKRegionOfBranches(lines_))
+        mapView_->setRegion(*region, false);
 }
 
 void BKMapViewController::buildNavigationItems() {
@@ -175,8 +179,9 @@ void BKMapViewController::btn_findBranch(platform::Control&) {
     }
     view()->endEditing(true);
     const platform::Coordinate coordinate = BKBranchCoordinate(*branch);
-    addressLabel_->setText(platform::formatTemplate(
-        "%@ %@", {(*branch)[BKBranchColumn::Address], (*branch)[BKBranchColumn::Telephone]}));
+    addressLabel_->setText(
+        platform::formatTemplate("%@ %@", {(*branch)[BKBranchColumn::Address],
+                                           platform::leftToRightRun((*branch)[BKBranchColumn::Telephone])}));
     styleLabel(*addressLabel_);
     mapView_->setRegion(platform::CoordinateRegion{coordinate, {kBranchRegionSpan, kBranchRegionSpan}},
                         false);

@@ -20,14 +20,14 @@ class VXTextField;
 // The branch finder ("mapViewController", the other-services menu's tile 11): the customer types a
 // branch code and taps the round Go button; the branch whose code column equals the text exactly (the
 // first in the list) gets the only pin on the map, centred in a 0.1-degree region, and its address and
-// telephone show under the map. An empty code or one that matches no branch ends in an alert, with the
-// pins removed and the last address kept. Every tap leaves one more (invisible) ripple ring in the
-// button.
+// telephone (one left-to-right run, also after a Persian address) show under the map. An empty code or one
+// that matches no branch ends in an alert, with the pins removed and the last address kept. Every tap leaves
+// one more (invisible) ripple ring in the button.
 //
 // A plain screen with its own help button and an empty-titled back item; the code field and the Go
 // button stand at the top (the button on the right in English, on the left in Persian), the hint
 // label under them, the map filling the middle and the address label under it. The branch list is
-// read once, when the view loads. Main thread only.
+// read once, when the view loads, and the map opens on the region of its branches. Main thread only.
 class BKMapViewController : public platform::ViewController,
                             public platform::MapViewDelegate,
                             public platform::LayerAnimationDelegate {

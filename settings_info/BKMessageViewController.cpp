@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -117,6 +118,7 @@ void BKMessageViewController::viewWillDisappear(bool animated) {
 
 void BKMessageViewController::loadData() {
     pages_.clear();
+    pageEnds_.clear();
     rowCount_ = 0;
     const auto& context = managedObjectContext();
     if (!context)
@@ -127,8 +129,9 @@ void BKMessageViewController::loadData() {
         &error);
 }
 
-std::vector<std::shared_ptr<Message>> BKMessageViewController::fetchRows(std::size_t offset,
-                                                                         std::size_t limit) const {
+std::vector<std::shared_ptr<Message>>
+BKMessageViewController::fetchRows(const std::shared_ptr<Message>& after, std::size_t offset,
+                                   std::size_t limit) const {
     std::vector<std::shared_ptr<Message>> messages;
     const auto& context = managedObjectContext();
     if (!context)
@@ -139,7 +142,8 @@ std::vector<std::shared_ptr<Message>> BKMessageViewController::fetchRows(std::si
                                                             predicateOfFilter(selectedMessageType_),
                                                             {{"actiondate", false}},
                                                             limit,
-                                                            offset},
+                                                            offset,
+                                                            after},
                                      &error);
     for (const auto& row : rows) {
         if (auto message = std::dynamic_pointer_cast<Message>(row))
@@ -149,7 +153,18 @@ std::vector<std::shared_ptr<Message>> BKMessageViewController::fetchRows(std::si
 }
 
 std::vector<std::shared_ptr<Message>> BKMessageViewController::allMessages() const {
-    return fetchRows(0, 0);
+    return fetchRows(nullptr, 0, 0);
+}
+
+std::vector<std::shared_ptr<Message>> BKMessageViewController::readPage(std::size_t index) {
+    // A jump past pages not yet read skips them, counted from the nearest end known before.
+    auto known = pageEnds_.lower_bound(index);
+    const bool fromTop = known == pageEnds_.begin();
+    const std::size_t skippedPages = fromTop ? index : index - std::prev(known)->first - 1;
+    auto rows = fetchRows(fromTop ? nullptr : std::prev(known)->second, skippedPages * kPageRows, kPageRows);
+    if (rows.size() == kPageRows)
+        pageEnds_[index] = rows.back();
+    return rows;
 }
 
 // --- Toolbar and filters ---------------------------------------------------------------------------
@@ -166,6 +181,10 @@ void BKMessageViewController::buildFilterView() {
         isTablet() ? platform::Rect(screen.width - menuWidth, screen.height - kOpenMenuRise, menuWidth,
                                     kOpenMenuHeight)
                    : platform::Rect(screen.width - menuWidth, screen.height + kClosedMenuDrop, menuWidth, 0));
+    // The menu stands on the toolbar's colour, so its white and orange titles never lie on the list's
+    // texts; it shows nothing beyond its frame, so that closed (no height) it leaves no title behind.
+    filterview_->setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
+    filterview_->setClipsToBounds(true);
     const std::weak_ptr<BKMessageViewController> weakSelf = self();
     for (std::size_t i = 0; i < filters_.size(); ++i) {
         auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
@@ -344,9 +363,14 @@ std::shared_ptr<Message> BKMessageViewController::messageAt(platform::IndexPath 
     auto page =
         std::find_if(pages_.begin(), pages_.end(), [index](const Page& p) { return p.index == index; });
     if (page == pages_.end()) {
-        if (pages_.size() >= kKeptPages)
-            pages_.erase(pages_.begin());
-        pages_.push_back(Page{index, fetchRows(index * kPageRows, kPageRows)});
+        // The first page stays: read again from the top, it would take in rows stored since the count
+        // and push its last row off the list.
+        if (pages_.size() >= kKeptPages) {
+            const auto oldest =
+                std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.index != 0; });
+            pages_.erase(oldest);
+        }
+        pages_.push_back(Page{index, readPage(index)});
     } else {
         std::rotate(page, page + 1, pages_.end());
     }

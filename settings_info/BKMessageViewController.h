@@ -5,6 +5,7 @@
 #include "ui/BKTableViewController.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,11 +23,13 @@ class Button;
 // can be shared as a picture. Reading again never asks the server and changes nothing stored.
 //
 // The toolbar switches the delete mode and opens the filter menu, which slides up from below the
-// screen over a dimming layer. Main thread only.
+// screen over a dimming layer, on the toolbar's colour. Main thread only.
 //
 // The list may hold a great many rows, so the screen counts them and reads only the pages of rows the
-// table asks for, keeping a few pages; a change of filter, a deletion and a return to the screen
-// count again and drop the pages.
+// table asks for, keeping the first page and a few others; a change of filter, a deletion and a
+// return to the screen count again and drop the pages. A page is read from the last row of the page
+// before it, not by its position, so a reply stored while the list is shown (the drop-down menu's
+// version check stores one) shifts no page: it shows from the next count on.
 class BKMessageViewController : public BKTableViewController {
 public:
     static constexpr const char* kIdentifier = "messageViewController";
@@ -117,8 +120,12 @@ private:
     void buildToolbar();
     void buildFilterView();
     std::shared_ptr<Message> messageAt(platform::IndexPath indexPath);
-    // `limit` rows of the active filter from `offset` on, newest first (limit 0: all of them).
-    std::vector<std::shared_ptr<Message>> fetchRows(std::size_t offset, std::size_t limit) const;
+    // `limit` rows of the active filter, newest first (limit 0: all of them), from the top or from
+    // just after `after`, skipping `offset` rows.
+    std::vector<std::shared_ptr<Message>> fetchRows(const std::shared_ptr<Message>& after, std::size_t offset,
+                                                    std::size_t limit) const;
+    // Page `index`, read after the nearest page before it whose last row is known.
+    std::vector<std::shared_ptr<Message>> readPage(std::size_t index);
     // The view the panel and its dimming view go into.
     std::shared_ptr<platform::View> panelContainer();
 
@@ -131,6 +138,8 @@ private:
     };
     std::size_t rowCount_ = 0;
     std::vector<Page> pages_; // the most recently used last
+    // The last row of every full page read since the count, by page.
+    std::map<std::size_t, std::shared_ptr<Message>> pageEnds_;
     bool hasAppeared_ = false;
     std::int32_t selectedMessageType_ = kAll;
     std::vector<std::string> filters_;

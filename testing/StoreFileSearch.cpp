@@ -3,6 +3,7 @@
 #include "core/model/VellumarModel.h"
 #include "platform/foundation/DataFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -112,6 +113,24 @@ std::vector<std::string> storeIntegrityProblems() {
     if (problems == std::vector<std::string>{"ok"})
         problems.clear();
     return problems;
+}
+
+std::vector<std::string> dataFolderFilesHolding(std::string_view text) {
+    std::vector<std::string> found;
+    const auto root = platform::DataFolder::root();
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file())
+            continue;
+        std::ifstream file(it->path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (bytes.find(text) != std::string::npos)
+            found.push_back(std::filesystem::relative(it->path(), root).string());
+    }
+    EXPECT_FALSE(error) << "cannot walk " << root << ": " << error.message();
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 bool storeFilesHoldBytes(std::string_view text) {

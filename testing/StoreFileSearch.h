@@ -31,4 +31,8 @@ std::vector<std::string> storeIntegrityProblems();
 // what a copy of the data folder would show without SQLite.
 bool storeFilesHoldBytes(std::string_view text);
 
+// The files anywhere in the current data folder whose bytes contain `text`, by their path relative to
+// the folder, in name order: what a copy of the whole folder would show.
+std::vector<std::string> dataFolderFilesHolding(std::string_view text);
+
 } // namespace testing_support

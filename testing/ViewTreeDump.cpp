@@ -14,6 +14,13 @@
 
 namespace testing_support {
 
+std::string dumpedAttributes(const platform::View& view) {
+    const std::string dump = platform::dumpViewTree(view);
+    const std::string line = dump.substr(0, dump.find('\n'));
+    const auto frameEnd = line.find(") ");
+    return frameEnd == std::string::npos ? std::string() : line.substr(frameEnd + 2);
+}
+
 void expectViewTreeMatches(const platform::View& view, const std::string& name) {
     const std::string actual = platform::dumpViewTree(view);
     const std::string path = std::string(ROVANTA_EXPECTED_DIR) + "/" + name + ".txt";

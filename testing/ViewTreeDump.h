@@ -13,4 +13,8 @@ namespace testing_support {
 // passes. A missing file fails the test and says how to make it.
 void expectViewTreeMatches(const platform::View& view, const std::string& name);
 
+// The view's own line of the dump after its class name and frame: its attributes as a dump shows
+// them (a label's `text="..."`, with a left-to-right run as "<ltr>...</ltr>").
+std::string dumpedAttributes(const platform::View& view);
+
 } // namespace testing_support

@@ -1,5 +1,6 @@
 #include "platform/render/TextLayout.h"
 
+#include "platform/foundation/TextDirection.h"
 #include "platform/render/FontLibrary.h"
 
 #include <algorithm>
@@ -25,6 +26,41 @@ std::string sanitised(std::string_view text) {
     return result;
 }
 
+// Pango takes a paragraph's direction from its first strong letter, also from one inside an isolate,
+// so that a left-to-right run isolated at the start of Persian text would turn the whole paragraph
+// left to right. A paragraph that holds an isolate starts with a mark of no width that gives it the
+// direction the bidirectional algorithm finds outside the isolates.
+std::string withParagraphDirections(std::string text) {
+    // LRI, RLI and FSI (U+2066 to U+2068) share their first two bytes: text without them passes as it is.
+    constexpr std::string_view kIsolateLead = "\xE2\x81";
+    if (text.find(kIsolateLead) == std::string::npos)
+        return text;
+    std::string marked;
+    marked.reserve(text.size() + 16);
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\n\r", start);
+        const std::size_t separator = text.find("\u2029", start);
+        if (separator < end)
+            end = separator;
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view paragraph(text.data() + start, end - start);
+        const bool isolates = paragraph.find("\u2066") != std::string_view::npos ||
+                              paragraph.find("\u2067") != std::string_view::npos ||
+                              paragraph.find("\u2068") != std::string_view::npos;
+        if (const auto direction = isolates ? firstStrongDirection(paragraph) : std::nullopt)
+            marked += *direction == TextDirection::RightToLeft ? "\u200F" : "\u200E";
+        marked += paragraph;
+        if (end == text.size())
+            break;
+        const std::size_t separatorLength = text.compare(end, 3, "\u2029") == 0 ? 3 : 1;
+        marked.append(text, end, separatorLength);
+        start = end + separatorLength;
+    }
+    return marked;
+}
+
 bool truncates(LineBreakMode mode) {
     return mode == LineBreakMode::TruncateHead || mode == LineBreakMode::TruncateTail ||
            mode == LineBreakMode::TruncateMiddle;
@@ -46,7 +82,9 @@ PangoEllipsizeMode ellipsizeMode(LineBreakMode mode) {
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style)
-    : text_(sanitised(text)), box_{std::max(0.0, box.width), std::max(0.0, box.height)}, style_(style) {
+    : text_(withParagraphDirections(sanitised(text))), box_{std::max(0.0, box.width),
+                                                            std::max(0.0, box.height)},
+      style_(style) {
     fontSize_ = std::clamp(style.font.pointSize, 0.0, 2000.0);
     if (text_.empty() || fontSize_ <= 0)
         return;

@@ -54,6 +54,16 @@ std::string insertStatement(const EntityDescription& entity) {
            ")";
 }
 
+// Secure delete zeroes what a deletion frees in the store file, but the write-ahead log keeps the
+// pages as they were before the deletion until it is written back, and even then its file keeps the
+// old frames until it is overwritten. A deletion is therefore followed by a checkpoint that copies the
+// log into the file and truncates the log, so that no file of the store holds a deleted row. The
+// connection is the store's only one, so nothing can hold the checkpoint back; were it to fail, the
+// deletion stays saved and the next one truncates the log.
+void eraseLogOfDeletedRows(sqlite3* database) {
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 std::string updateStatement(const EntityDescription& entity) {
     std::string assignments;
     for (const auto& attribute : entity.attributes()) {
@@ -148,6 +158,9 @@ struct ManagedObjectContext::FetchPlan {
     std::shared_ptr<const EntityDescription> entity;
     std::vector<std::pair<std::size_t, bool>> sortColumns; // attribute index, ascending
     std::optional<PredicateSQL> where;
+    // The object the order starts after, and the condition on the file's rows that follow it.
+    std::shared_ptr<const ManagedObject> anchor;
+    std::optional<PredicateSQL> after;
     // Saved rows that this context has changed or deleted: the file's copy of them does not count.
     std::vector<std::int64_t> changedRowIDs;
     // The unsaved objects that match: changed saved rows (by their current values), then inserts in
@@ -157,7 +170,8 @@ struct ManagedObjectContext::FetchPlan {
 
     bool hasUnsavedMatches() const { return !changedMatches.empty() || !insertedMatches.empty(); }
 
-    // The conditions on the file's rows: the predicate, and none of the changed rows.
+    // The conditions on the file's rows: the predicate, none of the changed rows, and after the
+    // anchor; their values go to parameters() in the same order.
     std::string savedRowsCondition() const {
         std::string sql = where ? "(" + where->expression + ")" : std::string();
         if (!changedRowIDs.empty()) {
@@ -167,7 +181,68 @@ struct ManagedObjectContext::FetchPlan {
             }
             sql += ")";
         }
+        if (after) {
+            sql += (sql.empty() ? "(" : " AND (") + after->expression + ")";
+        }
         return sql.empty() ? sql : " WHERE " + sql;
+    }
+
+    std::vector<AttributeValue> parameters() const {
+        std::vector<AttributeValue> values;
+        for (const auto* part : {&where, &after}) {
+            if (*part) {
+                values.insert(values.end(), (*part)->parameters.begin(), (*part)->parameters.end());
+            }
+        }
+        return values;
+    }
+
+    // Rows that come after the anchor in the fetch order, in SQL: for some sort column, the same
+    // values as the anchor in the columns before it and a later one in it; or the same values in
+    // all of them and a later row identity. SQLite orders NULL first, so it is the last value of a
+    // descending column.
+    PredicateSQL afterAnchorSQL() const {
+        PredicateSQL sql;
+        std::string same;
+        std::vector<AttributeValue> sameValues;
+        const auto addTerm = [&](const std::string& later, const std::optional<AttributeValue>& value) {
+            sql.expression += (sql.expression.empty() ? "(" : " OR (") + same + later + ")";
+            sql.parameters.insert(sql.parameters.end(), sameValues.begin(), sameValues.end());
+            if (value) {
+                sql.parameters.push_back(*value);
+            }
+        };
+        for (const auto& [index, ascending] : sortColumns) {
+            const std::string column = quoteIdentifier(entity->attributes()[index].name);
+            const AttributeValue& value = anchor->values_[index];
+            if (std::holds_alternative<NullValue>(value)) {
+                if (ascending) {
+                    addTerm(column + " IS NOT NULL", std::nullopt);
+                }
+                same += column + " IS NULL AND ";
+                continue;
+            }
+            addTerm(ascending ? column + " > ?" : "(" + column + " < ? OR " + column + " IS NULL)", value);
+            same += column + " = ? AND ";
+            sameValues.push_back(value);
+        }
+        addTerm(quoteIdentifier(kRowIdentityColumn) + " > ?", AttributeValue(anchor->rowID_.value_or(0)));
+        return sql;
+    }
+
+    // Whether an unsaved match comes after the anchor: later in a sort column, or tied and later in
+    // the order of insertion (inserts come after every saved row).
+    bool comesAfterAnchor(const ManagedObject& object) const {
+        if (!anchor) {
+            return true;
+        }
+        for (const auto& [index, ascending] : sortColumns) {
+            const auto order = compareForSort(object.values_[index], anchor->values_[index]);
+            if (order != 0) {
+                return ascending ? order > 0 : order < 0;
+            }
+        }
+        return !object.rowID_ || *object.rowID_ > anchor->rowID_.value_or(0);
     }
 
     // The fetch order in SQL. For every value the store writes, SQLite orders a column as
@@ -283,12 +358,23 @@ std::optional<ManagedObjectContext::FetchPlan> ManagedObjectContext::planFetch(c
             return std::nullopt;
         }
     }
+    if (request.fetchAfter) {
+        if (!isOfEntity(*request.fetchAfter, entity) || !request.fetchAfter->rowID_) {
+            reportStoreError(error, StoreErrorCode::InvalidRequest,
+                             "a fetch of " + entity.name() + " can start only after a saved " +
+                                 entity.name());
+            return std::nullopt;
+        }
+        plan.anchor = request.fetchAfter;
+        plan.after = plan.afterAnchorSQL();
+    }
     for (const auto& object : touchedObjects_) {
         if (!isOfEntity(*object, entity)) {
             continue;
         }
         plan.changedRowIDs.push_back(object->rowID_.value_or(0));
-        if (!object->deleted_ && object->isUpdated() && satisfies(request.predicate, *object)) {
+        if (!object->deleted_ && object->isUpdated() && satisfies(request.predicate, *object) &&
+            plan.comesAfterAnchor(*object)) {
             plan.changedMatches.push_back(object);
         }
     }
@@ -298,7 +384,8 @@ std::optional<ManagedObjectContext::FetchPlan> ManagedObjectContext::planFetch(c
         }
     }
     for (const auto& object : insertedObjects_) {
-        if (isOfEntity(*object, entity) && satisfies(request.predicate, *object)) {
+        if (isOfEntity(*object, entity) && satisfies(request.predicate, *object) &&
+            plan.comesAfterAnchor(*object)) {
             plan.insertedMatches.push_back(object);
         }
     }
@@ -318,7 +405,7 @@ bool ManagedObjectContext::fetchSavedRows(const FetchPlan& plan, std::size_t off
         sql += " LIMIT " + (limit > 0 ? sqlCount(limit) : std::string("-1")) + " OFFSET " + sqlCount(offset);
     }
     SQLiteStatement statement(coordinator_->database(), sql);
-    if (!statement.ok() || (plan.where && !statement.bindAll(plan.where->parameters))) {
+    if (!statement.ok() || !statement.bindAll(plan.parameters())) {
         if (error != nullptr) {
             *error = statement.lastError("cannot fetch " + entity.name());
         }
@@ -372,7 +459,7 @@ std::optional<std::size_t> ManagedObjectContext::countSavedRows(const FetchPlan&
     SQLiteStatement statement(coordinator_->database(), "SELECT COUNT(*) FROM " +
                                                             quoteIdentifier(plan.entity->name()) +
                                                             plan.savedRowsCondition());
-    if (!statement.ok() || (plan.where && !statement.bindAll(plan.where->parameters)) ||
+    if (!statement.ok() || !statement.bindAll(plan.parameters()) ||
         statement.step() != SQLiteStatement::Step::Row) {
         if (error != nullptr) {
             *error = statement.lastError(what);
@@ -411,6 +498,9 @@ bool ManagedObjectContext::save(Error* error) {
     }
 
     // Committed: the file now holds what the objects hold.
+    if (!deletedObjects_.empty()) {
+        eraseLogOfDeletedRows(database);
+    }
     for (const auto& object : deletedObjects_) {
         registeredObjects_.erase(RowKey{object->entity_->name(), object->rowID_.value_or(0)});
         object->deleted_ = false;

@@ -86,7 +86,8 @@ public:
     // does. On success inserted objects receive their row identity and nothing is pending. On
     // failure the file is as before, every change stays pending (hasChanges() stays true) and the
     // next save writes them again; the result is false and `error` says why. A context with
-    // nothing to write succeeds at once, even without a store.
+    // nothing to write succeeds at once, even without a store. A save that deletes rows leaves
+    // nothing of them in the store's files, its write-ahead log included.
     bool save(Error* error);
 
     // Discards every pending insert, update and delete: changed objects take their saved values

@@ -3,17 +3,23 @@
 #include "platform/services/MapProjection.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/MapView.h"
+#include "platform/view/TextMetrics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-constexpr double kSpacings[] = {10, 5, 2, 1, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001};
+// Beyond 10 degrees the steps go on to 20 and then divide the circle (45, 90), so that a map of the
+// whole world shows a few lines rather than dozens.
+constexpr double kSpacings[] = {90,  45,  20,   10,   5,    2,     1,     0.5,
+                                0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0.002, 0.001};
 // A ratio a hair under a whole number (0.3 / 0.1) still counts as that number.
 constexpr double kRatioSlack = 1e-9;
 
@@ -53,10 +59,34 @@ TextStyle labelStyle(TextAlignment alignment) {
     return style;
 }
 
-// Label boxes: wide enough for "179.999°W", as tall as one line of the label font.
-constexpr double kLabelWidth = 80;
+// Label boxes: as wide as their text, as tall as one line of the label font, kept apart by a gap.
 constexpr double kLabelHeight = 12;
 constexpr double kLabelMargin = 3;
+constexpr double kLabelGap = 6;
+// The scale bar's text box is at least this wide; the bar's ends rise by a tick.
+constexpr double kScaleTextWidth = 80;
+constexpr double kScaleTick = 5;
+
+// The boxes of the texts placed so far: a label that would touch one is left out, so that no two
+// texts of the map are ever drawn over each other, at any zoom.
+class PlacedTexts {
+public:
+    void add(Rect box) { boxes_.push_back(box); }
+    bool hasRoomFor(Rect box) const {
+        const Rect apart = box.insetBy(-kLabelGap / 2, -kLabelGap / 2);
+        return std::none_of(boxes_.begin(), boxes_.end(), [&apart](const Rect& placed) {
+            return placed.insetBy(-kLabelGap / 2, -kLabelGap / 2).intersects(apart);
+        });
+    }
+
+private:
+    std::vector<Rect> boxes_;
+};
+
+double labelWidth(const std::string& text) {
+    // A point of room keeps the clipped text whole however the measure rounds.
+    return TextMetrics::shared().measure(text, labelStyle(TextAlignment::Left).font, 0, 1).width + 1;
+}
 
 // The visible part of the world, in degrees.
 struct VisibleDegrees {
@@ -77,7 +107,7 @@ bool visibleDegrees(const MapRect& shown, VisibleDegrees& degrees) {
     return true;
 }
 
-void drawGraticule(const MapView& map, GraphicsContext& context) {
+void drawGraticule(const MapView& map, GraphicsContext& context, PlacedTexts& placed) {
     VisibleDegrees shown{};
     if (!visibleDegrees(map.visibleMapRect(), shown))
         return;
@@ -106,43 +136,59 @@ void drawGraticule(const MapView& map, GraphicsContext& context) {
     context.strokePath();
 
     // Meridians are named along the top edge, right of their line; parallels along the right edge,
-    // above theirs. Labels that would run into the other edge's labels are left out.
-    const TextStyle meridianStyle = labelStyle(TextAlignment::Left);
+    // above theirs. A label that would leave the map or touch another text is left out: where the lines
+    // stand closer than their labels are wide, every second or third line keeps its name.
+    const auto place = [&](const std::string& text, Rect box, TextAlignment alignment) {
+        const bool inside = box.minX() >= bounds.minX() && box.maxX() <= bounds.maxX() &&
+                            box.minY() >= bounds.minY() && box.maxY() <= bounds.maxY();
+        if (!inside || !placed.hasRoomFor(box))
+            return;
+        placed.add(box);
+        context.drawText(text, box, labelStyle(alignment));
+    };
     for (long k = firstMeridian; k <= lastMeridian; ++k) {
         const double longitude = k * longitudeSpacing;
         const double x = map.pointForMapPoint(mapPointForCoordinate({0, longitude})).x;
-        if (x + kLabelMargin + kLabelWidth * 0.75 > bounds.maxX())
-            continue;
-        context.drawText(longitudeLabel(longitude, longitudeSpacing),
-                         {x + kLabelMargin, bounds.minY() + kLabelMargin, kLabelWidth, kLabelHeight},
-                         meridianStyle);
+        const std::string text = longitudeLabel(longitude, longitudeSpacing);
+        place(text, {x + kLabelMargin, bounds.minY() + kLabelMargin, labelWidth(text), kLabelHeight},
+              TextAlignment::Left);
     }
-    const TextStyle parallelStyle = labelStyle(TextAlignment::Right);
     for (long k = firstParallel; k <= lastParallel; ++k) {
         const double latitude = k * latitudeSpacing;
         const double y = map.pointForMapPoint(mapPointForCoordinate({latitude, 0})).y;
-        const double top = y - kLabelHeight - 1;
-        if (top < bounds.minY() + kLabelMargin + kLabelHeight)
-            continue;
-        context.drawText(latitudeLabel(latitude, latitudeSpacing),
-                         {bounds.maxX() - kLabelMargin - kLabelWidth, top, kLabelWidth, kLabelHeight},
-                         parallelStyle);
+        const std::string text = latitudeLabel(latitude, latitudeSpacing);
+        const double width = labelWidth(text);
+        place(text, {bounds.maxX() - kLabelMargin - width, y - kLabelHeight - 1, width, kLabelHeight},
+              TextAlignment::Right);
     }
 }
 
-void drawScaleBar(const MapView& map, GraphicsContext& context) {
+struct ScaleBar {
+    double meters;
+    double left, baseline, width;
+    Rect textBox;
+};
+
+std::optional<ScaleBar> scaleBarOf(const MapView& map) {
     const Rect bounds = map.bounds();
     const double metersPerPoint =
         metersPerMapPointAtLatitude(map.centerCoordinate().latitude) / map.zoomScale();
     if (!(metersPerPoint > 0))
-        return;
+        return std::nullopt;
     const double meters = scaleBarLengthForMeters(bounds.width() / 4 * metersPerPoint);
     if (meters <= 0)
-        return;
-    const double width = meters / metersPerPoint;
-    const double left = bounds.minX() + 10;
-    const double baseline = bounds.maxY() - 10;
-    const double tick = 5;
+        return std::nullopt;
+    ScaleBar bar{meters, bounds.minX() + 10, bounds.maxY() - 10, meters / metersPerPoint, {}};
+    bar.textBox = {bar.left + 2, bar.baseline - kScaleTick - kLabelHeight - 1,
+                   std::max(bar.width, kScaleTextWidth), kLabelHeight};
+    return bar;
+}
+
+void drawScaleBar(const ScaleBar& scale, GraphicsContext& context) {
+    const double left = scale.left;
+    const double baseline = scale.baseline;
+    const double width = scale.width;
+    const double tick = kScaleTick;
 
     Path bar;
     bar.moveTo({left, baseline - tick});
@@ -163,10 +209,7 @@ void drawScaleBar(const MapView& map, GraphicsContext& context) {
     context.setStrokeColor(inkColor());
     context.setLineWidth(1.5);
     context.strokePath();
-    context.drawText(
-        scaleBarText(meters),
-        {left + 2, baseline - tick - kLabelHeight - 1, std::max(width, kLabelWidth), kLabelHeight},
-        labelStyle(TextAlignment::Left));
+    context.drawText(scaleBarText(scale.meters), scale.textBox, labelStyle(TextAlignment::Left));
 }
 
 } // namespace
@@ -216,12 +259,18 @@ std::string scaleBarText(double meters) {
 void drawMapBase(const MapView& mapView, GraphicsContext& context) {
     if (mapView.zoomScale() <= 0 || mapView.bounds().size.width <= 0 || mapView.bounds().size.height <= 0)
         return;
+    // The scale bar's text is placed first, so that the degree labels keep clear of it; the bar is
+    // drawn last, over the lines.
+    const auto scale = mapView.showsScale() ? scaleBarOf(mapView) : std::nullopt;
+    PlacedTexts placed;
+    if (scale)
+        placed.add(scale->textBox);
     {
         GraphicsStateSaver saved(context);
-        drawGraticule(mapView, context);
+        drawGraticule(mapView, context, placed);
     }
-    if (mapView.showsScale())
-        drawScaleBar(mapView, context);
+    if (scale)
+        drawScaleBar(*scale, context);
 }
 
 } // namespace platform

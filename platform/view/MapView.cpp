@@ -90,12 +90,40 @@ MapRect MapView::fittedToAspect(const MapRect& rect) const {
     return {{rect.midX() - fitted.width / 2, rect.midY() - fitted.height / 2}, fitted};
 }
 
+namespace {
+
+// The latitudes between the top and the bottom of a rectangle `height` high around `middleY`.
+double latitudeSpanAround(double middleY, double height) {
+    return coordinateForMapPoint({0, middleY - height / 2}).latitude -
+           coordinateForMapPoint({0, middleY + height / 2}).latitude;
+}
+
+// The height of the rectangle around `middleY` that spans `latitudeDelta`: the inverse of
+// latitudeSpanAround, so that a region read back from the rectangle it shows asks for that same
+// rectangle again (fitting a fitted region changes nothing). The span grows with the height; it is
+// found by halving, up to the height that reaches the world's farther edge.
+double heightSpanning(double middleY, double latitudeDelta) {
+    double low = 0;
+    double high = 2 * std::max(middleY, MapWorldSize - middleY);
+    if (!(latitudeDelta > 0))
+        return 0;
+    if (latitudeSpanAround(middleY, high) <= latitudeDelta)
+        return high;
+    for (int i = 0; i < 100 && low < high; ++i) {
+        const double middle = (low + high) / 2;
+        if (middle <= low || middle >= high)
+            break;
+        (latitudeSpanAround(middleY, middle) < latitudeDelta ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
 MapRect MapView::rectForRegion(const CoordinateRegion& region) const {
-    const MapPoint middle = mapPointForCoordinate(region.center);
-    const double north = mapPointForCoordinate({region.center.latitude + region.span.latitudeDelta / 2, 0}).y;
-    const double south = mapPointForCoordinate({region.center.latitude - region.span.latitudeDelta / 2, 0}).y;
     // Around the centre's own point, so that the centre asked for is the centre shown.
-    const double height = 2 * std::max(middle.y - north, south - middle.y);
+    const MapPoint middle = mapPointForCoordinate(region.center);
+    const double height = heightSpanning(middle.y, region.span.latitudeDelta);
     const double width = region.span.longitudeDelta / 360.0 * MapWorldSize;
     return {{middle.x - width / 2, middle.y - height / 2}, {width, height}};
 }

@@ -1,5 +1,7 @@
 #include "platform/view/ViewTreeDump.h"
 
+#include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewController.h"
 
@@ -23,11 +25,17 @@ std::string dumpRect(Rect r) {
 
 namespace {
 
+// The marks that isolate a left-to-right run take no room on screen; the dump names them.
+std::string withDirectionMarksShown(const std::string& attributes) {
+    return replacingOccurrences(replacingOccurrences(attributes, kLeftToRightIsolate, "<ltr>"),
+                                kPopDirectionalIsolate, "</ltr>");
+}
+
 void dump(const View& view, int depth, std::ostringstream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << view.className() << ' '
         << dumpRect(view.frame());
     if (const auto attributes = view.dumpAttributes(); !attributes.empty())
-        out << ' ' << attributes;
+        out << ' ' << withDirectionMarksShown(attributes);
     if (view.isHidden())
         out << " hidden";
     if (view.alpha() != 1)

@@ -15,7 +15,8 @@ std::string dumpRect(Rect r);
 
 // The view tree below `view` as text, one view a line, indented two blanks a level:
 //     ClassName (x y w h) text="..." hidden alpha=0.5 transform=(a b c d tx ty) controller=Name
-// Numbers are written shortest-first ("12.5", "320"); only what differs from the default is shown.
+// Numbers are written shortest-first ("12.5", "320"); only what differs from the default is shown;
+// a run isolated left to right (platform/foundation/TextDirection.h) shows as "<ltr>...</ltr>".
 // Tests compare it with expected files; the headless shell prints it.
 std::string dumpViewTree(const View& view);
 

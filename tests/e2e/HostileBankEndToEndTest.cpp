@@ -28,7 +28,7 @@ using test_bank::LocalBankSession;
 
 constexpr std::size_t kLimit = platform::CurlTransport::kLargestReply;
 const std::string kWorded = "checkVersionServiceSeccessWithString: "
-                            "Version 5.96 of Rovanta Bank mobile banking is available.";
+                            "Version 5.96 of the Rovanta Bank app is available.";
 
 std::string failed(platform::URLErrorCode code) {
     return "failed " + std::to_string(code);

@@ -33,7 +33,7 @@ TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorde
     command->setCurrentVersion("4.0");
     EXPECT_EQ(testing_support::sendAndAwaitOutcome(env, *command, *receiver),
               "checkVersionServiceSeccessWithString: "
-              "Version 5.96 of Rovanta Bank mobile banking is available.");
+              "Version 5.96 of the Rovanta Bank app is available.");
 
     const auto requests = bank.bank().requests();
     ASSERT_EQ(requests.size(), 1u);

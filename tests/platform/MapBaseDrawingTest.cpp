@@ -14,8 +14,10 @@ using namespace platform;
 
 namespace {
 
-// 1, 2 or 5 times a power of ten.
+// 1, 2 or 5 times a power of ten, or a quarter or an eighth of the circle.
 bool isRound(double value) {
+    if (value == 90 || value == 45)
+        return true;
     const double decade = std::pow(10, std::floor(std::log10(value) + 1e-9));
     for (const double step : {1.0, 2.0, 5.0}) {
         if (std::fabs(value - step * decade) <= 1e-9 * value)
@@ -28,16 +30,17 @@ TEST(MapBaseDrawingTest, TheGraticuleSpacingIsTheWidestRoundStepThatGivesThreeLi
     const struct {
         double span, spacing;
     } cases[] = {
-        {360, 10},   {30, 10},     {29.9, 5},     {10, 2},        {3, 1},          {1, 0.2},   {0.3, 0.1},
-        {0.1, 0.02}, {0.05, 0.01}, {0.01, 0.002}, {0.003, 0.001}, {0.0005, 0.001}, {0, 0.001},
+        {360, 90},    {270, 90},     {269.9, 45},    {135, 45},       {134.9, 20}, {60, 20},   {59.9, 10},
+        {30, 10},     {29.9, 5},     {10, 2},        {3, 1},          {1, 0.2},    {0.3, 0.1}, {0.1, 0.02},
+        {0.05, 0.01}, {0.01, 0.002}, {0.003, 0.001}, {0.0005, 0.001}, {0, 0.001},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(graticuleSpacingForSpan(c.span), c.spacing) << "span " << c.span;
 }
 
 TEST(MapBaseDrawingTest, BetweenThreeAndEightLinesCrossEverySpanTheSpacingsCover) {
-    // Spans from 0.003 to 30 degrees in small steps, each starting at a few awkward places.
-    for (double span = 0.003; span <= 30; span *= 1.07) {
+    // Spans from 0.003 degrees to the whole circle in small steps, each starting at a few awkward places.
+    for (double span = 0.003; span <= 360; span *= 1.07) {
         const double spacing = graticuleSpacingForSpan(span);
         ASSERT_TRUE(isRound(spacing)) << spacing;
         for (const double start : {0.0, -0.37 * span, 51.3890 - span / 2, 35.6892 + span / 3}) {
@@ -132,6 +135,38 @@ TEST_F(MapBaseRecordingTest, TheGraticuleIsNamedInRoundDegreesAndTheScaleBarFoll
     const auto withoutScale = textsDrawn();
     EXPECT_FALSE(has(withoutScale, "2 km"));
     EXPECT_EQ(withoutScale.size() + 1, texts.size());
+}
+
+// From the whole world down to a street, at the equator, in Tehran and near the poles' edge, on a
+// phone's map and a narrow one: every text stands inside the map, clear of every other, and some
+// degree labels are always there.
+TEST_F(MapBaseRecordingTest, NoTwoTextsAreDrawnOverEachOtherAtAnyZoom) {
+    for (const Size size : {Size{320, 330}, Size{150, 400}}) {
+        map->setFrame(Rect({0, 0}, size));
+        map->layoutIfNeeded();
+        for (const Coordinate center :
+             {Coordinate{0, 0}, Coordinate{35.6892, 51.3890}, Coordinate{80, -170}}) {
+            for (double span = 360; span > 0.0005; span /= 3) {
+                SCOPED_TRACE(std::to_string(size.width) + " wide, span " + std::to_string(span) + " at " +
+                             std::to_string(center.latitude));
+                map->setRegion({center, {std::min(span, 170.0), span}}, false);
+                Recorder recorder;
+                map->drawRect(recorder, map->bounds());
+                const DisplayList list = recorder.takeDisplayList();
+                const auto texts = list.all<display::DrawText>();
+                EXPECT_GE(texts.size(), 3u) << "degree labels and the scale";
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    const Rect box = texts[i]->rect;
+                    EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= size.width &&
+                                box.maxY() <= size.height)
+                        << texts[i]->text;
+                    for (std::size_t j = 0; j < i; ++j)
+                        EXPECT_FALSE(box.intersects(texts[j]->rect))
+                            << texts[i]->text << " over " << texts[j]->text;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/view/MapView.h"
+#include "platform/services/CoordinateRegion.h"
 #include "platform/services/MapProjection.h"
 #include "platform/view/Application.h"
 #include "platform/view/Window.h"
@@ -65,16 +66,35 @@ TEST_F(MapViewTest, RegionsTakeTheViewsAspectAroundTheSameCentre) {
     EXPECT_NEAR(shown.center.longitude, kTehran.longitude, 1e-9);
     EXPECT_NEAR(shown.span.latitudeDelta, fitted.span.latitudeDelta, 1e-9);
     EXPECT_NEAR(shown.span.longitudeDelta, fitted.span.longitudeDelta, 1e-9);
-    // The view is wider than the region: the width grows; the height stays, but for the few metres
-    // that keep the centre in the middle of the Mercator-stretched span.
-    EXPECT_GE(shown.span.latitudeDelta, 0.1);
-    EXPECT_NEAR(shown.span.latitudeDelta, 0.1, 1e-4);
+    // The view is wider than the region: the width grows, the height stays.
+    EXPECT_NEAR(shown.span.latitudeDelta, 0.1, 1e-9);
     EXPECT_GT(shown.span.longitudeDelta, 0.1);
     EXPECT_NEAR(map->visibleMapRect().width() / map->visibleMapRect().height(), 300.0 / 200.0, 1e-9);
     EXPECT_EQ(delegate->events, (std::vector<std::string>{"region"}));
     const Point middle = map->convertCoordinateToPoint(kTehran);
     EXPECT_NEAR(middle.x, 150, 1e-6);
     EXPECT_NEAR(middle.y, 100, 1e-6);
+}
+
+// A fitted region is fitted already: fitting it again, or showing it, changes nothing, at the
+// equator and towards the poles, for a street and for a country.
+TEST_F(MapViewTest, FittingAFittedRegionChangesNothing) {
+    for (const double latitude : {0.0, 35.7, 60.0, 75.0, -75.0}) {
+        for (const double meters : {300.0, 9000.0, 300000.0}) {
+            SCOPED_TRACE(std::to_string(latitude) + " degrees, " + std::to_string(meters) + " m");
+            const CoordinateRegion asked = regionWithDistance({latitude, 51.4}, meters, meters);
+            const CoordinateRegion fitted = map->regionThatFits(asked);
+            const CoordinateRegion again = map->regionThatFits(fitted);
+            EXPECT_NEAR(again.span.latitudeDelta / fitted.span.latitudeDelta, 1, 1e-9);
+            EXPECT_NEAR(again.span.longitudeDelta / fitted.span.longitudeDelta, 1, 1e-9);
+            map->setRegion(fitted, false);
+            EXPECT_NEAR(map->region().span.latitudeDelta / fitted.span.latitudeDelta, 1, 1e-9);
+            EXPECT_NEAR(map->region().span.longitudeDelta / fitted.span.longitudeDelta, 1, 1e-9);
+            // The view is wider than the region: its height is the region's own.
+            EXPECT_NEAR(fitted.span.latitudeDelta / asked.span.latitudeDelta, 1, 1e-9);
+            EXPECT_GT(fitted.span.longitudeDelta, asked.span.longitudeDelta);
+        }
+    }
 }
 
 TEST_F(MapViewTest, APinStandsOnItsPointAndATapSelectsIt) {

@@ -4,7 +4,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace store_test {
 namespace {
@@ -144,6 +147,47 @@ TEST_F(StoreTest, AddedAttributesAreMigratedWithTheirDefaults) {
     ASSERT_TRUE(narrow->save(nullptr));
     EXPECT_EQ(fetchNames(*narrow, platform::FetchRequest{"Probe", std::nullopt, {}, 0}),
               (std::vector<std::string>{"old", "new", "narrow"}));
+}
+
+// The files of the store folder whose bytes contain `text`.
+std::vector<std::string> filesHolding(const std::string& folder, const std::string& text) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (bytes.find(text) != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    }
+    return found;
+}
+
+// A deleted row leaves nothing in any file of the store: the file's pages are zeroed where it stood, and
+// the write-ahead log, which still held it, is written back and emptied. Rows deleted with others kept
+// and a whole table emptied alike.
+TEST_F(StoreTest, ADeletedRowLeavesNoBytesInTheStoreFiles) {
+    auto context = openContext();
+    std::vector<std::shared_ptr<platform::ManagedObject>> rows;
+    for (const char* name : {"kept-row-name", "first-deleted-name", "second-deleted-name"}) {
+        rows.push_back(insertProbe(*context, name));
+        const std::string blob = std::string(name) + "-blob";
+        ASSERT_TRUE(rows.back()->setValueForKey("blob", std::vector<std::uint8_t>(blob.begin(), blob.end())));
+    }
+    ASSERT_TRUE(context->save(nullptr));
+    for (const auto& row : rows)
+        ASSERT_FALSE(filesHolding(folder_.path(), row->stringForKey("name")).empty())
+            << "the search sees the files";
+
+    context->deleteObject(rows[1]);
+    ASSERT_TRUE(context->save(nullptr));
+    EXPECT_EQ(filesHolding(folder_.path(), "first-deleted"), std::vector<std::string>{});
+    EXPECT_FALSE(filesHolding(folder_.path(), "kept-row-name").empty());
+
+    context->deleteObject(rows[0]);
+    context->deleteObject(rows[2]);
+    ASSERT_TRUE(context->save(nullptr));
+    for (const char* text : {"kept-row", "second-deleted"})
+        EXPECT_EQ(filesHolding(folder_.path(), text), std::vector<std::string>{}) << text;
+    EXPECT_TRUE(fetchNames(*openContext(), platform::FetchRequest{"Probe", std::nullopt, {}, 0}).empty());
 }
 
 } // namespace

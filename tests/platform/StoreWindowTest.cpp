@@ -2,6 +2,7 @@
 #include "StoreFixture.h"
 
 #include "platform/store/Predicate.h"
+#include "platform/store/StoreError.h"
 
 #include <sqlite3.h>
 
@@ -130,6 +131,55 @@ TEST_F(StoreWindowTest, PagesAndCountsFollowPendingChanges) {
     ASSERT_TRUE(context->save(nullptr));
     EXPECT_EQ(fetchNames(*openContext(), FetchRequest{"Probe", std::nullopt, newestFirst, 4, 1}),
               (std::vector<std::string>{"s1", "s7", "s5", "s4"}));
+}
+
+// A fetch after an object gives the rest of the order after it, in windows too, and counts it; the
+// file answers while nothing is pending and memory once changes are, with the same rows.
+TEST_F(StoreWindowTest, AFetchAfterAnObjectGoesOnFromIt) {
+    const std::vector<std::optional<Predicate>> predicates = {std::nullopt, Predicate::notEquals("type", 2)};
+    auto context = openContext();
+    insertMixedRows(*context);
+    ASSERT_TRUE(context->save(nullptr));
+    for (const bool pending : {false, true}) {
+        SCOPED_TRACE(pending ? "changes pending" : "all saved");
+        if (pending) {
+            const auto saved =
+                context->executeFetchRequest(FetchRequest{"Probe", std::nullopt, {}, 0, 0}, nullptr);
+            ASSERT_TRUE(saved[1]->setValueForKey("when", Date{999.5})); // moves among the others
+            context->deleteObject(saved[4]);
+            insertProbe(*context, "new", 2)->setValueForKey("when", Date{998});
+            insertProbe(*context, "tie", 1)->setValueForKey("when", Date{999});
+        }
+        for (const auto& predicate : predicates) {
+            for (const auto& order : sortOrders()) {
+                const auto all =
+                    context->executeFetchRequest(FetchRequest{"Probe", predicate, order, 0, 0}, nullptr);
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    if (!all[i]->rowID())
+                        continue; // only a saved object starts a fetch
+                    SCOPED_TRACE(all[i]->stringForKey("name"));
+                    const auto rest = slice(names(all), i + 1, 0);
+                    FetchRequest after{"Probe", predicate, order, 0, 0, all[i]};
+                    EXPECT_EQ(fetchNames(*context, after), rest);
+                    EXPECT_EQ(context->countForFetchRequest(after, nullptr), rest.size());
+                    after.fetchOffset = 1;
+                    after.fetchLimit = 2;
+                    EXPECT_EQ(fetchNames(*context, after), slice(rest, 1, 2));
+                }
+            }
+        }
+    }
+
+    // Neither an unsaved object nor one of another entity starts a fetch.
+    auto other = context->insertNewObjectForEntityForName("Other");
+    ASSERT_TRUE(context->save(nullptr));
+    for (const auto& anchor : {other, insertProbe(*context, "unsaved")}) {
+        platform::Error error;
+        EXPECT_TRUE(
+            context->executeFetchRequest(FetchRequest{"Probe", std::nullopt, {}, 0, 0, anchor}, &error)
+                .empty());
+        EXPECT_EQ(error.code, static_cast<long>(platform::StoreErrorCode::InvalidRequest));
+    }
 }
 
 // The indexes of the file, as "table.index".

@@ -1,6 +1,7 @@
-// The branch finder as the customer sees it on a phone after finding a branch of the shipped list, drawn
-// with the real fonts in both languages: the code and the round Go button, the hint, the map with the
-// branch's pin in the middle, and the branch's address and telephone under it.
+// The branch finder as the customer sees it on a phone, drawn with the real fonts in both languages: as
+// it opens, on the region of the shipped branches; and after finding a branch, the code and the round
+// Go button, the hint, the map with the branch's pin in the middle, and the branch's address and
+// telephone under it.
 #include "platform/render/Snapshot.h"
 #include "settings_info/BKMapViewController.h"
 #include "testing/ResourcesWithStrings.h"
@@ -34,6 +35,15 @@ TEST_P(BranchFinderSnapshotTest, TheBranchOfCodeTwelveFound) {
     driver.advance(2);
     ASSERT_EQ(screen->mapView()->annotations().size(), 1u);
     expectScreenMatches("branch_finder_phone");
+}
+
+// Before any search: the map on the region of the shipped branches, its degree labels apart.
+TEST_P(BranchFinderSnapshotTest, OpensOnTheBranchesRegion) {
+    auto screen = screenFromStoryboard<BKMapViewController>();
+    ASSERT_TRUE(screen);
+    driver.showScreen(screen);
+    driver.advance(1);
+    expectScreenMatches("branch_finder_open");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BranchFinderSnapshotTest, render_testing::inPersianAndEnglish(),

@@ -1,5 +1,5 @@
-// The inbox with a reply read again in its panel, as the customer sees it, drawn with the real fonts
-// in both languages.
+// The inbox as the customer sees it, drawn with the real fonts in both languages: a reply read again
+// in its panel, and the type menu open and after a choice.
 #include "core/model/Message.h"
 #include "platform/media/Image.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -27,6 +27,12 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"MESSAGECOMMAND_BAL_TITLE", {"Balance", "موجودی"}},
     {"MESSAGECOMMAND_UNKNOWN_TITLE", {"Bank message", "پیام بانک"}},
     {"acc.wrongpassword", {"The account password is wrong.", "رمز حساب نادرست است."}},
+    {"APPLICATION_UI_ALLTYPE", {"All", "همه"}},
+    {"APPLICATION_UI_BALANCETYPE", {"Balances", "موجودی"}},
+    {"APPLICATION_UI_BILLS", {"Bills", "قبض‌ها"}},
+    {"APPLICATION_UI_TRANSFERMESSAGE", {"Transfers", "انتقال‌ها"}},
+    {"APPLICATION_UI_BOUGHTSIMMESSAGE", {"Charges", "شارژها"}},
+    {"APPLICATION_UI_OTHERTYPE", {"Others", "سایر"}},
 };
 
 // A phone in the picture's language with three stored replies.
@@ -65,6 +71,29 @@ TEST_P(InboxSnapshotTest, ListWithReadingPanel) {
     driver.tapRow(inbox->tableView(), {0, 1});
     driver.advance(1);
     expectScreenMatches("inbox_panel");
+}
+
+// The type menu open over the dimmed list, its titles on a ground of their own; and once a type is
+// chosen, the list of that type with nothing of the menu left below it.
+TEST_P(InboxSnapshotTest, TypeMenuOpenAndAfterAChoice) {
+    auto inbox = screenFromStoryboard<BKMessageViewController>();
+    ASSERT_TRUE(inbox);
+    driver.showScreen(inbox);
+    driver.advance(1);
+    inbox->btnSearch_tap();
+    driver.advance(1);
+    expectScreenMatches("inbox_menu_open");
+
+    // The stored replies are of no kind: "others" lists them all.
+    std::shared_ptr<platform::View> others;
+    for (const auto& view : inbox->filterview()->subviews())
+        if (view->tag() == BKMessageViewController::kOthers)
+            others = view;
+    ASSERT_TRUE(others);
+    driver.tap(others);
+    driver.advance(1);
+    ASSERT_EQ(inbox->selectedMessageType(), BKMessageViewController::kOthers);
+    expectScreenMatches("inbox_menu_closed");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, InboxSnapshotTest, render_testing::inPersianAndEnglish(),

@@ -1,5 +1,7 @@
 // Text through the project's fonts: which faces the screens' names reach, direction, alignment,
 // lines, truncation, shrinking, and measuring for layout.
+#include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/render/TextLayout.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace platform;
 using namespace render_testing;
@@ -55,6 +59,55 @@ TEST(TextRenderingTest, EachParagraphTakesItsDirectionFromItsText) {
     EXPECT_EQ(persian.lines()[1].line->resolved_dir, PANGO_DIRECTION_LTR);
     const TextLayout mixed("مبلغ 1000 ریال", Size{300, 0}, styleWith(Font{"BHoma", 17}));
     EXPECT_EQ(mixed.lines()[0].line->resolved_dir, PANGO_DIRECTION_RTL);
+}
+
+// The left-to-right runs of a laid-out line, in the order they stand from left to right, without the
+// marks of no width that isolate them. Neighbouring items of one level (Latin letters and digits,
+// shaped apart) are one run.
+std::vector<std::string> leftToRightRuns(const TextLayout& layout) {
+    std::vector<std::string> runs;
+    for (const auto& line : layout.lines()) {
+        const char* text = pango_layout_get_text(line.line->layout);
+        int previousLevel = -1;
+        for (GSList* run = line.line->runs; run != nullptr; run = run->next) {
+            const PangoItem* item = static_cast<PangoGlyphItem*>(run->data)->item;
+            std::string shown(text + item->offset, static_cast<std::size_t>(item->length));
+            for (const std::string_view mark : {kLeftToRightIsolate, kPopDirectionalIsolate})
+                shown = replacingOccurrences(shown, mark, "");
+            const int level = item->analysis.level;
+            if (level % 2 == 0 && !shown.empty()) {
+                if (level == previousLevel)
+                    runs.back() += shown;
+                else
+                    runs.push_back(shown);
+            }
+            previousLevel = shown.empty() ? previousLevel : level;
+        }
+    }
+    return runs;
+}
+
+// Numbers, card numbers and IBANs put into Persian text through leftToRightRun read left to right
+// whole, where the bidirectional algorithm alone would break them at their separators; an isolated run
+// at the start does not turn the paragraph left to right.
+TEST(TextRenderingTest, ALeftToRightRunStaysWholeInsideRightToLeftText) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> runs;
+    };
+    const std::vector<Case> cases = {
+        {"تلفن: " + leftToRightRun("021-33901201"), {"021-33901201"}},
+        {"پلاک ۴ " + leftToRightRun("021-33901201"), {"021-33901201", "۴"}}, // the number left of the 4
+        {"کارت " + leftToRightRun("6037 9911 1234 5678") + " بانک", {"6037 9911 1234 5678"}},
+        {leftToRightRun("IR12 3456 7890") + " شبا", {"IR12 3456 7890"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout(c.text, Size{300, 0}, styleWith(Font{"BHoma", 17}));
+        ASSERT_EQ(layout.lines().size(), 1u);
+        EXPECT_EQ(layout.lines()[0].line->resolved_dir, PANGO_DIRECTION_RTL);
+        EXPECT_EQ(leftToRightRuns(layout), c.runs);
+    }
 }
 
 TEST(TextRenderingTest, AlignmentPlacesTheInk) {

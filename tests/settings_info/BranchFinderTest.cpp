@@ -19,6 +19,7 @@
 #include "settings_info/BKMapViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
 #include "testing/ResourcesWithFiles.h"
+#include "testing/ViewTreeDump.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKHelpViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -108,6 +109,13 @@ protected:
         return alert->title + " / " + alert->message;
     }
 
+    // The address label's text as the view dump shows it: the telephone number is one run that reads
+    // left to right, also after the Persian addresses of the shipped list.
+    static std::string shownAddress(const Screen& screen) {
+        const std::string attributes = testing_support::dumpedAttributes(*screen.addressLabel());
+        return attributes.size() >= 7 ? attributes.substr(6, attributes.size() - 7) : attributes;
+    }
+
     bool keyboardUp(const Screen& screen) const {
         const auto window = driver.keyWindow();
         return window && window->firstResponder() == screen.branchCode();
@@ -120,21 +128,22 @@ protected:
 TEST_F(BranchFinderTest, FindsTheFirstLineWhoseCodeIsExactlyTheTypedText) {
     struct Case {
         const char* code;
-        const char* address; // "" when no branch matches
+        const char* address; // as the view dump shows it; "" when no branch matches
         double latitude;
         double longitude;
     };
     const std::vector<Case> cases = {
-        {"12", "Twelve 021-12", 35.12, 51.12}, // passes over "123", which begins with it
-        {"123", "Longer code 021-123", 35.123, 51.123},
-        {"1", "", 0, 0},                                  // begins two codes, equals none
-        {" 5", "Blank before five 021-05", 35.05, 51.05}, // not trimmed
-        {"5", "Plain five 021-5", 35.5, 51.5},
+        {"12", "Twelve <ltr>021-12</ltr>", 35.12, 51.12}, // passes over "123", which begins with it
+        {"123", "Longer code <ltr>021-123</ltr>", 35.123, 51.123},
+        {"1", "", 0, 0},                                             // begins two codes, equals none
+        {" 5", "Blank before five <ltr>021-05</ltr>", 35.05, 51.05}, // not trimmed
+        {"5", "Plain five <ltr>021-5</ltr>", 35.5, 51.5},
         {"5 ", "", 0, 0},
-        {"9", "First nine 021-91", 35.9, 51.9},
-        {"60", "No latitude 021-60", 0, 51.6},
-        {"61", "Trailing letters 021-61", 35.7, 51.4},
-        {"77", "Full seventy-seven 021-77", 35.77, 51.77}, // the short "77" line before it passed over
+        {"9", "First nine <ltr>021-91</ltr>", 35.9, 51.9},
+        {"60", "No latitude <ltr>021-60</ltr>", 0, 51.6},
+        {"61", "Trailing letters <ltr>021-61</ltr>", 35.7, 51.4},
+        {"77", "Full seventy-seven <ltr>021-77</ltr>", 35.77,
+         51.77}, // the short "77" line before it passed over
     };
     const auto screen = show();
     ASSERT_TRUE(screen);
@@ -152,7 +161,7 @@ TEST_F(BranchFinderTest, FindsTheFirstLineWhoseCodeIsExactlyTheTypedText) {
             continue;
         }
         EXPECT_EQ(alert, "");
-        EXPECT_EQ(screen->addressLabel()->text(), c.address);
+        EXPECT_EQ(shownAddress(*screen), c.address);
         ASSERT_EQ(map.annotations().size(), 1u) << "the earlier pin goes";
         const auto pin = map.annotations().front();
         EXPECT_EQ(pin->coordinate(), (platform::Coordinate{c.latitude, c.longitude}));
@@ -172,6 +181,25 @@ TEST_F(BranchFinderTest, FindsTheFirstLineWhoseCodeIsExactlyTheTypedText) {
     }
 }
 
+// Before any search the map shows every branch of the list (a short line's place too), not the
+// whole world; without a list it stays as the map opens.
+TEST_F(BranchFinderTest, TheMapOpensOnTheRegionOfTheBranches) {
+    const auto screen = show();
+    ASSERT_TRUE(screen);
+    const auto& map = *screen->mapView();
+    for (const platform::Coordinate place :
+         {platform::Coordinate{35.0, 51.0}, platform::Coordinate{36.9, 52.9}, platform::Coordinate{0, 51.6},
+          platform::Coordinate{35.7, 51.4}}) {
+        const auto point = map.convertCoordinateToPoint(place);
+        EXPECT_TRUE(map.bounds().insetBy(5, 5).contains(point)) << place.latitude << "," << place.longitude;
+    }
+    EXPECT_LT(map.region().span.latitudeDelta, 60) << "not the whole world";
+    EXPECT_NEAR(map.region().center.longitude, (51.0 + 52.9) / 2, 1e-9);
+
+    testing_support::ResourcesWithFiles noList{{{"branches-qtm.txt", std::nullopt}}};
+    EXPECT_GT(show()->mapView()->region().span.latitudeDelta, 100) << "the world, as the map opens";
+}
+
 TEST_F(BranchFinderTest, AnEmptyCodeAsksForOneAndRemovesThePin) {
     const auto screen = show();
     ASSERT_TRUE(screen);
@@ -179,7 +207,7 @@ TEST_F(BranchFinderTest, AnEmptyCodeAsksForOneAndRemovesThePin) {
     EXPECT_EQ(search(*screen, ""),
               text("APPLICATION_UI_ATTENTION1") + " / " + text("APPLICATION_UI_MAPDESC"));
     EXPECT_TRUE(screen->mapView()->annotations().empty());
-    EXPECT_EQ(screen->addressLabel()->text(), "Twelve 021-12");
+    EXPECT_EQ(shownAddress(*screen), "Twelve <ltr>021-12</ltr>");
 }
 
 TEST_F(BranchFinderTest, TheKeyboardGoesOnlyWhenABranchIsFound) {

@@ -93,6 +93,24 @@ protected:
         return texts;
     }
 
+    // Rows "row0" to "row<count - 1>", a second apart, saved in one go.
+    void storeNumberedRows(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto row = context().insertNewObjectForEntityForName<Message>(Message::kEntityName);
+            row->setClassname("row" + std::to_string(i));
+            row->setMessage(bytes("bal"));
+            row->setActiondate(at(i));
+        }
+        ASSERT_TRUE(context().save(nullptr));
+    }
+
+    // The date a row of the table shows, read through the table's data source.
+    static std::string shownDate(BKMessageViewController& inbox, int row) {
+        auto cell = std::dynamic_pointer_cast<BKMessageCell>(
+            inbox.tableViewCellForRowAtIndexPath(*inbox.tableView(), {0, row}));
+        return cell ? cell->dateTimeLabel()->text() : "<no cell>";
+    }
+
     std::vector<std::string> listedClasses(const BKMessageViewController& inbox) {
         std::vector<std::string> names;
         for (const auto& row : inbox.allMessages())
@@ -282,20 +300,10 @@ TEST_F(InboxScreenTest, DeletingRowIRemovesExactlyThatStoredReply) {
 // moves through it, a deletion far down and a reply stored while another screen was shown included.
 TEST_F(InboxScreenTest, ALongListShowsEveryRowInItsPlaceWhicheverWayItIsRead) {
     constexpr int kRows = 130;
-    for (int i = 0; i < kRows; ++i) {
-        auto row = context().insertNewObjectForEntityForName<Message>(Message::kEntityName);
-        row->setClassname("row" + std::to_string(i));
-        row->setMessage(bytes("bal"));
-        row->setActiondate(at(i));
-    }
-    ASSERT_TRUE(context().save(nullptr));
+    ASSERT_NO_FATAL_FAILURE(storeNumberedRows(kRows));
     const auto inbox = showInbox();
     auto table = inbox->tableView();
-    const auto dateAt = [&](int row) {
-        auto cell =
-            std::dynamic_pointer_cast<BKMessageCell>(inbox->tableViewCellForRowAtIndexPath(*table, {0, row}));
-        return cell ? cell->dateTimeLabel()->text() : "<no cell>";
-    };
+    const auto dateAt = [&](int row) { return shownDate(*inbox, row); };
     ASSERT_EQ(inbox->tableViewNumberOfRowsInSection(*table, 0), kRows);
     std::vector<int> order;
     for (int row = kRows - 1; row >= 0; --row)
@@ -321,6 +329,31 @@ TEST_F(InboxScreenTest, ALongListShowsEveryRowInItsPlaceWhicheverWayItIsRead) {
     EXPECT_EQ(dateAt(0), BKInboxRowDate(at(kRows)));
     EXPECT_EQ(dateAt(46), BKInboxRowDate(at(kRows - 47)));
     EXPECT_EQ(listedClasses(*inbox).size(), static_cast<std::size_t>(kRows));
+}
+
+// A reply stored while the list is shown (the drop-down menu's version check stores one) moves no
+// row: each page is read on from the last row of the page before, so no row shows twice and none
+// drops off the end, whichever pages the screen has kept; the reply shows from the next count on.
+TEST_F(InboxScreenTest, AReplyStoredWhileTheListIsShownShiftsNoPage) {
+    constexpr int kRows = 100; // five pages of twenty, more than the screen keeps
+    ASSERT_NO_FATAL_FAILURE(storeNumberedRows(kRows));
+    const auto inbox = showInbox();
+    const auto dateAt = [&](int row) { return shownDate(*inbox, row); };
+    for (int row = 0; row < 20; ++row)
+        ASSERT_EQ(dateAt(row), BKInboxRowDate(at(kRows - 1 - row)));
+
+    store("BKCheckVersionService", "vrs0vrs.current~5.96~|5.96|", at(kRows));
+    std::vector<int> order;
+    for (int row = 20; row < kRows; ++row)
+        order.push_back(row);
+    for (int row : {0, 19, 25, 99, 20})
+        order.push_back(row);
+    for (int row : order)
+        EXPECT_EQ(dateAt(row), BKInboxRowDate(at(kRows - 1 - row))) << row;
+
+    inbox->loadData();
+    EXPECT_EQ(dateAt(0), BKInboxRowDate(at(kRows)));
+    EXPECT_EQ(dateAt(kRows), BKInboxRowDate(at(0)));
 }
 
 TEST_F(InboxScreenTest, ATappedRowIsReadAgainByItsClassIntoThePanel) {

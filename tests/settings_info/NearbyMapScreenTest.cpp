@@ -157,6 +157,30 @@ TEST_F(NearbyMapScreenTest, OpensWithItsFixedTextsAndWaitsForTheFirstFix) {
     EXPECT_TRUE(takeAlerts().empty());
 }
 
+// The region of three radii is widened to the map's aspect once: one side is the asked one, however
+// far north and however large the radius.
+TEST_F(NearbyMapScreenTest, TheRegionIsThreeRadiiWidenedOnce) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto& map = *screen->rotatingMap();
+    for (const double latitude : {35.7, 75.0}) {
+        for (const double sliderValue : {0.3, 1.0}) {
+            SCOPED_TRACE(std::to_string(latitude) + " degrees, slider " + std::to_string(sliderValue));
+            driver.moveDevice({latitude, 51.4});
+            screen->faseleTaShobe()->userSetValue(sliderValue);
+            driver.runUntilIdle();
+            takeAlerts();
+            const auto asked =
+                platform::regionWithDistance({latitude, 51.4}, 3 * screen->radius(), 3 * screen->radius());
+            const auto shown = map.region();
+            const double taller = shown.span.latitudeDelta / asked.span.latitudeDelta;
+            const double wider = shown.span.longitudeDelta / asked.span.longitudeDelta;
+            EXPECT_NEAR(std::min(taller, wider), 1, 1e-9);
+            EXPECT_GE(std::max(taller, wider), 1);
+        }
+    }
+}
+
 TEST_F(NearbyMapScreenTest, ViewTreeAfterTheFirstFix) {
     auto screen = open();
     ASSERT_TRUE(screen);
@@ -246,8 +270,11 @@ TEST_F(NearbyMapScreenTest, ATappedBranchShowsTheTextsOfTheFirstBranchAtItsPoint
     // The twin lies over the first branch and takes the tap; the first branch's texts are shown.
     driver.tap(map.viewForAnnotation(map.annotations()[2].get()));
     EXPECT_EQ(screen->infoLabel()->text(), "Near street");
-    EXPECT_EQ(screen->infoLabel2()->text(),
-              platform::formatTemplate(BKLocalizedString("APPLICATION_UI_TEL"), {"021-111"}));
+    // The number reads left to right as one run, also inside Persian text.
+    EXPECT_EQ(testing_support::dumpedAttributes(*screen->infoLabel2()),
+              "text=\"" +
+                  platform::formatTemplate(BKLocalizedString("APPLICATION_UI_TEL"), {"<ltr>021-111</ltr>"}) +
+                  "\"");
     EXPECT_TRUE(screen->infoLabel()->textColor()->hasSameComponents(*platform::Color::withWhite(1.0 / 3, 1)));
     EXPECT_TRUE(map.selectedAnnotations().empty());
 

@@ -143,7 +143,7 @@ TEST_F(OtherServiceMenuTest, CommandTilesHoldTheTilesUntilTheirCommandEnds) {
         {0, request("sci"), "sci1charge.none",
          text("APPLICATION_UI_ATTENTION") + " / " + text("charge.none")},
         {2, request("vrs 5.96"), "vrs0vrs.current~5.96~|5.96|",
-         text("APPLICATION_UI_ATTENTION") + " / Version 5.96 of Rovanta Bank mobile banking is up to date."},
+         text("APPLICATION_UI_ATTENTION") + " / Version 5.96 of the Rovanta Bank app is up to date."},
         {4, request("buz"), "cur1cur.unknown",
          text("APPLICATION_UI_ATTENTION") + " / " + text("cur.unknown")},
     };

@@ -9,6 +9,7 @@
 #include "settings_info/BKAddAutoCompleteViewController.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "testing/RefusedStoreWrites.h"
+#include "testing/StoreFileSearch.h"
 #include "ui/BKHelpViewController.h"
 #include "ui/BKMessageCell.h"
 
@@ -127,6 +128,9 @@ TEST_F(SavedEntryListTest, ASwipedRowIsDeletedAtOnce) {
                                                          "1234567890123 | Loan number  Car"}));
     EXPECT_EQ(entries().size(), 3u);
     EXPECT_FALSE(context().hasChanges());
+    // Gone from every file of the data folder, the store's write-ahead log included.
+    EXPECT_EQ(testing_support::dataFolderFilesHolding("0123456789012"), std::vector<std::string>{});
+    EXPECT_FALSE(testing_support::dataFolderFilesHolding("1234567890123").empty());
 
     list->btnEdit_tap();
     EXPECT_TRUE(table->isEditing());
@@ -172,6 +176,8 @@ TEST_F(SavedEntryListTest, DeleteAllTakesTheEntriesOfTheMode) {
             EXPECT_TRUE(list->allNumbers().empty());
             for (const auto& entry : entries())
                 EXPECT_NE(entry.type, NumberStorage::Bill);
+            EXPECT_EQ(testing_support::dataFolderFilesHolding("9876543210"), std::vector<std::string>{})
+                << "the bill's number is in no file of the data folder";
         }
     }
 }

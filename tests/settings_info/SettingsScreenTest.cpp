@@ -24,6 +24,7 @@
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
 #include "testing/StandInScreen.h"
+#include "testing/StoreFileSearch.h"
 #include "transfers/BKGetTransferLimitService.h"
 #include "transfers/BKTransferLimitTableViewController.h"
 #include "ui/BKAccountListScreen.h"
@@ -375,6 +376,30 @@ TEST_F(SettingsScreenTest, EmptyingTheInboxTakesOnlyTheRepliesAndReportsSuccessE
         driver.advance(1);
         EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 0, 2}));
     }
+}
+
+// A copy of the data folder shows nothing of what emptying the inbox and the reset deleted: not the
+// store file, not its write-ahead log, not any other file.
+TEST_F(SettingsScreenTest, WhatIsDeletedLeavesNoBytesInTheDataFolder) {
+    ASSERT_NO_FATAL_FAILURE(fillStore());
+    const auto filesHolding = [](const char* text) { return testing_support::dataFolderFilesHolding(text); };
+    const std::vector<std::string> replies = {"bal1acc.wrongpassword", "chk1acc.wrongpassword"};
+    const std::vector<std::string> numbers = {"6037991234567890", "0100123456000", "0100123458012"};
+    for (const auto& text : replies)
+        ASSERT_FALSE(filesHolding(text.c_str()).empty()) << "the search sees the stored " << text;
+    auto screen = showSettings();
+    ASSERT_TRUE(screen);
+
+    confirmRow(*screen, Screen::kEmptyInboxRow, 1);
+    driver.tapAlertButton(0);
+    driver.advance(1);
+    for (const auto& text : replies)
+        EXPECT_EQ(filesHolding(text.c_str()), std::vector<std::string>{}) << text;
+    EXPECT_FALSE(filesHolding(numbers.front().c_str()).empty()) << "the saved entries stay";
+
+    confirmRow(*screen, Screen::kResetRow, 1);
+    for (const auto& text : numbers)
+        EXPECT_EQ(filesHolding(text.c_str()), std::vector<std::string>{}) << text;
 }
 
 TEST_F(SettingsScreenTest, CancellingEitherConfirmationChangesNothing) {

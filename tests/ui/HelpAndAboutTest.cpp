@@ -193,13 +193,14 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(resources.path() / "strings");
         std::ofstream table(resources.path() / "strings" / "en.strings");
-        const std::map<std::string, std::string> strings = {{"APPLICATION_UI_CANCEL", "Close"},
-                                                            {"APPLICTION_UI_APPNAME", "Rovanta Mobile Bank"},
-                                                            {"604555", "Rovanta Bank"},
-                                                            {"APPLICTION_UI_VERSIONTITLE", "Version"},
-                                                            {"APPLICTION_UI_RELESEDATETITLE", "Released"},
-                                                            {"APPLICTION_UI_RELESEDATE", "2026-12-12"},
-                                                            {"APPLICTION_UI_CONTACTINFO", "021-00000000"}};
+        const std::map<std::string, std::string> strings = {
+            {"APPLICATION_UI_CANCEL", "Close"},
+            {"APPLICTION_UI_APPNAME", "The mobile banking app of"},
+            {"604555", "Rovanta Bank"},
+            {"APPLICTION_UI_VERSIONTITLE", "Version"},
+            {"APPLICTION_UI_RELESEDATETITLE", "Released"},
+            {"APPLICTION_UI_RELESEDATE", "2026-12-12"},
+            {"APPLICTION_UI_CONTACTINFO", "021-00000000"}};
         for (const auto& [key, value] : strings)
             table << '"' << key << "\" = \"" << value << "\";\n";
         table.close();
@@ -228,9 +229,8 @@ TEST_F(AboutScreenTest, ShowsTheTextCentredInTheThemeAndCancelClosesItsNavigatio
     EXPECT_EQ(label->numberOfLines(), 0);
     EXPECT_EQ(label->textAlignment(), TextAlignment::Center);
     EXPECT_EQ(label->font().name, "Helvetica");
-    EXPECT_EQ(
-        label->text(),
-        "Rovanta Mobile Bank Rovanta Bank \n \n\n Version 5.96 \n\n Released 2026-12-12 \n\n  021-00000000");
+    EXPECT_EQ(label->text(), "The mobile banking app of Rovanta Bank \n \n\n Version 5.96 \n\n Released "
+                             "2026-12-12 \n\n  021-00000000");
 
     const auto cancel = about->navigationItem().rightBarButtonItem();
     ASSERT_TRUE(cancel);

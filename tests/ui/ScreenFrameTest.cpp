@@ -476,7 +476,7 @@ TEST_F(ScreenFrameTest, TheMenuOpensTheInboxAndAboutAndChecksTheVersion) {
     EXPECT_FALSE(screen->isAnimated());
     driver.runUntilIdle();
     ASSERT_TRUE(driver.visibleAlert());
-    EXPECT_EQ(driver.visibleAlert()->message, "Version 5.96 of Rovanta Bank mobile banking is up to date.");
+    EXPECT_EQ(driver.visibleAlert()->message, "Version 5.96 of the Rovanta Bank app is up to date.");
     driver.tapAlertButton(0);
 
     screen->toggleMenu();
