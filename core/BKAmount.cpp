@@ -2,50 +2,15 @@
 
 #include "core/BKCurrencyWording.h"
 #include "core/BKReplyFields.h"
-
-#include <cstdint>
+#include "platform/foundation/Text.h"
 
 namespace {
 
-// The next character of UTF-8 text as a code point, advancing `at`; nothing for a byte sequence that
-// is not well-formed UTF-8 (overlong forms and surrogates included).
-std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(at);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, smallest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - at < length)
-        return std::nullopt;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return std::nullopt;
-        value = (value << 6) | (byte(at + i) & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return std::nullopt;
-    at += length;
-    return value;
-}
-
-constexpr char32_t kArabicThousandsSeparator = 0x066C;
+constexpr char16_t kArabicThousandsSeparator = 0x066C;
 
 // The ASCII digit a character stands for, or nothing.
-std::optional<char> digitOf(char32_t c) {
-    for (const char32_t zero : {U'0', U'\u06F0', U'\u0660'}) {
+std::optional<char> digitOf(char16_t c) {
+    for (const char16_t zero : {u'0', u'\u06F0', u'\u0660'}) {
         if (c >= zero && c <= zero + 9)
             return static_cast<char>('0' + (c - zero));
     }
@@ -57,14 +22,12 @@ std::optional<char> digitOf(char32_t c) {
 std::optional<BKAmount> BKAmount::fromText(std::string_view text) {
     std::string digits;
     digits.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto c = nextCodePoint(text, at);
-        if (!c)
-            return std::nullopt;
-        if (*c == U',' || *c == kArabicThousandsSeparator)
+    // Bytes that are not UTF-8 read as U+FFFD, and a character beyond the first plane as a surrogate:
+    // neither is a digit nor a separator, so either makes the text no number.
+    for (const char16_t c : platform::toUtf16(text)) {
+        if (c == u',' || c == kArabicThousandsSeparator)
             continue;
-        const auto digit = digitOf(*c);
+        const auto digit = digitOf(c);
         if (!digit)
             return std::nullopt;
         digits.push_back(*digit);
