@@ -5,6 +5,7 @@
 #include "core/BKStoreContext.h"
 #include "core/model/Setting.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/foundation/InterfaceLanguage.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -35,6 +36,11 @@ BKSettings::BKSettings()
     version_ = defaults.version;
     imei_ = defaults.imei;
     silent_ = defaults.silent;
+    announceLanguage();
+}
+
+void BKSettings::announceLanguage() const {
+    platform::setInterfaceLanguage(stringTable());
 }
 
 std::string BKSettings::stringTable() const {
@@ -88,6 +94,7 @@ void BKSettings::loadFromManageObject() {
     version_ = row->version();
     imei_ = row->imei();
     silent_ = static_cast<std::int16_t>(row->silent()) != 0;
+    announceLanguage();
 }
 
 void BKSettings::loadUserCode(std::function<void()> loaded) {
@@ -114,6 +121,7 @@ void BKSettings::setLanguage(std::int32_t language) {
     if (language != language_)
         currencyWording_.clearNameTables(); // amounts worded from now on use the new language's names
     setAndSave(language_, language);
+    announceLanguage();
 }
 void BKSettings::setFontSize(std::int64_t size) {
     setAndSave(fontSize_, size);

@@ -87,6 +87,8 @@ public:
 
 private:
     std::shared_ptr<platform::ManagedObject> settingRow() const;
+    // Tells the platform the language, for its own sheets (share sheet, message composer).
+    void announceLanguage() const;
     template <class T> void setAndSave(T& field, T value);
     void setColorAndSave(platform::ColorRef& field, platform::ColorRef color);
 

@@ -4,6 +4,7 @@
 #include "core/BKReplyFields.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKOperatorCellDelegate.h"
@@ -24,6 +25,9 @@ std::vector<std::string> BKSelectSIMPriceViewController::pricesOfOperator(std::i
 
 void BKSelectSIMPriceViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
+    // The bank's logo stands on the left; the back button stays beside it, so that the customer can
+    // leave without choosing an amount.
+    navigationItem().setLeftItemsSupplementBackButton(true);
     allprice_ = pricesOfOperator(operator_);
 }
 

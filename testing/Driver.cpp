@@ -103,6 +103,28 @@ void Driver::drag(const std::vector<platform::Point>& path) {
     runUntilIdle();
 }
 
+void Driver::swipe(platform::Point from, platform::Point to) {
+    EXPECT_TRUE(platform::Application::shared().sendSwipe(from, to))
+        << "nothing took a swipe from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+    runUntilIdle();
+}
+
+void Driver::swipeRowLeft(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath) {
+    ASSERT_TRUE(table);
+    auto cell = platform::bringRowIntoView(*table, indexPath);
+    ASSERT_TRUE(cell) << "row " << indexPath.section << "." << indexPath.row << " is not on screen";
+    const platform::Rect row = cell->frameInWindow();
+    const auto origin = cell->window()->frame().origin;
+    const double y = origin.y + row.midY();
+    swipe({origin.x + row.maxX() - 20, y}, {origin.x + row.minX() + 20, y});
+}
+
+void Driver::tapBack() {
+    auto button = platform::shownBackButton();
+    ASSERT_TRUE(button) << "no back button on screen";
+    tap(button);
+}
+
 void Driver::dragSlider(const std::shared_ptr<platform::Slider>& slider, const std::vector<double>& values) {
     ASSERT_TRUE(slider) << "drag of no slider";
     ASSERT_TRUE(slider->window()) << "the slider is not on screen";

@@ -57,6 +57,12 @@ public:
     // A finger put down at the first screen point, moved through the points between and lifted at
     // the last (a single point: down and up in place). Fails when nothing is under the first point.
     void drag(const std::vector<platform::Point>& path);
+    // A swipe from one screen point to another, through the gesture recognisers of the views under
+    // its start (as the device window turns a press let go further on). Fails when nothing takes it.
+    void swipe(platform::Point from, platform::Point to);
+    // Swipes a table's row to the left, from near its right end to near its left end (scrolling it
+    // into view first): the swipe that shows its delete button.
+    void swipeRowLeft(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath);
     // Takes the slider's thumb where it is, drags it to where each value lies on the track (a value
     // beyond the range lies past the track's end) and lets go at the last one.
     void dragSlider(const std::shared_ptr<platform::Slider>& slider, const std::vector<double>& values);
@@ -71,6 +77,8 @@ public:
     void tapRow(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath);
     // Turns a picker's wheel to a row, as a user does (the delegate is told).
     void pickRow(const std::shared_ptr<platform::PickerView>& picker, int row, int component);
+    // Taps the back button of the navigation bar on screen, as a finger would reach it.
+    void tapBack();
     // Taps button `index` of the alert or action sheet on screen, through hit testing, and lets its
     // dismissal finish.
     void tapAlertButton(int index);

@@ -4,6 +4,7 @@
 
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
+#include "platform/foundation/InterfaceLanguage.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/AudioSession.h"
@@ -28,6 +29,7 @@ namespace testing_support {
 
 namespace {
 void resetSharedState() {
+    platform::resetInterfaceLanguage();
     BKUtility::resetSharedUtility();
     platform::UserDefaults::resetStandard();
     platform::AudioSession::resetShared();

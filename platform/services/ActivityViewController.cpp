@@ -38,6 +38,7 @@ std::shared_ptr<View> previewOf(const std::vector<ActivityItem>& items) {
     }
     auto label = View::make<Label>();
     label->setNumberOfLines(0);
+    label->setTextAlignment(serviceSheetTextAlignment());
     if (!items.empty())
         label->setText(items.front().text);
     return label;

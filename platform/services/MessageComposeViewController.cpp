@@ -38,7 +38,7 @@ public:
 };
 
 std::string recipientsLine(const std::vector<std::string>& recipients) {
-    std::string line = "To:";
+    std::string line = serviceSheetWord("To:");
     for (std::size_t i = 0; i < recipients.size(); ++i)
         line += (i == 0 ? " " : ", ") + recipients[i];
     return line;
@@ -75,10 +75,12 @@ void MessageComposeViewController::loadView() {
     auto message = View::make<MessageView>();
     auto to = View::make<Label>();
     to->setTag(kRecipientsTag);
+    to->setTextAlignment(serviceSheetTextAlignment());
     message->addSubview(to);
     auto body = View::make<Label>();
     body->setTag(kBodyTag);
     body->setNumberOfLines(0);
+    body->setTextAlignment(serviceSheetTextAlignment());
     message->addSubview(body);
 
     auto sheet = View::make<ServiceSheetView>(Rect(Point{}, DeviceProfile::current().screenSize), message,

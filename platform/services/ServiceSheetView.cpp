@@ -1,13 +1,26 @@
 #include "platform/services/ServiceSheetView.h"
 
+#include "platform/foundation/InterfaceLanguage.h"
 #include "platform/view/Button.h"
 #include "platform/view/Color.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
 namespace {
+
+struct SheetWord {
+    std::string_view english;
+    std::string_view persian;
+};
+constexpr std::array<SheetWord, 4> kSheetWords = {{
+    {"Save", "ذخیره"},
+    {"Cancel", "انصراف"},
+    {"Send", "ارسال"},
+    {"To:", "به:"},
+}};
 
 constexpr double kMaxPanelWidth = 400;
 constexpr double kMaxPanelHeight = 320;
@@ -16,11 +29,25 @@ constexpr double kButtonHeight = 44;
 
 std::shared_ptr<Button> sheetButton(const std::string& title) {
     auto button = Button::buttonWithType(ButtonType::System);
-    button->setTitleForState(title, ControlStateNormal);
+    button->setTitleForState(serviceSheetWord(title), ControlStateNormal);
     return button;
 }
 
 } // namespace
+
+std::string serviceSheetWord(std::string_view english) {
+    if (interfaceLanguage().rfind("fa", 0) == 0) {
+        for (const auto& word : kSheetWords) {
+            if (word.english == english)
+                return std::string(word.persian);
+        }
+    }
+    return std::string(english);
+}
+
+TextAlignment serviceSheetTextAlignment() {
+    return interfaceIsRightToLeft() ? TextAlignment::Right : TextAlignment::Left;
+}
 
 ServiceSheetView::ServiceSheetView(Rect frame, std::shared_ptr<View> content, const std::string& actionTitle,
                                    const std::string& cancelTitle)

@@ -1,17 +1,26 @@
 #pragma once
 
 #include "platform/view/Button.h"
+#include "platform/view/Label.h"
 #include "platform/view/View.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
+
+// The sheets' own words ("Save", "Cancel", "Send", "To:") in the interface language
+// (InterfaceLanguage.h); a language the sheets do not speak keeps the English word.
+std::string serviceSheetWord(std::string_view english);
+// The side the sheets set their text from: the right in a right-to-left interface language.
+TextAlignment serviceSheetTextAlignment();
 
 // The small sheet a platform service shows (the share sheet, the message composer): a white panel
 // at the bottom of its bounds, at most 400 x 320, holding the service's content view above an action
 // button and a cancel button. In a popover, whose content area is no larger, the panel fills it.
-// The rest of the bounds is clear, so the screen behind stays in sight.
+// The rest of the bounds is clear, so the screen behind stays in sight. The buttons' titles are
+// given in English and shown in the interface language.
 class ServiceSheetView : public View {
 public:
     ServiceSheetView(Rect frame, std::shared_ptr<View> content, const std::string& actionTitle,

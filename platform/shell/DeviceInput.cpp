@@ -12,6 +12,7 @@
 #include "platform/view/ViewTreeDump.h"
 #include "platform/view/Window.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,12 @@ bool deviceRelease(Point point) {
         return false;
     application.endTouch(point);
     return true;
+}
+
+bool deviceSwipe(Point from, Point to) {
+    if (std::hypot(to.x - from.x, to.y - from.y) < kSwipeMinimumDistance)
+        return false;
+    return Application::shared().sendSwipe(from, to);
 }
 
 bool deviceTypeText(std::string_view text) {

@@ -23,6 +23,12 @@ bool devicePress(Point point);
 bool deviceDrag(Point point);
 bool deviceRelease(Point point);
 
+// A press that no view followed, let go `kSwipeMinimumDistance` points or more from where it went
+// down: a swipe for the gesture recognisers under its start (a table's row shows its delete button
+// for a swipe to the left). Returns whether one took it; a shorter move is no swipe.
+inline constexpr double kSwipeMinimumDistance = 20;
+bool deviceSwipe(Point from, Point to);
+
 // Typed text (UTF-8, one or more characters, also a paste) into the text input that has the focus.
 // Returns whether the input took it, as typed or in a shape of its own: a field that formats what is
 // typed (grouped digits) sets its text itself and refuses the raw keys. Nothing happens when no input

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -167,18 +168,24 @@ void DeviceWindow::handle(const SDL_Event& event) {
             needsPresent_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            devicePress(pointOf(event.button.x, event.button.y, scale()));
+        if (event.button.button == SDL_BUTTON_LEFT) {
+            const Point point = pointOf(event.button.x, event.button.y, scale());
+            pressStart_.reset();
+            if (!devicePress(point))
+                pressStart_ = point;
+        }
         break;
     case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
             deviceDrag(pointOf(event.motion.x, event.motion.y, scale()));
         break;
     case SDL_MOUSEBUTTONUP:
-        // A press that a slider took ends there; anything else is a tap where the button came up.
+        // A press that a slider took ends there; anything else is a swipe when it went some way and
+        // something takes it, else a tap where the button came up.
         if (event.button.button == SDL_BUTTON_LEFT) {
             const Point point = pointOf(event.button.x, event.button.y, scale());
-            if (!deviceRelease(point))
+            const auto start = std::exchange(pressStart_, std::nullopt);
+            if (!deviceRelease(point) && !(start && deviceSwipe(*start, point)))
                 deviceTap(point);
         }
         break;

@@ -2,8 +2,10 @@
 
 #include "platform/runloop/Clock.h"
 #include "platform/shell/ScreenFramePainter.h"
+#include "platform/view/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -20,7 +22,9 @@ class Timer;
 //
 // - A left click is a tap at that point (in points); the wheel scrolls the scroll view under the
 //   pointer. Pressing on a slider and moving with the button held drags its thumb; letting go
-//   there ends the drag instead of tapping.
+//   there ends the drag instead of tapping. Anywhere else, a press let go some way from where it
+//   went down is a swipe (deviceSwipe: a table row's swipe to delete), and a tap where the button
+//   came up when nothing takes the swipe.
 // - Typed text goes into the focused text input; Backspace deletes, Return (and keypad Enter) is
 //   the input's return key; Ctrl+V pastes the desktop's clipboard text; F2 prints the view trees
 //   of every window to stdout.
@@ -75,6 +79,8 @@ private:
     std::shared_ptr<Timer> ticker_;
     TimePoint lastActivity_{};
     bool needsPresent_ = true;
+    // Where the left button went down, while no slider follows it.
+    std::optional<Point> pressStart_;
 };
 
 } // namespace platform

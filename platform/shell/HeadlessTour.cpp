@@ -13,7 +13,6 @@
 #include "platform/view/Application.h"
 #include "platform/view/Button.h"
 #include "platform/view/Keyboard.h"
-#include "platform/view/NavigationBar.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
@@ -201,21 +200,6 @@ std::shared_ptr<View> nthTextInput(int number) {
     int seen = 0;
     return findShownView([&](const View& view) {
         return dynamic_cast<const KeyInput*>(&view) != nullptr && ++seen == number;
-    });
-}
-
-// The shown back button of a navigation bar, front-most window first. After a screen pops itself the
-// bar can still hold the back button it showed under the new one: the button that counts is the one a
-// tap on it reaches.
-std::shared_ptr<View> shownBackButton() {
-    for (const auto& window : Application::shared().windows())
-        window->layoutIfNeeded();
-    return findShownView([](const View& view) {
-        const auto* item = dynamic_cast<const BarItemView*>(&view);
-        if (!item || !item->isBackButton())
-            return false;
-        const auto receiver = viewReceivingTapAt(screenCentreOf(view));
-        return receiver && receiver->isDescendantOfView(&view);
     });
 }
 

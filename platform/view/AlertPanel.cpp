@@ -108,7 +108,9 @@ void AlertPanel::presentInWindow(const std::shared_ptr<Window>& window,
     const std::uint64_t presentation = ++presentation_;
     phase_ = Phase::Presenting;
     dimmingView_ = dimmingView;
-    setUserInteractionEnabled(true);
+    // Its buttons answer once it has finished appearing: a tap meant for what was there before
+    // (a second tap of a double tap) lands on the window, which swallows it.
+    setUserInteractionEnabled(false);
     // Shown from inside a screen's animation block, the panel still starts from its own layout.
     performWithoutAnimation([&] {
         layoutForScreen(window->bounds());
@@ -134,13 +136,14 @@ void AlertPanel::presentInWindow(const std::shared_ptr<Window>& window,
             if (!panel || panel->presentation_ != presentation || panel->phase_ != Phase::Presenting)
                 return;
             panel->phase_ = Phase::Shown;
+            panel->setUserInteractionEnabled(true);
             panel->sendDidPresent();
         });
     didAppearInWindow();
 }
 
 void AlertPanel::buttonTapped(int index) {
-    if (phase_ != Phase::Presenting && phase_ != Phase::Shown)
+    if (phase_ != Phase::Shown)
         return;
     auto keep = self();
     const std::uint64_t presentation = presentation_;

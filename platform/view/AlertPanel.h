@@ -29,6 +29,9 @@ inline constexpr double kAlertTransitionDuration = 0.2;
 // Order of the messages: will-present, then did-present when the show transition has ended; for a
 // tap: clicked, will-dismiss, then did-dismiss when the dismissal transition has ended, then the
 // completion. A panel dismissed before its show transition ends is not told did-present.
+//
+// The buttons answer taps only once the show transition has ended: until then a tap reaches the
+// panel's window, which swallows it.
 class AlertPanel : public View {
 public:
     enum class Kind { Alert, ActionSheet };

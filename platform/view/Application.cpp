@@ -127,6 +127,14 @@ std::shared_ptr<View> Application::sendTap(Point point, int tapCount) {
     return found.window ? found.window->sendTap(found.local, tapCount) : nullptr;
 }
 
+bool Application::sendSwipe(Point from, Point to) {
+    const auto found = frontWindowAt(from);
+    if (!found.window)
+        return false;
+    const Point origin = found.window->frame().origin;
+    return found.window->sendSwipe(found.local, Point{to.x - origin.x, to.y - origin.y});
+}
+
 std::shared_ptr<View> Application::beginTouch(Point point) {
     if (isTouchDown())
         endTouch(point);

@@ -74,6 +74,10 @@ public:
 
     // Delivers a tap in screen coordinates to the front-most window that has something there.
     std::shared_ptr<class View> sendTap(Point point, int tapCount = 1);
+    // A swipe from one screen point to another: the gesture recognisers of the view under its start
+    // and of the views above it, in the front-most window that has something there, nearest first,
+    // until one takes it. Returns whether one did.
+    bool sendSwipe(Point from, Point to);
     // A touch that stays down (a press, a drag, a release), in screen coordinates. It begins on the
     // view that a tap at its point would reach, without gesture recognisers, and that view alone
     // hears its moves and its end, wherever the finger goes. beginTouch returns that view (null when

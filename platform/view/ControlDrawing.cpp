@@ -9,6 +9,8 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "platform/view/TableViewCellDeleteConfirmationButton.h"
+#include "platform/view/TableViewCellEditControl.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 
@@ -254,6 +256,26 @@ void TableViewCell::drawRect(GraphicsContext& context, Rect rect) {
         context.setFillColor(table->separatorColor());
         context.fillRect(Rect(rect.minX() + kCellMargin, rect.maxY() - 0.5, rect.width() - kCellMargin, 0.5));
     }
+}
+
+void TableViewCellEditControl::drawRect(GraphicsContext& context, Rect rect) {
+    // A red disc with a white bar, lying while the row is only marked, upright while its delete
+    // confirmation shows.
+    constexpr double kDiameter = 22;
+    const double diameter = std::min({kDiameter, rect.width(), rect.height()});
+    if (diameter <= 0)
+        return;
+    const Rect disc(rect.midX() - diameter / 2, rect.midY() - diameter / 2, diameter, diameter);
+    context.setFillColor(TableViewCellDeleteConfirmationButton::deleteColor());
+    context.beginPath();
+    context.addEllipseInRect(disc);
+    context.fillPath();
+    const double arm = diameter * 0.3;
+    const double half = 1.25;
+    context.setFillColor(Color::white());
+    context.fillRect(isShowingConfirmation()
+                         ? Rect(disc.midX() - half, disc.midY() - arm, 2 * half, 2 * arm)
+                         : Rect(disc.midX() - arm, disc.midY() - half, 2 * arm, 2 * half));
 }
 
 void PickerView::drawRect(GraphicsContext& context, Rect) {

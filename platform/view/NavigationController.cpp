@@ -159,11 +159,19 @@ void NavigationController::transition(std::vector<std::shared_ptr<ViewController
     stack_ = std::move(newStack);
     for (auto& c : stack_)
         c->setParentViewController(self);
+    auto newTop = topViewController();
+    // A screen leaving the stack still reaches this controller in its disappear messages (it hides
+    // the toolbar it showed, for one); it lets go once they are over. The others leave at once.
+    const bool topDisappears = oldTop && oldTop != newTop && isViewLoaded() && isVisible();
+    std::shared_ptr<ViewController> leavingTop;
     for (auto& c : oldStack) {
-        if (std::find(stack_.begin(), stack_.end(), c) == stack_.end())
+        if (std::find(stack_.begin(), stack_.end(), c) != stack_.end())
+            continue;
+        if (topDisappears && c == oldTop)
+            leavingTop = c;
+        else
             c->setParentViewController(nullptr);
     }
-    auto newTop = topViewController();
     if (bar_) {
         std::vector<std::shared_ptr<NavigationItem>> items;
         for (auto& c : stack_)
@@ -190,17 +198,22 @@ void NavigationController::transition(std::vector<std::shared_ptr<ViewController
     if (oldTop && oldTop->isViewLoaded() && oldTop->view()->superview() == content_)
         oldTop->view()->removeFromSuperview();
 
-    const auto finish = [oldTop, newTop, onScreen] {
-        if (!onScreen)
-            return;
-        if (oldTop)
-            oldTop->endAppearanceTransition();
-        if (newTop)
-            newTop->endAppearanceTransition();
+    std::weak_ptr<NavigationController> weakSelf = self;
+    const auto finish = [weakSelf, oldTop, newTop, onScreen, leavingTop] {
+        if (onScreen) {
+            if (oldTop)
+                oldTop->endAppearanceTransition();
+            if (newTop)
+                newTop->endAppearanceTransition();
+        }
+        // Unless it came back meanwhile or went to another container.
+        auto nav = weakSelf.lock();
+        if (leavingTop && nav && leavingTop->parentViewController() == nav &&
+            std::find(nav->stack_.begin(), nav->stack_.end(), leavingTop) == nav->stack_.end())
+            leavingTop->setParentViewController(nullptr);
     };
     if (animated) {
         ++transitioning_;
-        std::weak_ptr<NavigationController> weakSelf = self;
         // The transition keeps the popped screen alive until it has been told it disappeared.
         Timer::scheduled(seconds(kPushTransitionDuration), Timer::Repeats::No, [weakSelf, finish, oldTop] {
             (void)oldTop;

@@ -1,6 +1,7 @@
 #include "platform/view/ScreenSearch.h"
 
 #include "platform/view/Application.h"
+#include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
@@ -82,6 +83,18 @@ std::shared_ptr<View> viewReceivingTapAt(Point point) {
             return receiver;
     }
     return nullptr;
+}
+
+std::shared_ptr<View> shownBackButton() {
+    for (const auto& window : Application::shared().windows())
+        window->layoutIfNeeded();
+    return findShownView([](const View& view) {
+        const auto* item = dynamic_cast<const BarItemView*>(&view);
+        if (!item || !item->isBackButton())
+            return false;
+        const auto receiver = viewReceivingTapAt(screenCentreOf(view));
+        return receiver && receiver->isDescendantOfView(&view);
+    });
 }
 
 std::shared_ptr<ViewController> frontRootScreen() {

@@ -38,6 +38,11 @@ Point screenCentreOf(const View& view);
 // something there. Null when no window takes it.
 std::shared_ptr<View> viewReceivingTapAt(Point point);
 
+// The shown back button of a navigation bar, front-most window first, once the windows are laid
+// out. After a screen pops itself the bar can still hold the back button it showed under the new
+// one: the button that counts is the one a tap on it reaches.
+std::shared_ptr<View> shownBackButton();
+
 // The root screen of the front-most window of the normal level, the one the customer sees.
 std::shared_ptr<ViewController> frontRootScreen();
 

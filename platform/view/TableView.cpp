@@ -1,8 +1,10 @@
 #include "platform/view/TableView.h"
 
 #include "platform/runloop/MainThread.h"
+#include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableViewCellDeleteConfirmationButton.h"
+#include "platform/view/TableViewCellEditControl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,16 @@ constexpr int kMaxReloadRounds = 8;
 // The same bound for layout passes asked for during a layout pass.
 constexpr int kMaxTilePasses = 4;
 
+// The table's own recogniser of swipes across its rows (swipe to delete).
+class RowSwipeRecognizer final : public GestureRecognizer {
+public:
+    explicit RowSwipeRecognizer(std::function<bool(Point, Point)> swiped) : swiped_(std::move(swiped)) {}
+    bool recognizeSwipe(Point from, Point to) override { return isEnabled() && swiped_(from, to); }
+
+private:
+    std::function<bool(Point, Point)> swiped_;
+};
+
 } // namespace
 
 TableView::TableView(Rect frame, TableViewStyle style)
@@ -35,6 +47,15 @@ TableView::TableView(Rect frame, TableViewStyle style)
 }
 
 TableView::~TableView() = default;
+
+void TableView::didMake() {
+    ScrollView::didMake();
+    std::weak_ptr<TableView> weakSelf = std::static_pointer_cast<TableView>(shared_from_this());
+    addGestureRecognizer(std::make_shared<RowSwipeRecognizer>([weakSelf](Point from, Point to) {
+        auto self = weakSelf.lock();
+        return self && self->swiped(from, to);
+    }));
+}
 
 void TableView::setDelegate(const std::shared_ptr<TableViewDelegate>& delegate) {
     delegate_ = delegate;
@@ -266,8 +287,7 @@ std::shared_ptr<TableViewCell> TableView::askCell(IndexPath indexPath) {
     if (auto pool = reusePool_.find(cell->reuseIdentifier()); pool != reusePool_.end())
         pool->second.erase(std::remove(pool->second.begin(), pool->second.end(), cell), pool->second.end());
     applySelectionState(*cell, indexPath);
-    if (cell->isEditing() != editing_)
-        cell->setEditing(editing_, false);
+    applyEditingState(*cell, indexPath, false);
     return cell;
 }
 
@@ -540,16 +560,14 @@ void TableView::touchesCancelled(const Touch& touch) {
 void TableView::setEditing(bool editing, bool animated) {
     hideDeleteConfirmation();
     editing_ = editing;
-    for (auto& [indexPath, cell] : visibleCells_) {
-        if (cell->isEditing() != editing)
-            cell->setEditing(editing, animated);
-    }
+    const auto cells = visibleCells_;
+    for (auto& [indexPath, cell] : cells)
+        applyEditingState(*cell, indexPath, animated);
 }
 
-bool TableView::beginSwipeToDeleteAtIndexPath(IndexPath indexPath) {
-    hideDeleteConfirmation();
+bool TableView::rowCanBeDeleted(IndexPath indexPath) {
     auto dataSource = this->dataSource();
-    if (!dataSource || !cellForRowAtIndexPath(indexPath))
+    if (!dataSource || !contains(indexPath))
         return false;
     if (const auto canEdit = dataSource->tableViewCanEditRowAtIndexPath(*this, indexPath);
         canEdit && !*canEdit)
@@ -557,12 +575,59 @@ bool TableView::beginSwipeToDeleteAtIndexPath(IndexPath indexPath) {
     auto delegate = this->delegate();
     const auto style =
         delegate ? delegate->tableViewEditingStyleForRowAtIndexPath(*this, indexPath) : std::nullopt;
-    if (style.value_or(TableViewCellEditingStyle::Delete) != TableViewCellEditingStyle::Delete)
+    return style.value_or(TableViewCellEditingStyle::Delete) == TableViewCellEditingStyle::Delete;
+}
+
+void TableView::applyEditingState(TableViewCell& cell, IndexPath indexPath, bool animated) {
+    cell.setShowsDeleteControl(editing_ && rowCanBeDeleted(indexPath));
+    if (cell.isEditing() != editing_)
+        cell.setEditing(editing_, animated);
+    const bool confirming = deleteConfirmationRow_ == indexPath && deleteConfirmationButton_;
+    cell.setDeleteConfirmationWidth(confirming ? deleteConfirmationButton_->frame().width() : 0);
+    if (auto control = cell.editControl())
+        control->setShowingConfirmation(confirming);
+}
+
+void TableView::editControlTapped(TableViewCell& cell) {
+    const auto indexPath = indexPathForCell(cell);
+    if (!editing_ || !indexPath)
+        return;
+    if (deleteConfirmationRow_ == indexPath) {
+        hideDeleteConfirmation();
+        return;
+    }
+    hideDeleteConfirmation();
+    if (rowCanBeDeleted(*indexPath))
+        showDeleteConfirmation(*indexPath);
+}
+
+bool TableView::beginSwipeToDeleteAtIndexPath(IndexPath indexPath) {
+    hideDeleteConfirmation();
+    if (editing_ || !cellForRowAtIndexPath(indexPath) || !rowCanBeDeleted(indexPath))
         return false;
+    return showDeleteConfirmation(indexPath);
+}
+
+bool TableView::swiped(Point from, Point to) {
+    const double dx = to.x - from.x;
+    if (editing_ || std::fabs(dx) < std::fabs(to.y - from.y))
+        return false;
+    if (dx > 0) {
+        if (!deleteConfirmationRow_)
+            return false;
+        hideDeleteConfirmation();
+        return true;
+    }
+    const auto indexPath = indexPathForRowAtPoint(convertPointFromView(from, nullptr));
+    return indexPath && beginSwipeToDeleteAtIndexPath(*indexPath);
+}
+
+bool TableView::showDeleteConfirmation(IndexPath indexPath) {
+    auto delegate = this->delegate();
     const auto title =
         delegate ? delegate->tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(*this, indexPath)
                  : std::nullopt;
-    // The questions above may have reloaded or scrolled the table.
+    // The questions asked may have reloaded or scrolled the table.
     if (!cellForRowAtIndexPath(indexPath))
         return false;
 
@@ -581,11 +646,26 @@ bool TableView::beginSwipeToDeleteAtIndexPath(IndexPath indexPath) {
     const double width = std::min(button->fittingWidth(), row.width());
     button->setFrame(Rect(row.maxX() - width, row.minY(), width, row.height()));
     button->layoutIfNeeded();
+    markConfirmingRow(true);
     orderSubviews();
     return true;
 }
 
+void TableView::markConfirmingRow(bool confirming) {
+    if (!deleteConfirmationRow_)
+        return;
+    auto cell = cellForRowAtIndexPath(*deleteConfirmationRow_);
+    if (!cell)
+        return;
+    cell->setDeleteConfirmationWidth(
+        confirming && deleteConfirmationButton_ ? deleteConfirmationButton_->frame().width() : 0);
+    cell->layoutIfNeeded();
+    if (auto control = cell->editControl())
+        control->setShowingConfirmation(confirming);
+}
+
 void TableView::hideDeleteConfirmation() {
+    markConfirmingRow(false);
     auto button = std::move(deleteConfirmationButton_);
     deleteConfirmationButton_.reset();
     deleteConfirmationRow_.reset();

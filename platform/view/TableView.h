@@ -129,13 +129,17 @@ public:
     void deselectRowAtIndexPath(IndexPath indexPath, bool animated);
 
     // --- Editing ------------------------------------------------------------------------------
+    // A row can be deleted when the data source lets it be edited and its editing style is Delete.
+    // In editing mode each such row shows a delete control at its left end (TableViewCellEditControl);
+    // a tap on it shows the row's delete confirmation (or hides it again). Outside editing mode a
+    // swipe to the left across such a row shows it, and a swipe to the right hides it.
     bool isEditing() const { return editing_; }
     void setEditing(bool editing, bool animated = false);
-    // What a user's swipe to the left on a visible row does: when the data source lets the row be
-    // edited and its editing style is Delete, shows the delete confirmation button at the row's
-    // right end, titled by the delegate (else "Delete"). Tapping that button hides it and commits
-    // the delete to the data source; a tap anywhere else in the table, a reload, scrolling the row
-    // away or leaving editing hides it. Returns whether the button is shown.
+    // What a user's swipe to the left on a visible row does outside editing mode: when the row can
+    // be deleted, shows the delete confirmation button at the row's right end, titled by the
+    // delegate (else "Delete"). Tapping that button hides it and commits the delete to the data
+    // source; a tap anywhere else in the table, a reload, scrolling the row away or leaving editing
+    // hides it. Returns whether the button is shown.
     bool beginSwipeToDeleteAtIndexPath(IndexPath indexPath);
     std::optional<IndexPath> indexPathShowingDeleteConfirmation() const { return deleteConfirmationRow_; }
     std::shared_ptr<TableViewCellDeleteConfirmationButton> deleteConfirmationButton() const {
@@ -149,6 +153,9 @@ public:
     void touchesBegan(const Touch& touch) override;
     void touchesEnded(const Touch& touch) override;
     void touchesCancelled(const Touch& touch) override;
+
+protected:
+    void didMake() override;
 
 private:
     friend class TableViewCell;
@@ -187,6 +194,15 @@ private:
     bool selectionAllowedNow() const;
     void selectRowByUser(IndexPath indexPath);
     void commitDeleteConfirmation();
+    bool rowCanBeDeleted(IndexPath indexPath);
+    // Gives the cell the editing state of its row: editing or not, with or without its delete control.
+    void applyEditingState(TableViewCell& cell, IndexPath indexPath, bool animated);
+    void editControlTapped(TableViewCell& cell);
+    // Shows the row's delete confirmation button (the checks are the caller's).
+    bool showDeleteConfirmation(IndexPath indexPath);
+    // A swipe across the table, in window coordinates; true when it showed or hid a confirmation.
+    bool swiped(Point from, Point to);
+    void markConfirmingRow(bool confirming);
 
     TableViewStyle style_;
     std::weak_ptr<TableViewDataSource> dataSource_;

@@ -3,6 +3,7 @@
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TableViewCellEditControl.h"
 
 #include <algorithm>
 
@@ -133,7 +134,42 @@ void TableViewCell::setEditing(bool editing, bool) {
     setNeedsLayout();
 }
 
+void TableViewCell::setShowsDeleteControl(bool shows) {
+    if (shows && !editControl_) {
+        editControl_ = View::make<TableViewCellEditControl>();
+        std::weak_ptr<TableViewCell> weakSelf = std::static_pointer_cast<TableViewCell>(shared_from_this());
+        editControl_->addTarget(
+            [weakSelf](Control&) {
+                auto cell = weakSelf.lock();
+                auto table = cell ? cell->owningTable() : nullptr;
+                if (table)
+                    table->editControlTapped(*cell);
+            },
+            ControlEventTouchUpInside);
+        addSubview(editControl_);
+    }
+    if (editControl_)
+        editControl_->setHidden(!shows);
+    setNeedsLayout();
+}
+
+void TableViewCell::setDeleteConfirmationWidth(double width) {
+    if (deleteConfirmationWidth_ == width)
+        return;
+    deleteConfirmationWidth_ = width;
+    setNeedsLayout();
+}
+
+std::shared_ptr<TableViewCellEditControl> TableViewCell::editControl() const {
+    return editControl_ && !editControl_->isHidden() ? editControl_ : nullptr;
+}
+
+double TableViewCell::editControlWidth() const {
+    return editControl() ? TableViewCellEditControl::kWidth : 0;
+}
+
 void TableViewCell::prepareForReuse() {
+    setDeleteConfirmationWidth(0);
     if (highlighted_)
         setHighlighted(false, false);
     if (selected_)
@@ -165,8 +201,13 @@ void TableViewCell::layoutSubviews() {
         accessoryView_->setFrame(Rect(size.width - kAccessoryViewMargin - f.width(),
                                       (size.height - f.height()) / 2, f.width(), f.height()));
     }
+    const double editInset = std::min(editControlWidth(), std::max(0.0, size.width - accessory));
+    if (editControl_)
+        editControl_->setFrame(Rect(0, 0, editInset, size.height));
+    // The delete confirmation button stands over the accessory; the content keeps clear of both.
+    const double right = std::max(accessory, deleteConfirmationWidth_);
     auto& content = contentView();
-    content->setFrame(Rect(0, 0, size.width - accessory, size.height));
+    content->setFrame(Rect(editInset, 0, std::max(0.0, size.width - right - editInset), size.height));
     const double width = content->bounds().width();
     const double height = size.height;
 

@@ -11,6 +11,7 @@ namespace platform {
 class ImageView;
 class Label;
 class TableView;
+class TableViewCellEditControl;
 
 enum class TableViewCellStyle { Default = 0, Value1 = 1, Value2 = 2, Subtitle = 3 };
 enum class TableViewCellAccessoryType {
@@ -68,6 +69,9 @@ public:
     virtual void setHighlighted(bool highlighted, bool animated = false);
     bool isEditing() const { return editing_; }
     virtual void setEditing(bool editing, bool animated = false);
+    // The delete control a table in editing mode gives a row it lets be deleted (the content moves
+    // right to make room for it); null when the row shows none.
+    std::shared_ptr<TableViewCellEditControl> editControl() const;
 
     // Called by the table just before dequeueReusableCellWithIdentifier hands a recycled cell out
     // again. The base clears the highlighted and selected state; overrides call the base.
@@ -95,6 +99,11 @@ private:
     // The table this cell is a row of (its superview), or null.
     std::shared_ptr<TableView> owningTable() const;
     double accessoryWidth() const;
+    // Set by the table: whether the row shows the delete control (in editing mode), and the width of
+    // the delete confirmation button at its right end while it shows (the content narrows beside it).
+    void setShowsDeleteControl(bool shows);
+    void setDeleteConfirmationWidth(double width);
+    double editControlWidth() const;
 
     TableViewCellStyle style_;
     std::string reuseIdentifier_;
@@ -104,6 +113,8 @@ private:
     std::shared_ptr<ImageView> imageView_;
     TableViewCellAccessoryType accessoryType_ = TableViewCellAccessoryType::None;
     std::shared_ptr<View> accessoryView_;
+    std::shared_ptr<TableViewCellEditControl> editControl_;
+    double deleteConfirmationWidth_ = 0;
     TableViewCellSelectionStyle selectionStyle_ = TableViewCellSelectionStyle::Default;
     bool selected_ = false;
     bool highlighted_ = false;

@@ -13,7 +13,11 @@ constexpr double kMinimumWidth = 82;
 
 TableViewCellDeleteConfirmationButton::TableViewCellDeleteConfirmationButton(std::string title)
     : title_(std::move(title)) {
-    setBackgroundColor(Color::rgba(1, 0.23, 0.19, 1));
+    setBackgroundColor(deleteColor());
+}
+
+ColorRef TableViewCellDeleteConfirmationButton::deleteColor() {
+    return Color::rgba(1, 0.23, 0.19, 1);
 }
 
 void TableViewCellDeleteConfirmationButton::didMake() {

@@ -14,6 +14,8 @@ class Label;
 class TableViewCellDeleteConfirmationButton : public Control {
 public:
     explicit TableViewCellDeleteConfirmationButton(std::string title);
+    // The red of deleting, which the row's edit control shares.
+    static ColorRef deleteColor();
     std::string className() const override { return "TableViewCellDeleteConfirmationButton"; }
     std::string dumpAttributes() const override;
 

@@ -2,6 +2,7 @@
 
 #include "core/UIDeviceOSVersion.h"
 #include "core/model/Setting.h"
+#include "platform/foundation/InterfaceLanguage.h"
 
 #include <sqlite3.h>
 
@@ -45,6 +46,21 @@ TEST_F(UtilitySettingsTest, EverySettingSurvivesARelaunch) {
     EXPECT_EQ(utility().Version(), "4.1");
     EXPECT_EQ(utility().IMEI(), "IMEI-1");
     EXPECT_TRUE(utility().silent());
+}
+
+// The platform's own sheets follow the language: as set, and as read back at the next launch.
+TEST_F(UtilitySettingsTest, TheLanguageReachesThePlatformsSheets) {
+    utility().setLanguage(0);
+    EXPECT_EQ(platform::interfaceLanguage(), "fa");
+    EXPECT_TRUE(platform::interfaceIsRightToLeft());
+    utility().setLanguage(1);
+    EXPECT_EQ(platform::interfaceLanguage(), "en");
+    EXPECT_FALSE(platform::interfaceIsRightToLeft());
+    relaunch();
+    EXPECT_EQ(platform::interfaceLanguage(), "en");
+    utility().setLanguage(0);
+    relaunch();
+    EXPECT_EQ(platform::interfaceLanguage(), "fa");
 }
 
 TEST_F(UtilitySettingsTest, AStoredSilentOfTwoLoadsAsYesAndIsWrittenBackAsOne) {

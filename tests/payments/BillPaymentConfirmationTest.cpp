@@ -4,8 +4,11 @@
 
 #include "core/BKLocalization.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
+#include "platform/view/AlertQueue.h"
+#include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
@@ -147,6 +150,35 @@ TEST_F(BillPaymentConfirmationTest, ThePasswordKeepsItsBoundsByPaymentType) {
         EXPECT_EQ(driver.visibleScreen() == screen, !c.failure.empty())
             << "a refused check stays, the server's text takes the customer back";
     }
+}
+
+// Two quick taps on Pay: the bill is paid once, and the second tap, which comes while the receipt's
+// alert is still appearing under the finger, does not close it: the customer reads that it was paid.
+TEST_F(BillPaymentConfirmationTest, ASecondTapLeavesTheReceiptAlertThatAppearedUnderIt) {
+    auto screen = show(kBKPayFromAccount);
+    ASSERT_TRUE(screen);
+    typePassword(*screen, "1234");
+    const auto replyAt = platform::seconds(0.3);
+    network->expect(
+        request("pg5 0100123456000 7748521019 12000027 1234"),
+        ScriptedReply::silence().respondAt(replyAt, 200).dataAt(replyAt, "pg21bill.paid").finishAt(replyAt));
+    driver.tapRow(screen->tableView(), {Screen::kSendSection, 0});
+    driver.advance(0.35);
+    ASSERT_TRUE(driver.visibleAlert());
+    const auto ok = platform::AlertQueue::shared().visiblePanel()->buttonAtIndex(0);
+    const platform::Point under = platform::screenCentreOf(*ok);
+
+    driver.tapAt(under.x, under.y);
+    EXPECT_EQ(network->transferCount(), 1u);
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert) << "the late tap closed the receipt";
+    EXPECT_FALSE(alert->dismissing);
+    EXPECT_EQ(alert->message, text("bill.paid"));
+
+    driver.advance(platform::kAlertTransitionDuration);
+    driver.tapAt(under.x, under.y);
+    driver.advance(platform::kAlertTransitionDuration);
+    EXPECT_FALSE(driver.visibleAlert()) << "a tap on the alert that has appeared closes it";
 }
 
 } // namespace

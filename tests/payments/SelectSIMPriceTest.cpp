@@ -5,6 +5,7 @@
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKScreenCatalog.h"
@@ -94,6 +95,22 @@ TEST_F(SelectSIMPriceTest, ATapHandsBackThePlainAmountAndPops) {
     driver.tapRow(picker->tableView(), {0, 0});
     driver.runUntilIdle();
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKProbeTableViewController"});
+}
+
+// The customer can also leave without choosing: the back button stands beside the bank's logo, for
+// an operator with amounts as for one without, and nobody hears of a price.
+TEST_F(SelectSIMPriceTest, BackLeavesWithoutAnAmount) {
+    const auto listener = std::make_shared<PriceListener>();
+    for (const std::int32_t operatorIndex : {0, 1}) {
+        auto picker = open(operatorIndex, listener);
+        ASSERT_TRUE(picker);
+        EXPECT_TRUE(picker->navigationItem().leftBarButtonItem()) << "the logo";
+        driver.tapBack();
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKProbeTableViewController"})
+            << operatorIndex;
+    }
+    EXPECT_TRUE(listener->prices.empty());
 }
 
 } // namespace

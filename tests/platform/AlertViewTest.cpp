@@ -102,6 +102,7 @@ TEST_F(AlertViewTest, AlertsShownTogetherAppearOneAtATimeInOrder) {
         EXPECT_TRUE(window->isKeyWindow());
         EXPECT_EQ(Application::shared().windows().back(), window);
 
+        advance(platform::kAlertTransitionDuration);
         ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(0));
         // Still on screen while it fades; the next one waits for the end of the transition.
         advance(platform::kAlertTransitionDuration / 2);
@@ -221,6 +222,34 @@ TEST_F(AlertViewTest, NothingBelowTheAlertNorBesideItsButtonsTakesATap) {
     EXPECT_EQ(screenTaps, 1);
 }
 
+// A tap that comes while an alert is still appearing was meant for what was there before (the second
+// tap of a double tap): the alert's window swallows it, and neither the alert nor the screen below
+// hears of it. Once the alert has appeared its buttons answer.
+TEST_F(AlertViewTest, ATapWhileTheAlertIsStillAppearingReachesNothing) {
+    auto main = showMainWindow();
+    int screenTaps = 0;
+    auto screenButton = platform::Button::buttonWithType(platform::ButtonType::System);
+    screenButton->setFrame(Application::screenBounds());
+    screenButton->addTarget([&](platform::Control&) { ++screenTaps; }, platform::ControlEventTouchUpInside);
+    main->rootViewController()->view()->addSubview(screenButton);
+    auto delegate = std::make_shared<RecordingAlertDelegate>(log, [this] { return at(); });
+    AlertView::create("Title", "Message", delegate, "Cancel", {"OK"})->show();
+
+    for (const double late : {0.0, platform::kAlertTransitionDuration / 2}) {
+        advance(late);
+        EXPECT_FALSE(AlertQueue::shared().tapButtonAtIndex(1)) << late;
+        EXPECT_FALSE(AlertQueue::shared().tapButtonAtIndex(0)) << late;
+    }
+    EXPECT_EQ(log, Log{"willPresent @0"});
+    EXPECT_EQ(screenTaps, 0);
+    EXPECT_EQ(visibleTitle(), "Title");
+
+    advance(platform::kAlertTransitionDuration / 2);
+    ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(1));
+    EXPECT_EQ(log,
+              (Log{"willPresent @0", "didPresent @200", "clicked 1 @200", "willDismiss 1 @200 visible"}));
+}
+
 TEST_F(AlertViewTest, TextInputStylesGiveTheirFieldsAndTheFirstTakesTheKeyboard) {
     using platform::AlertViewStyle;
     struct Case {
@@ -255,9 +284,11 @@ TEST_F(AlertViewTest, TextInputStylesGiveTheirFieldsAndTheFirstTakesTheKeyboard)
     EXPECT_LE(alert->frameInWindow().maxY(), platform::Keyboard::shared().frame().minY());
     field->insertText("1234");
 
+    advance(platform::kAlertTransitionDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(1));
     EXPECT_FALSE(platform::Keyboard::shared().isShown());
-    EXPECT_EQ(log, (Log{"willPresent @0", "clicked 1 @0", "typed 1234", "willDismiss 1 @0 visible"}));
+    EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200", "clicked 1 @200", "typed 1234",
+                        "willDismiss 1 @200 visible"}));
 }
 
 class RestylingSheetDelegate : public platform::ActionSheetDelegate {
@@ -375,6 +406,7 @@ TEST_F(AlertViewTest, AnAlertOutlivesTheRootItWasShownOver) {
     EXPECT_EQ(visibleTitle(), "Title");
 
     // The delegate is gone: the tap reaches nothing of it and the alert still goes away.
+    advance(platform::kAlertTransitionDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(0));
     advance(platform::kAlertTransitionDuration);
     EXPECT_EQ(answered, 0);
@@ -392,9 +424,11 @@ TEST_F(AlertViewTest, AnAlertDroppedRightAfterShowStillShowsAndReports) {
     ASSERT_FALSE(weak.expired());
     ASSERT_EQ(visibleTitle(), "Title");
 
+    advance(platform::kAlertTransitionDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(1));
     advance(platform::kAlertTransitionDuration);
-    EXPECT_EQ(log, (Log{"willPresent @0", "clicked 1 @0", "willDismiss 1 @0 visible", "didDismiss 1 @200"}));
+    EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200", "clicked 1 @200", "willDismiss 1 @200 visible",
+                        "didDismiss 1 @400"}));
     EXPECT_TRUE(weak.expired()) << "the queue lets go once the alert is dismissed";
 }
 
@@ -410,6 +444,7 @@ TEST_F(AlertViewTest, ToolkitPresenterShowsTheCoreAlertWithTheFirstButtonAsCance
     EXPECT_EQ(shown->buttonTitles, (std::vector<std::string>{"Cancel", "OK", "Later"}));
     EXPECT_EQ(shown->cancelButtonIndex, 0);
 
+    advance(platform::kAlertTransitionDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(2));
     EXPECT_TRUE(answers.empty());
     advance(platform::kAlertTransitionDuration);

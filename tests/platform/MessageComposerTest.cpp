@@ -1,6 +1,8 @@
 #include "platform/foundation/DataFolder.h"
+#include "platform/foundation/InterfaceLanguage.h"
 #include "platform/services/MessageComposeViewController.h"
 #include "platform/services/SmsOutbox.h"
+#include "platform/view/Label.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
 #include "testing/RecordingMessageComposers.h"
@@ -80,6 +82,29 @@ TEST_F(MessageComposerTest, EachSendAppendsOneRecordToThePrivateOutboxAndReports
                                   "To: 09121234567, 09351234567\nBody-Length: 6\nsecond\n----\n");
     EXPECT_EQ(modeOf(outbox), 0600u);
     EXPECT_EQ(modeOf(outbox.parent_path()), 0700u);
+}
+
+// The composer speaks the application's language and sets its text from that language's side.
+TEST_F(MessageComposerTest, TheComposerSpeaksTheInterfaceLanguage) {
+    struct Case {
+        std::string language, to, send, cancel;
+        TextAlignment alignment;
+    };
+    for (const auto& c : {Case{"fa", "به: 09121234567", "ارسال", "انصراف", TextAlignment::Right},
+                          Case{"en", "To: 09121234567", "Send", "Cancel", TextAlignment::Left}}) {
+        SCOPED_TRACE(c.language);
+        setInterfaceLanguage(c.language);
+        compose({"09121234567"}, "رسید انتقال");
+        const auto to = std::dynamic_pointer_cast<Label>(driver.findText(c.to));
+        const auto body = std::dynamic_pointer_cast<Label>(driver.findText("رسید انتقال"));
+        ASSERT_TRUE(to && body);
+        EXPECT_EQ(to->textAlignment(), c.alignment);
+        EXPECT_EQ(body->textAlignment(), c.alignment);
+        EXPECT_TRUE(driver.findText(c.send));
+        driver.tapText(c.cancel);
+        driver.advance(kModalTransitionDuration);
+    }
+    EXPECT_EQ(screen->results, (std::vector<int>{0, 0}));
 }
 
 TEST_F(MessageComposerTest, CancelReportsCancelledAndSendsNothing) {

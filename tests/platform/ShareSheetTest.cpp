@@ -1,8 +1,11 @@
 #include "platform/foundation/DataFolder.h"
+#include "platform/foundation/InterfaceLanguage.h"
 #include "platform/render/JpegCodec.h"
 #include "platform/services/ActivityTypes.h"
 #include "platform/services/ActivityViewController.h"
+#include "platform/services/ServiceSheetView.h"
 #include "platform/services/SharedItemFiles.h"
+#include "platform/view/Label.h"
 #include "platform/view/PopoverArrowDirection.h"
 #include "platform/view/PopoverController.h"
 #include "platform/view/ViewController.h"
@@ -126,6 +129,28 @@ TEST_F(ShareSheetTest, CancelWritesNothingAndDismisses) {
     EXPECT_TRUE(outcome->savedFiles.empty());
     EXPECT_FALSE(fs::exists(sharedItemsFolder()));
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// The sheet speaks the application's language and sets its text from that language's side.
+TEST_F(ShareSheetTest, TheSheetSpeaksTheInterfaceLanguage) {
+    struct Case {
+        std::string language, save, cancel;
+        TextAlignment alignment;
+    };
+    for (const auto& c : {Case{"fa", "ذخیره", "انصراف", TextAlignment::Right},
+                          Case{"en", "Save", "Cancel", TextAlignment::Left}}) {
+        SCOPED_TRACE(c.language);
+        setInterfaceLanguage(c.language);
+        auto sheet = presentSheet({ActivityItem::plainText("سلام")});
+        auto preview = std::dynamic_pointer_cast<Label>(
+            std::dynamic_pointer_cast<ServiceSheetView>(sheet->view())->content());
+        ASSERT_TRUE(preview);
+        EXPECT_EQ(preview->textAlignment(), c.alignment);
+        EXPECT_TRUE(driver.findText(c.save));
+        driver.tapText(c.cancel);
+        driver.advance(kModalTransitionDuration);
+        EXPECT_EQ(screen->presentedViewController(), nullptr);
+    }
 }
 
 TEST_F(ShareSheetTest, ASaveThatCannotWriteReportsTheFailureAndStillDismisses) {

@@ -3,6 +3,7 @@
 #include "platform/view/GestureRecognizer.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableViewCellDeleteConfirmationButton.h"
+#include "platform/view/TableViewCellEditControl.h"
 #include "platform/view/TableViewController.h"
 #include "platform/view/Window.h"
 #include "testing/TestEnvironment.h"
@@ -141,6 +142,22 @@ protected:
         window->makeKeyAndVisible();
         window->addSubview(view);
         return window;
+    }
+
+    // A shown table of three rows of 44 points, the last of which cannot be edited.
+    struct ShownTable {
+        std::shared_ptr<LoggingTable> source = std::make_shared<LoggingTable>();
+        std::shared_ptr<TableView> table;
+        std::shared_ptr<Window> window;
+    };
+    ShownTable showThreeRowsTheLastFixed() {
+        ShownTable shown;
+        shown.source->rows = {3};
+        shown.source->notEditable = {{0, 2}};
+        shown.table = makeTable(shown.source, Application::screenBounds());
+        shown.window = show(shown.table);
+        shown.table->reloadData();
+        return shown;
     }
 
     testing_support::TestEnvironment env;
@@ -429,6 +446,81 @@ TEST_F(TableViewTest, SwipeToDeleteShowsTitledConfirmationAndTapCommits) {
     EXPECT_EQ(table->deleteConfirmationButton()->title(), "Delete");
     table->setEditing(false);
     EXPECT_EQ(table->deleteConfirmationButton(), nullptr);
+}
+
+// Editing mode gives every row that can be deleted a delete control at its left end, the content
+// moved right beside it; the control shows the row's confirmation button and hides it again, and the
+// button commits.
+TEST_F(TableViewTest, EditingModeGivesEachDeletableRowAControlThatOpensItsConfirmation) {
+    const auto [source, table, window] = showThreeRowsTheLastFixed();
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->editControl(), nullptr);
+
+    table->setEditing(true, true);
+    window->layoutIfNeeded();
+    for (int row = 0; row < 2; ++row) {
+        auto cell = table->cellForRowAtIndexPath({0, row});
+        ASSERT_TRUE(cell->editControl()) << row;
+        EXPECT_EQ(cell->editControl()->frame(), Rect(0, 0, TableViewCellEditControl::kWidth, 44));
+        EXPECT_EQ(cell->contentView()->frame().minX(), TableViewCellEditControl::kWidth) << "room for it";
+    }
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->editControl(), nullptr) << "the data source forbids it";
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->contentView()->frame().minX(), 0);
+
+    const auto tapControl = [&](int row) {
+        const Rect frame = table->cellForRowAtIndexPath({0, row})->editControl()->frameInWindow();
+        return window->sendTap({frame.midX(), frame.midY()});
+    };
+    tapControl(1);
+    ASSERT_TRUE(table->deleteConfirmationButton());
+    EXPECT_EQ(table->indexPathShowingDeleteConfirmation(), (IndexPath{0, 1}));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 1})->editControl()->isShowingConfirmation());
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->contentView()->frame().maxX(),
+              table->deleteConfirmationButton()->frame().minX())
+        << "the row's text keeps clear of the button";
+    tapControl(1);
+    EXPECT_FALSE(table->deleteConfirmationButton()) << "a second tap takes it back";
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 1})->editControl()->isShowingConfirmation());
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->contentView()->frame().maxX(), 320);
+    EXPECT_TRUE(source->logged("commit").empty());
+
+    tapControl(0);
+    const Rect button = table->deleteConfirmationButton()->frameInWindow();
+    EXPECT_EQ(button.maxX(), 320);
+    window->sendTap({button.midX(), button.midY()});
+    EXPECT_EQ(source->logged("commit"), std::vector<std::string>{"commit delete 0.0"});
+    EXPECT_TRUE(source->logged("did select").empty());
+    EXPECT_EQ(table->numberOfRowsInSection(0), 2);
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 0})->editControl()) << "still editing after the reload";
+
+    table->setEditing(false);
+    window->layoutIfNeeded();
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->editControl(), nullptr);
+    EXPECT_EQ(table->cellForRowAtIndexPath({0, 0})->contentView()->frame().minX(), 0);
+}
+
+// A swipe across the table reaches its rows through the window: to the left it shows the row's
+// delete button, to the right it hides it; nothing in editing mode or up and down.
+TEST_F(TableViewTest, ASwipeToTheLeftAcrossARowShowsItsDeleteButton) {
+    const auto [source, table, window] = showThreeRowsTheLastFixed();
+    const auto rowY = [](int row) { return row * 44 + 22.0; };
+
+    EXPECT_TRUE(window->sendSwipe({300, rowY(1)}, {40, rowY(1) + 5}));
+    EXPECT_EQ(table->indexPathShowingDeleteConfirmation(), (IndexPath{0, 1}));
+    EXPECT_FALSE(window->sendSwipe({300, rowY(1)}, {290, rowY(1) + 60}))
+        << "up and down is no swipe to delete";
+    EXPECT_TRUE(window->sendSwipe({40, rowY(1)}, {300, rowY(1)}));
+    EXPECT_FALSE(table->deleteConfirmationButton());
+    EXPECT_FALSE(window->sendSwipe({300, rowY(2)}, {40, rowY(2)})) << "the data source forbids it";
+    EXPECT_FALSE(window->sendSwipe({300, 400}, {40, 400})) << "below the rows";
+
+    EXPECT_TRUE(window->sendSwipe({300, rowY(0)}, {40, rowY(0)}));
+    const Rect button = table->deleteConfirmationButton()->frameInWindow();
+    window->sendTap({button.midX(), button.midY()});
+    EXPECT_EQ(source->logged("commit"), std::vector<std::string>{"commit delete 0.0"});
+
+    table->setEditing(true);
+    EXPECT_FALSE(window->sendSwipe({300, rowY(0)}, {40, rowY(0)})) << "editing mode has its controls";
+    EXPECT_FALSE(table->deleteConfirmationButton());
 }
 
 } // namespace

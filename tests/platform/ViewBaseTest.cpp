@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace platform;
 
@@ -76,6 +77,53 @@ TEST_F(ViewBaseTest, PushAndPopTellTheScreensInPairsAfterTheTransition) {
     EXPECT_EQ(log,
               (std::vector<std::string>{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
     EXPECT_TRUE(weakB.expired()) << "a popped screen is released after its transition";
+}
+
+// A screen taken off the stack, by any of the ways there are, still reaches its navigation
+// controller in both of its disappear messages, and lets go of it once they are over.
+TEST_F(ViewBaseTest, ALeavingScreenReachesItsNavigationControllerUntilItHasDisappeared) {
+    class Leaving : public ViewController {
+    public:
+        std::string className() const override { return "Leaving"; }
+        void viewWillDisappear(bool) override {
+            seen.push_back(navigationController() ? "will: nav" : "will: none");
+        }
+        void viewDidDisappear(bool) override {
+            seen.push_back(navigationController() ? "did: nav" : "did: none");
+        }
+        std::vector<std::string> seen;
+    };
+    const std::vector<std::pair<std::string, std::function<void(NavigationController&, bool)>>> ways = {
+        {"pop", [](NavigationController& nav, bool animated) { nav.popViewControllerAnimated(animated); }},
+        {"pop to root",
+         [](NavigationController& nav, bool animated) { nav.popToRootViewControllerAnimated(animated); }},
+        {"replace the stack",
+         [](NavigationController& nav, bool animated) {
+             nav.setViewControllers({nav.viewControllers().front()}, animated);
+         }},
+    };
+    for (const auto& [name, leave] : ways) {
+        for (const bool animated : {true, false}) {
+            SCOPED_TRACE(name + (animated ? ", animated" : ""));
+            auto nav = NavigationController::initWithRootViewController(screen("A"));
+            auto window = showWindow(nav);
+            auto middle = ViewController::make<Leaving>();
+            auto top = ViewController::make<Leaving>();
+            nav->pushViewController(middle, false);
+            nav->pushViewController(top, false);
+            middle->seen.clear();
+
+            leave(*nav, animated);
+            env.runLoop().advance(seconds(kPushTransitionDuration));
+            EXPECT_EQ(top->seen, (std::vector<std::string>{"will: nav", "did: nav"}));
+            EXPECT_FALSE(top->navigationController());
+            if (name != "pop") {
+                EXPECT_TRUE(middle->seen.empty()) << "a screen below the top does not appear or disappear";
+                EXPECT_FALSE(middle->navigationController());
+            }
+            Application::resetShared();
+        }
+    }
 }
 
 TEST_F(ViewBaseTest, BackButtonIsTitledAfterTheScreenBelowAndPops) {

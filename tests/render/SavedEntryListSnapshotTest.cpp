@@ -1,7 +1,10 @@
 // The saved-entry list as the customer sees it, drawn with the real fonts in both languages: a card in
-// groups, an IBAN after "IR", an unnamed account, and the bar's help and round plus.
+// groups, an IBAN after "IR", an unnamed account, and the bar's help and round plus; and the list
+// while one entry is being deleted.
 #include "core/model/NumberStorage.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCellEditControl.h"
 #include "settings_info/BKDeleteAutoCompletesViewController.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
@@ -48,15 +51,34 @@ protected:
         platform::Error error;
         EXPECT_TRUE(context.save(&error)) << error.description;
     }
+
+    std::shared_ptr<BKDeleteAutoCompletesViewController> showList() {
+        auto list = std::dynamic_pointer_cast<BKDeleteAutoCompletesViewController>(
+            fromStoryboard(BKSavedEntriesScreen::kIdentifier));
+        if (list) {
+            driver.showScreen(list);
+            driver.advance(1);
+        }
+        return list;
+    }
 };
 
 TEST_P(SavedEntryListSnapshotTest, GeneralList) {
-    auto list = std::dynamic_pointer_cast<BKDeleteAutoCompletesViewController>(
-        fromStoryboard(BKSavedEntriesScreen::kIdentifier));
-    ASSERT_TRUE(list);
-    driver.showScreen(list);
-    driver.advance(1);
+    ASSERT_TRUE(showList());
     expectScreenMatches("saved_entries");
+}
+
+// Deleting one entry: the delete control on every row, the second one's turned upright and its delete
+// button at the row's end, the row's text kept clear of it.
+TEST_P(SavedEntryListSnapshotTest, DeletingOneEntry) {
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    driver.tapText(english() ? "Delete" : "حذف");
+    const auto cell = list->tableView()->cellForRowAtIndexPath({0, 1});
+    ASSERT_TRUE(cell && cell->editControl());
+    driver.tap(cell->editControl());
+    ASSERT_TRUE(list->tableView()->deleteConfirmationButton());
+    expectScreenMatches("saved_entries_deleting");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SavedEntryListSnapshotTest, render_testing::inPersianAndEnglish(),
