@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +134,28 @@ protected:
         return alert->message;
     }
 
+    // Once paid, the confirmation that sent the payment is gone and the form stays, so Send there asks
+    // the bank again, which answers that the bill is paid: the payment stays `word` booked once, funded
+    // by `funder`, and `account` keeps the balance the payment left.
+    void expectPaidOnce(Form& form, const std::string& word, const std::string& funder,
+                        const std::string& account) {
+        ASSERT_EQ(driver.visibleScreen().get(), &form);
+        const auto stack = driver.navigationStack();
+        EXPECT_EQ(std::count(stack.begin(), stack.end(), "BKBillPaymentStepTwoViewController"), 0)
+            << ::testing::PrintToString(stack);
+        const std::int64_t balance = balanceOf(account);
+        driver.tapRow(form.tableView(), {Form::kSendSection, 0});
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); }))
+            << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_EQ(driver.visibleAlert()->message, text("bill.paid"));
+        driver.tapAlertButton(0);
+        driver.runUntilIdle();
+        EXPECT_EQ(driver.visibleScreen().get(), &form) << "no confirmation for a paid bill";
+        expectBookedOnce(word, funder);
+        EXPECT_EQ(balanceOf(account), balance) << "the balance moved once";
+    }
+
     // The paid-bills report pushed over the visible screen, with the phone's calendar on the bank's day
     // (1403/05/21), as a customer sees it on the day she paid; the text of the list it shows.
     std::string readTodaysPaidBills() {
@@ -173,12 +197,11 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu)
     const std::string receipt = pay(*form, *confirmation, "84625");
     EXPECT_EQ(receipt.rfind("Electricity bill of 1,200,000 Rial paid on ", 0), 0u) << receipt;
     EXPECT_NE(receipt.find("7748521019"), std::string::npos) << receipt;
-    expectBookedOnce("pg2", kSaraCard);
-
     const auto requests = bank.bank().requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back(), std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode +
                                    "&msg=pg2 " + kSaraCard + " 7748521019 12000027 84625|4.0");
+    ASSERT_NO_FATAL_FAILURE(expectPaidOnce(*form, "pg2", kSaraCard, kSaraRial));
 }
 
 TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccountServices) {
@@ -195,7 +218,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");
     EXPECT_EQ(receipt.rfind("Water bill of 450,000 Rial paid on ", 0), 0u) << receipt;
-    expectBookedOnce("pg5", kSaraRial);
+    ASSERT_NO_FATAL_FAILURE(expectPaidOnce(*form, "pg5", kSaraRial, kSaraRial));
 
     EXPECT_EQ(readTodaysPaidBills(), "Water bill of 450,000 Rial paid on 1403/05/21, bill ID 3366110015\n\n");
     EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile + "&user=" +

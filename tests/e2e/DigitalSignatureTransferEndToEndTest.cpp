@@ -2,12 +2,14 @@
 // (opened by a test, since no menu leads to it) takes her rial account, a destination typed into the
 // saved-IBAN list, which groups it with blanks that the form takes away, and the amount; the
 // confirmation repeats what the bank answered and, without a password, books the transfer, which ends on
-// the common receipt.
-#include "accounts/BKAccountManagementViewController.h"
+// the common receipt. The multi-signatory transfer runs the same way with its own words ("pl1", "pl2"),
+// its destination typed into the saved-account list.
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferViewController.h"
+#include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep1.h"
+#include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep2.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -19,12 +21,14 @@
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKScreenCatalog.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +39,8 @@ namespace {
 using Form = BKDigitalSignatureFundTransferViewController;
 using Confirmation = BKDigitalSignatureFundTransferStep2Controller;
 using Receipt = BKTransferReceiptTableViewController;
+using MultiSignatoryForm = BKEnteghalDigaranEmzaDigitalStep1;
+using MultiSignatoryConfirmation = BKEnteghalDigaranEmzaDigitalStep2;
 
 constexpr const char* kSaraRial = "0100123456000";
 constexpr const char* kRezaRial = "0100987654002";
@@ -50,6 +56,53 @@ protected:
         EXPECT_FALSE(testing_support::isCovered());
         ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
     }
+
+    void chooseHerRialAccount(BKSignedTransferFormViewController& form) {
+        pickAccount(form.tableView(), {BKSignedTransferFormViewController::kAccountSection, 0}, kSaraRial);
+        ASSERT_TRUE(form.selectedAccount());
+        EXPECT_EQ(form.selectedAccount()->accountnumber(), kSaraRial);
+    }
+
+    // The last requests the bank took: Sara's, with `messages`.
+    void expectLastRequests(const std::vector<std::string>& messages) {
+        const std::string signedIn =
+            std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
+        std::vector<std::string> expected;
+        for (const auto& message : messages)
+            expected.push_back(signedIn + message);
+        const auto requests = bank.bank().requests();
+        ASSERT_GE(requests.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(requests.end() - static_cast<std::ptrdiff_t>(expected.size()),
+                                           requests.end()),
+                  expected);
+    }
+
+    // The multi-signatory form, made by its class name as no menu leads to it, over the main menu:
+    // her rial account, Reza's typed into the saved-account list and `amount`; the confirmation that the
+    // bank's answer to the inquiry brings.
+    std::shared_ptr<MultiSignatoryConfirmation> inquireMultiSignatory(const std::string& amount) {
+        auto form = std::dynamic_pointer_cast<MultiSignatoryForm>(
+            BKScreenCatalog::make(MultiSignatoryForm::kClassName));
+        EXPECT_TRUE(form);
+        if (!form)
+            return nullptr;
+        driver.rootNavigationController()->pushViewController(form, true);
+        driver.advance(platform::kPushTransitionDuration);
+        chooseHerRialAccount(*form);
+        typeThroughSavedEntries(*form, MultiSignatoryForm::kDestinationTag, kRezaRial);
+        typeKeyByKey(form->fieldWithTag(MultiSignatoryForm::kAmountTag), amount);
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        EXPECT_EQ(form->destinationaccount(), kRezaRial);
+        EXPECT_EQ(form->amount(), amount);
+        driver.tapRow(form->tableView(), {MultiSignatoryForm::kSendSection, 0});
+        waitForTheBank(*form);
+        return std::dynamic_pointer_cast<MultiSignatoryConfirmation>(driver.visibleScreen());
+    }
+
+    static SendRow sendRowOf(const std::shared_ptr<MultiSignatoryConfirmation>& confirmation) {
+        return {confirmation, confirmation->tableView(), {MultiSignatoryConfirmation::kSendSection, 0}};
+    }
 };
 
 TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsTheReceipt) {
@@ -64,14 +117,7 @@ TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsThe
         driver.navigationStack(),
         (std::vector<std::string>{"BKMainViewController", "BKDigitalSignatureFundTransferViewController"}));
 
-    // She has several accounts: the row opens the picker.
-    driver.tapRow(form->tableView(), {Form::kAccountSection, 0});
-    driver.advance(platform::kPushTransitionDuration);
-    ASSERT_TRUE(std::dynamic_pointer_cast<BKAccountManagementViewController>(driver.visibleScreen()));
-    driver.tapText(kSaraRial);
-    driver.advance(platform::kPushTransitionDuration);
-    ASSERT_TRUE(form->selectedAccount());
-    EXPECT_EQ(form->selectedAccount()->accountnumber(), kSaraRial);
+    ASSERT_NO_FATAL_FAILURE(chooseHerRialAccount(*form));
 
     // The saved-IBAN list groups what she types by fours; the form takes the number without the blanks.
     const auto destination = testing_support::textFieldAt(*form->tableView(), {Form::kTransferSection, 0});
@@ -132,15 +178,43 @@ TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsThe
     EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 2500000);
     EXPECT_EQ(balanceOf(kRezaRial), rezaBefore + 2500000);
 
-    const std::string signedIn =
-        std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
-    const auto requests = bank.bank().requests();
-    ASSERT_GE(requests.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(requests.end() - 2, requests.end()),
-              (std::vector<std::string>{signedIn + "ps1 j1 " + kRezaRial + " 2500000 3|4.0",
-                                        signedIn + "ps2 j1 " + kRezaRial + " 2500000|4.0"}));
+    ASSERT_NO_FATAL_FAILURE(expectLastRequests({std::string("ps1 j1 ") + kRezaRial + " 2500000 3|4.0",
+                                                std::string("ps2 j1 ") + kRezaRial + " 2500000|4.0"}));
     expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
                              "ps2", kSaraRial, kSaraRial);
+}
+
+// The multi-signatory transfer, as signed on this device, books once: Back from the receipt lands on a
+// spent confirmation.
+TEST_F(DigitalSignatureTransferEndToEndTest, SaraSendsAMultiSignatoryTransferToRezaOnce) {
+    const std::int64_t saraBefore = balanceOf(kSaraRial);
+    const std::int64_t rezaBefore = balanceOf(kRezaRial);
+    auto confirmation = inquireMultiSignatory("2500000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(confirmation->transfer().destAccountOwner, "Reza Karimi");
+
+    driver.tapRow(confirmation->tableView(), {MultiSignatoryConfirmation::kSendSection, 0});
+    ASSERT_NO_FATAL_FAILURE(waitForTheBank(*confirmation));
+    auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+    ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(receipt->ownerName(), "Reza Karimi");
+    EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 2500000);
+    EXPECT_EQ(balanceOf(kRezaRial), rezaBefore + 2500000);
+
+    ASSERT_NO_FATAL_FAILURE(expectLastRequests({std::string("pl1 j1 ") + kRezaRial + " 2500000 3|4.0",
+                                                std::string("pl2 j1 ") + kRezaRial + " 2500000|4.0"}));
+    expectBookedOnceAndSpent(sendRowOf(confirmation), "pl2", kSaraRial, kSaraRial);
+}
+
+TEST_F(DigitalSignatureTransferEndToEndTest, AMultiSignatoryAnswerLostOnTheWaySaysSoAndGoesNoMore) {
+    for (const LostAnswer& lost : kLostAnswers) {
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        auto confirmation = inquireMultiSignatory("2500000");
+        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(sendRowOf(confirmation), lost));
+        EXPECT_EQ(driver.visibleScreen(), confirmation);
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // A returning customer sends money to another bank's account by its IBAN, against the local HTTPS test
 // bank: from the account services' transfer sheet she picks the source, types the IBAN into the
 // saved-entry list, the amount and a payment identifier; the confirmation names the owner and the bank;
-// a wrong password is told over the confirmation, which she corrects there, and the receipt follows.
-#include "accounts/BKAccountManagementViewController.h"
+// a wrong password is told over the confirmation, which she corrects there, and the receipt follows. The
+// transfer on one screen, without the inquiry, books the same way.
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -16,10 +16,13 @@
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
+#include "transfers/BKPayaTransferOneStageViewController.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "transfers/BKPayaTransferViewController.h"
 #include "transfers/BKTransferReceiptTableViewController.h"
+#include "ui/BKScreenCatalog.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKSourceAccountFormViewController.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,6 +34,7 @@ namespace {
 using Form = BKPayaTransferViewController;
 using Confirmation = BKPayaTransferStepTwoViewController;
 using Receipt = BKTransferReceiptTableViewController;
+using OneStep = BKPayaTransferOneStageViewController;
 
 constexpr const char* kSaraRial = "0100123456000";
 // Nava Tehrani's account at bank 090.
@@ -55,6 +59,11 @@ protected:
                                             "BKPayaTransferViewController"}));
         return std::dynamic_pointer_cast<Form>(driver.visibleScreen());
     }
+
+    void chooseHerRialAccount(BKSourceAccountFormViewController& form) {
+        pickAccount(form.tableView(), {BKSourceAccountFormViewController::kAccountSection, 0}, kSaraRial);
+        ASSERT_TRUE(form.selectedAccount());
+    }
 };
 
 TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheReceipt) {
@@ -62,13 +71,7 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheRecei
     auto form = openForm();
     ASSERT_TRUE(form);
 
-    // She has several accounts: the picker answers.
-    driver.tapRow(form->tableView(), {Form::kAccountSection, 0});
-    driver.advance(platform::kPushTransitionDuration);
-    ASSERT_TRUE(std::dynamic_pointer_cast<BKAccountManagementViewController>(driver.visibleScreen()));
-    driver.tapText(kSaraRial);
-    driver.advance(platform::kPushTransitionDuration);
-    ASSERT_TRUE(form->selectedAccount());
+    ASSERT_NO_FATAL_FAILURE(chooseHerRialAccount(*form));
 
     // The IBAN goes through the saved-entry list's search bar, typed with blanks as it is printed.
     driver.tap(testing_support::textFieldAt(*form->tableView(), {Form::kIBANSection, 0}));
@@ -155,6 +158,43 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheRecei
                                         signedIn + "tn5 j1 " + kNavaIBAN + " 2500000 INV-2041 7391|4.0"}));
     expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
                              "tn5", kSaraRial, kSaraRial);
+}
+
+// The one-screen transfer (made by its class name, as no menu leads to it) sends "tn5" at once, with the
+// account's password; its receipt names no owner, and Back from it lands on the spent form.
+TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInOneStepOnce) {
+    const std::int64_t before = balanceOf(kSaraRial);
+    const std::string password = bank.bank().data().findAccount(kSaraRial)->password;
+    auto form =
+        std::dynamic_pointer_cast<OneStep>(BKScreenCatalog::make("BKPayaTransferOneStageViewController"));
+    ASSERT_TRUE(form);
+    driver.rootNavigationController()->pushViewController(form, true);
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_NO_FATAL_FAILURE(chooseHerRialAccount(*form));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(OneStep::kPasswordTag), password));
+    ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, OneStep::kIBANTag, kNavaIBAN));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(OneStep::kAmountTag), "2500000"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(OneStep::kPaymentIdTag), "INV-2041"));
+    EXPECT_EQ(form->destinationSHEBA(), kNavaIBAN);
+    EXPECT_EQ(form->transferAmount(), "2500000");
+
+    driver.tapRow(form->tableView(), {OneStep::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
+        << "no answer from the bank";
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_FALSE(testing_support::isCovered());
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+    ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+    EXPECT_EQ(receipt->destination(), std::string("IR") + kNavaIBAN);
+    EXPECT_FALSE(receipt->ownerName()) << "no inquiry named the owner";
+    EXPECT_EQ(receipt->amount(), "2,500,000");
+    EXPECT_EQ(balanceOf(kSaraRial), before - 2500000);
+    EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile +
+                                                 "&user=" + sara::kUserCode + "&msg=tn5 j1 " + kNavaIBAN +
+                                                 " 2500000 INV-2041 " + password + "|4.0");
+    expectBookedOnceAndSpent({form, form->tableView(), {OneStep::kSendSection, 0}}, "tn5", kSaraRial,
+                             kSaraRial);
 }
 
 } // namespace

@@ -53,6 +53,19 @@ protected:
         driver.runUntilIdle();
     }
 
+    // Her accounts are several: the account row at `row` of `table` opens the account picker, where she
+    // takes the account numbered `number`, and the picker goes back to the screen it came from.
+    void pickAccount(const std::shared_ptr<platform::TableView>& table, platform::IndexPath row,
+                     const std::string& number) {
+        const auto screen = driver.visibleScreen();
+        driver.tapRow(table, row);
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_EQ(driver.visibleScreen()->className(), "BKAccountManagementViewController");
+        driver.tapText(number);
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_EQ(driver.visibleScreen(), screen);
+    }
+
     // The first tap into a field of `form` that offers saved entries opens their list: `value` is typed
     // into its search bar and handed back with its OK.
     template <class Form>
