@@ -148,19 +148,24 @@ protected:
         EXPECT_EQ(bank.bank().bookingsOf(funder), 1u);
     }
 
+    // An order just sent, whose answer goes wrong as `lost` says: the client's 150-second idle time-out
+    // runs on the virtual clock, which stands still while a transfer is under way, so a silent bank's
+    // is passed by moving the clock on once the order is booked.
+    void outwaitASilentBank(const LostAnswer& lost) {
+        if (std::string_view(lost.control) != "afterbooking=silent")
+            return;
+        ASSERT_TRUE(env.runUntil([&] { return !bank.bank().bookings().empty(); })) << "not booked";
+        driver.advance(151);
+    }
+
     // Taps the send row of an order whose answer goes wrong as `lost` says, the bank's records empty
-    // before: one "APPLICATION_UI_ORDEROUTCOMEUNKNOWN" alert, then further taps send nothing. The
-    // client's 150-second idle time-out runs on the virtual clock, which stands still while a transfer
-    // is under way: a silent bank's is passed by moving the clock on once the order is booked.
+    // before: one "APPLICATION_UI_ORDEROUTCOMEUNKNOWN" alert, then further taps send nothing.
     void expectOutcomeUnknownThenSpent(const SendRow& send, const LostAnswer& lost) {
         SCOPED_TRACE(lost.name);
         ASSERT_EQ(bank.bank().control(lost.control), "");
         ASSERT_TRUE(bank.bank().bookings().empty());
         driver.tapRow(send.table, send.row);
-        if (std::string_view(lost.control) == "afterbooking=silent") {
-            ASSERT_TRUE(env.runUntil([&] { return !bank.bank().bookings().empty(); })) << "not booked";
-            driver.advance(151);
-        }
+        ASSERT_NO_FATAL_FAILURE(outwaitASilentBank(lost));
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
         EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
         driver.tapAlertButton(0);
