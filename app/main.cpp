@@ -17,6 +17,7 @@
 #include "platform/shell/HeadlessTour.h"
 #include "platform/shell/ShellOptions.h"
 #include "platform/shell/TourScript.h"
+#include "platform/shell/TourTime.h"
 #include "platform/view/Application.h"
 #include "platform/view/TextMetrics.h"
 
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         tour = std::move(loaded.script);
     }
     if (!window && !options.firstFrameOnly) {
+        platform::useTourTime();
         pictures = snapshotsFolder(options);
         if (!pictures) {
             std::fprintf(stderr, "rovanta: cannot make a folder for the pictures\n");

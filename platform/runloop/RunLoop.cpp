@@ -211,6 +211,11 @@ void RunLoop::stop() {
     wake_.notify_one();
 }
 
+bool RunLoop::waitForWork(std::chrono::milliseconds realTimeout) {
+    std::unique_lock lock(mutex_);
+    return wake_.wait_for(lock, realTimeout, [this] { return !ready_.empty(); });
+}
+
 std::size_t RunLoop::pendingTimerCount() const {
     return timers_.size();
 }

@@ -60,6 +60,10 @@ public:
     void run();
     // Ends run() after the current item. Safe from any thread.
     void stop();
+    // Blocks the calling (main) thread until work is posted or `realTimeout` of machine time has
+    // passed, and says whether work is ready: for a driver of a virtual clock that waits for a peer
+    // working in real time. Runs nothing.
+    bool waitForWork(std::chrono::milliseconds realTimeout);
 
     std::size_t pendingTimerCount() const;
     // Delay from now to the earliest scheduled timer; nothing when no timer is scheduled.

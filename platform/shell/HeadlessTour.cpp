@@ -3,11 +3,11 @@
 #include "platform/render/ImageFiles.h"
 #include "platform/render/Snapshot.h"
 #include "platform/runloop/RunLoop.h"
-#include "platform/runloop/Timer.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/shell/DeviceInput.h"
 #include "platform/shell/ScreenFramePainter.h"
 #include "platform/shell/TourScript.h"
+#include "platform/shell/TourTime.h"
 #include "platform/view/AlertPanel.h"
 #include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
@@ -31,20 +31,9 @@ namespace platform {
 
 namespace {
 
-// Long enough for a push (0.35 s) or a modal presentation (0.3 s) and the work that follows it.
-constexpr double kSettleSeconds = 0.8;
-// After a tap: a transition, or a request to a local server and its alert.
-constexpr double kAfterTapSeconds = 2.0;
-
-// Runs the main run loop on the real clock for `seconds`, or until the application terminates.
-void runFor(double seconds) {
-    if (Application::shared().state() == Application::State::Terminated)
-        return;
-    auto stop =
-        Timer::scheduled(platform::seconds(seconds), Timer::Repeats::No, [] { RunLoop::main().stop(); });
-    RunLoop::main().run();
-    stop->invalidate();
-}
+// The longest the application may take to come to rest after a step, in its own time: a request to
+// the bank and the transitions that follow its answer.
+constexpr double kRestLimitSeconds = 20.0;
 
 // The first button a person could tap, depth first, front-most window first.
 std::shared_ptr<Button> findFirstButton(const std::shared_ptr<View>& view) {
@@ -105,7 +94,7 @@ int runHeadlessTour(const std::filesystem::path& folder) {
     Application::shared().setTerminationHook([] { RunLoop::main().stop(); });
     bool written = true;
 
-    runFor(kSettleSeconds);
+    settleTour(seconds(kRestLimitSeconds));
     written = writePicture(folder, "01-first-screen") && written;
 
     if (auto button = firstButtonOnScreen();
@@ -114,7 +103,7 @@ int runHeadlessTour(const std::filesystem::path& folder) {
         const std::string named = title.empty() ? "without a title" : "\"" + title + "\"";
         std::printf("headless: tapping the button %s\n", named.c_str());
         deviceTap(screenCentreOf(*button));
-        runFor(kAfterTapSeconds);
+        settleTour(seconds(kRestLimitSeconds));
         written = writePicture(folder, "02-after-tap") && written;
     } else {
         std::printf("headless: no button on the first screen to tap\n");
@@ -127,19 +116,9 @@ int runHeadlessTour(const std::filesystem::path& folder) {
 
 namespace {
 
-// How often a waiting step looks at the screen again.
-constexpr double kPollSeconds = 0.1;
-// After every step, for what it started (a tap's highlight, a keyboard) to take place.
-constexpr double kAfterStepSeconds = 0.1;
-
-// Runs the application until `done` holds, at most `seconds`; whether it held.
-bool runUntil(double seconds, const std::function<bool()>& done) {
-    for (double waited = 0; !done(); waited += kPollSeconds) {
-        if (waited >= seconds || Application::shared().state() == Application::State::Terminated)
-            return false;
-        runFor(kPollSeconds);
-    }
-    return true;
+// Runs the application until `done` holds, at most `limit` seconds of its time; whether it held.
+bool runUntil(double limit, const std::function<bool()>& done) {
+    return runTourUntil(seconds(limit), done);
 }
 
 bool alertShows(std::string_view text) {
@@ -243,7 +222,7 @@ public:
             if (!AlertQueue::shared().visibleAlert())
                 return "no alert on screen";
             // As a person does, let the alert finish appearing first.
-            runFor(kAlertTransitionDuration);
+            runTourFor(seconds(kAlertTransitionDuration));
             return AlertQueue::shared().tapButtonAtIndex(step.first)
                        ? ""
                        : "the alert has no button " + std::to_string(step.first) + " that takes a tap";
@@ -257,7 +236,7 @@ public:
         case TourStep::Action::Type:
             return deviceTypeText(text) ? "" : "nothing with the focus took \"" + text + "\"";
         case TourStep::Action::Wait:
-            runFor(step.seconds);
+            runTourFor(seconds(step.seconds));
             return {};
         case TourStep::Action::WaitForText:
             return runUntil(step.seconds, [&] { return findViewShowingText(text) || alertShows(text); })
@@ -328,7 +307,7 @@ int runScriptedTour(const std::filesystem::path& folder, const TourScript& scrip
     Application::shared().setTerminationHook([] { RunLoop::main().stop(); });
     ScriptedTour tour(folder, lookup);
     int status = 0;
-    runFor(kSettleSeconds);
+    settleTour(seconds(kRestLimitSeconds));
     for (const auto& step : script.steps) {
         if (Application::shared().state() == Application::State::Terminated) {
             std::fprintf(stderr, "headless: the application ended before line %d\n", step.line);
@@ -337,14 +316,17 @@ int runScriptedTour(const std::filesystem::path& folder, const TourScript& scrip
         }
         std::printf("headless: line %d: %s\n", step.line, describe(step).c_str());
         std::fflush(stdout);
-        const std::string failure = tour.perform(step);
+        std::string failure = tour.perform(step);
+        // What the step started (a transition, a request and the screens its answer brings) ends
+        // before the next step looks at the screen.
+        if (failure.empty() && !settleTour(seconds(kRestLimitSeconds)))
+            failure = "the application did not come to rest within " + formatNumber(kRestLimitSeconds) + " s";
         if (!failure.empty()) {
             std::fprintf(stderr, "headless: line %d failed: %s\n", step.line, failure.c_str());
             writePicture(folder, "failed");
             status = 1;
             break;
         }
-        runFor(kAfterStepSeconds);
     }
     terminateApplication();
     std::fflush(stdout);

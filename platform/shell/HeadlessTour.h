@@ -9,7 +9,7 @@
 namespace platform {
 
 // The device without a display. Both run after the application has launched, on the main thread,
-// with the main run loop on the real clock, and end by terminating the application.
+// with the main run loop on the tour's clock (TourTime.h), and end by terminating the application.
 
 // A new temporary folder, private to the user, for the tour's pictures; nothing when it cannot be
 // made.
@@ -27,9 +27,10 @@ struct TourScript;
 using TourTextLookup = std::function<std::string(std::string_view key)>;
 
 // A scripted tour (see TourScript.h): lets the first screen settle, then does each step in order,
-// printing it (typed text only by its length) and letting the application run briefly after it. The
-// first step that cannot be done ends the tour: its line and reason go to stderr with a picture
-// "failed". Returns 0 when every step was done, 1 otherwise. The folder must exist.
+// printing it (typed text only by its length) and letting the application come to rest after it. The
+// first step that cannot be done, or after which the application does not come to rest, ends the
+// tour: its line and reason go to stderr with a picture "failed". Returns 0 when every step was done, 1
+// otherwise. The folder must exist.
 int runScriptedTour(const std::filesystem::path& folder, const TourScript& script,
                     const TourTextLookup& lookup);
 

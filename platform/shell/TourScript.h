@@ -8,7 +8,8 @@
 namespace platform {
 
 // A scripted headless tour: what a person would do on the device, one step a line, so that a run
-// without a display can go through the screens (the first run, a balance) and leave pictures.
+// without a display can go through the screens (the first run, a balance) and leave pictures. After
+// every step the tour lets the application come to rest (TourTime.h) before the next one.
 //
 //   # a comment; blank lines are skipped
 //   picture NAME                  writes NAME.png and NAME.txt (NAME: letters, digits, "-", "_")
@@ -20,7 +21,7 @@ namespace platform {
 //   tap-alert-button N            taps button N of the alert on screen (from 0, in index order)
 //   tap-back                      taps the back button of the navigation bar on top
 //   type TEXT                     types TEXT into the input that has the focus
-//   wait SECONDS                  lets the application run
+//   wait SECONDS                  lets the application run for SECONDS of its own time
 //   wait-for-text SECONDS TEXT    runs until TEXT shows (on screen or in the alert), at most SECONDS
 //   wait-for-screen SECONDS NAME  runs until the screen on top is of class NAME, at most SECONDS
 //   wait-for-alert SECONDS        runs until an alert or action sheet is on screen, at most SECONDS

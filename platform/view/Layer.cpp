@@ -119,6 +119,16 @@ void Layer::addAnimation(std::shared_ptr<LayerAnimation> animation, const std::s
         delegate->animationDidStart(*animation);
 }
 
+bool Layer::isAnimating() const {
+    const TimePoint now = RunLoop::main().now();
+    for (const auto& [key, running] : animations_) {
+        const double active = running.animation->activeDuration();
+        if (!std::isinf(active) && now < running.start + seconds(active))
+            return true;
+    }
+    return false;
+}
+
 void Layer::finish(const std::string& key, bool finished) {
     auto it = animations_.find(key);
     if (it == animations_.end())

@@ -118,6 +118,9 @@ public:
     void removeAllAnimations();
     std::shared_ptr<LayerAnimation> animationForKey(const std::string& key) const;
     std::vector<std::string> animationKeys() const;
+    // Whether an animation is still on its way: added, and the clock not yet past its end. One that
+    // repeats for ever never ends and does not count; one kept after its end by its fill mode is over.
+    bool isAnimating() const;
 
     // The number the layer's animations show now, on the main run loop's clock, for a key path the
     // renderer draws ("transform.scale", "opacity"): that of the most recently added animation
