@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,6 +191,38 @@ void applySaturationMatrix(PixelBuffer& buffer, const std::array<std::int16_t, 1
     }
 }
 
+PixelBuffer rowsOf(const PixelBuffer& source, int firstRow, int rows) {
+    PixelBuffer out(source.width, rows);
+    const auto begin = source.pixels.begin() + static_cast<std::ptrdiff_t>(indexOf(source, 0, firstRow));
+    std::copy(begin, begin + static_cast<std::ptrdiff_t>(out.pixels.size()), out.pixels.begin());
+    return out;
+}
+
+void forEachEffectBand(const PixelBuffer& picture, int box,
+                       const std::function<void(PixelBuffer& band)>& effect,
+                       const std::function<void(int firstRow, const PixelBuffer& rows)>& done) {
+    // Three passes of a box reach this far above and below a row.
+    const int reach = 3 * (box / 2);
+    // Results wait until no band still to come reads the rows they go to, as `done` may write there.
+    std::deque<std::pair<int, PixelBuffer>> finished;
+    const auto handOverAbove = [&](int row) {
+        while (!finished.empty() && finished.front().first + finished.front().second.height <= row) {
+            done(finished.front().first, finished.front().second);
+            finished.pop_front();
+        }
+    };
+    for (int first = 0; first < picture.height; first += kEffectBandRows) {
+        const int rows = std::min(kEffectBandRows, picture.height - first);
+        const int top = std::max(0, first - reach);
+        const int bottom = std::min(picture.height, first + rows + reach);
+        handOverAbove(top);
+        PixelBuffer band = rowsOf(picture, top, bottom - top);
+        effect(band);
+        finished.emplace_back(first, rowsOf(band, first - top, rows));
+    }
+    handOverAbove(picture.height);
+}
+
 } // namespace image_effects
 
 std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
@@ -218,21 +253,27 @@ std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFact
     const bool blur = blurRadius > kEpsilon;
     const bool saturate = std::fabs(saturationDeltaFactor - 1.0) > kEpsilon;
     if (blur || saturate) {
-        PixelBuffer effect = output;
-        if (blur) {
-            const int box = image_effects::boxKernelSize(blurRadius, scale);
-            for (int pass = 0; pass < 3; ++pass)
-                image_effects::boxConvolve(effect, box);
-        }
-        if (saturate)
-            image_effects::applySaturationMatrix(effect,
-                                                 image_effects::saturationMatrix(saturationDeltaFactor));
         // A saturation change alone is drawn as well: a caller asking for it wants to see it.
         const PixelBuffer mask = maskImage ? resampled(*maskImage->pixels(), width, height) : PixelBuffer();
-        for (std::size_t i = 0; i < output.pixels.size(); ++i) {
-            const int coverage = maskImage ? channel(mask.pixels[i], 3) : 255;
-            output.pixels[i] = sourceOver(effect.pixels[i], output.pixels[i], coverage);
-        }
+        const int box = blur ? image_effects::boxKernelSize(blurRadius, scale) : 1;
+        const auto matrix = image_effects::saturationMatrix(saturationDeltaFactor);
+        image_effects::forEachEffectBand(
+            output, blur ? box : 1,
+            [&](PixelBuffer& band) {
+                if (blur)
+                    for (int pass = 0; pass < 3; ++pass)
+                        image_effects::boxConvolve(band, box);
+                if (saturate)
+                    image_effects::applySaturationMatrix(band, matrix);
+            },
+            [&](int firstRow, const PixelBuffer& effect) {
+                const std::size_t offset = indexOf(output, 0, firstRow);
+                for (std::size_t i = 0; i < effect.pixels.size(); ++i) {
+                    const int coverage = maskImage ? channel(mask.pixels[offset + i], 3) : 255;
+                    output.pixels[offset + i] =
+                        sourceOver(effect.pixels[i], output.pixels[offset + i], coverage);
+                }
+            });
     }
     if (tintColor) {
         const std::uint32_t tint = premultipliedColor(*tintColor);

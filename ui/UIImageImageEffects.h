@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -49,5 +50,17 @@ std::array<std::int16_t, 16> saturationMatrix(double s);
 // Applies a matrix of saturationMatrix() to every pixel; colour channels are kept within alpha so
 // the pixels stay valid premultiplied values.
 void applySaturationMatrix(platform::PixelBuffer& buffer, const std::array<std::int16_t, 16>& matrix);
+
+// How many rows of a picture the effects work on at a time.
+inline constexpr int kEffectBandRows = 64;
+
+// Runs `effect` on the picture a band of rows at a time, each band with the rows around it that
+// three passes of a `box` blur reach, and hands `done` each band's own rows of the result in order,
+// from the row it starts at. The result is the same as the effect over the whole picture, but the
+// working copies are a few bands' size: a screen-sized picture needs no screen-sized copies. `done`
+// may write over the picture's rows it is handed: it gets them once nothing still reads them.
+void forEachEffectBand(const platform::PixelBuffer& picture, int box,
+                       const std::function<void(platform::PixelBuffer& band)>& effect,
+                       const std::function<void(int firstRow, const platform::PixelBuffer& rows)>& done);
 
 } // namespace image_effects

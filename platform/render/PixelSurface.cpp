@@ -68,14 +68,23 @@ CairoSurface surfaceCopyingPixels(const PixelBuffer& pixels) {
     return surface;
 }
 
-CairoSurface surfaceSharingPixels(std::shared_ptr<const PixelBuffer> pixels) {
-    if (!pixels || !fitsSurface(*pixels))
+CairoSurface surfaceBorrowingPixels(const PixelBuffer& pixels) {
+    if (!fitsSurface(pixels))
         return nullptr;
     // Cairo's image surfaces take writable memory; a surface used only as a source never writes.
-    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels->pixels.data()));
-    CairoSurface surface(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, pixels->width,
-                                                             pixels->height, pixels->width * 4));
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.pixels.data()));
+    CairoSurface surface(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, pixels.width,
+                                                             pixels.height, pixels.width * 4));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    return surface;
+}
+
+CairoSurface surfaceSharingPixels(std::shared_ptr<const PixelBuffer> pixels) {
+    if (!pixels)
+        return nullptr;
+    CairoSurface surface = surfaceBorrowingPixels(*pixels);
+    if (!surface)
         return nullptr;
     auto* keeper = new std::shared_ptr<const PixelBuffer>(std::move(pixels));
     if (cairo_surface_set_user_data(surface.get(), &kSharedPixelsKey, keeper, [](void* p) {

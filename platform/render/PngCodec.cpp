@@ -46,7 +46,8 @@ std::vector<std::uint8_t> encodePNG(const PixelBuffer& pixels) {
     std::vector<std::uint8_t> out;
     if (pixels.isEmpty())
         return out;
-    CairoSurface surface = surfaceCopyingPixels(pixels);
+    // Read in place: a picture of the whole screen needs no second copy to be encoded.
+    CairoSurface surface = surfaceBorrowingPixels(pixels);
     if (!surface ||
         cairo_surface_write_to_png_stream(surface.get(), writeChunk, &out) != CAIRO_STATUS_SUCCESS)
         out.clear();

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +66,47 @@ TEST(ImageEffectsKernel, BoxSizeFollowsRadiusTimesScaleAndIsAlwaysOdd) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(image_effects::boxKernelSize(c.radius, c.scale), c.box) << c.radius << " at " << c.scale;
+}
+
+// The effects work a band of rows at a time; with the rows that three passes reach around each
+// band, the result is the whole picture's to the bit, for a box that reaches past the band above
+// (a wide blur at the screen's scale) as for a narrow one, and the bands come in order.
+TEST(ImageEffectsKernel, BandsGiveTheWholePicturesResult) {
+    PixelBuffer picture(37, 5 * image_effects::kEffectBandRows + 11);
+    std::uint32_t seed = 12345;
+    for (auto& pixel : picture.pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::uint32_t alpha = seed >> 24;
+        pixel = (alpha << 24) | ((((seed >> 16) & 0xFF) * alpha / 255) << 16) |
+                ((((seed >> 8) & 0xFF) * alpha / 255) << 8) | ((seed & 0xFF) * alpha / 255);
+    }
+    const auto matrix = image_effects::saturationMatrix(1.8);
+    for (int box : {1, 7, 113}) {
+        PixelBuffer whole = picture;
+        for (int pass = 0; pass < 3; ++pass)
+            image_effects::boxConvolve(whole, box);
+        image_effects::applySaturationMatrix(whole, matrix);
+
+        PixelBuffer banded(picture.width, picture.height);
+        int nextRow = 0;
+        image_effects::forEachEffectBand(
+            picture, box,
+            [&](PixelBuffer& band) {
+                EXPECT_LE(band.height, image_effects::kEffectBandRows + 6 * (box / 2));
+                for (int pass = 0; pass < 3; ++pass)
+                    image_effects::boxConvolve(band, box);
+                image_effects::applySaturationMatrix(band, matrix);
+            },
+            [&](int firstRow, const PixelBuffer& rows) {
+                EXPECT_EQ(firstRow, nextRow);
+                nextRow += rows.height;
+                std::copy(rows.pixels.begin(), rows.pixels.end(),
+                          banded.pixels.begin() + static_cast<std::ptrdiff_t>(firstRow) * picture.width);
+            });
+
+        EXPECT_EQ(nextRow, picture.height) << box;
+        EXPECT_TRUE(banded.pixels == whole.pixels) << "box " << box;
+    }
 }
 
 TEST(ImageEffectsKernel, SaturationMatrixIsScaledAndRounded) {
