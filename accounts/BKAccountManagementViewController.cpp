@@ -30,8 +30,6 @@
 
 namespace {
 
-// Room kept free at the right end for the default account's checkmark.
-constexpr double kAccessoryRoom = 40;
 // The width of the row's captions on a phone.
 constexpr double kTitleWidth = 110;
 // On a tablet the titles start this far right of a fifth of the screen.
@@ -73,7 +71,8 @@ std::shared_ptr<BKAccountManagementViewController> BKAccountManagementViewContro
 }
 
 std::shared_ptr<BKAccountManagementCell> BKAccountManagementViewController::makeAccountCell(double width) {
-    return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight, kAccessoryRoom);
+    return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight,
+                                                  BKAccountManagementCell::Mark::Trailing);
 }
 
 // --- Life cycle ------------------------------------------------------------------------------------
@@ -297,8 +296,7 @@ BKAccountManagementViewController::tableViewCellForRowAtIndexPath(platform::Tabl
         name->setText(BKAccountKindName(account->name()));
     if (number)
         number->setText(account->accountnumber());
-    cell->setAccessoryType(account->defaultaccount() ? platform::TableViewCellAccessoryType::Checkmark
-                                                     : platform::TableViewCellAccessoryType::None);
+    cell->setMarked(account->defaultaccount());
     if (isTablet()) {
         const double width = view()->bounds().width();
         for (const auto& value : {name, number}) {

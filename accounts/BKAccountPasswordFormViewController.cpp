@@ -1,5 +1,6 @@
 #include "accounts/BKAccountPasswordFormViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -68,11 +69,11 @@ void BKAccountPasswordFormViewController::accountManagementViewControllerDidSele
 std::string BKAccountPasswordFormViewController::failedChecks() const {
     std::string message;
     if (!selectedAccount_)
-        message += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
     if (accountpassword().empty())
-        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
     else if (platform::utf16Length(accountpassword()) != kAccountPasswordLength)
-        message += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     return message;
 }
 

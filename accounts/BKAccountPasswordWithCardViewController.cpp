@@ -3,6 +3,7 @@
 #include "accounts/BKGetAccountPasswordService.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAccountRules.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -108,7 +109,7 @@ void BKAccountPasswordWithCardViewController::btnCancel_tap() {
 
 std::string BKAccountPasswordWithCardViewController::failedChecks() const {
     std::string message;
-    const auto fail = [&message](std::string_view key) { message += BKLocalizedString(key); };
+    const auto fail = [&message](std::string_view key) { BKAppendFailure(message, BKLocalizedString(key)); };
     if (!account_ && (platform::utf16Length(accountnumber()) != kAccountNumberLength ||
                       !isAccountNumberValid(accountnumber())))
         fail("APPLICATION_UI_ACCOUNTWRONGNUMBER");

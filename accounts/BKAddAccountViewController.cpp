@@ -3,6 +3,7 @@
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAddAccountService.h"
 #include "core/BKAccountRules.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Text.h"
@@ -80,12 +81,12 @@ void BKAddAccountViewController::menuAnimated(bool opening) {
 std::string BKAddAccountViewController::failedChecks() const {
     std::string message;
     if (accountNumber().empty())
-        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT"));
     else if (platform::utf16Length(accountNumber()) != kAccountNumberMaxLength ||
              !isAccountNumberValid(accountNumber()))
-        message += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER"));
     if (password().empty())
-        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
     return message;
 }
 

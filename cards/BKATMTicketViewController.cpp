@@ -3,6 +3,7 @@
 #include "cards/BKATMTicketChecks.h"
 #include "cards/BKATMTicketReceiptViewController.h"
 #include "cards/BKTicketATMService.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/view/Label.h"
@@ -88,7 +89,7 @@ void BKATMTicketViewController::menuAnimated(bool opening) {
 std::string BKATMTicketViewController::failedChecks() {
     std::string failures = BKATMTicketCardChainFailure(cardnumber(), password(), amount());
     const std::string mobile = destinationMobileNumber();
-    failures += BKLocalMobileNumberFailure(mobile);
+    BKAppendFailure(failures, BKLocalMobileNumberFailure(mobile));
     if (!mobile.empty())
         form().setValue(kMobileTag, BKLocalMobileNumber(mobile));
     return failures;

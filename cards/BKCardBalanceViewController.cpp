@@ -4,6 +4,7 @@
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
@@ -118,7 +119,7 @@ std::string_view BKCardBalanceViewController::formHeaderKey() const {
 
 std::string BKCardBalanceViewController::failedChecks() const {
     std::string message;
-    const auto fail = [&message](const std::string& text) { message += text; };
+    const auto fail = [&message](const std::string& text) { BKAppendFailure(message, text); };
     if (cardnumber().empty())
         fail(BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER"));
     else if (platform::utf16Length(cardnumber()) != kCardNumberLength)

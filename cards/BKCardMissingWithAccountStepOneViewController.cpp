@@ -3,6 +3,7 @@
 #include "cards/BKCardMissingAccountStep1Service.h"
 #include "cards/BKCardMissingWithAccountStepTwoViewController.h"
 #include "cards/BKLostCardPasswordCheck.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -35,11 +36,13 @@ BKCardMissingWithAccountStepOneViewController::BKCardMissingWithAccountStepOneVi
 std::string BKCardMissingWithAccountStepOneViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    failures += BKLostCardPasswordFailure(accountpassword(), "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
-                                          "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
-    failures += BKLostCardPasswordFailure(cardpassword(), "APPLICATION_UI_PLEASEENTERCARDPASSWORD",
-                                          "APPLICATION_UI_FIRSTCARDNUMBERPASSWORDLENGHT");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER"));
+    BKAppendFailure(failures,
+                    BKLostCardPasswordFailure(accountpassword(), "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                              "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
+    BKAppendFailure(failures,
+                    BKLostCardPasswordFailure(cardpassword(), "APPLICATION_UI_PLEASEENTERCARDPASSWORD",
+                                              "APPLICATION_UI_FIRSTCARDNUMBERPASSWORDLENGHT"));
     return failures;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cards/BKCardMissingAccountStep2Service.h"
 #include "cards/BKLostCardPasswordCheck.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/view/Label.h"
@@ -62,9 +63,10 @@ bool BKCardMissingWithAccountStepTwoViewController::textFieldShouldBeginEditing(
 std::string BKCardMissingWithAccountStepTwoViewController::failedChecks() const {
     std::string failures;
     if (cardnumber_.empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTCARD");
-    failures += BKLostCardPasswordFailure(cardpassword(), "APPLICATION_UI_PLEASEENTERCARDPASSWORD",
-                                          "APPLICATION_UI_FIRSTCARDNUMBERPASSWORDLENGHT");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTCARD"));
+    BKAppendFailure(failures,
+                    BKLostCardPasswordFailure(cardpassword(), "APPLICATION_UI_PLEASEENTERCARDPASSWORD",
+                                              "APPLICATION_UI_FIRSTCARDNUMBERPASSWORDLENGHT"));
     return failures;
 }
 

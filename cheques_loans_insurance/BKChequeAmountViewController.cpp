@@ -4,6 +4,7 @@
 #include "cheques_loans_insurance/BKChequeDeterminAmountService.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/TableView.h"
@@ -48,11 +49,11 @@ void BKChequeAmountViewController::viewDidLoad() {
 
 std::string BKChequeAmountViewController::failedChecks() const {
     std::string failures = accountCheckFailure();
-    failures += BKChequeAmountCheckFailure(amount(), BKChequeAmountLength::Limited);
-    failures += BKChequeNumberCheckFailure(chequenumber());
-    failures += BKChequePasswordCheckFailure(accountpassword());
+    BKAppendFailure(failures, BKChequeAmountCheckFailure(amount(), BKChequeAmountLength::Limited));
+    BKAppendFailure(failures, BKChequeNumberCheckFailure(chequenumber()));
+    BKAppendFailure(failures, BKChequePasswordCheckFailure(accountpassword()));
     if (!hasAgreed_)
-        failures += BKLocalizedString("APPLICATION_UI_AGREEMENT");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_AGREEMENT"));
     return failures;
 }
 

@@ -3,6 +3,7 @@
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeMaturitySetDateService.h"
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -45,10 +46,10 @@ void BKChequeDateViewController::viewDidLoad() {
 
 std::string BKChequeDateViewController::failedChecks() const {
     std::string failures = accountCheckFailure();
-    failures += BKChequeNumberCheckFailure(chequenumber());
+    BKAppendFailure(failures, BKChequeNumberCheckFailure(chequenumber()));
     if (platform::utf16Length(chequenumber()) > kLongestChequeNumber)
-        failures += BKLocalizedString("APPLICATION_UI_CHEQUELENGTH");
-    failures += BKChequeAmountCheckFailure(amount(), BKChequeAmountLength::Unlimited);
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_CHEQUELENGTH"));
+    BKAppendFailure(failures, BKChequeAmountCheckFailure(amount(), BKChequeAmountLength::Unlimited));
     return failures;
 }
 

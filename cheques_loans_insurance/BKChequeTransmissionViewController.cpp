@@ -3,6 +3,7 @@
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeTranferDateService.h"
 #include "core/BKAccountRules.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Text.h"
@@ -64,7 +65,8 @@ void BKChequeTransmissionViewController::viewDidAppear(bool animated) {
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKChequeTransmissionViewController::failedChecks() const {
-    return accountNumberFailure(accountnumber()) + BKChequePasswordCheckFailure(accountpassword());
+    return BKJoinedFailures(
+        {accountNumberFailure(accountnumber()), BKChequePasswordCheckFailure(accountpassword())});
 }
 
 bool BKChequeTransmissionViewController::checkFiled() {

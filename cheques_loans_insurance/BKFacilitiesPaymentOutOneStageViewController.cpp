@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -55,13 +56,14 @@ bool BKFacilitiesPaymentOutOneStageViewController::textFieldShouldChangeCharacte
 std::string BKFacilitiesPaymentOutOneStageViewController::failedChecks() const {
     std::string failures = accountFailure();
     if (accountpassword().empty() && tokenpassword().empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
     else if (tokenpassword().empty() && platform::utf16Length(accountpassword()) != kAccountPasswordLength)
-        failures += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     else if (accountpassword().empty() && platform::utf16Length(tokenpassword()) != kTokenPasswordLength)
-        failures += BKLocalizedString("APPLICATION_UI_TOKENLENGTH");
-    failures += amountFailures() + ibanFailures();
-    failures += BKPaymentIdentifierCheckFailures(paymentid());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_TOKENLENGTH"));
+    BKAppendFailure(failures, amountFailures());
+    BKAppendFailure(failures, ibanFailures());
+    BKAppendFailure(failures, BKPaymentIdentifierCheckFailures(paymentid()));
     return failures;
 }
 

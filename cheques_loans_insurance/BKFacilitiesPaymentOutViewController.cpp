@@ -3,6 +3,7 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -42,10 +43,10 @@ BKFacilitiesPaymentOutViewController::BKFacilitiesPaymentOutViewController()
     : BKOtherBankLoanFormViewController(kFieldRows, kSendSection) {}
 
 std::string BKFacilitiesPaymentOutViewController::failedChecks() const {
-    std::string failures = accountFailure() + amountFailures() + ibanFailures();
+    std::string failures = BKJoinedFailures({accountFailure(), amountFailures(), ibanFailures()});
     // Other characters a request field cannot carry are refused when the values are screened.
     if (holdsBlank(paymentid()))
-        failures += BKLocalizedString("APPLICATION_UI_NOPAYMENTIDSPACE");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_NOPAYMENTIDSPACE"));
     return failures;
 }
 

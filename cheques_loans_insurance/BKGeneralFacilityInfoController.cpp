@@ -3,6 +3,7 @@
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
 #include "cheques_loans_insurance/BKLoanFormChecks.h"
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/view/Label.h"
@@ -73,8 +74,8 @@ bool BKGeneralFacilityInfoController::textFieldShouldBeginEditing(platform::Text
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKGeneralFacilityInfoController::failedChecks() const {
-    return BKLoanAccountPasswordFailure(accountpassword()) +
-           BKLoanAmountFailures(amount(), ghabelePardakht_, facilityId_);
+    return BKJoinedFailures({BKLoanAccountPasswordFailure(accountpassword()),
+                             BKLoanAmountFailures(amount(), ghabelePardakht_, facilityId_)});
 }
 
 bool BKGeneralFacilityInfoController::checkFiled() {

@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeInquiryService.h"
+#include "core/BKJoinedFailures.h"
 #include "core/model/Account.h"
 #include "platform/view/View.h"
 
@@ -26,8 +27,8 @@ BKInquiryChequeViewController::BKInquiryChequeViewController()
     : BKChequeFormViewController(kFieldRows, kSendSection, "inquirychequeCell", MenuClosesKeyboard::Yes) {}
 
 bool BKInquiryChequeViewController::checkFiled() {
-    return passesChecks(accountCheckFailure() + BKChequeNumberCheckFailure(chequenumber()) +
-                        BKChequePasswordCheckFailure(accountpassword()));
+    return passesChecks(BKJoinedFailures({accountCheckFailure(), BKChequeNumberCheckFailure(chequenumber()),
+                                          BKChequePasswordCheckFailure(accountpassword())}));
 }
 
 void BKInquiryChequeViewController::sendData() {

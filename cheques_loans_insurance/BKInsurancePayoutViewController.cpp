@@ -6,6 +6,7 @@
 #include "cheques_loans_insurance/BKLoanFormChecks.h"
 #include "core/BKAmount.h"
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
@@ -118,13 +119,13 @@ void BKInsurancePayoutViewController::showInsuranceType(std::string identifier) 
 std::string BKInsurancePayoutViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKLoanAccountPasswordFailure(accountpassword());
-    failures += BKAmountCheckFailures(amount());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKLoanAccountPasswordFailure(accountpassword()));
+    BKAppendFailure(failures, BKAmountCheckFailures(amount()));
     if (insuranceId().empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASE_ENTER_INSURANCE_ID");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASE_ENTER_INSURANCE_ID"));
     if (insuranceType_.empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASE_SELECT_INSURANCE_TYPE");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASE_SELECT_INSURANCE_TYPE"));
     return failures;
 }
 

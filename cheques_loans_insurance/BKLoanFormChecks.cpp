@@ -1,6 +1,7 @@
 #include "cheques_loans_insurance/BKLoanFormChecks.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 
@@ -34,16 +35,16 @@ std::string BKLoanAmountFailures(std::string_view typedAmount, const BKAmount& r
     const std::string& digits = amount->digits();
     std::string failures;
     if (digits.empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT"));
     else if (digits.front() == '0')
-        failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO"));
     const std::int64_t paid = BKLeadingAmount(digits);
     const std::int64_t debt = BKLeadingAmount(remainingDebt.digits());
     if (BKIsCivilParticipationLoan(loanNumber)) {
         if (paid > debt)
-            failures += BKLocalizedString("APPLICATION_UI_AMOUNT_NOT_BIGGER_THAN_TOTAL_DEBT");
+            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_AMOUNT_NOT_BIGGER_THAN_TOTAL_DEBT"));
     } else if (paid >= debt) {
-        failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTBIGGEROREQUAL");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_AMOUNTNOTBIGGEROREQUAL"));
     }
     return failures;
 }

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKLoanNumberFormViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "ui/BKSearchTableViewController.h"
 
@@ -32,9 +33,9 @@ std::optional<BKSavedEntryKind> BKLoanNumberFormViewController::savedEntriesOfFi
 std::string BKLoanNumberFormViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKLoanAccountPasswordFailure(accountpassword());
-    failures += BKLoanNumberFailure(facilitiescode(), prefix_);
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKLoanAccountPasswordFailure(accountpassword()));
+    BKAppendFailure(failures, BKLoanNumberFailure(facilitiescode(), prefix_));
     return failures;
 }
 

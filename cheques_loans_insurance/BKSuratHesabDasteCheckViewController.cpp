@@ -2,6 +2,7 @@
 
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/View.h"
@@ -44,7 +45,8 @@ bool BKSuratHesabDasteCheckViewController::checkFiled() {
     const std::string passwordFailure = passwordTyped_
                                             ? BKChequePasswordCheckFailure(accountpassword())
                                             : BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
-    return passesChecks(accountCheckFailure() + passwordFailure + BKChequeNumberCheckFailure(chequenumber()));
+    return passesChecks(BKJoinedFailures(
+        {accountCheckFailure(), passwordFailure, BKChequeNumberCheckFailure(chequenumber())}));
 }
 
 void BKSuratHesabDasteCheckViewController::sendData() {

@@ -1,6 +1,7 @@
 #include "core/BKAmountChecks.h"
 
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 
 #include <cstddef>
@@ -20,8 +21,8 @@ std::string BKAmountCheckFailures(std::string_view typed, BKZeroAmount zero) {
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
     std::string failures;
     if (zero == BKZeroAmount::LeadingZero ? digits.front() == '0' : digits == "0")
-        failures += BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO"));
     if (digits.size() > kLongestAmount)
-        failures += BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH"));
     return failures;
 }

@@ -1,6 +1,7 @@
 #include "mobile_qr_transfers/BKQrCodeTransferViewController.h"
 
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -113,24 +114,20 @@ std::string BKQrCodeTransferViewController::requestText() const {
 std::string BKQrCodeTransferViewController::failedChecks() const {
     std::string failures;
     if (number_.empty())
-        failures += BKLocalizedString("APPLICATION_UI_QRREQUEST_ENTERNUMBER");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_QRREQUEST_ENTERNUMBER"));
     const auto amount = BKAmount::fromText(amount_);
     if (amount && amount->empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNT"));
     const auto onOff = uiswitch();
     const bool sendsMobile = onOff && onOff->isOn();
     if (!isAsciiDigits(number_) || !amount || !isAsciiDigits(identityPayment_) ||
         (sendsMobile && !isAsciiDigits(mobileNo_)))
-        failures += BKLocalizedString("APPLICATION_UI_QRREQUEST_DIGITSONLY");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_QRREQUEST_DIGITSONLY"));
     return failures;
 }
 
 bool BKQrCodeTransferViewController::checkFiled() {
-    const std::string failures = failedChecks();
-    if (failures.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", failures, "APPLICATION_UI_OK");
-    return false;
+    return passesChecks(failedChecks());
 }
 
 void BKQrCodeTransferViewController::createQRForString(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "core/BKAmount.h"
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/TextField.h"
@@ -42,16 +43,18 @@ std::string BKSignedTransferFormViewController::failedChecks() const {
     std::string failures;
     const auto& account = selectedAccount();
     if (!account)
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKAmountCheckFailures(amount(), BKZeroAmount::ExactlyZero);
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKAmountCheckFailures(amount(), BKZeroAmount::ExactlyZero));
     if (!variant_.checksDestinationAccount) {
         if (destination().empty())
-            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER");
+            BKAppendFailure(failures,
+                            BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER"));
         return failures;
     }
-    failures += BKDestinationAccountCheckFailures(destination());
+    BKAppendFailure(failures, BKDestinationAccountCheckFailures(destination()));
     if (account)
-        failures += BKSourceAndDestinationCheckFailures(account->accountnumber(), destination());
+        BKAppendFailure(failures,
+                        BKSourceAndDestinationCheckFailures(account->accountnumber(), destination()));
     return failures;
 }
 

@@ -1,6 +1,7 @@
 #include "mobile_qr_transfers/BKTransferAccountsToMobileViewController.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileService.h"
@@ -41,12 +42,12 @@ void BKTransferAccountsToMobileViewController::viewDidLoad() {
 std::string BKTransferAccountsToMobileViewController::failedChecks() const {
     std::string message;
     if (accountNumber().empty())
-        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT"));
     else if (platform::utf16Length(accountNumber()) != kAccountNumberMaxLength ||
              !isAccountNumberValid(accountNumber()))
-        message += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER"));
     if (password().empty())
-        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
     return message;
 }
 

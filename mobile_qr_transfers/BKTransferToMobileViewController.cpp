@@ -2,6 +2,7 @@
 
 #include "core/BKAmount.h"
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKTransferMobileNumber.h"
@@ -48,11 +49,11 @@ BKTransferToMobileViewController::BKTransferToMobileViewController()
 std::string BKTransferToMobileViewController::failedChecks() {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKAmountCheckFailures(amount());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKAmountCheckFailures(amount()));
     auto mobile = BKCheckTransferMobileNumber(destinationMobileNumber());
     if (!mobile.valid)
-        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONMOBILENUMBER");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONMOBILENUMBER"));
     // The field keeps what was typed; the number sent is the cleaned one.
     form().setValue(kMobileTag, std::move(mobile.number));
     return failures;

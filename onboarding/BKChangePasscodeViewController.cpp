@@ -1,6 +1,7 @@
 #include "onboarding/BKChangePasscodeViewController.h"
 
 #include "accounts/BKChangeAccountPasswordService.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -78,7 +79,7 @@ void BKChangePasscodeViewController::menuAnimated(bool opening) {
 
 std::string BKChangePasscodeViewController::failedChecks() const {
     std::string message;
-    const auto fail = [&message](std::string_view key) { message += BKLocalizedString(key); };
+    const auto fail = [&message](std::string_view key) { BKAppendFailure(message, BKLocalizedString(key)); };
     if (changesAccountPassword()) {
         const auto fourLong = [](const std::string& text) {
             return platform::utf16Length(text) == kAccountPasswordLength;

@@ -3,6 +3,7 @@
 #include "accounts/BKAddAccountService.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAccountRules.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -74,8 +75,8 @@ void BKInitialSettingsAccountListViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(kAccountCellIdentifier, [width] {
-        // The account row as the storyboard lays it out on a phone, without a checkmark's room.
-        return BKAccountManagementCell::makePrototype(width, kPhoneAccountRowHeight, 10);
+        return BKAccountManagementCell::makePrototype(width, kPhoneAccountRowHeight,
+                                                      BKAccountManagementCell::Mark::Trailing);
     });
 }
 
@@ -127,11 +128,11 @@ void BKInitialSettingsAccountListViewController::loadAllData() {
 bool BKInitialSettingsAccountListViewController::checkFiled() {
     std::string message;
     if (accountNumber().empty())
-        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT"));
     else if (platform::utf16Length(accountNumber()) != 13 || !isAccountNumberValid(accountNumber()))
-        message += BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER"));
     if (accountPassword().empty())
-        message += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
     return passesChecks(message);
 }
 
@@ -186,8 +187,7 @@ BKInitialSettingsAccountListViewController::ownRowCell(platform::TableView& tabl
             name->setText(BKAccountKindName(account.name()));
         if (number)
             number->setText(account.accountnumber());
-        cell->setAccessoryType(account.defaultaccount() ? platform::TableViewCellAccessoryType::Checkmark
-                                                        : platform::TableViewCellAccessoryType::None);
+        cell->setMarked(account.defaultaccount());
         if (isTablet()) {
             const double width = view()->bounds().width();
             for (const auto& label : {name, number}) {

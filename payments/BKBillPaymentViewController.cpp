@@ -1,5 +1,6 @@
 #include "payments/BKBillPaymentViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "payments/BKAccountBillPaymentStepOneService.h"
@@ -145,14 +146,15 @@ void BKBillPaymentViewController::styleAccountRow(platform::TableViewCell& cell)
 std::string BKBillPaymentViewController::failedChecks() const {
     std::string failures;
     if (!payByCard() && !selectedAccount_)
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKPaymentIdentifierFailure(billid(), kShortestIdentifier, kLongestIdentifier,
-                                           "APPLICATION_UI_PLEASEENTERBILLID", "APPLICATION_UI_WRONGBILLID");
-    failures +=
-        BKPaymentIdentifierFailure(paymentid(), kShortestIdentifier, kLongestIdentifier,
-                                   "APPLICATION_UI_PLEASEENTERPAYMENTID", "APPLICATION_UI_WRONGPAYMENTID");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKPaymentIdentifierFailure(billid(), kShortestIdentifier, kLongestIdentifier,
+                                                         "APPLICATION_UI_PLEASEENTERBILLID",
+                                                         "APPLICATION_UI_WRONGBILLID"));
+    BKAppendFailure(failures, BKPaymentIdentifierFailure(paymentid(), kShortestIdentifier, kLongestIdentifier,
+                                                         "APPLICATION_UI_PLEASEENTERPAYMENTID",
+                                                         "APPLICATION_UI_WRONGPAYMENTID"));
     if (payByCard())
-        failures += BKPayingCardFailure(cardnumber());
+        BKAppendFailure(failures, BKPayingCardFailure(cardnumber()));
     return failures;
 }
 

@@ -1,5 +1,6 @@
 #include "payments/BKSIMChargeViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -242,24 +243,24 @@ void BKSIMChargeViewController::textFieldDidEndEditing(platform::TextField& fiel
 std::string BKSIMChargeViewController::failedChecks() const {
     std::string failures;
     if (!payByCard() && !selectedAccount_)
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
     if (amount_.empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNTN");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNTN"));
     const std::size_t passwordLength = platform::utf16Length(password());
     if (payByCard()) {
         if (cardnumber().empty())
-            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
+            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER"));
         else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
-            failures += BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
+            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER"));
         if (password().empty())
-            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
+            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD"));
         else if (passwordLength < kShortestCardPassword || passwordLength > kLongestCardPassword)
-            failures += BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
+            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT"));
     } else {
         if (password().empty())
-            failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
         else if (passwordLength != kAccountPasswordLength)
-            failures += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     }
     return failures;
 }

@@ -1,5 +1,6 @@
 #include "payments/BKSpecialBillPaymentViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/model/Account.h"
 #include "payments/BKPaymentFormChecks.h"
 #include "payments/BKSpecialBillPaymentStepOneService.h"
@@ -62,13 +63,13 @@ BKSpecialBillPaymentViewController::tableViewViewForHeaderInSection(platform::Ta
 
 std::string BKSpecialBillPaymentViewController::failedChecks() const {
     std::string failures;
-    failures +=
-        BKPaymentIdentifierFailure(serviceid(), kShortestIdentifier, kLongestIdentifier,
-                                   "APPLICATION_UI_PLEASEENTERSERVICEID", "APPLICATION_UI_WRONGSERVICEID");
-    failures +=
-        BKPaymentIdentifierFailure(paymentid(), kShortestIdentifier, kLongestIdentifier,
-                                   "APPLICATION_UI_PLEASEENTERSETTLE", "APPLICATION_UI_WRONGSETTLEMENT");
-    failures += BKPayingCardFailure(cardnumber());
+    BKAppendFailure(failures, BKPaymentIdentifierFailure(serviceid(), kShortestIdentifier, kLongestIdentifier,
+                                                         "APPLICATION_UI_PLEASEENTERSERVICEID",
+                                                         "APPLICATION_UI_WRONGSERVICEID"));
+    BKAppendFailure(failures, BKPaymentIdentifierFailure(paymentid(), kShortestIdentifier, kLongestIdentifier,
+                                                         "APPLICATION_UI_PLEASEENTERSETTLE",
+                                                         "APPLICATION_UI_WRONGSETTLEMENT"));
+    BKAppendFailure(failures, BKPayingCardFailure(cardnumber()));
     return failures;
 }
 

@@ -1,6 +1,7 @@
 #include "payments/BKTopupFormViewController.h"
 
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
@@ -57,7 +58,7 @@ void BKTopupFormViewController::menuAnimated(bool opening) {
 std::string BKTopupFormViewController::failedChecks() {
     std::string failures = BKTopupCardChainFailure(cardnumber(), password(), amount());
     const std::string mobile = destinationMobileNumber();
-    failures += BKLocalMobileNumberFailure(mobile);
+    BKAppendFailure(failures, BKLocalMobileNumberFailure(mobile));
     if (!mobile.empty())
         form().setValue(kMobileTag, BKLocalMobileNumber(mobile));
     return failures;

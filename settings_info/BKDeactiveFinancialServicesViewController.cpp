@@ -1,5 +1,6 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "payments/BKPaymentFormChecks.h"
@@ -103,17 +104,18 @@ BKDeactiveFinancialServicesViewController::savedEntriesOfField(int tag) const {
 
 bool BKDeactiveFinancialServicesViewController::checkFiled() {
     if (isCardMode())
-        return passesChecks(cardFailure(cardnumber()) +
-                            BKPaymentIdentifierFailure(cardpassword(), kShortestSecondPassword,
-                                                       kLongestSecondPassword,
-                                                       "APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD",
-                                                       "APPLICATION_UI_CARDNUMBERPASSWORDLENGHT"));
+        return passesChecks(BKJoinedFailures(
+            {cardFailure(cardnumber()),
+             BKPaymentIdentifierFailure(cardpassword(), kShortestSecondPassword, kLongestSecondPassword,
+                                        "APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD",
+                                        "APPLICATION_UI_CARDNUMBERPASSWORDLENGHT")}));
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKPaymentIdentifierFailure(accpassword(), kAccountPasswordLength, kAccountPasswordLength,
-                                           "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
-                                           "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures,
+                    BKPaymentIdentifierFailure(accpassword(), kAccountPasswordLength, kAccountPasswordLength,
+                                               "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                               "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     return passesChecks(failures);
 }
 

@@ -1,5 +1,6 @@
 #include "settings_info/BKEditAutoCompleteViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKSavedEntries.h"
 #include "core/BKUtility.h"
@@ -131,9 +132,9 @@ std::string BKEditAutoCompleteViewController::failedChecks() const {
     std::string failures;
     // An entry saved without a name has none to repeat: an empty new name never equals it.
     if (numberStoredName_ && *numberStoredName_ == newName())
-        failures += BKLocalizedString("APPLICATION_UI_SAME_NAME");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_SAME_NAME"));
     if (newNumberInStoredForm() == numberStoredNumber_)
-        failures += BKLocalizedString("APPLICATION_UI_SAME_NUMBER");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_SAME_NUMBER"));
     return failures;
 }
 

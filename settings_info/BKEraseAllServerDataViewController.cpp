@@ -1,5 +1,6 @@
 #include "settings_info/BKEraseAllServerDataViewController.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "payments/BKPaymentFormChecks.h"
@@ -29,10 +30,10 @@ BKEraseAllServerDataViewController::BKEraseAllServerDataViewController()
 bool BKEraseAllServerDataViewController::checkFiled() {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKPaymentIdentifierFailure(accountpassword(), kPasswordLength, kPasswordLength,
-                                           "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
-                                           "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKPaymentIdentifierFailure(accountpassword(), kPasswordLength, kPasswordLength,
+                                                         "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                                         "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     return passesChecks(failures);
 }
 

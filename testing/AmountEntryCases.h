@@ -23,6 +23,9 @@ inline constexpr AmountEntryCase kAmountEntryCases[] = {
     {"1,234", "1234"},
     {"12\u200F34", std::nullopt},
     {"1234567890123456", "1234567890123456", true},
+    // Past the cap at which a field stops the keys: typed it stops there, pasted it stays whole, and
+    // either way the length rule is what refuses it.
+    {"123456789012345678", "123456789012345678", true},
 };
 
 } // namespace testing_support

@@ -1,6 +1,7 @@
 #include "transfers/BKCardToCardChecks.h"
 
 #include "core/BKAmount.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 
@@ -65,7 +66,9 @@ std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_vie
 
 std::string BKCardToCardConfirmationFailures(const BKCardToCardSecrets& secrets, bool ownBankDestination) {
     std::string failures;
-    const auto fail = [&failures](std::string_view key) { failures += BKLocalizedString(key); };
+    const auto fail = [&failures](std::string_view key) {
+        BKAppendFailure(failures, BKLocalizedString(key));
+    };
     if (secrets.cvv2.empty())
         fail("APPLICATION_UI_ENTERCVV2");
     else if (platform::utf16Length(secrets.cvv2) < kShortestCvv2)

@@ -11,9 +11,6 @@
 
 namespace {
 
-// No checkmark on these rows: the captions keep only the margin free.
-constexpr double kAccessoryRoom = 10;
-
 bool isTablet() {
     return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
 }
@@ -30,7 +27,8 @@ void BKDestAccSelectViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(BKAccountManagementCell::kIdentifier), [width] {
-        return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight, kAccessoryRoom);
+        return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight,
+                                                      BKAccountManagementCell::Mark::None);
     });
 }
 

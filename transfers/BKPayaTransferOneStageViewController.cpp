@@ -1,6 +1,7 @@
 #include "transfers/BKPayaTransferOneStageViewController.h"
 
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -67,17 +68,18 @@ std::string BKPayaTransferOneStageViewController::failedChecks() const {
     std::string failures;
     const auto& account = selectedAccount();
     if (!account)
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
     if (accountpassword().empty())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
     else if (platform::utf16Length(accountpassword()) != kAccountPasswordLength)
-        failures += BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
-    failures += BKAmountCheckFailures(transferAmount());
-    failures += BKDestinationIBANCheckFailures(
-        destinationSHEBA(),
-        account ? std::optional<std::string_view>(account->accountnumber()) : std::nullopt,
-        BKIBANCheckDigits::Tested);
-    failures += BKPaymentIdentifierCheckFailures(paymentid());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
+    BKAppendFailure(failures, BKAmountCheckFailures(transferAmount()));
+    BKAppendFailure(failures,
+                    BKDestinationIBANCheckFailures(
+                        destinationSHEBA(),
+                        account ? std::optional<std::string_view>(account->accountnumber()) : std::nullopt,
+                        BKIBANCheckDigits::Tested));
+    BKAppendFailure(failures, BKPaymentIdentifierCheckFailures(paymentid()));
     return failures;
 }
 

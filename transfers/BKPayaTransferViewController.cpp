@@ -1,6 +1,7 @@
 #include "transfers/BKPayaTransferViewController.h"
 
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -75,13 +76,14 @@ std::string BKPayaTransferViewController::failedChecks() const {
     std::string failures;
     const auto& account = selectedAccount();
     if (!account)
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKAmountCheckFailures(amount());
-    failures += BKDestinationIBANCheckFailures(
-        destinationSHEBA(),
-        account ? std::optional<std::string_view>(account->accountnumber()) : std::nullopt,
-        BKIBANCheckDigits::LeftToServer);
-    failures += BKPaymentIdentifierCheckFailures(paymentid());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKAmountCheckFailures(amount()));
+    BKAppendFailure(failures,
+                    BKDestinationIBANCheckFailures(
+                        destinationSHEBA(),
+                        account ? std::optional<std::string_view>(account->accountnumber()) : std::nullopt,
+                        BKIBANCheckDigits::LeftToServer));
+    BKAppendFailure(failures, BKPaymentIdentifierCheckFailures(paymentid()));
     return failures;
 }
 

@@ -1,6 +1,7 @@
 #include "transfers/BKTransferAccountToCardViewController.h"
 
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -47,9 +48,9 @@ std::optional<BKSavedEntryKind> BKTransferAccountToCardViewController::savedEntr
 std::string BKTransferAccountToCardViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKAmountCheckFailures(amount());
-    failures += BKAccountToCardCheckFailures(destinationcard());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKAmountCheckFailures(amount()));
+    BKAppendFailure(failures, BKAccountToCardCheckFailures(destinationcard()));
     return failures;
 }
 

@@ -266,11 +266,7 @@ std::string BKTransferCardToCardStepTwoViewController::failedChecks() const {
 }
 
 bool BKTransferCardToCardStepTwoViewController::checkField() {
-    const std::string failures = failedChecks();
-    if (failures.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", failures, "APPLICATION_UI_ATTENTION1");
-    return false;
+    return passesChecks(failedChecks(), "APPLICATION_UI_ATTENTION1");
 }
 
 std::string BKTransferCardToCardStepTwoViewController::dateToSend() const {

@@ -64,11 +64,7 @@ std::string BKTransferCardToCardViewController::failedCheck() const {
 }
 
 bool BKTransferCardToCardViewController::checkField() {
-    const std::string failure = failedCheck();
-    if (failure.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", failure, "APPLICATION_UI_ATTENTION1");
-    return false;
+    return passesChecks(failedCheck(), "APPLICATION_UI_ATTENTION1");
 }
 
 void BKTransferCardToCardViewController::sendData() {

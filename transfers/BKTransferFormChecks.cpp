@@ -2,6 +2,7 @@
 
 #include "core/BKAccountRules.h"
 #include "core/BKInputRules.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -57,10 +58,11 @@ std::string BKAccountToCardCheckFailures(std::string_view card) {
         return BKLocalizedString("APPLICATION_UI_CARDNUMBERLENGHT");
     std::string failures;
     if (!card.starts_with(kBankCardPrefix))
-        failures += platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                             {BKLocalizedString(kBankCardPrefix)});
+        BKAppendFailure(failures,
+                        platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
+                                                 {BKLocalizedString(kBankCardPrefix)}));
     if (kCreditCardKinds.find(card[kCardKindPosition]) != std::string_view::npos)
-        failures += BKLocalizedString("APPLICATION_UI_CANNOTUSECREADITCARD");
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_CANNOTUSECREADITCARD"));
     return failures;
 }
 

@@ -1,6 +1,7 @@
 #include "transfers/BKTransferToAccountViewController.h"
 
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -58,14 +59,14 @@ std::string BKTransferToAccountViewController::settlementId() const {
 std::string BKTransferToAccountViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += passwordCheckFailures(accountpassword());
-    failures += BKAmountCheckFailures(amount());
-    failures += BKDestinationAccountCheckFailures(destinationaccount());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, passwordCheckFailures(accountpassword()));
+    BKAppendFailure(failures, BKAmountCheckFailures(amount()));
+    BKAppendFailure(failures, BKDestinationAccountCheckFailures(destinationaccount()));
     if (selectedAccount())
-        failures +=
-            BKSourceAndDestinationCheckFailures(selectedAccount()->accountnumber(), destinationaccount());
-    failures += BKSettlementCheckFailure(form().value(kSettlementTag));
+        BKAppendFailure(failures, BKSourceAndDestinationCheckFailures(selectedAccount()->accountnumber(),
+                                                                      destinationaccount()));
+    BKAppendFailure(failures, BKSettlementCheckFailure(form().value(kSettlementTag)));
     return failures;
 }
 

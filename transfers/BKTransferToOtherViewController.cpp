@@ -1,6 +1,7 @@
 #include "transfers/BKTransferToOtherViewController.h"
 
 #include "core/BKAmountChecks.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -49,12 +50,12 @@ std::optional<BKSavedEntryKind> BKTransferToOtherViewController::savedEntriesOfF
 std::string BKTransferToOtherViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
-        failures += BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT");
-    failures += BKAmountCheckFailures(amount());
-    failures += BKDestinationAccountCheckFailures(destinationaccount());
+        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
+    BKAppendFailure(failures, BKAmountCheckFailures(amount()));
+    BKAppendFailure(failures, BKDestinationAccountCheckFailures(destinationaccount()));
     if (selectedAccount())
-        failures +=
-            BKSourceAndDestinationCheckFailures(selectedAccount()->accountnumber(), destinationaccount());
+        BKAppendFailure(failures, BKSourceAndDestinationCheckFailures(selectedAccount()->accountnumber(),
+                                                                      destinationaccount()));
     return failures;
 }
 

@@ -4,6 +4,7 @@
 #include "core/BKUtility.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
+#include "ui/BKCheckMark.h"
 #include "ui/BKTheme.h"
 
 namespace {
@@ -45,8 +46,18 @@ void BKAccountManagementCell::awakeFromNib() {
     }
 }
 
-std::shared_ptr<BKAccountManagementCell>
-BKAccountManagementCell::makePrototype(double width, double rowHeight, double accessoryRoom) {
+bool BKAccountManagementCell::isMarked() const {
+    const auto mark = checkMark();
+    return mark && !mark->isHidden();
+}
+
+void BKAccountManagementCell::setMarked(bool marked) {
+    if (const auto mark = checkMark())
+        mark->setHidden(!marked);
+}
+
+std::shared_ptr<BKAccountManagementCell> BKAccountManagementCell::makePrototype(double width,
+                                                                                double rowHeight, Mark mark) {
     // The designed geometry of the labels on a phone.
     constexpr double margin = 10;
     constexpr double titleWidth = 110;
@@ -57,10 +68,12 @@ BKAccountManagementCell::makePrototype(double width, double rowHeight, double ac
     auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
                                                               std::string(kIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    const double valueWidth = width - accessoryRoom - titleWidth - 2 * margin;
+    // The captions start the line and the mark ends it, so the row mirrors between the languages.
+    const double endRoom = mark == Mark::Trailing ? kMarkRoom : margin;
+    const double valueWidth = width - endRoom - titleWidth - 2 * margin;
     const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double titleX = english ? margin : width - accessoryRoom - titleWidth;
-    const double valueX = english ? 2 * margin + titleWidth : margin;
+    const double titleX = english ? margin : width - margin - titleWidth;
+    const double valueX = english ? 2 * margin + titleWidth : endRoom;
     const auto label = [&](double x, double y, double labelWidth) {
         auto made = platform::View::make<platform::Label>(platform::Rect(x, y, labelWidth, lineHeight));
         made->setTextAlignment(BKLanguageTextAlignment());
@@ -75,5 +88,12 @@ BKAccountManagementCell::makePrototype(double width, double rowHeight, double ac
     cell->setAccountNumberTitle(numberTitle);
     cell->setAccountNameLable(label(valueX, nameTop, valueWidth));
     cell->setAccountNumberLable(label(valueX, numberTop, valueWidth));
+    if (mark == Mark::Trailing) {
+        auto checkMark = platform::View::make<BKCheckMark>(
+            platform::Rect(english ? width - kMarkRoom : 0, 0, kMarkRoom, rowHeight));
+        checkMark->setHidden(true);
+        cell->contentView()->addSubview(checkMark);
+        cell->setCheckMark(checkMark);
+    }
     return cell;
 }

@@ -6,13 +6,16 @@
 #include <string>
 #include <string_view>
 
+class BKCheckMark;
+
 namespace platform {
 class Label;
 }
 
-// A row of the account lists: an account's name and number, each with its title. The prototype that
-// makes the cell puts the four labels into it and links them here; the cell holds them weakly and
-// owns nothing (a cell made in code without a prototype has none).
+// A row of the account lists: an account's name and number, each with its title, and the check mark
+// of the default account. The prototype that makes the cell puts the four labels and the mark into
+// it and links them here; the cell holds them weakly and owns nothing (a cell made in code without a
+// prototype has none).
 class BKAccountManagementCell : public platform::TableViewCell {
 public:
     // How far the labels move left on a tablet, where they are twice as large.
@@ -32,23 +35,33 @@ public:
     void setAccountNameTitle(const std::shared_ptr<platform::Label>& label) { accountNameTitle_ = label; }
     std::shared_ptr<platform::Label> accountNumberTitle() const { return accountNumberTitle_.lock(); }
     void setAccountNumberTitle(const std::shared_ptr<platform::Label>& label) { accountNumberTitle_ = label; }
+    std::shared_ptr<BKCheckMark> checkMark() const { return checkMark_.lock(); }
+    void setCheckMark(const std::shared_ptr<BKCheckMark>& mark) { checkMark_ = mark; }
+
+    // Whether the row shows its check mark.
+    bool isMarked() const;
+    void setMarked(bool marked);
 
     // The four labels take the language font at the settings' size; their alignment stays the
     // prototype's. On a tablet the cell's bounds and every label grow to twice their width and
     // height, and the labels move left (values by kTabletValueShift, titles by kTabletTitleShift).
     void awakeFromNib() override;
 
+    // Whether the rows of a list can carry the check mark.
+    enum class Mark { None, Trailing };
+
     // The prototype "accountManagementCell" for a table `width` wide on a phone, `rowHeight` high:
     // the two captions ("APPLICATION_UI_ACCOUNTTYPE", "APPLICATION_UI_ACCOUNTNUMBER") on the reading
-    // side, the account's name and number beside them. `accessoryRoom` is kept free at the right end
-    // (a checkmark's room in the account list).
-    static std::shared_ptr<BKAccountManagementCell> makePrototype(double width, double rowHeight,
-                                                                  double accessoryRoom);
+    // side and the account's name and number beside them. With Mark::Trailing the other end keeps
+    // kMarkRoom for the check mark (hidden until setMarked): the right in English, the left in Persian.
+    static std::shared_ptr<BKAccountManagementCell> makePrototype(double width, double rowHeight, Mark mark);
     static constexpr std::string_view kIdentifier = "accountManagementCell";
+    static constexpr double kMarkRoom = 40;
 
 private:
     std::weak_ptr<platform::Label> accountNameLable_;
     std::weak_ptr<platform::Label> accountNumberLable_;
     std::weak_ptr<platform::Label> accountNameTitle_;
     std::weak_ptr<platform::Label> accountNumberTitle_;
+    std::weak_ptr<BKCheckMark> checkMark_;
 };

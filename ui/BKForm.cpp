@@ -135,7 +135,14 @@ bool BKForm::shouldChangeCharacters(platform::TextField& field, std::size_t loca
         return true;
     std::string after =
         withoutGroupMarks(*row, platform::utf16ReplacingRange(field.text(), location, length, replacement));
-    const bool fits = row->maximumLength == 0 || platform::utf16Length(after) <= row->maximumLength;
+    const std::size_t afterLength = platform::utf16Length(after);
+    bool fits = row->maximumLength == 0 || afterLength <= row->maximumLength;
+    // An amount's cap stops the keys, not a paste: a pasted amount too long for the bank stays in the
+    // field, for the form's length check to refuse by name instead of the amount vanishing. A key that
+    // does not lengthen it is taken too, so that such an amount can be mended.
+    if (!fits && row->digitGroupSeparator == kThousandsSeparator)
+        fits =
+            platform::utf16Length(replacement) > 1 || afterLength <= platform::utf16Length(value(row->tag));
     if (fits)
         values_[row->tag] = std::move(after);
     if (row->digitGroupSeparator == '\0')

@@ -33,7 +33,8 @@ struct BKFormRow {
     bool numeric;
     bool secure;
     // The most UTF-16 characters the value may hold; a change that would make it longer is refused
-    // whole. 0: no limit.
+    // whole, but in an amount row only a key is: a paste is kept for the form's length check. 0: no
+    // limit.
     std::size_t maximumLength;
     // Not '\0': the field shows the digits grouped, joined by this character, while the value keeps the
     // text without it; the form rewrites the field itself, so the change is refused. ',' makes the row

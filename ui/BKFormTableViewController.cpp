@@ -44,13 +44,6 @@ std::shared_ptr<platform::TextFieldDelegate> BKFormTableViewController::fieldDel
     return std::dynamic_pointer_cast<platform::TextFieldDelegate>(shared_from_this());
 }
 
-bool BKFormTableViewController::passesChecks(const std::string& failures) {
-    if (failures.empty())
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", failures, "APPLICATION_UI_OK");
-    return false;
-}
-
 BKSendResult BKFormTableViewController::sendFormCommand(BKService& command,
                                                         std::initializer_list<std::string_view> extraInputs) {
     std::vector<std::string_view> inputs = form_.values();

@@ -87,9 +87,6 @@ protected:
     virtual void ownRowSelected(platform::TableView& tableView, platform::IndexPath indexPath);
 
     // --- Helpers ----------------------------------------------------------------------------------
-    // True when `failures` (the texts of the failed checks, joined) is empty; otherwise shows it in
-    // one alert under "APPLICATION_UI_ATTENTION1" and answers false.
-    static bool passesChecks(const std::string& failures);
     // sendCommand with the values of the form screened (BKForm::values: an amount row goes as the
     // digits of its BKAmount and needs none), and `extraInputs` (values the command carries that were
     // not typed into the form) with them.

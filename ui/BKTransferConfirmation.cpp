@@ -1,5 +1,6 @@
 #include "ui/BKTransferConfirmation.h"
 
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 #include "ui/BKSettlementText.h"
@@ -87,7 +88,7 @@ std::string BKTransferConfirmation::failedChecks(const BKForm& form,
         messages.resize(1);
     std::string message;
     for (const auto& text : messages)
-        message += text;
+        BKAppendFailure(message, text);
     return message;
 }
 

@@ -29,6 +29,7 @@
 #include "platform/view/TableViewCellDeleteConfirmationButton.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/FailureLines.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
@@ -136,7 +137,7 @@ protected:
         return {form, picker};
     }
 
-    // The listed rows as "name number" with " *" behind a checkmark.
+    // The listed rows as "name number" with " *" behind a check mark.
     static std::vector<std::string> listedRows(List& list) {
         std::vector<std::string> rows;
         auto table = list.tableView();
@@ -148,7 +149,7 @@ protected:
                 rows.push_back("<not on screen>");
                 continue;
             }
-            const bool checked = cell->accessoryType() == platform::TableViewCellAccessoryType::Checkmark;
+            const bool checked = cell->isMarked();
             rows.push_back(cell->accountNameLable()->text() + " " + cell->accountNumberLable()->text() +
                            (checked ? " *" : ""));
         }
@@ -642,9 +643,9 @@ TEST_F(AddAccountTest, TheChecksCollectEveryFailureInOneAlertAndSendNothing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"", "", enterAccount + enterPassword},
+        {"", "", enterAccount + "\n" + enterPassword},
         {"010012345600", "7391", wrongNumber},
-        {"0100123456001", "", wrongNumber + enterPassword}, // a wrong check digit
+        {"0100123456001", "", wrongNumber + "\n" + enterPassword}, // a wrong check digit
         {"", "7", enterAccount},
     };
     auto [list, add] = openAddScreen();
@@ -746,8 +747,8 @@ TEST_F(AddAccountTest, TheFirstRunVariantOffersTheCardPasswordScreenAndEndsInThe
     // The toolbar sends the form like the action row does elsewhere.
     driver.tapText(BKLocalizedString("APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE"));
     expectAlert("APPLICATION_UI_ATTENTION1",
-                BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT") +
-                    BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
+                testing_support::failureLines(
+                    {"APPLICATION_UI_PLEASEENTERACCOUNT", "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"}));
     driver.tapAlertButton(0);
 
     network->expect(request("lif"), ScriptedReply::silence());

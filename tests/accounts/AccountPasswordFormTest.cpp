@@ -12,7 +12,9 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
+#include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/AlertView.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -194,8 +196,8 @@ TEST_F(AccountPasswordFormTest, ChecksJoinEveryFailureInOneAlertAndSendNothing) 
         std::string message;
     };
     const std::vector<Case> cases = {
-        {false, "", chooseAccount + enterPassword},
-        {false, "739", chooseAccount + fourLong},
+        {false, "", chooseAccount + "\n" + enterPassword},
+        {false, "739", chooseAccount + "\n" + fourLong},
         {false, "7391", chooseAccount},
         {true, "", enterPassword},
         {true, "7", fourLong},
@@ -214,6 +216,33 @@ TEST_F(AccountPasswordFormTest, ChecksJoinEveryFailureInOneAlertAndSendNothing) 
         EXPECT_FALSE(platform::Keyboard::shared().activeInput()) << "the send row closes the keyboard";
     }
     EXPECT_EQ(network->transferCount(), 0u);
+}
+
+// Two failures are two sentences, each on a line of its own set to the side the language reads from.
+TEST_F(AccountPasswordFormTest, TwoFailuresShowAsTwoSentencesOneALineInBothLanguages) {
+    storeAccount("0100123456000", "j1", "01");
+    const struct {
+        int language;
+        platform::TextAlignment alignment;
+    } languages[] = {{1, platform::TextAlignment::Left}, {0, platform::TextAlignment::Right}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language == 1 ? "English" : "Persian");
+        BKUtility::sharedUtility().setLanguage(language.language);
+        auto form = show();
+        ASSERT_TRUE(form);
+        tapSend(*form);
+        const auto alert = std::dynamic_pointer_cast<platform::AlertView>(
+            driver.findView([](const platform::View& view) { return view.className() == "AlertView"; }));
+        ASSERT_TRUE(alert);
+        const auto lines = platform::componentsSeparatedByString(alert->message(), "\n");
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"),
+                                            BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD")}));
+        for (const auto& line : lines)
+            EXPECT_TRUE(line.ends_with('.')) << line;
+        EXPECT_EQ(alert->messageLabel()->textAlignment(), language.alignment);
+        driver.tapAlertButton(0);
+    }
 }
 
 // Once the checks pass, the account code and the password are screened; a refused value is never sent,

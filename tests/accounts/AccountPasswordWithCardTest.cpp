@@ -223,9 +223,9 @@ TEST_F(AccountPasswordWithCardTest, ChecksListEveryFailureInOrderAndSendNothing)
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"", "", "", wrongAccount + noPassword + noCard},
-        {kAccount.substr(0, 12), "1234", kCard, wrongAccount + shortPassword},
-        {kAccount.substr(0, 12) + "1", "12345", kCard.substr(0, 15), wrongAccount + cardLength},
+        {"", "", "", wrongAccount + "\n" + noPassword + "\n" + noCard},
+        {kAccount.substr(0, 12), "1234", kCard, wrongAccount + "\n" + shortPassword},
+        {kAccount.substr(0, 12) + "1", "12345", kCard.substr(0, 15), wrongAccount + "\n" + cardLength},
         {kAccount, "12345", kCard + "1", cardLength},
         // Passing values: the shortest and the longest second password, and an account number whose
         // check digit comes from remainder 1.

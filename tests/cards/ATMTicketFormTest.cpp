@@ -195,11 +195,11 @@ TEST_F(ATMTicketFormTest, OnlyTheFirstCardChainFailureIsToldBesideTheMobileChain
         const char* mobile;
         std::string failures;
     } cases[] = {
-        {"", "", "", "", noCard + noMobile},
+        {"", "", "", "", noCard + "\n" + noMobile},
         {"", "", "50000", "09121110001", noCard},
         {"604555101234567", "84625", "50000", "09121110001", wrongCard},
         {"60455510123456701", "84625", "50000", "09121110001", wrongCard},
-        {"6219861012345670", "", "", "0912111000", otherBank + eleven},
+        {"6219861012345670", "", "", "0912111000", otherBank + "\n" + eleven},
         {kOwnCard, "", "49999", "09121110001", noPassword},
         {kOwnCard, "1234", "", "09121110001", passwordLength},
         {kOwnCard, "12345", "50000", "08121110001", start09},
@@ -217,7 +217,7 @@ TEST_F(ATMTicketFormTest, OnlyTheFirstCardChainFailureIsToldBesideTheMobileChain
     // One alert for both chains, and nothing sent.
     fill(*form, "", "", "", "");
     tapSend(*form);
-    expectAlert("APPLICATION_UI_ATTENTION1", noCard + noMobile);
+    expectAlert("APPLICATION_UI_ATTENTION1", noCard + "\n" + noMobile);
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

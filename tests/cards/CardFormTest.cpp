@@ -206,12 +206,12 @@ TEST_F(CardFormTest, ChecksListEveryFailureInOneAlertAndSendNothing) {
         std::string message; // "" when the form sends
     };
     const std::vector<Case> cases = {
-        {Screen::kBalance, "", Screen::kSecondPasswordTag, "", noCard + noPassword},
-        {Screen::kLostCard, "", Screen::kPinTag, "", noCard + noPassword},
+        {Screen::kBalance, "", Screen::kSecondPasswordTag, "", noCard + "\n" + noPassword},
+        {Screen::kLostCard, "", Screen::kPinTag, "", noCard + "\n" + noPassword},
         {Screen::kBalance, kCard.substr(0, 15), Screen::kSecondPasswordTag, "84625", wrongCard},
         {Screen::kStatement, kCard + "1", Screen::kSecondPasswordTag, "84625", wrongCard},
         {Screen::kStatement, kOtherBankCard.substr(0, 15), Screen::kSecondPasswordTag, "1234",
-         wrongCard + passwordLength},
+         wrongCard + "\n" + passwordLength},
         {Screen::kStatement, kOtherBankCard, Screen::kSecondPasswordTag, "84625", otherBank},
         {Screen::kBalance, kOtherBankCard, Screen::kSecondPasswordTag, "84625", ""},
         {Screen::kLostCard, kOtherBankCard, Screen::kPinTag, "4821", ""},

@@ -155,10 +155,10 @@ TEST_F(LostCardThroughAccountScreensTest, TheFirstStepChecksTheAccountAndBothPas
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", noAccount + enterAccountPassword + enterCardPassword},
+        {false, "", "", noAccount + "\n" + enterAccountPassword + "\n" + enterCardPassword},
         {false, "7391", "4821", noAccount},
-        {true, "739", "", accountPasswordLength + enterCardPassword},
-        {true, "", "482", enterAccountPassword + cardPasswordLength},
+        {true, "739", "", accountPasswordLength + "\n" + enterCardPassword},
+        {true, "", "482", enterAccountPassword + "\n" + cardPasswordLength},
         {true, "7391", "4", cardPasswordLength},
         {true, "7391", "4821", ""},
     };
@@ -180,7 +180,8 @@ TEST_F(LostCardThroughAccountScreensTest, TheFirstStepChecksTheAccountAndBothPas
     ASSERT_TRUE(screen);
     driver.showScreen(screen);
     send(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", noAccount + enterAccountPassword + enterCardPassword);
+    expectAlert("APPLICATION_UI_ATTENTION1",
+                noAccount + "\n" + enterAccountPassword + "\n" + enterCardPassword);
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
@@ -312,9 +313,9 @@ TEST_F(LostCardThroughAccountScreensTest, TheSecondStepChecksTheTickAndThePasswo
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {{}, false, "", chooseCard + enterPassword},
+        {{}, false, "", chooseCard + "\n" + enterPassword},
         {{}, false, "4321", chooseCard},
-        {{kFirstCard}, false, "432", chooseCard + passwordLength},
+        {{kFirstCard}, false, "432", chooseCard + "\n" + passwordLength},
         {{kFirstCard}, true, "432", passwordLength},
         {{kFirstCard}, true, "4321", ""},
     };
@@ -330,7 +331,7 @@ TEST_F(LostCardThroughAccountScreensTest, TheSecondStepChecksTheTickAndThePasswo
     auto screen = showStepTwo({});
     ASSERT_TRUE(screen);
     send(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", chooseCard + enterPassword);
+    expectAlert("APPLICATION_UI_ATTENTION1", chooseCard + "\n" + enterPassword);
     EXPECT_EQ(network->transferCount(), 0u);
     EXPECT_EQ(driver.visibleScreen(), screen);
 }

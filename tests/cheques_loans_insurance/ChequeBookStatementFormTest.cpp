@@ -16,6 +16,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/FailureLines.h"
 
 #include <gtest/gtest.h>
 
@@ -105,11 +106,8 @@ protected:
         return alert->title + " / " + alert->message;
     }
 
-    static std::string attention1(const std::vector<const char*>& keys) {
-        std::string joined;
-        for (const char* key : keys)
-            joined += text(key);
-        return text("APPLICATION_UI_ATTENTION1") + " / " + joined;
+    static std::string attention1(const std::vector<std::string_view>& keys) {
+        return text("APPLICATION_UI_ATTENTION1") + " / " + testing_support::failureLines(keys);
     }
 
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
@@ -122,7 +120,7 @@ TEST_F(ChequeBookStatementFormTest, TheRulesInOrderAndThePasswordNeverTyped) {
         const char* name;
         std::string password; // typed, "" none
         int erased;           // keys deleted afterwards
-        std::vector<const char*> keys;
+        std::vector<std::string_view> keys;
     };
     const std::vector<Case> cases = {
         {"untouched",

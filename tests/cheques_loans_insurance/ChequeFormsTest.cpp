@@ -17,6 +17,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FailureLines.h"
 #include "ui/BKFormTableViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKSourceAccountFormViewController.h"
@@ -174,7 +175,7 @@ protected:
 };
 
 TEST_F(ChequeFormsTest, AnUntouchedFormNamesEveryMissingValueInOrder) {
-    const std::vector<std::pair<FormLayout, std::vector<const char*>>> cases = {
+    const std::vector<std::pair<FormLayout, std::vector<std::string_view>>> cases = {
         {kAmountForm,
          {"APPLICATION_UI_PLEASESELECTACCOUNT", "APPLICATION_UI_PLEASEENTERAMOUNT",
           "APPLICATION_UI_PLEASEENTERCHEQUENUMBER", "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
@@ -193,11 +194,8 @@ TEST_F(ChequeFormsTest, AnUntouchedFormNamesEveryMissingValueInOrder) {
         auto form = show(layout);
         ASSERT_TRUE(form);
         EXPECT_EQ(form->title(), text(std::string(layout.className) + "_Title"));
-        std::string messages;
-        for (const char* key : keys)
-            messages += text(key);
         tapSend(*form, layout);
-        EXPECT_EQ(takeAlert(), attention1(messages));
+        EXPECT_EQ(takeAlert(), attention1(testing_support::failureLines(keys)));
     }
     EXPECT_EQ(network->transferCount(), 0u);
 }
@@ -436,7 +434,7 @@ TEST_F(ChequeFormsTest, TheTransmissionFormJudgesTheAccountNumberRuleByRule) {
         ASSERT_TRUE(form);
         putAccountNumber(*form, number);
         tapSend(*form, kTransmissionForm);
-        EXPECT_EQ(takeAlert(), attention1(failure + enterPassword));
+        EXPECT_EQ(takeAlert(), attention1(failure.empty() ? enterPassword : failure + "\n" + enterPassword));
     }
     EXPECT_EQ(network->transferCount(), 0u);
 }

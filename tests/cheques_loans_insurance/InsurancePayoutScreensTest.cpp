@@ -19,6 +19,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/FailureLines.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
@@ -243,15 +244,16 @@ TEST_F(InsurancePayoutScreensTest, ChecksJoinEveryFailureInOrder) {
         std::string failures;
     } cases[] = {
         {false, false, "", "", "",
-         text("APPLICATION_UI_PLEASESELECTACCOUNT") + text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD") +
-             text("APPLICATION_UI_PLEASEENTERAMOUNT") + text("APPLICATION_UI_PLEASE_ENTER_INSURANCE_ID") +
-             text("APPLICATION_UI_PLEASE_SELECT_INSURANCE_TYPE")},
+         testing_support::failureLines(
+             {"APPLICATION_UI_PLEASESELECTACCOUNT", "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+              "APPLICATION_UI_PLEASEENTERAMOUNT", "APPLICATION_UI_PLEASE_ENTER_INSURANCE_ID",
+              "APPLICATION_UI_PLEASE_SELECT_INSURANCE_TYPE"})},
         {true, true, "7391", "990000", "98765", ""},
         {true, true, "739", "990000", "98765", text("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE")},
         {true, true, "7391", "0", "98765", zero},
         {true, true, "7391", std::string(15, '9'), "98765", ""},
         {true, true, "7391", std::string(16, '9'), "98765", tooLong},
-        {true, true, "7391", "0" + std::string(15, '9'), "98765", zero + tooLong},
+        {true, true, "7391", "0" + std::string(15, '9'), "98765", zero + "\n" + tooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password + " " + c.amount + " " + c.id);

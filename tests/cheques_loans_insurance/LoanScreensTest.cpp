@@ -196,8 +196,9 @@ TEST_F(LoanScreensTest, TheLoanNumberFormsCheckAccountPasswordAndNumberInOrder) 
         std::string paymentFailures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", chooseAccount + enterPassword + enterLoan, chooseAccount + enterPassword + enterLoan},
-        {true, "", "739", passwordLength + enterLoan, passwordLength + enterLoan},
+        {false, "", "", chooseAccount + "\n" + enterPassword + "\n" + enterLoan,
+         chooseAccount + "\n" + enterPassword + "\n" + enterLoan},
+        {true, "", "739", passwordLength + "\n" + enterLoan, passwordLength + "\n" + enterLoan},
         {true, "620000100400", "7391", loanLength, loanLength},
         {true, kWrongCheckDigit, "7391", wrongLoan, wrongLoan},
         {true, "1200001004002", "7391", wrongLoan, wrongLoan},

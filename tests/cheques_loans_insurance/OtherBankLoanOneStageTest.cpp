@@ -176,12 +176,12 @@ TEST_F(OtherBankLoanOneStageTest, ChecksJoinEveryFailureInOrder) {
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", "", "", "", chooseAccount + enterOne + enterAmount + enterIBAN},
+        {false, "", "", "", "", "", chooseAccount + "\n" + enterOne + "\n" + enterAmount + "\n" + enterIBAN},
         {true, "7391", "", "5000000", kLoanIBAN, "", ""},
         {true, "", "615203", "5000000", kLoanIBAN, "PAY-7", ""},
         {true, "", "61520", "5000000", kLoanIBAN, "", tokenLength},
         // The password's message comes before the IBAN's.
-        {true, "739", "", "5000000", kLoanIBAN.substr(1), "", passwordLength + ibanLength},
+        {true, "739", "", "5000000", kLoanIBAN.substr(1), "", passwordLength + "\n" + ibanLength},
         {true, "7391", "", "0500", kLoanIBAN, "", text("APPLICATION_UI_AMOUNTNOTZERO")},
         // A blank in the payment identifier is refused by the check itself.
         {true, "7391", "", "5000000", kLoanIBAN, "PAY 7", refused},

@@ -244,10 +244,10 @@ TEST_F(OtherBankLoanPaymentTest, TheInquiryChecksJoinEveryFailureInOrder) {
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", "", chooseAccount + enterAmount + enterIBAN},
+        {false, "", "", "", chooseAccount + "\n" + enterAmount + "\n" + enterIBAN},
         {true, "5000000", kLoanIBAN, "", ""},
         {true, "0500", kLoanIBAN, "", zero},
-        {true, "0123456789012345", kLoanIBAN, "", zero + tooLong},
+        {true, "0123456789012345", kLoanIBAN, "", zero + "\n" + tooLong},
         {true, "123456789012345", kLoanIBAN, "", ""},
         // 23 digits: the length alone, no check-digit test.
         {true, "5000000", wrongCheckDigits.substr(1), "", ibanLength},
@@ -265,7 +265,7 @@ TEST_F(OtherBankLoanPaymentTest, TheInquiryChecksJoinEveryFailureInOrder) {
         {true, "5000000", kLoanIBAN, "PAY\u200c7", ""},
         // Left to the screening before sending.
         {true, "5000000", kLoanIBAN, "PAY&7", ""},
-        {true, "0500", kSaraIBAN, "A B", zero + sameAccount + blank},
+        {true, "0500", kSaraIBAN, "A B", zero + "\n" + sameAccount + "\n" + blank},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount + " to " + c.iban + " id \"" + c.paymentId + "\"");

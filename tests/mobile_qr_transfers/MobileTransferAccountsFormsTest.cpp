@@ -141,7 +141,7 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationChecksTheNumberThenThePasswo
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {"", "", enterNumber + enterPassword},
+        {"", "", enterNumber + "\n" + enterPassword},
         {"010012345600", "7", wrongNumber},
         {"0100123456001", "7391", wrongNumber},
         {kRial, "", enterPassword},
@@ -171,8 +171,8 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationChecksTheNumberThenThePasswo
         EXPECT_EQ(field->isSecureTextEntry(), tag == Registration::kPasswordTag);
     }
     driver.tapRow(screen->tableView(), {Registration::kSendSection, 0});
-    EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION1") + " / " + enterNumber + enterPassword + " / " +
-                               text("APPLICATION_UI_OK"));
+    EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION1") + " / " + enterNumber + "\n" + enterPassword +
+                               " / " + text("APPLICATION_UI_OK"));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

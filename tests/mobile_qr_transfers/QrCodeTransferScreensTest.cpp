@@ -133,11 +133,11 @@ TEST_F(QrCodeTransferScreensTest, ChecksAskForNumberAndAmountAndTakeOnlyAsciiDig
         Entry entry;
         std::string failures;
     } cases[] = {
-        {{-1, "", "", "", false, ""}, enterNumber + enterAmount},
+        {{-1, "", "", "", false, ""}, enterNumber + "\n" + enterAmount},
         {{-1, "", "1500", "", false, ""}, enterNumber},
         {{-1, "0100/123", "1500", "", false, ""}, digitsOnly},
         {{-1, "0100123456000", "15a0", "", false, ""}, digitsOnly},
-        {{-1, "0100123456000", "", "1 2", false, ""}, enterAmount + digitsOnly},
+        {{-1, "0100123456000", "", "1 2", false, ""}, enterAmount + "\n" + digitsOnly},
         // Persian digits are no ASCII digits, nor anything outside Latin-1; the amount alone reads them.
         {{-1, "۰۱۰۰۱۲۳۴۵۶۰۰۰", "1500", "", false, ""}, digitsOnly},
         {{-1, "0100123456000", "۱۵۰۰", "", false, ""}, ""},
@@ -163,7 +163,7 @@ TEST_F(QrCodeTransferScreensTest, ChecksAskForNumberAndAmountAndTakeOnlyAsciiDig
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION1"));
-    EXPECT_EQ(alert->message, enterAmount + digitsOnly);
+    EXPECT_EQ(alert->message, enterAmount + "\n" + digitsOnly);
     EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{text("APPLICATION_UI_OK")});
     driver.tapAlertButton(0);
     EXPECT_TRUE(screen->codePanels().empty());

@@ -165,14 +165,14 @@ TEST_F(SignedTransferFormTest, ChecksJoinEveryFailureInOrder) {
         std::string multiSignatoryFailures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", chooseAccount + enterAmount + enterDestination,
-         chooseAccount + enterAmount + enterDestination},
+        {false, "", "", chooseAccount + "\n" + enterAmount + "\n" + enterDestination,
+         chooseAccount + "\n" + enterAmount + "\n" + enterDestination},
         {true, "0", kRezaRial, notZero, notZero},
         {true, "05", kRezaRial, "", ""},
         {true, "1234567890123456", kRezaRial, tooLong, tooLong},
         {true, "123456789012345", kRezaRial, "", ""},
         {true, "5000000", kRezaRial.substr(0, 12), "", thirteen},
-        {true, "5000000", wrongDollar, "", wrongNumber + currency},
+        {true, "5000000", wrongDollar, "", wrongNumber + "\n" + currency},
         {true, "5000000", kRezaDollar, "", currency},
         {true, "5000000", kSaraRial, "", same},
         {false, "5000000", kRezaDollar, chooseAccount, chooseAccount},
@@ -195,7 +195,8 @@ TEST_F(SignedTransferFormTest, ChecksJoinEveryFailureInOrder) {
         auto screen = show(kind);
         ASSERT_TRUE(screen);
         tapSend(*screen);
-        expectAlert("APPLICATION_UI_ATTENTION1", chooseAccount + enterAmount + enterDestination);
+        expectAlert("APPLICATION_UI_ATTENTION1",
+                    chooseAccount + "\n" + enterAmount + "\n" + enterDestination);
         EXPECT_FALSE(driver.visibleAlert());
     }
     EXPECT_EQ(network->transferCount(), 0u);

@@ -281,11 +281,11 @@ TEST_F(TransferToMobileConfirmationTest, ChecksPutTheDestinationFirstAndSendNoth
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"0", {}, "", "", destination + enterOne},
+        {"0", {}, "", "", destination + "\n" + enterOne},
         {"0", {kRezaRial, kRezaSavings}, "7391", "", destination},
         {"0", {kRezaRial}, "739", "", passwordLength},
-        {"1", {kRezaRial, kRezaSavings}, "", "", destination + chooseKind},
-        {"1", {kRezaRial, kRezaSavings}, "", "12345", destination + chooseKind},
+        {"1", {kRezaRial, kRezaSavings}, "", "", destination + "\n" + chooseKind},
+        {"1", {kRezaRial, kRezaSavings}, "", "12345", destination + "\n" + chooseKind},
         {"1", {kRezaRial}, "", "", chooseKind},
         {"", {kRezaRial}, "", "12345", tokenLength},
     };

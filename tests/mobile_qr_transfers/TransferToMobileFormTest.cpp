@@ -153,8 +153,8 @@ TEST_F(TransferToMobileFormTest, ChecksJoinEveryFailureInOrder) {
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", chooseAccount + enterAmount + enterMobile},
-        {true, "0123456789012345", "09121110001", notZero + tooLong},
+        {false, "", "", chooseAccount + "\n" + enterAmount + "\n" + enterMobile},
+        {true, "0123456789012345", "09121110001", notZero + "\n" + tooLong},
         {true, "123456789012345", "0912111000", enterMobile},
         {false, "2500000", "0912 111 0001", chooseAccount},
         {true, "2500000", "+1 415 555 0100", ""},
@@ -175,7 +175,7 @@ TEST_F(TransferToMobileFormTest, ChecksJoinEveryFailureInOrder) {
     auto screen = show();
     ASSERT_TRUE(screen);
     tapSend(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", chooseAccount + enterAmount + enterMobile);
+    expectAlert("APPLICATION_UI_ATTENTION1", chooseAccount + "\n" + enterAmount + "\n" + enterMobile);
     EXPECT_FALSE(driver.visibleAlert());
     EXPECT_EQ(network->transferCount(), 0u);
 }

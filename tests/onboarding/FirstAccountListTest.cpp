@@ -16,6 +16,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "platform/view/ViewTreeDump.h"
 #include "platform/view/Window.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
@@ -24,6 +25,8 @@
 #include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -67,7 +70,7 @@ protected:
         return screen;
     }
 
-    // The rows of the account section as "name number" with " *" behind a checkmark.
+    // The rows of the account section as "name number" with " *" behind a check mark.
     static std::vector<std::string> accountRows(Screen& screen) {
         std::vector<std::string> rows;
         auto table = screen.tableView();
@@ -79,7 +82,7 @@ protected:
                 rows.push_back("<not on screen>");
                 continue;
             }
-            const bool checked = cell->accessoryType() == platform::TableViewCellAccessoryType::Checkmark;
+            const bool checked = cell->isMarked();
             rows.push_back(cell->accountNameLable()->text() + " " + cell->accountNumberLable()->text() +
                            (checked ? " *" : ""));
         }
@@ -152,6 +155,49 @@ TEST_F(FirstAccountListTest, ListsTheStoredAccountsDefaultFirstWithHeadersByWhet
     EXPECT_FALSE(screen->navigationController()->isToolbarHidden());
 }
 
+// The default account's row in both languages, read from the view-tree dump: its check mark stands on the
+// trailing side (the right in English, the left in Persian) and its frame meets none of the row's labels.
+TEST_F(FirstAccountListTest, TheCheckMarkStandsOnTheTrailingSideClearOfTheLabels) {
+    storeAccount(kRial, "j1", "01", true);
+    storeAccount(kEuro, "p3", "03", false);
+    const struct {
+        int language;
+        bool markOnTheRight;
+    } languages[] = {{1, true}, {0, false}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.markOnTheRight ? "English" : "Persian");
+        BKUtility::sharedUtility().setLanguage(language.language);
+        auto screen = show();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(accountRows(*screen).front(), BKAccountKindName("01") + " " + kRial + " *");
+        auto cell = screen->tableView()->cellForRowAtIndexPath({0, 0});
+        ASSERT_TRUE(cell);
+        std::vector<platform::Rect> marks;
+        std::vector<platform::Rect> labels;
+        std::istringstream dump(platform::dumpViewTree(*cell));
+        for (std::string line; std::getline(dump, line);) {
+            std::istringstream words(line);
+            std::string className;
+            platform::Rect frame;
+            char open = 0;
+            words >> className >> open >> frame.origin.x >> frame.origin.y >> frame.size.width >>
+                frame.size.height;
+            const bool shown = line.find(" hidden") == std::string::npos;
+            if (className == "BKCheckMark" && shown)
+                marks.push_back(frame);
+            else if (className == "Label" && shown)
+                labels.push_back(frame);
+        }
+        ASSERT_EQ(marks.size(), 1u) << "one shown mark in the default row";
+        ASSERT_EQ(labels.size(), 4u) << "two captions and two values";
+        const double width = cell->contentView()->bounds().width();
+        EXPECT_EQ(marks[0].midX() > width / 2, language.markOnTheRight);
+        for (const auto& label : labels)
+            EXPECT_FALSE(marks[0].intersects(label))
+                << platform::dumpRect(marks[0]) << " covers " << platform::dumpRect(label);
+    }
+}
+
 TEST_F(FirstAccountListTest, TheFormLimitsTypingAndHidesThePassword) {
     auto screen = show();
     ASSERT_TRUE(screen);
@@ -176,9 +222,9 @@ TEST_F(FirstAccountListTest, TheFormChecksCollectEveryFailureAndSendNothing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"", "", enterAccount + enterPassword},
+        {"", "", enterAccount + "\n" + enterPassword},
         {"010012345600", "7391", wrongNumber},
-        {"0100123456001", "", wrongNumber + enterPassword}, // a wrong check digit
+        {"0100123456001", "", wrongNumber + "\n" + enterPassword}, // a wrong check digit
         {"", "7", enterAccount},
     };
     for (const auto& c : cases) {

@@ -20,6 +20,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/FailureLines.h"
 #include "testing/ScreenCover.h"
 #include "testing/TouchIDItem.h"
 #include "ui/BKTextFieldCell.h"
@@ -176,11 +177,8 @@ TEST_F(PasscodeChangeScreenTest, AccountPasswordsStopAtFourCharactersAndPasscode
 }
 
 TEST_F(PasscodeChangeScreenTest, EveryFailedCheckIsShownInOneAlertInOrder) {
-    const auto join = [](std::initializer_list<const char*> keys) {
-        std::string joined;
-        for (const char* key : keys)
-            joined += text(key);
-        return joined;
+    const auto join = [](std::initializer_list<std::string_view> keys) {
+        return testing_support::failureLines(keys);
     };
     struct Case {
         const char* what;

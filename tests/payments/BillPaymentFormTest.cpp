@@ -149,10 +149,11 @@ TEST_F(BillPaymentFormTest, ChecksJoinEveryFailureInOrderAndSendOnlyWhenAllPass)
         std::string failures; // "" when the inquiry goes
     };
     const std::vector<Case> cases = {
-        {kBKPayFromAccount, false, "", "", "", chooseAccount + enterBill + enterPayment},
-        {kBKPayByCard, false, "", "", "", enterBill + enterPayment + enterCard},
-        {kBKPayByCard, false, "77485", "1200002", kCard.substr(0, 15), wrongBill + wrongCard},
-        {kBKPayByCard, false, eighteen + "1", "12000", kCard + "1", wrongBill + wrongPayment + wrongCard},
+        {kBKPayFromAccount, false, "", "", "", chooseAccount + "\n" + enterBill + "\n" + enterPayment},
+        {kBKPayByCard, false, "", "", "", enterBill + "\n" + enterPayment + "\n" + enterCard},
+        {kBKPayByCard, false, "77485", "1200002", kCard.substr(0, 15), wrongBill + "\n" + wrongCard},
+        {kBKPayByCard, false, eighteen + "1", "12000", kCard + "1",
+         wrongBill + "\n" + wrongPayment + "\n" + wrongCard},
         {kBKPayFromAccount, true, six, eighteen + "7", "", wrongPayment},
         {kBKPayFromAccount, true, six, eighteen, "", ""},
         {kBKPayByCard, false, eighteen, six, kCard, ""},

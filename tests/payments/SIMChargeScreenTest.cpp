@@ -212,11 +212,12 @@ TEST_F(SIMChargeScreenTest, ChecksJoinEveryFailureInTheOrderOfTheMode) {
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {kBKPayByCard, false, "", "", enterAmount + enterCard + enterSecond},
-        {kBKPayFromAccount, false, "", "", chooseAccount + enterAmount + enterAccountPassword},
-        {kBKPayByCard, true, kCard.substr(0, 15), "8462", wrongCard + secondLength},
+        {kBKPayByCard, false, "", "", enterAmount + "\n" + enterCard + "\n" + enterSecond},
+        {kBKPayFromAccount, false, "", "", chooseAccount + "\n" + enterAmount + "\n" + enterAccountPassword},
+        {kBKPayByCard, true, kCard.substr(0, 15), "8462", wrongCard + "\n" + secondLength},
         {kBKPayByCard, true, kCard + "1", "1234567890123", wrongCard}, // the thirteenth key is refused
-        {kBKPayFromAccount, false, "", "739", chooseAccount + enterAmount + accountPasswordLength},
+        {kBKPayFromAccount, false, "", "739",
+         chooseAccount + "\n" + enterAmount + "\n" + accountPasswordLength},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.card + " " + c.password);

@@ -16,6 +16,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FailureLines.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKSearchTableViewController.h"
@@ -139,14 +140,15 @@ TEST_F(SpecialPaymentFormTest, ChecksJoinEveryFailureInOrderAndSendOnlyWhenAllPa
     };
     const std::vector<Case> cases = {
         {"", "", "",
-         text("APPLICATION_UI_PLEASEENTERSERVICEID") + text("APPLICATION_UI_PLEASEENTERSETTLE") +
-             text("APPLICATION_UI_PLEASEENTERCARDNUMBER")},
+         testing_support::failureLines({"APPLICATION_UI_PLEASEENTERSERVICEID",
+                                        "APPLICATION_UI_PLEASEENTERSETTLE",
+                                        "APPLICATION_UI_PLEASEENTERCARDNUMBER"})},
         {"10020030", eighteen + "1", kCard.substr(0, 15),
-         text("APPLICATION_UI_WRONGSERVICEID") + text("APPLICATION_UI_WRONGSETTLEMENT") +
-             text("APPLICATION_UI_WRONGCARDNUMBER")},
+         testing_support::failureLines({"APPLICATION_UI_WRONGSERVICEID", "APPLICATION_UI_WRONGSETTLEMENT",
+                                        "APPLICATION_UI_WRONGCARDNUMBER"})},
         {eighteen + "1", "", kCard + "1",
-         text("APPLICATION_UI_WRONGSERVICEID") + text("APPLICATION_UI_PLEASEENTERSETTLE") +
-             text("APPLICATION_UI_WRONGCARDNUMBER")},
+         testing_support::failureLines({"APPLICATION_UI_WRONGSERVICEID", "APPLICATION_UI_PLEASEENTERSETTLE",
+                                        "APPLICATION_UI_WRONGCARDNUMBER"})},
         {nine, "10020030", kCard, text("APPLICATION_UI_WRONGSETTLEMENT")},
         {"12345678&", nine, kCard, text("APPLICATION_UI_NONASCII")},
         {nine, eighteen, kCard, ""},

@@ -19,6 +19,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "testing/AmountFieldDrive.h"
+#include "testing/FailureLines.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "ui/BKOperatorCell.h"
@@ -205,13 +206,13 @@ TEST_F(TopupFormTest, TheChecksTellTheFirstCardChainFailureBesideTheMobileOne) {
         const char* mobile;
         std::string failures;
     } cases[] = {
-        {"", "", "", "", noCard + noMobile},
+        {"", "", "", "", noCard + "\n" + noMobile},
         {"603799123456789", "84625", "50000", "09121110001", text("APPLICATION_UI_WRONGCARDNUMBER")},
-        {kCard, "", "", "0912111000", text("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD") + eleven},
+        {kCard, "", "", "0912111000", text("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD") + "\n" + eleven},
         {kCard, "1234", "50000", "09121110001", text("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT")},
         {kCard, "84625", "", "08121110001",
-         text("APPLICATION_UI_PLEASEENTERAMOUNT") +
-             text("APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDSTARTSWITH09")},
+         testing_support::failureLines({"APPLICATION_UI_PLEASEENTERAMOUNT",
+                                        "APPLICATION_UI_DESTINATIONMOBILENUMBERSHOULDSTARTSWITH09"})},
         {kCard, "84625", "050000", "09121110001", text("APPLICATION_UI_AMOUNTNOTZERO")},
         {kCard, "84625", "1000000000000000", "09121110001", text("APPLICATION_UI_AMOUNTLENGTH")},
         {kCard, "84625", "999999999999999", "09121110001", ""},
@@ -231,7 +232,7 @@ TEST_F(TopupFormTest, TheChecksTellTheFirstCardChainFailureBesideTheMobileOne) {
     // One alert with exactly the two messages, nothing sent.
     fill(*form, "", "", "", "");
     tapSend(*form);
-    expectAlert("APPLICATION_UI_ATTENTION1", noCard + noMobile);
+    expectAlert("APPLICATION_UI_ATTENTION1", noCard + "\n" + noMobile);
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

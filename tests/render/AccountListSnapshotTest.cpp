@@ -1,4 +1,5 @@
-// The account management list as the customer sees it, drawn with the real fonts in both languages.
+// The account lists as the customer sees them, drawn with the real fonts in both languages: the
+// management list and the first list after registration, each with the default account's check mark.
 #include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKAccountScreensRegistration.h"
 #include "core/model/Account.h"
@@ -27,6 +28,15 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_RELOADACCOUNT", {"Update", "بازخوانی"}},
     {"01", {"Current account", "حساب جاری"}},
     {"03", {"Long-term deposit", "سپرده بلندمدت"}},
+    {"BKInitialSettingsAccountListViewController_Title", {"Your accounts", "حساب‌های شما"}},
+    {"APPLICTION_UI_PREVIOUS_ACC_LIST",
+     {"Your registered accounts", "حساب‌های ثبت‌شدهٔ شما"}},
+    {"APPLICTION_UI_DO_YOU_WANT_REGISTER_ANOTHER_ACCOUNT", {"Register another account", "ثبت حساب دیگر"}},
+    {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
+    {"APPLICATION_UI_END", {"Finish", "پایان"}},
+    {"APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE", {"Register", "ثبت"}},
+    {"APPLICTION_UI_DO_YOU_WANT_TO_GET_YOUR_ACCOUNT_PIN",
+     {"Get an account password with your card", "دریافت رمز حساب با کارت"}},
 };
 
 // A phone in the picture's language with three stored accounts, the second of them the default.
@@ -64,6 +74,15 @@ TEST_P(AccountListSnapshotTest, ManagementList) {
     driver.showScreen(list);
     driver.advance(1);
     expectScreenMatches("account_list");
+}
+
+// The first list after registration: the mark keeps to its own room, clear of the captions.
+TEST_P(AccountListSnapshotTest, FirstAccountList) {
+    auto list = fromStoryboard("initialSettingsAccList");
+    ASSERT_TRUE(list);
+    driver.showScreen(list);
+    driver.advance(1);
+    expectScreenMatches("first_account_list");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccountListSnapshotTest, render_testing::inPersianAndEnglish(),

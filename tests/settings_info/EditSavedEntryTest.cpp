@@ -91,7 +91,7 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
         {"name only", card, "Sara", "", success, {card.number, "Sara", card.type}},
         {"number only", card, "", "5022291234567890", success, {"5022291234567890", "Mina", card.type}},
         {"same name and number", card, "Mina", "6037991234567890",
-         "Attention / The new name is the saved name.The new number is the saved number.", card},
+         "Attention / The new name is the saved name.\nThe new number is the saved number.", card},
         {"15-digit card", card, "", "603799123456789", "Attention / The card number must have 16 digits.",
          card},
         {"IBAN in stored form",

@@ -18,6 +18,7 @@
 #include "platform/view/TextField.h"
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
 #include "settings_info/BKEraseAllServerDataViewController.h"
+#include "testing/FailureLines.h"
 #include "ui/BKSearchTableViewController.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +36,8 @@ std::string text(const std::string& key) {
     return BKLocalizedString(key);
 }
 
-std::string joined(const std::vector<std::string>& keys) {
-    std::string all;
-    for (const auto& key : keys)
-        all += text(key);
-    return all;
+std::string joined(const std::vector<std::string_view>& keys) {
+    return testing_support::failureLines(keys);
 }
 
 // A screen under a root screen, so that a pop has somewhere to go.

@@ -152,18 +152,18 @@ TEST_F(AccountToCardFormTest, ChecksJoinEveryFailureInOrder) {
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", chooseAccount + enterAmount + enterCard},
+        {false, "", "", chooseAccount + "\n" + enterAmount + "\n" + enterCard},
         {true, kOwnCard, "5000000", ""},
         // No check digit is tested.
         {true, "6045551012345671", "5000000", ""},
         {true, kOtherDebitCard, "5000000", ownBank},
-        {true, kOtherCreditCard, "5000000", ownBank + credit},
+        {true, kOtherCreditCard, "5000000", ownBank + "\n" + credit},
         {true, kOwnCreditKindCard, "5000000", credit},
         // A card of the wrong length is measured and nothing more.
         {true, kOtherCreditCard.substr(0, 15), "5000000", sixteen},
         {true, kOwnCard + "1", "5000000", sixteen},
         {true, kOwnCard, "0", notZero},
-        {true, kOwnCard, "0123456789012345", notZero + tooLong},
+        {true, kOwnCard, "0123456789012345", notZero + "\n" + tooLong},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card + " " + c.amount);

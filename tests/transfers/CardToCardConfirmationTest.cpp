@@ -279,13 +279,14 @@ TEST_F(CardToCardConfirmationTest, ChecksJoinTheirFailuresInOrder) {
         std::string message; // "" when it is sent
     };
     const std::vector<Case> cases = {
-        {kRezaCard, {"", "", "", "", ""}, cvv2 + pin},
+        {kRezaCard, {"", "", "", "", ""}, cvv2 + "\n" + pin},
         {kNavaCard,
          {"", "", "", "", ""},
-         cvv2 + text("APPLICATION_UI_ENTERYEAR") + text("APPLICATION_UI_ENTERMONTH") + pin},
+         cvv2 + "\n" + text("APPLICATION_UI_ENTERYEAR") + "\n" + text("APPLICATION_UI_ENTERMONTH") + "\n" +
+             pin},
         {kNavaCard,
          {"84625", "38", "7", "9", ""},
-         text("APPLICATION_UI_ENTERCVV2LENGTH") + text("APPLICATION_UI_ENTERYEARLENGTH")},
+         text("APPLICATION_UI_ENTERCVV2LENGTH") + "\n" + text("APPLICATION_UI_ENTERYEARLENGTH")},
         {kNavaCard, {"84625", "382", "7", "92", ""}, year},
         {kNavaCard, {"84625", "382", "7", "93", ""}, ""},
         {kNavaCard, {"84625", "382", "7", "10", ""}, ""},
@@ -295,7 +296,7 @@ TEST_F(CardToCardConfirmationTest, ChecksJoinTheirFailuresInOrder) {
         {kNavaCard, {"8462", "382", "12", "93", ""}, pinLength},
         {kNavaCard, {"8462584625841", "382", "12", "93", ""}, pinLength},
         {kNavaCard, {"846258462584", "3821", "12", "93", ""}, ""},
-        {kRezaCard, {"8462", "38", "", "", ""}, text("APPLICATION_UI_ENTERCVV2LENGTH") + pinLength},
+        {kRezaCard, {"8462", "38", "", "", ""}, text("APPLICATION_UI_ENTERCVV2LENGTH") + "\n" + pinLength},
     };
     env.clock().setWallDate(kLastDayOf1403);
     for (const auto& c : cases) {

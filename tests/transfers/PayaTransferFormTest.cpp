@@ -169,12 +169,12 @@ TEST_F(PayaTransferFormTest, ChecksJoinEveryFailureInOrder) {
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", "", chooseAccount + enterAmount + enterIBAN},
+        {false, "", "", "", chooseAccount + "\n" + enterAmount + "\n" + enterIBAN},
         {true, "5000000", kOtherIBAN, "", ""},
         // The check digits are the server's to test.
         {true, "5000000", "00" + kOtherIBAN.substr(2), "", ""},
         {true, "0123", kOtherIBAN, "", notZero},
-        {true, "0123456789012345", kOtherIBAN, "", notZero + tooLong},
+        {true, "0123456789012345", kOtherIBAN, "", notZero + "\n" + tooLong},
         {true, "123456789012345", kOtherIBAN, "", ""},
         // 23 and 25 digits, Sara's number at their end: the length alone.
         {true, "5000000", kSaraIBAN.substr(1), "", ibanLength},
@@ -184,7 +184,7 @@ TEST_F(PayaTransferFormTest, ChecksJoinEveryFailureInOrder) {
         {true, "5000000", kOtherIBAN, "INV-2041", ""},
         {true, "5000000", kOtherIBAN, "INV 2041", refused},
         {true, "5000000", kOtherIBAN, "INV/2041", refused},
-        {true, "", kSaraIBAN, "a b", enterAmount + sameAccount + refused},
+        {true, "", kSaraIBAN, "a b", enterAmount + "\n" + sameAccount + "\n" + refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount + " to " + c.iban + " id " + c.paymentId);

@@ -108,7 +108,7 @@ TEST_F(PayaTransferOneStageTest, ChecksJoinEveryFailureInOrder) {
     };
     const std::vector<Case> cases = {
         // An empty form: four messages, in this order.
-        {false, "", "", "", "", chooseAccount + enterPassword + enterAmount + enterIBAN},
+        {false, "", "", "", "", chooseAccount + "\n" + enterPassword + "\n" + enterAmount + "\n" + enterIBAN},
         {true, "7391", "5000000", kOtherIBAN, "", ""},
         {true, "739", "5000000", kOtherIBAN, "", passwordLength},
         {true, "7391", "0123", kOtherIBAN, "", text("APPLICATION_UI_AMOUNTNOTZERO")},
@@ -118,7 +118,8 @@ TEST_F(PayaTransferOneStageTest, ChecksJoinEveryFailureInOrder) {
         {true, "7391", "5000000", kSaraIBAN, "", sameAccount},
         {false, "7391", "5000000", kSaraIBAN, "", chooseAccount},
         {true, "7391", "5000000", kOtherIBAN, "INV 2041", refused},
-        {true, "", "", kWrongSaraIBAN, "a/b", enterPassword + enterAmount + wrongIBAN + refused},
+        {true, "", "", kWrongSaraIBAN, "a/b",
+         enterPassword + "\n" + enterAmount + "\n" + wrongIBAN + "\n" + refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password + " " + c.amount + " to " + c.iban + " id " + c.paymentId);

@@ -302,7 +302,7 @@ TEST_F(TransferConfirmationTest, ChecksJoinTheirFailuresAndSendNothing) {
         {"1", 0, "", "12345", "", tokenLength},
         {"", -1, "", "", "", enterOne},
         {"2", -1, "", "12345", "", tokenLength},
-        {"", -1, "739", "", "a=b", passwordLength + settlement},
+        {"", -1, "739", "", "a=b", passwordLength + "\n" + settlement},
         {"0", -1, "7391", "", "rent march", settlement},
         {"0", -1, "7391", "", "a=b", settlement},
         {"0", -1, "7391", "", "a|b", settlement},

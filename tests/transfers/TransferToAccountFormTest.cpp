@@ -140,8 +140,8 @@ TEST_F(TransferToAccountFormTest, ChecksJoinEveryFailureInOrder) {
     };
     const std::vector<Case> cases = {
         // An empty password is asked for, not measured.
-        {"", "", "", "", enterPassword + enterAmount + enterDestination},
-        {"123", "0", kSaraSavings.substr(0, 12), "", fourCharacters + notZero + thirteen},
+        {"", "", "", "", enterPassword + "\n" + enterAmount + "\n" + enterDestination},
+        {"123", "0", kSaraSavings.substr(0, 12), "", fourCharacters + "\n" + notZero + "\n" + thirteen},
         {"7391", "5000000", kSaraSavings, "", ""},
         {"7391", "5000000", kSaraRial, "", same},
         {"7391", "5000000", kSaraDollar, "", currency},
@@ -151,7 +151,7 @@ TEST_F(TransferToAccountFormTest, ChecksJoinEveryFailureInOrder) {
         // What the description pattern lets through but would split the request line.
         {"7391", "5000000", kRezaRial, "a=b", settlement},
         {"7391", "5000000", kRezaRial, "a|b", settlement},
-        {"1234", "", kSaraRial, "a b", enterAmount + same + settlement},
+        {"1234", "", kSaraRial, "a b", enterAmount + "\n" + same + "\n" + settlement},
     };
     auto screen = showWithAccount();
     ASSERT_TRUE(screen);

@@ -162,19 +162,19 @@ TEST_F(TransferToOtherFormTest, ChecksJoinEveryFailureInOrder) {
         std::string failures;
     };
     const std::vector<Case> cases = {
-        {false, "", "", chooseAccount + enterAmount + enterDestination},
+        {false, "", "", chooseAccount + "\n" + enterAmount + "\n" + enterDestination},
         {false, "5000000", kSaraRial, chooseAccount},
         {true, "5000000", kRial, ""},
         {true, "123456789012345", kRial, ""},
         {true, "1234567890123456", kRial, tooLong},
         {true, "0", kRial, notZero},
-        {true, "0123456789012345", kRial, notZero + tooLong},
+        {true, "0123456789012345", kRial, notZero + "\n" + tooLong},
         {true, "5000000", kRial.substr(0, 12), thirteen},
         {true, "5000000", kRial + "1", thirteen},
-        {true, "5000000", wrongDollar, wrongNumber + currency},
+        {true, "5000000", wrongDollar, wrongNumber + "\n" + currency},
         {true, "5000000", kDollar, currency},
         {true, "5000000", kSaraRial, same},
-        {true, "", "", enterAmount + enterDestination},
+        {true, "", "", enterAmount + "\n" + enterDestination},
     };
     storeAccount(kSaraRial, "j1", "01");
     for (const auto& c : cases) {
@@ -199,7 +199,7 @@ TEST_F(TransferToOtherFormTest, FailedChecksShowOneAlertAndTheScreeningRunsOnlyA
     enter(*screen, Screen::kAmountTag, "12.5");
     enter(*screen, Screen::kDestinationTag, kSaraRial);
     tapSend(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(kBKAmountNotANumberKey) +
+    expectAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(kBKAmountNotANumberKey) + "\n" +
                                                  text("APPLICATION_UI_SOURCEANDDESTINATIONACCOUNTARESAME"));
 
     // Checks passed: the screening refuses the account's code and nothing goes.
