@@ -24,29 +24,51 @@
 #include "transfers/BKTransfersServices.h"
 #include "ui/BKWidgetScreens.h"
 
+namespace {
+
+#define BK_REGISTRATION(folder, function)                                                                    \
+    BKRegistration {                                                                                         \
+        folder, #function, &function                                                                         \
+    }
+
+// Each folder's registration functions, in the order the assembly calls them (where two register a
+// screen under the same name, the later one wins).
+constexpr BKRegistration kRegistrations[] = {
+    BK_REGISTRATION("ui", BKRegisterWidgetScreens),
+    BK_REGISTRATION("onboarding", BKRegisterOnboardingScreens),
+    BK_REGISTRATION("core", BKRegisterCoreCommands),
+    BK_REGISTRATION("onboarding", BKRegisterOnboardingServices),
+    BK_REGISTRATION("settings_info", BKRegisterSettingsInfoServices),
+    BK_REGISTRATION("accounts", BKRegisterAccountsServices),
+    BK_REGISTRATION("transfers", BKRegisterTransfersServices),
+    BK_REGISTRATION("cards", BKRegisterCardsServices),
+    BK_REGISTRATION("payments", BKRegisterPaymentsServices),
+    BK_REGISTRATION("mobile_qr_transfers", BKRegisterMobileQRTransfersServices),
+    BK_REGISTRATION("cheques_loans_insurance", BKRegisterChequesLoansServices),
+    BK_REGISTRATION("cards", BKRegisterCardScreens),
+    BK_REGISTRATION("payments", BKRegisterPaymentScreens),
+    BK_REGISTRATION("transfers", BKRegisterTransferScreens),
+    BK_REGISTRATION("mobile_qr_transfers", BKRegisterMobileQRTransfersScreens),
+    BK_REGISTRATION("accounts", BKRegisterAccountFormScreens),
+    BK_REGISTRATION("accounts", BKRegisterBalanceScreens),
+    BK_REGISTRATION("cheques_loans_insurance", BKRegisterLoanScreens),
+    BK_REGISTRATION("cheques_loans_insurance", BKRegisterInsuranceScreens),
+    BK_REGISTRATION("accounts", BKRegisterAccountManagementScreens),
+    BK_REGISTRATION("cheques_loans_insurance", BKRegisterChequeScreens),
+    BK_REGISTRATION("settings_info", BKRegisterSettingsInfoScreens),
+};
+
+#undef BK_REGISTRATION
+
+} // namespace
+
+std::span<const BKRegistration> BKApplicationRegistrations() {
+    return kRegistrations;
+}
+
 void BKAssembleApplication() {
-    BKRegisterWidgetScreens();
-    BKRegisterOnboardingScreens();
-    BKRegisterCoreCommands();
-    BKRegisterOnboardingServices();
-    BKRegisterSettingsInfoServices();
-    BKRegisterAccountsServices();
-    BKRegisterTransfersServices();
-    BKRegisterCardsServices();
-    BKRegisterPaymentsServices();
-    BKRegisterMobileQRTransfersServices();
-    BKRegisterChequesLoansServices();
-    BKRegisterCardScreens();
-    BKRegisterPaymentScreens();
-    BKRegisterTransferScreens();
-    BKRegisterMobileQRTransfersScreens();
-    BKRegisterAccountFormScreens();
-    BKRegisterBalanceScreens();
-    BKRegisterLoanScreens();
-    BKRegisterInsuranceScreens();
-    BKRegisterAccountManagementScreens();
-    BKRegisterChequeScreens();
-    BKRegisterSettingsInfoScreens();
+    for (const auto& registration : kRegistrations)
+        registration.registerAll();
 }
 
 void BKInstallToolkitBackEnds() {

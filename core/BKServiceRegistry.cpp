@@ -61,3 +61,8 @@ std::vector<std::string> BKServiceRegistry::classNames() const {
 std::vector<std::string> BKServiceRegistry::commandWords() const {
     return namesIn(byCommandWord_);
 }
+
+void BKServiceRegistry::resetAll() {
+    byClassName_.clear();
+    byCommandWord_.clear();
+}

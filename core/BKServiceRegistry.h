@@ -48,6 +48,9 @@ public:
     std::vector<std::string> classNames() const;
     std::vector<std::string> commandWords() const;
 
+    // Forgets every registration (a test that lists what each registration function adds starts clean).
+    void resetAll();
+
 private:
     template <class T> static std::shared_ptr<BKService> makeService() { return T::create(); }
 
