@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/BKAccountBalanceServiceDelegate.h"
-#include "accounts/BKAccountPasswordFormViewController.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/BKAccountBillsServiceDelegate.h"
-#include "accounts/BKAccountPasswordFormViewController.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include "accounts/BKAddAccountViewController.h"
 #include "accounts/BKDeleteAccountService.h"
 #include "accounts/BKSetDefaultAccountService.h"
+#include "banking/BKPasscodeChangeScreen.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
@@ -22,7 +23,6 @@
 #include "platform/view/TableView.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKActionSheetLook.h"
-#include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 

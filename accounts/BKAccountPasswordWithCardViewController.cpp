@@ -1,6 +1,7 @@
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 
 #include "accounts/BKGetAccountPasswordService.h"
+#include "banking/BKPasscodeChangeScreen.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAccountRules.h"
 #include "core/BKJoinedFailures.h"
@@ -17,7 +18,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
-#include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"

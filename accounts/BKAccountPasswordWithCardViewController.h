@@ -1,9 +1,9 @@
 #pragma once
 
 #include "accounts/BKGetAccountPasswordServiceDelegate.h"
+#include "banking/BKCardPasswordScreen.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
-#include "ui/BKCardPasswordScreen.h"
 #include "ui/BKFormTableViewController.h"
 #include "ui/BKSavedEntryList.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"

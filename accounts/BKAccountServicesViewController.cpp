@@ -1,7 +1,8 @@
 #include "accounts/BKAccountServicesViewController.h"
 
-#include "cheques_loans_insurance/BKGetInsuranceListService.h"
-#include "cheques_loans_insurance/BKInsurancePayoutViewController.h"
+#include "banking/BKGetInsuranceListService.h"
+#include "banking/BKInsurancePayoutScreen.h"
+#include "banking/BKPaymentScreens.h"
 #include "core/BKLocalization.h"
 #include "platform/view/ActionSheet.h"
 #include "platform/view/Button.h"
@@ -9,7 +10,6 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "ui/BKActionSheetLook.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKTheme.h"
 
 #include <span>
@@ -174,13 +174,13 @@ void BKAccountServicesViewController::serviceWillReportOutcome(BKService& servic
 
 void BKAccountServicesViewController::getInsuranceListServiceSuccessWithInsurances(
     BKGetInsuranceListService&, const BKInsuranceList& insurances) {
-    auto form = std::dynamic_pointer_cast<BKInsurancePayoutViewController>(
-        BKInstantiateLanguageScreen(BKInsurancePayoutViewController::kIdentifier));
+    auto screen = BKInstantiateLanguageScreen(BKInsurancePayoutScreen::kIdentifier);
+    auto* form = dynamic_cast<BKInsurancePayoutScreen*>(screen.get());
     const auto navigation = navigationController();
     if (!form || !navigation)
         return;
     form->setInsurances(insurances);
-    navigation->pushViewController(std::move(form), true);
+    navigation->pushViewController(std::move(screen), true);
 }
 
 void BKAccountServicesViewController::getInsuranceListServiceWithString(BKGetInsuranceListService&,

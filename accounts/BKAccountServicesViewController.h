@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cheques_loans_insurance/BKGetInsuranceListServiceDelegate.h"
+#include "banking/BKGetInsuranceListServiceDelegate.h"
 #include "platform/view/ActionSheetDelegate.h"
 #include "ui/BKTileMenuViewController.h"
 

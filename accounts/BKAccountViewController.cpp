@@ -1,8 +1,8 @@
 #include "accounts/BKAccountViewController.h"
 
 #include "accounts/BKAccountManagementViewController.h"
+#include "banking/BKPasscodeChangeScreen.h"
 #include "platform/view/NavigationItem.h"
-#include "ui/BKPasscodeChangeScreen.h"
 #include "ui/BKTheme.h"
 
 #include <string_view>

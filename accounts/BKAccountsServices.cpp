@@ -2,8 +2,6 @@
 
 #include "accounts/BKAccountBalanceService.h"
 #include "accounts/BKAccountBillsService.h"
-#include "accounts/BKAddAccountService.h"
-#include "accounts/BKChangeAccountPasswordService.h"
 #include "accounts/BKDeleteAccountService.h"
 #include "accounts/BKDeleteOneWayService.h"
 #include "accounts/BKGetAccountPasswordService.h"
@@ -14,6 +12,8 @@
 #include "accounts/BKSetDefaultAccountService.h"
 #include "accounts/BKTotalAccountsBalanceService.h"
 #include "accounts/BKTransferAccountService.h"
+#include "banking/BKAddAccountService.h"
+#include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKServiceRegistry.h"
 
 void BKRegisterAccountsServices() {

@@ -1,7 +1,7 @@
 #include "accounts/BKAddAccountViewController.h"
 
 #include "accounts/BKAccountPasswordWithCardViewController.h"
-#include "accounts/BKAddAccountService.h"
+#include "banking/BKAddAccountService.h"
 #include "core/BKAccountRules.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BKStatementReceiptScreen.h"
+#include "banking/BKStatementReceiptScreen.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKGetCustomerIDServiceDelegate.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 
 #include <memory>
 #include <string>

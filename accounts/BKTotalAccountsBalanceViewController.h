@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKTotalAccountsBalanceServiceDelegate.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #include "accounts/BKTransferAccountViewController.h"
 
+#include "accounts/BKMobileCell.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Text.h"
@@ -8,7 +9,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
-#include "ui/BKMobileCell.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <array>

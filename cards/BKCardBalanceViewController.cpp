@@ -1,5 +1,6 @@
 #include "cards/BKCardBalanceViewController.h"
 
+#include "banking/BKStatementReceiptScreen.h"
 #include "cards/BKCardBalanceService.h"
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingService.h"
@@ -14,7 +15,6 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "ui/BKSearchTableViewController.h"
-#include "ui/BKStatementReceiptScreen.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"

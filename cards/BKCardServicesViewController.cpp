@@ -1,8 +1,8 @@
 #include "cards/BKCardServicesViewController.h"
 
+#include "banking/BKPaymentScreens.h"
 #include "cards/BKCardFormScreen.h"
 #include "platform/view/NavigationItem.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKTheme.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKChequeAmountViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeAgreementRow.h"
 #include "cheques_loans_insurance/BKChequeDeterminAmountService.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
@@ -51,7 +52,7 @@ std::string BKChequeAmountViewController::failedChecks() const {
     std::string failures = accountCheckFailure();
     BKAppendFailure(failures, BKChequeAmountCheckFailure(amount(), BKChequeAmountLength::Limited));
     BKAppendFailure(failures, BKChequeNumberCheckFailure(chequenumber()));
-    BKAppendFailure(failures, BKChequePasswordCheckFailure(accountpassword()));
+    BKAppendFailure(failures, BKAccountPasswordFailure(accountpassword()));
     if (!hasAgreed_)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_AGREEMENT"));
     return failures;

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKChequeDateViewController.h"
 
+#include "cheques_loans_insurance/BKChequeDateCell.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeMaturitySetDateService.h"
 #include "core/BKAmount.h"
@@ -10,7 +11,6 @@
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
-#include "ui/BKChequeDateCell.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKPackedDate.h"
 #include "ui/BKTheme.h"

@@ -2,13 +2,11 @@
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
-#include "platform/foundation/Text.h"
 
 namespace {
 
 // The bank takes amounts of fifteen digits at most.
 constexpr std::size_t kLongestAmount = 15;
-constexpr std::size_t kPasswordLength = 4;
 
 } // namespace
 
@@ -27,13 +25,5 @@ std::string BKChequeAmountCheckFailure(std::string_view typedAmount, BKChequeAmo
         return BKLocalizedString("APPLICATION_UI_AMOUNTNOTZERO");
     if (length == BKChequeAmountLength::Limited && digits.size() > kLongestAmount)
         return BKLocalizedString("APPLICATION_UI_AMOUNTLENGTH");
-    return {};
-}
-
-std::string BKChequePasswordCheckFailure(std::string_view password) {
-    if (password.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
-    if (platform::utf16Length(password) != kPasswordLength)
-        return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     return {};
 }

@@ -21,6 +21,3 @@ enum class BKChequeAmountLength {
 // "APPLICATION_UI_AMOUNTNOTANUMBER"), an empty amount, an amount beginning with "0", or (Limited) one of
 // 16 digits or more.
 std::string BKChequeAmountCheckFailure(std::string_view typedAmount, BKChequeAmountLength length);
-
-// One message at most: an empty password, or one of any length but four.
-std::string BKChequePasswordCheckFailure(std::string_view password);

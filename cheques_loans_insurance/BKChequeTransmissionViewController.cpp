@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKChequeTransmissionViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeTranferDateService.h"
 #include "core/BKAccountRules.h"
@@ -66,7 +67,7 @@ void BKChequeTransmissionViewController::viewDidAppear(bool animated) {
 
 std::string BKChequeTransmissionViewController::failedChecks() const {
     return BKJoinedFailures(
-        {accountNumberFailure(accountnumber()), BKChequePasswordCheckFailure(accountpassword())});
+        {accountNumberFailure(accountnumber()), BKAccountPasswordFailure(accountpassword())});
 }
 
 bool BKChequeTransmissionViewController::checkFiled() {

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKChequesLoansServices.h"
 
+#include "banking/BKGetInsuranceListService.h"
 #include "cheques_loans_insurance/BKChequeDeterminAmountService.h"
 #include "cheques_loans_insurance/BKChequeInquiryService.h"
 #include "cheques_loans_insurance/BKChequeMaturitySetDateService.h"
@@ -9,7 +10,6 @@
 #include "cheques_loans_insurance/BKFacilitiesInfoService.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
-#include "cheques_loans_insurance/BKGetInsuranceListService.h"
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "core/BKServiceRegistry.h"

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentInStepTwoViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
 #include "cheques_loans_insurance/BKLoanFormChecks.h"
 #include "core/BKLocalization.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kLongCaptionTemplate = "%@:           %@";
 
 constexpr std::array<BKFormRow, 1> kFieldRows = {{
     {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true,
-     true, kBKLoanAccountPasswordLength, '\0'},
+     true, kBKAccountPasswordLength, '\0'},
 }};
 
 } // namespace
@@ -96,7 +97,7 @@ BKFacilitiesPaymentInStepTwoViewController::ownRowCell(platform::TableView& tabl
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKFacilitiesPaymentInStepTwoViewController::failedChecks() const {
-    return BKLoanAccountPasswordFailure(accountpassword());
+    return BKAccountPasswordFailure(accountpassword());
 }
 
 bool BKFacilitiesPaymentInStepTwoViewController::checkFiled() {

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutOneStageViewController.h"
 
+#include "banking/BKTransferFormChecks.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 #include "core/BKAmount.h"
 #include "core/BKJoinedFailures.h"
@@ -8,7 +9,6 @@
 #include "platform/foundation/Text.h"
 #include "platform/view/TextField.h"
 #include "platform/view/View.h"
-#include "transfers/BKTransferFormChecks.h"
 
 #include <array>
 

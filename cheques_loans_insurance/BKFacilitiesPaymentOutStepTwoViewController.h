@@ -1,10 +1,10 @@
 #pragma once
 
+#include "banking/BKConfirmationFormViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoServiceDelegate.h"
 #include "core/BKAmount.h"
 #include "platform/services/MessageComposeViewControllerDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
-#include "ui/BKConfirmationFormViewController.h"
 #include "ui/BKSMSOfferThenBack.h"
 
 #include <memory>

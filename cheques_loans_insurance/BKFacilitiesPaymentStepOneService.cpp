@@ -1,9 +1,9 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
 
+#include "banking/BKInquiryConfirmation.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
-#include "transfers/BKInquiryConfirmation.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "cheques_loans_insurance/BKGeneralFacilityInfoController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
+#include "banking/BKTransferLabelRows.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
 #include "cheques_loans_insurance/BKLoanFormChecks.h"
 #include "core/BKAmount.h"
@@ -13,7 +15,6 @@
 #include "platform/view/View.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
-#include "ui/BKTransferLabelRows.h"
 
 #include <array>
 #include <cstddef>
@@ -37,7 +38,7 @@ constexpr std::array<BKFormRow, 2> kFieldRows = {{
     {Screen::kFieldSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
      BKForm::kThousandsSeparator},
     {Screen::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true, true,
-     kBKLoanAccountPasswordLength, '\0'},
+     kBKAccountPasswordLength, '\0'},
 }};
 
 const std::string& valueAt(const std::vector<std::string>& values, std::size_t index) {
@@ -74,7 +75,7 @@ bool BKGeneralFacilityInfoController::textFieldShouldBeginEditing(platform::Text
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKGeneralFacilityInfoController::failedChecks() const {
-    return BKJoinedFailures({BKLoanAccountPasswordFailure(accountpassword()),
+    return BKJoinedFailures({BKAccountPasswordFailure(accountpassword()),
                              BKLoanAmountFailures(amount(), ghabelePardakht_, facilityId_)});
 }
 

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKInquiryChequeViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeInquiryService.h"
 #include "core/BKJoinedFailures.h"
@@ -28,7 +29,7 @@ BKInquiryChequeViewController::BKInquiryChequeViewController()
 
 bool BKInquiryChequeViewController::checkFiled() {
     return passesChecks(BKJoinedFailures({accountCheckFailure(), BKChequeNumberCheckFailure(chequenumber()),
-                                          BKChequePasswordCheckFailure(accountpassword())}));
+                                          BKAccountPasswordFailure(accountpassword())}));
 }
 
 void BKInquiryChequeViewController::sendData() {

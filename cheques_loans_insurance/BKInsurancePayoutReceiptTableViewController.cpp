@@ -1,5 +1,7 @@
 #include "cheques_loans_insurance/BKInsurancePayoutReceiptTableViewController.h"
 
+#include "banking/BKTransferReceiptRows.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
@@ -9,8 +11,6 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TextField.h"
-#include "transfers/BKTransferReceiptRows.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKInsurancePayoutViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKInsurancePayoutReceiptTableViewController.h"
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
 #include "cheques_loans_insurance/BKInsuranceTypeSelectionViewController.h"
@@ -120,7 +121,7 @@ std::string BKInsurancePayoutViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
-    BKAppendFailure(failures, BKLoanAccountPasswordFailure(accountpassword()));
+    BKAppendFailure(failures, BKAccountPasswordFailure(accountpassword()));
     BKAppendFailure(failures, BKAmountCheckFailures(amount()));
     if (insuranceId().empty())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASE_ENTER_INSURANCE_ID"));

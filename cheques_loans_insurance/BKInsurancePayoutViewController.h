@@ -1,6 +1,7 @@
 #pragma once
 
-#include "cheques_loans_insurance/BKInsuranceList.h"
+#include "banking/BKInsuranceList.h"
+#include "banking/BKInsurancePayoutScreen.h"
 #include "cheques_loans_insurance/BKInsurancePayoutServiceDelegate.h"
 #include "cheques_loans_insurance/BKInsuranceTypeSelectionViewControllerDelegate.h"
 #include "ui/BKSourceAccountFormViewController.h"
@@ -19,9 +20,10 @@ class BKInsurancePayoutService;
 // its receipt with the amount sent. Main thread only.
 class BKInsurancePayoutViewController : public BKSourceAccountFormViewController,
                                         public BKInsurancePayoutServiceDelegate,
-                                        public BKInsuranceTypeSelectionViewControllerDelegate {
+                                        public BKInsuranceTypeSelectionViewControllerDelegate,
+                                        public BKInsurancePayoutScreen {
 public:
-    static constexpr const char* kIdentifier = "insurancePayoutViewController";
+    static constexpr const char* kIdentifier = BKInsurancePayoutScreen::kIdentifier;
     static constexpr const char* kReceiptIdentifier = "insurancePayoutReceiptTableViewController";
 
     enum Section : int { kInsuranceSection = 1, kSecretSection = 2, kSendSection = 3 };
@@ -36,7 +38,7 @@ public:
 
     // The types "gil" brought, set before the push.
     const BKInsuranceList& insurances() const { return insurances_; }
-    void setInsurances(BKInsuranceList insurances) { insurances_ = std::move(insurances); }
+    void setInsurances(BKInsuranceList insurances) override { insurances_ = std::move(insurances); }
 
     // What was chosen or typed ("" at load); the amount without its ",".
     const std::string& insuranceType() const { return insuranceType_; }

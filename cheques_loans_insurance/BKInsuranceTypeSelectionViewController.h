@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cheques_loans_insurance/BKInsuranceList.h"
+#include "banking/BKInsuranceList.h"
 #include "cheques_loans_insurance/BKInsuranceTypeSelectionViewControllerDelegate.h"
 #include "ui/BKTableViewController.h"
 

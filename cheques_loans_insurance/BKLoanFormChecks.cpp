@@ -7,14 +7,6 @@
 
 #include <limits>
 
-std::string BKLoanAccountPasswordFailure(std::string_view password) {
-    if (password.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
-    if (platform::utf16Length(password) != kBKLoanAccountPasswordLength)
-        return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
-    return {};
-}
-
 std::string BKLoanNumberFailure(std::string_view loanNumber, BKLoanNumberPrefix prefix) {
     if (loanNumber.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEFACILITIESNUMBER");

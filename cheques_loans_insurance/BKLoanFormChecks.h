@@ -10,17 +10,11 @@
 // separator, "" when all pass, so that a form appends them to its one alert in its own order. Lengths
 // count UTF-16 units.
 
-// The length of an account's password.
-inline constexpr std::size_t kBKLoanAccountPasswordLength = 4;
 // The length of a loan number.
 inline constexpr std::size_t kBKLoanNumberLength = 13;
 
 // Whether a loan number must name a loan of the own bank (first digit "6") to pass.
 enum class BKLoanNumberPrefix { Any, OwnBank };
-
-// The account's password: empty gives "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD", any length other than
-// four "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE".
-std::string BKLoanAccountPasswordFailure(std::string_view password);
 
 // The loan number, the first rule that fails: empty gives "APPLICATION_UI_PLEASEFACILITIESNUMBER", a
 // length other than 13 "APPLICATION_UI_PLEASEFACILITIESNUMBERLENGTH", a wrong check digit

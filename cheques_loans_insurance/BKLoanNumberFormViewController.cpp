@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKLoanNumberFormViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "ui/BKSearchTableViewController.h"
@@ -16,7 +17,7 @@ constexpr std::array<BKFormRow, 2> kFieldRows = {{
     {Screen::kFieldSection, 0, "APPLICATION_UI_INCOMFACILITIESNUMBER", "", Screen::kLoanNumberTag, true,
      false, 0, '\0'},
     {Screen::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true, true,
-     kBKLoanAccountPasswordLength, '\0'},
+     kBKAccountPasswordLength, '\0'},
 }};
 
 } // namespace
@@ -34,7 +35,7 @@ std::string BKLoanNumberFormViewController::failedChecks() const {
     std::string failures;
     if (!selectedAccount())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
-    BKAppendFailure(failures, BKLoanAccountPasswordFailure(accountpassword()));
+    BKAppendFailure(failures, BKAccountPasswordFailure(accountpassword()));
     BKAppendFailure(failures, BKLoanNumberFailure(facilitiescode(), prefix_));
     return failures;
 }

@@ -1,10 +1,10 @@
 #include "cheques_loans_insurance/BKOtherBankLoanFormViewController.h"
 
+#include "banking/BKIBANFieldRow.h"
+#include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
-#include "transfers/BKIBANFieldRow.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "ui/BKSearchTableViewController.h"
 
 namespace {

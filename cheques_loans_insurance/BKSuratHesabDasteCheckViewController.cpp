@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "core/BKJoinedFailures.h"
@@ -43,7 +44,7 @@ bool BKSuratHesabDasteCheckViewController::textFieldShouldChangeCharactersInRang
 
 bool BKSuratHesabDasteCheckViewController::checkFiled() {
     const std::string passwordFailure = passwordTyped_
-                                            ? BKChequePasswordCheckFailure(accountpassword())
+                                            ? BKAccountPasswordFailure(accountpassword())
                                             : BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     return passesChecks(BKJoinedFailures(
         {accountCheckFailure(), passwordFailure, BKChequeNumberCheckFailure(chequenumber())}));

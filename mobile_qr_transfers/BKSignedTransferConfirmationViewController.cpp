@@ -1,16 +1,16 @@
 #include "mobile_qr_transfers/BKSignedTransferConfirmationViewController.h"
 
+#include "banking/BKTransferLabelRows.h"
+#include "banking/BKTransferReceiptPush.h"
 #include "core/BKLocalization.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
-#include "transfers/BKTransferReceiptPush.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKGoBackWithText.h"
 #include "ui/BKStepCaptionHeader.h"
 #include "ui/BKTransferCell.h"
-#include "ui/BKTransferLabelRows.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "mobile_qr_transfers/BKSignedTransferFormViewController.h"
 
+#include "banking/BKTransferFormChecks.h"
 #include "core/BKAmount.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -7,7 +8,6 @@
 #include "core/model/Account.h"
 #include "platform/view/TextField.h"
 #include "platform/view/View.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKStoryboardPush.h"
 

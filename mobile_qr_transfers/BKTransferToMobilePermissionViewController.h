@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/BKAccountPasswordFormViewController.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobilePermissionServiceDelegate.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "mobile_qr_transfers/BKTransferToMobileStepOneService.h"
 
+#include "banking/BKInquiryConfirmation.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
-#include "transfers/BKInquiryConfirmation.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 
+#include "banking/BKDestinationAccountPickerScreen.h"
+#include "banking/BKTransferLabelRows.h"
+#include "banking/BKTransferReceiptPush.h"
 #include "core/BKLocalization.h"
 #include "core/BKSignedAmount.h"
 #include "core/commands/BKAccountList.h"
@@ -11,15 +14,12 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
-#include "transfers/BKTransferReceiptPush.h"
 #include "ui/BKConfirmationHeaders.h"
-#include "ui/BKDestinationAccountPickerScreen.h"
 #include "ui/BKGoBackWithText.h"
 #include "ui/BKStepCaptionHeader.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
-#include "ui/BKTransferLabelRows.h"
 
 namespace {
 

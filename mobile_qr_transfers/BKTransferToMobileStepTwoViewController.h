@@ -1,11 +1,11 @@
 #pragma once
 
+#include "banking/BKConfirmationFormViewController.h"
+#include "banking/BKDestinationAccountSelectViewControllerDelegate.h"
 #include "mobile_qr_transfers/BKTransferToMobileConfirmation.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoServiceDelegate.h"
 #include "platform/services/MessageComposeViewControllerDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
-#include "ui/BKConfirmationFormViewController.h"
-#include "ui/BKDestinationAccountSelectViewControllerDelegate.h"
 #include "ui/BKSMSOfferThenBack.h"
 
 #include <memory>

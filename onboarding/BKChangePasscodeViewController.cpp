@@ -1,6 +1,6 @@
 #include "onboarding/BKChangePasscodeViewController.h"
 
-#include "accounts/BKChangeAccountPasswordService.h"
+#include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "accounts/BKChangeAccountPasswordServiceDelegate.h"
+#include "banking/BKChangeAccountPasswordServiceDelegate.h"
+#include "banking/BKPasscodeChangeScreen.h"
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
 #include "onboarding/BKResetPasswordServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
 #include "ui/BKFormTableViewController.h"
-#include "ui/BKPasscodeChangeScreen.h"
 
 #include <cstdint>
 #include <memory>

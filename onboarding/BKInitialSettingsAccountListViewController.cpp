@@ -1,6 +1,7 @@
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
 
-#include "accounts/BKAddAccountService.h"
+#include "banking/BKAddAccountService.h"
+#include "banking/BKCardPasswordScreen.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAccountRules.h"
 #include "core/BKJoinedFailures.h"
@@ -18,7 +19,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKAccountManagementCell.h"
-#include "ui/BKCardPasswordScreen.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"

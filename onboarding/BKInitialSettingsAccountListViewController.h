@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/BKAddAccountServiceDelegate.h"
+#include "banking/BKAddAccountServiceDelegate.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "banking/BKChargeReplies.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
-#include "payments/BKChargeReplies.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,11 @@
 #include "payments/BKBillPaymentStepTwoViewController.h"
 
+#include "banking/BKPaymentFormChecks.h"
+#include "banking/BKPaymentScreens.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "payments/BKAccountBillPaymentStepTwoService.h"
 #include "payments/BKCardBillPaymentStepTwoService.h"
-#include "payments/BKPaymentFormChecks.h"
 #include "payments/BKPaymentSummaryCell.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -15,7 +16,6 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
 #include "ui/BKGoBackWithText.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKTheme.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "payments/BKBillPaymentViewController.h"
 
+#include "banking/BKPaymentFormChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -7,7 +8,6 @@
 #include "payments/BKBillPaymentHeader.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKCardBillPaymentStepOneService.h"
-#include "payments/BKPaymentFormChecks.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"

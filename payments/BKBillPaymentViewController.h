@@ -1,10 +1,10 @@
 #pragma once
 
+#include "banking/BKPaymentScreens.h"
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKPaymentIdentifiersFormViewController.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
-#include "ui/BKPaymentScreens.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "payments/BKBillServiceViewController.h"
 
+#include "banking/BKPaymentScreens.h"
+#include "banking/BKSavedEntriesScreen.h"
 #include "payments/BKBillPaidViewController.h"
 #include "platform/view/NavigationItem.h"
-#include "ui/BKPaymentScreens.h"
-#include "ui/BKSavedEntriesScreen.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTheme.h"
 

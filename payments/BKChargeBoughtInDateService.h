@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banking/BKChargeReplies.h"
 #include "core/BKCommand.h"
 #include "payments/BKChargeBoughtInDateServiceDelegate.h"
-#include "payments/BKChargeReplies.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "payments/BKChargeServiceViewController.h"
 
-#include "payments/BKChargeLastTreeService.h"
+#include "banking/BKChargeLastTreeService.h"
+#include "banking/BKPaymentScreens.h"
 #include "platform/view/NavigationItem.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTheme.h"
 

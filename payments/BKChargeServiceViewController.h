@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payments/BKChargeLastTreeServiceDelegate.h"
+#include "banking/BKChargeLastTreeServiceDelegate.h"
 #include "ui/BKTileMenuViewController.h"
 
 #include <cstdint>

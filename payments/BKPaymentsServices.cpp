@@ -1,5 +1,6 @@
 #include "payments/BKPaymentsServices.h"
 
+#include "banking/BKChargeLastTreeService.h"
 #include "core/BKServiceRegistry.h"
 #include "payments/BKAccountBillPaymentStepOneService.h"
 #include "payments/BKAccountBillPaymentStepTwoService.h"
@@ -10,7 +11,6 @@
 #include "payments/BKCardChargeTopupService.h"
 #include "payments/BKCardSimChargeService.h"
 #include "payments/BKChargeBoughtInDateService.h"
-#include "payments/BKChargeLastTreeService.h"
 #include "payments/BKSpecialBillPaymentStepOneService.h"
 #include "payments/BKSpecialBillPaymentStepTwoService.h"
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "banking/BKPaymentScreens.h"
 #include "core/BKAmount.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKCardSimChargeServiceDelegate.h"
+#include "payments/BKOperatorCell.h"
+#include "payments/BKOperatorCellDelegate.h"
 #include "payments/BKSelectSIMPriceViewControllerDelegate.h"
 #include "platform/services/MessageComposeViewControllerDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
 #include "ui/BKFormTableViewController.h"
-#include "ui/BKOperatorCell.h"
-#include "ui/BKOperatorCellDelegate.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKSavedEntryList.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
 

@@ -2,12 +2,12 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "payments/BKOperatorCellDelegate.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
-#include "ui/BKOperatorCellDelegate.h"
 #include "ui/BKTheme.h"
 
 std::vector<std::string> BKSelectSIMPriceViewController::pricesOfOperator(std::int32_t operatorIndex) {

@@ -1,8 +1,8 @@
 #include "payments/BKSpecialBillPaymentViewController.h"
 
+#include "banking/BKPaymentFormChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/model/Account.h"
-#include "payments/BKPaymentFormChecks.h"
 #include "payments/BKSpecialBillPaymentStepOneService.h"
 #include "payments/BKSpecialPaymentScreens.h"
 #include "platform/view/Label.h"

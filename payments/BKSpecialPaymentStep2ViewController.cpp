@@ -1,8 +1,8 @@
 #include "payments/BKSpecialPaymentStep2ViewController.h"
 
+#include "banking/BKPaymentFormChecks.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "payments/BKPaymentFormChecks.h"
 #include "payments/BKPaymentSummaryCell.h"
 #include "payments/BKSpecialBillPaymentStepTwoService.h"
 #include "platform/foundation/Format.h"

@@ -3,10 +3,10 @@
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "payments/BKCardChargeTopupService.h"
+#include "payments/BKOperatorCell.h"
 #include "platform/view/AlertView.h"
 #include "platform/view/TableView.h"
 #include "ui/BKForm.h"
-#include "ui/BKOperatorCell.h"
 
 #include <array>
 #include <string>

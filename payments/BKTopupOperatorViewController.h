@@ -1,7 +1,7 @@
 #pragma once
 
+#include "payments/BKOperatorCellDelegate.h"
 #include "payments/BKTopupFormViewController.h"
-#include "ui/BKOperatorCellDelegate.h"
 
 #include <cstdint>
 #include <string_view>

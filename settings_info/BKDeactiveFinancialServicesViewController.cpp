@@ -1,9 +1,9 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
 
+#include "banking/BKPaymentFormChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
-#include "payments/BKPaymentFormChecks.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/View.h"

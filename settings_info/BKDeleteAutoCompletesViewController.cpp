@@ -16,8 +16,8 @@
 #include "platform/view/TableView.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
+#include "settings_info/BKMessageCell.h"
 #include "settings_info/BKSavedEntryTexts.h"
-#include "ui/BKMessageCell.h"
 #include "ui/BKTheme.h"
 
 namespace {

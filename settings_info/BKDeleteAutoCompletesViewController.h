@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banking/BKSavedEntriesScreen.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/IndexPath.h"
-#include "ui/BKSavedEntriesScreen.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>

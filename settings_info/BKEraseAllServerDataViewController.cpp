@@ -1,9 +1,9 @@
 #include "settings_info/BKEraseAllServerDataViewController.h"
 
+#include "banking/BKPaymentFormChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
-#include "payments/BKPaymentFormChecks.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/View.h"
 #include "settings_info/BKEraseAllServerDataService.h"

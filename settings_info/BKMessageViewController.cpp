@@ -15,8 +15,8 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKInboxRowTexts.h"
+#include "settings_info/BKMessageCell.h"
 #include "settings_info/BKMessageReadingPanel.h"
-#include "ui/BKMessageCell.h"
 #include "ui/BKTheme.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "settings_info/BKOtherServiceViewController.h"
 
+#include "banking/BKChargeLastTreeService.h"
 #include "core/commands/BKCheckVersionService.h"
-#include "payments/BKChargeLastTreeService.h"
 #include "platform/view/NavigationItem.h"
 #include "settings_info/BKGetLastResponseService.h"
 #include "ui/BKScreenFrame.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "payments/BKChargeLastTreeServiceDelegate.h"
+#include "banking/BKChargeLastTreeServiceDelegate.h"
 #include "settings_info/BKGetLastResponseServiceDelegate.h"
 #include "ui/BKTileMenuViewController.h"
 

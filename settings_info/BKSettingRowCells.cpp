@@ -5,9 +5,9 @@
 #include "platform/view/Label.h"
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
+#include "settings_info/BKThemeCell.h"
 #include "ui/BKSettingCell.h"
 #include "ui/BKTheme.h"
-#include "ui/BKThemeCell.h"
 
 namespace {
 constexpr double kCellMargin = 10;

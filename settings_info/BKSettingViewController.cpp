@@ -1,5 +1,8 @@
 #include "settings_info/BKSettingViewController.h"
 
+#include "banking/BKPasscodeChangeScreen.h"
+#include "banking/BKSavedEntriesScreen.h"
+#include "banking/BKTransferLimitsScreen.h"
 #include "core/BKFirstRunSettings.h"
 #include "core/BKLocalization.h"
 #include "core/BKStoreChange.h"
@@ -17,16 +20,13 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingRowCells.h"
+#include "settings_info/BKThemeCell.h"
 #include "ui/BKAccountListScreen.h"
 #include "ui/BKChangeLanguageViewController.h"
 #include "ui/BKChangeThemeViewController.h"
 #include "ui/BKMobilePageScreen.h"
-#include "ui/BKPasscodeChangeScreen.h"
-#include "ui/BKSavedEntriesScreen.h"
 #include "ui/BKSettingCell.h"
 #include "ui/BKTheme.h"
-#include "ui/BKThemeCell.h"
-#include "ui/BKTransferLimitsScreen.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "banking/BKGetTransferLimitServiceDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
-#include "transfers/BKGetTransferLimitServiceDelegate.h"
 #include "ui/BKTableViewController.h"
 
 #include <cstdint>

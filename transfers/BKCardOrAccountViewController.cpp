@@ -1,5 +1,6 @@
 #include "transfers/BKCardOrAccountViewController.h"
 
+#include "banking/BKPaymentScreens.h"
 #include "core/BKLocalization.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -7,7 +8,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKFormTable.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKTheme.h"
 
 namespace {

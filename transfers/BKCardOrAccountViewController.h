@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BKPaymentScreens.h"
+#include "banking/BKPaymentScreens.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>

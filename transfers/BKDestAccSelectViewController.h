@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BKDestinationAccountPickerScreen.h"
+#include "banking/BKDestinationAccountPickerScreen.h"
 #include "ui/BKTableViewController.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "transfers/BKIBANTransferReceipt.h"
 
+#include "banking/BKTransferReceiptPush.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAccountLookup.h"
 #include "core/model/Account.h"
-#include "transfers/BKTransferReceiptPush.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 
 void BKPushIBANTransferReceipt(platform::ViewController& screen, BKIBANTransferBooked booked) {
     const auto account = getAccountNumberFromAccCode(booked.accountCode);

@@ -1,14 +1,14 @@
 #include "transfers/BKPayaTransferOneStageViewController.h"
 
+#include "banking/BKIBANFieldRow.h"
+#include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/View.h"
-#include "transfers/BKIBANFieldRow.h"
 #include "transfers/BKIBANTransferReceipt.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "transfers/BKTransferPayaStepTwoService.h"
 #include "ui/BKSearchTableViewController.h"
 

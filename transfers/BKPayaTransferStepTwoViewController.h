@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banking/BKConfirmationFormViewController.h"
 #include "transfers/BKPayaTransferConfirmation.h"
 #include "transfers/BKTransferPayaStepTwoServiceDelegate.h"
-#include "ui/BKConfirmationFormViewController.h"
 
 #include <memory>
 #include <optional>

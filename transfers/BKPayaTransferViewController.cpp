@@ -1,5 +1,7 @@
 #include "transfers/BKPayaTransferViewController.h"
 
+#include "banking/BKIBANFieldRow.h"
+#include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
@@ -7,10 +9,8 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/View.h"
-#include "transfers/BKIBANFieldRow.h"
 #include "transfers/BKPayaTransferConfirmation.h"
 #include "transfers/BKPayaTransferStepOneBankService.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTheme.h"

@@ -1,5 +1,6 @@
 #include "transfers/BKTokenSelectionViewController.h"
 
+#include "banking/BKTokenTypes.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -7,7 +8,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "ui/BKTheme.h"
-#include "ui/BKTokenTypes.h"
 
 void BKTokenSelectionViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "banking/BKTokenPickerScreen.h"
 #include "ui/BKTableViewController.h"
-#include "ui/BKTokenPickerScreen.h"
 
 #include <memory>
 #include <optional>
@@ -9,7 +9,7 @@
 #include <vector>
 
 // The token picker: one row a kind of token the server allows for a transfer, labelled through the
-// token table (ui/BKTokenTypes.h). A tap on a row tells the delegate the row's index in that table and
+// token table (banking/BKTokenTypes.h). A tap on a row tells the delegate the row's index in that table and
 // pops the picker; without a delegate the tap does nothing and the picker stays. Made in code (the
 // screen catalog), never from a storyboard; it sends nothing to the server. Main thread only.
 class BKTokenSelectionViewController : public BKTableViewController, public BKTokenPickerScreen {

@@ -1,5 +1,8 @@
 #include "transfers/BKTransferAccountToCardStepTwoViewController.h"
 
+#include "banking/BKTransferReceiptPush.h"
+#include "banking/BKTransferReceiptRows.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -13,9 +16,6 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
-#include "transfers/BKTransferReceiptPush.h"
-#include "transfers/BKTransferReceiptRows.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKStepCaptionHeader.h"
 #include "ui/BKTextFieldCell.h"

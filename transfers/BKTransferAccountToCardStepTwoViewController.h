@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banking/BKConfirmationFormViewController.h"
 #include "transfers/BKAccountToCardConfirmation.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
-#include "ui/BKConfirmationFormViewController.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "transfers/BKTransferAccountToCardViewController.h"
 
+#include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
@@ -8,7 +9,6 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/View.h"
 #include "transfers/BKAccountToCardConfirmation.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKStoryboardPush.h"

@@ -1,5 +1,7 @@
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 
+#include "banking/BKTransferReceiptPush.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -16,8 +18,6 @@
 #include "platform/view/View.h"
 #include "transfers/BKCardToCardChecks.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
-#include "transfers/BKTransferReceiptPush.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKGoBackWithText.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banking/BKInquiryConfirmation.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
-#include "transfers/BKInquiryConfirmation.h"
 #include "transfers/BKTransferCardtoCardStepOneServiceDelegate.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banking/BKTransferLimitsScreen.h"
 #include "ui/BKScreenSharing.h"
 #include "ui/BKTableViewController.h"
-#include "ui/BKTransferLimitsScreen.h"
 
 #include <memory>
 #include <optional>

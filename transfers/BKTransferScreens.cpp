@@ -1,5 +1,6 @@
 #include "transfers/BKTransferScreens.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "platform/view/Storyboard.h"
 #include "transfers/BKCardOrAccountViewController.h"
 #include "transfers/BKDestAccSelectViewController.h"
@@ -12,7 +13,6 @@
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
 #include "transfers/BKTransferLimitTableViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "transfers/BKTransferToOtherViewController.h"

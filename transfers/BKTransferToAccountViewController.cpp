@@ -1,15 +1,15 @@
 #include "transfers/BKTransferToAccountViewController.h"
 
+#include "banking/BKSettlementText.h"
+#include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/View.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "transfers/BKTransferToMyAccountService.h"
 #include "ui/BKSearchTableViewController.h"
-#include "ui/BKSettlementText.h"
 
 #include <array>
 

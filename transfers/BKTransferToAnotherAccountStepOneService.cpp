@@ -1,9 +1,9 @@
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 
+#include "banking/BKInquiryConfirmation.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
-#include "transfers/BKInquiryConfirmation.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 
+#include "banking/BKTransferLabelRows.h"
+#include "banking/BKTransferReceiptPush.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
-#include "transfers/BKTransferReceiptPush.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKGoBackWithText.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
-#include "ui/BKTransferLabelRows.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "banking/BKConfirmationFormViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToOtherConfirmation.h"
-#include "ui/BKConfirmationFormViewController.h"
 
 #include <memory>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "transfers/BKTransferToOtherViewController.h"
 
+#include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
@@ -7,7 +8,6 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/View.h"
-#include "transfers/BKTransferFormChecks.h"
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 #include "transfers/BKTransferToOtherConfirmation.h"
 #include "ui/BKSearchTableViewController.h"

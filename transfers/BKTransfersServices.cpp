@@ -1,7 +1,7 @@
 #include "transfers/BKTransfersServices.h"
 
+#include "banking/BKGetTransferLimitService.h"
 #include "core/BKServiceRegistry.h"
-#include "transfers/BKGetTransferLimitService.h"
 #include "transfers/BKPayaTransferStepOneBankService.h"
 #include "transfers/BKSetTransferCeilingService.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"

@@ -1,7 +1,7 @@
 #include "accounts/BKAccountsServices.h"
-#include "accounts/BKAddAccountService.h"
 #include "accounts/BKDeleteAccountService.h"
 #include "accounts/BKSetDefaultAccountService.h"
+#include "banking/BKAddAccountService.h"
 #include "core/BKServiceRegistry.h"
 #include "core/commands/BKAccountList.h"
 #include "core/commands/BKUpdateAccountInfoService.h"

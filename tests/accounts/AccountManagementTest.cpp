@@ -4,12 +4,12 @@
 
 #include "accounts/BKAccountFormsRegistration.h"
 #include "accounts/BKAccountManagementViewController.h"
-#include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAddAccountViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "accounts/BKDeleteAccountService.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"

@@ -8,6 +8,7 @@
 #include "accounts/BKAccountServicesViewController.h"
 #include "accounts/BKAccountViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"
+#include "banking/BKPaymentScreens.h"
 #include "core/BKLocalization.h"
 #include "core/BKMenuItem.h"
 #include "onboarding/BKChangePasscodeViewController.h"
@@ -22,7 +23,6 @@
 #include "platform/view/Storyboard.h"
 #include "testing/StandInScreen.h"
 #include "ui/BKMainViewController.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
 

@@ -1,5 +1,5 @@
 #include "accounts/BKAccountsServices.h"
-#include "accounts/BKChangeAccountPasswordService.h"
+#include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKServiceRegistry.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "tests/accounts/DecoderTestSupport.h"

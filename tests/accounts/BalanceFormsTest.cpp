@@ -5,8 +5,8 @@
 
 #include "accounts/BKAccountBalanceViewController.h"
 #include "accounts/BKAccountManagementViewController.h"
-#include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/commands/BKUpdateAccountInfoService.h"

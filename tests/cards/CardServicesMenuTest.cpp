@@ -2,6 +2,7 @@
 // sets, and the titles in a language chosen elsewhere on return.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKPaymentScreens.h"
 #include "cards/BKCardBalanceViewController.h"
 #include "cards/BKCardServicesViewController.h"
 #include "core/BKLocalization.h"
@@ -11,7 +12,6 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
 #include "testing/StandInScreen.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
 

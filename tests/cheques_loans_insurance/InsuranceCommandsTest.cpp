@@ -1,7 +1,7 @@
 // The insurance commands and the cheque-book statement as their screens meet them: the request line in
 // the server's order, one delegate message per reply (a text in place of the insurance list included),
 // the list never archived, and the archived replies read again through the registry into the same text.
-#include "cheques_loans_insurance/BKGetInsuranceListService.h"
+#include "banking/BKGetInsuranceListService.h"
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "core/BKServiceRegistry.h"

@@ -1,7 +1,7 @@
 // The insurance list ("gil"), the premium confirmation ("ipo") and the cheque-book statement ("cbi"),
 // decoded from reply texts alone. Templates put every value in brackets, so a value in the wrong place
 // shows.
-#include "cheques_loans_insurance/BKGetInsuranceListService.h"
+#include "banking/BKGetInsuranceListService.h"
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "tests/accounts/DecoderTestSupport.h"

@@ -4,7 +4,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountServicesViewController.h"
-#include "cheques_loans_insurance/BKGetInsuranceListService.h"
+#include "banking/BKGetInsuranceListService.h"
 #include "cheques_loans_insurance/BKInsurancePayoutReceiptTableViewController.h"
 #include "cheques_loans_insurance/BKInsurancePayoutViewController.h"
 #include "cheques_loans_insurance/BKInsuranceTypeSelectionViewController.h"

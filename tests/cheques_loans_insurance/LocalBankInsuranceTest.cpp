@@ -1,6 +1,6 @@
 // The insurance commands and the cheque-book statement answered by the local bank's own handlers over its
 // shipped data set, worded by the shipped string tables, as Sara sees them in English.
-#include "cheques_loans_insurance/BKGetInsuranceListService.h"
+#include "banking/BKGetInsuranceListService.h"
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "tests/transfers/LocalBankTestSupport.h"

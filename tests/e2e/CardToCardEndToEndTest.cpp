@@ -2,6 +2,7 @@
 // bank, the way she would on the phone: the main menu's card tile, the card menu's card-to-card tile, her
 // card through the saved-entry list's search bar, the destination card and the amount typed, the bank's
 // owner on the confirmation, her card's second password, CVV2 and expiry, and the receipt.
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/NumberStorage.h"
@@ -19,7 +20,6 @@
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 

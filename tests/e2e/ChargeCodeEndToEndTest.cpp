@@ -3,7 +3,9 @@
 // operator's logo, picks a price from its list, chooses her rial account and types its password (or
 // types her card and its second password); the bank's text shows the code, and she sends it on by SMS
 // or closes it. Either way the purchase screen leaves, so no screen is left to buy the same code again.
+#include "banking/BKPaymentScreens.h"
 #include "core/BKLocalization.h"
+#include "payments/BKOperatorCell.h"
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/services/MessageComposeViewController.h"
@@ -19,8 +21,6 @@
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
-#include "ui/BKOperatorCell.h"
-#include "ui/BKPaymentScreens.h"
 
 #include <gtest/gtest.h>
 

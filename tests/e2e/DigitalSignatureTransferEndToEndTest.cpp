@@ -4,6 +4,7 @@
 // confirmation repeats what the bank answered and, without a password, books the transfer, which ends on
 // the common receipt. The multi-signatory transfer runs the same way with its own words ("pl1", "pl2"),
 // its destination typed into the saved-account list.
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
@@ -20,7 +21,6 @@
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"

@@ -3,6 +3,7 @@
 // saved-entry list, the amount and a payment identifier; the confirmation names the owner and the bank;
 // a wrong password is told over the confirmation, which she corrects there, and the receipt follows. The
 // transfer on one screen, without the inquiry, books the same way.
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -19,7 +20,6 @@
 #include "transfers/BKPayaTransferOneStageViewController.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "transfers/BKPayaTransferViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKSourceAccountFormViewController.h"

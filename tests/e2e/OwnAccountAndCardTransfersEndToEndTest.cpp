@@ -2,6 +2,7 @@
 // HTTPS test bank: between two of her own accounts in one step, which ends in the bank's text, and
 // from her account to a card of the bank, confirmed with her password, which ends in the receipt.
 #include "accounts/BKAccountManagementViewController.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/view/NavigationController.h"
@@ -16,7 +17,6 @@
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTransferAccountToCardStepTwoViewController.h"
 #include "transfers/BKTransferAccountToCardViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAccountViewController.h"
 
 #include <gtest/gtest.h>

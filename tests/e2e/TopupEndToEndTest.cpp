@@ -2,6 +2,7 @@
 // menu's top-up tile, the operator's logo, the number, amount, card (through the saved-card list) and
 // second password typed, the fee confirmation, and the bank's text in an alert.
 #include "core/BKLocalization.h"
+#include "payments/BKOperatorCell.h"
 #include "payments/BKTopupOperatorViewController.h"
 #include "platform/foundation/Format.h"
 #include "platform/view/ImageView.h"
@@ -15,7 +16,6 @@
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
-#include "ui/BKOperatorCell.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,6 +4,8 @@
 // token, reads the receipt, saves the destination and goes home. A refused confirmation takes her back to
 // the form with the bank's text.
 #include "accounts/BKAccountManagementViewController.h"
+#include "banking/BKTokenTypes.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -22,12 +24,10 @@
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTokenSelectionViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "transfers/BKTransferToOtherViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
-#include "ui/BKTokenTypes.h"
 #include "ui/VXStyledAlertView.h"
 
 #include <cstdlib>

@@ -4,6 +4,8 @@
 // accounts, she chooses one, confirms with a token of a type the bank offers and reads the receipt. A
 // wrong token takes her back to the first step with the bank's text.
 #include "accounts/BKAccountManagementViewController.h"
+#include "banking/BKTokenTypes.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
@@ -20,8 +22,6 @@
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
-#include "ui/BKTokenTypes.h"
 
 #include <gtest/gtest.h>
 

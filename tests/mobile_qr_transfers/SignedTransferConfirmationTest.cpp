@@ -2,6 +2,7 @@
 // password, token or deposit identifier; the amount bare) and the three outcomes.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -16,7 +17,6 @@
 #include "testing/RecordingMessageComposers.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 

@@ -4,6 +4,7 @@
 // given the inquiry's answer through its role, pushed over the first step.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
@@ -16,7 +17,6 @@
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"

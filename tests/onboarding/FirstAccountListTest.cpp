@@ -1,7 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAccountPasswordWithCardViewController.h"
-#include "accounts/BKAddAccountService.h"
+#include "banking/BKAddAccountService.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"

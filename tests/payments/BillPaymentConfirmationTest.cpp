@@ -2,6 +2,7 @@
 // type, and what goes to the server.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKPaymentScreens.h"
 #include "core/BKLocalization.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "platform/view/AlertQueue.h"
@@ -13,7 +14,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // saved entries, the scanner it opens and what it does with the inquiry's answer.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKPaymentScreens.h"
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
@@ -19,7 +20,6 @@
 #include "testing/ScreenCover.h"
 #include "testing/StoredAccounts.h"
 #include "testing/bank_server/DigitPacking.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BarcodeScannerViewController.h"

@@ -1,11 +1,11 @@
 // The charge-code and top-up commands as the screens meet them: sent with their fields, answered by a
 // scripted server, archived, and read again from the inbox through the registry without a delegate.
+#include "banking/BKChargeLastTreeService.h"
 #include "core/BKServiceRegistry.h"
 #include "payments/BKAccountSimChargeService.h"
 #include "payments/BKCardChargeTopupService.h"
 #include "payments/BKCardSimChargeService.h"
 #include "payments/BKChargeBoughtInDateService.h"
-#include "payments/BKChargeLastTreeService.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
 

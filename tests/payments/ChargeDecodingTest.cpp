@@ -1,11 +1,11 @@
 // The charge record and the replies that carry it, the top-up's reply and the top-up's total with its
 // fee, decoded from reply texts alone.
+#include "banking/BKChargeLastTreeService.h"
+#include "banking/BKChargeReplies.h"
 #include "payments/BKAccountSimChargeService.h"
 #include "payments/BKCardChargeTopupService.h"
 #include "payments/BKCardSimChargeService.h"
 #include "payments/BKChargeBoughtInDateService.h"
-#include "payments/BKChargeLastTreeService.h"
-#include "payments/BKChargeReplies.h"
 #include "payments/BKTopupFee.h"
 #include "tests/accounts/DecoderTestSupport.h"
 

@@ -1,10 +1,10 @@
 // The charge-code and top-up commands answered by the local bank's own handlers over its shipped data
 // set, worded by the shipped string tables: the records the bank keeps carry both markers and read back.
+#include "banking/BKChargeLastTreeService.h"
 #include "payments/BKAccountSimChargeService.h"
 #include "payments/BKCardChargeTopupService.h"
 #include "payments/BKCardSimChargeService.h"
 #include "payments/BKChargeBoughtInDateService.h"
-#include "payments/BKChargeLastTreeService.h"
 #include "tests/transfers/LocalBankTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,12 @@
 // screened before anything goes, and how the alert of a bought code and the message composer end it.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKPaymentScreens.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "payments/BKCardSimChargeService.h"
+#include "payments/BKOperatorCell.h"
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/foundation/Text.h"
@@ -19,8 +21,6 @@
 #include "platform/view/TextField.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/ScreenCover.h"
-#include "ui/BKOperatorCell.h"
-#include "ui/BKPaymentScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // until "sci" ends, however it ends, and the cheque-book statement that only its tag opens.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKSavedEntriesScreen.h"
 #include "core/BKLocalization.h"
 #include "core/BKMenuItem.h"
 #include "payments/BKBillPaymentViewController.h"
@@ -17,7 +18,6 @@
 #include "testing/StandInScreen.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKCardOrAccountViewController.h"
-#include "ui/BKSavedEntriesScreen.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTileMenuViewController.h"
 #include "ui/VXButton.h"

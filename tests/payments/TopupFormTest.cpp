@@ -4,6 +4,7 @@
 
 #include "core/BKLocalization.h"
 #include "payments/BKCardChargeTopupService.h"
+#include "payments/BKOperatorCell.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "payments/BKTopupChargeViewController.h"
 #include "payments/BKTopupOperatorViewController.h"
@@ -22,7 +23,6 @@
 #include "testing/FailureLines.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
-#include "ui/BKOperatorCell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The balance form and the statement receipt as the customer sees them, drawn with the real fonts in
 // both languages.
-#include "accounts/BKAccountPasswordFormViewController.h"
 #include "accounts/BKBalanceScreensRegistration.h"
 #include "accounts/BKBillReceiptTableViewController.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/media/Image.h"
 #include "platform/view/TableView.h"

@@ -1,13 +1,13 @@
 // The bill payment form by card as the customer sees it, drawn with the real fonts in both languages:
 // the hint and the bar-code button above both identifiers, the card grouped by four, the keyboard
 // closed again.
+#include "banking/BKPaymentScreens.h"
 #include "payments/BKBillPaymentViewController.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
-#include "ui/BKPaymentScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // offer, in both languages, the whole grouped IBAN, "IR" and the caption are drawn untruncated, the
 // digits no smaller than a readable floor, and none of the three overlaps another.
 #include "app/BKApplicationAssembly.h"
+#include "banking/BKIBANFieldRow.h"
 #include "core/BKUtility.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/PangoTextMetrics.h"
@@ -12,7 +13,6 @@
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "testing/TestEnvironment.h"
-#include "transfers/BKIBANFieldRow.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,8 @@
 // The charge code purchase by card as the customer sees it, drawn with the real fonts in both
 // languages: the operator's caption above the logos with Irancell framed, the price chosen, the card
 // grouped by four, the hidden password and the buy row, the keyboard closed again.
+#include "banking/BKPaymentScreens.h"
+#include "payments/BKOperatorCell.h"
 #include "payments/BKSIMChargeViewController.h"
 #include "payments/BKSelectSIMPriceViewController.h"
 #include "platform/foundation/Text.h"
@@ -9,8 +11,6 @@
 #include "platform/view/TextField.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
-#include "ui/BKOperatorCell.h"
-#include "ui/BKPaymentScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The direct top-up as the customer sees it, drawn with the real fonts in both languages: Irancell
 // chosen, the number picked from the contacts with its owner line below it, the amount typed (grouped),
 // the card from the keyboard, the keyboard closed again.
+#include "payments/BKOperatorCell.h"
 #include "payments/BKTopupOperatorViewController.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/ScreenSearch.h"
@@ -10,7 +11,6 @@
 #include "testing/ResourcesWithStrings.h"
 #include "testing/TableCells.h"
 #include "tests/render/ScreenSnapshotFixture.h"
-#include "ui/BKOperatorCell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The transfer receipt as the customer sees it after a transfer from a card to an account, drawn with
 // the real fonts in both languages.
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "platform/media/Image.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 
 #include <gtest/gtest.h>
 

@@ -20,11 +20,11 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextView.h"
 #include "settings_info/BKInboxRowTexts.h"
+#include "settings_info/BKMessageCell.h"
 #include "settings_info/BKMessageReadingPanel.h"
 #include "settings_info/BKMessageViewController.h"
 #include "testing/RecordingShareSheets.h"
 #include "testing/bank_server/DigitPacking.h"
-#include "ui/BKMessageCell.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "platform/view/TableView.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
+#include "settings_info/BKMessageCell.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/StoreFileSearch.h"
 #include "ui/BKHelpViewController.h"
-#include "ui/BKMessageCell.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // handoff, and the confirmation's rows, settlement check, "ct2" and what its outcomes do.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferConfirmation.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -23,10 +25,8 @@
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferAccountToCardStepTwoViewController.h"
 #include "transfers/BKTransferAccountToCardViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
-#include "ui/BKTransferConfirmation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // with the payment source, by service type.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKPaymentScreens.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "transfers/BKCardOrAccountViewController.h"
-#include "ui/BKPaymentScreens.h"
 #include "ui/BKScreenCatalog.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // it: from the storyboard, given the inquiry's answer through its role, pushed over the form.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/NumberStorage.h"
@@ -19,7 +20,6 @@
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"

@@ -2,6 +2,7 @@
 // number reported, a picker nobody listens to staying, and what the list shows when it reappears.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKDestinationAccountPickerScreen.h"
 #include "core/commands/BKAccountList.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -9,7 +10,6 @@
 #include "platform/view/TableView.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "ui/BKAccountManagementCell.h"
-#include "ui/BKDestinationAccountPickerScreen.h"
 
 #include <gtest/gtest.h>
 

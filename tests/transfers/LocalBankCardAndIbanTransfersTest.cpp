@@ -1,9 +1,9 @@
 // The local bank's handlers answering the client's own-account, card, IBAN and limit commands, worded by
 // the shipped string tables.
+#include "banking/BKGetTransferLimitService.h"
 #include "core/model/Account.h"
 #include "testing/ShippedStrings.h"
 #include "tests/transfers/LocalBankTestSupport.h"
-#include "transfers/BKGetTransferLimitService.h"
 #include "transfers/BKPayaTransferStepOneBankService.h"
 #include "transfers/BKSetTransferCeilingService.h"
 #include "transfers/BKTransferCardtoCardStepOneService.h"

@@ -4,6 +4,7 @@
 // storyboard, given the inquiry's answer through its role, pushed over the form.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -17,7 +18,6 @@
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferPayaStepTwoService.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 

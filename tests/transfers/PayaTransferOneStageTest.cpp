@@ -2,6 +2,7 @@
 // digits among them), what "tn5" carries without an inquiry, and its receipt, which names no owner.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAccountRules.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
@@ -13,7 +14,6 @@
 #include "platform/view/TextField.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferOneStageViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTextFieldCell.h"
 

@@ -2,13 +2,13 @@
 // nobody listens to stays, and its rows on a phone and a tablet.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTokenPickerScreen.h"
+#include "banking/BKTokenTypes.h"
 #include "core/BKLocalization.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "transfers/BKTokenSelectionViewController.h"
-#include "ui/BKTokenPickerScreen.h"
-#include "ui/BKTokenTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // storyboard, given the inquiry's answer through its role, pushed over the form.
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/view/Label.h"
@@ -14,7 +15,6 @@
 #include "testing/ShippedStrings.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKTokenSelectionViewController.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "ui/BKTextFieldCell.h"

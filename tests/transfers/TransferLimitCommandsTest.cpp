@@ -1,9 +1,9 @@
 // The transfer-limit ("gtl") and transfer-ceiling ("mtn") commands: decoded from texts alone, and as a
 // sender meets them, replayed through the registry.
+#include "banking/BKGetTransferLimitService.h"
 #include "core/BKServiceRegistry.h"
 #include "tests/accounts/DecoderTestSupport.h"
 #include "tests/core/ServiceTestSupport.h"
-#include "transfers/BKGetTransferLimitService.h"
 #include "transfers/BKSetTransferCeilingService.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // What the transfer receipt asks for by name ships with the application: its texts in both string
 // tables, its tiles' images, and the logo of every card the test bank issues.
+#include "banking/BKTransferReceiptRows.h"
 #include "platform/foundation/StringsFile.h"
 #include "testing/ShippedStrings.h"
 #include "testing/bank_server/BankDataFile.h"
 #include "testing/bank_server/TestBank.h"
-#include "transfers/BKTransferReceiptRows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // How the transfer receipt shows, names and saves each kind of number, and words its amount and time.
-#include "transfers/BKTransferReceiptRows.h"
+#include "banking/BKTransferReceiptRows.h"
 
 #include <gtest/gtest.h>
 

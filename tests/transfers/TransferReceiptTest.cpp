@@ -2,6 +2,7 @@
 // actions (the picture and the text go through the shared sharing helpers, tested in tests/ui).
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/NumberStorage.h"
@@ -18,7 +19,6 @@
 #include "testing/RecordingMessageComposers.h"
 #include "testing/RecordingShareSheets.h"
 #include "testing/ViewTreeDump.h"
-#include "transfers/BKTransferReceiptTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXStyledAlertView.h"
 

@@ -5,13 +5,13 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "settings_info/BKThemeCell.h"
 #include "testing/Driver.h"
 #include "testing/TemporaryFolder.h"
 #include "tests/core/LaunchedApp.h"
 #include "ui/BKChangeLanguageViewController.h"
 #include "ui/BKChangeThemeViewController.h"
 #include "ui/BKColorSelectionViewController.h"
-#include "ui/BKThemeCell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/BKUtility.h"
+#include "payments/BKOperatorCell.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
 #include "testing/TestEnvironment.h"
-#include "ui/BKOperatorCell.h"
 
 #include <gtest/gtest.h>
 

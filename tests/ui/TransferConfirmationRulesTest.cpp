@@ -1,8 +1,8 @@
 // What a later confirmation changes through its layout: where the rows stand, the caps and lengths the
 // checks hold them to, and checks that stop at the first failure.
+#include "banking/BKTransferConfirmation.h"
 #include "core/BKLocalization.h"
 #include "testing/TestEnvironment.h"
-#include "ui/BKTransferConfirmation.h"
 
 #include <gtest/gtest.h>
 

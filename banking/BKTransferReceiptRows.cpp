@@ -1,0 +1,103 @@
+#include "banking/BKTransferReceiptRows.h"
+
+#include "core/BKAccountRules.h"
+#include "core/BKReplyFields.h"
+#include "ui/VXCalendar.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kCard = 0, kAccount = 1, kIBAN = 2, kFacility = 3;
+constexpr std::string_view kOwnBankLogo = "604555.png";
+constexpr std::string_view kRialCode = "00";
+
+// Characters `first` to `last` (counted from 1) of `text`, as many of them as it has.
+std::string_view characters(std::string_view text, std::size_t first, std::size_t last) {
+    if (text.size() < first)
+        return {};
+    return text.substr(first - 1, last - first + 1);
+}
+
+bool isDigitsOnly(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+std::optional<std::string_view> BKTransferKindNameKey(int kind) {
+    switch (kind) {
+    case kCard:
+        return "APPLICATION_UI_CARDTYPE";
+    case kAccount:
+        return "APPLICATION_UI_ACCOUNTTYPE";
+    case kIBAN:
+        return "APPLICATION_UI_SHEBATYPE";
+    case kFacility:
+        return "APPLICATION_UI_TASHILATTYPE";
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string BKTransferNumberShown(int kind, std::string_view number) {
+    switch (kind) {
+    case kCard:
+        return "************ " + std::string(characters(number, 13, 16));
+    case kAccount:
+    case kFacility:
+        return "********* " + std::string(characters(number, 10, 13));
+    default:
+        return std::string(number);
+    }
+}
+
+std::optional<std::string> BKTransferLogoName(int kind, std::string_view number) {
+    switch (kind) {
+    case kCard:
+        if (number.empty())
+            return std::nullopt;
+        return std::string(characters(number, 1, 6)) + ".png";
+    case kAccount:
+    case kFacility:
+        return std::string(kOwnBankLogo);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> BKTransferSavedNumber(int kind, std::string_view number) {
+    switch (kind) {
+    case kCard:
+    case kAccount:
+        return std::string(number);
+    case kIBAN:
+        return groupDigitsByFour(number.size() >= 2 ? number.substr(2) : std::string_view(), ' ');
+    case kFacility:
+        return groupDigitsByFour(number, ' ');
+    default:
+        return std::nullopt;
+    }
+}
+
+BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view source,
+                                            std::string_view amount) {
+    const std::string_view currency = characters(source, 11, 12);
+    if (sourceKind != kAccount || currency.size() < kRialCode.size())
+        return {"APPLICATION_UI_AMOUNT", std::string(amount)};
+    if (currency != kRialCode)
+        return {"APPLICATION_UI_AMOUNT2", std::string(amount)};
+    return {"APPLICATION_UI_AMOUNT", isDigitsOnly(amount) ? groupThousands(amount) : std::string(amount)};
+}
+
+std::string BKTransferReceiptTimeOf(platform::Date now) {
+    const auto local = platform::gregorianComponents(now);
+    const auto persian =
+        VXCalendar::GregorianToPersian(VXDateRecord{local.year, local.month, local.day, 0, 0});
+    char text[64];
+    std::snprintf(text, sizeof text, "%i/%i/%i %d:%d", persian.year, persian.month, persian.day, local.hour,
+                  local.minute);
+    return text;
+}

@@ -1,0 +1,25 @@
+#include "settings_info/BKMessageCell.h"
+
+#include "platform/view/Label.h"
+#include "ui/BKTheme.h"
+
+BKMessageCell::BKMessageCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
+    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
+
+std::shared_ptr<BKMessageCell> BKMessageCell::makePrototype(double width, double rowHeight) {
+    constexpr double margin = 15;
+    auto cell = platform::View::make<BKMessageCell>(platform::TableViewCellStyle::Default, kIdentifier);
+    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    const auto line = [&](double y) {
+        auto label = platform::View::make<platform::Label>(
+            platform::Rect(margin, y, width - 2 * margin, rowHeight / 2 - 8));
+        label->setTextAlignment(BKLanguageTextAlignment());
+        // The row's delete control narrows the content in editing mode; the lines narrow with it.
+        label->setAutoresizingMask(platform::AutoresizingFlexibleWidth);
+        cell->contentView()->addSubview(label);
+        return label;
+    };
+    cell->setMessageLabel(line(8));
+    cell->setDateTimeLabel(line(rowHeight / 2));
+    return cell;
+}

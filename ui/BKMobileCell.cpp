@@ -1,4 +1,0 @@
-#include "ui/BKMobileCell.h"
-
-BKMobileCell::BKMobileCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
-    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
