@@ -12,18 +12,23 @@ namespace {
 constexpr double kTitleShare = 0.4;
 // How far a title that shrinks to fit may shrink, as the prototype sets it.
 constexpr double kTitleMinimumScale = 0.5;
+constexpr int kTitleLines = 2;
 } // namespace
 
 std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width) {
     auto cell = platform::View::make<BKTransferCell>(platform::TableViewCellStyle::Default,
                                                      std::string(kBKTransferLabelCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, kBKFormRowHeight));
+    // The content view takes the cell's size now, so that its subviews follow it to the row's.
+    cell->layoutIfNeeded();
     const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kTitleShare);
     auto title = platform::View::make<platform::Label>(
         platform::Rect(columns.captionX, 0, columns.captionWidth, kBKFormRowHeight));
     auto value = platform::View::make<platform::Label>(
         platform::Rect(columns.valueX, 0, columns.valueWidth, kBKFormRowHeight));
     for (const auto& label : {title, value}) {
+        // Both keep the height of a row lower than the cell was made for.
+        label->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
         label->setTextAlignment(BKLanguageTextAlignment());
         label->setBackgroundColor(platform::Color::clear());
         cell->contentView()->addSubview(label);
@@ -46,8 +51,11 @@ void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, cons
     cell.setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     if (auto label = cell.titleLabel()) {
         label->setText(title);
-        label->setAdjustsFontSizeToFitWidth(titleShrinks);
-        label->setMinimumScaleFactor(titleShrinks ? kTitleMinimumScale : 0);
+        // A title that does not shrink to its width takes a second line, and shrinks only when two
+        // lines in a large font do not fit the row.
+        label->setNumberOfLines(titleShrinks ? 1 : kTitleLines);
+        label->setAdjustsFontSizeToFitWidth(true);
+        label->setMinimumScaleFactor(kTitleMinimumScale);
     }
     if (auto label = cell.valueLabel())
         label->setText(value);

@@ -24,7 +24,8 @@ std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width);
 // is now.
 void BKRegisterTransferLabelCells(platform::TableView& table);
 
-// Fills a title-and-value row: the title (shrunk to fit its width when `titleShrinks`), the value,
-// the settings' background colour and no selection highlight.
+// Fills a title-and-value row: the title (on one line shrunk to fit its width when `titleShrinks`,
+// else on up to two lines that shrink only when they do not fit the row), the value, the settings'
+// background colour and no selection highlight.
 void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, const std::string& value,
                             bool titleShrinks);

@@ -56,6 +56,7 @@ std::shared_ptr<platform::View> headerView(double width, double viewHeight, doub
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setNumberOfLines(lines);
+    caption->setAdjustsFontSizeToFitWidth(true);
     caption->setFont(BKLanguageFont());
     caption->setText(BKLocalizedString(key));
     band->addSubview(caption);

@@ -23,9 +23,10 @@ public:
     static constexpr std::string_view kIdentifier = "cardmissingwithaccounts2Controller";
     enum Section : int { kCardSection = 0, kPasswordSection = 1, kSendSection = 2 };
     enum FieldTag : int { kCardPasswordTag = 0 };
-    // The first section's header and footer heights.
+    // The first section's header and footer heights. The footer has a form section header's look and
+    // height, which leaves its hint room for a second line in a large font.
     static constexpr double kCardHeaderHeight = 80;
-    static constexpr double kCardFooterHeight = 30;
+    static constexpr double kCardFooterHeight = 50;
 
     BKCardMissingWithAccountStepTwoViewController();
     std::string className() const override { return "BKCardMissingWithAccountStepTwoViewController"; }

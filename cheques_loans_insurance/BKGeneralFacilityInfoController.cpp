@@ -143,6 +143,7 @@ BKGeneralFacilityInfoController::tableViewViewForHeaderInSection(platform::Table
     auto label = platform::View::make<platform::Label>(
         platform::Rect(0, kHeaderLabelTop, width - kHeaderLabelInset, kHeaderLabelHeight));
     label->setNumberOfLines(kHeaderLabelLines);
+    label->setAdjustsFontSizeToFitWidth(true);
     label->setText(BKLocalizedString("APPLICATION_UI_STEP1LOAN"));
     label->setTextAlignment(platform::TextAlignment::Right);
     label->setTextColor(platform::Color::rgb255(68, 68, 68));

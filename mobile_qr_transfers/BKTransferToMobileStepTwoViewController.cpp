@@ -117,6 +117,7 @@ BKTransferToMobileStepTwoViewController::destinationChoiceCell(platform::TableVi
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
     label.setTextColor(platform::Color::black());
+    label.setAdjustsFontSizeToFitWidth(true);
     label.setText(selectedAccount_ ? destinationRowText(*selectedAccount_)
                                    : BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNTFROMDESTACCLIST"));
     cell->setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);

@@ -25,6 +25,7 @@ constexpr double kLabelHeight = 20;
 std::shared_ptr<platform::Label> greyLabel(platform::Rect frame, std::string_view key, int lines) {
     auto label = platform::View::make<platform::Label>(frame);
     label->setNumberOfLines(lines);
+    label->setAdjustsFontSizeToFitWidth(true);
     label->setTextColor(platform::Color::rgb255(135, 135, 140));
     label->setBackgroundColor(platform::Color::clear());
     label->setTextAlignment(platform::TextAlignment::Center);

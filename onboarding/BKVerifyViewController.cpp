@@ -40,6 +40,7 @@ std::shared_ptr<platform::Label> headerLabel(platform::Rect frame, const std::st
     label->setTextColor(platform::Color::rgb255(135, 135, 140));
     label->setBackgroundColor(platform::Color::clear());
     label->setTextAlignment(platform::TextAlignment::Center);
+    label->setAdjustsFontSizeToFitWidth(true);
     label->setFont(BKLanguageFont());
     label->setText(text);
     return label;
@@ -141,7 +142,6 @@ BKVerifyViewController::tableViewViewForHeaderInSection(platform::TableView& tab
                              BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + "." +
                                  BKLocalizedString("APPLICATION_UI_PASSCODELENGTH"));
     label->setNumberOfLines(kPasscodeHeaderLines);
-    label->setAdjustsFontSizeToFitWidth(true);
     header->addSubview(label);
     return header;
 }

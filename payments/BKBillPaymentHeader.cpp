@@ -26,6 +26,7 @@ std::shared_ptr<platform::View> BKBillPaymentHeaderView(double width, std::funct
 
     auto hint = platform::View::make<platform::Label>(platform::Rect(0, kHintTop, width, kHintHeight));
     hint->setNumberOfLines(kHintLines);
+    hint->setAdjustsFontSizeToFitWidth(true);
     hint->setTextAlignment(platform::TextAlignment::Center);
     hint->setTextColor(platform::Color::rgb255(135, 135, 140));
     hint->setBackgroundColor(platform::Color::clear());

@@ -27,6 +27,7 @@ std::shared_ptr<platform::View> captionBand(double width) {
     auto caption = platform::View::make<platform::Label>(
         platform::Rect(kCaptionLeft, kCaptionTop, width - 2 * kCaptionLeft, kCaptionHeight));
     caption->setNumberOfLines(kCaptionLines);
+    caption->setAdjustsFontSizeToFitWidth(true);
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(BKLanguageTextAlignment());

@@ -15,23 +15,28 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Slider.h"
+#include "platform/view/TextMetrics.h"
 #include "settings_info/BKBranchList.h"
 #include "ui/BKHelpAndBackItems.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
 
 using Screen = BKGyroMapViewController;
 
-// The panel under the map: the slider with its three labels, then the tapped branch's two lines.
+// The panel under the map: the slider with its three labels, then the tapped branch's address (two
+// lines) and telephone (one). Its height is for a small font; a larger one makes the address and
+// telephone rows, and so the panel, taller by what their lines need.
 constexpr double kPanelHeight = 140;
 constexpr double kSideInset = 16;
 constexpr double kSliderHeight = 30;
 constexpr double kSliderLabelHeight = 18;
 constexpr double kSliderLabelFontSize = 13;
 constexpr double kAddressHeight = 44;
+constexpr int kAddressLines = 2;
 constexpr double kTelephoneHeight = 22;
 
 // Runs `action` on the screen while it is alive: controls, bars and notifications never keep it.
@@ -40,6 +45,11 @@ template <class Action> auto whileAlive(const std::weak_ptr<Screen>& weakSelf, A
         if (auto screen = weakSelf.lock())
             action(*screen, arguments...);
     };
+}
+
+// The height of one line of the language's font at the settings' size.
+double languageLineHeight() {
+    return platform::TextMetrics::shared().measure("0", BKLanguageFont(), 0, 1).height;
 }
 
 std::shared_ptr<platform::Label> makeLabel(platform::Rect frame, std::uint32_t autoresizing) {
@@ -73,7 +83,11 @@ void BKGyroMapViewController::loadView() {
     const auto& root = view();
     const double width = root->bounds().width();
     const double height = root->bounds().height();
-    const double panelTop = height - kPanelHeight;
+    const double lineHeight = languageLineHeight();
+    const double addressHeight = std::max(kAddressHeight, kAddressLines * lineHeight);
+    const double telephoneHeight = std::max(kTelephoneHeight, lineHeight);
+    const double panelTop =
+        height - kPanelHeight - (addressHeight - kAddressHeight) - (telephoneHeight - kTelephoneHeight);
     constexpr std::uint32_t kPanelMask =
         platform::AutoresizingFlexibleTopMargin | platform::AutoresizingFlexibleWidth;
 
@@ -114,13 +128,15 @@ void BKGyroMapViewController::loadView() {
 
     const double addressTop = labelTop + kSliderLabelHeight + 4;
     infoLabel_ =
-        makeLabel(platform::Rect(kSideInset, addressTop, width - 2 * kSideInset, kAddressHeight), kPanelMask);
-    infoLabel_->setNumberOfLines(2);
+        makeLabel(platform::Rect(kSideInset, addressTop, width - 2 * kSideInset, addressHeight), kPanelMask);
+    infoLabel_->setNumberOfLines(kAddressLines);
     infoLabel2_ = makeLabel(
-        platform::Rect(kSideInset, addressTop + kAddressHeight, width - 2 * kSideInset, kTelephoneHeight),
+        platform::Rect(kSideInset, addressTop + addressHeight, width - 2 * kSideInset, telephoneHeight),
         kPanelMask);
     for (const auto& label : {infoLabel_, infoLabel2_}) {
         label->setFont(BKLanguageFont());
+        // An address or telephone too long for its row shrinks to fit it.
+        label->setAdjustsFontSizeToFitWidth(true);
         label->setTextAlignment(BKLanguageTextAlignment());
         root->addSubview(label);
     }

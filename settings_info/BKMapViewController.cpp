@@ -129,6 +129,7 @@ void BKMapViewController::buildViews() {
     mapLabel_ = platform::View::make<platform::Label>(
         platform::Rect(kMargin, kMapLabelTop, width - kMargin * 2, kMapLabelHeight));
     mapLabel_->setNumberOfLines(0);
+    mapLabel_->setAdjustsFontSizeToFitWidth(true);
     mapLabel_->setAutoresizingMask(platform::AutoresizingFlexibleWidth);
     view()->addSubview(mapLabel_);
 

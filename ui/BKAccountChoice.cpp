@@ -63,6 +63,8 @@ void BKStyleAccountRow(platform::TableViewCell& cell, const Account* account) {
     auto& label = *cell.textLabel();
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
+    // An account's kind and number in a large font shrink to fit beside the disclosure indicator.
+    label.setAdjustsFontSizeToFitWidth(true);
     label.setText(BKAccountRowText(account));
     cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
 }

@@ -38,6 +38,8 @@ void BKAccountManagementCell::awakeFromNib() {
         if (!label)
             continue;
         label->setFont(BKLanguageFont());
+        // A title or value longer than its line in a large font shrinks to fit it.
+        label->setAdjustsFontSizeToFitWidth(true);
         if (tablet) {
             platform::Rect grown = doubledSize(label->frame());
             grown.origin.x -= tabletShift;

@@ -7,7 +7,8 @@ namespace {
 constexpr double kSummaryBandHeight = 30;
 constexpr double kSummaryCaptionHeight = 30;
 constexpr double kEntryBandHeight = 50;
-constexpr double kEntryCaptionHeight = 50;
+// The caption ends at the band's foot, so that two lines in a large font stay above the first row.
+constexpr double kEntryCaptionHeight = kEntryBandHeight - 10;
 
 } // namespace
 

@@ -15,9 +15,12 @@
 
 namespace {
 constexpr double kHeaderBandHeight = 30;
-constexpr double kHeaderCaptionTop = 10;
-// The caption reaches 10 points below its band, into the rest of the 50-point header.
-constexpr double kHeaderCaptionHeight = 30;
+// A line of caption sits 10 points below the band's top, in the middle of a box that leaves room for a
+// second line of a long caption, reaching below the band into the rest of the 50-point header; it
+// shrinks when two lines in the settings' font do not fit.
+constexpr double kHeaderCaptionHeight = 40;
+constexpr double kHeaderCaptionTop = 10 + (30 - kHeaderCaptionHeight) / 2;
+constexpr int kHeaderCaptionLines = 2;
 constexpr double kCaptionShare = 0.4;
 constexpr double kFieldHeight = 40;
 // The fixed country code in front of an IBAN's digits, in a column just wide enough for it at the
@@ -36,6 +39,8 @@ std::shared_ptr<BKTextFieldCell> makeCaptionAndFieldCell(const std::string& reus
                                                          double rowHeight, double captionShare) {
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    // The content view takes the cell's size now, so that its subviews follow it to the row's.
+    cell->layoutIfNeeded();
     const BKCaptionColumns columns = BKCaptionAndValueColumns(width, captionShare);
     const double fieldHeight = std::min(kFieldHeight, rowHeight);
     auto caption = platform::View::make<platform::Label>(
@@ -43,6 +48,11 @@ std::shared_ptr<BKTextFieldCell> makeCaptionAndFieldCell(const std::string& reus
     auto field = platform::View::make<platform::TextField>(
         platform::Rect(columns.valueX, (rowHeight - fieldHeight) / 2, columns.valueWidth, fieldHeight));
     field->setClearsOnBeginEditing(false);
+    // A table whose rows are lower than the cell was made for frames the cell to the row: the caption
+    // keeps the row's height, the field its middle.
+    caption->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
+    field->setAutoresizingMask(platform::AutoresizingFlexibleTopMargin |
+                               platform::AutoresizingFlexibleBottomMargin);
     cell->contentView()->addSubview(caption);
     cell->contentView()->addSubview(field);
     cell->setCustomTextLabel(caption);
@@ -67,6 +77,8 @@ std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std:
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setFont(BKLanguageFont());
+    caption->setNumberOfLines(kHeaderCaptionLines);
+    caption->setAdjustsFontSizeToFitWidth(true);
     caption->setText(text);
     band->addSubview(caption);
     return band;
@@ -123,6 +135,7 @@ std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIde
     const platform::Rect frame = field->frame();
     auto countryCode = platform::View::make<platform::Label>(
         platform::Rect(frame.minX(), 0, kIBANCountryCodeWidth, kBKFormRowHeight));
+    countryCode->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
     countryCode->setText(std::string(kIBANCountryCode));
     countryCode->setFont(BKLanguageFont());
     countryCode->setTextAlignment(platform::TextAlignment::Center);

@@ -25,7 +25,8 @@ inline constexpr double kBKFormRowHeight = 59;
 platform::KeyboardType BKNumericKeyboardType();
 
 // A section header: a band 30 points high and `width` wide holding a caption 10 points from its top,
-// grey (135, 135, 140), centred, on a clear background.
+// grey (135, 135, 140), centred, on a clear background; a long caption takes a second line below it
+// and shrinks to fit.
 std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text);
 
 // The send row ("defaultCell"): the title centred in white on the bar colour.

@@ -126,6 +126,7 @@ std::shared_ptr<platform::View> BKMakeReceiptHeader(platform::Rect viewFrame, pl
     auto header = platform::View::make<platform::View>(viewFrame);
     auto label = platform::View::make<platform::Label>(labelFrame);
     label->setNumberOfLines(lines);
+    label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setTextColor(BKReceiptHeaderTextColor());
     label->setBackgroundColor(platform::Color::clear());

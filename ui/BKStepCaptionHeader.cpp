@@ -24,6 +24,8 @@ std::shared_ptr<platform::View> BKMakeStepCaptionHeaderWithText(double width, do
     auto caption = platform::View::make<platform::Label>(
         platform::Rect(kCaptionInset, kCaptionTop, width - 2 * kCaptionInset, captionHeight));
     caption->setNumberOfLines(lines);
+    // In a large font the text shrinks rather than spill out of its box onto the rows below.
+    caption->setAdjustsFontSizeToFitWidth(true);
     caption->setTextAlignment(alignment);
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());

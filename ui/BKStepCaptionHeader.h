@@ -13,7 +13,7 @@ class View;
 // The caption above a section of a transfer confirmation ("what will be transferred", "how to
 // confirm"): a band `bandHeight` high and `width` wide holding a grey label of up to `lines` lines, 10
 // points in from the sides and the top and `captionHeight` high, in the language font, aligned as
-// asked, on a clear background.
+// asked, on a clear background; text too large for it shrinks to fit.
 std::shared_ptr<platform::View> BKMakeStepCaptionHeader(double width, double bandHeight, double captionHeight,
                                                         platform::TextAlignment alignment,
                                                         std::string_view key, int lines = 2);

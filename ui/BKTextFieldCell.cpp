@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kCaptionLines = 2;
+
 void styleField(const std::shared_ptr<platform::TextField>& field) {
     if (!field)
         return;
@@ -19,6 +21,8 @@ void styleCaption(const std::shared_ptr<platform::Label>& caption) {
         return;
     caption->setFont(BKLanguageFont());
     caption->setTextAlignment(BKLanguageTextAlignment());
+    // A caption longer than its column takes a second line and shrinks until it fits the row.
+    caption->setNumberOfLines(kCaptionLines);
     caption->setAdjustsFontSizeToFitWidth(true);
 }
 

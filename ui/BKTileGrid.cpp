@@ -20,6 +20,7 @@
 #include "ui/UIImageImageEffects.h"
 #include "ui/VXButton.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -50,6 +51,12 @@ constexpr double kFirstRowY = 10;
 constexpr double kContentBelowLastRow = 100;
 constexpr double kEmptyContentHeight = 110;
 constexpr const char* kBackgroundImageName = "backgroundrovanta.png";
+// A tile's title is at most as wide as the step from one column to the next less this gap, so that
+// titles of neighbouring tiles never meet; a longer title wraps to a second line and shrinks, down to
+// kTitleMinimumScale of the font size, until it fits.
+constexpr double kTitleGap = 6;
+constexpr int kTitleLines = 2;
+constexpr double kTitleMinimumScale = 0.5;
 
 bool isTablet() {
     return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
@@ -116,6 +123,7 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
 
     const std::size_t count = menuitems_.size();
     const double x0 = (width - kTilesWidth) / geometry.firstColumnDivisor;
+    const double columnStep = x0 + geometry.secondColumnOffset;
     // n/2 rounded up, as the count times a half in single precision plus a half, truncated.
     const auto rows = static_cast<std::size_t>(static_cast<float>(count) * 0.5f + 0.5f);
     if (rows == 0) {
@@ -145,10 +153,14 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
             label->setFont(BKLanguageFont());
             label->setTextColor(utility.FontColor());
             label->setBackgroundColor(platform::Color::clear());
+            label->setNumberOfLines(kTitleLines);
+            label->setAdjustsFontSizeToFitWidth(true);
+            label->setMinimumScaleFactor(kTitleMinimumScale);
             const Rect l = label->frame();
-            label->setFrame(
-                tablet ? Rect(l.origin.x - 20, l.origin.y - 20, l.size.width + 40, 2 * l.size.height + 20)
-                       : Rect(l.origin.x - 20, l.origin.y, l.size.width + 40, l.size.height + 20));
+            const double titleWidth = std::min(l.size.width + 40, columnStep - kTitleGap);
+            const double titleX = l.origin.x + (l.size.width - titleWidth) / 2;
+            label->setFrame(tablet ? Rect(titleX, l.origin.y - 20, titleWidth, 2 * l.size.height + 20)
+                                   : Rect(titleX, l.origin.y, titleWidth, l.size.height + 20));
             tile->imageView()->setBackgroundColor(utility.MenuColor());
 
             tile->setTag(item ? item->tag() : 0);

@@ -132,8 +132,13 @@ PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting) const {
         pango_attr_list_unref(attributes);
     }
     const LineBreakMode mode = style_.lineBreakMode;
-    pango_layout_set_wrap(layout, mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     const bool singleLine = style_.numberOfLines == 1;
+    // Fitting several lines keeps words whole, so that text shrinks until each word fits a line rather
+    // than counting a word broken in two as fitting; drawing still breaks a word too long at the floor.
+    const PangoWrapMode wrap = mode == LineBreakMode::CharWrap ? PANGO_WRAP_CHAR
+                               : forFitting && !singleLine     ? PANGO_WRAP_WORD
+                                                               : PANGO_WRAP_WORD_CHAR;
+    pango_layout_set_wrap(layout, wrap);
     // One line that is neither wrapped nor truncated is cut at the box's edge.
     const bool cut = singleLine && mode == LineBreakMode::Clip;
     // Fitting measures a single line at its natural width.
@@ -159,10 +164,13 @@ bool TextLayout::fits(double fontSize, double slack) const {
     pango_layout_get_extents(layout, nullptr, &logical);
     const int lineCount = pango_layout_get_line_count(layout);
     g_object_unref(layout);
+    if (logical.width / kUnit > box_.width + slack)
+        return false;
     if (style_.numberOfLines == 1)
-        return logical.width / kUnit <= box_.width + slack;
-    if (style_.numberOfLines > 1)
-        return lineCount <= style_.numberOfLines;
+        return true;
+    // Lines within the limit must also fit the box's height: shrinking is what makes them fit it.
+    if (style_.numberOfLines > 1 && lineCount > style_.numberOfLines)
+        return false;
     return box_.height <= 0 || logical.height / kUnit <= box_.height + slack;
 }
 

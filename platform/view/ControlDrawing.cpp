@@ -117,8 +117,8 @@ void TextField::drawRect(GraphicsContext& context, Rect rect) {
     style.lineBreakMode = isEditing() ? LineBreakMode::Clip : LineBreakMode::TruncateTail;
     style.verticalAlignment = TextVerticalAlignment::Center;
     if (adjustsFontSizeToFitWidth() && !isEditing() && font().pointSize > 0)
-        style.minimumScaleFactor =
-            minimumFontSize() > 0 ? std::min(1.0, minimumFontSize() / font().pointSize) : 0.5;
+        style.minimumScaleFactor = minimumFontSize() > 0 ? std::min(1.0, minimumFontSize() / font().pointSize)
+                                                         : kDefaultMinimumScaleFactor;
     const std::string shown = displayedText();
     if (shown.empty()) {
         style.color = Color::withWhite(0.7, 1);

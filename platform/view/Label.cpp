@@ -2,6 +2,7 @@
 
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/TextMetrics.h"
+#include "platform/view/TextStyle.h"
 
 namespace platform {
 
@@ -28,22 +29,27 @@ std::string Label::dumpAttributes() const {
     return "text=\"" + text_ + "\"";
 }
 
-void Label::drawRect(GraphicsContext& context, Rect rect) {
-    if (text_.empty())
-        return;
+TextStyle Label::textStyle() const {
     TextStyle style;
     style.font = font_;
     style.color = enabled_ ? textColor_ : Color::withWhite(0.56, 1);
     style.alignment = alignment_;
     style.numberOfLines = numberOfLines_;
     style.lineBreakMode = lineBreakMode_;
-    style.minimumScaleFactor = adjustsFontSize_ ? minimumScaleFactor_ : 0;
+    if (adjustsFontSize_)
+        style.minimumScaleFactor = minimumScaleFactor_ > 0 ? minimumScaleFactor_ : kDefaultMinimumScaleFactor;
     style.underlined = underlined_;
     style.underlineColor = underlineColor_;
     style.verticalAlignment = TextVerticalAlignment::Center;
+    return style;
+}
+
+void Label::drawRect(GraphicsContext& context, Rect rect) {
+    if (text_.empty())
+        return;
     if (shadowColor_)
         context.setShadow(shadowOffset_, 0, shadowColor_);
-    context.drawText(text_, rect, style);
+    context.drawText(text_, rect, textStyle());
 }
 
 } // namespace platform

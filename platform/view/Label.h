@@ -7,6 +7,8 @@
 
 namespace platform {
 
+struct TextStyle;
+
 enum class TextAlignment { Left = 0, Center = 1, Right = 2, Justified = 3, Natural = 4 };
 enum class LineBreakMode { WordWrap = 0, CharWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
 
@@ -28,6 +30,8 @@ public:
     void setNumberOfLines(int lines) { numberOfLines_ = lines; }
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(LineBreakMode mode) { lineBreakMode_ = mode; }
+    // When on, text too large for the label is drawn smaller, down to minimumScaleFactor of the font
+    // (half the font when that is 0).
     bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
     void setAdjustsFontSizeToFitWidth(bool on) { adjustsFontSize_ = on; }
     double minimumScaleFactor() const { return minimumScaleFactor_; }
@@ -44,6 +48,9 @@ public:
     void setShadowOffset(Size offset) { shadowOffset_ = offset; }
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
+
+    // How drawRect draws the text in the bounds (from platform/view/TextStyle.h).
+    TextStyle textStyle() const;
 
     Size sizeThatFits(Size size) const override;
     std::string dumpAttributes() const override;

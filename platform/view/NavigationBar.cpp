@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kItemWidth = 60;
 constexpr double kMargin = 8;
+constexpr double kTitleGap = 4;
 
 std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (item->customView())
@@ -132,7 +133,9 @@ void NavigationBar::rebuild() {
     std::shared_ptr<View> title = top->titleView();
     if (!title)
         title = View::make<BarTitleView>(top->title());
-    const double titleWidth = std::max(0.0, std::min(right, width - left) - std::max(left, width - right));
+    // The title keeps a gap to the items beside it, so that a long title shrunk to fit never touches them.
+    const double titleWidth =
+        std::max(0.0, std::min(right, width - left) - std::max(left, width - right) - 2 * kTitleGap);
     if (top->titleView() && title->frame().width() > 0)
         title->setCenter(Point{width / 2, y + kHeight / 2});
     else

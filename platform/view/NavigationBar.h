@@ -2,6 +2,7 @@
 
 #include "platform/view/Control.h"
 #include "platform/view/NavigationItem.h"
+#include "platform/view/TextStyle.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ public:
     const std::string& text() const { return text_; }
     std::string dumpAttributes() const override { return "text=\"" + text_ + "\""; }
     void drawRect(GraphicsContext& context, Rect rect) override;
+    // How drawRect draws the text in the bounds: the bar's title attributes, one line.
+    TextStyle textStyle() const;
 
 private:
     std::string text_;

@@ -53,6 +53,10 @@ void Toolbar::drawRect(GraphicsContext& context, Rect rect) {
 }
 
 void BarTitleView::drawRect(GraphicsContext& context, Rect rect) {
+    context.drawText(text_, rect, textStyle());
+}
+
+TextStyle BarTitleView::textStyle() const {
     TextStyle style;
     style.font = Font::boldSystemFontOfSize(17);
     style.color = Color::black();
@@ -68,8 +72,10 @@ void BarTitleView::drawRect(GraphicsContext& context, Rect rect) {
     style.alignment = TextAlignment::Center;
     style.numberOfLines = 1;
     style.lineBreakMode = LineBreakMode::TruncateTail;
+    // A long title in a large font shrinks between the bar's buttons before it is truncated.
+    style.minimumScaleFactor = kDefaultMinimumScaleFactor;
     style.verticalAlignment = TextVerticalAlignment::Center;
-    context.drawText(text_, rect, style);
+    return style;
 }
 
 void BarItemView::drawRect(GraphicsContext& context, Rect rect) {

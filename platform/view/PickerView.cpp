@@ -43,6 +43,8 @@ private:
 
 PickerView::PickerView(Rect frame) : View(frame) {
     setBackgroundColor(Color::white());
+    // Rows turned away from the middle leave the wheel rather than lie over what is next to it.
+    setClipsToBounds(true);
 }
 
 std::string PickerView::dumpAttributes() const {

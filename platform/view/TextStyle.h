@@ -10,6 +10,9 @@ namespace platform {
 // text drawn in a rectangle does) or in the middle (as labels do).
 enum class TextVerticalAlignment { Top, Center };
 
+// How far a label or field that fits its text to its width shrinks it when it names no minimum.
+inline constexpr double kDefaultMinimumScaleFactor = 0.5;
+
 // How text is drawn in a rectangle. The base direction of each paragraph comes from its text
 // (Persian reads right to left); Natural alignment follows it, Left and Right do not.
 struct TextStyle {

@@ -6,16 +6,12 @@
 #include "platform/view/Button.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
+#include "testing/EveryScreen.h"
 #include "testing/ShippedStrings.h"
 #include "testing/TestEnvironment.h"
-#include "ui/BKChangeLanguageViewController.h"
-#include "ui/BKChangeThemeViewController.h"
-#include "ui/BKColorSelectionViewController.h"
 #include "ui/BKHelpViewController.h"
-#include "ui/BKScreenCatalog.h"
 #include "ui/BKScreenFrame.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +31,6 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {{"en", 1}, {"fa", 0}};
-
-struct Screen {
-    std::string source;
-    std::function<std::shared_ptr<platform::ViewController>()> make;
-};
 
 // The help button of the screen's navigation bar, or null when the bar has none.
 std::shared_ptr<platform::Button> helpButton(platform::ViewController& screen) {
@@ -71,41 +62,12 @@ protected:
         BKInstallToolkitBackEnds();
     }
 
-    // Every screen of the English storyboard and of the catalog, each made afresh when asked.
-    std::vector<Screen> everyScreen() const {
-        std::vector<Screen> screens;
-        const auto board = platform::Storyboard::named("Storyboard_en");
-        for (const auto& identifier : board->identifiers())
-            screens.push_back({"storyboard " + identifier, [board, identifier] {
-                                   return board->instantiateViewControllerWithIdentifier(identifier);
-                               }});
-        for (const auto& className : BKScreenCatalog::classNames())
-            screens.push_back(
-                {"catalog " + className, [className] { return BKScreenCatalog::make(className); }});
-        // Made in code by the settings list's rows and the theme's colour rows.
-        screens.push_back({"settings language row", [] {
-                               return platform::ViewController::make<BKChangeLanguageViewController>(
-                                   platform::TableViewStyle::Grouped);
-                           }});
-        screens.push_back({"settings theme row", [] {
-                               return platform::ViewController::make<BKChangeThemeViewController>(
-                                   platform::TableViewStyle::Grouped);
-                           }});
-        screens.push_back({"theme colour row", [] {
-                               auto colors = platform::ViewController::make<BKColorSelectionViewController>(
-                                   platform::TableViewStyle::Grouped);
-                               colors->setColorSelection(0);
-                               return colors;
-                           }});
-        return screens;
-    }
-
     testing_support::TestEnvironment env;
     testing_support::Driver driver{env};
 };
 
 TEST_F(ScreenTextsTest, EveryScreenHasATitleAndItsHelpInBothLanguages) {
-    const auto screens = everyScreen();
+    const auto screens = testing_support::everyScreen();
     ASSERT_GT(screens.size(), 40u);
     std::set<std::string> checkedWithHelp;
     for (const auto& language : kLanguages) {

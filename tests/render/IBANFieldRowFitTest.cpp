@@ -1,6 +1,6 @@
 // The IBAN row on the narrowest phone, drawn with the real fonts: at every font size the settings
-// offer, in both languages, the whole grouped IBAN, "IR" and the caption are drawn untruncated, the
-// digits no smaller than a readable floor, and none of the three overlaps another.
+// offer, in both languages, the whole grouped IBAN, "IR" and the caption (on up to two lines) are
+// drawn untruncated, the digits no smaller than a readable floor, and none of the three overlaps another.
 #include "app/BKApplicationAssembly.h"
 #include "banking/BKIBANFieldRow.h"
 #include "core/BKUtility.h"
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -46,12 +47,14 @@ protected:
     }
     ~IBANFieldRowFitTest() override { platform::TextMetrics::setShared(nullptr); }
 
-    // `command` draws its text whole (no ellipsis) at `smallestSize` points or more.
+    // `command` draws its text whole (no ellipsis, within its lines) at `smallestSize` points or more.
     static void expectDrawnWhole(const platform::display::DrawText& command, double smallestSize,
                                  const std::string& context) {
         const platform::TextLayout drawn(command.text, command.rect.size, command.style);
         EXPECT_GE(drawn.fontSize(), smallestSize - 0.01) << context << ": " << command.text;
-        ASSERT_EQ(drawn.lines().size(), 1u) << context << ": " << command.text;
+        ASSERT_FALSE(drawn.lines().empty()) << context << ": " << command.text;
+        ASSERT_LE(drawn.lines().size(), static_cast<std::size_t>(std::max(1, command.style.numberOfLines)))
+            << context << ": " << command.text;
         EXPECT_FALSE(pango_layout_is_ellipsized(drawn.lines()[0].line->layout))
             << context << ": " << command.text << " is cut";
     }

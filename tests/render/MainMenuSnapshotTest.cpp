@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -20,6 +21,8 @@ struct MenuPicture {
     platform::DeviceProfile device;
     int language;
     double scale;
+    // The settings' font size; 0 leaves the device's default.
+    std::int64_t fontSize = 0;
 };
 
 // The main menu as the customer sees it after login, laid out and drawn with the real fonts.
@@ -36,6 +39,8 @@ protected:
 
 TEST_P(MainMenuSnapshotTest, MatchesItsReference) {
     BKUtility::sharedUtility().setLanguage(GetParam().language);
+    if (GetParam().fontSize > 0)
+        BKUtility::sharedUtility().setFontSize(GetParam().fontSize);
     auto menu = platform::ViewController::make<BKMainViewController>();
     menu->setDoNotUpdateAccInBackground(true);
     driver.showScreen(menu);
@@ -49,10 +54,15 @@ TEST_P(MainMenuSnapshotTest, MatchesItsReference) {
 // Tablets are pictured at one pixel a point to keep the references small.
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndTablet, MainMenuSnapshotTest,
-    ::testing::Values(MenuPicture{"main_menu_phone_fa", platform::DeviceProfile::phone(), 0, 2},
-                      MenuPicture{"main_menu_phone_en", platform::DeviceProfile::phone(), 1, 2},
-                      MenuPicture{"main_menu_tablet_fa", platform::DeviceProfile::tablet(), 0, 1},
-                      MenuPicture{"main_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
+    ::testing::Values(
+        MenuPicture{"main_menu_phone_fa", platform::DeviceProfile::phone(), 0, 2},
+        MenuPicture{"main_menu_phone_en", platform::DeviceProfile::phone(), 1, 2},
+        // The largest size the theme screen offers on a phone: titles wrap or shrink
+        // within their column.
+        MenuPicture{"main_menu_phone_largest_font_fa", platform::DeviceProfile::phone(), 0, 2, 20},
+        MenuPicture{"main_menu_phone_largest_font_en", platform::DeviceProfile::phone(), 1, 2, 20},
+        MenuPicture{"main_menu_tablet_fa", platform::DeviceProfile::tablet(), 0, 1},
+        MenuPicture{"main_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
     [](const ::testing::TestParamInfo<MenuPicture>& info) { return std::string(info.param.reference); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/MapView.h"
 #include "settings_info/BKGyroMapViewController.h"
+#include "testing/NearbyMapFix.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 
@@ -24,10 +25,7 @@ protected:
 TEST_P(NearbyMapSnapshotTest, AfterTheFirstFixWithABranchTapped) {
     auto screen = screenFromStoryboard<BKGyroMapViewController>();
     ASSERT_TRUE(screen);
-    driver.showScreen(screen);
-    driver.advance(1);
-    driver.moveDevice({35.728, 51.408});
-    driver.advance(1);
+    testing_support::showNearbyMapAfterFirstFix(driver, screen);
     const auto& map = *screen->rotatingMap();
     ASSERT_FALSE(map.annotations().empty());
     driver.tap(map.viewForAnnotation(map.annotations().back().get()));

@@ -1,6 +1,6 @@
 // The own-account transfer form as the customer sees it, filled, drawn with the real fonts in both
-// languages: the source account, the hidden password, the grouped amount, the destination and the
-// settlement row waiting for an optional text.
+// languages at the usual and at the largest font size: the source account, the hidden password, the
+// grouped amount, the destination and the settlement row waiting for an optional text.
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/ResourcesWithStrings.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -30,9 +31,17 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"account.kind.03", {"Savings account", "حساب پس‌انداز"}},
 };
 
-class TransferToAccountFormSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
+struct FormPicture {
+    const char* reference;
+    int language;
+    // The settings' font size: the default on a phone, or the largest the theme screen offers.
+    std::int64_t fontSize;
+};
+
+class TransferToAccountFormSnapshotTest : public render_testing::ScreenSnapshotFixture<FormPicture> {
 protected:
     TransferToAccountFormSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
+        BKUtility::sharedUtility().setFontSize(picture().fontSize);
         storeAccount("0300123459941", "p3", "03");
     }
 };
@@ -64,6 +73,9 @@ TEST_P(TransferToAccountFormSnapshotTest, FilledForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToAccountFormSnapshotTest,
-                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
+                         ::testing::Values(FormPicture{"fa", 0, 14}, FormPicture{"en", 1, 14},
+                                           FormPicture{"largest_font_fa", 0, 20},
+                                           FormPicture{"largest_font_en", 1, 20}),
+                         render_testing::NamedByReference());
 
 } // namespace

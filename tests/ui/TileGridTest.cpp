@@ -211,7 +211,11 @@ TEST_F(TileGridTest, TilesShowTheirItemInTheSettingsOfTheMoment) {
         EXPECT_EQ(label->font(), platform::Font::fontWithNameSize("Helvetica", 19));
         EXPECT_EQ(label->textColor(), fontColor);
         EXPECT_EQ(label->backgroundColor()->alpha(), 0);
-        EXPECT_EQ(frameText(label->frame()), "-20,80,140,50");
+        // As wide as the step from one column to the next (126.67 on this phone) less a gap of 6, on
+        // two lines that shrink to fit.
+        EXPECT_EQ(frameText(label->frame()), "-10.33,80,120.67,50");
+        EXPECT_EQ(label->numberOfLines(), 2);
+        EXPECT_TRUE(label->adjustsFontSizeToFitWidth());
     }
 
     utility.setLanguage(0);

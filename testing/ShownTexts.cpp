@@ -1,0 +1,178 @@
+#include "testing/ShownTexts.h"
+
+#include "platform/render/TextLayout.h"
+#include "platform/view/Label.h"
+#include "platform/view/NavigationBar.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "platform/view/TextStyle.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace testing_support {
+
+namespace {
+
+using platform::Rect;
+using platform::Size;
+using platform::TextStyle;
+
+// How far a text may pass its frame and still count as whole (measured frames are rounded).
+constexpr double kWholeSlack = 0.5;
+
+std::optional<Rect> crossing(const Rect& a, const Rect& b) {
+    const double minX = std::max(a.minX(), b.minX());
+    const double minY = std::max(a.minY(), b.minY());
+    const double maxX = std::min(a.maxX(), b.maxX());
+    const double maxY = std::min(a.maxY(), b.maxY());
+    if (maxX <= minX || maxY <= minY)
+        return std::nullopt;
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// The part of `rect` (in the view's coordinates) left in sight by the ancestors that clip and by the
+// window, in screen points.
+std::optional<Rect> inSight(const platform::View& view, const Rect& rect) {
+    std::optional<Rect> seen = view.convertRectToView(rect, nullptr);
+    for (auto ancestor = view.superview(); ancestor && seen; ancestor = ancestor->superview()) {
+        if (ancestor->clipsToBounds() || !ancestor->superview())
+            seen = crossing(*seen, ancestor->convertRectToView(ancestor->bounds(), nullptr));
+    }
+    return seen;
+}
+
+// Where the laid-out lines put ink in the box: the union of their letters' extents.
+Rect inkArea(const platform::TextLayout& layout) {
+    std::optional<Rect> area;
+    for (const auto& line : layout.lines()) {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(line.line, &ink, nullptr);
+        const double scale = PANGO_SCALE;
+        const Rect letters(line.x + ink.x / scale, line.baseline + ink.y / scale, ink.width / scale,
+                           ink.height / scale);
+        if (!area) {
+            area = letters;
+            continue;
+        }
+        const double minX = std::min(area->minX(), letters.minX());
+        const double minY = std::min(area->minY(), letters.minY());
+        area = Rect(minX, minY, std::max(area->maxX(), letters.maxX()) - minX,
+                    std::max(area->maxY(), letters.maxY()) - minY);
+    }
+    return area.value_or(Rect());
+}
+
+double naturalWidth(std::string_view text, const TextStyle& style) {
+    TextStyle oneLine = style;
+    oneLine.numberOfLines = 1;
+    oneLine.lineBreakMode = platform::LineBreakMode::WordWrap;
+    oneLine.minimumScaleFactor = 0;
+    return platform::TextLayout(text, Size{0, 0}, oneLine).usedSize().width;
+}
+
+// How the text drawn with `style` in `box` is cut, or nothing when it shows whole: judged at the size
+// it is drawn at (after any shrinking), laid out without truncation or a limit of lines.
+std::string cutOf(const std::string& text, const Size& box, const TextStyle& style, double drawnSize) {
+    TextStyle open = style;
+    open.font.pointSize = drawnSize;
+    open.minimumScaleFactor = 0;
+    open.lineBreakMode = platform::LineBreakMode::WordWrap;
+    if (style.numberOfLines == 1)
+        return naturalWidth(text, open) > box.width + kWholeSlack ? "wider than its frame" : "";
+
+    open.numberOfLines = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start &&
+            naturalWidth(std::string_view(text).substr(start, end - start), open) > box.width + kWholeSlack)
+            return "a word broken across lines";
+        start = end + 1;
+    }
+    const platform::TextLayout all(text, Size{box.width, 0}, open);
+    if (style.numberOfLines > 1 && all.lines().size() > static_cast<std::size_t>(style.numberOfLines))
+        return "more lines than it shows";
+    // Lines that do not fit the frame's height are dropped or spill onto what lies above and below.
+    if (all.usedSize().height > box.height + kWholeSlack)
+        return "taller than its frame";
+    return "";
+}
+
+// The table row the view lies in, or null.
+const platform::View* enclosingCell(const platform::View& view) {
+    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview())
+        if (dynamic_cast<const platform::TableViewCell*>(ancestor.get()))
+            return ancestor.get();
+    return nullptr;
+}
+
+void addText(std::vector<ShownText>& texts, const platform::View& view, const std::string& text,
+             const TextStyle& style) {
+    if (text.empty())
+        return;
+    const Size box = view.bounds().size;
+    const platform::TextLayout drawn(text, box, style);
+    const auto area = inSight(view, inkArea(drawn));
+    if (!area)
+        return;
+    std::string cut = cutOf(text, box, style, drawn.fontSize());
+    // The rows next to a row draw over whatever of its text leaves it.
+    if (const auto* cell = enclosingCell(view); cut.empty() && cell) {
+        const Rect row = cell->convertRectToView(cell->bounds(), nullptr);
+        if (area->minY() < row.minY() - kWholeSlack || area->maxY() > row.maxY() + kWholeSlack)
+            cut = "out of its row";
+    }
+    texts.push_back(ShownText{text, &view, *area, cut});
+}
+
+void collect(const platform::View& view, std::vector<ShownText>& texts) {
+    if (view.isHidden() || view.alpha() < 0.01)
+        return;
+    if (const auto* label = dynamic_cast<const platform::Label*>(&view)) {
+        addText(texts, view, label->text(), label->textStyle());
+    } else if (const auto* title = dynamic_cast<const platform::BarTitleView*>(&view)) {
+        addText(texts, view, title->text(), title->textStyle());
+    } else if (const auto* field = dynamic_cast<const platform::TextField*>(&view)) {
+        // Where its text or placeholder lies on one line in the middle; a field scrolls what is
+        // longer, so it is never cut.
+        const std::string shown = field->text().empty() ? field->placeholder() : field->text();
+        TextStyle style;
+        style.font = field->font();
+        style.alignment = field->textAlignment();
+        style.numberOfLines = 1;
+        style.verticalAlignment = platform::TextVerticalAlignment::Center;
+        const platform::TextLayout drawn(shown, view.bounds().size, style);
+        if (const auto area = shown.empty() ? std::nullopt : inSight(view, inkArea(drawn)))
+            texts.push_back(ShownText{shown, &view, *area, ""});
+    }
+    for (const auto& subview : view.subviews())
+        collect(*subview, texts);
+}
+
+bool contains(const platform::View& outer, const platform::View& inner) {
+    for (const platform::View* v = &inner; v; v = v->superview().get())
+        if (v == &outer)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<ShownText> shownTexts(platform::View& root) {
+    root.layoutIfNeeded();
+    std::vector<ShownText> texts;
+    collect(root, texts);
+    return texts;
+}
+
+bool textsOverlap(const ShownText& a, const ShownText& b, double slack) {
+    if (a.view && b.view && (contains(*a.view, *b.view) || contains(*b.view, *a.view)))
+        return false;
+    const auto both = crossing(a.area, b.area);
+    return both && both->width() > slack && both->height() > slack;
+}
+
+} // namespace testing_support
