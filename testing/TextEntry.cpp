@@ -38,11 +38,18 @@ void enterText(platform::TextField& field, std::string_view text, TextEntry entr
         change(field, 0, platform::utf16Length(field.text()), std::string(text));
         return;
     }
+    for (const auto& key : keysOf(text))
+        change(field, platform::utf16Length(field.text()), 0, key);
+}
+
+std::vector<std::string> keysOf(std::string_view text) {
+    std::vector<std::string> keys;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = characterLength(static_cast<unsigned char>(text[at]));
-        change(field, platform::utf16Length(field.text()), 0, std::string(text.substr(at, length)));
+        keys.emplace_back(text.substr(at, length));
         at += length;
     }
+    return keys;
 }
 
 } // namespace testing_support

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class TextField;
@@ -16,5 +18,8 @@ enum class TextEntry { Pasted, Typed };
 // its keyboard has (a paste reaches a number pad as well). A change the delegate takes is applied to the
 // field; one it refuses is not (a form that groups digits writes the field itself).
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry);
+
+// The characters of UTF-8 `text` in order, each as the key that types it.
+std::vector<std::string> keysOf(std::string_view text);
 
 } // namespace testing_support

@@ -30,8 +30,10 @@
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
 #include "testing/FailureLines.h"
+#include "testing/FormTyping.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKMainViewController.h"
@@ -51,6 +53,9 @@ const std::string kDollar = "0100123458012";
 const std::string kEuro = "0300123459941";
 
 using testing_support::isCovered;
+using testing_support::TextEntry;
+using testing_support::textFieldAt;
+using testing_support::typeInto;
 
 // A form that opens the picker and writes down what it is told.
 class PickingForm : public ProbeTableScreen, public BKAccountManagementViewControllerDelegate {
@@ -590,23 +595,9 @@ protected:
         return {list, add};
     }
 
-    std::shared_ptr<platform::TextField> field(AddScreen& add, int section) {
-        auto cell =
-            std::dynamic_pointer_cast<BKTextFieldCell>(add.tableView()->cellForRowAtIndexPath({section, 0}));
-        return cell ? cell->textValue() : nullptr;
-    }
-
-    void typeInto(AddScreen& add, int section, std::string_view text) {
-        auto target = field(add, section);
-        ASSERT_TRUE(target);
-        driver.tap(target);
-        for (char key : text)
-            driver.type(std::string(1, key));
-    }
-
     void fill(AddScreen& add, std::string_view number, std::string_view password) {
-        typeInto(add, AddScreen::kAccountNumberTag, number);
-        typeInto(add, AddScreen::kAccountPasswordTag, password);
+        typeInto(driver, textFieldAt(add, AddScreen::kAccountNumberTag), number, TextEntry::Typed);
+        typeInto(driver, textFieldAt(add, AddScreen::kAccountPasswordTag), password, TextEntry::Typed);
     }
 
     void tapSendRow(AddScreen& add) { driver.tapRow(add.tableView(), {AddScreen::kActionSection, 0}); }
@@ -618,14 +609,14 @@ TEST_F(AddAccountTest, TheFormLimitsTypingHidesThePasswordAndOffersCancel) {
     EXPECT_EQ(add->managedObjectContext(), app->managedObjectContext());
     EXPECT_FALSE(add->imgmenu());
     fill(*add, kRial, "7391");
-    EXPECT_FALSE(field(*add, 0)->insertText("1")) << "a 14th digit";
-    EXPECT_FALSE(field(*add, 1)->insertText("1")) << "a 5th password character";
+    EXPECT_FALSE(textFieldAt(*add, 0)->insertText("1")) << "a 14th digit";
+    EXPECT_FALSE(textFieldAt(*add, 1)->insertText("1")) << "a 5th password character";
     EXPECT_EQ(add->accountNumber(), kRial);
     EXPECT_EQ(add->password(), "7391");
-    EXPECT_FALSE(field(*add, 0)->isSecureTextEntry());
-    EXPECT_TRUE(field(*add, 1)->isSecureTextEntry());
-    EXPECT_EQ(field(*add, 0)->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
-    EXPECT_EQ(field(*add, 0)->placeholder(), BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
+    EXPECT_FALSE(textFieldAt(*add, 0)->isSecureTextEntry());
+    EXPECT_TRUE(textFieldAt(*add, 1)->isSecureTextEntry());
+    EXPECT_EQ(textFieldAt(*add, 0)->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
+    EXPECT_EQ(textFieldAt(*add, 0)->placeholder(), BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
 
     driver.tapText(BKLocalizedString("APPLICATION_UI_CANCEL"));
     driver.advance(platform::kModalTransitionDuration);
@@ -653,7 +644,7 @@ TEST_F(AddAccountTest, TheChecksCollectEveryFailureInOneAlertAndSendNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number + "/" + c.password);
         for (int section : {0, 1}) {
-            auto target = field(*add, section);
+            auto target = textFieldAt(*add, section);
             driver.tap(target);
             while (!target->text().empty())
                 driver.deleteBackward();

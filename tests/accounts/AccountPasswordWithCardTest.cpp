@@ -18,6 +18,8 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
+#include "testing/TableCells.h"
 #include "testing/TemporaryFolder.h"
 #include "ui/BKSearchTableViewController.h"
 
@@ -33,6 +35,9 @@ namespace {
 
 using Screen = BKAccountPasswordWithCardViewController;
 using testing_support::ScriptedReply;
+using testing_support::TextEntry;
+using testing_support::textFieldWithTag;
+using testing_support::typeKeyByKey;
 
 const std::string kAccount = "0100123456000";
 const std::string kCard = "6045551012345670";
@@ -87,15 +92,10 @@ protected:
     // Types key by key into the field, as the customer does. The card field sets its own text, so its
     // keys are refused while their digits show.
     void typeInto(Screen& screen, Screen::FieldTag tag, std::string_view keys) {
-        auto field = screen.fieldWithTag(tag);
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : keys) {
-            if (tag == Screen::kCardNumberTag)
-                EXPECT_FALSE(field->insertText(std::string(1, key)));
-            else
-                driver.type(std::string(1, key));
-        }
+        if (tag == Screen::kCardNumberTag)
+            EXPECT_EQ(typeKeyByKey(driver, textFieldWithTag(screen, tag), keys), 0);
+        else
+            testing_support::typeInto(driver, textFieldWithTag(screen, tag), keys, TextEntry::Typed);
     }
 
     // Opens the saved-entry search of the field with a tap, types `value` into its search bar and

@@ -35,6 +35,7 @@ namespace {
 
 using Form = BKATMTicketViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
 
 constexpr const char* kOwnCard = "6045551012345670";
 
@@ -54,19 +55,10 @@ protected:
         return form;
     }
 
-    static std::shared_ptr<platform::TextField> field(Form& form, Form::FieldTag tag) {
-        const platform::IndexPath path =
-            tag == Form::kMobileTag   ? platform::IndexPath{Form::kMobileSection, 0}
-            : tag == Form::kAmountTag ? platform::IndexPath{Form::kAmountSection, 0}
-            : tag == Form::kCardTag   ? platform::IndexPath{Form::kCardSection, 0}
-                                      : platform::IndexPath{Form::kCardSection, 1};
-        return testing_support::textFieldAt(*form.tableView(), path);
-    }
-
     // Puts `value` into the field as one paste, through the form's answer, without opening the
     // saved-card list.
     static void enter(Form& form, Form::FieldTag tag, const std::string& value) {
-        auto target = field(form, tag);
+        auto target = textFieldWithTag(form, tag);
         ASSERT_TRUE(target);
         if (form.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -157,7 +149,7 @@ TEST_F(ATMTicketFormTest, TheAmountSendsDigitsOnlyAndRefusesTheRest) {
             auto form = show();
             ASSERT_TRUE(form);
             fill(*form, kOwnCard, "84625", "", "09121110001");
-            auto amount = field(*form, Form::kAmountTag);
+            auto amount = textFieldWithTag(*form, Form::kAmountTag);
             ASSERT_TRUE(amount);
             testing_support::putIntoField(*amount, input.text, entry);
             const std::size_t sentBefore = network->transferCount();
@@ -224,7 +216,7 @@ TEST_F(ATMTicketFormTest, OnlyTheFirstCardChainFailureIsToldBesideTheMobileChain
 TEST_F(ATMTicketFormTest, TheFieldsKeepWhatIsSentAndCapWhatTheChecksCannotTellApart) {
     auto form = show();
     ASSERT_TRUE(form);
-    const auto mobile = field(*form, Form::kMobileTag);
+    const auto mobile = textFieldWithTag(*form, Form::kMobileTag);
     ASSERT_TRUE(mobile);
     // The number pad has no "+": a number with it comes from elsewhere, as the form's answer shows.
     enter(*form, Form::kMobileTag, "+9891211100");
@@ -239,19 +231,19 @@ TEST_F(ATMTicketFormTest, TheFieldsKeepWhatIsSentAndCapWhatTheChecksCannotTellAp
     EXPECT_FALSE(
         form->textFieldShouldChangeCharactersInRangeReplacementString(*mobile, 0, 12, "+989121110001"));
 
-    const auto card = field(*form, Form::kCardTag);
+    const auto card = textFieldWithTag(*form, Form::kCardTag);
     ASSERT_TRUE(card);
     form->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "60455510123456701");
     EXPECT_EQ(card->text(), "6045-5510-1234-5670-1") << "no cap while typing";
     EXPECT_EQ(form->cardnumber(), "60455510123456701");
 
-    const auto amount = field(*form, Form::kAmountTag);
+    const auto amount = textFieldWithTag(*form, Form::kAmountTag);
     ASSERT_TRUE(amount);
     form->textFieldShouldChangeCharactersInRangeReplacementString(*amount, 0, 0, "1250000");
     EXPECT_EQ(amount->text(), "1,250,000");
     EXPECT_EQ(form->amount(), "1250000");
 
-    const auto password = field(*form, Form::kPasswordTag);
+    const auto password = textFieldWithTag(*form, Form::kPasswordTag);
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());
     EXPECT_TRUE(
@@ -266,7 +258,7 @@ TEST_F(ATMTicketFormTest, TheFieldsKeepWhatIsSentAndCapWhatTheChecksCannotTellAp
 TEST_F(ATMTicketFormTest, TheSavedCardListFillsTheCardWithoutItsDashesAndDoesNotReopenAtOnce) {
     auto form = show();
     ASSERT_TRUE(form);
-    const auto card = field(*form, Form::kCardTag);
+    const auto card = textFieldWithTag(*form, Form::kCardTag);
     ASSERT_TRUE(card);
     driver.tap(card);
     driver.advance(platform::kModalTransitionDuration);
@@ -286,7 +278,7 @@ TEST_F(ATMTicketFormTest, TheSavedCardListFillsTheCardWithoutItsDashesAndDoesNot
     driver.advance(platform::kModalTransitionDuration);
     EXPECT_FALSE(form->presentedViewController());
     // No other field opens it.
-    driver.tap(field(*form, Form::kAmountTag));
+    driver.tap(textFieldWithTag(*form, Form::kAmountTag));
     driver.advance(platform::kModalTransitionDuration);
     EXPECT_FALSE(form->presentedViewController());
 }
@@ -328,7 +320,7 @@ TEST_F(ATMTicketFormTest, ContactsThroughBothPickersWithNoneOneOrSeveralNumbers)
         useSystemVersion(c.version);
         auto form = show();
         ASSERT_TRUE(form);
-        const auto mobile = field(*form, Form::kMobileTag);
+        const auto mobile = textFieldWithTag(*form, Form::kMobileTag);
 
         ASSERT_NO_FATAL_FAILURE(pickContact(*form, "Sara Karimi"));
         EXPECT_EQ(form->destinationMobileNumber(), c.one);

@@ -14,6 +14,8 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -27,6 +29,8 @@ namespace {
 
 using Screen = BKCardBalanceViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
+using testing_support::typeKeyByKey;
 
 const std::string kCard = "6045551012345670";
 const std::string kOtherBankCard = "6037991234567890";
@@ -63,19 +67,6 @@ protected:
         for (char key : keys)
             EXPECT_FALSE(screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *field, platform::utf16Length(field->text()), 0, std::string(1, key)));
-    }
-
-    // Taps a password field and types into it key by key; how many keys it took.
-    int typeInto(Screen& screen, Screen::FieldTag tag, std::string_view keys) {
-        auto field = screen.fieldWithTag(tag);
-        EXPECT_TRUE(field);
-        if (!field)
-            return 0;
-        driver.tap(field);
-        int taken = 0;
-        for (char key : keys)
-            taken += field->insertText(std::string(1, key)) ? 1 : 0;
-        return taken;
     }
 
     void tapSend(Screen& screen) {
@@ -167,7 +158,7 @@ TEST_F(CardFormTest, EachModeShowsItsRowsAndSendsItsCommand) {
         typeCard(*screen, kCard);
         EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(), "6045-5510-1234-5670");
         EXPECT_EQ(screen->cardnumber(), kCard);
-        typeInto(*screen, Screen::kSecondPasswordTag, "84625");
+        typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");
         network->expect(request(c.word + " " + kCard + " 84625"),
                         ScriptedReply::ok(c.word + "1card.blocked"));
         tapSend(*screen);
@@ -227,7 +218,7 @@ TEST_F(CardFormTest, ChecksListEveryFailureInOneAlertAndSendNothing) {
         auto screen = show(c.mode);
         ASSERT_TRUE(screen);
         typeCard(*screen, c.card);
-        typeInto(*screen, c.passwordRow, c.password);
+        typeKeyByKey(driver, textFieldWithTag(*screen, c.passwordRow), c.password);
         static const char* const kWords[] = {"blc", "cts", "lca", "cal"};
         if (c.message.empty()) {
             network->expect(request(std::string(kWords[c.mode]) + " " + c.card + " " + c.password),
@@ -248,10 +239,11 @@ TEST_F(CardFormTest, ThePasswordsKeepTheirLengthsAndTheLastTypedIsSent) {
     auto screen = show(Screen::kLostCard);
     ASSERT_TRUE(screen);
     typeCard(*screen, kCard);
-    EXPECT_EQ(typeInto(*screen, Screen::kSecondPasswordTag, "1234567890123"), 12);
+    EXPECT_EQ(typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "1234567890123"),
+              12);
     EXPECT_EQ(screen->password(), "123456789012");
 
-    EXPECT_EQ(typeInto(*screen, Screen::kPinTag, "48215"), 4);
+    EXPECT_EQ(typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kPinTag), "48215"), 4);
     EXPECT_EQ(screen->fieldWithTag(Screen::kSecondPasswordTag)->text(), "") << "the PIN empties the other";
     EXPECT_EQ(screen->fieldWithTag(Screen::kPinTag)->text(), "4821");
     EXPECT_EQ(screen->password(), "4821");
@@ -259,7 +251,7 @@ TEST_F(CardFormTest, ThePasswordsKeepTheirLengthsAndTheLastTypedIsSent) {
     tapSend(*screen);
     EXPECT_EQ(takeAlert().second, text("lca.done"));
 
-    EXPECT_EQ(typeInto(*screen, Screen::kSecondPasswordTag, "84625"), 5);
+    EXPECT_EQ(typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625"), 5);
     EXPECT_EQ(screen->fieldWithTag(Screen::kPinTag)->text(), "") << "the second password empties the PIN";
     EXPECT_EQ(screen->password(), "84625");
     network->expect(request("lca " + kCard + " 84625"), ScriptedReply::ok("lca1lca.done"));
@@ -279,7 +271,7 @@ TEST_F(CardFormTest, APastedCardLosesItsDashesAndAScreenedCharacterIsNotSent) {
         screen->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "6045-5510-1234 567"));
     EXPECT_EQ(screen->cardnumber(), "604555101234 567");
     EXPECT_EQ(card->text(), "6045-5510-1234- 567");
-    typeInto(*screen, Screen::kSecondPasswordTag, "84625");
+    typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");
     tapSend(*screen);
     EXPECT_EQ(takeAlert(),
               std::make_pair(text("APPLICATION_UI_ATTENTION1"), text("APPLICATION_UI_NONASCII")));
@@ -310,7 +302,7 @@ TEST_F(CardFormTest, TheCardFieldOffersTheSavedCardsOnce) {
     driver.tap(screen->fieldWithTag(Screen::kCardNumberTag));
     driver.advance(platform::kModalTransitionDuration);
     EXPECT_FALSE(screen->presentedViewController()) << "not again right after a choice";
-    typeInto(*screen, Screen::kSecondPasswordTag, "84625");
+    typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");
     driver.advance(platform::kModalTransitionDuration);
     EXPECT_FALSE(screen->presentedViewController());
     network->expect(request("cal " + kCard + " 84625"), ScriptedReply::ok("cal1card.blocked"));
@@ -340,7 +332,7 @@ TEST_F(CardFormTest, AStatementOpensItsReceiptEvenWithoutMovements) {
         auto screen = show(Screen::kStatement);
         ASSERT_TRUE(screen);
         typeCard(*screen, kCard);
-        typeInto(*screen, Screen::kSecondPasswordTag, "84625");
+        typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");
         network->expect(request("cts " + kCard + " 84625"), ScriptedReply::ok(c.reply));
         tapSend(*screen);
         driver.advance(platform::kPushTransitionDuration);

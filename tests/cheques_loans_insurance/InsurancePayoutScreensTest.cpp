@@ -34,6 +34,7 @@ namespace {
 
 using Form = BKInsurancePayoutViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
 
 const std::string kPaid = "ipo0ins.paid|" +
                           *test_bank::packMarkedDigitPairs("0100123456000"
@@ -81,12 +82,9 @@ protected:
         return form;
     }
 
-    static std::shared_ptr<platform::TextField> field(Form& form, int section, int row) {
-        return testing_support::textFieldAt(*form.tableView(), {section, row});
-    }
     // Puts `value` in the field as one replacement of its whole text.
     static void enter(Form& form, int section, int row, const std::string& value) {
-        auto target = field(form, section, row);
+        auto target = textFieldAt(form, {section, row});
         ASSERT_TRUE(target);
         if (form.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -217,7 +215,7 @@ TEST_F(InsurancePayoutScreensTest, ATypeListWithoutADelegateIgnoresTaps) {
 TEST_F(InsurancePayoutScreensTest, TheFieldsCapTheIdentifierAndThePasswordAndGroupTheAmount) {
     auto form = openForm();
     ASSERT_TRUE(form);
-    auto password = field(*form, Form::kSecretSection, 0);
+    auto password = textFieldAt(*form, {Form::kSecretSection, 0});
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());
     enterId(*form, std::string(20, '7'));
@@ -228,7 +226,7 @@ TEST_F(InsurancePayoutScreensTest, TheFieldsCapTheIdentifierAndThePasswordAndGro
     EXPECT_EQ(form->accountpassword(), "7391") << "a fifth character is refused";
     enterAmount(*form, "1234567");
     EXPECT_EQ(form->amount(), "1234567");
-    EXPECT_EQ(field(*form, Form::kSecretSection, 1)->text(), "1,234,567");
+    EXPECT_EQ(textFieldAt(*form, {Form::kSecretSection, 1})->text(), "1,234,567");
 }
 
 // Every failed rule in one text, in order: account, password, amount, identifier, type.

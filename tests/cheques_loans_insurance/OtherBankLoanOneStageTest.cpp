@@ -16,7 +16,9 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/RecordingMessageComposers.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTextFieldCell.h"
@@ -31,6 +33,9 @@ namespace {
 using Screen = BKFacilitiesPaymentOutOneStageViewController;
 using testing_support::RecordingMessageComposers;
 using testing_support::ScriptedReply;
+using testing_support::textFieldShownAt;
+using testing_support::textFieldWithTag;
+using testing_support::typeInto;
 
 const std::string kSaraRial = "0100123456000";
 
@@ -73,22 +78,13 @@ protected:
         screen->tableView()->layoutIfNeeded();
         return screen;
     }
-    static std::shared_ptr<platform::TextField> field(Screen& screen, int tag) {
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-            screen.tableView()->cellForRowAtIndexPath({Screen::kFieldSection, tag}));
-        return cell ? cell->textValue() : nullptr;
-    }
     // Puts `value` in the field as one replacement of its whole text.
     static void enter(Screen& screen, int tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
             target->setText(value);
-    }
-    void typeInto(Screen& screen, int tag, std::string_view typed) {
-        driver.tapRow(screen.tableView(), {Screen::kFieldSection, tag});
-        driver.type(typed);
     }
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
 
@@ -138,21 +134,21 @@ TEST_F(OtherBankLoanOneStageTest, TheRowsTheCapsAndOneConfirmationAtATime) {
         table->cellForRowAtIndexPath({Screen::kFieldSection, Screen::kIBANTag}));
     ASSERT_TRUE(iban && iban->customTextLabel2());
     EXPECT_EQ(iban->customTextLabel2()->text(), "IR");
-    auto password = field(*screen, Screen::kPasswordTag);
-    auto token = field(*screen, Screen::kTokenTag);
+    auto password = textFieldWithTag(*screen, Screen::kPasswordTag);
+    auto token = textFieldWithTag(*screen, Screen::kTokenTag);
     ASSERT_TRUE(password && token);
     EXPECT_TRUE(password->isSecureTextEntry());
     EXPECT_TRUE(token->isSecureTextEntry());
 
-    typeInto(*screen, Screen::kPasswordTag, "7391");
+    typeInto(driver, textFieldShownAt(*screen, {Screen::kFieldSection, Screen::kPasswordTag}), "7391");
     EXPECT_FALSE(password->insertText("5")) << "a fifth character is refused";
     EXPECT_EQ(screen->accountpassword(), "7391");
-    typeInto(*screen, Screen::kTokenTag, "615203");
+    typeInto(driver, textFieldShownAt(*screen, {Screen::kFieldSection, Screen::kTokenTag}), "615203");
     EXPECT_FALSE(token->insertText("4")) << "a seventh character is refused";
     EXPECT_EQ(screen->tokenpassword(), "615203");
     EXPECT_EQ(screen->accountpassword(), "") << "the token empties the password";
     EXPECT_EQ(password->text(), "");
-    typeInto(*screen, Screen::kPasswordTag, "1");
+    typeInto(driver, textFieldShownAt(*screen, {Screen::kFieldSection, Screen::kPasswordTag}), "1");
     EXPECT_EQ(screen->tokenpassword(), "") << "the password empties the token";
     EXPECT_EQ(token->text(), "");
 }

@@ -18,7 +18,9 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/RecordingMessageComposers.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -34,6 +36,9 @@ namespace {
 
 using testing_support::RecordingMessageComposers;
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
+using testing_support::textFieldShownAt;
+using testing_support::typeInto;
 using Inquiry = BKFacilitiesPaymentOutViewController;
 using Confirmation = BKFacilitiesPaymentOutStepTwoViewController;
 
@@ -95,10 +100,6 @@ protected:
         screen->tableView()->layoutIfNeeded();
         return screen;
     }
-    static std::shared_ptr<platform::TextField> field(platform::TableView& table, platform::IndexPath path) {
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table.cellForRowAtIndexPath(path));
-        return cell ? cell->textValue() : nullptr;
-    }
     // The caption of the section's header, "" when it has none.
     static std::string headerCaption(platform::TableView& table, int section) {
         auto header = table.headerViewForSection(section);
@@ -139,10 +140,6 @@ protected:
         if (screen)
             screen->tableView()->layoutIfNeeded();
         return screen;
-    }
-    void typeInto(Confirmation& screen, int row, std::string_view typed) {
-        driver.tapRow(screen.tableView(), {Confirmation::kPasswordSection, row});
-        driver.type(typed);
     }
     void chooseToken(Confirmation& screen, int pickerRow) {
         driver.tapRow(screen.tableView(), {Confirmation::kPasswordSection, 0});
@@ -400,12 +397,12 @@ TEST_F(OtherBankLoanPaymentTest, EachModeAsksForItsOwnConfirmation) {
         auto tokenRow = table->cellForRowAtIndexPath(kTokenRow);
         ASSERT_TRUE(tokenRow);
         EXPECT_EQ(tokenRow->isHidden(), c.tokenHidden);
-        auto token = field(*table, kTokenRow);
+        auto token = textFieldAt(*table, kTokenRow);
         ASSERT_TRUE(token);
         EXPECT_EQ(token->placeholder(), text("APPLICATION_UI_TOKEN"));
         EXPECT_TRUE(token->isSecureTextEntry());
         EXPECT_EQ(token->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
-        auto password = field(*table, kFirstRow);
+        auto password = textFieldAt(*table, kFirstRow);
         EXPECT_EQ(static_cast<bool>(password), c.passwordField);
         if (password) {
             EXPECT_EQ(password->placeholder(), text("APPLICATION_UI_ACCOUNTPASSWORD"));
@@ -459,9 +456,9 @@ TEST_F(OtherBankLoanPaymentTest, TheConfirmationTellsTheFirstFailedCheck) {
         if (c.pickerRow >= 0)
             chooseToken(*screen, c.pickerRow);
         if (!c.password.empty())
-            typeInto(*screen, 0, c.password);
+            typeInto(driver, textFieldShownAt(*screen, {Confirmation::kPasswordSection, 0}), c.password);
         if (!c.token.empty())
-            typeInto(*screen, 1, c.token);
+            typeInto(driver, textFieldShownAt(*screen, {Confirmation::kPasswordSection, 1}), c.token);
         EXPECT_EQ(screen->accountpassword(), c.password) << "nothing caps the password";
         EXPECT_EQ(screen->tokenpassword(), c.token) << "nothing caps the token";
         driver.tapRow(screen->tableView(), {Confirmation::kSendSection, 0});
@@ -493,12 +490,12 @@ TEST_F(OtherBankLoanPaymentTest, WhatThePaymentCarries) {
         if (c.pickerRow >= 0)
             chooseToken(*screen, c.pickerRow);
         if (!c.password.empty())
-            typeInto(*screen, 0, c.password);
+            typeInto(driver, textFieldShownAt(*screen, {Confirmation::kPasswordSection, 0}), c.password);
         if (!c.token.empty())
-            typeInto(*screen, 1, c.token);
+            typeInto(driver, textFieldShownAt(*screen, {Confirmation::kPasswordSection, 1}), c.token);
         if (!c.password.empty() && !c.token.empty()) {
             EXPECT_EQ(screen->accountpassword(), "");
-            EXPECT_EQ(field(*screen->tableView(), {Confirmation::kPasswordSection, 0})->text(), "");
+            EXPECT_EQ(textFieldAt(*screen->tableView(), {Confirmation::kPasswordSection, 0})->text(), "");
         }
         driver.tapRow(screen->tableView(), {Confirmation::kSendSection, 0});
         EXPECT_FALSE(driver.visibleAlert());
@@ -517,7 +514,7 @@ TEST_F(OtherBankLoanPaymentTest, TheOutcomesAndTheWayBack) {
         auto screen = confirm(inquiryReply("0|"));
         ASSERT_TRUE(screen);
         network->expect(lon("5000000 PAY-7 7391"), ScriptedReply::ok("lon1acc.wrongpassword"));
-        typeInto(*screen, 0, "7391");
+        typeInto(driver, textFieldShownAt(*screen, {Confirmation::kPasswordSection, 0}), "7391");
         driver.tapRow(screen->tableView(), {Confirmation::kSendSection, 0});
         driver.runUntilIdle();
         EXPECT_EQ(alertText("APPLICATION_UI_ATTENTION"), text("acc.wrongpassword"));
@@ -538,7 +535,7 @@ TEST_F(OtherBankLoanPaymentTest, TheOutcomesAndTheWayBack) {
         auto screen = confirm(inquiryReply("0|"));
         ASSERT_TRUE(screen);
         network->expect(lon("5000000 PAY-7 7391"), ScriptedReply::ok(kPaid));
-        typeInto(*screen, 0, "7391");
+        typeInto(driver, textFieldShownAt(*screen, {Confirmation::kPasswordSection, 0}), "7391");
         driver.tapRow(screen->tableView(), {Confirmation::kSendSection, 0});
         driver.runUntilIdle();
         const auto alert = driver.visibleAlert();

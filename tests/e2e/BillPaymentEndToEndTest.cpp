@@ -12,6 +12,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
@@ -30,6 +31,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::typeKeyByKey;
 
 using Form = BKBillPaymentViewController;
 using Confirmation = BKBillPaymentStepTwoViewController;
@@ -118,6 +121,7 @@ protected:
     // Types the password and sends the payment; the text the form shows once the confirmation is gone.
     std::string pay(Form& form, Confirmation& confirmation, const std::string& password) {
         typeKeyByKey(
+            driver,
             testing_support::textFieldAt(*confirmation.tableView(), {Confirmation::kPasswordSection, 0}),
             password);
         driver.tapRow(confirmation.tableView(), {Confirmation::kSendSection, 0});
@@ -188,7 +192,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->BillPaymentType(), kBKPayByCard);
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "7748521019"));
-    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), "12000027"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "12000027"));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kCardNumberTag, kSaraCard));
 
     auto confirmation = inquire(*form, "Electricity bill of 1200000 Rial. Pay it?");
@@ -209,7 +213,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
     ASSERT_TRUE(form);
     EXPECT_EQ(form->BillPaymentType(), kBKPayFromAccount);
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
-    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
 
     ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 
@@ -232,11 +236,12 @@ TEST_F(BillPaymentEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheBillIsPaidNoMore
         auto form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
         ASSERT_TRUE(form);
         ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
-        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
+        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
         ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
         auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
         ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
         typeKeyByKey(
+            driver,
             testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
             "7391");
         ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(

@@ -30,6 +30,8 @@
 
 namespace {
 
+using testing_support::textFieldAt;
+
 using Form = BKTransferCardToCardViewController;
 using Confirmation = BKTransferCardToCardStepTwoViewController;
 using Receipt = BKTransferReceiptTableViewController;
@@ -37,11 +39,6 @@ using Receipt = BKTransferReceiptTableViewController;
 const std::string kSaraCard = "6045551012345670";
 const std::string kSaraRial = "0100123456000";
 const std::string kNavaCard = "9900110000000017";
-
-std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
-                                             platform::IndexPath indexPath) {
-    return testing_support::textFieldAt(*table, indexPath);
-}
 
 class CardToCardEndToEndTest : public SaraLoggedInTest {
 protected:
@@ -68,7 +65,7 @@ protected:
             return nullptr;
 
         // Her card goes through the saved-entry list the first tap opens.
-        driver.tap(fieldAt(form->tableView(), {Form::kSourceSection, 0}));
+        driver.tap(textFieldAt(*form->tableView(), {Form::kSourceSection, 0}));
         driver.advance(platform::kModalTransitionDuration);
         auto navigation =
             std::dynamic_pointer_cast<platform::NavigationController>(form->presentedViewController());
@@ -83,10 +80,10 @@ protected:
         EXPECT_EQ(form->srcCardNumber(), kSaraCard);
 
         // Right after the pick the destination field takes the typed digits; then the amount.
-        driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 0}));
+        driver.tap(textFieldAt(*form->tableView(), {Form::kDestinationSection, 0}));
         EXPECT_FALSE(form->presentedViewController());
         typeKeys(kNavaCard);
-        driver.tap(fieldAt(form->tableView(), {Form::kDestinationSection, 1}));
+        driver.tap(textFieldAt(*form->tableView(), {Form::kDestinationSection, 1}));
         typeKeys("2500000");
         EXPECT_EQ(form->destCardNumber(), kNavaCard);
         EXPECT_EQ(form->amount(), "2500000");
@@ -104,11 +101,11 @@ protected:
     // Her card's second password, CVV2 and expiry (1405/06) on the confirmation.
     void fillConfirmation(Confirmation& confirmation) {
         const auto table = confirmation.tableView();
-        driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kSecondPasswordRow}));
+        driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kSecondPasswordRow}));
         driver.type("84625");
-        driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kCvv2Row}));
+        driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kCvv2Row}));
         driver.type("382");
-        driver.tap(fieldAt(table, {Confirmation::kEntrySection, Confirmation::kExpiryRow}));
+        driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kExpiryRow}));
         driver.type("6");
         table->layoutIfNeeded();
         auto expiry = std::dynamic_pointer_cast<BKTextFieldCell>(
@@ -144,7 +141,7 @@ TEST_F(CardToCardEndToEndTest, SaraSendsFromHerCardToAnotherBanksCardUpToTheRece
     ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
     std::vector<std::string> values;
     for (int row = 0; row < Receipt::kRowCount; ++row) {
-        auto field = fieldAt(receipt->tableView(), {0, row});
+        auto field = textFieldAt(*receipt->tableView(), {0, row});
         values.push_back(field ? field->text() : "<no row>");
     }
     EXPECT_EQ(values, (std::vector<std::string>{"************ 5670", "************ 0017", "Nava Tehrani",

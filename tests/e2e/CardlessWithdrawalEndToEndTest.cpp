@@ -13,6 +13,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/QRCodeReading.h"
 #include "testing/ScreenCover.h"
@@ -30,15 +31,13 @@
 
 namespace {
 
+using testing_support::textFieldAt;
+using testing_support::typeKeyByKey;
+
 using Form = BKATMTicketViewController;
 using Receipt = BKATMTicketReceiptViewController;
 
 constexpr const char* kSaraCard = "6045551012345670";
-
-std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
-                                             platform::IndexPath indexPath) {
-    return testing_support::textFieldAt(*table, indexPath);
-}
 
 class CardlessWithdrawalEndToEndTest : public SaraLoggedInTest {
 protected:
@@ -65,11 +64,6 @@ protected:
                                             "BKATMTicketViewController"}));
         return std::dynamic_pointer_cast<Form>(driver.visibleScreen());
     }
-
-    // Taps into a field and types `keys` one at a time.
-    void typeInto(Form& form, platform::IndexPath indexPath, const std::string& keys) {
-        typeKeyByKey(fieldAt(form.tableView(), indexPath), keys);
-    }
 };
 
 TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQRCode) {
@@ -86,7 +80,7 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
     EXPECT_EQ(form->contactName()->text(), text("APPLICATION_UI_MOBILEOWNERNAME") + " Reza Karimi");
 
     // The card field opens the saved cards; she types hers into the list's search bar.
-    driver.tap(fieldAt(form->tableView(), {Form::kCardSection, 0}));
+    driver.tap(textFieldAt(*form->tableView(), {Form::kCardSection, 0}));
     driver.advance(platform::kModalTransitionDuration);
     ASSERT_TRUE(form->presentedViewController()) << "the saved-card list is shown";
     for (char key : std::string(kSaraCard))
@@ -96,8 +90,8 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
     EXPECT_EQ(form->cardnumber(), kSaraCard);
 
     const std::string secondPin = bank.bank().data().findCard(kSaraCard)->secondPin;
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Form::kCardSection, 1}, secondPin));
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Form::kAmountSection, 0}, "1500000"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, textFieldAt(*form, {Form::kCardSection, 1}), secondPin));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, textFieldAt(*form, {Form::kAmountSection, 0}), "1500000"));
     driver.tapRow(form->tableView(), {Form::kSendSection, 0});
     ASSERT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
         << "no answer from the bank";
@@ -111,7 +105,7 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
     const auto data = bank.bank().data();
     std::vector<std::string> values;
     for (int row = 0; row < Receipt::kRowCount; ++row) {
-        auto field = fieldAt(receipt->tableView(), {0, row});
+        auto field = textFieldAt(*receipt->tableView(), {0, row});
         values.push_back(field ? field->text() : "<no row>");
     }
     EXPECT_EQ(values, (std::vector<std::string>{"************ 6045", "1,500,000", "56700002", "1403/06/01",

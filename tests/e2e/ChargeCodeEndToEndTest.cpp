@@ -16,6 +16,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/ScreenCover.h"
@@ -33,6 +34,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::typeKeyByKey;
 
 using Screen = BKSIMChargeViewController;
 
@@ -137,7 +140,7 @@ TEST_F(ChargeCodeEndToEndTest, SaraBuysAnIrancellCodeByCardFromTheCardMenuAndClo
     EXPECT_EQ(screen->SIMChargePaymentType(), kBKPayByCard);
     ASSERT_NO_FATAL_FAILURE(pickIrancellsSecondPrice(*screen));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*screen, Screen::kCardNumberTag, kSaraCard));
-    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(screen->fieldWithTag(Screen::kPasswordTag), "84625"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, screen->fieldWithTag(Screen::kPasswordTag), "84625"));
     EXPECT_EQ(screen->cardnumber(), kSaraCard);
 
     const auto alert = buy(*screen);

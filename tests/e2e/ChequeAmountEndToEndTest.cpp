@@ -8,6 +8,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
@@ -21,6 +22,8 @@
 
 namespace {
 
+using testing_support::typeKeyByKey;
+
 using Screen = BKChequeAmountViewController;
 
 const std::string kSaraRial = "0100123456000";
@@ -30,7 +33,7 @@ protected:
     // Key by key: the amount field takes none of them itself and shows the digits grouped instead.
     void type(Screen& form, int tag, const std::string& typed) {
         form.tableView()->layoutIfNeeded();
-        typeKeyByKey(form.fieldWithTag(tag), typed);
+        typeKeyByKey(driver, form.fieldWithTag(tag), typed);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
@@ -35,6 +36,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::typeKeyByKey;
 
 using Form = BKDigitalSignatureFundTransferViewController;
 using Confirmation = BKDigitalSignatureFundTransferStep2Controller;
@@ -90,7 +93,7 @@ protected:
         driver.advance(platform::kPushTransitionDuration);
         chooseHerRialAccount(*form);
         typeThroughSavedEntries(*form, MultiSignatoryForm::kDestinationTag, kRezaRial);
-        typeKeyByKey(form->fieldWithTag(MultiSignatoryForm::kAmountTag), amount);
+        typeKeyByKey(driver, form->fieldWithTag(MultiSignatoryForm::kAmountTag), amount);
         if (::testing::Test::HasFatalFailure())
             return nullptr;
         EXPECT_EQ(form->destinationaccount(), kRezaRial);

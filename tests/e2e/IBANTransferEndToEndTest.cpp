@@ -12,6 +12,7 @@
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
@@ -30,6 +31,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::typeKeyByKey;
 
 using Form = BKPayaTransferViewController;
 using Confirmation = BKPayaTransferStepTwoViewController;
@@ -171,10 +174,10 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInOneStepOnce) {
     driver.rootNavigationController()->pushViewController(form, true);
     driver.advance(platform::kPushTransitionDuration);
     ASSERT_NO_FATAL_FAILURE(chooseHerRialAccount(*form));
-    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(OneStep::kPasswordTag), password));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(OneStep::kPasswordTag), password));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, OneStep::kIBANTag, kNavaIBAN));
-    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(OneStep::kAmountTag), "2500000"));
-    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(OneStep::kPaymentIdTag), "INV-2041"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(OneStep::kAmountTag), "2500000"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(OneStep::kPaymentIdTag), "INV-2041"));
     EXPECT_EQ(form->destinationSHEBA(), kNavaIBAN);
     EXPECT_EQ(form->transferAmount(), "2500000");
 

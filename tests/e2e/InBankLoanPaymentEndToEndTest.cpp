@@ -19,9 +19,11 @@
 #include "platform/view/ViewController.h"
 #include "settings_info/BKMessageViewController.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/StoreFileSearch.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/InboxReadingPanel.h"
 #include "tests/e2e/SaraLoggedInTest.h"
@@ -37,6 +39,9 @@
 
 namespace {
 
+using testing_support::textFieldShownAt;
+using testing_support::typeKeyByKey;
+
 using StepOne = BKFacilitiesPaymentInViewController;
 using Details = BKGeneralFacilityInfoController;
 
@@ -45,28 +50,6 @@ constexpr const char* kPresentedLoan = "6200001004008";
 
 class InBankLoanPaymentEndToEndTest : public SaraLoggedInTest {
 protected:
-    // The field of a form's row, scrolled into view.
-    static std::shared_ptr<platform::TextField> fieldAt(platform::TableView& table, platform::IndexPath row) {
-        table.layoutIfNeeded();
-        const double lowest = std::max(0.0, table.contentSize().height - table.bounds().height());
-        table.setContentOffset({0, std::min(table.rectForRowAtIndexPath(row).minY(), lowest)});
-        table.layoutIfNeeded();
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table.cellForRowAtIndexPath(row));
-        return cell ? cell->textValue() : nullptr;
-    }
-
-    // Taps the field and types `value` key by key. A grouped amount regroups its text itself and so
-    // answers each key as refused while the key's digit shows.
-    void typeInto(platform::TableView& table, platform::IndexPath row, const std::string& value) {
-        auto field = fieldAt(table, row);
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        ASSERT_EQ(platform::Keyboard::shared().activeInput(), field);
-        for (char key : value)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
-    }
-
     void expectAlert(const char* titleKey, const std::string& message) {
         const auto alert = driver.visibleAlert();
         ASSERT_TRUE(alert);
@@ -110,7 +93,7 @@ protected:
         ASSERT_EQ(driver.visibleScreen(), one);
 
         // The loan number goes through the saved-entry list, typed into its search bar.
-        driver.tap(fieldAt(*one->tableView(), {StepOne::kFieldSection, StepOne::kLoanNumberTag}));
+        driver.tap(textFieldShownAt(*one->tableView(), {StepOne::kFieldSection, StepOne::kLoanNumberTag}));
         driver.advance(platform::kModalTransitionDuration);
         auto presented =
             std::dynamic_pointer_cast<platform::NavigationController>(one->presentedViewController());
@@ -126,8 +109,10 @@ protected:
         driver.advance(platform::kModalTransitionDuration);
         ASSERT_FALSE(one->presentedViewController());
         EXPECT_EQ(one->facilitiescode(), kPresentedLoan);
-        ASSERT_NO_FATAL_FAILURE(
-            typeInto(*one->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}, password));
+        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(
+            driver,
+            textFieldShownAt(*one->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}),
+            password));
         one->view()->endEditing(true);
 
         driver.tapRow(one->tableView(), {StepOne::kSendSection, 0});
@@ -144,10 +129,13 @@ protected:
         EXPECT_EQ(details->values()[10], "1,500,000") << "the remaining debt";
 
         // One instalment is paid; the reply takes her back to the first step with the bank's text.
-        ASSERT_NO_FATAL_FAILURE(
-            typeInto(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}, "120000"));
-        ASSERT_NO_FATAL_FAILURE(typeInto(*details->tableView(),
-                                         {Details::kFieldSection, Details::kAccountPasswordTag}, password));
+        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(
+            driver, textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}),
+            "120000"));
+        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(
+            driver,
+            textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAccountPasswordTag}),
+            password));
         details->view()->endEditing(true);
         EXPECT_EQ(details->amount(), "120000");
         driver.tapRow(details->tableView(), {Details::kSendSection, 0});

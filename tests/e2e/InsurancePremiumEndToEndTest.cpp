@@ -13,8 +13,10 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTextFieldCell.h"
@@ -27,6 +29,9 @@
 
 namespace {
 
+using testing_support::textFieldShownAt;
+using testing_support::typeKeyByKey;
+
 using Form = BKInsurancePayoutViewController;
 using Receipt = BKInsurancePayoutReceiptTableViewController;
 
@@ -34,25 +39,6 @@ constexpr const char* kSaraRial = "0100123456000";
 
 class InsurancePremiumEndToEndTest : public SaraLoggedInTest {
 protected:
-    static std::shared_ptr<platform::TextField> fieldAt(platform::TableView& table, platform::IndexPath row) {
-        table.layoutIfNeeded();
-        const double lowest = std::max(0.0, table.contentSize().height - table.bounds().height());
-        table.setContentOffset({0, std::min(table.rectForRowAtIndexPath(row).minY(), lowest)});
-        table.layoutIfNeeded();
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table.cellForRowAtIndexPath(row));
-        return cell ? cell->textValue() : nullptr;
-    }
-
-    // Taps the field and types `value` key by key.
-    void typeInto(platform::TableView& table, platform::IndexPath row, const std::string& value) {
-        auto field = fieldAt(table, row);
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        ASSERT_EQ(platform::Keyboard::shared().activeInput(), field);
-        for (char key : value)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
-    }
 };
 
 TEST_F(InsurancePremiumEndToEndTest, ActionTenToTheReceipt) {
@@ -88,9 +74,12 @@ TEST_F(InsurancePremiumEndToEndTest, ActionTenToTheReceipt) {
     driver.advance(platform::kPushTransitionDuration);
     ASSERT_EQ(driver.visibleScreen(), form);
 
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form->tableView(), {Form::kInsuranceSection, 1}, "4400123"));
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form->tableView(), {Form::kSecretSection, 0}, before.password));
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form->tableView(), {Form::kSecretSection, 1}, "350000"));
+    ASSERT_NO_FATAL_FAILURE(
+        typeKeyByKey(driver, textFieldShownAt(*form->tableView(), {Form::kInsuranceSection, 1}), "4400123"));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(
+        driver, textFieldShownAt(*form->tableView(), {Form::kSecretSection, 0}), before.password));
+    ASSERT_NO_FATAL_FAILURE(
+        typeKeyByKey(driver, textFieldShownAt(*form->tableView(), {Form::kSecretSection, 1}), "350000"));
     form->view()->endEditing(true);
     driver.tapRow(form->tableView(), {Form::kSendSection, 0});
     ASSERT_TRUE(env.runUntil([&] {

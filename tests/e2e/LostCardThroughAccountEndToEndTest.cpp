@@ -12,9 +12,11 @@
 #include "platform/view/TableView.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/RecordingDelegate.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTheme.h"
@@ -25,6 +27,10 @@
 #include <vector>
 
 namespace {
+
+using testing_support::TextEntry;
+using testing_support::textFieldShownAt;
+using testing_support::typeInto;
 
 using StepOne = BKCardMissingWithAccountStepOneViewController;
 using StepTwo = BKCardMissingWithAccountStepTwoViewController;
@@ -37,14 +43,6 @@ constexpr const char* kLostCard = "6045551012340002";
 
 class LostCardThroughAccountEndToEndTest : public SaraLoggedInTest {
 protected:
-    // Taps a password row and types `password` into it.
-    void typeInto(const std::shared_ptr<platform::TableView>& table, platform::IndexPath row,
-                  const std::string& password) {
-        driver.tapRow(table, row);
-        for (char key : password)
-            driver.type(std::string(1, key));
-    }
-
     // Taps the send row and waits for the bank's answer, which always brings an alert.
     template <class Screen> void sendAndAwaitAlert(Screen& screen) {
         driver.tapRow(screen.tableView(), {Screen::kSendSection, 0});
@@ -77,9 +75,12 @@ TEST_F(LostCardThroughAccountEndToEndTest, SaraBlocksHerLostCardFromHerAccountsL
     driver.tapText(kSaraRial);
     driver.advance(platform::kPushTransitionDuration);
     ASSERT_EQ(driver.visibleScreen(), one);
-    typeInto(one->tableView(), {StepOne::kPasswordSection, StepOne::kAccountPasswordTag},
-             bank.bank().data().findAccount(kSaraRial)->password);
-    typeInto(one->tableView(), {StepOne::kPasswordSection, StepOne::kCardPasswordTag}, "4821");
+    typeInto(driver,
+             textFieldShownAt(*one->tableView(), {StepOne::kPasswordSection, StepOne::kAccountPasswordTag}),
+             bank.bank().data().findAccount(kSaraRial)->password, TextEntry::Typed);
+    typeInto(driver,
+             textFieldShownAt(*one->tableView(), {StepOne::kPasswordSection, StepOne::kCardPasswordTag}),
+             "4821", TextEntry::Typed);
     ASSERT_NO_FATAL_FAILURE(sendAndAwaitAlert(*one));
 
     // The bank's list comes up as the second step, its text over it.
@@ -93,7 +94,9 @@ TEST_F(LostCardThroughAccountEndToEndTest, SaraBlocksHerLostCardFromHerAccountsL
     EXPECT_EQ(two->allCards(), (std::vector<std::string>{kHeldCard, kLostCard}));
 
     driver.tapRow(two->tableView(), {StepTwo::kCardSection, 1});
-    typeInto(two->tableView(), {StepTwo::kPasswordSection, StepTwo::kCardPasswordTag}, "5093");
+    typeInto(driver,
+             textFieldShownAt(*two->tableView(), {StepTwo::kPasswordSection, StepTwo::kCardPasswordTag}),
+             "5093", TextEntry::Typed);
     ASSERT_NO_FATAL_FAILURE(sendAndAwaitAlert(*two));
     EXPECT_EQ(
         driver.navigationStack(),

@@ -10,6 +10,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/StoredAccounts.h"
@@ -24,19 +25,15 @@
 
 namespace {
 
+using testing_support::TextEntry;
+using testing_support::textFieldAt;
+using testing_support::typeInto;
+
 constexpr const char* kRialAccount = "0100123456000";
 constexpr const char* kSavingsAccount = "0200001001009";
 
 class MobileTransferAccountsEndToEndTest : public SaraLoggedInTest {
 protected:
-    void typeInto(platform::TableView& table, int section, const std::string& keys) {
-        auto field = testing_support::textFieldAt(table, {section, 0});
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : keys)
-            driver.type(std::string(1, key));
-    }
-
     // Taps the send row and waits for the alert that answers: its message, the alert closed.
     std::string sendAndRead(const std::shared_ptr<platform::TableView>& table, int sendSection) {
         driver.tapRow(table, {sendSection, 0});
@@ -64,9 +61,11 @@ TEST_F(MobileTransferAccountsEndToEndTest, SaraRegistersHerSavingsAndAllowsHerRi
     ASSERT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(form->title(), BKLocalizedString("MESSAGECOMMAND_REP_TITLE"));
     ASSERT_FALSE(receivesTransfersToHerNumber(kSavingsAccount));
-    typeInto(*form->tableView(), BKTransferAccountsToMobileViewController::kAccountNumberTag,
-             kSavingsAccount);
-    typeInto(*form->tableView(), BKTransferAccountsToMobileViewController::kPasswordTag, "2846");
+    typeInto(driver,
+             textFieldAt(*form->tableView(), BKTransferAccountsToMobileViewController::kAccountNumberTag),
+             kSavingsAccount, TextEntry::Typed);
+    typeInto(driver, textFieldAt(*form->tableView(), BKTransferAccountsToMobileViewController::kPasswordTag),
+             "2846", TextEntry::Typed);
 
     const auto send = [&] {
         return sendAndRead(form->tableView(), BKTransferAccountsToMobileViewController::kSendSection);
@@ -91,7 +90,9 @@ TEST_F(MobileTransferAccountsEndToEndTest, SaraRegistersHerSavingsAndAllowsHerRi
     driver.tapText(kRialAccount);
     driver.advance(platform::kPushTransitionDuration);
     ASSERT_EQ(driver.visibleScreen(), permission);
-    typeInto(*permission->tableView(), BKAccountPasswordFormViewController::kPasswordSection, "7391");
+    typeInto(driver,
+             textFieldAt(*permission->tableView(), BKAccountPasswordFormViewController::kPasswordSection),
+             "7391", TextEntry::Typed);
     const auto allow = [&] {
         return sendAndRead(permission->tableView(), BKAccountPasswordFormViewController::kSendSection);
     };

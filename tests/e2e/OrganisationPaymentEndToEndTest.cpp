@@ -16,6 +16,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/RecordingShareSheets.h"
 #include "testing/ScreenCover.h"
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::typeKeyByKey;
 
 using Form = BKSpecialBillPaymentViewController;
 using Confirmation = BKSpecialPaymentStep2ViewController;
@@ -71,7 +74,7 @@ TEST_F(OrganisationPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceipt
     form->tableView()->layoutIfNeeded();
 
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kServiceIDTag, kServiceID));
-    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(form->fieldWithTag(Form::kPaymentIDTag), kSettlementID));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), kSettlementID));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kCardNumberTag, kSaraCard));
     EXPECT_EQ(form->cardnumber(), kSaraCard);
 
@@ -95,7 +98,7 @@ TEST_F(OrganisationPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceipt
                                                  text("APPLICATION_UI_AMOUNT") + " : 1250000"}));
 
     ASSERT_NO_FATAL_FAILURE(typeKeyByKey(
-        testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
+        driver, testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
         kSaraCardSecondPassword));
     driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
     ASSERT_NO_FATAL_FAILURE(waitForTheBank(*confirmation));

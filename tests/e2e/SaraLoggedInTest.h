@@ -42,17 +42,6 @@ protected:
         driver.advance(1.0 + platform::kPushTransitionDuration);
     }
 
-    // Taps `field` and types `keys` one at a time straight into it, as a field that regroups its digits
-    // needs: it answers each key as refused and shows the digit itself, which the driver's own typing
-    // would take for a lost key. The keyboard stays up.
-    void typeKeyByKey(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : keys)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
-    }
-
     // Her accounts are several: the account row at `row` of `table` opens the account picker, where she
     // takes the account numbered `number`, and the picker goes back to the screen it came from.
     void pickAccount(const std::shared_ptr<platform::TableView>& table, platform::IndexPath row,

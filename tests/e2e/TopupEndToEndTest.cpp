@@ -11,6 +11,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
@@ -24,25 +25,16 @@
 
 namespace {
 
+using testing_support::textFieldShownAt;
+using testing_support::typeKeyByKey;
+
 using Form = BKTopupOperatorViewController;
 
 const std::string kSaraCard = "6045551012345670";
 const std::string kSaraCardSecondPassword = "84625";
 const std::string kSaraRial = "0100123456000";
 
-class TopupEndToEndTest : public SaraLoggedInTest {
-protected:
-    std::shared_ptr<platform::TextField> field(Form& form, platform::IndexPath path) {
-        platform::bringRowIntoView(*form.tableView(), path);
-        return testing_support::textFieldAt(*form.tableView(), path);
-    }
-
-    // Types key by key into the field; the amount's field regroups its text itself, so its keys are
-    // taken without the driver's check that the field kept them.
-    void typeInto(Form& form, platform::IndexPath path, const std::string& typed) {
-        typeKeyByKey(field(form, path), typed);
-    }
-};
+class TopupEndToEndTest : public SaraLoggedInTest {};
 
 TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
     openTile("APPLICATION_UI_CARDSERVICE");
@@ -60,10 +52,12 @@ TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
     driver.tap(operators->imgIrancell());
     ASSERT_EQ(form->selectedOperator(), BKOperatorIrancell);
 
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Form::kMobileSection, 0}, "09351110002"));
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Form::kAmountSection, 0}, "100000"));
+    ASSERT_NO_FATAL_FAILURE(
+        typeKeyByKey(driver, textFieldShownAt(*form, {Form::kMobileSection, 0}), "09351110002"));
+    ASSERT_NO_FATAL_FAILURE(
+        typeKeyByKey(driver, textFieldShownAt(*form, {Form::kAmountSection, 0}), "100000"));
     // The card through the saved-card list its first tap opens.
-    auto card = field(*form, {Form::kAmountSection, Form::kCardRow});
+    auto card = textFieldShownAt(*form, {Form::kAmountSection, Form::kCardRow});
     ASSERT_TRUE(card);
     driver.tap(card);
     driver.advance(platform::kModalTransitionDuration);
@@ -71,8 +65,9 @@ TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
     driver.type(kSaraCard);
     driver.tapText(text("APPLICATION_UI_OK"));
     driver.advance(platform::kModalTransitionDuration);
-    ASSERT_NO_FATAL_FAILURE(
-        typeInto(*form, {Form::kAmountSection, Form::kPasswordRow}, kSaraCardSecondPassword));
+    ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver,
+                                         textFieldShownAt(*form, {Form::kAmountSection, Form::kPasswordRow}),
+                                         kSaraCardSecondPassword));
     EXPECT_EQ(form->cardnumber(), kSaraCard);
     EXPECT_EQ(form->amount(), "100000");
 

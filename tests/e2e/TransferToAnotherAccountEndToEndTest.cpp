@@ -38,6 +38,8 @@
 
 namespace {
 
+using testing_support::textFieldAt;
+
 using Form = BKTransferToOtherViewController;
 using Confirmation = BKTransferToOtherStepTwoViewController;
 using Receipt = BKTransferReceiptTableViewController;
@@ -47,11 +49,6 @@ constexpr const char* kSaraSavings = "0200001001009";
 constexpr const char* kSaraDollar = "0100123458012";
 constexpr const char* kRezaRial = "0100987654002";
 constexpr const char* kRezaDollar = "0100987656014";
-
-std::shared_ptr<platform::TextField> fieldAt(const std::shared_ptr<platform::TableView>& table,
-                                             platform::IndexPath indexPath) {
-    return testing_support::textFieldAt(*table, indexPath);
-}
 
 class TransferToAnotherAccountEndToEndTest : public SaraLoggedInTest {
 protected:
@@ -88,7 +85,7 @@ protected:
 
     // Taps into the destination field; the saved-entry list it opens, if any.
     std::shared_ptr<BKSearchTableViewController> tapDestination(Form& form) {
-        driver.tap(fieldAt(form.tableView(), {Form::kFieldSection, Form::kDestinationTag}));
+        driver.tap(textFieldAt(*form.tableView(), {Form::kFieldSection, Form::kDestinationTag}));
         driver.advance(platform::kModalTransitionDuration);
         auto navigation =
             std::dynamic_pointer_cast<platform::NavigationController>(form.presentedViewController());
@@ -118,7 +115,7 @@ protected:
     // Types the amount key by key. The field regroups its text itself, so it answers each key as refused
     // while the key's digit shows.
     void typeAmount(Form& form, const std::string& digits) {
-        auto field = fieldAt(form.tableView(), {Form::kFieldSection, Form::kAmountTag});
+        auto field = textFieldAt(*form.tableView(), {Form::kFieldSection, Form::kAmountTag});
         ASSERT_TRUE(field);
         driver.tap(field);
         ASSERT_EQ(platform::Keyboard::shared().activeInput(), field);
@@ -173,7 +170,7 @@ protected:
     static std::vector<std::string> receiptValues(Receipt& receipt) {
         std::vector<std::string> values;
         for (int row = 0; row < Receipt::kRowCount; ++row) {
-            auto field = fieldAt(receipt.tableView(), {0, row});
+            auto field = textFieldAt(*receipt.tableView(), {0, row});
             values.push_back(field ? field->text() : "<no row>");
         }
         return values;

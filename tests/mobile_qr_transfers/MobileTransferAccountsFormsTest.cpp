@@ -18,6 +18,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
@@ -35,6 +36,9 @@ using Registration = BKTransferAccountsToMobileViewController;
 using Permission = BKTransferToMobilePermissionViewController;
 using testing_support::isCovered;
 using testing_support::ScriptedReply;
+using testing_support::TextEntry;
+using testing_support::textFieldAt;
+using testing_support::typeInto;
 
 const std::string kRial = "0100123456000";
 const std::string kSavings = "0200001001009";
@@ -61,21 +65,14 @@ protected:
         return screen;
     }
 
-    // Taps the field of `section` and types `keys` one at a time.
-    void typeInto(platform::TableView& table, int section, const std::string& keys) {
-        auto field = testing_support::textFieldAt(table, {section, 0});
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : keys)
-            driver.type(std::string(1, key));
-    }
-
     // The registration form with Sara's rial account and its password typed.
     std::shared_ptr<Registration> filledRegistration() {
         auto screen = show<Registration>();
         if (screen) {
-            typeInto(*screen->tableView(), Registration::kAccountNumberTag, kRial);
-            typeInto(*screen->tableView(), Registration::kPasswordTag, "7391");
+            typeInto(driver, textFieldAt(*screen->tableView(), Registration::kAccountNumberTag), kRial,
+                     TextEntry::Typed);
+            typeInto(driver, textFieldAt(*screen->tableView(), Registration::kPasswordTag), "7391",
+                     TextEntry::Typed);
         }
         return screen;
     }
@@ -114,7 +111,8 @@ TEST_F(MobileTransferAccountsFormsTest, PermissionSendsTheAccountCodeSecondAndSh
     ASSERT_TRUE(screen);
     driver.tapRow(screen->tableView(), {Permission::kAccountSection, 0});
     ASSERT_TRUE(screen->selectedAccount()) << "the only account is chosen at once";
-    typeInto(*screen->tableView(), Permission::kPasswordSection, "7391");
+    typeInto(driver, textFieldAt(*screen->tableView(), Permission::kPasswordSection), "7391",
+             TextEntry::Typed);
     EXPECT_TRUE(testing_support::textFieldAt(*screen->tableView(), {Permission::kPasswordSection, 0})
                     ->isSecureTextEntry());
 
@@ -151,8 +149,10 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationChecksTheNumberThenThePasswo
         SCOPED_TRACE(c.number);
         auto screen = show<Registration>();
         ASSERT_TRUE(screen);
-        typeInto(*screen->tableView(), Registration::kAccountNumberTag, c.number);
-        typeInto(*screen->tableView(), Registration::kPasswordTag, c.password);
+        typeInto(driver, textFieldAt(*screen->tableView(), Registration::kAccountNumberTag), c.number,
+                 TextEntry::Typed);
+        typeInto(driver, textFieldAt(*screen->tableView(), Registration::kPasswordTag), c.password,
+                 TextEntry::Typed);
         EXPECT_EQ(screen->failedChecks(), c.failures);
         if (c.number.size() == Registration::kAccountNumberMaxLength) {
             auto field =

@@ -32,6 +32,8 @@
 
 namespace {
 
+using testing_support::textFieldAt;
+
 using Screen = BKQrCodeTransferViewController;
 
 std::string text(std::string_view key) {
@@ -62,14 +64,10 @@ protected:
         return screen;
     }
 
-    static std::shared_ptr<platform::TextField> field(Screen& screen, platform::IndexPath indexPath) {
-        return testing_support::textFieldAt(*screen.tableView(), indexPath);
-    }
-
     // Puts `value` into the field as one paste through the screen's answer: the digit pad would refuse
     // the letters and signs the checks are there to catch.
     static void enter(Screen& screen, platform::IndexPath indexPath, const std::string& value) {
-        auto target = field(screen, indexPath);
+        auto target = textFieldAt(screen, indexPath);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))

@@ -33,6 +33,7 @@ namespace {
 
 using Form = BKSignedTransferFormViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100987654002";
@@ -115,14 +116,10 @@ protected:
         return screen;
     }
 
-    static std::shared_ptr<platform::TextField> field(Form& screen, Form::FieldTag tag) {
-        return testing_support::textFieldAt(*screen.tableView(), {Form::kTransferSection, tag});
-    }
-
     // Puts `value` into the field as a paste would, through the form's answer, without opening the
     // saved-entry list.
     static void enter(Form& screen, Form::FieldTag tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -215,7 +212,7 @@ TEST_F(SignedTransferFormTest, ThePickedDestinationLosesItsBlanksOnlyInTheDigita
         auto screen = showWithAccount(kind);
         ASSERT_TRUE(screen);
         enter(*screen, Form::kAmountTag, "5000000");
-        const auto destination = field(*screen, Form::kDestinationTag);
+        const auto destination = textFieldWithTag(*screen, Form::kDestinationTag);
         ASSERT_TRUE(destination);
         driver.tap(destination);
         driver.advance(platform::kModalTransitionDuration);
@@ -254,7 +251,7 @@ TEST_F(SignedTransferFormTest, TheInquiryHandsTheServersTransferToTheConfirmatio
         ASSERT_TRUE(screen);
         enter(*screen, Form::kAmountTag, "1234567");
         enter(*screen, Form::kDestinationTag, kRezaRial);
-        EXPECT_EQ(field(*screen, Form::kAmountTag)->text(), "1,234,567");
+        EXPECT_EQ(textFieldWithTag(*screen, Form::kAmountTag)->text(), "1,234,567");
 
         network->expect(line, ScriptedReply::ok(word + "1ps.signature.none"));
         tapSend(*screen);

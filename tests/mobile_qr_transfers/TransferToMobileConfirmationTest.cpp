@@ -12,8 +12,10 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKDestAccSelectViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
@@ -29,6 +31,9 @@
 namespace {
 
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
+using testing_support::textFieldShownAt;
+using testing_support::typeInto;
 using Screen = BKTransferToMobileStepTwoViewController;
 
 const std::string kSource = "0100123456000";
@@ -80,19 +85,9 @@ protected:
         return screen.tableView()->cellForRowAtIndexPath(path);
     }
 
-    std::shared_ptr<platform::TextField> field(Screen& screen, platform::IndexPath path) {
-        auto fieldCell = std::dynamic_pointer_cast<BKTextFieldCell>(cell(screen, path));
-        return fieldCell ? fieldCell->textValue() : nullptr;
-    }
-
     std::string rowText(Screen& screen, platform::IndexPath path) {
         auto found = cell(screen, path);
         return found ? found->textLabel()->text() : "<no row>";
-    }
-
-    void typeInto(Screen& screen, platform::IndexPath path, std::string_view typed) {
-        driver.tapRow(screen.tableView(), path);
-        driver.type(typed);
     }
 
     // Opens the picker from the destination row; it is on top afterwards.
@@ -146,7 +141,7 @@ protected:
         auto screen = open("0", {kRezaRial});
         if (!screen)
             return nullptr;
-        typeInto(*screen, kPasswordRow, "7391");
+        typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "7391");
         driver.tapRow(screen->tableView(), kSendRow);
         return screen;
     }
@@ -203,7 +198,7 @@ TEST_F(TransferToMobileConfirmationTest, EachFlagAsksForItsOwnConfirmation) {
         ASSERT_TRUE(screen);
         ASSERT_EQ(screen->tableView()->numberOfRowsInSection(Screen::kPasswordSection), 2);
         EXPECT_EQ(cell(*screen, kTokenRow)->isHidden(), c.tokenHidden);
-        EXPECT_EQ(static_cast<bool>(field(*screen, kPasswordRow)), c.passwordField);
+        EXPECT_EQ(static_cast<bool>(textFieldAt(*screen, kPasswordRow)), c.passwordField);
         if (!c.passwordField) {
             EXPECT_EQ(rowText(*screen, kPasswordRow), text("APPLICATION_UI_SELECT_TOKEN_TYPE"));
         }
@@ -251,9 +246,9 @@ TEST_F(TransferToMobileConfirmationTest, TypingATokenAfterAPasswordEmptiesIt) {
                         ScriptedReply::silence());
         auto screen = open(flag, {kRezaRial});
         ASSERT_TRUE(screen);
-        typeInto(*screen, kPasswordRow, "7391");
-        typeInto(*screen, kTokenRow, "123456");
-        EXPECT_EQ(field(*screen, kPasswordRow)->text(), "");
+        typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "7391");
+        typeInto(driver, textFieldShownAt(*screen, kTokenRow), "123456");
+        EXPECT_EQ(textFieldAt(*screen, kPasswordRow)->text(), "");
         EXPECT_EQ(screen->accountpassword(), "");
         driver.tapRow(screen->tableView(), kSendRow);
         EXPECT_FALSE(driver.visibleAlert());
@@ -302,9 +297,9 @@ TEST_F(TransferToMobileConfirmationTest, ChecksPutTheDestinationFirstAndSendNoth
             picker->navigationController()->popViewControllerAnimated(false);
         }
         if (!c.password.empty())
-            typeInto(*screen, kPasswordRow, c.password);
+            typeInto(driver, textFieldShownAt(*screen, kPasswordRow), c.password);
         if (!c.token.empty())
-            typeInto(*screen, kTokenRow, c.token);
+            typeInto(driver, textFieldShownAt(*screen, kTokenRow), c.token);
         driver.tapRow(screen->tableView(), kSendRow);
         EXPECT_EQ(checkAlert(), c.message);
         EXPECT_FALSE(screen->transferToMobileStepTwoService());
@@ -337,9 +332,9 @@ TEST_F(TransferToMobileConfirmationTest, WhatTheRequestCarries) {
         if (c.tokenRow >= 0)
             chooseToken(*screen, c.tokenRow);
         if (!c.password.empty())
-            typeInto(*screen, kPasswordRow, c.password);
+            typeInto(driver, textFieldShownAt(*screen, kPasswordRow), c.password);
         if (!c.token.empty())
-            typeInto(*screen, kTokenRow, c.token);
+            typeInto(driver, textFieldShownAt(*screen, kTokenRow), c.token);
         driver.tapRow(screen->tableView(), kSendRow);
         EXPECT_FALSE(driver.visibleAlert());
         EXPECT_TRUE(testing_support::isCovered()) << "the overlay covers the window while the request runs";

@@ -33,6 +33,7 @@ namespace {
 
 using Screen = BKTransferToMobileViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100987654002";
@@ -95,19 +96,13 @@ protected:
         return screen;
     }
 
-    static std::shared_ptr<platform::TextField> field(Screen& screen, Screen::FieldTag tag) {
-        return testing_support::textFieldAt(
-            *screen.tableView(),
-            {tag == Screen::kMobileTag ? Screen::kMobileSection : Screen::kAmountSection, 0});
-    }
-
     void tapAccountRow(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kAccountSection, 0}); }
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
 
     // Puts `value` into the field as one paste, through the form's answer; the phone pad would refuse
     // the blanks a contact or a paste may bring.
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -183,8 +178,8 @@ TEST_F(TransferToMobileFormTest, ChecksJoinEveryFailureInOrder) {
 TEST_F(TransferToMobileFormTest, TheFieldsKeepWhatWasTypedWhileTheCleanedValuesGo) {
     auto screen = showWithAccount();
     ASSERT_TRUE(screen);
-    auto mobile = field(*screen, Screen::kMobileTag);
-    auto amount = field(*screen, Screen::kAmountTag);
+    auto mobile = textFieldWithTag(*screen, Screen::kMobileTag);
+    auto amount = textFieldWithTag(*screen, Screen::kAmountTag);
     ASSERT_TRUE(mobile && amount);
     EXPECT_EQ(mobile->keyboardType(), platform::KeyboardType::PhonePad);
     EXPECT_EQ(amount->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
@@ -241,7 +236,7 @@ TEST_F(TransferToMobileFormTest, TheTableTapEndsEditingBeforeTheSendRowActs) {
     auto screen = showWithAccount();
     ASSERT_TRUE(screen);
     enter(*screen, Screen::kAmountTag, "2500000");
-    auto mobile = field(*screen, Screen::kMobileTag);
+    auto mobile = textFieldWithTag(*screen, Screen::kMobileTag);
     ASSERT_TRUE(mobile);
     driver.tap(mobile);
     driver.type("0912111000");
@@ -331,7 +326,7 @@ TEST_F(TransferToMobileFormTest, AContactFillsTheFieldAndTheOwnerLine) {
         driver.tapText("Reza Karimi");
         driver.advance(platform::kModalTransitionDuration);
 
-        auto mobile = field(*screen, Screen::kMobileTag);
+        auto mobile = textFieldWithTag(*screen, Screen::kMobileTag);
         ASSERT_TRUE(mobile);
         EXPECT_EQ(mobile->text(), c.taken);
         EXPECT_EQ(screen->destinationMobileNumber(), c.taken);

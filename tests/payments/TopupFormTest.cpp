@@ -37,6 +37,7 @@ using Form = BKTopupFormViewController;
 using OperatorForm = BKTopupOperatorViewController;
 using PrefixForm = BKTopupChargeViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldShownAt;
 
 constexpr const char* kCard = "6037991234567890";
 
@@ -99,15 +100,10 @@ protected:
         }
     }
 
-    static std::shared_ptr<platform::TextField> field(Form& form, Form::FieldTag tag) {
-        platform::bringRowIntoView(*form.tableView(), pathOf(form, tag));
-        return testing_support::textFieldAt(*form.tableView(), pathOf(form, tag));
-    }
-
     // Puts `value` into the field as one paste through the form's answer (a grouped field is rewritten by
     // the form itself).
     static void enter(Form& form, Form::FieldTag tag, const std::string& value) {
-        auto target = field(form, tag);
+        auto target = textFieldShownAt(form, pathOf(form, tag));
         ASSERT_TRUE(target);
         if (form.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -180,7 +176,7 @@ TEST_F(TopupFormTest, BeforeTheOperatorEveryKeystrokeAndTheMobileRowAskForIt) {
         enter(*form, tag, "1");
         expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_PLEASESELECTOPERATOR"));
         driver.tapAlertButton(0);
-        EXPECT_EQ(field(*form, tag)->text(), "");
+        EXPECT_EQ(textFieldShownAt(*form, pathOf(*form, tag))->text(), "");
         EXPECT_EQ(form->destinationMobileNumber() + form->amount() + form->cardnumber() + form->password(),
                   "");
     }
@@ -191,7 +187,7 @@ TEST_F(TopupFormTest, BeforeTheOperatorEveryKeystrokeAndTheMobileRowAskForIt) {
 
     chooseOperator(*form, BKOperatorRightel);
     enter(*form, Form::kAmountTag, "1250000");
-    EXPECT_EQ(field(*form, Form::kAmountTag)->text(), "1,250,000");
+    EXPECT_EQ(textFieldShownAt(*form, pathOf(*form, Form::kAmountTag))->text(), "1,250,000");
     EXPECT_FALSE(driver.visibleAlert());
 }
 
@@ -242,10 +238,10 @@ TEST_F(TopupFormTest, TheOperatorGoesAsTheFifthFieldAndTheReplyAmountIsGrouped) 
     chooseOperator(*form, BKOperatorRightel);
     // "+98" turns into "0" as it is typed (the number pad has none: a paste); the field shows what was given.
     fill(*form, kCard, "84625", "1500000", "+9891211100");
-    EXPECT_EQ(field(*form, Form::kMobileTag)->text(), "+9891211100");
+    EXPECT_EQ(textFieldShownAt(*form, pathOf(*form, Form::kMobileTag))->text(), "+9891211100");
     EXPECT_EQ(form->destinationMobileNumber(), "091211100");
     EXPECT_FALSE(form->textFieldShouldChangeCharactersInRangeReplacementString(
-        *field(*form, Form::kMobileTag), 11, 0, "1"))
+        *textFieldShownAt(*form, pathOf(*form, Form::kMobileTag)), 11, 0, "1"))
         << "a 12th character is refused";
     enter(*form, Form::kMobileTag, "09121110001");
     network->expect(request(std::string("tcc ") + kCard + " 1500000 84625 09121110001 3"),
@@ -363,7 +359,7 @@ TEST_F(TopupFormTest, TheAmountGoesAsItsDigitsOrNotAtAll) {
             if (!*shown)
                 return std::shared_ptr<platform::TextField>();
             fill(**shown, kCard, "84625", "", "09211110003");
-            return TopupFormTest::field(**shown, Form::kAmountTag);
+            return textFieldShownAt(**shown, pathOf(**shown, Form::kAmountTag));
         };
         field.send = [this, shown] {
             if (*shown)
@@ -470,7 +466,7 @@ TEST_F(TopupFormTest, ThePrefixSwitchesBetweenThePriceListAndTheTypedAmount) {
     enter(*form, Form::kAmountTag, "70000");
     EXPECT_EQ(form->amount(), "70000");
 
-    const auto mobile = field(*form, Form::kMobileTag);
+    const auto mobile = textFieldShownAt(*form, pathOf(*form, Form::kMobileTag));
     driver.tap(mobile);
     driver.type("0");
     driver.type("9");
@@ -492,7 +488,7 @@ TEST_F(TopupFormTest, ThePrefixSwitchesBetweenThePriceListAndTheTypedAmount) {
     EXPECT_FALSE(rowHidden(*form, typed));
     EXPECT_TRUE(rowHidden(*form, listed));
     EXPECT_EQ(form->amount(), "") << "the chosen price goes with the list";
-    EXPECT_EQ(field(*form, Form::kAmountTag)->text(), "");
+    EXPECT_EQ(textFieldShownAt(*form, pathOf(*form, Form::kAmountTag))->text(), "");
 }
 
 TEST_F(TopupFormTest, TheEarlierFormSendsFourFieldsAndAsksTheFeeOnlyForIrancellPrefixes) {

@@ -5,10 +5,14 @@
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
+#include "testing/FormTyping.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/TableCells.h"
 
 namespace {
+
+using testing_support::textFieldWithTag;
+using testing_support::typeInto;
 
 using Edit = BKEditAutoCompleteViewController;
 
@@ -25,16 +29,6 @@ protected:
         auto edit = std::dynamic_pointer_cast<Edit>(driver.visibleScreen());
         EXPECT_TRUE(edit);
         return edit;
-    }
-
-    void typeInto(Edit& edit, int tag, std::string_view text) {
-        if (text.empty())
-            return;
-        edit.tableView()->layoutIfNeeded();
-        auto field = edit.fieldWithTag(tag);
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        driver.type(text);
     }
 
     // The OK row, then the alert it showed (closed).
@@ -117,8 +111,8 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
         store(c.entry);
         const auto edit = openEdit(c.entry.type == NumberStorage::Bill);
         ASSERT_TRUE(edit);
-        typeInto(*edit, Edit::kNewNameTag, c.newName);
-        typeInto(*edit, Edit::kNewNumberTag, c.newNumber);
+        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), c.newName);
+        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.newNumber);
         EXPECT_EQ(ok(*edit), c.alert);
         EXPECT_EQ(entries(), std::vector<SavedEntry>{c.after});
         // Only the change closes the screen; the list then shows the store.
@@ -142,7 +136,7 @@ TEST_F(EditSavedEntryTest, OnlyAnEntryOfTheSameKindHoldsANumber) {
            {"1234567890123", "Home", NumberStorage::Loan}});
     auto edit = openEdit();
     ASSERT_TRUE(edit);
-    typeInto(*edit, Edit::kNewNumberTag, "6123456789012");
+    typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), "6123456789012");
     EXPECT_EQ(ok(*edit), "Attention / This number is already saved as another entry.");
     EXPECT_EQ(driver.visibleScreen(), edit);
     EXPECT_EQ(entries().size(), 3u);
@@ -152,7 +146,7 @@ TEST_F(EditSavedEntryTest, OnlyAnEntryOfTheSameKindHoldsANumber) {
     driver.advance(platform::kPushTransitionDuration);
     edit = openEdit();
     ASSERT_TRUE(edit);
-    typeInto(*edit, Edit::kNewNumberTag, "1234567890123");
+    typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), "1234567890123");
     EXPECT_EQ(ok(*edit), "Attention / The entry was changed.");
     EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"6123456789012", "Car", NumberStorage::AccountNumber},
                                                   {"1234567890123", "Home", NumberStorage::Loan},
@@ -166,7 +160,7 @@ TEST_F(EditSavedEntryTest, AnUpdateThatCannotBeSavedLeavesTheScreenSilent) {
     const auto edit = openEdit();
     ASSERT_TRUE(edit);
     testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "INSERT");
-    typeInto(*edit, Edit::kNewNameTag, "Sara");
+    typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), "Sara");
     EXPECT_EQ(ok(*edit), "<no alert>");
     EXPECT_EQ(driver.visibleScreen(), edit);
     EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"6037991234567890", "Mina", NumberStorage::Card}}));
@@ -179,7 +173,7 @@ TEST_F(EditSavedEntryTest, AnEntryGoneMeanwhileIsNotWrittenBack) {
     const auto edit = openEdit();
     ASSERT_TRUE(edit);
     deleteEveryEntry();
-    typeInto(*edit, Edit::kNewNameTag, "Sara");
+    typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), "Sara");
     EXPECT_EQ(ok(*edit), "<no alert>");
     EXPECT_EQ(driver.visibleScreen(), edit);
     EXPECT_TRUE(entries().empty());
@@ -205,7 +199,7 @@ TEST_F(EditSavedEntryTest, TheNewNumberStopsAtItsKindsLength) {
         store(c.entry);
         const auto edit = openEdit(c.entry.type == NumberStorage::Bill);
         ASSERT_TRUE(edit);
-        typeInto(*edit, Edit::kNewNumberTag, c.full);
+        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.full);
         const auto number = edit->fieldWithTag(Edit::kNewNumberTag);
         ASSERT_TRUE(number);
         EXPECT_FALSE(
@@ -213,7 +207,7 @@ TEST_F(EditSavedEntryTest, TheNewNumberStopsAtItsKindsLength) {
         EXPECT_EQ(number->text(), c.full);
         EXPECT_EQ(edit->newValue(), c.full);
         const std::string longName(40, 'n');
-        typeInto(*edit, Edit::kNewNameTag, longName);
+        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), longName);
         EXPECT_EQ(edit->newName(), longName);
         driver.rootNavigationController()->popViewControllerAnimated(false);
         driver.advance(platform::kPushTransitionDuration);

@@ -16,7 +16,9 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
@@ -31,7 +33,10 @@
 
 namespace {
 
+using testing_support::RowField;
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
+using testing_support::typeKeyByKey;
 using Screen = BKTransferCardToCardStepTwoViewController;
 using Receipt = BKTransferReceiptTableViewController;
 
@@ -99,23 +104,12 @@ protected:
         screen.tableView()->layoutIfNeeded();
         return std::dynamic_pointer_cast<BKTextFieldCell>(screen.tableView()->cellForRowAtIndexPath(path));
     }
-    std::shared_ptr<platform::TextField> field(Screen& screen, platform::IndexPath path,
-                                               bool second = false) {
-        auto found = cell(screen, path);
-        return !found ? nullptr : second ? found->textValue2() : found->textValue();
-    }
 
-    // Types `keys` into the field as a keyboard would; false when a key was refused.
-    bool typeInto(Screen& screen, platform::IndexPath path, std::string_view keys, bool second = false) {
-        auto target = field(screen, path, second);
-        EXPECT_TRUE(target);
-        if (!target)
-            return false;
-        driver.tap(target);
-        bool all = true;
-        for (char key : keys)
-            all = target->insertText(std::string(1, key)) && all;
-        return all;
+    // Types `keys` into the field as a keyboard would; false when a key was refused (the tests check
+    // which keys the fields' limits turn away).
+    bool typeInto(Screen& screen, platform::IndexPath path, std::string_view keys,
+                  RowField which = RowField::First) {
+        return typeKeyByKey(driver, textFieldAt(screen, path, which), keys) == static_cast<int>(keys.size());
     }
 
     void fill(Screen& screen, const Typed& typed) {
@@ -125,7 +119,7 @@ protected:
         if (!typed.month.empty())
             typeInto(screen, kExpiryRow, typed.month);
         if (!typed.year.empty())
-            typeInto(screen, kExpiryRow, typed.year, true);
+            typeInto(screen, kExpiryRow, typed.year, RowField::Second);
     }
 
     // The check alert's text, after which it is closed: its one button says "attention" as its title does.
@@ -254,13 +248,13 @@ TEST_F(CardToCardConfirmationTest, TheCvv2AndTheExpiryAreCappedWhileTyping) {
     ASSERT_TRUE(screen);
     EXPECT_FALSE(typeInto(*screen, kCvv2Row, "38214"));
     EXPECT_FALSE(typeInto(*screen, kExpiryRow, "123"));
-    EXPECT_FALSE(typeInto(*screen, kExpiryRow, "934", true));
+    EXPECT_FALSE(typeInto(*screen, kExpiryRow, "934", RowField::Second));
     EXPECT_TRUE(typeInto(*screen, kPinRow, "8462584625841"));
     EXPECT_EQ(screen->cvv2(), "3821");
     EXPECT_EQ(screen->month(), "12");
     EXPECT_EQ(screen->year(), "93");
     EXPECT_EQ(screen->pin2(), "8462584625841");
-    EXPECT_EQ(field(*screen, kExpiryRow, true)->text(), "93");
+    EXPECT_EQ(textFieldAt(*screen, kExpiryRow, RowField::Second)->text(), "93");
     ASSERT_FALSE(env.sounds().played().empty()) << "the tap sound when editing begins";
 }
 
@@ -365,7 +359,7 @@ TEST_F(CardToCardConfirmationTest, ASettlementARequestLineCannotCarryIsRefusedBe
     ASSERT_TRUE(screen);
     fill(*screen, {"84625", "382", "", "", ""});
     // Another keyboard's characters reach the form through the field's delegate message.
-    auto settlement = field(*screen, kSettlementRow);
+    auto settlement = textFieldAt(*screen, kSettlementRow);
     ASSERT_TRUE(settlement);
     ASSERT_TRUE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*settlement, 0, 0, "12=3"));
     driver.tapRow(screen->tableView(), kSendRow);

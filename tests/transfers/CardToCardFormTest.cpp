@@ -25,6 +25,7 @@ namespace {
 
 using Screen = BKTransferCardToCardViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
 
 const std::string kSaraCard = "6045551012345670";
 const std::string kNavaCard = "9900110000000017";
@@ -60,24 +61,10 @@ protected:
         return screen;
     }
 
-    static platform::IndexPath pathOf(Screen::FieldTag tag) {
-        switch (tag) {
-        case Screen::kSourceCardTag:
-            return {Screen::kSourceSection, 0};
-        case Screen::kDestinationCardTag:
-            return {Screen::kDestinationSection, 0};
-        default:
-            return {Screen::kDestinationSection, 1};
-        }
-    }
-    static std::shared_ptr<platform::TextField> field(Screen& screen, Screen::FieldTag tag) {
-        return testing_support::textFieldAt(*screen.tableView(), pathOf(tag));
-    }
-
     // Puts `value` into the field as a paste would, through the form's answer, without opening the
     // saved-entry list.
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -87,7 +74,7 @@ protected:
     // Taps into the field and types `keys` one by one; the form regroups the field itself, so each key is
     // refused as a change of the field.
     void typeKeys(Screen& screen, Screen::FieldTag tag, std::string_view keys) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         driver.tap(target);
         ASSERT_FALSE(screen.presentedViewController()) << "typing, not choosing a saved card";
@@ -97,7 +84,7 @@ protected:
 
     // Opens the saved cards from the field; the list, when it opens.
     std::shared_ptr<BKSearchTableViewController> openList(Screen& screen, Screen::FieldTag tag) {
-        driver.tap(field(screen, tag));
+        driver.tap(textFieldWithTag(screen, tag));
         driver.advance(platform::kModalTransitionDuration);
         auto navigation =
             std::dynamic_pointer_cast<platform::NavigationController>(screen.presentedViewController());
@@ -200,13 +187,13 @@ TEST_F(CardToCardFormTest, TheFieldsGroupWhatIsTypedAndOnlyTheAmountIsCapped) {
     ASSERT_TRUE(openList(*screen, Screen::kDestinationCardTag));
     pick(*screen, kNavaCard);
     typeKeys(*screen, Screen::kDestinationCardTag, "4");
-    EXPECT_EQ(field(*screen, Screen::kSourceCardTag)->text(), "6045-5510-1234-5670");
-    EXPECT_EQ(field(*screen, Screen::kDestinationCardTag)->text(), "9900-1100-0000-0017-4");
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kSourceCardTag)->text(), "6045-5510-1234-5670");
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kDestinationCardTag)->text(), "9900-1100-0000-0017-4");
     EXPECT_EQ(screen->destCardNumber(), kNavaCard + "4");
-    EXPECT_EQ(field(*screen, Screen::kAmountTag)->keyboardType(),
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->keyboardType(),
               platform::KeyboardType::ASCIICapableNumberPad);
 
-    auto amount = field(*screen, Screen::kAmountTag);
+    auto amount = textFieldWithTag(*screen, Screen::kAmountTag);
     typeKeys(*screen, Screen::kAmountTag, "12345678901234567");
     EXPECT_EQ(screen->amount(), "1234567890123456");
     EXPECT_EQ(amount->text(), "1,234,567,890,123,456");
@@ -297,7 +284,7 @@ TEST_F(CardToCardFormTest, ABankTextIsShownOverTheFormWhichKeepsItsValues) {
     driver.tapAlertButton(0);
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKTransferCardToCardViewController"});
     EXPECT_EQ(screen->srcCardNumber(), kSaraCard);
-    EXPECT_EQ(field(*screen, Screen::kAmountTag)->text(), "5,000");
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000");
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "transfers/BKTokenSelectionViewController.h"
@@ -30,6 +32,9 @@
 namespace {
 
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
+using testing_support::textFieldShownAt;
+using testing_support::typeInto;
 using Screen = BKPayaTransferStepTwoViewController;
 
 const std::string kSource = "0100123456000";
@@ -94,15 +99,6 @@ protected:
 
     std::shared_ptr<platform::TableViewCell> cell(Screen& screen, platform::IndexPath path) {
         return screen.tableView()->cellForRowAtIndexPath(path);
-    }
-    std::shared_ptr<platform::TextField> field(Screen& screen, platform::IndexPath path) {
-        auto fieldCell = std::dynamic_pointer_cast<BKTextFieldCell>(cell(screen, path));
-        return fieldCell ? fieldCell->textValue() : nullptr;
-    }
-    void typeInto(Screen& screen, platform::IndexPath path, std::string_view typed) {
-        driver.tapRow(screen.tableView(), path);
-        if (!typed.empty())
-            driver.type(typed);
     }
     void chooseToken(Screen& screen, int pickerRow) {
         driver.tapRow(screen.tableView(), kPasswordRow);
@@ -190,7 +186,7 @@ TEST_F(PayaTransferConfirmationTest, EachModeAsksForItsOwnConfirmation) {
         ASSERT_EQ(table->numberOfSections(), 2);
         ASSERT_EQ(table->numberOfRowsInSection(Screen::kPasswordSection), 2);
         EXPECT_EQ(cell(*screen, kTokenRow)->isHidden(), c.tokenHidden);
-        EXPECT_EQ(static_cast<bool>(field(*screen, kPasswordRow)), c.passwordField);
+        EXPECT_EQ(static_cast<bool>(textFieldAt(*screen, kPasswordRow)), c.passwordField);
         if (!c.passwordField) {
             EXPECT_EQ(cell(*screen, kPasswordRow)->textLabel()->text(),
                       text("APPLICATION_UI_SELECT_TOKEN_TYPE"));
@@ -226,9 +222,9 @@ TEST_F(PayaTransferConfirmationTest, OnlyTheFirstFailedCheckIsToldAndNothingGoes
         if (c.pickerRow >= 0)
             chooseToken(*screen, c.pickerRow);
         if (!c.password.empty())
-            typeInto(*screen, kPasswordRow, c.password);
+            typeInto(driver, textFieldShownAt(*screen, kPasswordRow), c.password);
         if (!c.token.empty())
-            typeInto(*screen, kTokenRow, c.token);
+            typeInto(driver, textFieldShownAt(*screen, kTokenRow), c.token);
         EXPECT_EQ(screen->tokenpassword(), c.token) << "nothing caps the token";
         driver.tapRow(screen->tableView(), kSendRow);
         EXPECT_EQ(alertText("APPLICATION_UI_ATTENTION1"), c.message);
@@ -261,9 +257,9 @@ TEST_F(PayaTransferConfirmationTest, WhatTheRequestCarries) {
         if (c.pickerRow >= 0)
             chooseToken(*screen, c.pickerRow);
         if (!c.password.empty())
-            typeInto(*screen, kPasswordRow, c.password);
+            typeInto(driver, textFieldShownAt(*screen, kPasswordRow), c.password);
         if (!c.token.empty())
-            typeInto(*screen, kTokenRow, c.token);
+            typeInto(driver, textFieldShownAt(*screen, kTokenRow), c.token);
         driver.tapRow(screen->tableView(), kSendRow);
         EXPECT_FALSE(driver.visibleAlert());
         ASSERT_TRUE(screen->transferBetweenBankService());
@@ -279,7 +275,7 @@ TEST_F(PayaTransferConfirmationTest, ARefusalLeavesTheConfirmationOnScreen) {
                     ScriptedReply::ok("tn51tn.token.wrong"));
     auto screen = open("0");
     ASSERT_TRUE(screen);
-    typeInto(*screen, kPasswordRow, "7391");
+    typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "7391");
     driver.tapRow(screen->tableView(), kSendRow);
     driver.runUntilIdle();
     EXPECT_EQ(alertText("APPLICATION_UI_ATTENTION"), text("tn.token.wrong"));
@@ -302,7 +298,7 @@ TEST_F(PayaTransferConfirmationTest, ABookedTransferOpensItsReceipt) {
                         ScriptedReply::ok(booked("604211", "5000000")));
         auto screen = open("0", std::nullopt, c.accountCode);
         ASSERT_TRUE(screen);
-        typeInto(*screen, kPasswordRow, "7391");
+        typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "7391");
         driver.tapRow(screen->tableView(), kSendRow);
         driver.runUntilIdle();
         driver.advance(platform::kPushTransitionDuration);

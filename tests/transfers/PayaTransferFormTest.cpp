@@ -14,6 +14,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/ShippedStrings.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferConfirmation.h"
 #include "transfers/BKPayaTransferViewController.h"
@@ -31,6 +32,7 @@ namespace {
 
 using Screen = BKPayaTransferViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
 
 const std::string kSaraRial = "0100123456000";
 // Another bank's IBAN, and one that ends with Sara's account number. The form leaves check digits to
@@ -96,15 +98,11 @@ protected:
                                              : platform::IndexPath{Screen::kAmountSection, tag - 1};
         return std::dynamic_pointer_cast<BKTextFieldCell>(cellAt(screen, path));
     }
-    static std::shared_ptr<platform::TextField> field(Screen& screen, Screen::FieldTag tag) {
-        auto cell = fieldCell(screen, tag);
-        return cell ? cell->textValue() : nullptr;
-    }
 
     // Puts `value` into the field as a paste would, through the form's answer, without opening the
     // saved-entry list.
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -145,7 +143,7 @@ TEST_F(PayaTransferFormTest, TheRowsAndTheirLook) {
     EXPECT_EQ(paymentId->customTextLabel()->text(), text("APPLICATION_UI_SETTLEMENTID"));
     EXPECT_EQ(paymentId->textValue()->placeholder(), text("APPLICATION_UI_OPTIONAL"));
     EXPECT_EQ(paymentId->textValue()->keyboardType(), platform::KeyboardType::Default);
-    EXPECT_EQ(field(*screen, Screen::kAmountTag)->keyboardType(),
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->keyboardType(),
               platform::KeyboardType::ASCIICapableNumberPad);
     EXPECT_EQ(cellAt(*screen, {Screen::kSendSection, 0})->textLabel()->text(),
               text("APPLICATION_UI_SENDDATA"));
@@ -213,7 +211,7 @@ TEST_F(PayaTransferFormTest, TheIBANIsShownInGroupsOfFourAndKeptBare) {
     auto screen = show();
     ASSERT_TRUE(screen);
     enter(*screen, Screen::kAmountTag, "5000000");
-    auto iban = field(*screen, Screen::kIBANTag);
+    auto iban = textFieldWithTag(*screen, Screen::kIBANTag);
     ASSERT_TRUE(iban);
     // Typed key by key, past the 24 digits: nothing is capped while typing.
     for (char key : kOtherIBAN + "5")
@@ -230,7 +228,7 @@ TEST_F(PayaTransferFormTest, TheIBANIsShownInGroupsOfFourAndKeptBare) {
 TEST_F(PayaTransferFormTest, TheSavedIBANsAreOfferedAndTheirBlanksDropped) {
     auto screen = show();
     ASSERT_TRUE(screen);
-    const auto iban = field(*screen, Screen::kIBANTag);
+    const auto iban = textFieldWithTag(*screen, Screen::kIBANTag);
     ASSERT_TRUE(iban);
     driver.tap(iban);
     driver.advance(platform::kModalTransitionDuration);
@@ -306,7 +304,7 @@ TEST_F(PayaTransferFormTest, AServerTextLeavesTheFormAsItWas) {
     expectAlert("APPLICATION_UI_ATTENTION", text("tn.dest.unknown"));
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPayaTransferViewController"});
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN);
-    EXPECT_EQ(field(*screen, Screen::kAmountTag)->text(), "5,000,000");
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000,000");
 }
 
 // Every text the three IBAN screens show or tell is in both shipped string tables, the bank names of

@@ -12,6 +12,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferOneStageViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -26,6 +27,7 @@ namespace {
 
 using Screen = BKPayaTransferOneStageViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
 
 const std::string kSaraRial = "0100123456000";
 
@@ -68,13 +70,8 @@ protected:
         screen->tableView()->layoutIfNeeded();
         return screen;
     }
-    static std::shared_ptr<platform::TextField> field(Screen& screen, Screen::FieldTag tag) {
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-            screen.tableView()->cellForRowAtIndexPath({Screen::kFieldSection, tag}));
-        return cell ? cell->textValue() : nullptr;
-    }
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -143,7 +140,7 @@ TEST_F(PayaTransferOneStageTest, TheRowsAndAPasswordOfFourCharacters) {
         table->cellForRowAtIndexPath({Screen::kFieldSection, Screen::kIBANTag}));
     ASSERT_TRUE(iban && iban->customTextLabel2());
     EXPECT_EQ(iban->customTextLabel2()->text(), "IR");
-    auto password = field(*screen, Screen::kPasswordTag);
+    auto password = textFieldWithTag(*screen, Screen::kPasswordTag);
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());
     driver.tapRow(table, {Screen::kFieldSection, Screen::kPasswordTag});

@@ -11,8 +11,10 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
 #include "testing/ShippedStrings.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
@@ -32,6 +34,9 @@
 namespace {
 
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
+using testing_support::textFieldShownAt;
+using testing_support::typeInto;
 using Screen = BKTransferToOtherStepTwoViewController;
 
 const std::string kSource = "0100123456000";
@@ -80,20 +85,9 @@ protected:
         return screen.tableView()->cellForRowAtIndexPath(path);
     }
 
-    std::shared_ptr<platform::TextField> field(Screen& screen, platform::IndexPath path) {
-        auto fieldCell = std::dynamic_pointer_cast<BKTextFieldCell>(cell(screen, path));
-        return fieldCell ? fieldCell->textValue() : nullptr;
-    }
-
     std::string rowText(Screen& screen, platform::IndexPath path) {
         auto found = cell(screen, path);
         return found ? found->textLabel()->text() : "<no row>";
-    }
-
-    void typeInto(Screen& screen, platform::IndexPath path, std::string_view typed) {
-        driver.tapRow(screen.tableView(), path);
-        if (!typed.empty())
-            driver.type(typed);
     }
 
     // Opens the picker from the token-kind row and taps its row `pickerRow`.
@@ -148,7 +142,7 @@ TEST_F(TransferConfirmationTest, TheSummaryRepeatsTheTransferAboveTheConfirmatio
         EXPECT_EQ(table->rectForHeaderInSection(section).height(), 50) << section;
     for (const int section : {2, 3})
         EXPECT_EQ(table->rectForHeaderInSection(section).height(), 0) << section;
-    auto settlement = field(*screen, kSettlementRow);
+    auto settlement = textFieldAt(*screen, kSettlementRow);
     ASSERT_TRUE(settlement);
     EXPECT_EQ(settlement->placeholder(), text("APPLICATION_UI_OPTIONAL"));
     EXPECT_EQ(settlement->keyboardType(), platform::KeyboardType::Default);
@@ -178,12 +172,12 @@ TEST_F(TransferConfirmationTest, EachModeAsksForItsOwnConfirmation) {
         auto tokenRow = cell(*screen, kTokenRow);
         ASSERT_TRUE(tokenRow);
         EXPECT_EQ(tokenRow->isHidden(), c.tokenHidden);
-        auto token = field(*screen, kTokenRow);
+        auto token = textFieldAt(*screen, kTokenRow);
         ASSERT_TRUE(token);
         EXPECT_EQ(token->placeholder(), text("APPLICATION_UI_TOKEN"));
         EXPECT_TRUE(token->isSecureTextEntry());
         EXPECT_EQ(token->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
-        auto password = field(*screen, kPasswordRow);
+        auto password = textFieldAt(*screen, kPasswordRow);
         EXPECT_EQ(static_cast<bool>(password), c.passwordField);
         if (password) {
             EXPECT_EQ(password->placeholder(), text("APPLICATION_UI_ACCOUNTPASSWORD"));
@@ -231,13 +225,13 @@ TEST_F(TransferConfirmationTest, TypingOnePasswordEmptiesTheOther) {
         SCOPED_TRACE("mode \"" + mode + "\"");
         auto screen = open(mode);
         ASSERT_TRUE(screen);
-        typeInto(*screen, kPasswordRow, "73");
-        typeInto(*screen, kTokenRow, "5");
-        EXPECT_EQ(field(*screen, kPasswordRow)->text(), "");
+        typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "73");
+        typeInto(driver, textFieldShownAt(*screen, kTokenRow), "5");
+        EXPECT_EQ(textFieldAt(*screen, kPasswordRow)->text(), "");
         EXPECT_EQ(screen->accountpassword(), "");
         EXPECT_EQ(screen->tokenpassword(), "5");
-        typeInto(*screen, kPasswordRow, "9");
-        EXPECT_EQ(field(*screen, kTokenRow)->text(), "");
+        typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "9");
+        EXPECT_EQ(textFieldAt(*screen, kTokenRow)->text(), "");
         EXPECT_EQ(screen->tokenpassword(), "");
         EXPECT_EQ(screen->accountpassword(), "9");
     }
@@ -246,7 +240,7 @@ TEST_F(TransferConfirmationTest, TypingOnePasswordEmptiesTheOther) {
     ASSERT_TRUE(screen);
     chooseToken(*screen, 1);
     EXPECT_EQ(rowText(*screen, kPasswordRow), text("TOKEN01"));
-    typeInto(*screen, kTokenRow, "123");
+    typeInto(driver, textFieldShownAt(*screen, kTokenRow), "123");
     EXPECT_EQ(rowText(*screen, kPasswordRow), text("TOKEN01"));
     EXPECT_EQ(screen->token(), 1);
 }
@@ -264,10 +258,10 @@ TEST_F(TransferConfirmationTest, ValuesLongerThanTheirCapsAreRefused) {
     };
     for (const auto& [row, full, value] : cases) {
         SCOPED_TRACE(full);
-        typeInto(*screen, row, full);
-        EXPECT_FALSE(field(*screen, row)->insertText("1"));
+        typeInto(driver, textFieldShownAt(*screen, row), full);
+        EXPECT_FALSE(textFieldAt(*screen, row)->insertText("1"));
         EXPECT_EQ(value(), full);
-        EXPECT_EQ(field(*screen, row)->text(), full);
+        EXPECT_EQ(textFieldAt(*screen, row)->text(), full);
     }
     ASSERT_FALSE(env.sounds().played().empty()) << "the tap sound when editing begins";
 }
@@ -318,11 +312,11 @@ TEST_F(TransferConfirmationTest, ChecksJoinTheirFailuresAndSendNothing) {
         if (c.pickerRow >= 0)
             chooseToken(*screen, c.pickerRow);
         if (!c.password.empty())
-            typeInto(*screen, kPasswordRow, c.password);
+            typeInto(driver, textFieldShownAt(*screen, kPasswordRow), c.password);
         if (!c.token.empty())
-            typeInto(*screen, kTokenRow, c.token);
+            typeInto(driver, textFieldShownAt(*screen, kTokenRow), c.token);
         if (!c.settlement.empty())
-            typeInto(*screen, kSettlementRow, c.settlement);
+            typeInto(driver, textFieldShownAt(*screen, kSettlementRow), c.settlement);
         driver.tapRow(screen->tableView(), kSendRow);
         EXPECT_EQ(checkAlert(), c.message);
         EXPECT_FALSE(screen->transferToAnotherAccountStepTwoService());
@@ -359,9 +353,9 @@ TEST_F(TransferConfirmationTest, WhatTheRequestCarries) {
         if (c.pickerRow >= 0)
             chooseToken(*screen, c.pickerRow);
         if (!c.password.empty())
-            typeInto(*screen, kPasswordRow, c.password);
+            typeInto(driver, textFieldShownAt(*screen, kPasswordRow), c.password);
         if (!c.token.empty())
-            typeInto(*screen, kTokenRow, c.token);
+            typeInto(driver, textFieldShownAt(*screen, kTokenRow), c.token);
         if (!c.settlement.empty()) {
             driver.tapRow(screen->tableView(), kSettlementRow);
             driver.paste(c.settlement);
@@ -382,7 +376,7 @@ TEST_F(TransferConfirmationTest, TypedCodesARequestLineCannotCarryAreRefusedBefo
     // Persian digits, as another keyboard would bring them: the form hears them through the field's
     // delegate message.
     driver.tapRow(screen->tableView(), kPasswordRow);
-    auto password = field(*screen, kPasswordRow);
+    auto password = textFieldAt(*screen, kPasswordRow);
     ASSERT_TRUE(password);
     ASSERT_TRUE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*password, 0, 0, "7۳91"));
     password->setText("7۳91");
@@ -399,7 +393,7 @@ TEST_F(TransferConfirmationTest, ARefusalGoesBackToTheFormAndShowsTheTextThere) 
                     ScriptedReply::ok("tn21tn.token.wrong"));
     auto screen = open("0");
     ASSERT_TRUE(screen);
-    typeInto(*screen, kPasswordRow, "7391");
+    typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "7391");
     driver.tapRow(screen->tableView(), kSendRow);
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKTransferToOtherViewController"})
         << "the confirmation has left when the alert shows";
@@ -419,7 +413,7 @@ TEST_F(TransferConfirmationTest, ABookedTransferOpensItsReceipt) {
                     ScriptedReply::ok("tn20|" + *test_bank::packMarkedDigitPairs(booked) + "|"));
     auto screen = open("0");
     ASSERT_TRUE(screen);
-    typeInto(*screen, kPasswordRow, "7391");
+    typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "7391");
     driver.tapRow(screen->tableView(), kSendRow);
     driver.advance(platform::kPushTransitionDuration);
     EXPECT_FALSE(driver.visibleAlert());

@@ -32,6 +32,7 @@ namespace {
 
 using Screen = BKTransferToAccountViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
@@ -74,13 +75,9 @@ protected:
         return screen;
     }
 
-    static std::shared_ptr<platform::TextField> field(Screen& screen, Screen::FieldTag tag) {
-        return testing_support::textFieldAt(*screen.tableView(), {Screen::kFieldSection, tag});
-    }
-
     // Puts `value` into the field as a paste would, through the form's answer.
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -99,7 +96,7 @@ protected:
 
     // Taps into the destination; the saved-entry list it opens, if any.
     std::shared_ptr<BKSearchTableViewController> tapDestination(Screen& screen) {
-        driver.tap(field(screen, Screen::kDestinationTag));
+        driver.tap(textFieldWithTag(screen, Screen::kDestinationTag));
         driver.advance(platform::kModalTransitionDuration);
         auto navigation =
             std::dynamic_pointer_cast<platform::NavigationController>(screen.presentedViewController());
@@ -166,7 +163,7 @@ TEST_F(TransferToAccountFormTest, ChecksJoinEveryFailureInOrder) {
 TEST_F(TransferToAccountFormTest, ThePasswordAndTheSettlementRefuseWhatGoesPastTheirLength) {
     auto screen = showWithAccount();
     ASSERT_TRUE(screen);
-    auto password = field(*screen, Screen::kPasswordTag);
+    auto password = textFieldWithTag(*screen, Screen::kPasswordTag);
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());
     EXPECT_EQ(password->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
@@ -177,7 +174,7 @@ TEST_F(TransferToAccountFormTest, ThePasswordAndTheSettlementRefuseWhatGoesPastT
     EXPECT_EQ(password->text(), "1234");
     EXPECT_EQ(screen->accountpassword(), "1234");
 
-    auto settlement = field(*screen, Screen::kSettlementTag);
+    auto settlement = textFieldWithTag(*screen, Screen::kSettlementTag);
     ASSERT_TRUE(settlement);
     EXPECT_FALSE(settlement->isSecureTextEntry());
     EXPECT_EQ(settlement->keyboardType(), platform::KeyboardType::Default);
@@ -208,7 +205,7 @@ TEST_F(TransferToAccountFormTest, TheSavedEntryListOffersTheRegisteredAccountsAn
     EXPECT_EQ(network->transferCount(), 0u);
 
     // Another field first, so that the list may open again.
-    driver.tap(field(*screen, Screen::kAmountTag));
+    driver.tap(textFieldWithTag(*screen, Screen::kAmountTag));
     list = tapDestination(*screen);
     ASSERT_TRUE(list);
     driver.tapText(kSaraSavings);
@@ -248,7 +245,7 @@ TEST_F(TransferToAccountFormTest, TheTransferGoesWithItsSettlementUnscreenedAndE
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKTransferToAccountViewController"});
     EXPECT_EQ(screen->amount(), "5000000");
     EXPECT_EQ(screen->destinationaccount(), kRezaRial);
-    EXPECT_EQ(field(*screen, Screen::kAmountTag)->text(), "5,000,000");
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000,000");
     ASSERT_TRUE(screen->transferToMyAccountService());
     EXPECT_EQ(screen->transferToMyAccountService()->settlementID(), "اجاره");
 }

@@ -16,7 +16,9 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKTransferToOtherConfirmation.h"
 #include "transfers/BKTransferToOtherViewController.h"
@@ -33,6 +35,8 @@ namespace {
 
 using Screen = BKTransferToOtherViewController;
 using testing_support::ScriptedReply;
+using testing_support::textFieldWithTag;
+using testing_support::typeKeyByKey;
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRial = "0100987654002";
@@ -99,10 +103,6 @@ protected:
         auto cell = cellAt(screen, {Screen::kAccountSection, 0});
         return cell ? cell->textLabel()->text() : "<no row>";
     }
-    static std::shared_ptr<platform::TextField> field(Screen& screen, Screen::FieldTag tag) {
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(cellAt(screen, {Screen::kFieldSection, tag}));
-        return cell ? cell->textValue() : nullptr;
-    }
 
     void tapAccountRow(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kAccountSection, 0}); }
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
@@ -110,7 +110,7 @@ protected:
     // Puts `value` into the field as a paste would, through the form's answer, without opening the
     // saved-entry list.
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
-        auto target = field(screen, tag);
+        auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
         if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
                 *target, 0, platform::utf16Length(target->text()), value))
@@ -120,11 +120,7 @@ protected:
     // Types the amount key by key into its field: the form sets the field's text itself, so each key
     // is refused while its digit shows.
     void typeAmount(Screen& screen, std::string_view digits) {
-        auto amount = field(screen, Screen::kAmountTag);
-        ASSERT_TRUE(amount);
-        driver.tap(amount);
-        for (char key : digits)
-            EXPECT_FALSE(amount->insertText(std::string(1, key)));
+        EXPECT_EQ(typeKeyByKey(driver, textFieldWithTag(screen, Screen::kAmountTag), digits), 0);
     }
 
     static std::string inquiryRequest(const std::string& destination, const std::string& amount) {
@@ -216,7 +212,7 @@ TEST_F(TransferToOtherFormTest, TheAmountIsShownGroupedAndSentAsBareDigits) {
     ASSERT_TRUE(screen);
     enter(*screen, Screen::kDestinationTag, kRial);
     typeAmount(*screen, "1234567");
-    auto amountField = field(*screen, Screen::kAmountTag);
+    auto amountField = textFieldWithTag(*screen, Screen::kAmountTag);
     ASSERT_TRUE(amountField);
     EXPECT_EQ(amountField->text(), "1,234,567");
     EXPECT_EQ(amountField->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
@@ -242,7 +238,7 @@ TEST_F(TransferToOtherFormTest, TheAmountIsShownGroupedAndSentAsBareDigits) {
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKTransferToOtherViewController"});
     EXPECT_EQ(screen->amount(), "1234567");
     EXPECT_EQ(screen->destinationaccount(), kRial);
-    EXPECT_EQ(field(*screen, Screen::kAmountTag)->text(), "1,234,567");
+    EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "1,234,567");
     EXPECT_EQ(accountRowText(*screen), BKAccountKindName("01") + " (" + kSaraRial + ")");
 }
 
@@ -278,7 +274,7 @@ TEST_F(TransferToOtherFormTest, OneAccountIsChosenAtOnceNoneIsSaidAndSeveralOpen
 TEST_F(TransferToOtherFormTest, TheSavedEntryListDoesNotReopenAfterAPickButAfterAClose) {
     auto screen = showWithAccount();
     ASSERT_TRUE(screen);
-    const auto destination = field(*screen, Screen::kDestinationTag);
+    const auto destination = textFieldWithTag(*screen, Screen::kDestinationTag);
     ASSERT_TRUE(destination);
     const auto openList = [&]() -> std::shared_ptr<BKSearchTableViewController> {
         driver.tap(destination);

@@ -7,6 +7,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKForm.h"
 #include "ui/BKFormTableViewController.h"
@@ -140,6 +141,7 @@ TEST_F(FormTest, AFieldOfNoRowIsLeftAlone) {
 // --- The form screen base ---------------------------------------------------------------------------
 
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
 
 enum ScreenTag : int { kNumber = 0, kNote = 1 };
 
@@ -186,12 +188,6 @@ protected:
         driver.showScreen(screen);
         return screen;
     }
-    static std::shared_ptr<platform::TextField> field(ProbeFormScreen& screen,
-                                                      platform::IndexPath indexPath) {
-        auto cell =
-            std::dynamic_pointer_cast<BKTextFieldCell>(screen.tableView()->cellForRowAtIndexPath(indexPath));
-        return cell ? cell->textValue() : nullptr;
-    }
 };
 
 TEST_F(FormScreenTest, TheTableIsTheFormWithTheScreensOwnRowsAndTheCaptionOnTop) {
@@ -208,7 +204,7 @@ TEST_F(FormScreenTest, TheTableIsTheFormWithTheScreensOwnRowsAndTheCaptionOnTop)
     EXPECT_EQ(screen->tableViewViewForHeaderInSection(*table, 1), nullptr);
 
     // Typing goes through the form's rules: the number takes 13 characters at most.
-    const auto number = field(*screen, {1, 0});
+    const auto number = textFieldAt(*screen, {1, 0});
     ASSERT_TRUE(number);
     driver.tap(number);
     driver.paste("1234567890123");
