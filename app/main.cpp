@@ -18,6 +18,7 @@
 #include "platform/shell/ShellOptions.h"
 #include "platform/shell/TourScript.h"
 #include "platform/shell/TourTime.h"
+#include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/view/Application.h"
 #include "platform/view/TextMetrics.h"
 
@@ -156,6 +157,9 @@ int main(int argc, char** argv) {
 
     window.reset();
     platform::RunLoop::main().runUntilIdle();
+    // Replies archived in the background are on disk before the process ends.
+    if (const auto& coordinator = delegate->persistentStoreCoordinator())
+        coordinator->waitForBackgroundWrites();
     // The transport's worker thread ends here, while the TLS library is still whole: the library
     // tears itself down at exit before static objects go, and would leave that thread's state behind.
     platform::URLTransport::setShared(nullptr);

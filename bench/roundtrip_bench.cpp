@@ -6,14 +6,17 @@
 // Counters: client_ms (the command's whole road), bare_curl_ms (a bare POST reusing its connection),
 // ratio (client over bare; transport_ms over bare for the transport alone), bare_fresh_ms (a bare POST on a
 // new connection each time, for scale). BM_TransportRoundTrip times the platform transport alone (no command,
-// no archive). The archive's save is on disk when it returns, so the command pays for a disk flush: the
-// variant "store on memory" keeps the data folder on /dev/shm, where a flush costs nothing, to show that
-// share apart. It is a comparison only; the main figure is the one on disk.
+// no archive). The archive's row goes to the store's background writer on its own thread, as in the
+// program (the benchmark's virtual clock would otherwise have it written inline), so the command does not
+// wait for the disk flush, which happens beside the next round trip: the variant "store on memory" keeps
+// the data folder on /dev/shm, where a flush costs nothing, to show what share of it is left. It is a
+// comparison only; the main figure is the one on disk.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKCheckVersionService.h"
 #include "platform/net/URLTransport.h"
+#include "platform/store/BackgroundStoreWriter.h"
 #include "testing/LocalBankSession.h"
 #include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
@@ -97,6 +100,7 @@ struct BenchBank {
     std::optional<std::string> start() {
         if (!session.isRunning())
             return "the local bank did not start: " + session.failure();
+        platform::BackgroundStoreWriter::setOnOwnThreadForTesting(true);
         BKAssembleApplication();
         auto delegate = BKAppDelegate::create();
         delegate->applicationDidFinishLaunchingWithOptions();

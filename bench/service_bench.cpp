@@ -85,7 +85,8 @@ void BM_WordTemplateReply(benchmark::State& state) {
 }
 BENCHMARK(BM_WordTemplateReply);
 
-// One `Message` row inserted and saved (the store writes with full synchronisation).
+// One `Message` row archived and written (inline, as the virtual clock has it: the write itself, with
+// full synchronisation; the program writes it on the store's background writer's thread).
 void BM_ArchiveReply(benchmark::State& state) {
     LaunchedApplication app;
     const auto body = bytesOf(kDataReply);

@@ -210,4 +210,7 @@ void BKAppDelegate::applicationWillEnterForeground() {
 
 void BKAppDelegate::applicationWillTerminate() {
     saveContext();
+    // Replies archived in the background are on disk before the process ends.
+    if (coordinator_)
+        coordinator_->waitForBackgroundWrites();
 }

@@ -6,7 +6,8 @@
 
 bool BKMessageArchive::archiveReply(platform::ManagedObjectContext* context, const BKCommandFacts& facts,
                                     std::string_view destName, std::span<const std::uint8_t> body,
-                                    std::int64_t httpStatus, platform::Date when) {
+                                    std::int64_t httpStatus, platform::Date when,
+                                    std::function<void(bool stored)> whenStored) {
     if (context == nullptr) {
         return false;
     }
@@ -28,8 +29,16 @@ bool BKMessageArchive::archiveReply(platform::ManagedObjectContext* context, con
     }
     // Only a failure is worth the journal: naming every archived reply there would record the
     // customer's banking outside the app's own store.
+    const auto written = [whenStored = std::move(whenStored)](const platform::Error* failure) {
+        if (failure != nullptr) {
+            platform::log("could not archive a reply: " + failure->description);
+        }
+        if (whenStored) {
+            whenStored(failure == nullptr);
+        }
+    };
     platform::Error error;
-    if (!context->save(&error)) {
+    if (!context->saveInsertInBackground(row, written, &error)) {
         platform::log("could not archive a reply: " + error.description);
         return false;
     }

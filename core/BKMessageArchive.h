@@ -4,6 +4,7 @@
 #include "platform/foundation/Date.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,13 +17,18 @@ class ManagedObjectContext;
 // as received, under the class name and `type` the command's facts declare.
 class BKMessageArchive {
 public:
-    // Inserts the row for one fresh reply and saves the context. The row's `classname` is the class
-    // name, followed by "+destName=" and the destination owner's name when the facts ask for it (the
-    // inbox splits it again). The archive is a convenience for the inbox, so failures change nothing
-    // for the reply: without a context, or when the save fails, the answer is false and the reply is
-    // handled as usual (a failed save stays pending in the context and goes out with its next save).
+    // Makes the row for one fresh reply and hands it to the store's background writer, so that the
+    // reply goes on to its screen without waiting for the disk: every later read of the store waits
+    // for the row (see ManagedObjectContext::saveInsertInBackground). The row's `classname` is the
+    // class name, followed by "+destName=" and the destination owner's name when the facts ask for it
+    // (the inbox splits it again). The archive is a convenience for the inbox, so failures change
+    // nothing for the reply: without a context, or without a store to write to, the answer is false
+    // and the reply is handled as usual (the row then stays pending in the context and goes out with
+    // its next save); a row the writer cannot write is dropped and its failure logged. True once the
+    // row is handed over; `whenStored` then hears, on the writer's thread, whether it was written.
     // Never called for a replay or a firewall page.
     static bool archiveReply(platform::ManagedObjectContext* context, const BKCommandFacts& facts,
                              std::string_view destName, std::span<const std::uint8_t> body,
-                             std::int64_t httpStatus, platform::Date when);
+                             std::int64_t httpStatus, platform::Date when,
+                             std::function<void(bool stored)> whenStored = {});
 };

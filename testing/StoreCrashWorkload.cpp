@@ -92,12 +92,12 @@ crashRows(platform::ManagedObjectContext& context, const char* entity, std::vect
 }
 
 // Checks an entity whose saves each add one row: every row whole, every landed save of the kind
-// present, nothing else but the save in flight. `numberOf` reads the save's number from a row and
-// checks the rest of it against that number.
+// present, nothing else but the save in flight and the unsynced ones, of which only the first may be
+// there. `numberOf` reads the save's number from a row and checks the rest of it against that number.
 template <class Row, class NumberOf>
 void checkAddedRows(platform::ManagedObjectContext& context, const char* entity, NumberOf numberOf,
                     std::set<std::int64_t> expected, std::optional<std::int64_t> inFlight,
-                    StoreCrashWorkload::Findings& findings) {
+                    const std::set<std::int64_t>& unsynced, StoreCrashWorkload::Findings& findings) {
     std::set<std::int64_t> present;
     for (const auto& object : crashRows(context, entity, findings.faults)) {
         const auto row = std::dynamic_pointer_cast<Row>(object);
@@ -112,6 +112,22 @@ void checkAddedRows(platform::ManagedObjectContext& context, const char* entity,
         expected.insert(*inFlight);
         findings.inFlightLanded = true;
     }
+    std::optional<std::int64_t> firstMissing;
+    for (const auto number : unsynced) {
+        if (present.count(number) == 0) {
+            firstMissing = firstMissing.value_or(number);
+            continue;
+        }
+        expected.insert(number);
+        findings.unsyncedLanded.insert(number);
+        if (firstMissing)
+            findings.faults.push_back(std::string(entity) + " of save " + std::to_string(number) +
+                                      " is there, but the earlier " + std::to_string(*firstMissing) +
+                                      " is not");
+    }
+    if (firstMissing && inFlight && present.count(*inFlight) != 0)
+        findings.faults.push_back(std::string(entity) + " of save " + std::to_string(*inFlight) +
+                                  " is there, but the earlier " + std::to_string(*firstMissing) + " is not");
     for (const auto number : expected) {
         if (present.count(number) == 0)
             findings.faults.push_back(std::string(entity) + " of save " + std::to_string(number) +
@@ -157,7 +173,7 @@ Kind StoreCrashWorkload::kindOf(std::int64_t number) const {
     return static_cast<Kind>(x % 4);
 }
 
-bool StoreCrashWorkload::perform(std::int64_t number) const {
+bool StoreCrashWorkload::perform(std::int64_t number, std::function<void()> whenArchived) const {
     auto& utility = BKUtility::sharedUtility();
     const auto context = utility.managedObjectContext();
     if (!context)
@@ -175,7 +191,11 @@ bool StoreCrashWorkload::perform(std::int64_t number) const {
     case Kind::ArchivedReply:
         return BKMessageArchive::archiveReply(context.get(), kCrashReplyFacts, crashReplyOwner(number),
                                               crashReplyBody(number), crashReplyStatus(number),
-                                              crashReplyDate(number));
+                                              crashReplyDate(number),
+                                              [whenArchived = std::move(whenArchived)](bool stored) {
+                                                  if (stored && whenArchived)
+                                                      whenArchived();
+                                              });
     }
     return false;
 }
@@ -235,10 +255,10 @@ StoreCrashWorkload::Findings StoreCrashWorkload::check(platform::ManagedObjectCo
 
     checkAddedRows<NumberStorage>(context, NumberStorage::kEntityName, crashEntryNumberOf,
                                   ofKind[static_cast<int>(Kind::SavedEntry)], inFlightOf(Kind::SavedEntry),
-                                  findings);
+                                  {}, findings);
     checkAddedRows<Message>(context, Message::kEntityName, crashReplyNumberOf,
                             ofKind[static_cast<int>(Kind::ArchivedReply)], inFlightOf(Kind::ArchivedReply),
-                            findings);
+                            expected.unsynced, findings);
     return findings;
 }
 

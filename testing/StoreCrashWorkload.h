@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,7 +21,8 @@ namespace testing_support {
 // - AccountList: an account-list refresh replacing every `Account` row (deletes and inserts in one
 //   save);
 // - SavedEntry: a named saved entry (a `NumberStorage` insert);
-// - ArchivedReply: a fresh reply put in the inbox's archive (a `Message` insert of a few kilobytes).
+// - ArchivedReply: a fresh reply put in the inbox's archive (a `Message` insert of a few kilobytes),
+//   which the store's background writer puts on disk after the call has returned.
 class StoreCrashWorkload {
 public:
     enum class Kind { Settings, AccountList, SavedEntry, ArchivedReply };
@@ -30,19 +32,24 @@ public:
     Kind kindOf(std::int64_t number) const;
 
     // Makes save `number` on the application's store context (the one BKUtility hands out). True when
-    // the save returned with the change stored.
-    bool perform(std::int64_t number) const;
+    // the save returned with the change stored, or, for an archived reply, handed to the writer;
+    // `whenArchived` then hears (on the writer's thread) that the reply is on disk.
+    bool perform(std::int64_t number, std::function<void()> whenArchived = {}) const;
 
     // What the store must show once the saving process has ended: every save in `landed` (the ones
-    // that returned, and earlier ones seen in the store), and `inFlight`, the save that may have been
-    // cut short, either whole or not at all.
+    // that returned, the archived replies reported on disk, and earlier ones seen in the store);
+    // `inFlight`, the save that may have been cut short, either whole or not at all; and `unsynced`,
+    // archived replies handed over but not reported on disk, each whole or not at all, those there
+    // being the first ones (the writer keeps their order).
     struct Expectation {
         std::set<std::int64_t> landed;
         std::optional<std::int64_t> inFlight;
+        std::set<std::int64_t> unsynced;
     };
     struct Findings {
         std::vector<std::string> faults; // empty when the store is as expected
         bool inFlightLanded = false;
+        std::set<std::int64_t> unsyncedLanded;
     };
     // Reads every row the workload writes through `context` and compares it with the expectation.
     Findings check(platform::ManagedObjectContext& context, const Expectation& expected) const;

@@ -22,14 +22,16 @@ private:
     std::string label_ = "main";
 };
 
-// A queue backed by `width` threads (1 for a serial queue), started on first real use.
+// A queue backed by `width` threads (1 for a serial queue), started on first real use. Unless it
+// keeps its threads under a virtual clock, it then runs its blocks on the main run loop instead.
 class ThreadedDispatchQueue final : public DispatchQueue {
 public:
-    ThreadedDispatchQueue(std::string label, std::size_t width) : label_(std::move(label)), width_(width) {}
+    ThreadedDispatchQueue(std::string label, std::size_t width, bool threadedUnderVirtualClock)
+        : label_(std::move(label)), width_(width), threadedUnderVirtualClock_(threadedUnderVirtualClock) {}
     ~ThreadedDispatchQueue() override { shutDown(); }
 
     void async(Block block) override {
-        if (RunLoop::main().clock().isVirtual()) {
+        if (!threadedUnderVirtualClock_ && RunLoop::main().clock().isVirtual()) {
             RunLoop::main().post(std::move(block));
             return;
         }
@@ -78,6 +80,7 @@ private:
 
     std::string label_;
     std::size_t width_;
+    bool threadedUnderVirtualClock_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Block> blocks_;
@@ -95,11 +98,12 @@ std::map<std::string, std::unique_ptr<ThreadedDispatchQueue>>& registry() {
     return queues;
 }
 
-ThreadedDispatchQueue& queueNamed(const std::string& label, std::size_t width) {
+ThreadedDispatchQueue& queueNamed(const std::string& label, std::size_t width,
+                                  bool threadedUnderVirtualClock = false) {
     std::lock_guard lock(registryMutex());
     auto& slot = registry()[label];
     if (!slot)
-        slot = std::make_unique<ThreadedDispatchQueue>(label, width);
+        slot = std::make_unique<ThreadedDispatchQueue>(label, width, threadedUnderVirtualClock);
     return *slot;
 }
 
@@ -117,6 +121,10 @@ DispatchQueue& DispatchQueue::global(Priority priority) {
 
 DispatchQueue& DispatchQueue::serial(const std::string& label) {
     return queueNamed("serial:" + label, 1);
+}
+
+DispatchQueue& DispatchQueue::serialThread(const std::string& label) {
+    return queueNamed("thread:" + label, 1, true);
 }
 
 void shutDownDispatchQueues() {

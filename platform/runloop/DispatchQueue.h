@@ -21,6 +21,10 @@ public:
     static DispatchQueue& global(Priority priority = Priority::Default);
     // The serial queue of this label, created on first use and kept for the run.
     static DispatchQueue& serial(const std::string& label);
+    // A serial queue on a thread of its own whatever the clock, for work that the main thread may
+    // wait for: it never runs on the main run loop, so such a wait cannot wait on itself. Its labels
+    // are apart from serial()'s.
+    static DispatchQueue& serialThread(const std::string& label);
 
     virtual ~DispatchQueue() = default;
     // Queues the block; it keeps what it captures alive until it has run.

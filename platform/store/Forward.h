@@ -2,6 +2,7 @@
 
 namespace platform {
 
+class BackgroundStoreWriter;
 class EntityDescription;
 class ManagedObject;
 class ManagedObjectContext;

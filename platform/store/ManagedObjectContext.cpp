@@ -1,11 +1,13 @@
 #include "platform/store/ManagedObjectContext.h"
 
 #include "platform/runloop/MainThread.h"
+#include "platform/store/BackgroundStoreWriter.h"
 #include "platform/store/EntityDescription.h"
 #include "platform/store/ManagedObject.h"
 #include "platform/store/ManagedObjectModel.h"
 #include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/store/PredicateSQL.h"
+#include "platform/store/RowWrites.h"
 #include "platform/store/SQLiteStatement.h"
 #include "platform/store/SQLiteTransaction.h"
 #include "platform/store/StoreError.h"
@@ -39,55 +41,15 @@ std::size_t saturatingSum(std::size_t a, std::size_t b) {
     return a > std::numeric_limits<std::size_t>::max() - b ? std::numeric_limits<std::size_t>::max() : a + b;
 }
 
-std::string insertStatement(const EntityDescription& entity) {
-    const auto& attributes = entity.attributes();
-    if (attributes.empty()) {
-        return "INSERT INTO " + quoteIdentifier(entity.name()) + " DEFAULT VALUES";
-    }
-    std::string columns;
-    std::string placeholders;
-    for (const auto& attribute : attributes) {
-        columns += (columns.empty() ? "" : ", ") + quoteIdentifier(attribute.name);
-        placeholders += placeholders.empty() ? "?" : ", ?";
-    }
-    return "INSERT INTO " + quoteIdentifier(entity.name()) + " (" + columns + ") VALUES (" + placeholders +
-           ")";
-}
-
 // Secure delete zeroes what a deletion frees in the store file, but the write-ahead log keeps the
 // pages as they were before the deletion until it is written back, and even then its file keeps the
 // old frames until it is overwritten. A deletion is therefore followed by a checkpoint that copies the
 // log into the file and truncates the log, so that no file of the store holds a deleted row. The
-// connection is the store's only one, so nothing can hold the checkpoint back; were it to fail, the
-// deletion stays saved and the next one truncates the log.
+// store's other connection, its background writer, is idle while the context saves, so nothing can
+// hold the checkpoint back; were it to fail, the deletion stays saved and the next one truncates the
+// log.
 void eraseLogOfDeletedRows(sqlite3* database) {
     sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-}
-
-std::string updateStatement(const EntityDescription& entity) {
-    std::string assignments;
-    for (const auto& attribute : entity.attributes()) {
-        assignments += (assignments.empty() ? "" : ", ") + quoteIdentifier(attribute.name) + " = ?";
-    }
-    return "UPDATE " + quoteIdentifier(entity.name()) + " SET " + assignments + " WHERE " +
-           quoteIdentifier(kRowIdentityColumn) + " = ?";
-}
-
-std::string deleteStatement(const EntityDescription& entity) {
-    return "DELETE FROM " + quoteIdentifier(entity.name()) + " WHERE " + quoteIdentifier(kRowIdentityColumn) +
-           " = ?";
-}
-
-// Runs one write statement with its parameters; on failure `error` carries SQLite's message.
-bool runWrite(sqlite3* database, const std::string& sql, const std::vector<AttributeValue>& parameters,
-              const std::string& what, Error* error) {
-    SQLiteStatement statement(database, sql);
-    if (!statement.ok() || !statement.bindAll(parameters) ||
-        statement.step() != SQLiteStatement::Step::Done) {
-        *error = statement.lastError(what);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -288,6 +250,7 @@ ManagedObjectContext::executeFetchRequest(const FetchRequest& request, Error* er
     if (!plan) {
         return results;
     }
+    coordinator_->waitForBackgroundWrites();
     const bool hasFile = coordinator_->database() != nullptr;
     if (!plan->hasUnsavedMatches()) {
         // The file alone holds the answer: it sorts, skips and stops.
@@ -323,6 +286,7 @@ std::size_t ManagedObjectContext::countForFetchRequest(const FetchRequest& reque
         return 0;
     }
     std::size_t count = plan->changedMatches.size() + plan->insertedMatches.size();
+    coordinator_->waitForBackgroundWrites();
     if (coordinator_->database() != nullptr) {
         const auto saved = countSavedRows(*plan, error);
         if (!saved) {
@@ -484,6 +448,9 @@ bool ManagedObjectContext::save(Error* error) {
         reportStoreError(error, StoreErrorCode::NoStore, "the context has no store to save to");
         return false;
     }
+    // Rows handed to the background writer come first, and its connection is idle while this one
+    // writes.
+    coordinator_->waitForBackgroundWrites();
     std::vector<std::int64_t> insertedRowIDs;
     Error failure;
     {
@@ -562,6 +529,29 @@ bool ManagedObjectContext::writePendingChanges(std::vector<std::int64_t>& insert
         insertedRowIDs.push_back(sqlite3_last_insert_rowid(database));
         rowWritten();
     }
+    return true;
+}
+
+bool ManagedObjectContext::saveInsertInBackground(const std::shared_ptr<ManagedObject>& object,
+                                                  std::function<void(const Error* failure)> done,
+                                                  Error* error) {
+    assertMainThread("ManagedObjectContext::saveInsertInBackground");
+    if (object == nullptr || !object->inserted_ || object->context_.lock().get() != this) {
+        reportStoreError(error, StoreErrorCode::InvalidRequest,
+                         "only an unsaved insert can be written in the background");
+        return false;
+    }
+    auto* writer = coordinator_ != nullptr ? coordinator_->backgroundWriter(error) : nullptr;
+    if (writer == nullptr) {
+        if (coordinator_ == nullptr) {
+            reportStoreError(error, StoreErrorCode::NoStore, "the context has no store to save to");
+        }
+        return false;
+    }
+    std::erase(insertedObjects_, object);
+    object->inserted_ = false;
+    object->context_.reset();
+    writer->insert(object->entity_, object->values_, std::move(done));
     return true;
 }
 

@@ -90,6 +90,16 @@ public:
     // nothing of them in the store's files, its write-ahead log included.
     bool save(Error* error);
 
+    // Takes `object`, an insert pending in this context, out of the context and hands its row to the
+    // store's background writer (see BackgroundStoreWriter): the call returns before the row is on
+    // disk, and `done` hears, on the thread that wrote it, that it committed (null) or why it did not
+    // (the row is then dropped). Every later fetch, count and save of a context on the store waits
+    // for it first, so they see the row as if it were saved here. The object is left with no context
+    // and no row identity. False with `error`, the object still pending, when it is no pending
+    // insert of this context or the store has no writer.
+    bool saveInsertInBackground(const std::shared_ptr<ManagedObject>& object,
+                                std::function<void(const Error* failure)> done, Error* error);
+
     // Discards every pending insert, update and delete: changed objects take their saved values
     // again, deleted objects are kept, inserted objects leave the context.
     void rollback();

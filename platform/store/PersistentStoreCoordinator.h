@@ -10,9 +10,11 @@ struct sqlite3;
 
 namespace platform {
 
-// Joins a model to one SQLite file. Contexts made on it read and write that file through its one
-// connection; all use is on the main thread. Until a store is added, contexts on it behave as on
-// an empty store that cannot save.
+// Joins a model to one SQLite file. Contexts made on it read and write that file through its
+// connection; all use is on the main thread. Rows that need not be on disk before the main thread
+// goes on are appended through its background writer, on a second connection (see
+// BackgroundStoreWriter). Until a store is added, contexts on it behave as on an empty store that
+// cannot save.
 class PersistentStoreCoordinator {
 public:
     // The model must be complete and must not change afterwards.
@@ -36,6 +38,15 @@ public:
     bool hasStore() const { return database_ != nullptr; }
     const std::string& storePath() const { return path_; }
 
+    // The store's background writer, opened on first use; null with `error` without a store or
+    // when its connection cannot be opened.
+    BackgroundStoreWriter* backgroundWriter(Error* error);
+
+    // Returns once every row handed to the background writer is written (at once when none is
+    // pending). Contexts call it before they read or write the file; whoever reads the file on a
+    // connection of their own calls it first too. The coordinator waits for them before it closes.
+    void waitForBackgroundWrites();
+
 private:
     friend class ManagedObjectContext;
 
@@ -45,6 +56,7 @@ private:
     std::shared_ptr<const ManagedObjectModel> model_;
     sqlite3* database_ = nullptr;
     std::string path_;
+    std::shared_ptr<BackgroundStoreWriter> writer_;
 };
 
 } // namespace platform

@@ -1,17 +1,24 @@
 // Makes the numbered saves of a StoreCrashWorkload on the store of a data folder, for a test that kills
 // this process at any moment. Each save that returned is reported at once on standard output as a
-// line "saved N", so that the killer knows which saves must be in the store.
+// line "saved N", so that the killer knows which saves must be in the store; an archived reply is
+// reported "shown N" once it is handed over (when the customer would see it) and "synced N" once the
+// store's background writer has it on disk.
 //
 //   StoreCrashChild FOLDER SEED FIRST COUNT [after N | inside N ROW]
 //
 // "after N" stops once save N has been reported; "inside N ROW" stops in the middle of save N, once
-// its transaction has written ROW rows, and reports "inside N". A stopped child, or one done with its
-// saves ("done"), waits for the end of its standard input and then ends; the test kills it first.
+// its transaction has written ROW rows, and reports "inside N". For an archived reply that is the
+// background writer's next transaction: the writer stops there while this process goes on handing
+// over replies (and stops at its next other save, which waits for the writer). A stopped child, or
+// one done with its saves ("done"), waits for the end of its standard input and then ends; the test
+// kills it first.
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/store/BackgroundStoreWriter.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/store/PersistentStoreCoordinator.h"
 #include "testing/StoreCrashWorkload.h"
 
 #include <cstdint>
@@ -76,20 +83,29 @@ int main(int argc, char** argv) {
     report("ready");
 
     for (std::int64_t number = first; number < first + count; ++number) {
+        const bool archived =
+            workload.kindOf(number) == testing_support::StoreCrashWorkload::Kind::ArchivedReply;
         if (stop == "inside" && number == stopAt) {
-            context->setSaveStepHookForTesting([number, stopRow](std::size_t rowsWritten) {
+            const auto stopInside = [number, stopRow](std::size_t rowsWritten) {
                 if (rowsWritten == stopRow) {
                     report("inside " + std::to_string(number));
                     waitForTheEnd();
                 }
-            });
+            };
+            if (!archived) {
+                context->setSaveStepHookForTesting(stopInside);
+            } else if (auto* writer = context->persistentStoreCoordinator()->backgroundWriter(nullptr)) {
+                // Left in place: the writer may take the reply after this loop has gone on.
+                writer->setStepHookForTesting(stopInside);
+            }
         }
-        if (!workload.perform(number)) {
+        const auto synced = [number] { report("synced " + std::to_string(number)); };
+        if (!workload.perform(number, synced)) {
             report("failed " + std::to_string(number));
             return 1;
         }
         context->setSaveStepHookForTesting({});
-        report("saved " + std::to_string(number));
+        report((archived ? "shown " : "saved ") + std::to_string(number));
         if (stop == "after" && number == stopAt)
             waitForTheEnd();
     }

@@ -216,8 +216,8 @@ TEST_F(AccountServiceCommandsTest, TransferListRebuildsTheRowsOnceAndNeverOnRepl
     answer(transferList(), ScriptedReply::ok(reply));
     EXPECT_EQ(lastOutcome(), "transferAccountServiceSeccessWithString: List rep.done arrived");
     EXPECT_EQ(accountRows(), (std::vector<std::string>{kEuro + " p4 03", kRial + " j5 01*"}));
-    EXPECT_EQ(saves, (std::vector<std::size_t>{1, 4}))
-        << "the archived reply, then the whole list in one save";
+    EXPECT_EQ(saves, (std::vector<std::size_t>{4})) << "the whole list in one save";
+    EXPECT_EQ(rowsInFile(Message::kEntityName), 1) << "the reply is archived apart, by the store's writer";
 
     ASSERT_TRUE(BKReplaceAccountRows(context(), {{kRial, "j1", "01", true}, {kDollar, "j2", "01", false}}));
     BKRegisterAccountsServices();

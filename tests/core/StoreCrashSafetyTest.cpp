@@ -1,5 +1,6 @@
 // A process killed at any moment while it saves through the client's code leaves a store that opens,
-// holds every save that returned and no half of any save.
+// holds every save that returned and every archived reply whose write the background writer finished,
+// and no half of any of them.
 #include "core/BKAppDelegate.h"
 #include "testing/ChildProcess.h"
 #include "testing/StoreCrashWorkload.h"
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,21 +23,28 @@ using testing_support::StoreCrashWorkload;
 using Kind = StoreCrashWorkload::Kind;
 
 constexpr std::uint64_t kSeed = 20261214;
-constexpr int kKills = 20;
+constexpr int kKills = 24;
 constexpr std::int64_t kSavesPerRun = 60;
 // Only a safety net: a hung child fails the test instead of hanging it.
 constexpr auto kChildDeadline = std::chrono::seconds(30);
 
 // Where one run of the child ends.
 struct KillPoint {
-    enum class Way { AfterAcknowledgements, PausedBetweenSaves, PausedInsideASave } way;
+    enum class Way {
+        AfterAcknowledgements,
+        PausedBetweenSaves,
+        PausedInsideASave,
+        PausedInsideAnArchive
+    } way;
     std::int64_t value = 0; // acknowledgements to read, or the save to stop after or inside
     std::int64_t row = 0;   // inside a save: the rows written before it stops
 };
 
 // The saves read in the child's lines, and where it said it stopped.
 struct ChildReport {
-    std::vector<std::int64_t> saved;
+    std::vector<std::int64_t> saved; // the saves that returned and the replies shown, in order
+    std::set<std::int64_t> shown;    // the replies among them
+    std::set<std::int64_t> synced;   // replies the background writer has on disk
     bool stoppedInside = false;
 };
 
@@ -49,23 +58,32 @@ bool readSave(const std::string& line, const char* word, std::int64_t& number) {
 
 class StoreCrashSafetyTest : public ::testing::Test {
 protected:
-    // The kills go round the three ways; the numbers come from the seed.
+    // The kills go round the four ways; the numbers come from the seed.
     KillPoint killPoint(int kill, std::int64_t first) {
-        switch (kill % 3) {
+        switch (kill % 4) {
         case 0:
             return {KillPoint::Way::AfterAcknowledgements, pick(1, 25)};
         case 1:
             return {KillPoint::Way::PausedBetweenSaves, first + pick(0, 20)};
-        default: {
+        case 2: {
             // Inside a save of each kind in turn, the account list's at any of its rows.
-            const auto kind = static_cast<Kind>((kill / 3) % 4);
-            std::int64_t target = first + pick(0, 10);
-            while (workload.kindOf(target) != kind)
-                ++target;
+            const auto kind = static_cast<Kind>((kill / 4) % 4);
+            const auto target = nextOfKind(first + pick(0, 10), kind);
             return {KillPoint::Way::PausedInsideASave, target,
                     kind == Kind::AccountList ? pick(1, 1 + target % 5) : 1};
         }
+        default:
+            // Inside the background writer's transaction of a reply, while the replies after it are
+            // shown.
+            return {KillPoint::Way::PausedInsideAnArchive,
+                    nextOfKind(first + pick(0, 10), Kind::ArchivedReply), 1};
         }
+    }
+
+    std::int64_t nextOfKind(std::int64_t number, Kind kind) const {
+        while (workload.kindOf(number) != kind)
+            ++number;
+        return number;
     }
 
     std::int64_t pick(std::int64_t low, std::int64_t high) {
@@ -79,7 +97,8 @@ protected:
                                               std::to_string(kSavesPerRun)};
         if (point.way == KillPoint::Way::PausedBetweenSaves)
             arguments.insert(arguments.end(), {"after", std::to_string(point.value)});
-        if (point.way == KillPoint::Way::PausedInsideASave)
+        if (point.way == KillPoint::Way::PausedInsideASave ||
+            point.way == KillPoint::Way::PausedInsideAnArchive)
             arguments.insert(arguments.end(),
                              {"inside", std::to_string(point.value), std::to_string(point.row)});
         ChildProcess child(arguments);
@@ -90,6 +109,11 @@ protected:
             std::int64_t number = 0;
             if (readSave(line, "saved", number)) {
                 report.saved.push_back(number);
+            } else if (readSave(line, "shown", number)) {
+                report.saved.push_back(number);
+                report.shown.insert(number);
+            } else if (readSave(line, "synced", number)) {
+                report.synced.insert(number);
             } else if (readSave(line, "inside", number)) {
                 report.stoppedInside = true;
             } else if (line != "ready") {
@@ -119,7 +143,7 @@ protected:
     std::mt19937_64 random{kSeed};
 };
 
-TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedSurvivesAKillAndNoneIsHalfWritten) {
+TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedOrSyncedSurvivesAKillAndNoneIsHalfWritten) {
     StoreCrashWorkload::Expectation expected;
     std::int64_t next = 1;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -130,8 +154,15 @@ TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedSurvivesAKillAndNoneIsHalfWrit
         std::int64_t inFlight = next;
         for (const auto number : report.saved) {
             EXPECT_EQ(number, inFlight) << "the saves came out of order";
-            expected.landed.insert(number);
+            if (report.shown.count(number) == 0)
+                expected.landed.insert(number);
+            else if (report.synced.count(number) == 0)
+                expected.unsynced.insert(number);
             inFlight = number + 1;
+        }
+        for (const auto number : report.synced) {
+            EXPECT_EQ(workload.kindOf(number), Kind::ArchivedReply) << number;
+            expected.landed.insert(number);
         }
         expected.inFlight = inFlight;
         SCOPED_TRACE("kill " + std::to_string(kill) + " before or inside save " + std::to_string(inFlight) +
@@ -147,13 +178,20 @@ TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedSurvivesAKillAndNoneIsHalfWrit
             if (point.way != KillPoint::Way::AfterAcknowledgements) {
                 EXPECT_FALSE(findings.inFlightLanded) << "a save that never ran or never committed is stored";
             }
+            if (point.way == KillPoint::Way::PausedInsideAnArchive) {
+                EXPECT_TRUE(report.stoppedInside);
+                EXPECT_THAT(findings.unsyncedLanded, ::testing::IsEmpty())
+                    << "a reply whose write never committed is stored";
+            }
             if (findings.inFlightLanded)
                 expected.landed.insert(inFlight);
+            expected.landed.insert(findings.unsyncedLanded.begin(), findings.unsyncedLanded.end());
         }
         EXPECT_THAT(testing_support::storeIntegrityProblems(), ::testing::IsEmpty());
         if (HasFailure())
             return;
         expected.inFlight.reset();
+        expected.unsynced.clear();
         next = inFlight + 1;
     }
 }

@@ -1,0 +1,49 @@
+#include "platform/store/RowWrites.h"
+
+#include "platform/store/EntityDescription.h"
+#include "platform/store/SQLiteStatement.h"
+#include "platform/store/StoreIdentifiers.h"
+
+namespace platform {
+
+std::string insertStatement(const EntityDescription& entity) {
+    const auto& attributes = entity.attributes();
+    if (attributes.empty()) {
+        return "INSERT INTO " + quoteIdentifier(entity.name()) + " DEFAULT VALUES";
+    }
+    std::string columns;
+    std::string placeholders;
+    for (const auto& attribute : attributes) {
+        columns += (columns.empty() ? "" : ", ") + quoteIdentifier(attribute.name);
+        placeholders += placeholders.empty() ? "?" : ", ?";
+    }
+    return "INSERT INTO " + quoteIdentifier(entity.name()) + " (" + columns + ") VALUES (" + placeholders +
+           ")";
+}
+
+std::string updateStatement(const EntityDescription& entity) {
+    std::string assignments;
+    for (const auto& attribute : entity.attributes()) {
+        assignments += (assignments.empty() ? "" : ", ") + quoteIdentifier(attribute.name) + " = ?";
+    }
+    return "UPDATE " + quoteIdentifier(entity.name()) + " SET " + assignments + " WHERE " +
+           quoteIdentifier(kRowIdentityColumn) + " = ?";
+}
+
+std::string deleteStatement(const EntityDescription& entity) {
+    return "DELETE FROM " + quoteIdentifier(entity.name()) + " WHERE " + quoteIdentifier(kRowIdentityColumn) +
+           " = ?";
+}
+
+bool runWrite(sqlite3* database, const std::string& sql, const std::vector<AttributeValue>& parameters,
+              const std::string& what, Error* error) {
+    SQLiteStatement statement(database, sql);
+    if (!statement.ok() || !statement.bindAll(parameters) ||
+        statement.step() != SQLiteStatement::Step::Done) {
+        *error = statement.lastError(what);
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform
