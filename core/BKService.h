@@ -154,6 +154,9 @@ public:
     bool replyDecodedToError() const { return replyDecodedToError_; }
     // What became of the order for a command that books one (facts().booksOrder); Unsent otherwise.
     BKOrderOutcome orderOutcome() const { return orderOutcome_; }
+    // True when this command books orders, its order is in flight and its request may have reached
+    // the bank (the transport reported body bytes written, or an answer began).
+    bool orderMayHaveReachedBank() const;
 
     // --- The connection's reports ----------------------------------------------------------------
     void connectionStart(VXConnection& connection) final;
@@ -221,8 +224,6 @@ private:
     std::int64_t connectionStatusCode() const;
     void showAlert(std::string_view messageKey) const;
     BKSendResult buildRequestForSending();
-    // True when this command books orders and its request may have reached the bank.
-    bool orderMayHaveReachedBank() const;
     // Marks the order's fate unknown and tells the delegate, after serviceWillReportOutcome.
     void reportOrderOutcomeUnknown();
 

@@ -388,6 +388,10 @@ bool BKScreenFrame::hasSentOrder() const {
            outcome == BKOrderOutcome::Unknown;
 }
 
+bool BKScreenFrame::sentOrderMayHaveReachedBank() const {
+    return lastOrder_ != nullptr && lastOrder_->orderMayHaveReachedBank();
+}
+
 bool BKScreenFrame::refuseSpentOrder() {
     if (!hasSentOrder())
         return false;

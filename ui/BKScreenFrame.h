@@ -111,6 +111,8 @@ public:
     // True once this screen has sent a money order that is in flight, booked or perhaps booked: it
     // will send no other.
     bool hasSentOrder() const;
+    // True while this screen's money order is in flight and may already have reached the bank.
+    bool sentOrderMayHaveReachedBank() const;
     // When hasSentOrder, shows the "APPLICATION_UI_ORDERALREADYSENT" alert and answers true; a send
     // row asks it before its checks, so that the customer is not asked to correct a spent order.
     bool refuseSpentOrder();

@@ -63,7 +63,7 @@ TEST_F(QRCodeTransferEndToEndTest, AnAnswerLostOnTheWayLeavesTheOutcomeUnknown) 
         auto sent = order();
         receiver->events.clear();
         ASSERT_EQ(sent->sendData(), BKSendResult::Sent);
-        ASSERT_NO_FATAL_FAILURE(outwaitASilentBank(lost));
+        ASSERT_NO_FATAL_FAILURE(outwaitASilentBank(lost, [&] { return sent->orderMayHaveReachedBank(); }));
         ASSERT_TRUE(env.runUntil([&] { return receiver->heardOutcome(); })) << "no outcome";
         EXPECT_EQ(receiver->events, (std::vector<std::string>{"start", "serviceOrderOutcomeUnknown"}));
         EXPECT_EQ(sent->orderOutcome(), BKOrderOutcome::Unknown);

@@ -13,9 +13,11 @@
 #include "testing/LocalBankSession.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
+#include "ui/BKScreenFrame.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -139,11 +141,14 @@ protected:
 
     // An order just sent, whose answer goes wrong as `lost` says: the client's 150-second idle time-out
     // runs on the virtual clock, which stands still while a transfer is under way, so a silent bank's
-    // is passed by moving the clock on once the order is booked.
-    void outwaitASilentBank(const LostAnswer& lost) {
+    // is passed by moving the clock on once the order is booked. The bank books once it has read the
+    // whole body, but the client hears from its transport that the body left a moment later; only an
+    // order known to have left is reported as perhaps booked, so the clock waits for that too.
+    void outwaitASilentBank(const LostAnswer& lost, const std::function<bool()>& clientHeardOrderLeave) {
         if (std::string_view(lost.control) != "afterbooking=silent")
             return;
         ASSERT_TRUE(env.runUntil([&] { return !bank.bank().bookings().empty(); })) << "not booked";
+        ASSERT_TRUE(env.runUntil(clientHeardOrderLeave)) << "the client never heard that the order left";
         driver.advance(151);
     }
 
@@ -154,7 +159,10 @@ protected:
         ASSERT_EQ(bank.bank().control(lost.control), "");
         ASSERT_TRUE(bank.bank().bookings().empty());
         driver.tapRow(send.table, send.row);
-        ASSERT_NO_FATAL_FAILURE(outwaitASilentBank(lost));
+        const auto* frame = dynamic_cast<const BKScreenFrame*>(send.screen.get());
+        ASSERT_TRUE(frame);
+        ASSERT_NO_FATAL_FAILURE(
+            outwaitASilentBank(lost, [frame] { return frame->sentOrderMayHaveReachedBank(); }));
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
         EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
         driver.tapAlertButton(0);
