@@ -3,6 +3,7 @@
 #include "platform/view/Keyboard.h"
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
+#include "testing/TableCells.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,27 @@ int typeKeyByKey(Driver& driver, const std::shared_ptr<platform::TextField>& fie
         taken += field->insertText(key) ? 1 : 0;
     driver.runUntilIdle();
     return taken;
+}
+
+bool replaceTextOf(Driver& driver, const std::shared_ptr<platform::TextField>& field, std::string_view text) {
+    tapForFocus(driver, field);
+    if (!field || platform::Keyboard::shared().activeInput() != field)
+        return false;
+    const bool taken = field->replaceAllText(text);
+    driver.runUntilIdle();
+    return taken;
+}
+
+void appendKeysToField(BKFormTableViewController& form, int tag, std::string_view keys) {
+    const auto field = textFieldWithTag(form, tag);
+    ASSERT_TRUE(field) << "no field tagged " << tag;
+    appendKeys(*field, keys);
+}
+
+bool pasteIntoRow(platform::TableView& table, platform::IndexPath indexPath, std::string_view text) {
+    const auto field = textFieldShownAt(table, indexPath);
+    EXPECT_TRUE(field) << "no text field in row " << indexPath.row << " of section " << indexPath.section;
+    return field && pasteText(*field, text);
 }
 
 } // namespace testing_support

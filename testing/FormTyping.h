@@ -9,8 +9,12 @@
 #include <string_view>
 
 namespace platform {
+struct IndexPath;
+class TableView;
 class TextField;
 } // namespace platform
+
+class BKFormTableViewController;
 
 namespace testing_support {
 
@@ -26,5 +30,21 @@ void typeInto(Driver& driver, const std::shared_ptr<platform::TextField>& field,
 // regroups its digits refuses each key and writes its text itself, and a full field refuses more. Returns
 // how many keys the field took. The field must be there and take the focus.
 int typeKeyByKey(Driver& driver, const std::shared_ptr<platform::TextField>& field, std::string_view keys);
+
+// Taps `field` and puts `text` in place of all it holds, in one change, as a paste over a selection does.
+// Says whether the field took the change: a field that regroups its digits refuses it and writes its text
+// itself, and there is no change to take when the field and `text` are both empty. The field must be
+// there and take the focus.
+bool replaceTextOf(Driver& driver, const std::shared_ptr<platform::TextField>& field, std::string_view text);
+
+// Offers `keys` a character at a time at the end of the text of `form`'s field tagged `tag`, as the field
+// hands them to the form, with no tap first (a tap can open the saved entries); see appendKeys. The form
+// must show the field.
+void appendKeysToField(BKFormTableViewController& form, int tag, std::string_view keys);
+
+// Pastes `text` over what the text field of the row at `indexPath` holds, the row scrolled into view
+// first, through the field's delegate and with no tap (see pasteText). False when the delegate refuses
+// the change; a failure too when the row shows no text field.
+bool pasteIntoRow(platform::TableView& table, platform::IndexPath indexPath, std::string_view text);
 
 } // namespace testing_support

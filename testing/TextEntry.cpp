@@ -9,13 +9,15 @@ namespace testing_support {
 
 namespace {
 
-// Offers one change to the field's delegate and applies it when taken.
-void change(platform::TextField& field, std::size_t location, std::size_t length,
+// Offers one change to the field's delegate and applies it when taken; says whether it was.
+bool change(platform::TextField& field, std::size_t location, std::size_t length,
             const std::string& replacement) {
     const auto delegate = field.delegate();
-    if (!delegate || delegate->textFieldShouldChangeCharactersInRangeReplacementString(field, location,
+    if (delegate && !delegate->textFieldShouldChangeCharactersInRangeReplacementString(field, location,
                                                                                        length, replacement))
-        field.setText(platform::utf16ReplacingRange(field.text(), location, length, replacement));
+        return false;
+    field.setText(platform::utf16ReplacingRange(field.text(), location, length, replacement));
+    return true;
 }
 
 // The byte count of the UTF-8 character that `lead` begins (1 for a byte that begins none).
@@ -34,12 +36,19 @@ std::size_t characterLength(unsigned char lead) {
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry) {
     if (!field.text().empty())
         change(field, 0, platform::utf16Length(field.text()), "");
-    if (entry == TextEntry::Pasted) {
-        change(field, 0, platform::utf16Length(field.text()), std::string(text));
-        return;
-    }
-    for (const auto& key : keysOf(text))
+    if (entry == TextEntry::Pasted)
+        pasteText(field, text);
+    else
+        appendKeys(field, text);
+}
+
+void appendKeys(platform::TextField& field, std::string_view keys) {
+    for (const auto& key : keysOf(keys))
         change(field, platform::utf16Length(field.text()), 0, key);
+}
+
+bool pasteText(platform::TextField& field, std::string_view text) {
+    return change(field, 0, platform::utf16Length(field.text()), std::string(text));
 }
 
 std::vector<std::string> keysOf(std::string_view text) {

@@ -19,6 +19,14 @@ enum class TextEntry { Pasted, Typed };
 // field; one it refuses is not (a form that groups digits writes the field itself).
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry);
 
+// Offers `keys` to the field's delegate a character at a time at the end of what the field holds, with
+// no tap first (a tap can open a screen of its own) and nothing emptied; each change taken is applied.
+void appendKeys(platform::TextField& field, std::string_view keys);
+
+// Offers the field's delegate one change that puts `text` in place of all the field holds, as a paste
+// does, with no tap first; applies it when taken and says whether it was.
+bool pasteText(platform::TextField& field, std::string_view text);
+
 // The characters of UTF-8 `text` in order, each as the key that types it.
 std::vector<std::string> keysOf(std::string_view text);
 

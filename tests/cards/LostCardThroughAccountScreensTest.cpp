@@ -16,7 +16,9 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKTextFieldCell.h"
 
@@ -26,6 +28,9 @@
 #include <vector>
 
 namespace {
+
+using testing_support::pasteIntoRow;
+using testing_support::textFieldAt;
 
 using StepOne = BKCardMissingWithAccountStepOneViewController;
 using StepTwo = BKCardMissingWithAccountStepTwoViewController;
@@ -46,11 +51,6 @@ std::string marked(const std::string& digits) {
 std::shared_ptr<platform::TableViewCell> cellAt(platform::TableView& table, platform::IndexPath indexPath) {
     table.layoutIfNeeded();
     return table.cellForRowAtIndexPath(indexPath);
-}
-
-std::shared_ptr<platform::TextField> fieldAt(platform::TableView& table, platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(cellAt(table, indexPath));
-    return cell ? cell->textValue() : nullptr;
 }
 
 class LostCardThroughAccountScreensTest : public ScreenTest {
@@ -98,18 +98,6 @@ protected:
         driver.rootNavigationController()->pushViewController(screen, false);
         screen->tableView()->layoutIfNeeded();
         return screen;
-    }
-
-    // Puts `value` into the field as a paste would, through the form's answer.
-    template <class Screen>
-    static bool enter(Screen& screen, platform::IndexPath indexPath, const std::string& value) {
-        auto target = fieldAt(*screen.tableView(), indexPath);
-        EXPECT_TRUE(target);
-        if (!target || !screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                           *target, 0, platform::utf16Length(target->text()), value))
-            return false;
-        target->setText(value);
-        return true;
     }
 
     // Sends the screen's form and lets the scripted answer arrive.
@@ -170,8 +158,10 @@ TEST_F(LostCardThroughAccountScreensTest, TheFirstStepChecksTheAccountAndBothPas
         driver.showScreen(screen);
         if (c.chooseAccount)
             driver.tapRow(screen->tableView(), {StepOne::kAccountSection, 0});
-        enter(*screen, {StepOne::kPasswordSection, StepOne::kAccountPasswordTag}, c.accountPassword);
-        enter(*screen, {StepOne::kPasswordSection, StepOne::kCardPasswordTag}, c.cardPassword);
+        pasteIntoRow(*screen->tableView(), {StepOne::kPasswordSection, StepOne::kAccountPasswordTag},
+                     c.accountPassword);
+        pasteIntoRow(*screen->tableView(), {StepOne::kPasswordSection, StepOne::kCardPasswordTag},
+                     c.cardPassword);
         EXPECT_EQ(screen->failedChecks(), c.failures);
     }
 
@@ -194,7 +184,7 @@ TEST_F(LostCardThroughAccountScreensTest, ThePasswordsAreHiddenAndFourCharacters
     EXPECT_EQ(one->tableView()->headerViewForSection(StepOne::kAccountSection), nullptr);
     for (const int tag : {StepOne::kAccountPasswordTag, StepOne::kCardPasswordTag}) {
         SCOPED_TRACE(tag);
-        auto field = fieldAt(*one->tableView(), {StepOne::kPasswordSection, tag});
+        auto field = textFieldAt(*one->tableView(), {StepOne::kPasswordSection, tag});
         ASSERT_TRUE(field);
         EXPECT_TRUE(field->isSecureTextEntry());
         EXPECT_EQ(field->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
@@ -208,7 +198,7 @@ TEST_F(LostCardThroughAccountScreensTest, ThePasswordsAreHiddenAndFourCharacters
 
     auto two = showStepTwo({kFirstCard});
     ASSERT_TRUE(two);
-    auto field = fieldAt(*two->tableView(), {StepTwo::kPasswordSection, 0});
+    auto field = textFieldAt(*two->tableView(), {StepTwo::kPasswordSection, 0});
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->isSecureTextEntry());
     driver.tap(field);
@@ -238,8 +228,8 @@ TEST_F(LostCardThroughAccountScreensTest, TheFirstStepsAnswerPushesTheCardsAndSh
         SCOPED_TRACE(c.reply);
         auto screen = showStepOne();
         ASSERT_TRUE(screen);
-        enter(*screen, {StepOne::kPasswordSection, StepOne::kAccountPasswordTag}, "7391");
-        enter(*screen, {StepOne::kPasswordSection, StepOne::kCardPasswordTag}, "4821");
+        pasteIntoRow(*screen->tableView(), {StepOne::kPasswordSection, StepOne::kAccountPasswordTag}, "7391");
+        pasteIntoRow(*screen->tableView(), {StepOne::kPasswordSection, StepOne::kCardPasswordTag}, "4821");
         network->expect(request("bc1 j1 7391 4821"), ScriptedReply::ok(c.reply));
         send(*screen);
         EXPECT_EQ(network->unmetExpectationCount(), 0u);
@@ -273,7 +263,7 @@ TEST_F(LostCardThroughAccountScreensTest, OneCardIsTickedAtATimeAndTheLastTicked
     EXPECT_EQ(ticks(*screen), (std::vector<bool>{false, true}));
     EXPECT_EQ(screen->cardnumber(), kSecondCard);
 
-    enter(*screen, {StepTwo::kPasswordSection, 0}, "4321");
+    pasteIntoRow(*screen->tableView(), {StepTwo::kPasswordSection, 0}, "4321");
     network->expect(request("bc2 " + kSecondCard + " 4321"), ScriptedReply::ok("bc21reset.wrongcard"));
     send(*screen);
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
@@ -325,7 +315,7 @@ TEST_F(LostCardThroughAccountScreensTest, TheSecondStepChecksTheTickAndThePasswo
         ASSERT_TRUE(screen);
         if (c.tick)
             driver.tapRow(screen->tableView(), {StepTwo::kCardSection, 0});
-        enter(*screen, {StepTwo::kPasswordSection, 0}, c.password);
+        pasteIntoRow(*screen->tableView(), {StepTwo::kPasswordSection, 0}, c.password);
         EXPECT_EQ(screen->failedChecks(), c.failures);
     }
     auto screen = showStepTwo({});
@@ -358,7 +348,7 @@ TEST_F(LostCardThroughAccountScreensTest, TheSecondStepShowsAnyAnswerAndGoesBack
         auto screen = showStepTwo({kFirstCard, kSecondCard});
         ASSERT_TRUE(screen);
         driver.tapRow(screen->tableView(), {StepTwo::kCardSection, 1});
-        enter(*screen, {StepTwo::kPasswordSection, 0}, "4321");
+        pasteIntoRow(*screen->tableView(), {StepTwo::kPasswordSection, 0}, "4321");
         network->expect(request("bc2 " + kSecondCard + " 4321"), ScriptedReply::ok(c.reply));
         send(*screen);
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKProbeTableViewController"});

@@ -18,7 +18,9 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTransferCell.h"
 
@@ -29,6 +31,9 @@
 #include <vector>
 
 namespace {
+
+using testing_support::pasteIntoRow;
+using testing_support::textFieldShownAt;
 
 using Information = BKFacilitiesInfoViewController;
 using StepOne = BKFacilitiesPaymentInViewController;
@@ -62,11 +67,6 @@ std::shared_ptr<platform::TableViewCell> cellAt(platform::TableView& table, plat
     table.setContentOffset({0, std::min(table.rectForRowAtIndexPath(indexPath).minY(), lowest)});
     table.layoutIfNeeded();
     return table.cellForRowAtIndexPath(indexPath);
-}
-
-std::shared_ptr<platform::TextField> fieldAt(platform::TableView& table, platform::IndexPath indexPath) {
-    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(cellAt(table, indexPath));
-    return cell ? cell->textValue() : nullptr;
 }
 
 class LoanScreensTest : public ScreenTest {
@@ -105,8 +105,8 @@ protected:
         driver.showScreen(screen);
         if (chooseAccount)
             driver.tapRow(screen->tableView(), {Screen::kAccountSection, 0});
-        enter(*screen, {Screen::kFieldSection, Screen::kLoanNumberTag}, loan);
-        enter(*screen, {Screen::kFieldSection, Screen::kAccountPasswordTag}, password);
+        pasteIntoRow(*screen->tableView(), {Screen::kFieldSection, Screen::kLoanNumberTag}, loan);
+        pasteIntoRow(*screen->tableView(), {Screen::kFieldSection, Screen::kAccountPasswordTag}, password);
         return screen;
     }
 
@@ -133,18 +133,6 @@ protected:
             details.setValues(values);
             details.setAccountCode("j1");
         });
-    }
-
-    // Puts `value` into the field as a paste would, through the form's answer.
-    template <class Screen>
-    static bool enter(Screen& screen, platform::IndexPath indexPath, const std::string& value) {
-        auto target = fieldAt(*screen.tableView(), indexPath);
-        EXPECT_TRUE(target);
-        if (!target || !screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                           *target, 0, platform::utf16Length(target->text()), value))
-            return false;
-        target->setText(value);
-        return true;
     }
 
     template <class Screen> void send(Screen& screen) {
@@ -227,13 +215,17 @@ TEST_F(LoanScreensTest, TheLoanNumberFormsCheckAccountPasswordAndNumberInOrder) 
 TEST_F(LoanScreensTest, ThePasswordIsCappedAndTheLoanNumberIsNot) {
     auto screen = showForm<StepOne>(true, "", "");
     ASSERT_TRUE(screen);
-    auto password = fieldAt(*screen->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag});
+    auto password =
+        textFieldShownAt(*screen->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag});
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());
-    EXPECT_TRUE(enter(*screen, {StepOne::kFieldSection, StepOne::kAccountPasswordTag}, "7391"));
-    EXPECT_FALSE(enter(*screen, {StepOne::kFieldSection, StepOne::kAccountPasswordTag}, "73915"));
+    EXPECT_TRUE(
+        pasteIntoRow(*screen->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}, "7391"));
+    EXPECT_FALSE(
+        pasteIntoRow(*screen->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}, "73915"));
     EXPECT_EQ(screen->accountpassword(), "7391");
-    EXPECT_TRUE(enter(*screen, {StepOne::kFieldSection, StepOne::kLoanNumberTag}, kPresentedLoan + "0123"));
+    EXPECT_TRUE(pasteIntoRow(*screen->tableView(), {StepOne::kFieldSection, StepOne::kLoanNumberTag},
+                             kPresentedLoan + "0123"));
     EXPECT_EQ(screen->facilitiescode(), kPresentedLoan + "0123");
 }
 
@@ -330,8 +322,8 @@ TEST_F(LoanScreensTest, TheDetailsLetThroughAmountsUpToTheRemainingDebt) {
         SCOPED_TRACE(c.loan + " " + c.amount);
         auto details = showDetails(c.loan, "1,500,000");
         ASSERT_TRUE(details);
-        enter(*details, {Details::kFieldSection, Details::kAmountTag}, c.amount);
-        enter(*details, {Details::kFieldSection, Details::kAccountPasswordTag}, "7391");
+        pasteIntoRow(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}, c.amount);
+        pasteIntoRow(*details->tableView(), {Details::kFieldSection, Details::kAccountPasswordTag}, "7391");
         EXPECT_EQ(details->failedChecks(), c.failures);
         if (c.failures.empty()) {
             network->expect(request("il2 j1 " + c.loan + " 7391 " + c.amount + " 1500000"),
@@ -353,10 +345,10 @@ TEST_F(LoanScreensTest, AnyPaymentReplyGoesBackAndShowsTheTextOverTheFirstStep) 
     auto details = showDetails(kPresentedLoan, "1,500,000");
     ASSERT_TRUE(details);
     const auto below = driver.rootNavigationController()->viewControllers().front();
-    enter(*details, {Details::kFieldSection, Details::kAmountTag}, "1234567");
-    EXPECT_EQ(fieldAt(*details->tableView(), {Details::kFieldSection, Details::kAmountTag})->text(),
+    pasteIntoRow(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}, "1234567");
+    EXPECT_EQ(textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAmountTag})->text(),
               "1,234,567");
-    enter(*details, {Details::kFieldSection, Details::kAccountPasswordTag}, "7391");
+    pasteIntoRow(*details->tableView(), {Details::kFieldSection, Details::kAccountPasswordTag}, "7391");
     network->expect(request("il2 j1 " + kPresentedLoan + " 7391 1234567 1500000"),
                     ScriptedReply::ok("il21acc.wrongpassword"));
     send(*details);
@@ -377,7 +369,7 @@ TEST_F(LoanScreensTest, AnyPaymentReplyGoesBackAndShowsTheTextOverTheFirstStep) 
                   text("APPLICATION_UI_FACILITY_PREFIX_CIVIL_PARTICIPATION"));
     send(*fee);
     expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
-    enter(*fee, {Fee::kPasswordSection, 0}, "7391");
+    pasteIntoRow(*fee->tableView(), {Fee::kPasswordSection, 0}, "7391");
     network->expect(request("il2 j1 " + kFeeLoan + " 7391 250000 999999999"),
                     ScriptedReply::ok("il21loan.amount"));
     send(*fee);

@@ -18,7 +18,9 @@
 #include "platform/view/TextField.h"
 #include "platform/view/ViewTreeDump.h"
 #include "platform/view/Window.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKMainViewController.h"
@@ -99,19 +101,13 @@ protected:
         return "<no caption>";
     }
 
-    std::shared_ptr<platform::TextField> formField(Screen& screen, int row) {
-        auto cell =
-            std::dynamic_pointer_cast<BKTextFieldCell>(screen.tableView()->cellForRowAtIndexPath({1, row}));
-        return cell ? cell->textValue() : nullptr;
+    static std::shared_ptr<platform::TextField> formField(Screen& screen, int row) {
+        return testing_support::textFieldAt(screen, {1, row});
     }
 
     // Types into a form field as the customer does: a tap on it, then the keys one at a time.
     void typeInto(Screen& screen, int row, std::string_view text) {
-        auto field = formField(screen, row);
-        ASSERT_TRUE(field);
-        driver.tap(field);
-        for (char key : text)
-            driver.type(std::string(1, key));
+        testing_support::typeInto(driver, formField(screen, row), text, testing_support::TextEntry::Typed);
     }
 
     void tapToolbarButton(std::string_view key) { driver.tapText(BKLocalizedString(key)); }

@@ -21,7 +21,9 @@
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
 #include "testing/FailureLines.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TouchIDItem.h"
 #include "ui/BKTextFieldCell.h"
 
@@ -86,21 +88,15 @@ protected:
             screen.tableView()->cellForRowAtIndexPath({0, row}));
     }
     static std::shared_ptr<platform::TextField> fieldOf(Screen& screen, int tag) {
-        auto cell = cellOf(screen, firstFieldRow(screen) + tag);
-        return cell ? cell->textValue() : nullptr;
+        return testing_support::textFieldAt(screen, {0, firstFieldRow(screen) + tag});
     }
 
     // Taps each field and types its value.
     void fill(Screen& screen, const std::string& current, const std::string& next,
               const std::string& confirmation) {
         const std::string* values[] = {&current, &next, &confirmation};
-        for (int tag = 0; tag < 3; ++tag) {
-            auto field = fieldOf(screen, tag);
-            ASSERT_TRUE(field);
-            driver.tap(field);
-            if (!values[tag]->empty())
-                driver.type(*values[tag]);
-        }
+        for (int tag = 0; tag < 3; ++tag)
+            ASSERT_NO_FATAL_FAILURE(testing_support::typeInto(driver, fieldOf(screen, tag), *values[tag]));
     }
 
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {1, 0}); }

@@ -20,8 +20,10 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TouchIDItem.h"
 #include "ui/BKTextFieldCell.h"
 
@@ -86,17 +88,11 @@ protected:
 
     // The visible cell of a field, scrolled into view first.
     static std::shared_ptr<BKTextFieldCell> cellOf(Screen& screen, int tag) {
-        auto table = screen.tableView();
-        const auto rect = table->rectForRowAtIndexPath(rowOf(tag));
-        const auto offset = table->contentOffset();
-        if (rect.minY() < offset.y || rect.maxY() > offset.y + table->bounds().height())
-            table->setContentOffset({offset.x, rect.minY()});
-        table->layoutIfNeeded();
-        return std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath(rowOf(tag)));
+        return std::dynamic_pointer_cast<BKTextFieldCell>(
+            platform::bringRowIntoView(*screen.tableView(), rowOf(tag)));
     }
     static std::shared_ptr<platform::TextField> fieldOf(Screen& screen, int tag) {
-        auto cell = cellOf(screen, tag);
-        return cell ? cell->textValue() : nullptr;
+        return testing_support::textFieldShownAt(screen, rowOf(tag));
     }
 
     // Taps the field and types the whole value over what it holds, as one change. The card field
@@ -104,13 +100,11 @@ protected:
     void enter(Screen& screen, int tag, const std::string& value) {
         auto field = fieldOf(screen, tag);
         ASSERT_TRUE(field) << "field " << tag;
-        driver.tap(field);
-        if (value.empty() && field->text().empty())
-            return;
-        auto input = platform::Keyboard::shared().activeInput();
-        ASSERT_EQ(input.get(), static_cast<platform::KeyInput*>(field.get()));
-        const bool taken = input->replaceAllText(value);
-        EXPECT_EQ(taken, tag != Screen::kCardNumberTag) << "field " << tag;
+        const bool nothingToChange = value.empty() && field->text().empty();
+        const bool taken = testing_support::replaceTextOf(driver, field, value);
+        if (!nothingToChange) {
+            EXPECT_EQ(taken, tag != Screen::kCardNumberTag) << "field " << tag;
+        }
     }
 
     void fill(Screen& screen, const Form& form) {
@@ -397,25 +391,12 @@ TEST(PasscodeResetBankTest, ALockedPasscodeIsResetWithAccountAndCardAndTheNewOne
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
 
     const auto alertShown = [&] { return driver.visibleAlert().has_value(); };
-    // The field of a form row, on the screen on top.
-    const auto field = [&](platform::IndexPath at) -> std::shared_ptr<platform::TextField> {
-        auto screen = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
-        if (!screen)
-            return nullptr;
-        auto table = screen->tableView();
-        const auto rect = table->rectForRowAtIndexPath(at);
-        const auto offset = table->contentOffset();
-        if (rect.minY() < offset.y || rect.maxY() > offset.y + table->bounds().height())
-            table->setContentOffset({offset.x, rect.minY()});
-        table->layoutIfNeeded();
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath(at));
-        return cell ? cell->textValue() : nullptr;
-    };
+    // Types over the field of a form row on the screen on top; the card field rewrites itself and so
+    // refuses the change.
     const auto typeInto = [&](platform::IndexPath at, const std::string& text) {
-        auto input = field(at);
-        ASSERT_TRUE(input) << at;
-        driver.tap(input);
-        input->replaceAllText(text); // the card field rewrites itself and so refuses the change
+        auto screen = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
+        ASSERT_TRUE(screen) << at;
+        testing_support::replaceTextOf(driver, testing_support::textFieldShownAt(*screen, at), text);
     };
     const auto login = [&](const std::string& passcode) {
         typeInto({0, 0}, passcode);

@@ -64,9 +64,9 @@ protected:
     // Types the passcode (and, in creation mode, the confirmation) and taps the button row.
     void typeAndSend(const std::shared_ptr<BKPassCodeViewController>& screen, const std::string& passcode,
                      const std::optional<std::string>& confirmation = std::nullopt) {
-        typeInto(screen->passcodeField(0), passcode);
+        testing_support::typeInto(driver, screen->passcodeField(0), passcode);
         if (confirmation)
-            typeInto(screen->passcodeField(1), *confirmation);
+            testing_support::typeInto(driver, screen->passcodeField(1), *confirmation);
         tapButtonRow(screen);
     }
     std::shared_ptr<BKPassCodeViewController> loggingIn(const std::string& passcode, ScriptedReply reply) {
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PasscodeScreenTest, TheReturnKeyDoesWhatTheButtonRowDoes) {
     auto screen = showPasscodeScreen(Mode::Login);
-    typeInto(screen->passcodeField(0), "Sara5820x");
+    testing_support::typeInto(driver, screen->passcodeField(0), "Sara5820x");
 
     reachability->setFlags(platform::ReachabilityFlags{});
     driver.pressReturn();

@@ -11,6 +11,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
 #include "testing/StandInScreen.h"
 #include "testing/TouchIDItem.h"
@@ -47,13 +48,6 @@ protected:
         if (screen)
             driver.showScreen(screen);
         return screen;
-    }
-
-    // Taps the field and types into it.
-    void typeInto(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-        driver.tap(field);
-        if (!text.empty())
-            driver.type(text);
     }
 
     // Taps the button row of a passcode form.

@@ -113,7 +113,7 @@ TEST_F(SimCardScreenTest, ThePasscodeScreenOfTheSimCardChecksAndLogsIn) {
               text("APPLICATION_UI_LOGIN"));
     EXPECT_TRUE(screen->navigationItem().leftItemsSupplementBackButton());
 
-    typeInto(field, "Kq9x7m2");
+    testing_support::typeInto(driver, field, "Kq9x7m2");
     tapButtonRow(screen);
     ASSERT_TRUE(driver.visibleAlert());
     EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_PASSCODELENGTH"));
@@ -123,7 +123,7 @@ TEST_F(SimCardScreenTest, ThePasscodeScreenOfTheSimCardChecksAndLogsIn) {
     // Any status-200 answer accepts the login.
     network->expect(signedIn() + "mssplgna Kq9x7m2w", ScriptedReply::ok("whatever"));
     network->expect(lif(), ScriptedReply::silence());
-    typeInto(field, "w");
+    testing_support::typeInto(driver, field, "w");
     tapButtonRow(screen);
     EXPECT_FALSE(isCovered());
     EXPECT_EQ(vibrations(), 1u);
@@ -134,7 +134,7 @@ TEST_F(SimCardScreenTest, ThePasscodeScreenOfTheSimCardChecksAndLogsIn) {
 TEST_F(SimCardScreenTest, AnHttpFailureOfTheSimCardPasscodeIsShownAndTheScreenStays) {
     auto screen = showSimCardPasscodeScreen();
     network->expect(signedIn() + "mssplgna Kq9x7m2w", ScriptedReply::status(503, ""));
-    typeInto(screen->passcodeField(0), "Kq9x7m2w");
+    testing_support::typeInto(driver, screen->passcodeField(0), "Kq9x7m2w");
     tapButtonRow(screen);
 
     EXPECT_FALSE(isCovered());

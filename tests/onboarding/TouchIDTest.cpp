@@ -32,7 +32,7 @@ protected:
     }
     void sendOnEnrolment(const std::shared_ptr<BKPasscode4TouchIDViewController>& screen,
                          const std::string& passcode) {
-        typeInto(screen->passcodeField(0), passcode);
+        testing_support::typeInto(driver, screen->passcodeField(0), passcode);
         tapButtonRow(screen);
     }
 };

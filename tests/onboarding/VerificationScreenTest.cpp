@@ -15,13 +15,16 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
 namespace {
 
 using testing_support::ScriptedReply;
+using testing_support::textFieldAt;
 
 constexpr const char* kNewNumber = "989357770000";
 constexpr const char* kFirstRunNumber = "989121234567";
@@ -63,23 +66,13 @@ protected:
         return screen;
     }
 
-    std::shared_ptr<platform::TextField> field(BKVerifyViewController& screen,
-                                               platform::IndexPath indexPath) {
-        auto cell =
-            std::dynamic_pointer_cast<BKTextFieldCell>(screen.tableView()->cellForRowAtIndexPath(indexPath));
-        return cell ? cell->textValue() : nullptr;
-    }
-
-    // Replaces the field's text as a user would (the screen hears the change).
+    // Replaces the field's text as a user would (the screen hears the change). The codes tried hold
+    // characters the number pad lacks, so the field takes the full keyboard.
     void typeInto(BKVerifyViewController& screen, platform::IndexPath indexPath, const std::string& text) {
-        auto input = field(screen, indexPath);
+        auto input = textFieldAt(screen, indexPath);
         ASSERT_TRUE(input);
         input->setKeyboardType(platform::KeyboardType::Default);
-        driver.tap(input);
-        if (input->text() != text) {
-            EXPECT_TRUE(input->replaceAllText(text)) << text;
-        }
-        driver.runUntilIdle();
+        EXPECT_TRUE(testing_support::replaceTextOf(driver, input, text)) << text;
     }
 
     void tapNext(BKVerifyViewController& screen) {
@@ -245,8 +238,8 @@ TEST_F(VerificationScreenTest, TheResetFlowChecksTheNewPasscodeBeforeSending) {
     };
     auto screen = show(BKVerifyViewController::kMobileTypeReset);
     ASSERT_EQ(screen->tableView()->numberOfSections(), 3);
-    EXPECT_TRUE(field(*screen, {1, 0})->isSecureTextEntry());
-    EXPECT_TRUE(field(*screen, {1, 1})->isSecureTextEntry());
+    EXPECT_TRUE(textFieldAt(*screen, {1, 0})->isSecureTextEntry());
+    EXPECT_TRUE(textFieldAt(*screen, {1, 1})->isSecureTextEntry());
     for (const auto& c : cases) {
         typeInto(*screen, {0, 0}, "48213");
         typeInto(*screen, {1, 0}, c.passcode);

@@ -17,6 +17,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
 #include "testing/StoredAccounts.h"
 #include "testing/bank_server/DigitPacking.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+using testing_support::appendKeysToField;
 using Screen = BKBillPaymentViewController;
 using testing_support::ScriptedReply;
 
@@ -99,20 +101,6 @@ protected:
         return cell ? cell->textLabel()->text() : "<no row>";
     }
 
-    // Keys typed at the end of a field one by one, as the field hands them to the form (a tap could
-    // open the saved entries first). The card field shows the grouping the form sets, so its keys are
-    // answered as refused; the identifiers take theirs.
-    static void typeInto(Screen& screen, Screen::FieldTag tag, std::string_view keys) {
-        auto field = screen.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        for (char key : keys) {
-            const std::string typed(1, key);
-            if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                    *field, platform::utf16Length(field->text()), 0, typed))
-                field->setText(field->text() + typed);
-        }
-    }
-
     // The alert on screen, closed with its button; its title and message.
     std::pair<std::string, std::string> takeAlert() {
         const auto alert = driver.visibleAlert();
@@ -163,10 +151,10 @@ TEST_F(BillPaymentFormTest, ChecksJoinEveryFailureInOrderAndSendOnlyWhenAllPass)
         SCOPED_TRACE(std::to_string(c.type) + " " + c.bill + " " + c.payment + " " + c.card);
         auto screen = c.account ? showWithAccount() : show(c.type);
         ASSERT_TRUE(screen);
-        typeInto(*screen, Screen::kBillIDTag, c.bill);
-        typeInto(*screen, Screen::kPaymentIDTag, c.payment);
+        appendKeysToField(*screen, Screen::kBillIDTag, c.bill);
+        appendKeysToField(*screen, Screen::kPaymentIDTag, c.payment);
         if (c.type == kBKPayByCard)
-            typeInto(*screen, Screen::kCardNumberTag, c.card);
+            appendKeysToField(*screen, Screen::kCardNumberTag, c.card);
         if (c.failures.empty()) {
             const std::string payer = c.type == kBKPayByCard ? "pg1 " + c.card : "pg4 j1";
             network->expect(request(payer + " " + c.bill + " " + c.payment),
@@ -187,9 +175,9 @@ TEST_F(BillPaymentFormTest, ChecksJoinEveryFailureInOrderAndSendOnlyWhenAllPass)
 TEST_F(BillPaymentFormTest, AValueTheRequestCannotCarryIsNotSent) {
     auto screen = show(kBKPayByCard);
     ASSERT_TRUE(screen);
-    typeInto(*screen, Screen::kBillIDTag, "774852&019");
-    typeInto(*screen, Screen::kPaymentIDTag, "12000027");
-    typeInto(*screen, Screen::kCardNumberTag, kCard);
+    appendKeysToField(*screen, Screen::kBillIDTag, "774852&019");
+    appendKeysToField(*screen, Screen::kPaymentIDTag, "12000027");
+    appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
     tapSend(*screen);
     EXPECT_EQ(takeAlert(),
               std::make_pair(text("APPLICATION_UI_ATTENTION1"), text("APPLICATION_UI_NONASCII")));
@@ -200,7 +188,7 @@ TEST_F(BillPaymentFormTest, AValueTheRequestCannotCarryIsNotSent) {
 TEST_F(BillPaymentFormTest, TheCardFieldGroupsItsDigitsByFour) {
     auto screen = show(kBKPayByCard);
     ASSERT_TRUE(screen);
-    typeInto(*screen, Screen::kCardNumberTag, kCard);
+    appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
     EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(), "6037-9912-3456-7890");
     EXPECT_EQ(screen->cardnumber(), kCard);
 }
@@ -224,8 +212,8 @@ TEST_F(BillPaymentFormTest, AScannedTextFillsBothIdentifiers) {
         SCOPED_TRACE(c.scanned);
         auto screen = show(kBKPayFromAccount);
         ASSERT_TRUE(screen);
-        typeInto(*screen, Screen::kBillIDTag, "5512345036");
-        typeInto(*screen, Screen::kPaymentIDTag, "8800019");
+        appendKeysToField(*screen, Screen::kBillIDTag, "5512345036");
+        appendKeysToField(*screen, Screen::kPaymentIDTag, "8800019");
         auto scanner = platform::ViewController::make<BarcodeScannerViewController>();
         screen->barcodeScannerViewControllerWithData(*scanner, c.scanned);
         EXPECT_EQ(screen->billid(), c.bill);
@@ -345,10 +333,10 @@ TEST_F(BillPaymentFormTest, TheInquiryOpensTheConfirmationWhichSendsTheServersNu
         SCOPED_TRACE(c.inquiryWord);
         auto screen = c.type == kBKPayByCard ? show(c.type) : showWithAccount();
         ASSERT_TRUE(screen);
-        typeInto(*screen, Screen::kBillIDTag, "7748521019");
-        typeInto(*screen, Screen::kPaymentIDTag, "12000027");
+        appendKeysToField(*screen, Screen::kBillIDTag, "7748521019");
+        appendKeysToField(*screen, Screen::kPaymentIDTag, "12000027");
         if (c.type == kBKPayByCard)
-            typeInto(*screen, Screen::kCardNumberTag, kCard);
+            appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
         const std::string payer = c.type == kBKPayByCard ? kCard : "j1";
         network->expect(request(c.inquiryWord + " " + payer + " 7748521019 12000027"),
                         ScriptedReply::ok(c.inquiryWord + "0bill~b02~1200000~|" + marked(c.number) + "|" +

@@ -19,6 +19,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/ScreenCover.h"
 
@@ -30,6 +31,7 @@
 
 namespace {
 
+using testing_support::appendKeysToField;
 using Screen = BKSIMChargeViewController;
 using testing_support::ScriptedReply;
 
@@ -104,18 +106,6 @@ protected:
         return cell ? cell->textLabel()->text() : "<no row>";
     }
 
-    // Keys typed at the end of a field one by one, as the field hands them to the screen.
-    static void typeInto(Screen& screen, Screen::FieldTag tag, std::string_view keys) {
-        auto field = screen.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        for (char key : keys) {
-            const std::string typed(1, key);
-            if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                    *field, platform::utf16Length(field->text()), 0, typed))
-                field->setText(field->text() + typed);
-        }
-    }
-
     void tapBuy(Screen& screen) {
         driver.tapRow(screen.tableView(), {Screen::kSendSection, 0});
         driver.runUntilIdle();
@@ -171,7 +161,7 @@ TEST_F(SIMChargeScreenTest, TheOperatorAndThePriceGoAsChosenInEitherMode) {
         EXPECT_EQ(screen->amount().digits(), "20000");
 
         if (c.type == kBKPayByCard) {
-            typeInto(*screen, Screen::kCardNumberTag, kCard);
+            appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
             EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(), "6045-5510-1234-5670");
         } else {
             driver.tapRow(screen->tableView(), {Screen::kPaymentSection, Screen::kPayerRow});
@@ -179,7 +169,7 @@ TEST_F(SIMChargeScreenTest, TheOperatorAndThePriceGoAsChosenInEitherMode) {
             EXPECT_EQ(driver.navigationStack(), kPushed) << "one account is chosen without the picker";
             ASSERT_TRUE(screen->selectedAccount());
         }
-        typeInto(*screen, Screen::kPasswordTag, c.password);
+        appendKeysToField(*screen, Screen::kPasswordTag, c.password);
         const std::string word = c.type == kBKPayByCard ? "scc" : "sca";
         network->expect(request(word + " " + c.payer + " 3 20000 " + c.password),
                         ScriptedReply::ok(word + "1charge.price.unknown"));
@@ -228,8 +218,8 @@ TEST_F(SIMChargeScreenTest, ChecksJoinEveryFailureInTheOrderOfTheMode) {
             ASSERT_NO_FATAL_FAILURE(pickPrice(*screen, "50000"));
         }
         if (c.type == kBKPayByCard)
-            typeInto(*screen, Screen::kCardNumberTag, c.card);
-        typeInto(*screen, Screen::kPasswordTag, c.password);
+            appendKeysToField(*screen, Screen::kCardNumberTag, c.card);
+        appendKeysToField(*screen, Screen::kPasswordTag, c.password);
         EXPECT_LE(platform::utf16Length(screen->password()), c.type == kBKPayByCard ? 12u : 4u);
         tapBuy(*screen);
         EXPECT_EQ(takeAlert(), std::make_pair(text("APPLICATION_UI_ATTENTION1"), c.failures));
@@ -244,8 +234,8 @@ TEST_F(SIMChargeScreenTest, APasswordWithABlankIsNotSent) {
     tapOperator(*screen, BKOperatorMCI);
     ASSERT_NO_FATAL_FAILURE(pickPrice(*screen, "1000000"));
     EXPECT_EQ(rowText(*screen, Screen::kAmountRow), text("rial") + " 1,000,000");
-    typeInto(*screen, Screen::kCardNumberTag, kCard);
-    typeInto(*screen, Screen::kPasswordTag, "846 25");
+    appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
+    appendKeysToField(*screen, Screen::kPasswordTag, "846 25");
     EXPECT_EQ(screen->failedChecks(), "");
     tapBuy(*screen);
     EXPECT_EQ(takeAlert(),

@@ -17,6 +17,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/FailureLines.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKSearchTableViewController.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+using testing_support::appendKeysToField;
 using Screen = BKSpecialBillPaymentViewController;
 using Confirmation = BKSpecialPaymentStep2ViewController;
 using testing_support::ScriptedReply;
@@ -85,24 +87,11 @@ protected:
     }
     void tapSend(Screen& screen) { tapSend(screen.tableView(), Screen::kSendSection); }
 
-    // Keys typed at the end of a field one by one, as the field hands them to the form (a tap could
-    // open the saved entries first). The card field shows the grouping the form sets, so its keys are
-    // answered as refused; the identifiers take theirs.
-    static void typeInto(Screen& screen, Screen::FieldTag tag, std::string_view keys) {
-        auto field = screen.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        for (char key : keys) {
-            const std::string typed(1, key);
-            if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                    *field, platform::utf16Length(field->text()), 0, typed))
-                field->setText(field->text() + typed);
-        }
-    }
     static void fill(Screen& screen, const std::string& service, const std::string& payment,
                      const std::string& card) {
-        typeInto(screen, Screen::kServiceIDTag, service);
-        typeInto(screen, Screen::kPaymentIDTag, payment);
-        typeInto(screen, Screen::kCardNumberTag, card);
+        appendKeysToField(screen, Screen::kServiceIDTag, service);
+        appendKeysToField(screen, Screen::kPaymentIDTag, payment);
+        appendKeysToField(screen, Screen::kCardNumberTag, card);
     }
 
     // The alert on screen, closed with its button; its title and message.
@@ -180,7 +169,7 @@ TEST_F(SpecialPaymentFormTest, ChecksJoinEveryFailureInOrderAndSendOnlyWhenAllPa
 TEST_F(SpecialPaymentFormTest, TheCardFieldGroupsItsDigitsByFour) {
     auto screen = show();
     ASSERT_TRUE(screen);
-    typeInto(*screen, Screen::kCardNumberTag, kCard);
+    appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
     EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(), "6037-9912-3456-7890");
     EXPECT_EQ(screen->cardnumber(), kCard);
 }

@@ -6,6 +6,7 @@
 #include "platform/foundation/Text.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+using testing_support::appendKeysToField;
 using Screen = BKBillPaymentViewController;
 
 // The texts the form shows, fixed by the test so that the pictures change only when the screen does.
@@ -36,16 +38,6 @@ protected:
 
     // `value` put into the field through the form's answer, as typing or a saved entry would, without
     // opening the saved-entry list.
-    static void enter(Screen& form, Screen::FieldTag tag, const std::string& value) {
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field);
-        for (char key : value) {
-            const std::string typed(1, key);
-            if (form.textFieldShouldChangeCharactersInRangeReplacementString(
-                    *field, platform::utf16Length(field->text()), 0, typed))
-                field->setText(field->text() + typed);
-        }
-    }
 };
 
 TEST_P(BillPaymentFormSnapshotTest, FilledFormByCard) {
@@ -54,9 +46,9 @@ TEST_P(BillPaymentFormSnapshotTest, FilledFormByCard) {
     form->setBillPaymentType(kBKPayByCard);
     driver.showScreen(form);
     form->tableView()->layoutIfNeeded();
-    enter(*form, Screen::kBillIDTag, "7748521019");
-    enter(*form, Screen::kPaymentIDTag, "12000027");
-    enter(*form, Screen::kCardNumberTag, "6045551012345670");
+    appendKeysToField(*form, Screen::kBillIDTag, "7748521019");
+    appendKeysToField(*form, Screen::kPaymentIDTag, "12000027");
+    appendKeysToField(*form, Screen::kCardNumberTag, "6045551012345670");
     form->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("bill_payment_form");

@@ -30,7 +30,7 @@ TEST_P(BranchFinderSnapshotTest, TheBranchOfCodeTwelveFound) {
     ASSERT_TRUE(screen);
     driver.showScreen(screen);
     driver.advance(1);
-    typeKeyByKey(screen->branchCode(), "12");
+    testing_support::typeKeyByKey(driver, screen->branchCode(), "12");
     driver.tap(screen->buttonGo());
     driver.advance(2);
     ASSERT_EQ(screen->mapView()->annotations().size(), 1u);

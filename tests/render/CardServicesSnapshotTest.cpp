@@ -80,7 +80,7 @@ TEST_P(CardFormSnapshotTest, LostCardModeFilled) {
         form->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "6045551012345670"));
     auto pin = form->fieldWithTag(Form::kPinTag);
     ASSERT_TRUE(pin);
-    typeKeyByKey(pin, "4821");
+    testing_support::typeKeyByKey(driver, pin, "4821");
     form->view()->endEditing(true);
     driver.advance(1);
     expectPicture(GetParam().reference);

@@ -3,7 +3,9 @@
 // CVV2, and the expiry typed.
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/TableCells.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
@@ -17,6 +19,9 @@
 namespace {
 
 using Screen = BKTransferCardToCardStepTwoViewController;
+using testing_support::RowField;
+using testing_support::textFieldAt;
+using testing_support::typeInto;
 
 // The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -39,15 +44,6 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
 class CardToCardConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
     CardToCardConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
-
-    void typeInto(Screen& screen, platform::IndexPath path, std::string_view keys, bool second = false) {
-        screen.tableView()->layoutIfNeeded();
-        auto cell =
-            std::dynamic_pointer_cast<BKTextFieldCell>(screen.tableView()->cellForRowAtIndexPath(path));
-        ASSERT_TRUE(cell);
-        driver.tap(second ? cell->textValue2() : cell->textValue());
-        driver.type(keys);
-    }
 };
 
 TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
@@ -62,10 +58,11 @@ TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
     values.DestinationCardOwner = english() ? "Nava Tehrani" : "نوا تهرانی";
     screen->setConfirmation(std::move(values));
     driver.showScreen(screen);
-    typeInto(*screen, {Screen::kEntrySection, Screen::kSecondPasswordRow}, "84625");
-    typeInto(*screen, {Screen::kEntrySection, Screen::kCvv2Row}, "382");
-    typeInto(*screen, {Screen::kEntrySection, Screen::kExpiryRow}, "6");
-    typeInto(*screen, {Screen::kEntrySection, Screen::kExpiryRow}, "05", true);
+    typeInto(driver, textFieldAt(*screen, {Screen::kEntrySection, Screen::kSecondPasswordRow}), "84625");
+    typeInto(driver, textFieldAt(*screen, {Screen::kEntrySection, Screen::kCvv2Row}), "382");
+    typeInto(driver, textFieldAt(*screen, {Screen::kEntrySection, Screen::kExpiryRow}), "6");
+    typeInto(driver, textFieldAt(*screen, {Screen::kEntrySection, Screen::kExpiryRow}, RowField::Second),
+             "05");
     screen->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("card_to_card_confirmation");

@@ -39,7 +39,7 @@ TEST_P(EraseFormSnapshotTest, FilledForm) {
     ASSERT_TRUE(form->selectedAccount());
     auto password = form->fieldWithTag(Screen::kPasswordTag);
     ASSERT_TRUE(password);
-    typeKeyByKey(password, "7391");
+    testing_support::typeKeyByKey(driver, password, "7391");
     form->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("erase_form");

@@ -5,6 +5,7 @@
 #include "platform/media/Image.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ResourcesWithStrings.h"
 #include "testing/TableCells.h"
 #include "tests/render/ScreenSnapshotFixture.h"
@@ -28,14 +29,6 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
 class QrCodeTransferSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
     QrCodeTransferSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
-
-    static void enter(BKQrCodeTransferViewController& screen, platform::IndexPath path,
-                      const std::string& value) {
-        auto field = testing_support::textFieldAt(*screen.tableView(), path);
-        ASSERT_TRUE(field);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, value))
-            field->setText(value);
-    }
 };
 
 TEST_P(QrCodeTransferSnapshotTest, ShowingTheRequestsCode) {
@@ -44,9 +37,9 @@ TEST_P(QrCodeTransferSnapshotTest, ShowingTheRequestsCode) {
     ASSERT_TRUE(screen);
     driver.showScreen(screen);
     driver.advance(1);
-    enter(*screen, {Screen::kDestinationSection, 1}, "0100123456000");
-    enter(*screen, {Screen::kPaymentSection, 0}, "1500000");
-    enter(*screen, {Screen::kPaymentSection, 1}, "4321");
+    testing_support::pasteIntoRow(*screen->tableView(), {Screen::kDestinationSection, 1}, "0100123456000");
+    testing_support::pasteIntoRow(*screen->tableView(), {Screen::kPaymentSection, 0}, "1500000");
+    testing_support::pasteIntoRow(*screen->tableView(), {Screen::kPaymentSection, 1}, "4321");
     driver.tapRow(screen->tableView(), {Screen::kGenerateSection, 0});
     driver.advance(1);
     ASSERT_EQ(screen->codePanels().size(), 1u);

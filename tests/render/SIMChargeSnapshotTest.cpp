@@ -9,6 +9,7 @@
 #include "platform/view/ImageView.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/FormTyping.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 
@@ -18,6 +19,7 @@
 
 namespace {
 
+using testing_support::appendKeysToField;
 using Screen = BKSIMChargeViewController;
 
 // The texts the screen shows, fixed by the test so that the pictures change only when the screen does.
@@ -39,16 +41,6 @@ protected:
 
     // `value` put into the field through the screen's answer, as typing would, without opening the
     // saved-entry list.
-    static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
-        auto field = screen.fieldWithTag(tag);
-        ASSERT_TRUE(field);
-        for (char key : value) {
-            const std::string typed(1, key);
-            if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                    *field, platform::utf16Length(field->text()), 0, typed))
-                field->setText(field->text() + typed);
-        }
-    }
 };
 
 TEST_P(SIMChargeSnapshotTest, FilledPurchaseByCard) {
@@ -63,8 +55,8 @@ TEST_P(SIMChargeSnapshotTest, FilledPurchaseByCard) {
     driver.tap(std::static_pointer_cast<platform::View>(operators->imgIrancell()));
     auto picker = platform::ViewController::make<BKSelectSIMPriceViewController>();
     screen->selectSIMPriceViewControllerDidSelectedPrice(*picker, "100000");
-    enter(*screen, Screen::kCardNumberTag, "6045551012345670");
-    enter(*screen, Screen::kPasswordTag, "84625");
+    appendKeysToField(*screen, Screen::kCardNumberTag, "6045551012345670");
+    appendKeysToField(*screen, Screen::kPasswordTag, "84625");
     screen->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("charge_purchase");

@@ -13,7 +13,9 @@
 #include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
+#include "testing/FormTyping.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/render/SnapshotExpectation.h"
 
@@ -88,18 +90,9 @@ protected:
         EXPECT_TRUE(context.save(&error)) << error.description;
     }
 
-    // Taps `field` and types `keys` into it one key at a time, as the keyboard does.
-    void typeKeyByKey(const std::shared_ptr<platform::TextField>& field, const std::string& keys) {
-        driver.tap(field);
-        for (char key : keys)
-            field->insertText(std::string(1, key));
-    }
-    // The same into the field tagged `tag` of a form that finds its fields by tag.
+    // Taps the field tagged `tag` of a form and types `keys` into it one key at a time, as the keyboard does.
     template <class Form> void typeIntoField(Form& form, int tag, const std::string& keys) {
-        form.tableView()->layoutIfNeeded();
-        auto field = form.fieldWithTag(tag);
-        ASSERT_TRUE(field) << tag;
-        typeKeyByKey(field, keys);
+        testing_support::typeKeyByKey(driver, testing_support::textFieldWithTag(form, tag), keys);
     }
 
     // The screen as it stands, drawn at scale 2, against the reference `<name>_<picture's reference>`.

@@ -8,6 +8,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
+#include "testing/FormTyping.h"
 #include "testing/ResourcesWithStrings.h"
 #include "testing/TableCells.h"
 #include "tests/render/ScreenSnapshotFixture.h"
@@ -45,13 +46,6 @@ protected:
         std::ofstream(env.dataFolder() / "Contacts.vcf")
             << "BEGIN:VCARD\nVERSION:3.0\nN:Karimi;Reza\nFN:Reza Karimi\nTEL:+98 935 111 0002\nEND:VCARD\n";
     }
-
-    void typeInto(Screen& form, platform::IndexPath path, const std::string& digits) {
-        platform::bringRowIntoView(*form.tableView(), path);
-        auto field = testing_support::textFieldAt(*form.tableView(), path);
-        ASSERT_TRUE(field);
-        form.textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, digits);
-    }
 };
 
 TEST_P(TopupFormSnapshotTest, IrancellChosenAndFilled) {
@@ -67,8 +61,9 @@ TEST_P(TopupFormSnapshotTest, IrancellChosenAndFilled) {
     driver.tapText("Reza Karimi");
     driver.advance(platform::kModalTransitionDuration);
     ASSERT_FALSE(form->presentedViewController());
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Screen::kAmountSection, 0}, "100000"));
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {Screen::kAmountSection, Screen::kCardRow}, "6045551012345670"));
+    testing_support::pasteIntoRow(*form->tableView(), {Screen::kAmountSection, 0}, "100000");
+    testing_support::pasteIntoRow(*form->tableView(), {Screen::kAmountSection, Screen::kCardRow},
+                                  "6045551012345670");
     platform::bringRowIntoView(*form->tableView(), {Screen::kOperatorSection, 0});
     form->view()->endEditing(true);
     driver.advance(1);

@@ -66,7 +66,7 @@ TEST_P(TransferToAccountFormSnapshotTest, FilledForm) {
     auto amount =
         testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kAmountTag});
     ASSERT_TRUE(amount);
-    typeKeyByKey(amount, "2500000");
+    testing_support::typeKeyByKey(driver, amount, "2500000");
     form->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("transfer_to_account_form");

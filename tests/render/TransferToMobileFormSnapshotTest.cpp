@@ -51,7 +51,7 @@ TEST_P(TransferToMobileFormSnapshotTest, FilledForm) {
     ASSERT_FALSE(form->presentedViewController());
     auto amount = testing_support::textFieldAt(*form->tableView(), {Screen::kAmountSection, 0});
     ASSERT_TRUE(amount);
-    typeKeyByKey(amount, "2500000");
+    testing_support::typeKeyByKey(driver, amount, "2500000");
     form->view()->endEditing(true);
     driver.advance(1);
     expectScreenMatches("transfer_to_mobile_form");

@@ -7,7 +7,9 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
+#include "testing/FormTyping.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "ui/BKChequeCell.h"
 
 namespace {
@@ -42,13 +44,10 @@ protected:
     void typeInto(Add& add, int section, int row, std::string_view text) {
         auto shown = field(add, section, row);
         ASSERT_TRUE(shown);
-        if (text.find('-') != std::string_view::npos) {
-            EXPECT_TRUE(
-                add.textFieldShouldChangeCharactersInRangeReplacementString(*shown, 0, 0, std::string(text)));
-            return;
-        }
-        driver.tap(shown);
-        driver.type(text);
+        if (text.find('-') != std::string_view::npos)
+            EXPECT_TRUE(testing_support::pasteText(*shown, text));
+        else
+            testing_support::typeInto(driver, shown, text);
     }
 
     // Done, then the alert it showed (closed) and whether the screen closed.
