@@ -27,11 +27,12 @@ bool BKMessageArchive::archiveReply(platform::ManagedObjectContext* context, con
     if (type != 0) {
         row->setType(type);
     }
-    // Only a failure is worth the journal: naming every archived reply there would record the
-    // customer's banking outside the app's own store.
+    // Only a loss is worth the journal: naming every archived reply there would record the
+    // customer's banking outside the app's own store. A write that failed and will be tried again is
+    // not told here; the writer tells only what finally became of the row.
     const auto written = [whenStored = std::move(whenStored)](const platform::Error* failure) {
         if (failure != nullptr) {
-            platform::log("could not archive a reply: " + failure->description);
+            platform::log("could not archive a reply, dropped it: " + failure->description);
         }
         if (whenStored) {
             whenStored(failure == nullptr);

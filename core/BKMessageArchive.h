@@ -24,8 +24,9 @@ public:
     // (the inbox splits it again). The archive is a convenience for the inbox, so failures change
     // nothing for the reply: without a context, or without a store to write to, the answer is false
     // and the reply is handled as usual (the row then stays pending in the context and goes out with
-    // its next save); a row the writer cannot write is dropped and its failure logged. True once the
-    // row is handed over; `whenStored` then hears, on the writer's thread, whether it was written.
+    // its next save); a row whose write fails is kept by the writer and written again, and only a
+    // row it gives up on is dropped, with its failure logged. True once the row is handed over;
+    // `whenStored` then hears once, on the writer's thread, whether it was written or dropped.
     // Never called for a replay or a firewall page.
     static bool archiveReply(platform::ManagedObjectContext* context, const BKCommandFacts& facts,
                              std::string_view destName, std::span<const std::uint8_t> body,

@@ -5,6 +5,7 @@
 #include "platform/store/EntityDescription.h"
 #include "platform/store/RowWrites.h"
 #include "platform/store/SQLiteTransaction.h"
+#include "platform/store/StoreError.h"
 
 #include <sqlite3.h>
 
@@ -20,6 +21,7 @@ std::atomic<int> threadChoice{0};
 // Another connection may hold the write lock for a moment (a tool reading the file checkpoints it);
 // the writer waits for it rather than drop the row.
 constexpr int kBusyTimeoutMs = 5000;
+std::atomic<int> busyTimeoutMs{kBusyTimeoutMs};
 
 } // namespace
 
@@ -28,7 +30,7 @@ std::shared_ptr<BackgroundStoreWriter> BackgroundStoreWriter::open(const std::st
     if (connection == nullptr) {
         return nullptr;
     }
-    sqlite3_busy_timeout(connection.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(connection.get(), busyTimeoutMs.load());
     const int choice = threadChoice.load();
     const bool onOwnThread = choice == 0 ? !RunLoop::main().clock().isVirtual() : choice == 2;
     return std::make_shared<BackgroundStoreWriter>(ConstructionKey{}, std::move(connection), onOwnThread);
@@ -38,8 +40,13 @@ BackgroundStoreWriter::BackgroundStoreWriter(ConstructionKey, StoreConnection co
     : connection_(std::move(connection)),
       queue_(onOwnThread ? &DispatchQueue::serialThread("store writer") : nullptr) {}
 
-// Blocks queued on the thread hold the writer, so it goes only when none is left to run.
-BackgroundStoreWriter::~BackgroundStoreWriter() = default;
+// Blocks queued on the thread hold the writer, so it goes only when none is left to run; the rows
+// it still keeps then go with it.
+BackgroundStoreWriter::~BackgroundStoreWriter() {
+    for (auto& row : kept_) {
+        drop(row);
+    }
+}
 
 void BackgroundStoreWriter::insert(std::shared_ptr<const EntityDescription> entity,
                                    std::vector<AttributeValue> values, Done done) {
@@ -48,13 +55,14 @@ void BackgroundStoreWriter::insert(std::shared_ptr<const EntityDescription> enti
         queued_.push_back({std::move(entity), std::move(values), std::move(done)});
     }
     if (queue_ == nullptr) {
-        writeQueued();
+        writeTurn(false);
         return;
     }
-    queue_->async([self = shared_from_this()] { self->writeQueued(); });
+    queue_->async([self = shared_from_this()] { self->writeTurn(false); });
 }
 
 void BackgroundStoreWriter::waitUntilIdle() {
+    bool triedKept = false; // whether a turn since this call began has tried the kept rows
     for (;;) {
         {
             std::unique_lock lock(mutex_);
@@ -63,12 +71,15 @@ void BackgroundStoreWriter::waitUntilIdle() {
                 return;
             }
             idle_.wait(lock, [this] { return !writing_; });
-            if (queued_.empty()) {
+            // Rows kept after this call's turn failed again: another turn now would only fail too.
+            if (queued_.empty() && (triedKept || kept_.empty())) {
                 return;
             }
         }
-        // Queued but not yet picked up: writing it here saves the wait for the thread.
-        writeQueued();
+        // Queued but not yet picked up: writing it here saves the wait for the thread. Should another
+        // thread be writing by now, its turn tries the kept rows all the same.
+        writeTurn(!triedKept);
+        triedKept = true;
     }
 }
 
@@ -81,37 +92,113 @@ void BackgroundStoreWriter::setOnOwnThreadForTesting(std::optional<bool> onOwnTh
     threadChoice = onOwnThread ? (*onOwnThread ? 2 : 1) : 0;
 }
 
-void BackgroundStoreWriter::writeQueued() {
-    for (;;) {
+void BackgroundStoreWriter::setBusyTimeoutForTesting(std::optional<int> milliseconds) {
+    busyTimeoutMs = milliseconds.value_or(kBusyTimeoutMs);
+}
+
+void BackgroundStoreWriter::writeTurn(bool retryKept) {
+    {
+        std::lock_guard lock(mutex_);
+        if (writing_ || (queued_.empty() && (!retryKept || kept_.empty()))) {
+            return;
+        }
+        writing_ = true;
+        writingThread_ = std::this_thread::get_id();
+    }
+    std::optional<Error> failedForNow;
+    while (!failedForNow) {
         std::vector<Row> rows;
         std::function<void(std::size_t)> hook;
         {
             std::lock_guard lock(mutex_);
-            if (writing_ || queued_.empty()) {
-                return;
-            }
-            writing_ = true;
-            writingThread_ = std::this_thread::get_id();
-            rows.swap(queued_);
             hook = stepHook_;
+            if (kept_.empty()) {
+                rows.swap(queued_);
+            }
+        }
+        if (!kept_.empty()) {
+            if (!writeOldestKept(hook)) {
+                failedForNow = kept_.front().failure;
+            }
+            continue;
+        }
+        if (rows.empty()) {
+            break;
         }
         Error failure;
-        const bool written = writeRows(rows, hook, &failure);
-        for (const auto& row : rows) {
-            if (row.done) {
-                row.done(written ? nullptr : &failure);
+        if (writeRows(rows, hook, &failure)) {
+            for (auto& row : rows) {
+                if (row.done) {
+                    row.done(nullptr);
+                }
             }
+            continue;
         }
+        // A refused row is found by writing the rows one at a time, at once; a file that refuses
+        // every write is left alone until the next turn.
+        if (isTransientStoreFailure(failure)) {
+            failedForNow = failure;
+        }
+        keepQueued(std::move(rows), failure);
+    }
+    if (failedForNow) {
+        // What was handed over meanwhile may not go ahead of the kept rows.
+        std::vector<Row> rows;
         {
             std::lock_guard lock(mutex_);
-            writing_ = false;
+            rows.swap(queued_);
         }
-        idle_.notify_all();
+        keepQueued(std::move(rows), *failedForNow);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        writing_ = false;
+    }
+    idle_.notify_all();
+}
+
+bool BackgroundStoreWriter::writeOldestKept(const std::function<void(std::size_t)>& hook) {
+    Row& row = kept_.front();
+    Error failure;
+    if (writeRows(std::span(&row, 1), hook, &failure)) {
+        Done done = std::move(row.done);
+        kept_.pop_front();
+        if (done) {
+            done(nullptr);
+        }
+        return true;
+    }
+    row.failure = failure;
+    ++row.failedAttempts;
+    if (isTransientStoreFailure(failure) && row.failedAttempts < kMaxFailedAttempts) {
+        return false;
+    }
+    Row dropped = std::move(row);
+    kept_.pop_front();
+    drop(dropped);
+    return true;
+}
+
+void BackgroundStoreWriter::keepQueued(std::vector<Row> rows, const Error& failure) {
+    for (auto& row : rows) {
+        row.failure = failure;
+        kept_.push_back(std::move(row));
+    }
+    while (kept_.size() > kMaxKeptRows) {
+        Row dropped = std::move(kept_.front());
+        kept_.pop_front();
+        drop(dropped);
     }
 }
 
-bool BackgroundStoreWriter::writeRows(const std::vector<Row>& rows,
-                                      const std::function<void(std::size_t)>& hook, Error* error) {
+void BackgroundStoreWriter::drop(Row& row) {
+    if (row.done) {
+        row.done(&row.failure);
+    }
+}
+
+bool BackgroundStoreWriter::writeRows(std::span<const Row> rows, const std::function<void(std::size_t)>& hook,
+                                      Error* error) {
     sqlite3* database = connection_.get();
     SQLiteTransaction transaction(database);
     if (!transaction.begin(error)) {

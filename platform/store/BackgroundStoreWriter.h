@@ -7,10 +7,12 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,11 +25,29 @@ class DispatchQueue;
 // handed over, so that the main thread goes on while the disk syncs. Rows handed over while a write
 // is under way go out together in the next transaction: each transaction lands whole or not at all.
 //
+// A row whose transaction fails is not lost: the writer keeps it and writes it again, ahead of every
+// row handed over after it, so the file keeps the order of the hand-overs. Kept rows are written
+// one at a time, each in a transaction of its own, so that a row the store refuses does not sink
+// the rows behind it: a batch refused for one of its rows is written again so at once, a batch that
+// failed for the file's sake waits for the next turn. Every writing turn (the one each hand-over
+// starts, and the one a waitUntilIdle() caller takes) tries the kept rows first, oldest first:
+//  - a row that commits is done;
+//  - a row refused for itself (a non-transient error: a constraint, a type mismatch, a value too
+//    big; see isTransientStoreFailure) is dropped;
+//  - a row that fails for the file's sake (busy, locked, disk full, an I/O error) stays kept, and the
+//    turn ends there, every row behind it waiting too: the next write would fail the same way, and
+//    only by waiting do the rows keep their order. Such a row is dropped all the same once it has
+//    failed on its own kMaxFailedAttempts times, so that it cannot hold the writer for ever;
+//  - at most kMaxKeptRows rows wait at a time: past that the oldest are dropped, so that a disk that
+//    stays full cannot make the writer hold every reply of the session in memory.
+// Rows still kept when the writer goes are dropped with it.
+//
 // Whoever reads or writes the file on another connection first calls waitUntilIdle(), which returns
-// once everything handed over is committed (at once when nothing is pending); the main thread may
-// write what is still queued itself rather than wait for the thread to pick it up. The store's
-// context does this before every fetch, count and save, so it sees every row handed over before it,
-// and its own writes (deletes among them) come after them.
+// once everything handed over is committed, dropped, or kept after a write that failed again (at
+// once when nothing is pending); the main thread may write what is still queued itself rather than
+// wait for the thread to pick it up. The store's context does this before every fetch, count and
+// save, so it sees every row handed over before it that could be written, and its own writes
+// (deletes among them) come after them.
 //
 // With a real clock the writes run on their own thread; with a virtual clock (tests) they run inline,
 // before insert() returns, unless a test asks for the thread (setOnOwnThreadForTesting).
@@ -36,9 +56,15 @@ private:
     struct ConstructionKey {};
 
 public:
-    // Told once the row's transaction has committed (null) or failed (why); a row whose write
-    // failed is dropped. Runs on the thread that wrote the row.
+    // Told exactly once what became of the row: null when it committed, or the failure that made
+    // the writer drop it (see above). A failure after which the row is kept is not told. Runs on
+    // the thread that wrote or dropped the row, with no lock of the writer held; it may call
+    // waitUntilIdle(), which then returns at once.
     using Done = std::function<void(const Error* failure)>;
+
+    // How often a kept row may fail on its own, and how many rows may wait, before rows are dropped.
+    static constexpr int kMaxFailedAttempts = 8;
+    static constexpr std::size_t kMaxKeptRows = 256;
 
     // A writer on its own connection to the store file at `path`, whose tables must already match
     // the model. Null with `error` when the file cannot be opened.
@@ -53,7 +79,8 @@ public:
     void insert(std::shared_ptr<const EntityDescription> entity, std::vector<AttributeValue> values,
                 Done done = {});
 
-    // Returns once every row handed over so far is committed or has failed.
+    // Returns once every row handed over so far is committed, dropped or kept; the kept rows are
+    // tried once more first, in a single turn, so it returns while the disk stays full.
     void waitUntilIdle();
 
     // Test seam: called inside a write's transaction after each row is written, with the number of
@@ -65,22 +92,38 @@ public:
     // (false) whatever the clock; nullopt restores the choice by the clock.
     static void setOnOwnThreadForTesting(std::optional<bool> onOwnThread);
 
+    // Test seam: how long writers opened from now on wait for another connection's write lock;
+    // nullopt restores the default. A test holding the lock uses 0 to fail writes at once.
+    static void setBusyTimeoutForTesting(std::optional<int> milliseconds);
+
 private:
     struct Row {
         std::shared_ptr<const EntityDescription> entity;
         std::vector<AttributeValue> values;
         Done done;
+        int failedAttempts = 0; // on its own
+        Error failure = {};     // the last one, told if the row is dropped
     };
 
-    // Writes what is queued, a transaction at a time, unless another thread is writing already.
-    void writeQueued();
-    bool writeRows(const std::vector<Row>& rows, const std::function<void(std::size_t)>& hook, Error* error);
+    // One writing turn (see above), unless another thread is writing already. A turn starts when
+    // rows are queued, or when rows are kept and `retryKept` says so.
+    void writeTurn(bool retryKept);
+    // Tries the oldest kept row on its own: false when it failed and stays kept.
+    bool writeOldestKept(const std::function<void(std::size_t)>& hook);
+    // Keeps `rows` behind the kept rows, with the failure they wait on, dropping the oldest rows
+    // beyond kMaxKeptRows.
+    void keepQueued(std::vector<Row> rows, const Error& failure);
+    bool writeRows(std::span<const Row> rows, const std::function<void(std::size_t)>& hook, Error* error);
+    static void drop(Row& row);
 
     StoreConnection connection_;
     DispatchQueue* const queue_; // the writer's thread, or null when it writes inline
     std::mutex mutex_;
     std::condition_variable idle_;
     std::vector<Row> queued_;
+    // Rows whose write failed, oldest first. Only the thread that set writing_ touches them; others
+    // look at them under the mutex while no one is writing.
+    std::deque<Row> kept_;
     bool writing_ = false;
     std::thread::id writingThread_;
     std::function<void(std::size_t)> stepHook_;

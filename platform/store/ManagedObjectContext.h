@@ -92,9 +92,10 @@ public:
 
     // Takes `object`, an insert pending in this context, out of the context and hands its row to the
     // store's background writer (see BackgroundStoreWriter): the call returns before the row is on
-    // disk, and `done` hears, on the thread that wrote it, that it committed (null) or why it did not
-    // (the row is then dropped). Every later fetch, count and save of a context on the store waits
-    // for it first, so they see the row as if it were saved here. The object is left with no context
+    // disk, and `done` hears once, on the thread that wrote it, that it committed (null) or why the
+    // writer dropped it (a failed write is tried again first; see BackgroundStoreWriter). Every later
+    // fetch, count and save of a context on the store waits for it first, so they see the row as if
+    // it were saved here, once it could be written. The object is left with no context
     // and no row identity. False with `error`, the object still pending, when it is no pending
     // insert of this context or the store has no writer.
     bool saveInsertInBackground(const std::shared_ptr<ManagedObject>& object,

@@ -9,7 +9,9 @@ namespace platform {
 
 Error sqliteError(sqlite3* database, std::string_view what) {
     const char* message = database != nullptr ? sqlite3_errmsg(database) : "out of memory";
-    return makeStoreError(StoreErrorCode::SQLiteFailure, std::string(what) + ": " + message);
+    Error error = makeStoreError(StoreErrorCode::SQLiteFailure, std::string(what) + ": " + message);
+    error.underlyingCode = database != nullptr ? sqlite3_extended_errcode(database) : SQLITE_NOMEM;
+    return error;
 }
 
 SQLiteStatement::SQLiteStatement(sqlite3* database, std::string_view sql) : database_(database) {

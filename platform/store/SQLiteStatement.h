@@ -44,7 +44,8 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// SQLite's current message for the connection, as a store error saying what was being done.
+// SQLite's current message and extended result code for the connection, as a store error saying
+// what was being done.
 Error sqliteError(sqlite3* database, std::string_view what);
 
 // Runs statements without parameters or results (DDL, pragmas, transaction control).

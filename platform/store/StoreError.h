@@ -13,7 +13,8 @@ enum class StoreErrorCode : long {
     InvalidModel = 1,    // a model that cannot be stored (bad name, duplicate, wrong default)
     CannotOpenStore = 2, // the file or its folder cannot be made, opened, made private or migrated
     NoStore = 3,         // a save with no store file behind the context
-    SQLiteFailure = 4,   // SQLite refused a statement; the description carries SQLite's message
+    SQLiteFailure = 4,   // SQLite refused a statement; the description carries SQLite's message and
+                         // underlyingCode its extended result code
     UnknownEntity = 5,   // a fetch names no entity of the model
     InvalidRequest = 6,  // a fetch names an unknown key, or beginsWith on a non-string attribute
     InvalidValue = 7,    // a value refused by an attribute (unknown key, wrong type, out of range)
@@ -27,5 +28,11 @@ inline void reportStoreError(Error* out, StoreErrorCode code, std::string descri
         *out = makeStoreError(code, std::move(description));
     }
 }
+
+// Whether a store error is the file's for the moment (busy or locked by another connection, the
+// disk full, an I/O error, memory short) rather than the statement's own, so that the same write may
+// succeed later. A refusal of the row itself (a constraint, a type mismatch, a value too big) and
+// every error that did not come from SQLite are not transient.
+bool isTransientStoreFailure(const Error& error);
 
 } // namespace platform

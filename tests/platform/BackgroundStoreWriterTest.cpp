@@ -12,6 +12,9 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace store_test {
 namespace {
@@ -23,11 +26,30 @@ FetchRequest allProbes() {
     return FetchRequest{"Probe", std::nullopt, {}, 0};
 }
 
+// Another connection on the store file, holding its write lock while it lives.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path) {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() {
+        sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(database_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
 class BackgroundStoreWriterTest : public StoreTest {
 protected:
     void TearDown() override {
         platform::shutDownDispatchQueues();
         BackgroundStoreWriter::setOnOwnThreadForTesting(std::nullopt);
+        BackgroundStoreWriter::setBusyTimeoutForTesting(std::nullopt);
     }
 
     // Hands a new Probe of that name to the writer; `done` counts the rows written and the failures.
@@ -35,13 +57,40 @@ protected:
         platform::Error error;
         const bool handed = context.saveInsertInBackground(
             insertProbe(context, name),
-            [this](const platform::Error* failure) { ++(failure == nullptr ? written : failed); }, &error);
+            [this](const platform::Error* failure) {
+                if (failure == nullptr) {
+                    ++written;
+                    return;
+                }
+                std::lock_guard lock(failuresMutex);
+                failures.push_back(*failure);
+            },
+            &error);
         EXPECT_TRUE(handed) << error.description;
         return handed;
     }
 
+    int failed() {
+        std::lock_guard lock(failuresMutex);
+        return static_cast<int>(failures.size());
+    }
+
+    // Makes the store refuse every Probe of that name, as it would a row that breaks a constraint.
+    void refuseName(const std::string& name) {
+        sqlite3* outside = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(storePath().c_str(), &outside, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(outside,
+                               ("CREATE TRIGGER refuse BEFORE INSERT ON Probe WHEN NEW.name = '" + name +
+                                "' BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                                   .c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(outside);
+    }
+
     std::atomic<int> written{0};
-    std::atomic<int> failed{0};
+    std::mutex failuresMutex;
+    std::vector<platform::Error> failures;
 };
 
 TEST_F(BackgroundStoreWriterTest, RowsHandedOverReturnBeforeTheirWriteAndEveryReadWaitsForThem) {
@@ -78,7 +127,7 @@ TEST_F(BackgroundStoreWriterTest, RowsHandedOverReturnBeforeTheirWriteAndEveryRe
     ASSERT_TRUE(context->save(&error)) << error.description;
     EXPECT_EQ(std::filesystem::file_size(storePath() + "-wal"), 0u);
     EXPECT_EQ(fetchNames(*openContext(), allProbes()), (std::vector<std::string>{"b", "c", "d"}));
-    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(failed(), 0);
 }
 
 TEST_F(BackgroundStoreWriterTest, TheCoordinatorWritesEveryRowHandedOverBeforeItCloses) {
@@ -97,21 +146,29 @@ TEST_F(BackgroundStoreWriterTest, TheCoordinatorWritesEveryRowHandedOverBeforeIt
 
 TEST_F(BackgroundStoreWriterTest, ARowThatCannotBeWrittenIsDroppedAndTheNextOnesStillLand) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(false);
+    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
     auto context = openContext();
-    sqlite3* outside = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(storePath().c_str(), &outside, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(outside,
-                           "CREATE TRIGGER refuse BEFORE INSERT ON Probe WHEN NEW.name = 'bad' "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(outside);
+    refuseName("bad");
 
     ASSERT_TRUE(handOver(*context, "bad"));
-    EXPECT_EQ(failed.load(), 1) << "inline, the write is over when the hand-over returns";
+    ASSERT_EQ(failed(), 1) << "inline, the write is over when the hand-over returns";
+    EXPECT_EQ(failures.at(0).underlyingCode & 0xff, SQLITE_CONSTRAINT);
     ASSERT_TRUE(handOver(*context, "good"));
     EXPECT_EQ(written.load(), 1);
-    EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"good"}));
+
+    // Refused inside a batch that failed for the file's sake, it sinks none of the rows around it.
+    {
+        WriteLock lock(storePath());
+        for (const char* name : {"before", "bad", "after"}) {
+            ASSERT_TRUE(handOver(*context, name));
+        }
+        EXPECT_EQ(failed(), 1);
+    }
+    ASSERT_TRUE(handOver(*context, "last"));
+    EXPECT_EQ(failed(), 2);
+    EXPECT_EQ(written.load(), 4);
+    EXPECT_EQ(fetchNames(*context, allProbes()),
+              (std::vector<std::string>{"good", "before", "after", "last"}));
     EXPECT_FALSE(context->hasChanges());
 }
 
@@ -130,6 +187,93 @@ TEST_F(BackgroundStoreWriterTest, OnlyAPendingInsertOfAContextWithAStoreIsHanded
     EXPECT_FALSE(storeless->saveInsertInBackground(pending, {}, &error));
     EXPECT_EQ(error.code, static_cast<long>(platform::StoreErrorCode::NoStore));
     EXPECT_TRUE(storeless->hasChanges()) << "the row stays pending";
+}
+
+class BackgroundStoreWriterRetryTest : public BackgroundStoreWriterTest,
+                                       public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BackgroundStoreWriterRetryTest, AFailedWriteIsKeptAndWrittenAgainAheadOfLaterRows) {
+    BackgroundStoreWriter::setOnOwnThreadForTesting(GetParam());
+    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
+    auto context = openContext();
+    {
+        WriteLock lock(storePath());
+        ASSERT_TRUE(handOver(*context, "a"));
+        ASSERT_TRUE(handOver(*context, "b"));
+        // Every read waits for the writer; while the file stays locked it must still come back.
+        for (int read = 0; read < 3; ++read) {
+            EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 0u);
+        }
+        EXPECT_EQ(written.load() + failed(), 0) << "a kept row is not told";
+    }
+    // The next read writes them.
+    EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 2u);
+    {
+        WriteLock lock(storePath());
+        ASSERT_TRUE(handOver(*context, "c"));
+        EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 2u);
+    }
+    // The next hand-over writes the kept row ahead of its own.
+    ASSERT_TRUE(handOver(*context, "d"));
+    EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(written.load(), 4);
+    EXPECT_EQ(failed(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, BackgroundStoreWriterRetryTest, ::testing::Bool());
+
+TEST_F(BackgroundStoreWriterTest, ARowThatKeepsFailingIsDroppedAndTheRowsBehindItLand) {
+    BackgroundStoreWriter::setOnOwnThreadForTesting(false);
+    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
+    auto context = openContext();
+    {
+        WriteLock lock(storePath());
+        ASSERT_TRUE(handOver(*context, "stuck"));  // fails with its batch: kept, not counted
+        ASSERT_TRUE(handOver(*context, "behind")); // the first try of "stuck" on its own
+        // Each read tries it once more.
+        for (int attempt = 2; attempt < BackgroundStoreWriter::kMaxFailedAttempts; ++attempt) {
+            context->countForFetchRequest(allProbes(), nullptr);
+        }
+        EXPECT_EQ(failed(), 0);
+        context->countForFetchRequest(allProbes(), nullptr);
+        ASSERT_EQ(failed(), 1);
+        EXPECT_EQ(failures.at(0).underlyingCode & 0xff, SQLITE_BUSY);
+    }
+    EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"behind"}));
+    EXPECT_EQ(written.load(), 1);
+}
+
+TEST_F(BackgroundStoreWriterTest, TheRowsKeptAreBoundedAndEveryRowIsToldOnce) {
+    BackgroundStoreWriter::setOnOwnThreadForTesting(false);
+    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
+    const int kept = static_cast<int>(BackgroundStoreWriter::kMaxKeptRows);
+    const int handedOver = 2 * kept;
+    std::vector<std::string> expected;
+    std::optional<WriteLock> lock;
+    {
+        auto context = openContext();
+        lock.emplace(storePath());
+        for (int i = 0; i < handedOver; ++i) {
+            expected.push_back("row " + std::to_string(i));
+            ASSERT_TRUE(handOver(*context, expected.back()));
+        }
+        EXPECT_GE(failed(), handedOver - kept);
+        lock.reset();
+
+        ASSERT_TRUE(handOver(*context, "last"));
+        expected.push_back("last");
+        EXPECT_EQ(written.load() + failed(), handedOver + 1);
+        // Only the oldest rows are ever dropped.
+        expected.erase(expected.begin(), expected.begin() + failed());
+        EXPECT_EQ(fetchNames(*context, allProbes()), expected);
+
+        // A row still kept when the store closes is told as dropped.
+        lock.emplace(storePath());
+        ASSERT_TRUE(handOver(*context, "closing"));
+        EXPECT_EQ(written.load() + failed(), handedOver + 1);
+    }
+    EXPECT_EQ(written.load() + failed(), handedOver + 2);
+    EXPECT_EQ(failures.back().underlyingCode & 0xff, SQLITE_BUSY);
 }
 
 } // namespace
