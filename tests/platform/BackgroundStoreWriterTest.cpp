@@ -14,7 +14,7 @@
 #include <future>
 
 namespace store_test {
-namespace {
+namespace background_store_writer_test {
 
 using platform::BackgroundStoreWriter;
 using platform::FetchRequest;
@@ -132,5 +132,5 @@ TEST_F(BackgroundStoreWriterTest, OnlyAPendingInsertOfAContextWithAStoreIsHanded
     EXPECT_TRUE(storeless->hasChanges()) << "the row stays pending";
 }
 
-} // namespace
+} // namespace background_store_writer_test
 } // namespace store_test
