@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace account_kind_name_test {
 
 TEST(AccountKindNameTest, KindsHaveTheirOwnNamesInBothLanguagesAndAnUnknownKindShowsItsCode) {
     testing_support::TestEnvironment env;
@@ -35,4 +35,4 @@ TEST(AccountKindNameTest, KindsHaveTheirOwnNamesInBothLanguagesAndAnUnknownKindS
     EXPECT_EQ(BKLocalizedString("01"), "سنت") << "the currency's fractional unit keeps its key";
 }
 
-} // namespace
+} // namespace account_kind_name_test

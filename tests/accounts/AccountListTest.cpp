@@ -19,7 +19,7 @@
 #include <functional>
 #include <tuple>
 
-namespace {
+namespace account_list_test {
 
 using testing_support::ScriptedReply;
 
@@ -339,4 +339,4 @@ TEST_F(AccountListTest, TheLocalBankAnswersInTheLayoutTheClientReads) {
               (Rows{kEuro + " p1 03*", "0200001001009 k2 02", kDollar + " j3 01", "0100022346174 j4 01"}));
 }
 
-} // namespace
+} // namespace account_list_test

@@ -41,7 +41,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace account_management_test {
 
 using List = BKAccountManagementViewController;
 using AddScreen = BKAddAccountViewController;
@@ -748,4 +748,4 @@ TEST_F(AddAccountTest, TheFirstRunVariantOffersTheCardPasswordScreenAndEndsInThe
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
 }
 
-} // namespace
+} // namespace account_management_test

@@ -30,7 +30,7 @@
 
 #include <optional>
 
-namespace {
+namespace account_menus_test {
 
 struct Tile {
     std::int64_t tag;
@@ -369,4 +369,4 @@ TEST_F(AccountMenusTest, ThePaymentTilesOpenTheirScreensPaidFromAnAccount) {
     EXPECT_EQ(charge->given, std::optional<int>(kBKPayFromAccount));
 }
 
-} // namespace
+} // namespace account_menus_test

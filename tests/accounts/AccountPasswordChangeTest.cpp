@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace account_password_change_test {
 
 using testing_support::ScriptedReply;
 
@@ -100,4 +100,4 @@ TEST_F(AccountPasswordChangeTest, EveryCommandOfRegistrationLoginAndAccountsCanB
     }
 }
 
-} // namespace
+} // namespace account_password_change_test

@@ -25,7 +25,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace account_password_form_test {
 
 // The account picker under its storyboard identifier, whatever the start-up registered there.
 void registerAccountPicker() {
@@ -331,4 +331,4 @@ TEST_F(AccountPasswordFormTest, TheMenuAndATapOnTheTableCloseTheKeyboard) {
     EXPECT_EQ(form->accountpassword(), "739");
 }
 
-} // namespace
+} // namespace account_password_form_test

@@ -31,7 +31,7 @@
 #include <fstream>
 #include <map>
 
-namespace {
+namespace account_password_with_card_test {
 
 using Screen = BKAccountPasswordWithCardViewController;
 using testing_support::ScriptedReply;
@@ -338,4 +338,4 @@ TEST_F(AccountPasswordWithCardTest, TheAnswerIsShownAndAnIssuedPasswordLeadsToIt
     }
 }
 
-} // namespace
+} // namespace account_password_with_card_test

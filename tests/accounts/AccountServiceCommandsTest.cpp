@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace account_service_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -299,4 +299,4 @@ TEST_F(AccountServiceCommandsTest, RepliesThatDoNotFitChangeNothing) {
     }
 }
 
-} // namespace
+} // namespace account_service_commands_test

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-namespace {
+namespace balance_commands_test {
 
 const std::string kRial = "0100123456000";
 const std::string kDollar = "0100123458012";
@@ -172,4 +172,4 @@ TEST_F(BalanceCommandsTest, TheShippedForeignTotalSentencesShowTheAmountWithItsS
     });
 }
 
-} // namespace
+} // namespace balance_commands_test

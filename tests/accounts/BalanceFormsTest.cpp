@@ -33,7 +33,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace balance_forms_test {
 
 // The account picker under its storyboard identifier, whatever the start-up registered there.
 void registerAccountPicker() {
@@ -220,4 +220,4 @@ TEST(BalanceEndToEndTest, SaraReadsHerRialBalanceFromTheBank) {
     EXPECT_THAT(alert->message, ::testing::HasSubstr("125,000,000."));
 }
 
-} // namespace
+} // namespace balance_forms_test

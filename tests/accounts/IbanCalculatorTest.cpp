@@ -18,7 +18,7 @@
 
 #include <regex>
 
-namespace {
+namespace iban_calculator_test {
 
 using Screen = BKCalculateBinViewController;
 using testing_support::ScriptedReply;
@@ -190,4 +190,4 @@ TEST_F(IbanCalculatorTest, TheOwnerNameRequestEndsInTheOwnerLineSilenceOrAnAlert
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
-} // namespace
+} // namespace iban_calculator_test

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string_view>
 
-namespace {
+namespace one_way_services_test {
 
 using testing_support::ScriptedReply;
 
@@ -188,4 +188,4 @@ TEST_F(OneWayServicesTest, AStoredReplyIsWordedAgainByItsCommandWord) {
     EXPECT_TRUE(messageRows().empty());
 }
 
-} // namespace
+} // namespace one_way_services_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace statement_command_test {
 
 using testing_support::ScriptedReply;
 
@@ -178,4 +178,4 @@ TEST_F(StatementCommandTest, StatementsReachTheReceiptOrStayText) {
     EXPECT_TRUE(bad->amountsArray().empty() && bad->hearderOfReceipt().empty());
 }
 
-} // namespace
+} // namespace statement_command_test

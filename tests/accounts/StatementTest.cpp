@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace statement_test {
 
 using testing_support::ScriptedReply;
 
@@ -229,4 +229,4 @@ TEST_F(ReceiptTest, ShortListsShowEmptyTextsAndNoAmountsShowNothing) {
     EXPECT_EQ(headerText(*empty), "<no header>");
 }
 
-} // namespace
+} // namespace statement_test

@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace transfer_list_form_test {
 
 using Screen = BKTransferAccountViewController;
 using testing_support::ScriptedReply;
@@ -122,4 +122,4 @@ TEST_F(TransferListFormTest, ARepAnswerEndsTheOverlayAndIsShownInAnAlert) {
     }
 }
 
-} // namespace
+} // namespace transfer_list_form_test

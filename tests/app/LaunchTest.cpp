@@ -10,7 +10,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-namespace {
+namespace launch_test {
 
 class LaunchTest : public ::testing::Test {
 protected:
@@ -67,10 +67,6 @@ TEST_F(LaunchTest, ATapThatAnotherViewWouldReceiveFailsTheTest) {
     gDriver = nullptr;
 }
 
-} // namespace
-
-namespace {
-
 TEST(LaunchAlertTest, TheCoresAlertsAppearOnScreenAndAnswerTheirButton) {
     testing_support::TestEnvironment env;
     testing_support::Driver driver(env);
@@ -88,4 +84,4 @@ TEST(LaunchAlertTest, TheCoresAlertsAppearOnScreenAndAnswerTheirButton) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
-} // namespace
+} // namespace launch_test

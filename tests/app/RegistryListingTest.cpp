@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace registry_listing_test {
 
 const std::filesystem::path kListing = std::filesystem::path(ROVANTA_DOCS_DIR) / "registry.txt";
 constexpr const char* kRewrite = "ROVANTA_REWRITE_REGISTRY";
@@ -241,4 +241,4 @@ TEST_F(RegistryListingTest, TheDocsListWhatTheApplicationRegisters) {
     }
 }
 
-} // namespace
+} // namespace registry_listing_test

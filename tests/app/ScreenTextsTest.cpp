@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace screen_texts_test {
 
 struct Language {
     const char* table;
@@ -112,4 +112,4 @@ TEST_F(ScreenTextsTest, EveryScreenHasATitleAndItsHelpInBothLanguages) {
     EXPECT_FALSE(checkedWithHelp.empty());
 }
 
-} // namespace
+} // namespace screen_texts_test

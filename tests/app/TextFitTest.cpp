@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace text_fit_test {
 
 struct Language {
     const char* name;
@@ -143,4 +143,4 @@ TEST_F(TextFitTest, TheNearbyMapShowsABranchsAddressAndTelephoneApartAtEveryFont
     }
 }
 
-} // namespace
+} // namespace text_fit_test

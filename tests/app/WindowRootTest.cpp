@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace window_root_test {
 
 using testing_support::ScriptedReply;
 
@@ -170,4 +170,4 @@ TEST_F(WindowRootTest, AnExpiredLoginWhileTheVersionAlertIsUpEndsOnThePasscodeSc
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
-} // namespace
+} // namespace window_root_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace account_command_handlers_test {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -162,4 +162,4 @@ TEST_F(AccountCommandHandlersTest, TheDataSetChecksItsStatementRecords) {
     EXPECT_EQ(good.data.movementsOf("0100123456000").at(0)->amount, -5);
 }
 
-} // namespace
+} // namespace account_command_handlers_test

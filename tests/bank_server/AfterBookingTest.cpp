@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace after_booking_test {
 
 using namespace test_bank;
 using namespace std::chrono_literals;
@@ -416,4 +416,4 @@ TEST_F(AfterBookingTest, BookingsAreListedOverHttps) {
     EXPECT_EQ(empty->body, "");
 }
 
-} // namespace
+} // namespace after_booking_test

@@ -29,7 +29,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace bank_server_test {
 
 using namespace test_bank;
 
@@ -604,4 +604,4 @@ TEST(TestCertificatesTest, OneCertificateNamesTheBankOnlyAsItsCommonName) {
     EXPECT_EQ(X509_get_ext_by_NID(certificate.get(), NID_subject_alt_name, -1), -1);
 }
 
-} // namespace
+} // namespace bank_server_test

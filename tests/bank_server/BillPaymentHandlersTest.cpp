@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace bill_payment_handlers_test {
 
 using namespace bank_exchange;
 
@@ -114,4 +114,4 @@ TEST_F(BillPaymentHandlersTest, TheDataSetChecksBills) {
     EXPECT_EQ(good.data.findBill("123456", "123457")->amount, 5);
 }
 
-} // namespace
+} // namespace bill_payment_handlers_test

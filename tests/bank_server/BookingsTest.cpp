@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace bookings_test {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -200,4 +200,4 @@ TEST_F(BookingsTest, RefusedOrdersBookNothingAndCardOrdersCountForCardAndAccount
     EXPECT_EQ(data.findAccount(kSaraRial)->balance, 125000000 - 5000000 - 500 - 100000);
 }
 
-} // namespace
+} // namespace bookings_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace card_handlers_test {
 
 using namespace bank_exchange;
 
@@ -122,4 +122,4 @@ TEST_F(CardHandlersTest, ABlockedCardRefusesLaterCardCommands) {
     run({{kSara + "cal " + kSaraCurrent, "cal0|" + m("5670") + "|" + m("0100123456000") + "|"}});
 }
 
-} // namespace
+} // namespace card_handlers_test

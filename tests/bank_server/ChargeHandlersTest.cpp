@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace charge_handlers_test {
 
 using namespace bank_exchange;
 
@@ -68,4 +68,4 @@ TEST_F(ChargeHandlersTest, TopupsDebitTheCardsAccount) {
     });
 }
 
-} // namespace
+} // namespace charge_handlers_test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cheque_and_rate_handlers_test {
 
 using namespace bank_exchange;
 
@@ -79,4 +79,4 @@ TEST_F(ChequeAndRateHandlersTest, RateLinesThatBreakTheirRuleStopTheBank) {
     }
 }
 
-} // namespace
+} // namespace cheque_and_rate_handlers_test

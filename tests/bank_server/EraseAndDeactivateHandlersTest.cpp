@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace erase_and_deactivate_handlers_test {
 
 using namespace bank_exchange;
 
@@ -45,4 +45,4 @@ TEST_F(EraseAndDeactivateHandlersTest, DeactivationTakesACardOrAnAccountAndTheOt
     EXPECT_EQ(data.accounts.size(), accountsBefore);
 }
 
-} // namespace
+} // namespace erase_and_deactivate_handlers_test

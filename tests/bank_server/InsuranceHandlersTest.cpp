@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace insurance_handlers_test {
 
 using namespace bank_exchange;
 
@@ -107,4 +107,4 @@ TEST_F(InsuranceHandlersTest, TheDataSetChecksInsurancesAndChequeBooks) {
     EXPECT_EQ(good.data.insurances[0].name, "Car, third party");
 }
 
-} // namespace
+} // namespace insurance_handlers_test

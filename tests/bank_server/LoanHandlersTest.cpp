@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace loan_handlers_test {
 
 using namespace bank_exchange;
 
@@ -121,4 +121,4 @@ TEST_F(LoanHandlersTest, TheDataSetChecksLoans) {
     ASSERT_TRUE(good.ok()) << good.error;
 }
 
-} // namespace
+} // namespace loan_handlers_test

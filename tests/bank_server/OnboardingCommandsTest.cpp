@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace onboarding_commands_test {
 
 using namespace test_bank;
 
@@ -177,4 +177,4 @@ TEST_F(OnboardingCommandsTest, AccountPasswordsAndTheSimCardLogin) {
     EXPECT_EQ(data.findAccount("0300123459941")->password, "2468");
 }
 
-} // namespace
+} // namespace onboarding_commands_test

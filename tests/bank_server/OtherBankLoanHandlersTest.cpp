@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace other_bank_loan_handlers_test {
 
 using namespace bank_exchange;
 
@@ -106,4 +106,4 @@ TEST_F(OtherBankLoanHandlersTest, TheDataSetChecksOtherBankLoans) {
     EXPECT_EQ(good.data.otherBankLoans[2].mode, "");
 }
 
-} // namespace
+} // namespace other_bank_loan_handlers_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace own_and_card_transfer_handlers_test {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -233,4 +233,4 @@ TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsCvv2sAndLi
     EXPECT_TRUE(other->isCreditCard());
 }
 
-} // namespace
+} // namespace own_and_card_transfer_handlers_test

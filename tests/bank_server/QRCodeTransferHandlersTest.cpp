@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace qr_code_transfer_handlers_test {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -60,4 +60,4 @@ TEST_F(QRCodeTransferHandlersTest, QRTransfersRunAsTheOrdinaryOnesUnderTheirOwnW
     EXPECT_EQ(data.findAccount(kSaraRial)->balance, 119998500);
 }
 
-} // namespace
+} // namespace qr_code_transfer_handlers_test

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace signed_transfer_handlers_test {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -61,4 +61,4 @@ TEST_F(SignedTransferHandlersTest, SignedTransfersAreAskedAndBookedWithoutAPassw
     }
 }
 
-} // namespace
+} // namespace signed_transfer_handlers_test

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace special_payment_handlers_test {
 
 using namespace bank_exchange;
 
@@ -90,4 +90,4 @@ TEST_F(SpecialPaymentHandlersTest, TheDataSetChecksSpecialPayments) {
     EXPECT_EQ(payment->orgName + "|" + payment->serviceName + "|" + payment->description, "A b|S|c d");
 }
 
-} // namespace
+} // namespace special_payment_handlers_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_handlers_test {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -112,4 +112,4 @@ TEST_F(TransferHandlersTest, TheDataSetChecksItsConfirmationRecords) {
     EXPECT_EQ(confirmation->tokenPassword, "730428");
 }
 
-} // namespace
+} // namespace transfer_handlers_test

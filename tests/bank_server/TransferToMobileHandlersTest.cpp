@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace transfer_to_mobile_handlers_test {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -65,4 +65,4 @@ TEST_F(TransferToMobileHandlersTest, OrdersAreConfirmedBookedAndChangeTheBalance
     EXPECT_EQ(data.findAccount(kRezaSixty)->balance, 39999000);
 }
 
-} // namespace
+} // namespace transfer_to_mobile_handlers_test

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace atm_ticket_form_test {
 
 using Form = BKATMTicketViewController;
 using testing_support::ScriptedReply;
@@ -426,4 +426,4 @@ TEST_F(ATMTicketFormTest, AnIssuedTicketOpensTheReceiptWithItsValues) {
     EXPECT_NE(receipt->smsContent().find("56700001"), std::string::npos);
 }
 
-} // namespace
+} // namespace atm_ticket_form_test

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace atm_ticket_receipt_test {
 
 using Receipt = BKATMTicketReceiptViewController;
 
@@ -188,4 +188,4 @@ TEST_F(ATMTicketReceiptTest, TheSMSCarriesTheTicketsTextToNoRecipient) {
     EXPECT_FALSE(receipt->presentedViewController());
 }
 
-} // namespace
+} // namespace atm_ticket_receipt_test

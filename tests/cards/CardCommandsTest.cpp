@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace card_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -240,4 +240,4 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
     EXPECT_EQ(messageRows().size(), 7u) << "a replay is never archived again";
 }
 
-} // namespace
+} // namespace card_commands_test

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace card_decoding_test {
 
 // Templates that show each argument in its place.
 const std::map<std::string, std::string> kTemplates = {
@@ -221,4 +221,4 @@ TEST_F(CardDecodingTest, ABlockedCardIsAServerTextAndADataReplyNone) {
               BKDecoded<std::string>(std::string()));
 }
 
-} // namespace
+} // namespace card_decoding_test

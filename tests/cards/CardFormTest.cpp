@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace card_form_test {
 
 using Screen = BKCardBalanceViewController;
 using testing_support::ScriptedReply;
@@ -353,4 +353,4 @@ TEST_F(CardFormTest, AStatementOpensItsReceiptEvenWithoutMovements) {
     }
 }
 
-} // namespace
+} // namespace card_form_test

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace card_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -87,4 +87,4 @@ TEST(CardResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
-} // namespace
+} // namespace card_resources_test

@@ -19,7 +19,7 @@
 
 #include <optional>
 
-namespace {
+namespace card_services_menu_test {
 
 using Menu = BKCardServicesViewController;
 
@@ -115,4 +115,4 @@ TEST_F(CardServicesMenuTest, TitlesFollowALanguageChosenElsewhereOnReturn) {
     EXPECT_EQ(BKLocalizedString("MESSAGECOMMAND_BLC_TITLE"), "موجودی کارت");
 }
 
-} // namespace
+} // namespace card_services_menu_test

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace local_bank_cards_test {
 
 using testing_support::ScriptedReply;
 
@@ -101,4 +101,4 @@ TEST_F(LocalBankCardsTest, BalanceStatementAccountsAndABlockedCard) {
               "cardBalanceServiceSeccessWithString: This card is blocked.");
 }
 
-} // namespace
+} // namespace local_bank_cards_test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace lost_card_through_account_decoding_test {
 
 class LostCardThroughAccountDecodingTest : public DecoderTest {
 protected:
@@ -72,4 +72,4 @@ TEST_F(LostCardThroughAccountDecodingTest, APlaceholderIsFilledOnlyByALoneParame
     }
 }
 
-} // namespace
+} // namespace lost_card_through_account_decoding_test

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace lost_card_through_account_screens_test {
 
 using testing_support::pasteIntoRow;
 using testing_support::textFieldAt;
@@ -356,4 +356,4 @@ TEST_F(LostCardThroughAccountScreensTest, TheSecondStepShowsAnyAnswerAndGoesBack
     }
 }
 
-} // namespace
+} // namespace lost_card_through_account_screens_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ticket_atm_decoding_test {
 
 class TicketATMDecodingTest : public DecoderTest {
 protected:
@@ -75,4 +75,4 @@ TEST_F(TicketATMDecodingTest, TheSmsTextFollowsTheLanguage) {
     EXPECT_EQ(decoded->smsText, "F <6037><50,000><98765432><1403/06/01><d>");
 }
 
-} // namespace
+} // namespace ticket_atm_decoding_test

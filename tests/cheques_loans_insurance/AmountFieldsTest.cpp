@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace amount_fields_test {
 
 using testing_support::AmountField;
 
@@ -150,4 +150,4 @@ TEST_F(AmountFieldsTest, EveryAmountGoesAsItsDigitsOrNotAtAll) {
         testing_support::driveAmountField(driver, *network, field);
 }
 
-} // namespace
+} // namespace amount_fields_test

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cheque_book_statement_form_test {
 
 using testing_support::ScriptedReply;
 using Form = BKSuratHesabDasteCheckViewController;
@@ -237,4 +237,4 @@ TEST_F(ChequeBookStatementFormTest, TheAccountRowPicksAmongEveryKind) {
     EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), 2);
 }
 
-} // namespace
+} // namespace cheque_book_statement_form_test

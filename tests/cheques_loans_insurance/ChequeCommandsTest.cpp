@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cheque_commands_test {
 
 using testing_support::ScriptedReply;
 using ChequeScreen = testing_support::RecordingDelegateOf<
@@ -240,4 +240,4 @@ TEST_F(ChequeCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndKeepNothing)
     EXPECT_FALSE(context().hasChanges());
 }
 
-} // namespace
+} // namespace cheque_commands_test

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cheque_forms_test {
 
 using testing_support::ScriptedReply;
 
@@ -439,4 +439,4 @@ TEST_F(ChequeFormsTest, TheTransmissionFormJudgesTheAccountNumberRuleByRule) {
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
-} // namespace
+} // namespace cheque_forms_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace cheque_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -49,4 +49,4 @@ TEST(ChequeResourcesTest, TheBanksAnswersAreInBothTablesWithTheirValues) {
     }
 }
 
-} // namespace
+} // namespace cheque_resources_test

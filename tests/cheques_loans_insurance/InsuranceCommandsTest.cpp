@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace insurance_commands_test {
 
 using testing_support::ScriptedReply;
 using Heard = std::vector<std::string>;
@@ -165,4 +165,4 @@ TEST_F(InsuranceCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(registry.serviceForCommandWord("cbi")->className(), "BKSuratHesabDasteCheckService");
 }
 
-} // namespace
+} // namespace insurance_commands_test

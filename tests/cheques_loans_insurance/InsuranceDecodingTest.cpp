@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace insurance_decoding_test {
 
 class InsuranceDecodingTest : public DecoderTest {
 protected:
@@ -107,4 +107,4 @@ TEST_F(InsuranceDecodingTest, TheStatementNamesItsFourthValueTwice) {
     EXPECT_EQ(statement("cbi1ins.none"), BKDecoded<std::string>(BKReplyError::message("None offered")));
 }
 
-} // namespace
+} // namespace insurance_decoding_test

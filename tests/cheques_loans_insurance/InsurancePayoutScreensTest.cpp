@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace insurance_payout_screens_test {
 
 using Form = BKInsurancePayoutViewController;
 using testing_support::ScriptedReply;
@@ -345,4 +345,4 @@ TEST_F(InsurancePayoutScreensTest, ThePaymentSendsTheFormAndOpensTheReceiptWithT
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
-} // namespace
+} // namespace insurance_payout_screens_test

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace insurance_receipt_test {
 
 using Receipt = BKInsurancePayoutReceiptTableViewController;
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -154,4 +154,4 @@ TEST_F(InsuranceReceiptTest, ShareSendsAPictureOfTheViewAndSmsThePaymentTextSile
     }
 }
 
-} // namespace
+} // namespace insurance_receipt_test

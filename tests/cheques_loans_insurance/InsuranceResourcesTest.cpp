@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace insurance_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -38,4 +38,4 @@ TEST(InsuranceResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
-} // namespace
+} // namespace insurance_resources_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace loan_commands_test {
 
 using testing_support::ScriptedReply;
 using Heard = std::vector<std::string>;
@@ -218,4 +218,4 @@ TEST_F(LoanCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndKeepNothing) {
     EXPECT_EQ(messageRows().size(), stored.size());
 }
 
-} // namespace
+} // namespace loan_commands_test

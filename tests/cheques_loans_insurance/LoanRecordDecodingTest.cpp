@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace loan_record_decoding_test {
 
 const std::string kZeros15(15, '0');
 
@@ -117,4 +117,4 @@ TEST_F(LoanRecordDecodingTest, TemplatesFollowTheReplyKeyExceptForCivilParticipa
     EXPECT_EQ(payment("il11loi.denied"), BKReplyError::message("Denied"));
 }
 
-} // namespace
+} // namespace loan_record_decoding_test

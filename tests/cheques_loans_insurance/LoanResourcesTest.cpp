@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace loan_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -51,4 +51,4 @@ TEST(LoanResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
-} // namespace
+} // namespace loan_resources_test

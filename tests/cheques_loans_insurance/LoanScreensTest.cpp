@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace loan_screens_test {
 
 using testing_support::pasteIntoRow;
 using testing_support::textFieldShownAt;
@@ -378,4 +378,4 @@ TEST_F(LoanScreensTest, AnyPaymentReplyGoesBackAndShowsTheTextOverTheFirstStep) 
     expectAlert("APPLICATION_UI_ATTENTION", text("loan.amount"));
 }
 
-} // namespace
+} // namespace loan_screens_test

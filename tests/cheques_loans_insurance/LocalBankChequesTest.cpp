@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace {
+namespace local_bank_cheques_test {
 
 using ChequeScreen = testing_support::RecordingDelegateOf<
     BKChequeDeterminAmountServiceDelegate, BKChequeInquiryServiceDelegate,
@@ -83,4 +83,4 @@ TEST_F(LocalBankChequesTest, ARefusedTransmissionStillKeepsTheAccountNumber) {
     EXPECT_FALSE(entry->hasName());
 }
 
-} // namespace
+} // namespace local_bank_cheques_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace local_bank_insurance_test {
 
 using InsuranceScreen =
     testing_support::RecordingDelegateOf<BKGetInsuranceListServiceDelegate, BKInsurancePayoutServiceDelegate,
@@ -71,4 +71,4 @@ TEST_F(LocalBankInsuranceTest, TheStatementOfTheBookThatHoldsTheCheque) {
         "suratHesabDasteCheckServiceSuccessWithString: No cheque book of this account holds this cheque.");
 }
 
-} // namespace
+} // namespace local_bank_insurance_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace local_bank_loans_test {
 
 const std::string kSaraRial = "0100123456000";
 
@@ -88,4 +88,4 @@ TEST_F(LocalBankLoansTest, LoansAreFetchedAndPaidByTheirKind) {
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 250000 - 500000);
 }
 
-} // namespace
+} // namespace local_bank_loans_test

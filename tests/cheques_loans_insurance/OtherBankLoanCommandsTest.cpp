@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_bank_loan_commands_test {
 
 using testing_support::ScriptedReply;
 using Heard = std::vector<std::string>;
@@ -160,4 +160,4 @@ TEST_F(OtherBankLoanCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size());
 }
 
-} // namespace
+} // namespace other_bank_loan_commands_test

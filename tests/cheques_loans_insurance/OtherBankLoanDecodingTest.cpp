@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_bank_loan_decoding_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kLoanIban = "310900000000004455667788";
@@ -149,4 +149,4 @@ TEST_F(OtherBankLoanDecodingTest, ReceiptsAreCutByPosition) {
     }
 }
 
-} // namespace
+} // namespace other_bank_loan_decoding_test

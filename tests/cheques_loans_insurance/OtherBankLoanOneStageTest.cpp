@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_bank_loan_one_stage_test {
 
 using Screen = BKFacilitiesPaymentOutOneStageViewController;
 using testing_support::RecordingMessageComposers;
@@ -249,4 +249,4 @@ TEST_F(OtherBankLoanOneStageTest, ThePaymentGoesAtOnceAndGoesBackToTheOpener) {
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
-} // namespace
+} // namespace other_bank_loan_one_stage_test

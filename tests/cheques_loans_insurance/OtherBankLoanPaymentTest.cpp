@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_bank_loan_payment_test {
 
 using testing_support::RecordingMessageComposers;
 using testing_support::ScriptedReply;
@@ -560,4 +560,4 @@ TEST_F(OtherBankLoanPaymentTest, TheOutcomesAndTheWayBack) {
     }
 }
 
-} // namespace
+} // namespace other_bank_loan_payment_test

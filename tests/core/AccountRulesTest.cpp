@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace account_rules_test {
 
 // Reference arithmetic, written independently of the code under test.
 
@@ -259,4 +259,4 @@ TEST(AccountRulesTest, BasicAccountNumberByBankRule) {
     }
 }
 
-} // namespace
+} // namespace account_rules_test

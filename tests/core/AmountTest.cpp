@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace amount_test {
 
 TEST(AmountTest, TypedTextIsANumberOnlyWhenEveryCharacterIsADigitOrASeparator) {
     struct Case {
@@ -61,4 +61,4 @@ TEST(AmountTest, GroupsByThousands) {
     EXPECT_EQ(BKAmount().grouped(), "");
 }
 
-} // namespace
+} // namespace amount_test

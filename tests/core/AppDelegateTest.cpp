@@ -15,7 +15,7 @@
 
 using platform::seconds;
 
-namespace {
+namespace app_delegate_test {
 
 std::shared_ptr<Setting> onlySetting(platform::ManagedObjectContext& context) {
     platform::Error error;
@@ -220,10 +220,6 @@ TEST(AppDelegateStoreTest, AStoreThatCannotBeOpenedLeavesTheSettingsInMemory) {
     delegate->applicationWillTerminate();
 }
 
-} // namespace
-
-namespace {
-
 class AppDelegateWindowTest : public LaunchedApp {};
 
 TEST_F(AppDelegateWindowTest, LaunchShowsTheFirstScreenOfTheLanguageInANavigationController) {
@@ -278,4 +274,4 @@ TEST_F(AppDelegateWindowTest, TheLockReplacesTheWholeNavigationStack) {
     EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
 }
 
-} // namespace
+} // namespace app_delegate_test

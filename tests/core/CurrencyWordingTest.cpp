@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace currency_wording_test {
 
 const std::string kDollarFa = "دلار آمریکا";
 const std::string kCentFa = "سنت";
@@ -152,4 +152,4 @@ TEST_F(CurrencyWordingTest, TablesAreFilledOnceInTheLanguageOfFirstUse) {
     EXPECT_EQ(wording.getAmountConsideringCurrencywithAndAnd("01", "100", "-"), "1- " + kDollarFa);
 }
 
-} // namespace
+} // namespace currency_wording_test

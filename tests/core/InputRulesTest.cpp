@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace input_rules_test {
 
 TEST(InputRulesTest, ScreeningRefusesExactlyTheElevenSeparatorsAmongPrintableAscii) {
     const std::string refused = "\"&./:;<=>?\\";
@@ -144,4 +144,4 @@ TEST(InputRulesTest, GetLoanTypeNamesTheKindByPrefix) {
     }
 }
 
-} // namespace
+} // namespace input_rules_test

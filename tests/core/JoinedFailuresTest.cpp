@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace joined_failures_test {
 
 TEST(JoinedFailuresTest, EachFailureStandsOnALineOfItsOwnAndEmptyOnesAddNothing) {
     const struct {
@@ -92,4 +92,4 @@ TEST(JoinedFailuresTest, EveryTextAFormCheckGivesEndsAsASentenceInBothLanguages)
     }
 }
 
-} // namespace
+} // namespace joined_failures_test

@@ -14,7 +14,7 @@
 
 using platform::OSStatus;
 
-namespace {
+namespace keychain_item_test {
 
 class KeychainItemTest : public ::testing::Test {
 protected:
@@ -181,4 +181,4 @@ TEST_F(KeychainItemTest, StatusTexts) {
         EXPECT_EQ(utility().keychainErrorToString(status), text) << status;
 }
 
-} // namespace
+} // namespace keychain_item_test

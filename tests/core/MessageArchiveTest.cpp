@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace message_archive_test {
 
 using testing_support::ScriptedReply;
 
@@ -135,4 +135,4 @@ TEST_F(MessageArchiveTest, AReplayWithAnyPresetStatusWritesNothing) {
     EXPECT_FALSE(context().hasChanges());
 }
 
-} // namespace
+} // namespace message_archive_test

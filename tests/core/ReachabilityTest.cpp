@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <regex>
 
-using namespace platform;
+namespace reachability_test {
 
-namespace {
+using namespace platform;
 
 class ReachabilityTest : public ::testing::Test {
 protected:
@@ -141,4 +141,4 @@ TEST_F(ReachabilityTest, TheNotifierKeepsTheObjectAndReportsChangesOnTheMainQueu
     EXPECT_TRUE(watched.expired()) << "a stopped notifier lets its object go";
 }
 
-} // namespace
+} // namespace reachability_test

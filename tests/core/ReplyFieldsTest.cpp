@@ -5,7 +5,7 @@
 #include <string>
 #include <unicode/unistr.h>
 
-namespace {
+namespace reply_fields_test {
 
 // A field as the server packs it: the given UTF-16 code units, sent as UTF-8.
 std::string fieldOf(const std::u16string& units) {
@@ -104,4 +104,4 @@ TEST(ReplyFieldsTest, SplitFirstCharacterTakesOneCodeUnit) {
     }
 }
 
-} // namespace
+} // namespace reply_fields_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace reply_parsing_test {
 
 using Strings = std::vector<std::string>;
 
@@ -187,4 +187,4 @@ TEST_F(ReplyStatusTest, ADataReplyKeepsItsPartsForTheCommand) {
     EXPECT_EQ(env.sounds().played().size(), 1u) << "the tap sound";
 }
 
-} // namespace
+} // namespace reply_parsing_test

@@ -3,7 +3,7 @@
 #include "core/BKSavedEntries.h"
 #include "core/model/NumberStorage.h"
 
-namespace {
+namespace saved_entries_test {
 
 struct Entry {
     std::string number;
@@ -126,4 +126,4 @@ TEST_F(SavedEntriesTest, DeletingEntriesIsOneSaveOfItsOwn) {
     EXPECT_TRUE(saved.deleteSavedEntries(std::nullopt)) << "nothing to delete is a success";
 }
 
-} // namespace
+} // namespace saved_entries_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace service_request_test {
 
 using testing_support::ScriptedReply;
 
@@ -226,4 +226,4 @@ TEST_F(ServiceRequestTest, ADelegateThatIsGoneHearsNothingAndTheCommandSurvivesI
     EXPECT_EQ(messageRows().size(), 2u);
 }
 
-} // namespace
+} // namespace service_request_test

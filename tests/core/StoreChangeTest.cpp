@@ -6,7 +6,7 @@
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 
-namespace {
+namespace store_change_test {
 
 class StoreChangeTest : public LaunchedApp {
 protected:
@@ -55,4 +55,4 @@ TEST_F(StoreChangeTest, AnEntityThatCannotBeReadOrARefusedSaveDeletesNothing) {
     EXPECT_EQ(rowsInFile("NumberStorage"), 2);
 }
 
-} // namespace
+} // namespace store_change_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace store_crash_safety_test {
 
 using testing_support::ChildProcess;
 using testing_support::StoreCrashWorkload;
@@ -196,4 +196,4 @@ TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedOrSyncedSurvivesAKillAndNoneIs
     }
 }
 
-} // namespace
+} // namespace store_crash_safety_test

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 
-namespace {
+namespace user_code_store_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -167,4 +167,4 @@ TEST_F(UserCodeWithoutKeychainTest, TheCodeStaysInTheColumnAndTheApplicationWork
     EXPECT_THAT(storeColumnsHolding("U8y0Le"), ElementsAre("Setting.code")) << "it stays where it is";
 }
 
-} // namespace
+} // namespace user_code_store_test

@@ -6,7 +6,7 @@
 
 #include <sqlite3.h>
 
-namespace {
+namespace utility_settings_test {
 
 class UtilitySettingsTest : public LaunchedApp {};
 
@@ -120,4 +120,4 @@ TEST(DeviceVersionTest, ComparesTheSystemVersionNumerically) {
     EXPECT_FALSE(iOSVersionIsAtLeast("10.0"));
 }
 
-} // namespace
+} // namespace utility_settings_test

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace {
+namespace account_balance_end_to_end_test {
 
 using BalanceReceiver = testing_support::RecordingDelegateOf<BKAccountBalanceServiceDelegate>;
 
@@ -59,4 +59,4 @@ TEST(AccountBalanceEndToEndTest, SarasDollarBalanceComesBackWordedInItsCurrency)
     platform::Bundle::setMainResourcesPath(previousResources);
 }
 
-} // namespace
+} // namespace account_balance_end_to_end_test

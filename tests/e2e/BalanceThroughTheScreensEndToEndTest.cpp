@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace balance_through_the_screens_end_to_end_test {
 
 using sara::kMobile;
 using sara::kPasscode;
@@ -37,12 +37,18 @@ constexpr const char* kRialAccount = "0100123456000";
 
 using testing_support::isCovered;
 
-// A whole amount with its thousands grouped by commas: 125000000 as "125,000,000".
+// A whole amount with its thousands grouped by commas: 125000000 as "125,000,000". Built by appending:
+// inserting the commas into the digits makes GCC 12 report a false overlapping copy (-Wrestrict) once
+// this is inlined among the other files of its batch.
 std::string grouped(std::int64_t amount) {
-    std::string digits = std::to_string(amount < 0 ? -amount : amount);
-    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return digits;
+    const std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 // The bank's clock as the balance sentence states it: "HH:MM:SS YYYY/MM/DD".
@@ -140,4 +146,4 @@ TEST_F(BalanceThroughTheScreensEndToEndTest, SaraReadsHerRialBalanceAndAWrongPas
                                         signedIn + "bal " + wrongPassword + " " + accountCode + "|4.0"}));
 }
 
-} // namespace
+} // namespace balance_through_the_screens_end_to_end_test

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bill_payment_end_to_end_test {
 
 using testing_support::typeKeyByKey;
 
@@ -274,4 +274,4 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysAMunicipalityBillWhoseIdentifiersTheCame
                                    "&msg=pg5 " + kSaraRial + " 6180023400176 2350061 7391|4.0");
 }
 
-} // namespace
+} // namespace bill_payment_end_to_end_test

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace card_services_end_to_end_test {
 
 using Form = BKCardBalanceViewController;
 using Receipt = BKBillReceiptTableViewController;
@@ -123,4 +123,4 @@ TEST_F(CardServicesEndToEndTest, SaraReadsHerCardsStatementOnTheReceipt) {
     EXPECT_EQ(form->cardnumber(), kSaraCard) << "the form keeps what she typed";
 }
 
-} // namespace
+} // namespace card_services_end_to_end_test

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace card_to_card_end_to_end_test {
 
 using testing_support::textFieldAt;
 
@@ -182,4 +182,4 @@ TEST_F(CardToCardEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMor
     }
 }
 
-} // namespace
+} // namespace card_to_card_end_to_end_test

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cardless_withdrawal_end_to_end_test {
 
 using testing_support::textFieldAt;
 using testing_support::typeKeyByKey;
@@ -136,4 +136,4 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
     expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "wpa", kSaraCard, "");
 }
 
-} // namespace
+} // namespace cardless_withdrawal_end_to_end_test

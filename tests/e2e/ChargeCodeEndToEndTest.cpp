@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace charge_code_end_to_end_test {
 
 using testing_support::typeKeyByKey;
 
@@ -158,4 +158,4 @@ TEST_F(ChargeCodeEndToEndTest, SaraBuysAnIrancellCodeByCardFromTheCardMenuAndClo
     EXPECT_EQ(balanceOf(kSaraRial), before - 50000);
 }
 
-} // namespace
+} // namespace charge_code_end_to_end_test

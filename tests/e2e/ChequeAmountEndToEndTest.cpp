@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cheque_amount_end_to_end_test {
 
 using testing_support::typeKeyByKey;
 
@@ -82,4 +82,4 @@ TEST_F(ChequeAmountEndToEndTest, SaraRegistersACheque) {
     EXPECT_EQ(form->chequenumber(), "4521");
 }
 
-} // namespace
+} // namespace cheque_amount_end_to_end_test

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace cheque_book_statement_end_to_end_test {
 
 using Screen = BKSuratHesabDasteCheckViewController;
 
@@ -79,4 +79,4 @@ TEST_F(ChequeBookStatementEndToEndTest, SaraReadsTheBookOfOneOfHerCheques) {
     EXPECT_EQ(form->accountpassword(), "7391");
 }
 
-} // namespace
+} // namespace cheque_book_statement_end_to_end_test

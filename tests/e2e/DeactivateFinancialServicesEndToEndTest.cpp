@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace deactivate_financial_services_end_to_end_test {
 
 using Screen = BKDeactiveFinancialServicesViewController;
 
@@ -122,4 +122,4 @@ TEST_F(DeactivateFinancialServicesEndToEndTest, SaraDeactivatesByHerCardOnADevic
     EXPECT_EQ(testing_support::storedAccountCount(), 0u);
 }
 
-} // namespace
+} // namespace deactivate_financial_services_end_to_end_test

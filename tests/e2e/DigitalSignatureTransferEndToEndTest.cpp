@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace digital_signature_transfer_end_to_end_test {
 
 using testing_support::typeKeyByKey;
 
@@ -220,4 +220,4 @@ TEST_F(DigitalSignatureTransferEndToEndTest, AMultiSignatoryAnswerLostOnTheWaySa
     }
 }
 
-} // namespace
+} // namespace digital_signature_transfer_end_to_end_test

@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-namespace {
+namespace earlier_store_user_code_end_to_end_test {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -82,4 +82,4 @@ INSTANTIATE_TEST_SUITE_P(Keychain, EarlierStoreUserCodeEndToEndTest, ::testing::
                              return info.param ? "Available" : "Unavailable";
                          });
 
-} // namespace
+} // namespace earlier_store_user_code_end_to_end_test

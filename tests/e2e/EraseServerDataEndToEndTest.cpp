@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace erase_server_data_end_to_end_test {
 
 using Screen = BKEraseAllServerDataViewController;
 
@@ -83,4 +83,4 @@ TEST_F(EraseServerDataEndToEndTest, SaraErasesHerServerDataAndTheDeviceForgetsHe
     })) << "the bank forgot them too";
 }
 
-} // namespace
+} // namespace erase_server_data_end_to_end_test

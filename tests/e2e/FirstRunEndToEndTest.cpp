@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace first_run_end_to_end_test {
 
 class FirstRunEndToEndTest : public ::testing::Test {
 protected:
@@ -208,4 +208,4 @@ TEST_F(FirstRunEndToEndTest, AKnownCustomerGivesHerPasscodeAndSeesHerAccountsBef
     expectRequests(firstRunRequests(mobile, sara->passcode));
 }
 
-} // namespace
+} // namespace first_run_end_to_end_test

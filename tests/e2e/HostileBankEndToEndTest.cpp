@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace hostile_bank_end_to_end_test {
 
 using VersionReceiver = testing_support::RecordingDelegateOf<BKCheckVersionServiceDelegate>;
 using test_bank::LocalBankSession;
@@ -124,4 +124,4 @@ TEST(HostileBankScreenEndToEndTest, AnOversizedReplyEndsInOneAlertOnAnUncoveredS
     EXPECT_EQ(bank.bank().requests().size(), 1u);
 }
 
-} // namespace
+} // namespace hostile_bank_end_to_end_test

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace iban_transfer_end_to_end_test {
 
 using testing_support::typeKeyByKey;
 
@@ -200,4 +200,4 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInOneStepOnce) {
                              kSaraRial);
 }
 
-} // namespace
+} // namespace iban_transfer_end_to_end_test

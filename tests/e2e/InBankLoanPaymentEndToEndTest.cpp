@@ -37,7 +37,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace in_bank_loan_payment_end_to_end_test {
 
 using testing_support::textFieldShownAt;
 using testing_support::typeKeyByKey;
@@ -223,4 +223,4 @@ TEST_F(InBankLoanPaymentEndToEndTest, TheLastReplyRepeatsTheConfirmationWithoutP
     EXPECT_EQ(bank.bank().data().findAccount(kSaraRial)->balance, balance);
 }
 
-} // namespace
+} // namespace in_bank_loan_payment_end_to_end_test

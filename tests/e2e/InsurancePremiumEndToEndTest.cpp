@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace insurance_premium_end_to_end_test {
 
 using testing_support::textFieldShownAt;
 using testing_support::typeKeyByKey;
@@ -103,4 +103,4 @@ TEST_F(InsurancePremiumEndToEndTest, ActionTenToTheReceipt) {
     expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "ipo", kSaraRial, kSaraRial);
 }
 
-} // namespace
+} // namespace insurance_premium_end_to_end_test

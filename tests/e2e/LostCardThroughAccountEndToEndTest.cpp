@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace lost_card_through_account_end_to_end_test {
 
 using testing_support::TextEntry;
 using testing_support::textFieldShownAt;
@@ -125,4 +125,4 @@ TEST_F(LostCardThroughAccountEndToEndTest, SaraBlocksHerLostCardFromHerAccountsL
     EXPECT_NE(balanceOf(kHeldCard, "84625").find("5670"), std::string::npos);
 }
 
-} // namespace
+} // namespace lost_card_through_account_end_to_end_test

@@ -16,7 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace main_menu_end_to_end_test {
 
 TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
     testing_support::TestEnvironment env;
@@ -71,4 +71,4 @@ TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
     }
 }
 
-} // namespace
+} // namespace main_menu_end_to_end_test

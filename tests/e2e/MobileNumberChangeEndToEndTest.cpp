@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace mobile_number_change_end_to_end_test {
 
 using sara::kMobile;
 using sara::kPasscode;
@@ -91,4 +91,4 @@ TEST_F(MobileNumberChangeEndToEndTest, SaraMovesToANewNumberAndLogsInUnderIt) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
-} // namespace
+} // namespace mobile_number_change_end_to_end_test

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace mobile_transfer_accounts_end_to_end_test {
 
 using testing_support::TextEntry;
 using testing_support::textFieldAt;
@@ -101,4 +101,4 @@ TEST_F(MobileTransferAccountsEndToEndTest, SaraRegistersHerSavingsAndAllowsHerRi
     EXPECT_EQ(bank.bank().data().mobileTransferPermissions, std::vector<std::string>{kRialAccount});
 }
 
-} // namespace
+} // namespace mobile_transfer_accounts_end_to_end_test

@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace organisation_payment_end_to_end_test {
 
 using testing_support::typeKeyByKey;
 
@@ -154,4 +154,4 @@ TEST_F(OrganisationPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceipt
                   signedIn + "sp1 " + kSaraCard + " " + kServiceID + " " + kSettlementID + "|4.0"}));
 }
 
-} // namespace
+} // namespace organisation_payment_end_to_end_test

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_bank_loan_end_to_end_test {
 
 using Inquiry = BKFacilitiesPaymentOutViewController;
 using Confirmation = BKFacilitiesPaymentOutStepTwoViewController;
@@ -173,4 +173,4 @@ TEST_F(OtherBankLoanEndToEndTest, SaraPaysASavedLoanOfAnotherBankByTokenAndSends
                                             " 05|4.0"}));
 }
 
-} // namespace
+} // namespace other_bank_loan_end_to_end_test

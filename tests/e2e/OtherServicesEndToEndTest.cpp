@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_services_end_to_end_test {
 
 class OtherServicesEndToEndTest : public SaraLoggedInTest {
 protected:
@@ -76,4 +76,4 @@ TEST_F(OtherServicesEndToEndTest, SaraReadsTheEurosRatesAndTheLastReplyRepeatsTh
               (std::vector<std::string>{"BKMainViewController", "BKOtherServiceViewController"}));
 }
 
-} // namespace
+} // namespace other_services_end_to_end_test

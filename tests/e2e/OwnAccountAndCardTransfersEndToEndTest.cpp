@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace own_account_and_card_transfers_end_to_end_test {
 
 using OwnAccountForm = BKTransferToAccountViewController;
 using CardForm = BKTransferAccountToCardViewController;
@@ -171,4 +171,4 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest,
                              "ct2", kSaraRial, kSaraRial);
 }
 
-} // namespace
+} // namespace own_account_and_card_transfers_end_to_end_test

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace passcode_change_end_to_end_test {
 
 using Screen = BKChangePasscodeViewController;
 
@@ -145,4 +145,4 @@ TEST_F(PasscodeChangeEndToEndTest, APickedAccountGetsItsNewPasswordAtTheBank) {
                                                       newPassword + " " + accountCode + "|4.0"));
 }
 
-} // namespace
+} // namespace passcode_change_end_to_end_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace qr_code_transfer_end_to_end_test {
 
 using Order = BKQRCodeTransferToAnotherAccountStepTwoService;
 using Receiver = testing_support::RecordingDelegateOf<BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate>;
@@ -71,4 +71,4 @@ TEST_F(QRCodeTransferEndToEndTest, AnAnswerLostOnTheWayLeavesTheOutcomeUnknown) 
     }
 }
 
-} // namespace
+} // namespace qr_code_transfer_end_to_end_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace registration_end_to_end_test {
 
 using FirstRunReceiver =
     testing_support::RecordingDelegateOf<BKRegisterServiceDelegate, BKLoginServiceDelegate>;
@@ -79,4 +79,4 @@ TEST_F(RegistrationEndToEndTest, ANewNumberRegistersConfirmsSavesItsPasscodeAndL
     EXPECT_EQ(requests[3], "mobile=" + mobile + "&user=" + utility.Code() + "&msg=lgn Newpass12x");
 }
 
-} // namespace
+} // namespace registration_end_to_end_test

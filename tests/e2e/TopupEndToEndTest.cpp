@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace topup_end_to_end_test {
 
 using testing_support::textFieldShownAt;
 using testing_support::typeKeyByKey;
@@ -99,4 +99,4 @@ TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
     expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "tcc", kSaraCard, kSaraRial);
 }
 
-} // namespace
+} // namespace topup_end_to_end_test

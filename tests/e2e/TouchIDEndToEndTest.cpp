@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace touch_id_end_to_end_test {
 
 using sara::kMobile;
 using sara::kPasscode;
@@ -152,4 +152,4 @@ TEST_F(TouchIDEndToEndTest, SaraEnrolsLogsInWithHerFingerprintAndARefusedStoredP
     EXPECT_EQ(bank.bank().requests(), expected);
 }
 
-} // namespace
+} // namespace touch_id_end_to_end_test

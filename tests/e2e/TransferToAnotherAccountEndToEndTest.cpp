@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_to_another_account_end_to_end_test {
 
 using testing_support::textFieldAt;
 
@@ -341,4 +341,4 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AWrongPasswordTakesHerBackToTheForm
     EXPECT_EQ(balanceOf(kSaraSavings), before);
 }
 
-} // namespace
+} // namespace transfer_to_another_account_end_to_end_test

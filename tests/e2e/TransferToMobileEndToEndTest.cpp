@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_to_mobile_end_to_end_test {
 
 using Form = BKTransferToMobileViewController;
 using Confirmation = BKTransferToMobileStepTwoViewController;
@@ -224,4 +224,4 @@ TEST_F(TransferToMobileEndToEndTest, AWrongTokenBringsTheBanksTextOverTheFirstSt
     EXPECT_EQ(balanceOf(kSaraRial), before);
 }
 
-} // namespace
+} // namespace transfer_to_mobile_end_to_end_test

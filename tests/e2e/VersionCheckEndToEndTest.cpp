@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace version_check_end_to_end_test {
 
 using VersionReceiver = testing_support::RecordingDelegateOf<BKCheckVersionServiceDelegate>;
 
@@ -42,4 +42,4 @@ TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorde
     command.reset();
 }
 
-} // namespace
+} // namespace version_check_end_to_end_test

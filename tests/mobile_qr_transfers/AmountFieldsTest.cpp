@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace amount_fields_test {
 
 using testing_support::AmountField;
 
@@ -108,4 +108,4 @@ TEST_F(AmountFieldsTest, EveryAmountGoesAsItsDigitsOrNotAtAll) {
         testing_support::driveAmountField(driver, *network, field);
 }
 
-} // namespace
+} // namespace amount_fields_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace local_bank_transfer_to_mobile_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100987654002";
@@ -62,4 +62,4 @@ TEST_F(LocalBankTransferToMobileTest, SaraSendsToRezasNumberWithAToken) {
     EXPECT_EQ(balanceOf(kRezaSixty), 42500000);
 }
 
-} // namespace
+} // namespace local_bank_transfer_to_mobile_test

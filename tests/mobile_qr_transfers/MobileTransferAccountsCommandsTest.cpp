@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace mobile_transfer_accounts_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -173,4 +173,4 @@ TEST_F(MobileTransferAccountsCommandsTest, PermissionShowsEveryReply) {
     }
 }
 
-} // namespace
+} // namespace mobile_transfer_accounts_commands_test

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace mobile_transfer_accounts_forms_test {
 
 using Registration = BKTransferAccountsToMobileViewController;
 using Permission = BKTransferToMobilePermissionViewController;
@@ -278,4 +278,4 @@ TEST_F(MobileTransferAccountsFormsTest, EveryOutcomeEndsTheOverlay) {
     }
 }
 
-} // namespace
+} // namespace mobile_transfer_accounts_forms_test

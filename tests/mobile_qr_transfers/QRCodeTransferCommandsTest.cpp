@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace qr_code_transfer_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -357,4 +357,4 @@ TEST(QRCodeHexToBytes, ReadsPairsFromTheStart) {
         EXPECT_EQ(BKQRCodePayaTransferStepOneBankService::hexToBytes(text), bytes) << text;
 }
 
-} // namespace
+} // namespace qr_code_transfer_commands_test

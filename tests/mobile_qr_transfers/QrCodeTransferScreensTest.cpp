@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace qr_code_transfer_screens_test {
 
 using testing_support::textFieldAt;
 
@@ -303,4 +303,4 @@ TEST_F(QrCodeTransferScreensTest, TheReaderPresentsTheQRScannerAsItLoadsAndIgnor
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
-} // namespace
+} // namespace qr_code_transfer_screens_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace signed_transfer_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -157,4 +157,4 @@ TEST_F(SignedTransferCommandsTest, ExecutionsFillTheWebsiteOnlyForADelegate) {
     }
 }
 
-} // namespace
+} // namespace signed_transfer_commands_test

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace signed_transfer_confirmation_test {
 
 using Screen = BKSignedTransferConfirmationViewController;
 using testing_support::ScriptedReply;
@@ -228,4 +228,4 @@ TEST_F(SignedTransferConfirmationTest, AnSmsOfferGoesBackOnceAnswered) {
     }
 }
 
-} // namespace
+} // namespace signed_transfer_confirmation_test

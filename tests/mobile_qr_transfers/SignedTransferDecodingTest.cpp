@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace signed_transfer_decoding_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100987654002";
@@ -142,4 +142,4 @@ TEST_F(SignedTransferDecodingTest, EachCommandSendsItsWordAndFields) {
     EXPECT_EQ(unnamed->requestBody(), "");
 }
 
-} // namespace
+} // namespace signed_transfer_decoding_test

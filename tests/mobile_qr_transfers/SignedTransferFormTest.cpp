@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace signed_transfer_form_test {
 
 using Form = BKSignedTransferFormViewController;
 using testing_support::ScriptedReply;
@@ -300,4 +300,4 @@ TEST_F(SignedTransferFormTest, TheInquiryHandsTheServersTransferToTheConfirmatio
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
-} // namespace
+} // namespace signed_transfer_form_test

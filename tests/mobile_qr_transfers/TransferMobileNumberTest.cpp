@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_mobile_number_test {
 
 TEST(TransferMobileNumberTest, CheckingCleansRewritesAndJudges) {
     const struct {
@@ -145,4 +145,4 @@ TEST_F(TransferContactPickingTest, BothPickersNumbersReachTheSameCheckedNumber) 
     }
 }
 
-} // namespace
+} // namespace transfer_mobile_number_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_to_mobile_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -128,4 +128,4 @@ TEST_F(TransferToMobileCommandsTest, OrdersReachTheReceiptAndReplay) {
               "transferToMobileStepTwoServiceSeccessWithString: Wrong password");
 }
 
-} // namespace
+} // namespace transfer_to_mobile_commands_test

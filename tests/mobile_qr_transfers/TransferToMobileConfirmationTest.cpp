@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_to_mobile_confirmation_test {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -415,4 +415,4 @@ TEST_F(TransferToMobileConfirmationTest, AnSmsOfferGoesBackOnceAnswered) {
     }
 }
 
-} // namespace
+} // namespace transfer_to_mobile_confirmation_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_to_mobile_decoding_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100200300400";
@@ -152,4 +152,4 @@ TEST_F(TransferToMobileDecodingTest, OrdersSendSixFieldsOrSevenWithTheTokenType)
     EXPECT_EQ(inquiry->requestFields(), (std::vector<std::string>{"j1", "+" + kRezaNumber, "500"}));
 }
 
-} // namespace
+} // namespace transfer_to_mobile_decoding_test

@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_to_mobile_form_test {
 
 using Screen = BKTransferToMobileViewController;
 using testing_support::ScriptedReply;
@@ -345,4 +345,4 @@ TEST_F(TransferToMobileFormTest, AContactFillsTheFieldAndTheOwnerLine) {
     }
 }
 
-} // namespace
+} // namespace transfer_to_mobile_form_test

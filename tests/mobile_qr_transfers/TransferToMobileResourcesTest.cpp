@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace transfer_to_mobile_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -141,4 +141,4 @@ TEST(TransferToMobileResourcesTest, SignedTransferTextsAreInBothTablesWithTheirA
     }
 }
 
-} // namespace
+} // namespace transfer_to_mobile_resources_test

@@ -30,7 +30,7 @@
 
 #include <sstream>
 
-namespace {
+namespace first_account_list_test {
 
 using Screen = BKInitialSettingsAccountListViewController;
 using testing_support::ScriptedReply;
@@ -321,4 +321,4 @@ TEST_F(FirstAccountListTest, TheEndButtonEntersTheMainMenuWithoutRefreshingTheAc
     EXPECT_EQ(network->transferCount(), 0u) << "no background \"lif\"";
 }
 
-} // namespace
+} // namespace first_account_list_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace login_command_test {
 
 using testing_support::ScriptedReply;
 
@@ -212,4 +212,4 @@ TEST_F(LoginCommandTest, SimCardActivationEndsWithTheVersionAndTellsEachOutcome)
     EXPECT_TRUE(messageRows().empty());
 }
 
-} // namespace
+} // namespace login_command_test

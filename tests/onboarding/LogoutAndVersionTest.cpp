@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace logout_and_version_test {
 
 using testing_support::ScriptedReply;
 
@@ -123,4 +123,4 @@ TEST_F(LogoutAndVersionTest, StoredRepliesReplayThroughTheRegistryWithoutADelega
     EXPECT_EQ(BKServiceRegistry::shared().serviceForCommandWord("lgt")->className(), "BKLogoutService");
 }
 
-} // namespace
+} // namespace logout_and_version_test

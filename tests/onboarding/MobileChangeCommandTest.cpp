@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace mobile_change_command_test {
 
 using testing_support::ScriptedReply;
 
@@ -170,4 +170,4 @@ TEST_F(MobileChangeCommandTest, AReplayedStepTwoIsWordedButChangesNoSetting) {
     EXPECT_EQ(utility().Code(), "u42");
 }
 
-} // namespace
+} // namespace mobile_change_command_test

@@ -13,7 +13,7 @@
 #include "ui/BKTheme.h"
 #include "ui/VXCountryPicker.h"
 
-namespace {
+namespace mobile_number_screen_test {
 
 using testing_support::ScriptedReply;
 
@@ -256,4 +256,4 @@ TEST_F(MobileNumberScreenTest, AFirstRunIsTitledAsTheInitialSettingsAndFocusesTh
     EXPECT_EQ(show(2)->title(), BKLocalizedString("BKMobileViewController_Title"));
 }
 
-} // namespace
+} // namespace mobile_number_screen_test

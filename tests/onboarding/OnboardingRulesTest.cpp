@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace onboarding_rules_test {
 
 TEST(CountryCodeTest, TheFieldHoldsAPlusAndAtMostThreeAsciiDigits) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
@@ -54,4 +54,4 @@ TEST(UserCodeTest, OnlyLettersMarksAndDigitsOfAnyScriptPass) {
     EXPECT_EQ(BKFirstPairValue("="), "");
 }
 
-} // namespace
+} // namespace onboarding_rules_test

@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace passcode_change_screen_test {
 
 using Screen = BKChangePasscodeViewController;
 using testing_support::ScriptedReply;
@@ -353,4 +353,4 @@ TEST_F(PasscodeChangeScreenTest, TheAccountRowOpensThePickerOnlyWhenThereAreAcco
     EXPECT_EQ(driver.visibleAlert()->message, text("pin.mismatch"));
 }
 
-} // namespace
+} // namespace passcode_change_screen_test

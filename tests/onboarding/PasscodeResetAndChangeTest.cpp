@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace passcode_reset_and_change_test {
 
 using testing_support::ScriptedReply;
 
@@ -198,4 +198,4 @@ TEST_F(PasscodeResetAndChangeTest, PasscodeChangeSendsBothPasscodesAndTellsTheLo
     EXPECT_EQ(messageRows().size(), cases.size());
 }
 
-} // namespace
+} // namespace passcode_reset_and_change_test

@@ -30,7 +30,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace passcode_reset_screen_test {
 
 using Screen = BKNewResetPasscodeViewController;
 using testing_support::ScriptedReply;
@@ -453,4 +453,4 @@ TEST(PasscodeResetBankTest, ALockedPasscodeIsResetWithAccountAndCardAndTheNewOne
     platform::Keychain::setShared(nullptr);
 }
 
-} // namespace
+} // namespace passcode_reset_screen_test

@@ -13,7 +13,7 @@
 
 using testing_support::ScriptedReply;
 
-namespace {
+namespace passcode_screen_test {
 
 using Mode = BKPassCodeViewController::Mode;
 
@@ -392,4 +392,4 @@ TEST(PasscodeScreenBankTest, SaraLogsInWithHerPasscodeAfterAWrongOne) {
     EXPECT_EQ(requests[1], "mobile=989121110001&user=Q7m2Kd83&msg=lgn Sara5820x");
 }
 
-} // namespace
+} // namespace passcode_screen_test

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace registration_command_test {
 
 using testing_support::ScriptedReply;
 
@@ -282,4 +282,4 @@ TEST_F(RegistrationCommandTest, AReplayedReplyStoresNothing) {
     EXPECT_FALSE(utility().isRegisteredAtMobilebankCenter());
 }
 
-} // namespace
+} // namespace registration_command_test

@@ -8,7 +8,7 @@
 
 using testing_support::ScriptedReply;
 
-namespace {
+namespace sim_card_screen_test {
 
 class SimCardScreenTest : public PasscodeScreenFixture {
 protected:
@@ -144,4 +144,4 @@ TEST_F(SimCardScreenTest, AnHttpFailureOfTheSimCardPasscodeIsShownAndTheScreenSt
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPasscode4SimCardViewController"});
 }
 
-} // namespace
+} // namespace sim_card_screen_test

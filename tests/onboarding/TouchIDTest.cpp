@@ -9,7 +9,7 @@
 using platform::BiometricResult;
 using testing_support::ScriptedReply;
 
-namespace {
+namespace touch_id_test {
 
 class TouchIDTest : public PasscodeScreenFixture {
 protected:
@@ -231,4 +231,4 @@ TEST_F(TouchIDTest, TheEnrolmentShowsAConfirmationRowOnlyBeforeRegistration) {
     }
 }
 
-} // namespace
+} // namespace touch_id_test

@@ -21,7 +21,7 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
-namespace {
+namespace verification_screen_test {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -293,4 +293,4 @@ TEST_F(VerificationScreenTest, AFinishedResetWipesTheOldDataAndEntersTheSystem) 
     }
 }
 
-} // namespace
+} // namespace verification_screen_test

@@ -14,7 +14,7 @@
 #include "platform/view/Window.h"
 #include "ui/BKTheme.h"
 
-namespace {
+namespace welcome_screen_test {
 
 TEST(WelcomeScreenTest, AFirstStartWelcomesAndItsRowReplacesTheNavigationByTheMobileNumberScreen) {
     testing_support::TestEnvironment env;
@@ -67,4 +67,4 @@ TEST_F(WelcomeStyleTest, TheSecondWelcomeStyleTurnsLikeACubeToAPlainScreen) {
               (std::vector<std::string>{"BKInitialSettingsWelcomeViewController_Style2", "ViewController"}));
 }
 
-} // namespace
+} // namespace welcome_screen_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bill_paid_screen_test {
 
 using Screen = BKBillPaidViewController;
 using testing_support::ScriptedReply;
@@ -148,4 +148,4 @@ TEST_F(BillPaidScreenTest, AfterAResultThePickersKeepTheirDays) {
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
-} // namespace
+} // namespace bill_paid_screen_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bill_payment_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -181,4 +181,4 @@ TEST_F(BillPaymentCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size()) << "a replay is never archived again";
 }
 
-} // namespace
+} // namespace bill_payment_commands_test

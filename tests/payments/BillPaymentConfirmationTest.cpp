@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bill_payment_confirmation_test {
 
 using Screen = BKBillPaymentStepTwoViewController;
 using testing_support::ScriptedReply;
@@ -181,4 +181,4 @@ TEST_F(BillPaymentConfirmationTest, ASecondTapLeavesTheReceiptAlertThatAppearedU
     EXPECT_FALSE(driver.visibleAlert()) << "a tap on the alert that has appeared closes it";
 }
 
-} // namespace
+} // namespace bill_payment_confirmation_test

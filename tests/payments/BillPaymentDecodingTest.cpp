@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace bill_payment_decoding_test {
 
 const std::string kCard = "6037991234567890";
 const std::string kAccount = "0100123456000";
@@ -108,4 +108,4 @@ TEST_F(BillPaymentDecodingTest, ReceiptsWordTheirFields) {
         EXPECT_EQ(BKAccountBillPaymentStepTwoService::create()->decode(ok(reply)), decoded) << reply;
 }
 
-} // namespace
+} // namespace bill_payment_decoding_test

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bill_payment_form_test {
 
 using testing_support::appendKeysToField;
 using Screen = BKBillPaymentViewController;
@@ -375,4 +375,4 @@ TEST_F(BillPaymentFormTest, TheInquiryOpensTheConfirmationWhichSendsTheServersNu
     }
 }
 
-} // namespace
+} // namespace bill_payment_form_test

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace bill_screens_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -56,4 +56,4 @@ TEST(BillScreensResourcesTest, EveryTextIsInBothTables) {
     }
 }
 
-} // namespace
+} // namespace bill_screens_resources_test

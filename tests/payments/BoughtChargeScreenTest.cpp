@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bought_charge_screen_test {
 
 using Screen = BKBoughtChargeViewController;
 using testing_support::ScriptedReply;
@@ -112,4 +112,4 @@ TEST_F(BoughtChargeScreenTest, ShowsTheListAndKeepsTheDay) {
     EXPECT_EQ(send(*screen, "14030220", "scd1charge.none"), BKLocalizedString("charge.none"));
 }
 
-} // namespace
+} // namespace bought_charge_screen_test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace charge_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -185,4 +185,4 @@ TEST_F(ChargeCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size()) << "a replay is never archived again";
 }
 
-} // namespace
+} // namespace charge_commands_test

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace charge_decoding_test {
 
 class ChargeDecodingTest : public DecoderTest {
 protected:
@@ -156,4 +156,4 @@ TEST(TopupFeeTest, TheTotalIsTheAmountTimes109PercentCut) {
     }
 }
 
-} // namespace
+} // namespace charge_decoding_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace local_bank_bill_payment_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraCard = "6045551012345670";
@@ -80,4 +80,4 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidByCard) {
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 1200000);
 }
 
-} // namespace
+} // namespace local_bank_bill_payment_test

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace local_bank_charge_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraCard = "6045551012345670";
@@ -83,4 +83,4 @@ TEST_F(LocalBankChargeTest, ATopupNamesTheNumberAndTheGroupedAmount) {
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 1000000);
 }
 
-} // namespace
+} // namespace local_bank_charge_test

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace paid_bills_test {
 
 // One paid bill as the bank sends it: type, day, number, "#", amount.
 std::string paidBill(const std::string& type, const std::string& day, const std::string& number,
@@ -99,4 +99,4 @@ TEST_F(PaidBillsCommandTest, SendsBothDaysAndReadsTheStoredReplyAgain) {
     }
 }
 
-} // namespace
+} // namespace paid_bills_test

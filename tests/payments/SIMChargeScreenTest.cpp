@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sim_charge_screen_test {
 
 using testing_support::appendKeysToField;
 using Screen = BKSIMChargeViewController;
@@ -289,4 +289,4 @@ TEST_F(SIMChargeScreenTest, TheBoughtCodeLeavesThroughItsAlertOrTheComposer) {
     }
 }
 
-} // namespace
+} // namespace sim_charge_screen_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace select_sim_price_test {
 
 using Picker = BKSelectSIMPriceViewController;
 
@@ -113,4 +113,4 @@ TEST_F(SelectSIMPriceTest, BackLeavesWithoutAnAmount) {
     EXPECT_TRUE(listener->prices.empty());
 }
 
-} // namespace
+} // namespace select_sim_price_test

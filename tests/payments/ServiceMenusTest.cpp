@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace service_menus_test {
 
 using testing_support::ScriptedReply;
 
@@ -347,4 +347,4 @@ TEST_F(LowPhoneServiceMenusTest, FullSizeTilesAndALoneThirdTileCentred) {
     }
 }
 
-} // namespace
+} // namespace service_menus_test

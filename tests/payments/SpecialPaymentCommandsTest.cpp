@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace special_payment_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -148,4 +148,4 @@ TEST_F(SpecialPaymentCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size()) << "a replay is never archived again";
 }
 
-} // namespace
+} // namespace special_payment_commands_test

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace special_payment_confirmation_test {
 
 using Screen = BKSpecialPaymentStep2ViewController;
 using testing_support::ScriptedReply;
@@ -148,4 +148,4 @@ TEST_F(SpecialPaymentConfirmationTest, ThePasswordKeepsItsBoundsAndGoesWithTheIn
     }
 }
 
-} // namespace
+} // namespace special_payment_confirmation_test

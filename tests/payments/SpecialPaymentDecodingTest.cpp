@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace special_payment_decoding_test {
 
 const std::string kCard = "6045551012345670";
 
@@ -92,4 +92,4 @@ TEST_F(SpecialPaymentDecodingTest, ReceiptsWordTheirFields) {
     }
 }
 
-} // namespace
+} // namespace special_payment_decoding_test

@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace special_payment_form_test {
 
 using testing_support::appendKeysToField;
 using Screen = BKSpecialBillPaymentViewController;
@@ -375,4 +375,4 @@ TEST_F(SpecialPaymentFormTest, TheConfirmationPaysWhatTheServerFound) {
                                         "BKSpecialPaymentStep2ViewController", "RecordingReceipt"}));
 }
 
-} // namespace
+} // namespace special_payment_form_test

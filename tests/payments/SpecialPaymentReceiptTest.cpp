@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace special_payment_receipt_test {
 
 using Receipt = BKSpecialPaymentReceiptViewController;
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -282,4 +282,4 @@ TEST_F(TabletSpecialPaymentReceiptTest, TallerRowsAndBothActionsInPopoversAtHalf
     EXPECT_EQ(driver.rootNavigationController()->topViewController(), receipt);
 }
 
-} // namespace
+} // namespace special_payment_receipt_test

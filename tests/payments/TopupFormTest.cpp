@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace topup_form_test {
 
 using Form = BKTopupFormViewController;
 using OperatorForm = BKTopupOperatorViewController;
@@ -521,4 +521,4 @@ TEST_F(TopupFormTest, TheEarlierFormSendsFourFieldsAndAsksTheFeeOnlyForIrancellP
     EXPECT_EQ(next->cardChargeTopupService()->requestFields().size(), 4u);
 }
 
-} // namespace
+} // namespace topup_form_test

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace aes_cbc_test {
 
-namespace {
+using namespace platform;
 
 std::vector<unsigned char> fromHex(std::string_view hex) {
     std::vector<unsigned char> bytes;
@@ -35,8 +35,6 @@ const std::string kNistCiphertext = "7649abac8119b246cee98e9b12e9197d"
                                     "5086cb9b507219ee95db113a917678b2"
                                     "73bed6b8e3c1743b7116e69e22229516"
                                     "3ff1caa1681fac09120eca307586e1a7";
-
-} // namespace
 
 TEST(AesCbcTest, MatchesThePublishedVectorsBothWays) {
     struct Case {
@@ -122,3 +120,5 @@ TEST(AesCbcTest, KeyTextsAreZeroPaddedAndLongerOnesRefused) {
         }
     }
 }
+
+} // namespace aes_cbc_test

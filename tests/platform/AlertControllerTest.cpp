@@ -12,9 +12,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using namespace platform;
+namespace alert_controller_test {
 
-namespace {
+using namespace platform;
 
 class AlertControllerTest : public ::testing::Test {
 protected:
@@ -127,4 +127,4 @@ TEST_F(AlertControllerOnATabletTest, ATapOutsideRunsTheCancelActionOnce) {
     EXPECT_TRUE(alert->isFinished());
 }
 
-} // namespace
+} // namespace alert_controller_test

@@ -24,7 +24,7 @@ using platform::AlertQueue;
 using platform::AlertView;
 using platform::Application;
 
-namespace {
+namespace alert_view_test {
 
 using Log = std::vector<std::string>;
 
@@ -451,4 +451,4 @@ TEST_F(AlertViewTest, ToolkitPresenterShowsTheCoreAlertWithTheFirstButtonAsCance
     EXPECT_EQ(answers, std::vector<std::size_t>{2});
 }
 
-} // namespace
+} // namespace alert_view_test

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace application_test {
 
-namespace {
+using namespace platform;
 struct LoggingDelegate final : ApplicationDelegate {
     std::vector<std::string>& log;
     explicit LoggingDelegate(std::vector<std::string>& into) : log(into) {}
@@ -18,7 +18,6 @@ struct LoggingDelegate final : ApplicationDelegate {
     void applicationWillEnterForeground() override { log.push_back("foreground"); }
     void applicationDidBecomeActive() override { log.push_back("active"); }
 };
-} // namespace
 
 TEST(ApplicationTest, BackgroundAndForegroundArePostedRightAfterTheDelegateHears) {
     testing_support::TestEnvironment env;
@@ -40,3 +39,5 @@ TEST(ApplicationTest, BackgroundAndForegroundArePostedRightAfterTheDelegateHears
     EXPECT_EQ(log, (std::vector<std::string>{"active", "resign", "background", "posted background",
                                              "foreground", "posted foreground", "active"}));
 }
+
+} // namespace application_test

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace store_test {
-namespace {
+namespace background_store_writer_test {
 
 using platform::BackgroundStoreWriter;
 using platform::FetchRequest;
@@ -276,5 +276,5 @@ TEST_F(BackgroundStoreWriterTest, TheRowsKeptAreBoundedAndEveryRowIsToldOnce) {
     EXPECT_EQ(failures.back().underlyingCode & 0xff, SQLITE_BUSY);
 }
 
-} // namespace
+} // namespace background_store_writer_test
 } // namespace store_test

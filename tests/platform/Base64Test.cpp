@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace base64_test {
+
 using namespace platform;
 
 TEST(Base64Test, DecodesSkippingCharactersOutsideTheAlphabet) {
@@ -59,3 +61,5 @@ TEST(Base64Test, DecodesEveryByteValue) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(std::string(decoded->begin(), decoded->end()), bytes);
 }
+
+} // namespace base64_test

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace button_test {
 
-namespace {
+using namespace platform;
 
 std::shared_ptr<Image> image(const std::string& name, Size size = {20, 20}) {
     return std::make_shared<Image>(name, name, size);
@@ -206,4 +206,4 @@ TEST_F(ButtonTest, TitleLabelAndImageViewAreRealSubviewsBehindTheScreensOwn) {
     EXPECT_EQ(button->hitTest({50, 20}), button);
 }
 
-} // namespace
+} // namespace button_test

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+namespace camera_capture_test {
+
 using namespace platform;
 using testing_support::TestEnvironment;
-
-namespace {
 
 // Keeps the texts of each report, one list a report.
 class RecordingMetadataDelegate : public CaptureMetadataOutputObjectsDelegate {
@@ -63,8 +63,6 @@ MetadataObject code(MetadataObjectType type, std::optional<std::string> text, Re
     object.bounds = bounds;
     return object;
 }
-
-} // namespace
 
 TEST(CameraFeed, TheDeviceIsThereOnlyWithSomethingToSee) {
     TestEnvironment env;
@@ -233,3 +231,5 @@ TEST(CaptureVideoPreviewLayer, FillsItsBoundsAndMovesCodeBoundsWithThePicture) {
         EXPECT_EQ(moved.stringValue, std::optional<std::string>("x"));
     }
 }
+
+} // namespace camera_capture_test

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace character_class_test {
+
 using namespace platform;
 
 TEST(CharacterClassTest, LettersMarksAndDigitsOfAnyScript) {
@@ -18,3 +20,5 @@ TEST(CharacterClassTest, LettersMarksAndDigitsOfAnyScript) {
         EXPECT_FALSE(isLetterMarkOrDigit(c)) << static_cast<unsigned>(c);
     }
 }
+
+} // namespace character_class_test

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace code_reader_test {
 
-namespace {
+using namespace platform;
 
 // The frame with `other` pasted to the right of `first`, on white, tops aligned.
 GreyFrame sideBySide(const GreyFrame& first, const GreyFrame& other) {
@@ -32,8 +32,6 @@ bool contains(Rect outer, Rect inner) {
     return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
            inner.maxY() <= outer.maxY();
 }
-
-} // namespace
 
 TEST(CodeReader, ReadsTheTypeAndTextOfEachSupportedSymbology) {
     struct Case {
@@ -135,3 +133,5 @@ TEST(GreyFrame, TakesTheLuminanceOfEachPixelOverWhite) {
     EXPECT_TRUE(greyFrameOf(PixelBuffer()).isEmpty());
     EXPECT_TRUE(previewPixelsOf(GreyFrame()).isEmpty());
 }
+
+} // namespace code_reader_test

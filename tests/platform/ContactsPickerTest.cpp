@@ -11,9 +11,9 @@
 
 #include <fstream>
 
-using namespace platform;
+namespace contacts_picker_test {
 
-namespace {
+using namespace platform;
 
 using Numbers = std::vector<std::string>;
 
@@ -164,4 +164,4 @@ TEST_F(ContactsPickerTest, AContactWithoutNumbersIsReportedWithNone) {
     EXPECT_TRUE(screen->numbers.empty());
 }
 
-} // namespace
+} // namespace contacts_picker_test

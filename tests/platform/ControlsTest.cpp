@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace controls_test {
 
-namespace {
+using namespace platform;
 
 class ControlsTest : public ::testing::Test {
 protected:
@@ -68,4 +68,4 @@ TEST_F(ControlsTest, SliderClampsAndReportsOnlyTheUsersChanges) {
     EXPECT_EQ(log, (std::vector<std::string>{"changed", "changed"}));
 }
 
-} // namespace
+} // namespace controls_test

@@ -22,7 +22,7 @@ using platform::BiometricResult;
 using platform::KeychainAccessControl;
 using platform::OSStatus;
 
-namespace {
+namespace keychain_test {
 
 constexpr auto kProtected = KeychainAccessControl::BiometryCurrentSet;
 
@@ -390,4 +390,4 @@ TEST_F(FileKeyProviderTest, TheDefaultFileFollowsTheSettings) {
     }
 }
 
-} // namespace
+} // namespace keychain_test

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace layer_animation_test {
+
 using namespace platform;
 using Fill = LayerAnimation::FillMode;
-
-namespace {
 
 struct StopCounter final : LayerAnimationDelegate {
     int stops = 0;
@@ -120,4 +120,4 @@ TEST(LayerAnimation, RepeatsReversesAndTheNewestAnimationShows) {
     EXPECT_NEAR(layer.presentedNumber("transform.scale").value_or(0), 3.0, 1e-9);
 }
 
-} // namespace
+} // namespace layer_animation_test

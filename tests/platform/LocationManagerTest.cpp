@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace location_manager_test {
+
 using namespace platform;
 using testing_support::TestEnvironment;
-
-namespace {
 
 constexpr Coordinate kOrigin{35.7, 51.4};
 
@@ -62,8 +62,6 @@ struct ManagerFixture {
 };
 
 using Events = std::vector<std::string>;
-
-} // namespace
 
 TEST(LocationManagerTest, DeliversOnTheMainRunLoopOnlyWhatTheRunningUpdatesAskFor) {
     ManagerFixture f;
@@ -198,3 +196,5 @@ TEST(LocationManagerTest, FixesNeedPermissionAndFollowAGrantedRequest) {
     EXPECT_EQ(f.run(), Events{});
     EXPECT_EQ(f.device().authorizationRequests(), 2);
 }
+
+} // namespace location_manager_test

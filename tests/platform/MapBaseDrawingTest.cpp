@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace map_base_drawing_test {
 
-namespace {
+using namespace platform;
 
 // 1, 2 or 5 times a power of ten, or a quarter or an eighth of the circle.
 bool isRound(double value) {
@@ -169,4 +169,4 @@ TEST_F(MapBaseRecordingTest, NoTwoTextsAreDrawnOverEachOtherAtAnyZoom) {
     }
 }
 
-} // namespace
+} // namespace map_base_drawing_test

@@ -18,7 +18,7 @@ using platform::MapPoint;
 using platform::MapRect;
 using platform::MapWorldSize;
 
-namespace {
+namespace map_model_test {
 
 constexpr double pi = std::numbers::pi;
 // WGS84 as published: semi-major axis and flattening.
@@ -48,8 +48,6 @@ double parallelRadius(double latitude) {
 MapRect rect(double x, double y, double width, double height) {
     return MapRect{{x, y}, {width, height}};
 }
-
-} // namespace
 
 TEST(MapModelTest, GeodesicDistancesOnTheEllipsoid) {
     const Coordinate flindersPeak{fromDegreesMinutesSeconds(-37, 57, 3.72030),
@@ -360,3 +358,5 @@ TEST(MapModelTest, CoordinateValidity) {
     for (const auto& c : cases)
         EXPECT_EQ(c.c.isValid(), c.valid) << c.c.latitude << "," << c.c.longitude;
 }
+
+} // namespace map_model_test

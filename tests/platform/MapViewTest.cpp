@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace map_view_test {
 
-namespace {
+using namespace platform;
 
 constexpr Coordinate kTehran{35.6892, 51.3890};
 
@@ -166,4 +166,4 @@ TEST_F(MapViewTest, TheUsersMarkFollowsTheDeviceWhileTracking) {
     EXPECT_FALSE(mark->superview());
 }
 
-} // namespace
+} // namespace map_view_test

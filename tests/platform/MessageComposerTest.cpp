@@ -16,10 +16,10 @@
 #include <iterator>
 #include <sys/stat.h>
 
+namespace message_composer_test {
+
 using namespace platform;
 namespace fs = std::filesystem;
-
-namespace {
 
 std::string contentsOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -154,4 +154,4 @@ TEST_F(MessageComposerTest, TheDoubleRecordsRecipientsAndBodyAndFinishesAsTheTes
     EXPECT_FALSE(fs::exists(smsOutboxFile())) << "the double writes nothing";
 }
 
-} // namespace
+} // namespace message_composer_test

@@ -21,10 +21,10 @@
 #include <optional>
 #include <thread>
 
+namespace net_curl_transport_test {
+
 using namespace std::chrono_literals;
 using testing_support::LoopbackTLSServer;
-
-namespace {
 
 // A limit for real waits that only a broken transport reaches.
 constexpr auto kPatience = 20s;
@@ -391,4 +391,4 @@ TEST_F(NetCurlTransportTest, DestroyingTheTransportEndsItsTransfersQuietly) {
     server.release();
 }
 
-} // namespace
+} // namespace net_curl_transport_test

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <openssl/x509_vfy.h>
 
-using namespace platform;
+namespace net_error_mapping_test {
 
-namespace {
+using namespace platform;
 
 TEST(NetErrorMappingTest, CurlFailuresBecomeThePlatformCodes) {
     struct Case {
@@ -49,4 +49,4 @@ TEST(NetErrorMappingTest, CurlFailuresBecomeThePlatformCodes) {
     }
 }
 
-} // namespace
+} // namespace net_error_mapping_test

@@ -5,7 +5,7 @@
 
 using platform::HTTPHeaderFields;
 
-namespace {
+namespace net_header_fields_test {
 
 std::vector<std::string> linesOf(const HTTPHeaderFields& fields) {
     std::vector<std::string> lines;
@@ -46,4 +46,4 @@ TEST(NetHeaderFieldsTest, FieldsThatWouldBreakTheHeaderAreRefused) {
     EXPECT_EQ(request.httpMethod(), "POST");
 }
 
-} // namespace
+} // namespace net_header_fields_test

@@ -4,9 +4,9 @@
 
 #include <arpa/inet.h>
 
-using namespace platform;
+namespace net_reachability_test {
 
-namespace {
+using namespace platform;
 
 constexpr const char* kRouteTable =
     "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
@@ -84,4 +84,4 @@ TEST(NetReachabilityTest, FlagsFromInterfacesAndRoutes) {
     EXPECT_EQ(reachabilityFlagsOnNetwork(ipv4("0.0.0.0"), ipv6Only), ReachabilityFlagReachable);
 }
 
-} // namespace
+} // namespace net_reachability_test

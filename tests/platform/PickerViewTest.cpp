@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace picker_view_test {
 
-namespace {
+using namespace platform;
 
 // Component 0 shows views the delegate makes (reusing what it is handed); component 1 shows
 // titles. Every question is logged.
@@ -181,4 +181,4 @@ TEST_F(PickerViewTest, SubclassWithItsOwnDelegateStaysTheBasesDataSource) {
     EXPECT_EQ(recorder->picked, "Germany");
 }
 
-} // namespace
+} // namespace picker_view_test

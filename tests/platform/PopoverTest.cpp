@@ -12,9 +12,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using namespace platform;
+namespace popover_test {
 
-namespace {
+using namespace platform;
 
 std::string text(Rect r) {
     std::ostringstream out;
@@ -207,4 +207,4 @@ TEST_F(PopoverTest, PresentingAgainMovesItWithoutNewAppearanceCalls) {
     EXPECT_EQ(dump.find("PopoverView"), dump.rfind("PopoverView")) << "one popover on screen";
 }
 
-} // namespace
+} // namespace popover_test

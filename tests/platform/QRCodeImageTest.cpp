@@ -9,17 +9,15 @@
 #include <string>
 #include <vector>
 
+namespace qr_code_image_test {
+
 using namespace platform;
 using testing_support::readQRCode;
-
-namespace {
 
 // The side of the code in modules, without the quiet zone.
 int modulesOf(const PixelBuffer& pixels) {
     return pixels.width - 2 * kQRCodeQuietZoneModules;
 }
-
-} // namespace
 
 TEST(QRCodeImage, ReadsBackToTheLatin1BytesOfTheText) {
     struct Case {
@@ -97,3 +95,5 @@ TEST(QRCodeImage, TextWithoutALatin1FormGivesNone) {
         EXPECT_EQ(qrCodeImage(text, 4), nullptr);
     }
 }
+
+} // namespace qr_code_image_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace resources_test {
+
 using namespace platform;
 
 TEST(StringsFileTest, ReadsEntriesCommentsAndEscapes) {
@@ -125,3 +127,5 @@ TEST(UserDefaultsTest, DoublesAndFlagsReadFromEveryKindOfValue) {
     EXPECT_EQ(reloaded.doubleForKey("accuracy"), -1);
     EXPECT_TRUE(reloaded.boolForKey("background"));
 }
+
+} // namespace resources_test

@@ -14,7 +14,7 @@ using platform::RunLoop;
 using platform::seconds;
 using platform::Timer;
 
-namespace {
+namespace run_loop_test {
 
 class RunLoopTest : public ::testing::Test {
 protected:
@@ -135,4 +135,4 @@ TEST(RealRunLoopTest, TheRealClockCountsFromBootAndDrivesTheLoopsTimers) {
     platform::RunLoop::resetMain(std::make_shared<platform::VirtualClock>());
 }
 
-} // namespace
+} // namespace run_loop_test

@@ -21,10 +21,10 @@
 #include <optional>
 #include <sys/stat.h>
 
+namespace share_sheet_test {
+
 using namespace platform;
 namespace fs = std::filesystem;
-
-namespace {
 
 std::vector<std::uint8_t> smallJpeg() {
     PixelBuffer pixels(4, 3);
@@ -213,4 +213,4 @@ TEST_F(ShareSheetTest, InAPopoverEitherButtonDismissesThePopover) {
     }
 }
 
-} // namespace
+} // namespace share_sheet_test

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+namespace simulated_location_test {
+
 using namespace platform;
 using testing_support::TestEnvironment;
 
@@ -95,3 +97,5 @@ TEST(SimulatedLocationTest, KeysWalkAndTurnTheSharedDeviceAndItsManagersHear) {
         EXPECT_EQ(manager.heading(), Heading{turn.heading});
     }
 }
+
+} // namespace simulated_location_test

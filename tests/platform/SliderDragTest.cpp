@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace slider_drag_test {
 
-namespace {
+using namespace platform;
 
 // A slider whose thumb centre runs from x = 34 (value 0) to x = 234 (value 1) along y = 115.
 class SliderDragTest : public ::testing::Test {
@@ -106,4 +106,4 @@ TEST_F(SliderDragTest, ADisabledSliderDoesNotMove) {
     EXPECT_TRUE(changes.empty());
 }
 
-} // namespace
+} // namespace slider_drag_test

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace sound_player_test {
+
 using namespace platform;
 using testing_support::TestEnvironment;
-
-namespace {
 
 using testing_support::AiffSound;
 using testing_support::makeAiff;
@@ -233,4 +233,4 @@ TEST(AudioSession, EachTestStartsFromAFreshSession) {
     EXPECT_FALSE(AudioSession::shared().isOtherAudioPlaying());
 }
 
-} // namespace
+} // namespace sound_player_test

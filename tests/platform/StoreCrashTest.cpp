@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 namespace store_test {
-namespace {
+namespace store_crash_test {
 
 using StoreCrashDeathTest = StoreTest;
 
@@ -52,5 +52,5 @@ TEST_F(StoreCrashDeathTest, DyingInTheMiddleOfASaveKeepsTheLastCompleteSave) {
               (std::vector<std::string>{"kept", "to-change", "to-delete", "after"}));
 }
 
-} // namespace
+} // namespace store_crash_test
 } // namespace store_test

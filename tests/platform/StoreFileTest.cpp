@@ -10,7 +10,7 @@
 #include <iterator>
 
 namespace store_test {
-namespace {
+namespace store_file_test {
 
 mode_t permissions(const std::string& path) {
     struct stat status {};
@@ -190,5 +190,5 @@ TEST_F(StoreTest, ADeletedRowLeavesNoBytesInTheStoreFiles) {
     EXPECT_TRUE(fetchNames(*openContext(), platform::FetchRequest{"Probe", std::nullopt, {}, 0}).empty());
 }
 
-} // namespace
+} // namespace store_file_test
 } // namespace store_test

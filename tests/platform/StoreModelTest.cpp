@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace store_test {
-namespace {
+namespace store_model_test {
 
 using platform::AttributeDescription;
 using platform::AttributeType;
@@ -144,5 +144,5 @@ TEST_F(StoreTest, EntitiesMakeObjectsOfTheirOwnClass) {
     EXPECT_EQ(fetched->name(), "typed");
 }
 
-} // namespace
+} // namespace store_model_test
 } // namespace store_test

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace store_test {
-namespace {
+namespace store_predicate_test {
 
 using platform::AttributeValue;
 using platform::Date;
@@ -198,5 +198,5 @@ TEST_F(StoreTest, AFetchWithABadPredicateOrSortFailsWithAnError) {
     }
 }
 
-} // namespace
+} // namespace store_predicate_test
 } // namespace store_test

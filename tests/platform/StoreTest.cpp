@@ -9,7 +9,7 @@
 #include <limits>
 
 namespace store_test {
-namespace {
+namespace store_test {
 
 using platform::AttributeValue;
 using platform::Date;
@@ -292,5 +292,5 @@ TEST_F(StoreTest, WithoutAStoreTheContextIsEmptyAndCannotSave) {
     EXPECT_TRUE(bare->save(nullptr));
 }
 
-} // namespace
+} // namespace store_test
 } // namespace store_test

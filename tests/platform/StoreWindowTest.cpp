@@ -10,7 +10,7 @@
 #include <utility>
 
 namespace store_test {
-namespace {
+namespace store_window_test {
 
 using platform::AttributeValue;
 using platform::Date;
@@ -235,5 +235,5 @@ TEST_F(StoreWindowTest, IndexedAttributesGetTheirIndexInNewAndEarlierFiles) {
     EXPECT_EQ(indexesOf(fresh), expected);
 }
 
-} // namespace
+} // namespace store_window_test
 } // namespace store_test

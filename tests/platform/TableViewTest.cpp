@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace table_view_test {
 
-namespace {
+using namespace platform;
 
 std::string at(IndexPath indexPath) {
     return std::to_string(indexPath.section) + "." + std::to_string(indexPath.row);
@@ -523,4 +523,4 @@ TEST_F(TableViewTest, ASwipeToTheLeftAcrossARowShowsItsDeleteButton) {
     EXPECT_FALSE(table->deleteConfirmationButton());
 }
 
-} // namespace
+} // namespace table_view_test

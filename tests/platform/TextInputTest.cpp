@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace text_input_test {
 
-namespace {
+using namespace platform;
 
 using Log = std::vector<std::string>;
 
@@ -472,4 +472,4 @@ TEST_F(TextInputTest, TextViewSizesItselfToItsWrappedText) {
     EXPECT_EQ(view->sizeThatFits(Size{100, 0}).width, 100);
 }
 
-} // namespace
+} // namespace text_input_test

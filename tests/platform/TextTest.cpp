@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace text_test {
+
 using namespace platform;
 
 TEST(TextTest, CountsAndSlicesInUtf16Units) {
@@ -73,3 +75,5 @@ TEST(VersionCompareTest, ComparesNumerically) {
     EXPECT_EQ(compareNumerically("7.00", "7.0"), ComparisonResult::Same);
     EXPECT_EQ(compareNumerically("7.0", "7.0.0"), ComparisonResult::Ascending);
 }
+
+} // namespace text_test

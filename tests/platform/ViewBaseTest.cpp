@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <functional>
 
-using namespace platform;
+namespace view_base_test {
 
-namespace {
+using namespace platform;
 
 // A screen that logs its life cycle into a shared log.
 class LoggingScreen : public ViewController {
@@ -299,4 +299,4 @@ TEST_F(ViewBaseTest, ALateCallbackToAScreenThatIsGoneReachesNothing) {
     EXPECT_TRUE(weak.expired());
 }
 
-} // namespace
+} // namespace view_base_test

@@ -16,7 +16,7 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace account_list_snapshot_test {
 
 // The texts of the list, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -88,4 +88,4 @@ TEST_P(AccountListSnapshotTest, FirstAccountList) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccountListSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace account_list_snapshot_test

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace {
+namespace account_to_card_confirmation_snapshot_test {
 
 using Screen = BKTransferAccountToCardStepTwoViewController;
 
@@ -66,4 +66,4 @@ TEST_P(AccountToCardConfirmationSnapshotTest, PasswordOrTokenWithASettlement) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, AccountToCardConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace account_to_card_confirmation_snapshot_test

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace barcode_scanner_snapshot_test {
 
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_CANCEL", {"Cancel", "انصراف"}},
@@ -65,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(UsageTypesInPersianAndEnglish, BarcodeScannerSnapshotTe
                                            Picture{"qr_en", 1, kBKBarcodeUsageQRCode, "qr.png", 4}),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace barcode_scanner_snapshot_test

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace {
+namespace bill_paid_snapshot_test {
 
 // The texts the screen shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -46,4 +46,4 @@ TEST_P(BillPaidSnapshotTest, BothDaysOnToday) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BillPaidSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace bill_paid_snapshot_test

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace {
+namespace bill_payment_form_snapshot_test {
 
 using testing_support::appendKeysToField;
 using Screen = BKBillPaymentViewController;
@@ -57,4 +57,4 @@ TEST_P(BillPaymentFormSnapshotTest, FilledFormByCard) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BillPaymentFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace bill_payment_form_snapshot_test

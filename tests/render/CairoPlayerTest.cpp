@@ -12,10 +12,10 @@
 #include <fstream>
 #include <numbers>
 
+namespace cairo_player_test {
+
 using namespace platform;
 using namespace render_testing;
-
-namespace {
 
 const ColorRef kRed = Color::rgba(1, 0, 0, 1);
 const ColorRef kBlue = Color::rgba(0, 0, 1, 1);
@@ -241,4 +241,4 @@ TEST(CairoPlayerTest, UnbalancedListIsClosedAndLeavesTheContextAsItWas) {
     EXPECT_TRUE(isClear(channelsAt(pixels, 7, 7)));
 }
 
-} // namespace
+} // namespace cairo_player_test

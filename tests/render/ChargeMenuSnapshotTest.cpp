@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace charge_menu_snapshot_test {
 
 // The texts the menu shows, fixed by the test so that the pictures change only when the menu does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -54,4 +54,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"charge_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
     render_testing::NamedByReference());
 
-} // namespace
+} // namespace charge_menu_snapshot_test

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace cheque_amount_form_snapshot_test {
 
 using Screen = BKChequeAmountViewController;
 
@@ -55,4 +55,4 @@ TEST_P(ChequeAmountFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ChequeAmountFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace cheque_amount_form_snapshot_test

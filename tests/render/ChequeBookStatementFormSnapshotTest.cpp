@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace cheque_book_statement_form_snapshot_test {
 
 using Screen = BKSuratHesabDasteCheckViewController;
 
@@ -49,4 +49,4 @@ TEST_P(ChequeBookStatementFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ChequeBookStatementFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace cheque_book_statement_form_snapshot_test

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace platform;
+namespace content_mode_geometry_test {
 
-namespace {
+using namespace platform;
 
 TEST(ContentModeGeometryTest, EachModePlacesTheImageInItsBounds) {
     const Size image{40, 20};
@@ -53,4 +53,4 @@ TEST(ContentModeGeometryTest, ImageViewDrawsItsHighlightedImageWhileHighlighted)
     EXPECT_EQ(images.front()->image, lit);
 }
 
-} // namespace
+} // namespace content_mode_geometry_test

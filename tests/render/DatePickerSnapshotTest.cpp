@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace date_picker_snapshot_test {
 
 struct PickerPicture {
     const char* reference;
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(
                       VXDatePickerView::kModeDateAndTime}),
     [](const ::testing::TestParamInfo<PickerPicture>& info) { return std::string(info.param.reference); });
 
-} // namespace
+} // namespace date_picker_snapshot_test

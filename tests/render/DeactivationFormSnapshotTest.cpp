@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace deactivation_form_snapshot_test {
 
 using Screen = BKDeactiveFinancialServicesViewController;
 
@@ -82,4 +82,4 @@ TEST_P(DeactivationFormSnapshotTest, AccountMode) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace deactivation_form_snapshot_test

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace {
+namespace digital_signature_confirmation_snapshot_test {
 
 using Screen = BKDigitalSignatureFundTransferStep2Controller;
 
@@ -51,4 +51,4 @@ TEST_P(DigitalSignatureConfirmationSnapshotTest, TheInquirysTransfer) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DigitalSignatureConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace digital_signature_confirmation_snapshot_test

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace {
+namespace erase_form_snapshot_test {
 
 using Screen = BKEraseAllServerDataViewController;
 
@@ -48,4 +48,4 @@ TEST_P(EraseFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, EraseFormSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace erase_form_snapshot_test

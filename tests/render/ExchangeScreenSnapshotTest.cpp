@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace {
+namespace exchange_screen_snapshot_test {
 
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKExchangeViewController_Title", {"Exchange rates", "نرخ ارز"}},
@@ -56,4 +56,4 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, ExchangeScreenSnapshotTest,
                                            render_testing::ScreenPicture{"exchange_screen_phone_en", 1}),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace exchange_screen_snapshot_test

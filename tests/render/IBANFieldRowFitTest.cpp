@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace iban_field_row_fit_test {
 
 constexpr double kPhoneWidth = 320;
 // Smaller than this the digits of an IBAN are hard to read and to check against a paper.
@@ -118,4 +118,4 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
     }
 }
 
-} // namespace
+} // namespace iban_field_row_fit_test

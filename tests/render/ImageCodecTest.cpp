@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace image_codec_test {
 
-namespace {
+using namespace platform;
 
 // An opaque picture with a gradient and a sharp edge, so that lossy coding shows.
 PixelBuffer samplePixels() {
@@ -98,4 +98,4 @@ TEST(ImageCodecTest, ImagesWrittenToFilesReadBackBySignatureNotName) {
     EXPECT_TRUE(imagePNGRepresentation(Image("missing", env.dataFolder() / "none.png", Size{1, 1})).empty());
 }
 
-} // namespace
+} // namespace image_codec_test

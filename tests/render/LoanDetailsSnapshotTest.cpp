@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace loan_details_snapshot_test {
 
 using Details = BKGeneralFacilityInfoController;
 
@@ -83,4 +83,4 @@ TEST_P(LoanDetailsSnapshotTest, PresentedLoan) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, LoanDetailsSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace loan_details_snapshot_test

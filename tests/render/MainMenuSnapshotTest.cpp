@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace main_menu_snapshot_test {
 
 struct MenuPicture {
     const char* reference;
@@ -65,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(
         MenuPicture{"main_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
     [](const ::testing::TestParamInfo<MenuPicture>& info) { return std::string(info.param.reference); });
 
-} // namespace
+} // namespace main_menu_snapshot_test

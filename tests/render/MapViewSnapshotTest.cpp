@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <functional>
 
-using namespace platform;
+namespace map_view_snapshot_test {
 
-namespace {
+using namespace platform;
 
 constexpr Coordinate kTehran{35.6892, 51.3890};
 
@@ -135,4 +135,4 @@ TEST_F(MapViewSnapshotTest, ARendererGetsTheVisibleRectAndScaleAndItsPointsLandO
     EXPECT_NEAR(bottom - top + 1, 6 * scale, 1.0);
 }
 
-} // namespace
+} // namespace map_view_snapshot_test

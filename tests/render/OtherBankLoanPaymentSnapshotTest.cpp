@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_bank_loan_payment_snapshot_test {
 
 using Inquiry = BKFacilitiesPaymentOutViewController;
 using Confirmation = BKFacilitiesPaymentOutStepTwoViewController;
@@ -96,4 +96,4 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanPaymentSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace other_bank_loan_payment_snapshot_test

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace {
+namespace passcode_snapshot_test {
 
 struct PasscodePicture {
     const char* reference;
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(LoginAndCreation, PasscodeSnapshotTest,
                              return std::string(info.param.reference);
                          });
 
-} // namespace
+} // namespace passcode_snapshot_test

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace {
+namespace paya_transfer_confirmation_snapshot_test {
 
 // The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -60,4 +60,4 @@ TEST_P(PayaTransferConfirmationSnapshotTest, EitherPassword) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, PayaTransferConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace paya_transfer_confirmation_snapshot_test

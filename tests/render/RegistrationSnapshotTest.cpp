@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace {
+namespace registration_snapshot_test {
 
 enum class RegistrationScreen { MobileNumber, Verification };
 
@@ -73,4 +73,4 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.reference);
     });
 
-} // namespace
+} // namespace registration_snapshot_test

@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace resource_images_test {
 
 struct DrawnImage {
     const char* name;
@@ -167,4 +167,4 @@ TEST(ResourceImagesTest, UpdateSoundIsAShortAiff) {
     EXPECT_LT(seconds, 2.0);
 }
 
-} // namespace
+} // namespace resource_images_test

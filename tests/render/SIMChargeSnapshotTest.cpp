@@ -17,7 +17,7 @@
 
 #include <string>
 
-namespace {
+namespace sim_charge_snapshot_test {
 
 using testing_support::appendKeysToField;
 using Screen = BKSIMChargeViewController;
@@ -65,4 +65,4 @@ TEST_P(SIMChargeSnapshotTest, FilledPurchaseByCard) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SIMChargeSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace sim_charge_snapshot_test

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
+namespace screen_snapshot_test {
+
 using namespace platform;
 using namespace render_testing;
-
-namespace {
 
 // Pictures are laid out with the fonts they are drawn with, as the running application does.
 class ScreenSnapshotTest : public ::testing::Test {
@@ -24,8 +24,6 @@ protected:
 
     testing_support::TestEnvironment env;
 };
-
-} // namespace
 
 TEST_F(ScreenSnapshotTest, PersianScreenMatchesItsReference) {
     auto screen = composeScreen(ScreenLanguage::Persian);
@@ -42,8 +40,6 @@ TEST_F(ScreenSnapshotTest, EnglishScreenMatchesItsReference) {
     expectSnapshotMatches(*picture, "english_screen");
 }
 
-namespace {
-
 // The table screen in a window with an alert shown over it, pictured as the whole screen.
 std::shared_ptr<Image> tableWithAlert(testing_support::TestEnvironment& env, ScreenLanguage language) {
     auto window = Window::create(Application::screenBounds());
@@ -59,8 +55,6 @@ std::shared_ptr<Image> tableWithAlert(testing_support::TestEnvironment& env, Scr
     return snapshotScreen(2);
 }
 
-} // namespace
-
 TEST_F(ScreenSnapshotTest, PersianTableUnderAnAlertMatchesItsReference) {
     auto picture = tableWithAlert(env, ScreenLanguage::Persian);
     ASSERT_TRUE(picture);
@@ -73,3 +67,5 @@ TEST_F(ScreenSnapshotTest, EnglishTableUnderAnAlertMatchesItsReference) {
     ASSERT_TRUE(picture);
     expectSnapshotMatches(*picture, "english_table_alert");
 }
+
+} // namespace screen_snapshot_test

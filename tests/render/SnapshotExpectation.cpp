@@ -11,7 +11,7 @@
 
 namespace render_testing {
 
-namespace {
+namespace snapshot_expectation {
 
 std::filesystem::path expectedFolder() {
     // The resources folder lies at the top of the source tree, beside tests/ (__FILE__ would be
@@ -24,7 +24,7 @@ bool updating() {
     return update && std::string(update) == "1";
 }
 
-} // namespace
+} // namespace snapshot_expectation
 
 long countDifferingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b,
                           int channelTolerance) {
@@ -47,8 +47,8 @@ void expectSnapshotMatches(const platform::Image& image, const std::string& name
                            SnapshotTolerance tolerance) {
     const auto actual = platform::pixelsOfImage(image);
     ASSERT_TRUE(actual) << "snapshot " << name << " has no pixels";
-    const auto path = expectedFolder() / (name + ".png");
-    if (updating()) {
+    const auto path = snapshot_expectation::expectedFolder() / (name + ".png");
+    if (snapshot_expectation::updating()) {
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(platform::writeImageFile(platform::imagePNGRepresentation(image), path)) << path;
         return;

@@ -16,9 +16,9 @@
 
 namespace render_testing {
 
-using namespace platform;
+namespace test_screens {
 
-namespace {
+using namespace platform;
 
 struct Texts {
     std::string back, title, help, body, truncated, rotated, round, cardTitle, cardNumber, submit, cancel;
@@ -93,10 +93,11 @@ std::shared_ptr<Image> badgeImage() {
     });
 }
 
-} // namespace
+} // namespace test_screens
 
-std::shared_ptr<View> composeScreen(ScreenLanguage language) {
-    const Texts t = textsFor(language);
+std::shared_ptr<platform::View> composeScreen(ScreenLanguage language) {
+    using namespace platform;
+    const test_screens::Texts t = test_screens::textsFor(language);
     const bool persian = language == ScreenLanguage::Persian;
     auto root = View::make<View>(Rect(0, 0, 320, 568));
     root->setBackgroundColor(Color::rgb255(239, 239, 244));
@@ -111,19 +112,20 @@ std::shared_ptr<View> composeScreen(ScreenLanguage language) {
     top->setRightBarButtonItem(BarButtonItem::withTitle(t.help, BarButtonItemStyle::Plain, {}));
     bar->setItems({below, top});
 
-    auto body = label(Rect(16, 76, 288, 80), t.body, t.font, t.alignment);
+    auto body = test_screens::label(Rect(16, 76, 288, 80), t.body, t.font, t.alignment);
     body->setNumberOfLines(0);
     body->setTextColor(Color::rgb255(40, 40, 40));
     root->addSubview(body);
 
-    auto truncated = label(Rect(16, 160, 288, 24), t.truncated, t.boldFont, t.alignment);
+    auto truncated = test_screens::label(Rect(16, 160, 288, 24), t.truncated, t.boldFont, t.alignment);
     truncated->setTextColor(Color::rgb255(12, 0, 240));
     root->addSubview(truncated);
 
     auto rotated = View::make<View>(Rect(30, 210, 110, 60));
     rotated->setBackgroundColor(Color::orange());
     rotated->setTransform(AffineTransform::rotation(std::numbers::pi / 12));
-    rotated->addSubview(label(Rect(0, 0, 110, 60), t.rotated, t.boldFont, TextAlignment::Center));
+    rotated->addSubview(
+        test_screens::label(Rect(0, 0, 110, 60), t.rotated, t.boldFont, TextAlignment::Center));
     root->addSubview(rotated);
 
     auto round = View::make<View>(Rect(190, 196, 100, 100));
@@ -136,7 +138,7 @@ std::shared_ptr<View> composeScreen(ScreenLanguage language) {
     circle->setBackgroundColor(Color::rgb255(212, 62, 55));
     circle->layer().setCornerRadius(40);
     round->addSubview(circle);
-    round->addSubview(label(Rect(0, 10, 100, 30), t.round, t.boldFont, TextAlignment::Center));
+    round->addSubview(test_screens::label(Rect(0, 10, 100, 30), t.round, t.boldFont, TextAlignment::Center));
     root->addSubview(round);
 
     auto card = View::make<View>(Rect(16, 320, 288, 90));
@@ -147,18 +149,18 @@ std::shared_ptr<View> composeScreen(ScreenLanguage language) {
     card->layer().setShadowOffset(Size{0, 3});
     card->layer().setShadowRadius(6);
     auto badge = View::make<ImageView>(Rect(persian ? 16 : 232, 20, 40, 50));
-    badge->setImage(badgeImage());
+    badge->setImage(test_screens::badgeImage());
     badge->setContentMode(ContentMode::ScaleAspectFit);
     card->addSubview(badge);
     const double textLeft = persian ? 64 : 16;
-    card->addSubview(label(Rect(textLeft, 16, 208, 26), t.cardTitle, t.boldFont, t.alignment));
-    card->addSubview(label(Rect(textLeft, 48, 208, 24), t.cardNumber, t.font, t.alignment));
+    card->addSubview(test_screens::label(Rect(textLeft, 16, 208, 26), t.cardTitle, t.boldFont, t.alignment));
+    card->addSubview(test_screens::label(Rect(textLeft, 48, 208, 24), t.cardNumber, t.font, t.alignment));
     root->addSubview(card);
 
     auto band = View::make<View>(Rect(0, 430, 320, 50));
     band->setBackgroundColor(Color::rgb255(12, 0, 240));
     band->setAlpha(0.5);
-    band->addSubview(label(Rect(0, 0, 320, 50), t.title, t.boldFont, TextAlignment::Center));
+    band->addSubview(test_screens::label(Rect(0, 0, 320, 50), t.title, t.boldFont, TextAlignment::Center));
     root->addSubview(band);
 
     auto toolbar = View::make<Toolbar>();
@@ -170,7 +172,9 @@ std::shared_ptr<View> composeScreen(ScreenLanguage language) {
     return root;
 }
 
-namespace {
+namespace test_screens {
+
+using namespace platform;
 
 struct TableTexts {
     std::string title, header;
@@ -251,10 +255,11 @@ private:
     TableTexts texts_;
 };
 
-} // namespace
+} // namespace test_screens
 
-std::shared_ptr<View> composeTableScreen(ScreenLanguage language) {
-    const TableTexts texts = tableTextsFor(language);
+std::shared_ptr<platform::View> composeTableScreen(ScreenLanguage language) {
+    using namespace platform;
+    const test_screens::TableTexts texts = test_screens::tableTextsFor(language);
     auto root = View::make<View>(Rect(0, 0, 320, 568));
     root->setBackgroundColor(Color::white());
     auto bar = View::make<NavigationBar>();
@@ -264,7 +269,7 @@ std::shared_ptr<View> composeTableScreen(ScreenLanguage language) {
     bar->setItems({item});
     root->addSubview(bar);
 
-    auto source = std::make_shared<RowsSource>(texts);
+    auto source = std::make_shared<test_screens::RowsSource>(texts);
     auto table = View::make<TableView>(Rect(0, 64, 320, 400));
     table->setDataSource(source);
     table->setRowHeight(56);
@@ -277,7 +282,7 @@ std::shared_ptr<View> composeTableScreen(ScreenLanguage language) {
     root->addSubview(slider);
     // The screen keeps its rows' source alive, as a screen's controller would.
     struct Keeper : View {
-        std::shared_ptr<RowsSource> source;
+        std::shared_ptr<test_screens::RowsSource> source;
     };
     auto keeper = View::make<Keeper>();
     keeper->source = source;

@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
+namespace text_layout_cache_test {
+
 using namespace platform;
 using namespace render_testing;
-
-namespace {
 
 const std::string kPersian = "موجودی حساب جاری";
 const Size kBox{200, 40};
@@ -126,4 +126,4 @@ TEST(TextLayoutCacheTest, KeepsAtMostItsCapacityDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.capacity(), 3u);
 }
 
-} // namespace
+} // namespace text_layout_cache_test

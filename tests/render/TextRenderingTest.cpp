@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace text_rendering_test {
+
 using namespace platform;
 using namespace render_testing;
-
-namespace {
 
 const std::string kPersian = "انتقال وجه از حساب جاری";
 const std::string kEnglish = "Transfer from account";
@@ -244,4 +244,4 @@ TEST(PangoTextMetricsTest, MeasuresWithinTheWidthAndLineLimit) {
     EXPECT_GE(persian.height, 17);
 }
 
-} // namespace
+} // namespace text_rendering_test

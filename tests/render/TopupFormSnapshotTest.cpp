@@ -18,7 +18,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace topup_form_snapshot_test {
 
 using Screen = BKTopupOperatorViewController;
 
@@ -73,4 +73,4 @@ TEST_P(TopupFormSnapshotTest, IrancellChosenAndFilled) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TopupFormSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace topup_form_snapshot_test

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace transfer_to_account_form_snapshot_test {
 
 using Screen = BKTransferToAccountViewController;
 
@@ -78,4 +78,4 @@ INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToAccountFormSnapshotTest,
                                            FormPicture{"largest_font_en", 1, 20}),
                          render_testing::NamedByReference());
 
-} // namespace
+} // namespace transfer_to_account_form_snapshot_test

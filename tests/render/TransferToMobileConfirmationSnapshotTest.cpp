@@ -16,7 +16,7 @@
 
 #include <string>
 
-namespace {
+namespace transfer_to_mobile_confirmation_snapshot_test {
 
 using Screen = BKTransferToMobileStepTwoViewController;
 
@@ -79,4 +79,4 @@ TEST_P(TransferToMobileConfirmationSnapshotTest, DestinationAndTokenChosen) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToMobileConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace transfer_to_mobile_confirmation_snapshot_test

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace transfer_to_mobile_form_snapshot_test {
 
 using Screen = BKTransferToMobileViewController;
 
@@ -60,4 +60,4 @@ TEST_P(TransferToMobileFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToMobileFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace transfer_to_mobile_form_snapshot_test

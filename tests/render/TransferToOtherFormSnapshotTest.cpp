@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace {
+namespace transfer_to_other_form_snapshot_test {
 
 using Screen = BKTransferToOtherViewController;
 
@@ -58,4 +58,4 @@ TEST_P(TransferToOtherFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToOtherFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
-} // namespace
+} // namespace transfer_to_other_form_snapshot_test

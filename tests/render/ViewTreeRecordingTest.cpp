@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <numbers>
 
-using namespace platform;
+namespace view_tree_recording_test {
 
-namespace {
+using namespace platform;
 
 std::shared_ptr<View> coloured(Rect frame, ColorRef color) {
     auto view = View::make<View>(frame);
@@ -336,4 +336,4 @@ TEST(RecorderTest, BlocksThatDrawNothingLeaveNothing) {
     EXPECT_EQ(recorder.displayList().dump(), "save\n  fill nonzero rgba(0 0 0 1) rect(0 0 1 1)\nrestore\n");
 }
 
-} // namespace
+} // namespace view_tree_recording_test

@@ -12,7 +12,7 @@
 #include "testing/TextEntry.h"
 #include "ui/BKChequeCell.h"
 
-namespace {
+namespace add_saved_entry_test {
 
 using Add = BKAddAutoCompleteViewController;
 
@@ -262,4 +262,4 @@ TEST_F(AddSavedEntryTest, TheFieldsTakeTheSystemsPadAndTheOpenKindKeepsItsFields
     }
 }
 
-} // namespace
+} // namespace add_saved_entry_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bank_name_wording_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -47,4 +47,4 @@ TEST(BankNameWordingTest, TheVersionTextsAndTheAboutLineNameTheBankOnce) {
     }
 }
 
-} // namespace
+} // namespace bank_name_wording_test

@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace branch_finder_test {
 
 using Screen = BKMapViewController;
 
@@ -335,4 +335,4 @@ TEST_F(BranchFinderTest, TheOtherServicesTileElevenOpensIt) {
     EXPECT_EQ(screen->mapView()->annotations().size(), 1u);
 }
 
-} // namespace
+} // namespace branch_finder_test

@@ -9,7 +9,7 @@
 #include "testing/RefusedStoreWrites.h"
 #include "testing/TableCells.h"
 
-namespace {
+namespace edit_saved_entry_test {
 
 using testing_support::textFieldWithTag;
 using testing_support::typeInto;
@@ -235,4 +235,4 @@ TEST_F(EditSavedEntryTest, TheNewNumberTakesTheASCIIDigitPadOnEverySystem) {
     }
 }
 
-} // namespace
+} // namespace edit_saved_entry_test

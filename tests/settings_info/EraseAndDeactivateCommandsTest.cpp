@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace erase_and_deactivate_commands_test {
 
 using testing_support::ScriptedReply;
 using Screen = testing_support::RecordingDelegateOf<BKEraseAllServerDataServiceDelegate,
@@ -163,4 +163,4 @@ TEST_F(EraseAndDeactivateCommandsTest, DeactivationSendsFourFieldsAndShowsEveryR
     EXPECT_EQ(replayed->parsedMessage(), "Deactivated");
 }
 
-} // namespace
+} // namespace erase_and_deactivate_commands_test

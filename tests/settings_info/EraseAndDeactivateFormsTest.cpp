@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace erase_and_deactivate_forms_test {
 
 using testing_support::ScriptedReply;
 using Erase = BKEraseAllServerDataViewController;
@@ -360,4 +360,4 @@ TEST_F(EraseAndDeactivateFormsTest, ASavedCardFillsTheFieldOnce) {
     EXPECT_FALSE(form->presentedViewController());
 }
 
-} // namespace
+} // namespace erase_and_deactivate_forms_test

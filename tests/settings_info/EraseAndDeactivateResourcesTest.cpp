@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace erase_and_deactivate_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -36,4 +36,4 @@ TEST(EraseAndDeactivateResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
-} // namespace
+} // namespace erase_and_deactivate_resources_test

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace exchange_rate_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -39,4 +39,4 @@ TEST(ExchangeRateResourcesTest, TheTemplateTheRefusalAndEveryCurrencyAreInBothTa
     }
 }
 
-} // namespace
+} // namespace exchange_rate_resources_test

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace exchange_rates_test {
 
 using testing_support::ScriptedReply;
 
@@ -112,4 +112,4 @@ TEST_F(ExchangeRateCommandTest, TheCodeGoesAsTypedAndAStoredReplyReadsAgain) {
     EXPECT_EQ(messageRows().size(), 2u);
 }
 
-} // namespace
+} // namespace exchange_rates_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace exchange_screen_test {
 
 using Screen = BKExchangeViewController;
 using testing_support::ScriptedReply;
@@ -154,4 +154,4 @@ TEST_F(ExchangeScreenTest, BlankAmpersandAndEmptyCodesAreRefused) {
     }
 }
 
-} // namespace
+} // namespace exchange_screen_test

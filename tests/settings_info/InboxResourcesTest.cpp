@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace inbox_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -53,4 +53,4 @@ TEST(InboxResourcesTest, EveryArchivedCommandAndEveryInboxTextHasATitleInBothTab
     }
 }
 
-} // namespace
+} // namespace inbox_resources_test

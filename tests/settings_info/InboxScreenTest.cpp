@@ -31,7 +31,7 @@
 
 #include <set>
 
-namespace {
+namespace inbox_screen_test {
 
 using platform::IndexPath;
 
@@ -495,4 +495,4 @@ TEST_F(InboxScreenTest, PanelGrowsWithLongTextsAndSharesItsPictureWithoutTheButt
     EXPECT_NEAR(picture->height, (sharedPanel->bounds().height() - 55) * scale, 1.0);
 }
 
-} // namespace
+} // namespace inbox_screen_test

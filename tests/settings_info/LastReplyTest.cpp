@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace last_reply_test {
 
 using testing_support::ScriptedReply;
 
@@ -127,4 +127,4 @@ TEST_F(LocalBankLastReplyTest, ABalanceLastReplyGivesTheLiveText) {
     EXPECT_EQ(messageRows().size(), rowsBefore);
 }
 
-} // namespace
+} // namespace last_reply_test

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace local_bank_erase_and_deactivate_test {
 
 using Screen = testing_support::RecordingDelegateOf<BKEraseAllServerDataServiceDelegate,
                                                     BKDeactiveFinancialServicesServiceDelegate,
@@ -67,4 +67,4 @@ TEST_F(LocalBankEraseAndDeactivateTest, DeactivationByCardOrByAccount) {
         "deactiveFinancialServicesServiceSuccessWithString: The card number or its second PIN is wrong.");
 }
 
-} // namespace
+} // namespace local_bank_erase_and_deactivate_test

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace local_bank_exchange_rate_test {
 
 using ExchangeScreen = testing_support::RecordingDelegateOf<BKExchangeRateServiceDelegate>;
 
@@ -28,4 +28,4 @@ TEST_F(LocalBankExchangeRateTest, TheBanksRatesAreShownThirdBeforeSecond) {
               "exchangeRateServiceSeccessWithString: The bank has no rates for this currency.");
 }
 
-} // namespace
+} // namespace local_bank_exchange_rate_test

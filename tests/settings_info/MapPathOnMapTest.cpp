@@ -16,9 +16,9 @@
 
 #include <cmath>
 
-using namespace platform;
+namespace map_path_on_map_test {
 
-namespace {
+using namespace platform;
 
 constexpr Coordinate kStart{35.7000, 51.4000};
 
@@ -81,4 +81,4 @@ TEST_F(MapPathOnMapTest, ATrackAddedAsAnOverlayIsDrawnWhereItLiesOnTheMap) {
     EXPECT_LE(blueExcess(*picture, {start.x - 20, start.y}), 0) << "west of the track's start";
 }
 
-} // namespace
+} // namespace map_path_on_map_test

@@ -11,9 +11,9 @@
 #include <numbers>
 #include <vector>
 
-using namespace platform;
+namespace map_path_test {
 
-namespace {
+using namespace platform;
 
 constexpr Coordinate kStart{35.7000, 51.4000};
 
@@ -269,4 +269,4 @@ TEST(MapPathRendererTest, StrokesTheTrackTranslucentBlueAsWideAsARoad) {
     EXPECT_TRUE(elsewhere.displayList().all<display::StrokePath>().empty()) << "a tile away from the track";
 }
 
-} // namespace
+} // namespace map_path_test

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-using namespace platform;
+namespace map_path_threads_test {
 
-namespace {
+using namespace platform;
 
 // Positions arrive on one thread while tiles are drawn on another. Run under the address and
 // undefined-behaviour sanitizers (and ThreadSanitizer where it is built), this shows the points and
@@ -64,4 +64,4 @@ TEST(MapPathThreadsTest, PointsAddedOnOneThreadWhileAnotherDraws) {
         MapPath::mapRectContainingPointAndPoint(track->pointBuffer()[0], track->pointBuffer()[kAdded])));
 }
 
-} // namespace
+} // namespace map_path_threads_test

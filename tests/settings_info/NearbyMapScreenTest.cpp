@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace nearby_map_screen_test {
 
 using platform::AuthorizationStatus;
 using platform::Coordinate;
@@ -411,4 +411,4 @@ TEST_F(NearbyMapWithoutResourcesTest, NoBranchListIsSaidOnceAndNoSoundFileIsNoFa
     EXPECT_EQ(screen->rotatingMap()->overlays().size(), 2u);
 }
 
-} // namespace
+} // namespace nearby_map_screen_test

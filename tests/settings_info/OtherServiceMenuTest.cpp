@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_service_menu_test {
 
 using testing_support::ScriptedReply;
 
@@ -233,4 +233,4 @@ TEST_F(OtherServiceMenuTest, AVersionAnswerWithAnAddressOffersTheUpdatePanel) {
     EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{kMenu, "BKBillPaidViewController"}));
 }
 
-} // namespace
+} // namespace other_service_menu_test

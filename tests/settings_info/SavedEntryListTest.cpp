@@ -13,7 +13,7 @@
 #include "testing/StoreFileSearch.h"
 #include "ui/BKHelpViewController.h"
 
-namespace {
+namespace saved_entry_list_test {
 
 using platform::IndexPath;
 
@@ -307,4 +307,4 @@ TEST_F(SavedEntryListTest, TheHelpFollowsTheMode) {
     }
 }
 
-} // namespace
+} // namespace saved_entry_list_test

@@ -42,7 +42,7 @@
 
 #include <functional>
 
-namespace {
+namespace settings_screen_test {
 
 using Screen = BKSettingViewController;
 using platform::IndexPath;
@@ -479,4 +479,4 @@ TEST_F(SettingsScreenTest, TransferLimitsOpenTheirTableAndATextComesBackOverTheS
     EXPECT_EQ(shownAlert(), BKLocalizedString("APPLICATION_UI_ATTENTION") + ": Not now.");
 }
 
-} // namespace
+} // namespace settings_screen_test

@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace toolbar_lists_test {
 
 enum class List { Inbox, SavedEntries };
 
@@ -147,4 +147,4 @@ TEST_F(ToolbarListsTest, OneRowGoesByItsDeleteControlOrBySwipingIt) {
     }
 }
 
-} // namespace
+} // namespace toolbar_lists_test

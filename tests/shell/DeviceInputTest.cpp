@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace device_input_test {
 
-namespace {
+using namespace platform;
 
 class ReturnCounter : public TextFieldDelegate {
 public:
@@ -158,4 +158,4 @@ TEST_F(DeviceInputTest, ScreenDumpListsEveryWindowBackToFront) {
     EXPECT_LT(normal, alert);
 }
 
-} // namespace
+} // namespace device_input_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace headless_run_test {
 
 std::string quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
@@ -71,4 +71,4 @@ INSTANTIATE_TEST_SUITE_P(Devices, HeadlessRunTest,
                              return std::string(info.param.device).empty() ? "Phone" : "Tablet";
                          });
 
-} // namespace
+} // namespace headless_run_test

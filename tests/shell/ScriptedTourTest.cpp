@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace scripted_tour_test {
 
 using platform::TourStep;
 
@@ -391,4 +391,4 @@ TEST(ScriptedTourRunTest,
     }
 }
 
-} // namespace
+} // namespace scripted_tour_test

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-using namespace platform;
+namespace shell_options_test {
 
-namespace {
+using namespace platform;
 
 ParsedShellOptions parse(std::vector<std::string_view> arguments) {
     return parseShellOptions(arguments);
@@ -49,4 +49,4 @@ TEST(ShellOptionsTest, RefusesWhatItCannotRead) {
     }
 }
 
-} // namespace
+} // namespace shell_options_test

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-using namespace platform;
+namespace tour_time_test {
 
-namespace {
+using namespace platform;
 
 class TourTimeTest : public ::testing::Test {
 protected:
@@ -103,4 +103,4 @@ TEST_F(TourTimeTest, TheClockWaitsForAPeerInsteadOfJumpingToTheNextTimer) {
     EXPECT_LT(elapsed(), 150);
 }
 
-} // namespace
+} // namespace tour_time_test

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
+namespace window_sound_test {
 
-namespace {
+using namespace platform;
 
 // Sets SDL's audio driver for one test: "dummy" is SDL's own output that plays into nothing, so the
 // mixer opens on any machine; a driver that does not exist stands for a machine without sound.
@@ -109,4 +109,4 @@ TEST(WindowSound, AnOpenedOutputPlaysThroughTheMixerOnTheModelsClock) {
     }
 }
 
-} // namespace
+} // namespace window_sound_test

@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace account_to_card_transfer_test {
 
 using Form = BKTransferAccountToCardViewController;
 using Confirmation = BKTransferAccountToCardStepTwoViewController;
@@ -434,4 +434,4 @@ TEST(AccountToCardStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
-} // namespace
+} // namespace account_to_card_transfer_test

@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace amount_fields_test {
 
 using testing_support::AmountEntry;
 using testing_support::ScriptedReply;
@@ -187,4 +187,4 @@ TEST_F(AmountFieldsTest, EveryAmountFieldSendsDigitsOnlyAndRefusesTheRest) {
     }
 }
 
-} // namespace
+} // namespace amount_fields_test

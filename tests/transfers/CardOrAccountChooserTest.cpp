@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace card_or_account_chooser_test {
 
 using Chooser = BKCardOrAccountViewController;
 
@@ -90,4 +90,4 @@ TEST_F(CardOrAccountChooserTest, RowsMadeAgainStartOverFromTheAccount) {
     EXPECT_FALSE(checked(*chooser, Chooser::kCardRow));
 }
 
-} // namespace
+} // namespace card_or_account_chooser_test

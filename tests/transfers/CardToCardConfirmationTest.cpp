@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace card_to_card_confirmation_test {
 
 using testing_support::RowField;
 using testing_support::ScriptedReply;
@@ -425,4 +425,4 @@ TEST_F(CardToCardConfirmationTest, ABookedTransferSavesTheTypedCardOnceAndOpensI
     }
 }
 
-} // namespace
+} // namespace card_to_card_confirmation_test

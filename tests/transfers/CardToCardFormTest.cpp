@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace card_to_card_form_test {
 
 using Screen = BKTransferCardToCardViewController;
 using testing_support::ScriptedReply;
@@ -287,4 +287,4 @@ TEST_F(CardToCardFormTest, ABankTextIsShownOverTheFormWhichKeepsItsValues) {
     EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000");
 }
 
-} // namespace
+} // namespace card_to_card_form_test

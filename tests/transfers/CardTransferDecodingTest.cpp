@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace card_transfer_decoding_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kOtherBankCard = "9900110000000017";
@@ -240,4 +240,4 @@ TEST_F(CardTransferDecodingTest, CardToCardOrdersSendTheirSevenFields) {
     }
 }
 
-} // namespace
+} // namespace card_transfer_decoding_test

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace destination_account_picker_test {
 
 class AccountChoices : public BKDestinationAccountSelectViewControllerDelegate {
 public:
@@ -120,4 +120,4 @@ TEST_F(DestinationAccountPickerTest, TheListShowsTheOfferedAccountsAsTheyAreAtEa
     EXPECT_EQ(row(*picker, 1), (std::pair<std::string, std::string>{"Savings account", "*********1009"}));
 }
 
-} // namespace
+} // namespace destination_account_picker_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace iban_transfer_decoding_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kIban = "070900000000001234567890";
@@ -145,4 +145,4 @@ TEST_F(IbanTransferDecodingTest, ReceiptsAreCutByPosition) {
     }
 }
 
-} // namespace
+} // namespace iban_transfer_decoding_test

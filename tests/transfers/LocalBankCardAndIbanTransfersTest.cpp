@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace local_bank_card_and_iban_transfers_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
@@ -214,4 +214,4 @@ TEST_F(LocalBankCardAndIbanTransfersTest, EveryKeyIsInBothShippedTablesAndEveryP
     }
 }
 
-} // namespace
+} // namespace local_bank_card_and_iban_transfers_test

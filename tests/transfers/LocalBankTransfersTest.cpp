@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace local_bank_transfers_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraDollar = "0100123458012";
@@ -138,4 +138,4 @@ TEST_F(LocalBankTransfersTest, EveryTransferKeyIsInBothShippedTables) {
     }
 }
 
-} // namespace
+} // namespace local_bank_transfers_test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace own_account_transfer_test {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
@@ -115,4 +115,4 @@ TEST_F(OwnAccountTransferTest, TheRequestSendsTheAmountsDigits) {
     }
 }
 
-} // namespace
+} // namespace own_account_transfer_test

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace own_and_card_transfer_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -322,4 +322,4 @@ TEST_F(OwnAndCardTransferCommandsTest, IbanTransfersReachTheirMessagesAndReplay)
               "transferBetweenBankServiceSeccessWithString: Wrong password");
 }
 
-} // namespace
+} // namespace own_and_card_transfer_commands_test

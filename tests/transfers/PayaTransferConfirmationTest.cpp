@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace paya_transfer_confirmation_test {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -320,4 +320,4 @@ TEST_F(PayaTransferConfirmationTest, ABookedTransferOpensItsReceipt) {
     }
 }
 
-} // namespace
+} // namespace paya_transfer_confirmation_test

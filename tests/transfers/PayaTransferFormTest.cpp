@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace paya_transfer_form_test {
 
 using Screen = BKPayaTransferViewController;
 using testing_support::ScriptedReply;
@@ -339,4 +339,4 @@ TEST(PayaTransferStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
-} // namespace
+} // namespace paya_transfer_form_test

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace paya_transfer_one_stage_test {
 
 using Screen = BKPayaTransferOneStageViewController;
 using testing_support::ScriptedReply;
@@ -193,4 +193,4 @@ TEST_F(PayaTransferOneStageTest, TheTransferGoesAtOnceAndItsReceiptNamesNoOwner)
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
-} // namespace
+} // namespace paya_transfer_one_stage_test

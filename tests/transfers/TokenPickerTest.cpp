@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace token_picker_test {
 
 class TokenChoices : public BKTokenSelectionViewControllerDelegate {
 public:
@@ -152,4 +152,4 @@ TEST_F(TokenPickerOnTabletTest, TabletRows) {
     EXPECT_EQ(BKTokenSelectionViewController::kTabletRowHeight, 80);
 }
 
-} // namespace
+} // namespace token_picker_test

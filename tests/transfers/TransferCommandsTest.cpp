@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_commands_test {
 
 using testing_support::ScriptedReply;
 
@@ -167,4 +167,4 @@ TEST_F(TransferCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothi
     EXPECT_EQ(messageRows().size(), 2u) << "a replay is never archived again";
 }
 
-} // namespace
+} // namespace transfer_commands_test

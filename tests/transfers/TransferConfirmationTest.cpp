@@ -31,7 +31,7 @@
 #include <iterator>
 #include <tuple>
 
-namespace {
+namespace transfer_confirmation_test {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -475,4 +475,4 @@ TEST(TransferConfirmationStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
-} // namespace
+} // namespace transfer_confirmation_test

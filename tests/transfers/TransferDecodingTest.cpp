@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace transfer_decoding_test {
 
 const std::string kRial = "0100987654002";
 const std::string kDollar = "0100987656014";
@@ -223,4 +223,4 @@ TEST_F(TransferDecodingTest, ReceiptsShorterThanTheirLayoutAreBadFormat) {
     }
 }
 
-} // namespace
+} // namespace transfer_decoding_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_limit_commands_test {
 
 using testing_support::ScriptedReply;
 using Records = BKGetTransferLimitService::Records;
@@ -128,4 +128,4 @@ TEST_F(TransferLimitCommandsTest, OutcomesReachTheirMessagesAndReplayIntoTheBase
     EXPECT_EQ(messageRows().size(), 5u);
 }
 
-} // namespace
+} // namespace transfer_limit_commands_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace transfer_limit_table_test {
 
 using Limits = BKTransferLimitTableViewController;
 
@@ -176,4 +176,4 @@ TEST_F(TabletTransferLimitTableTest, RowsAreTallerAndTheSheetShowsInAPopover) {
     EXPECT_FALSE(limits->presentedViewController());
 }
 
-} // namespace
+} // namespace transfer_limit_table_test

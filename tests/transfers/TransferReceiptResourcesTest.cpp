@@ -13,7 +13,7 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace transfer_receipt_resources_test {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -67,4 +67,4 @@ TEST(TransferReceiptResourcesTest, TheTilesAndEveryCardsLogoAreThere) {
     }
 }
 
-} // namespace
+} // namespace transfer_receipt_resources_test

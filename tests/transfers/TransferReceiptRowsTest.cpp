@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace {
+namespace transfer_receipt_rows_test {
 
 struct KindCase {
     int kind;
@@ -90,4 +90,4 @@ TEST(TransferReceiptRowsTest, TheTimeIsThePersianDateWithoutLeadingZeros) {
     EXPECT_EQ(BKTransferReceiptTimeOf(platform::Date{1'772'366'400}), "1404/12/11 12:0");
 }
 
-} // namespace
+} // namespace transfer_receipt_rows_test

@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace transfer_receipt_test {
 
 using Receipt = BKTransferReceiptTableViewController;
 
@@ -376,4 +376,4 @@ TEST_F(TabletTransferReceiptTest, Layout) {
     testing_support::expectViewTreeMatches(*receipt->view(), "transfer_receipt_tablet");
 }
 
-} // namespace
+} // namespace transfer_receipt_test

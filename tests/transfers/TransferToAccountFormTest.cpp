@@ -28,7 +28,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace transfer_to_account_form_test {
 
 using Screen = BKTransferToAccountViewController;
 using testing_support::ScriptedReply;
@@ -272,4 +272,4 @@ TEST(TransferToAccountStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
-} // namespace
+} // namespace transfer_to_account_form_test

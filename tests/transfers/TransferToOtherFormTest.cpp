@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace transfer_to_other_form_test {
 
 using Screen = BKTransferToOtherViewController;
 using testing_support::ScriptedReply;
@@ -357,4 +357,4 @@ TEST_F(TransferToOtherFormTest, TheInquiryHandsTheServersTransferToTheConfirmati
     }
 }
 
-} // namespace
+} // namespace transfer_to_other_form_test

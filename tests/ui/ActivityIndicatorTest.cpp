@@ -13,7 +13,7 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace activity_indicator_test {
 
 using platform::Application;
 using platform::View;
@@ -176,4 +176,4 @@ TEST_F(ActivityIndicatorTest, WithoutAKeyWindowThereIsNoPictureAndNothingIsShown
     EXPECT_FALSE(overlay->backgroundPatternImage());
 }
 
-} // namespace
+} // namespace activity_indicator_test

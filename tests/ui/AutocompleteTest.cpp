@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace autocomplete_test {
 
 // The application's store in a fresh data folder, handed to the settings as at launch, holding saved
 // entries in the order they were saved.
@@ -81,4 +81,4 @@ TEST_F(AutocompleteTest, WithoutAStoreNothingIsProposed) {
         "");
 }
 
-} // namespace
+} // namespace autocomplete_test

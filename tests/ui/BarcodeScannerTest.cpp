@@ -25,7 +25,7 @@ using platform::MetadataObject;
 using platform::MetadataObjectType;
 using platform::Rect;
 
-namespace {
+namespace barcode_scanner_test {
 
 MetadataObject code(MetadataObjectType type, std::optional<std::string> text, Rect bounds) {
     MetadataObject object;
@@ -324,4 +324,4 @@ TEST_F(BarcodeScannerTest, ReadsCodesFromTheCameraPicture) {
     EXPECT_TRUE(scanner->previewLayer()->image());
 }
 
-} // namespace
+} // namespace barcode_scanner_test

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bought_charge_cell_test {
 
 TEST(PackedDateTest, MonthAndDayTakeTwoDigitsEach) {
     const std::vector<std::pair<VXDateRecord, std::string>> cases = {
@@ -80,4 +80,4 @@ TEST_F(BoughtChargeCellTest, ConfiguringAgainKeepsThePickedDay) {
     EXPECT_EQ(packDateYYYYMMDD(listener->heard[0].second), "14030301");
 }
 
-} // namespace
+} // namespace bought_charge_cell_test

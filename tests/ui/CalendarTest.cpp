@@ -13,7 +13,7 @@ void PrintTo(const VXDateRecord& d, std::ostream* out) {
     *out << d.year << "/" << d.month << "/" << d.day << " " << d.hour << ":" << d.minutes;
 }
 
-namespace {
+namespace calendar_test {
 
 using Conversion = VXDateRecord (*)(const VXDateRecord&);
 
@@ -234,4 +234,4 @@ TEST(CalendarTest, EveryInputGivesADateOrTheZeroRecord) {
     EXPECT_EQ(VXCalendar::isLeap_persian(kMax), VXCalendar::isLeap_persian(kMax - 2820));
 }
 
-} // namespace
+} // namespace calendar_test

@@ -13,7 +13,7 @@
 #include <array>
 #include <functional>
 
-namespace {
+namespace color_selection_test {
 
 using platform::Color;
 using platform::ColorRef;
@@ -242,4 +242,4 @@ TEST_F(ColorSelectionTest, AChosenBackgroundShowsHereAndOnTheNextScreenShown) {
     EXPECT_TRUE(hasComponents(next->view()->backgroundColor(), 0, 0, 0));
 }
 
-} // namespace
+} // namespace color_selection_test

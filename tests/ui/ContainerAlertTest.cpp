@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace container_alert_test {
 
 using platform::Application;
 using platform::Rect;
@@ -281,4 +281,4 @@ TEST_F(ContainerAlertTest, MotionEffectsTiltThePanelTenPointsEachWay) {
     EXPECT_EQ(effects[1].maximumRelativeValue, 10);
 }
 
-} // namespace
+} // namespace container_alert_test

@@ -21,7 +21,7 @@
 
 using platform::Rect;
 
-namespace {
+namespace country_picker_test {
 
 // Writes down every selection the picker reports, as "name|code".
 class RecordingCountryDelegate : public VXCountryPickerDelegate {
@@ -326,4 +326,4 @@ TEST_F(TextFieldNCountryTest, LoadingStylesForTheLanguageAndPreselectsIranSilent
     EXPECT_TRUE(delegate->reports.empty());
 }
 
-} // namespace
+} // namespace country_picker_test

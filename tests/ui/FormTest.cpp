@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace form_test {
 
 enum Tag : int { kCode = 0, kAccount = 1, kCard = 2, kAmount = 3 };
 
@@ -255,4 +255,4 @@ TEST_F(FormScreenTest, AValueARequestCannotCarryRefusesTheSendWithTheAlert) {
     EXPECT_TRUE(network->requestBodies().empty());
 }
 
-} // namespace
+} // namespace form_test

@@ -27,7 +27,7 @@
 using platform::Rect;
 using platform::TextAlignment;
 
-namespace {
+namespace help_and_about_test {
 
 // The direct subviews of `view` that are of type T, back to front.
 template <class T> std::vector<std::shared_ptr<T>> subviewsOfType(const platform::View& view) {
@@ -240,4 +240,4 @@ TEST_F(AboutScreenTest, ShowsTheTextCentredInTheThemeAndCancelClosesItsNavigatio
     expectDismissed(aboutNavigation);
 }
 
-} // namespace
+} // namespace help_and_about_test

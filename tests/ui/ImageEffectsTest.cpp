@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace image_effects_test {
 
 using platform::Image;
 using platform::PixelBuffer;
@@ -202,4 +202,4 @@ TEST_F(ImageEffectsTest, OutputHasTheScreenScale) {
     EXPECT_EQ(result->pixels()->height, 4);
 }
 
-} // namespace
+} // namespace image_effects_test

@@ -20,7 +20,7 @@
 #include <map>
 #include <optional>
 
-namespace {
+namespace language_and_theme_test {
 
 using platform::IndexPath;
 using platform::TableViewCellAccessoryType;
@@ -316,4 +316,4 @@ TEST(ThemeCellTest, HoldsASquareImageAtEachEndOfItsContent) {
     }
 }
 
-} // namespace
+} // namespace language_and_theme_test

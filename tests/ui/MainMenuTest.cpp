@@ -20,7 +20,7 @@
 using platform::Rect;
 using testing_support::ScriptedReply;
 
-namespace {
+namespace main_menu_test {
 
 std::vector<std::shared_ptr<VXButton>> tilesOf(const BKMainViewController& menu) {
     std::vector<std::shared_ptr<VXButton>> tiles;
@@ -200,4 +200,4 @@ TEST_F(MainMenuTest, TheDropDownMenuPushesTheTilesDownAndItsCoverClosesIt) {
     EXPECT_EQ(driver.navigationStack().back(), "BKOtherServiceViewController") << "the tiles take taps again";
 }
 
-} // namespace
+} // namespace main_menu_test

@@ -11,7 +11,7 @@
 
 using testing_support::ScriptedReply;
 
-namespace {
+namespace money_order_once_test {
 
 // An order of the simplest shape: one field, and a data reply whose only field must say "ok".
 class ProbeOrderDelegate : public virtual BKServiceDelegate {
@@ -184,4 +184,4 @@ TEST_F(MoneyOrderOnceTest, AReplayedOrderReplyIsNoOrder) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
-} // namespace
+} // namespace money_order_once_test

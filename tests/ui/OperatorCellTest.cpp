@@ -15,7 +15,7 @@
 
 using platform::Rect;
 
-namespace {
+namespace operator_cell_test {
 
 // Writes down each index it hears, with the number of framed logos at that moment.
 class RecordingOperatorDelegate : public BKOperatorCellDelegate {
@@ -149,4 +149,4 @@ TEST_F(OperatorCellTest, WithoutADelegateATapStillMovesTheFrame) {
     EXPECT_EQ(framed(captions(*cell)), std::vector<int>{2});
 }
 
-} // namespace
+} // namespace operator_cell_test

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace receipt_look_test {
 
 using platform::Rect;
 
@@ -138,4 +138,4 @@ TEST(ReceiptHeaderTest, ACentredGreyTwoLineLabelOnAClearGround) {
     EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(tall->subviews()[0])->numberOfLines(), 6);
 }
 
-} // namespace
+} // namespace receipt_look_test

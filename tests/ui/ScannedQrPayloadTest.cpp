@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace scanned_qr_payload_test {
 
 using qr_payload_fixtures::kDefaultKeyCleaned;
 using qr_payload_fixtures::kDefaultKeyPayload;
@@ -23,8 +23,6 @@ BKQrPayloadCipher defaultCipher() {
     testing_support::TemporaryFolder folder;
     return BKQrPayloadCipherFromDefaults(platform::UserDefaults(folder.path() / "defaults"));
 }
-
-} // namespace
 
 TEST(ScannedQrPayloadTest, DecryptsAndCleansOrGivesNothing) {
     const BKQrPayloadCipher shortKey{"shortkey", ""};
@@ -70,3 +68,5 @@ TEST(ScannedQrPayloadTest, KeyAndIVAreSettingsWithTheProducersValuesAsDefaults) 
     defaults.setObject(kBKQrPayloadKeySetting, std::int64_t{7});
     EXPECT_EQ(BKQrPayloadCipherFromDefaults(defaults).key, "K7Q2ZX91mopwRa34");
 }
+
+} // namespace scanned_qr_payload_test

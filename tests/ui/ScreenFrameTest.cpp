@@ -20,7 +20,7 @@
 using platform::Rect;
 using testing_support::ScriptedReply;
 
-namespace {
+namespace screen_frame_test {
 
 using testing_support::isCovered;
 
@@ -492,4 +492,4 @@ TEST_F(ScreenFrameTest, LoadAccountCountsWithoutAStoreGivesNothing) {
     EXPECT_TRUE(screen->loadAccountCounts().empty());
 }
 
-} // namespace
+} // namespace screen_frame_test

@@ -21,7 +21,7 @@
 
 #include <array>
 
-namespace {
+namespace screen_sharing_test {
 
 using platform::MessageComposeResult;
 using platform::Rect;
@@ -254,4 +254,4 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ActionTileFooterTest,
                              return std::string(info.param.tablet ? "Tablet" : "Phone");
                          });
 
-} // namespace
+} // namespace screen_sharing_test

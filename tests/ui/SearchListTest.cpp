@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace search_list_test {
 
 class RecordingSearchDelegate : public BKSearchTableViewControllerDelegate {
 public:
@@ -267,4 +267,4 @@ TEST_F(SearchListTest, DraggingTheTablePutsTheKeyboardAway) {
     EXPECT_FALSE(platform::Keyboard::shared().isShown());
 }
 
-} // namespace
+} // namespace search_list_test

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace styled_alert_test {
 
 using platform::AnimationCurve;
 using platform::Application;
@@ -711,4 +711,4 @@ TEST_F(StyledAlertTest, TheBlurredBackgroundCoversTheKeyWindow) {
     EXPECT_EQ(view->image()->size(), appWindow->bounds().size);
 }
 
-} // namespace
+} // namespace styled_alert_test

@@ -21,7 +21,7 @@ using platform::Font;
 using platform::Rect;
 using platform::TextAlignment;
 
-namespace {
+namespace table_cells_test {
 
 // One row of one section, made from the prototype registered under "Cell". The table asks no
 // height of anyone, so a prototype's own height shows as the row's.
@@ -238,4 +238,4 @@ TEST_F(TabletTableCellsTest, PickerCellDoublesItsRowOnATabletToo) {
     EXPECT_EQ(cell->frame().height(), 88);
 }
 
-} // namespace
+} // namespace table_cells_test

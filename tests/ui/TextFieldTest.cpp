@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace text_field_test {
 
 // One thing the user does to the focused field: keys typed one by one, one paste, or backspace.
 struct Step {
@@ -168,4 +168,4 @@ TEST_F(TextFieldTest, EveryModeButZeroAsksForTheNumberPad) {
     EXPECT_EQ(focused->storedText(), "");
 }
 
-} // namespace
+} // namespace text_field_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-namespace {
+namespace transfer_confirmation_rules_test {
 
 using Confirmation = BKTransferConfirmation;
 
@@ -90,4 +90,4 @@ TEST(TransferConfirmationRulesTest, ALayoutMayAskNoSettlementAndLeaveTheTokenUnc
     EXPECT_EQ(confirmation.entry(form), (BKConfirmationEntry{"", "123456", "-", std::nullopt}));
 }
 
-} // namespace
+} // namespace transfer_confirmation_rules_test

@@ -9,7 +9,7 @@
 
 using platform::Rect;
 
-namespace {
+namespace vx_button_test {
 
 class VXButtonTest : public ::testing::Test {
 protected:
@@ -77,4 +77,4 @@ TEST_F(VXButtonTest, TheRingTakesTheWellColourAtTheMomentOfTheTouch) {
     EXPECT_EQ(button->circlelayer()->layer().borderColor()->alpha(), 0);
 }
 
-} // namespace
+} // namespace vx_button_test
