@@ -8,6 +8,7 @@
 #include "core/BKUtility.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/net/URLTransport.h"
+#include "platform/net/UnusedTlsLibrary.h"
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/runloop/RunLoop.h"
@@ -96,6 +97,7 @@ void printSummary(BKAppDelegate& delegate) {
 
 int main(int argc, char** argv) {
     returnLargeBuffersToTheSystem();
+    platform::leaveUnusedTlsLibraryUninitialised();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto parsed = platform::parseShellOptions(arguments);
     if (!parsed.ok()) {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/foundation/UnicodeText.h"
-#include <unicode/regex.h>
 
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 namespace {
@@ -20,23 +20,21 @@ bool isAcceptedInRequestField(unsigned char c) {
     return refused.find(static_cast<char>(c)) == std::string_view::npos;
 }
 
-// The description pattern, compiled once for the life of the process. A compiled pattern may be shared
-// by several threads; every test makes its own matcher. Null only if ICU could not compile it, in which
-// case every description is refused.
-const icu::RegexPattern* descriptionPattern() {
-    static const std::unique_ptr<icu::RegexPattern> pattern = [] {
-        // Items of the class, in order: the Arabic block, a blank, word characters, "!@#$%^*()_", the range
-        // "+" to "=" (which also admits the digits and ",-./:;<"), backslash, "|;:'", the double quotation
-        // mark, ",.?/~", the grave accent, braces and square brackets.
-        const icu::UnicodeString source =
-            icu::UnicodeString::fromUTF8(R"(^[\p{InArabic} \w!@#$%^*()_+-=\\|;:'",.?/~`{}\[\]]+$)");
-        UErrorCode status = U_ZERO_ERROR;
-        UParseError parseError;
-        std::unique_ptr<icu::RegexPattern> compiled(
-            icu::RegexPattern::compile(source, 0, parseError, status));
-        return U_SUCCESS(status) ? std::move(compiled) : nullptr;
-    }();
-    return pattern.get();
+// A word character: a letter (alphabetic), a mark, a decimal digit, connector punctuation or one of
+// the zero-width (non-)joiners.
+bool isWordCharacter(UChar32 c) {
+    const auto mask = U_GET_GC_MASK(c);
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) ||
+           (mask & (U_GC_M_MASK | U_GC_ND_MASK | U_GC_PC_MASK)) != 0 || c == 0x200C || c == 0x200D;
+}
+
+// What a description may hold: the Arabic block, a blank, word characters, "!@#$%^*()_", "+" to "="
+// (the digits and ",-./:;<" among them), backslash, "|'", the double quotation mark, "?~", the grave
+// accent, braces and square brackets.
+bool isAcceptedInDescription(UChar32 c) {
+    constexpr std::u32string_view signs = U" !@#$%^*()_\\|'\"?~`{}[]";
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= '+' && c <= '=') ||
+           signs.find(static_cast<char32_t>(c)) != std::u32string_view::npos || isWordCharacter(c);
 }
 
 // Walks the adjacent pairs and answers true at the second consecutive pair whose step is exactly +1
@@ -64,18 +62,10 @@ bool checkIfHasAsciiCharacterOrAmpersand(std::string_view text) {
 }
 
 bool isDescFormatValid(std::string_view description) {
-    const icu::RegexPattern* pattern = descriptionPattern();
-    if (pattern == nullptr) {
-        return false;
-    }
-    const icu::UnicodeString units = platform::unicodeFromUtf8(description);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(pattern->matcher(units, status));
-    if (U_FAILURE(status) || !matcher) {
-        return false;
-    }
-    const bool matches = matcher->matches(status);
-    return U_SUCCESS(status) && matches;
+    const std::u32string text = platform::codePointsReadingMalformedAsReplacement(description);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char32_t c) {
+        return isAcceptedInDescription(static_cast<UChar32>(c));
+    });
 }
 
 std::string removeNonUnicodePrintable(std::string_view text) {

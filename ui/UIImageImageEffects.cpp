@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,31 +226,38 @@ void forEachEffectBand(const PixelBuffer& picture, int box,
 
 } // namespace image_effects
 
-std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
-    const platform::Image& image, double blurRadius, const platform::ColorRef& tintColor,
-    double saturationDeltaFactor, const platform::Image* maskImage) {
+namespace {
+
+// The image's pixels stretched to the screen's scale, and that scale; nothing, with a line in the
+// log, when the image or the mask cannot take an effect.
+std::optional<std::pair<PixelBuffer, double>> stretchedForEffect(const platform::Image& image,
+                                                                 const platform::Image* maskImage) {
     const platform::Size size = image.size();
     if (!(size.width >= 1) || !(size.height >= 1)) {
         logSizeError(size.width, size.height, image.name());
-        return nullptr;
+        return std::nullopt;
     }
     if (!holdsPixels(image)) {
         platform::log("*** error: image must be backed by a CGImage: " + image.name());
-        return nullptr;
+        return std::nullopt;
     }
     if (maskImage && !holdsPixels(*maskImage)) {
         platform::log("*** error: maskImage must be backed by a CGImage: " + maskImage->name());
-        return nullptr;
+        return std::nullopt;
     }
-
     const double scale = platform::DeviceProfile::current().screenScale > 0
                              ? platform::DeviceProfile::current().screenScale
                              : 1.0;
     const int width = std::max(1, static_cast<int>(std::lround(size.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(size.height * scale)));
-    // The effect is laid over the unchanged pixels in place: only the effect needs a copy of them.
-    PixelBuffer output = resampled(*image.pixels(), width, height);
+    return std::pair(resampled(*image.pixels(), width, height), scale);
+}
 
+// The effect laid over the stretched pixels in place: only the effect needs a copy of them.
+std::shared_ptr<platform::Image> effectOver(PixelBuffer output, double scale, const std::string& name,
+                                            double blurRadius, const platform::ColorRef& tintColor,
+                                            double saturationDeltaFactor, const platform::Image* maskImage) {
+    const int width = output.width, height = output.height;
     const bool blur = blurRadius > kEpsilon;
     const bool saturate = std::fabs(saturationDeltaFactor - 1.0) > kEpsilon;
     if (blur || saturate) {
@@ -280,8 +288,34 @@ std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFact
         for (auto& pixel : output.pixels)
             pixel = sourceOver(tint, pixel);
     }
-    return std::make_shared<platform::Image>(image.name(),
-                                             std::make_shared<const PixelBuffer>(std::move(output)), scale);
+    return std::make_shared<platform::Image>(name, std::make_shared<const PixelBuffer>(std::move(output)),
+                                             scale);
+}
+
+} // namespace
+
+std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
+    const platform::Image& image, double blurRadius, const platform::ColorRef& tintColor,
+    double saturationDeltaFactor, const platform::Image* maskImage) {
+    auto stretched = stretchedForEffect(image, maskImage);
+    if (!stretched)
+        return nullptr;
+    return effectOver(std::move(stretched->first), stretched->second, image.name(), blurRadius, tintColor,
+                      saturationDeltaFactor, maskImage);
+}
+
+std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
+    std::shared_ptr<const platform::Image> image, double blurRadius, const platform::ColorRef& tintColor,
+    double saturationDeltaFactor, const platform::Image* maskImage) {
+    if (!image)
+        return nullptr;
+    auto stretched = stretchedForEffect(*image, maskImage);
+    const std::string name = image->name();
+    image.reset();
+    if (!stretched)
+        return nullptr;
+    return effectOver(std::move(stretched->first), stretched->second, name, blurRadius, tintColor,
+                      saturationDeltaFactor, maskImage);
 }
 
 std::shared_ptr<platform::Image> applyLightEffect(const platform::Image& image) {

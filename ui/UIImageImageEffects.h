@@ -24,6 +24,11 @@ struct PixelBuffer;
 std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
     const platform::Image& image, double blurRadius, const platform::ColorRef& tintColor,
     double saturationDeltaFactor, const platform::Image* maskImage);
+// The same for an image handed over (a snapshot made for the effect): it is let go once stretched to
+// the screen's scale, so that it is not held beside the result while the effect works.
+std::shared_ptr<platform::Image> applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
+    std::shared_ptr<const platform::Image> image, double blurRadius, const platform::ColorRef& tintColor,
+    double saturationDeltaFactor, const platform::Image* maskImage);
 
 // Fixed presets of the general effect, none with a mask.
 std::shared_ptr<platform::Image> applyLightEffect(const platform::Image& image);

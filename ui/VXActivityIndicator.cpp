@@ -8,6 +8,7 @@
 #include "ui/UIImageImageEffects.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -75,8 +76,9 @@ std::shared_ptr<platform::Image> VXActivityIndicator::getBlurredImage() const {
     case 2:
         return applyDarkEffect(*snapshot);
     case 3:
+        // Handed over: the snapshot goes once stretched, before the blur works beside the result.
         return applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(
-            *snapshot, 1.5, platform::Color::withWhite(1.0, 0.3), 1.8, nullptr);
+            std::move(snapshot), 1.5, platform::Color::withWhite(1.0, 0.3), 1.8, nullptr);
     default:
         return snapshot;
     }

@@ -35,6 +35,15 @@ std::optional<std::u32string> codePointsOfUtf8(std::string_view text) {
     return points;
 }
 
+std::u32string codePointsReadingMalformedAsReplacement(std::string_view text) {
+    const icu::UnicodeString units = unicodeFromUtf8(text);
+    std::u32string points;
+    points.reserve(static_cast<std::size_t>(units.length()));
+    for (std::int32_t i = 0; i < units.length(); i = units.moveIndex32(i, 1))
+        points.push_back(static_cast<char32_t>(units.char32At(i)));
+    return points;
+}
+
 bool isWellFormedUtf8(std::string_view text) {
     return codePointsOfUtf8(text).has_value();
 }

@@ -18,6 +18,9 @@ std::string utf8FromUnicode(const icu::UnicodeString& units);
 // Whether the bytes are well-formed UTF-8 (no stray continuation bytes, no overlong forms, no surrogates).
 bool isWellFormedUtf8(std::string_view text);
 
+// The code points of UTF-8 text read as unicodeFromUtf8 reads it: malformed input becomes U+FFFD.
+std::u32string codePointsReadingMalformedAsReplacement(std::string_view text);
+
 // The code points of well-formed UTF-8 text; nothing when the text is not well formed.
 std::optional<std::u32string> codePointsOfUtf8(std::string_view text);
 

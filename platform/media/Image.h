@@ -36,6 +36,11 @@ public:
     // A copy that stretches only its middle, keeping the cap insets at their size.
     std::shared_ptr<Image> resizableImageWithCapInsets(EdgeInsets insets) const;
 
+    // The pixels of its file, once the renderer has read them; they live as long as the image (and
+    // its copies) do, so they go with the screens that show it. For the renderer, on its thread.
+    const std::shared_ptr<const PixelBuffer>& filePixels() const { return filePixels_; }
+    void keepFilePixels(std::shared_ptr<const PixelBuffer> pixels) const { filePixels_ = std::move(pixels); }
+
 private:
     std::string name_;
     std::filesystem::path path_;
@@ -43,6 +48,7 @@ private:
     double scale_ = 1.0;
     EdgeInsets capInsets_;
     std::shared_ptr<const PixelBuffer> pixels_;
+    mutable std::shared_ptr<const PixelBuffer> filePixels_;
 };
 
 // The pixel size of a PNG or JPEG file from its header; nothing when unreadable.

@@ -4,6 +4,7 @@
 #include "platform/render/AlphaBlur.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/ProjectiveWarp.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextLayoutCache.h"
 
 #include <pango/pangocairo.h>
@@ -155,6 +156,70 @@ void deviceClipExtents(cairo_t* cr, double& x1, double& y1, double& x2, double& 
     cairo_identity_matrix(cr);
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     cairo_restore(cr);
+}
+
+// Where a drawing may leave ink, in device pixels.
+struct InkBox {
+    double left, top, right, bottom;
+};
+
+// The device box around a user-space box, however the current transform turns it.
+InkBox deviceBoxAround(cairo_t* cr, double left, double top, double right, double bottom) {
+    InkBox box{kFar, kFar, -kFar, -kFar};
+    for (Point corner : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
+        cairo_user_to_device(cr, &corner.x, &corner.y);
+        box = InkBox{std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
+                     std::max(box.bottom, corner.y)};
+    }
+    return box;
+}
+
+InkBox deviceBoxAround(cairo_t* cr, Rect rect) {
+    return deviceBoxAround(cr, rect.minX(), rect.minY(), rect.maxX(), rect.maxY());
+}
+
+// Narrows the clip to whole device pixels around `ink`, a pixel wider on each side: what is drawn
+// inside shows exactly as it would unclipped.
+void clipAround(cairo_t* cr, const InkBox& ink) {
+    if (!(finite(ink.left) && finite(ink.top) && finite(ink.right) && finite(ink.bottom)))
+        return;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_identity_matrix(cr);
+    const double left = std::floor(ink.left) - 1, top = std::floor(ink.top) - 1;
+    cairo_rectangle(cr, left, top, std::ceil(ink.right) + 1 - left, std::ceil(ink.bottom) + 1 - top);
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &matrix);
+}
+
+// The ink of filling or stroking the current path, which is then dropped.
+InkBox pathInk(cairo_t* cr, bool stroked) {
+    double left, top, right, bottom;
+    if (stroked)
+        cairo_stroke_extents(cr, &left, &top, &right, &bottom);
+    else
+        cairo_fill_extents(cr, &left, &top, &right, &bottom);
+    cairo_new_path(cr);
+    return deviceBoxAround(cr, left, top, right, bottom);
+}
+
+// The ink of laid-out lines drawn from `origin`: each line's ink and logical boxes, with a quarter
+// of the font size around them for what the font's outlines are made bolder by.
+InkBox textInk(cairo_t* cr, const TextLayout& layout, Point origin) {
+    double left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+    for (const auto& line : layout.lines()) {
+        PangoRectangle ink, logical;
+        pango_layout_line_get_extents(line.line, &ink, &logical);
+        for (const PangoRectangle& box : {ink, logical}) {
+            const double x = origin.x + line.x + double(box.x) / PANGO_SCALE;
+            const double y = origin.y + line.baseline + double(box.y) / PANGO_SCALE;
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x + double(box.width) / PANGO_SCALE);
+            bottom = std::max(bottom, y + double(box.height) / PANGO_SCALE);
+        }
+    }
+    const double margin = layout.fontSize() / 4;
+    return deviceBoxAround(cr, left - margin, top - margin, right + margin, bottom + margin);
 }
 
 // Keeps only the half-plane on the side of the line through `at` (perpendicular to `direction`)
@@ -440,7 +505,8 @@ void CairoPlayer::endProjection() {
 
     if (state_.collapsed)
         return;
-    drawWithState([&](double alpha) {
+    const auto ink = [&] { return std::optional(InkBox{x0, y0, x1, y1}); };
+    drawWithState(ink, [&](double alpha) {
         cairo_save(context_);
         cairo_identity_matrix(context_);
         cairo_set_source_surface(context_, destination.get(), x0, y0);
@@ -467,16 +533,22 @@ void CairoPlayer::closeAll() {
 
 // --- Shadows and alpha --------------------------------------------------------------------------
 
-template <class Draw> void CairoPlayer::drawWithState(Draw draw) {
+template <class Ink, class Draw> void CairoPlayer::drawWithState(Ink ink, Draw draw) {
     if (state_.collapsed)
         return;
     if (!state_.shadow) {
         draw(state_.alpha);
         return;
     }
+    // The shadow is cut from the drawing on its own, in a group as large as the clip: clipped to the
+    // drawing first, a small shape's group is small rather than a whole screen.
+    cairo_save(context_);
+    if (const std::optional<InkBox> box = ink())
+        clipAround(context_, *box);
     cairo_push_group(context_);
     draw(1.0);
     CairoPattern group(cairo_pop_group(context_));
+    cairo_restore(context_);
     composite(group.get());
 }
 
@@ -561,9 +633,16 @@ void CairoPlayer::clip(const display::ClipPath& command) {
 }
 
 void CairoPlayer::fill(const display::FillPath& command) {
-    drawWithState([&](double alpha) {
+    const auto addPath = [&] {
         buildPath(context_, command.path);
         cairo_set_fill_rule(context_, fillRule(command.rule));
+    };
+    const auto ink = [&] {
+        addPath();
+        return std::optional(pathInk(context_, false));
+    };
+    drawWithState(ink, [&](double alpha) {
+        addPath();
         setSourceColor(context_, command.color, alpha);
         cairo_fill(context_);
     });
@@ -572,11 +651,18 @@ void CairoPlayer::fill(const display::FillPath& command) {
 void CairoPlayer::stroke(const display::StrokePath& command) {
     if (!(command.width > 0) || !finite(command.width))
         return;
-    drawWithState([&](double alpha) {
+    const auto addPath = [&] {
         buildPath(context_, command.path);
         cairo_set_line_width(context_, command.width);
         cairo_set_line_cap(context_, lineCap(command.cap));
         cairo_set_line_join(context_, lineJoin(command.join));
+    };
+    const auto ink = [&] {
+        addPath();
+        return std::optional(pathInk(context_, true));
+    };
+    drawWithState(ink, [&](double alpha) {
+        addPath();
         setSourceColor(context_, command.color, alpha);
         cairo_stroke(context_);
     });
@@ -599,7 +685,8 @@ void CairoPlayer::gradient(const display::DrawGradient& command) {
     const bool before = command.options & GradientDrawsBeforeStartLocation;
     const bool after = command.options & GradientDrawsAfterEndLocation;
     cairo_pattern_set_extend(pattern.get(), before || after ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
-    drawWithState([&](double alpha) {
+    const auto ink = [] { return std::optional<InkBox>(); };
+    drawWithState(ink, [&](double alpha) {
         cairo_save(context_);
         // The sides not asked for stay unpainted.
         if (!before)
@@ -625,7 +712,8 @@ void CairoPlayer::image(const display::DrawImage& command) {
     const int pixelsHigh = cairo_image_surface_get_height(surface.get());
     const Image& picture = *command.image;
     const EdgeInsets caps = picture.capInsets();
-    drawWithState([&](double alpha) {
+    const auto ink = [&] { return std::optional(deviceBoxAround(context_, rect)); };
+    drawWithState(ink, [&](double alpha) {
         if (caps == EdgeInsets{}) {
             drawSurfacePart(context_, surface.get(), Rect(0, 0, double(pixelsWide), double(pixelsHigh)), rect,
                             alpha);
@@ -668,7 +756,8 @@ void CairoPlayer::tiledImage(const display::DrawTiledImage& command) {
     cairo_pattern_set_matrix(pattern.get(), &m);
     cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
     const Rect area = normalised(command.area);
-    drawWithState([&](double alpha) {
+    const auto ink = [&] { return std::optional(deviceBoxAround(context_, area)); };
+    drawWithState(ink, [&](double alpha) {
         cairo_save(context_);
         cairo_rectangle(context_, area.origin.x, area.origin.y, area.size.width, area.size.height);
         cairo_clip(context_);
@@ -687,7 +776,8 @@ void CairoPlayer::text(const display::DrawText& command) {
     const TextLayout& layout = *shaped;
     if (layout.lines().empty())
         return;
-    drawWithState([&](double alpha) {
+    const auto ink = [&] { return std::optional(textInk(context_, layout, rect.origin)); };
+    drawWithState(ink, [&](double alpha) {
         cairo_save(context_);
         if (layout.clipsToBox()) {
             cairo_rectangle(context_, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);

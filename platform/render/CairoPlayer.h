@@ -70,8 +70,10 @@ private:
     void tiledImage(const display::DrawTiledImage& command);
     void text(const display::DrawText& command);
 
-    // Runs `draw(alpha)` under the current alpha and shadow.
-    template <class Draw> void drawWithState(Draw draw);
+    // Runs `draw(alpha)` under the current alpha and shadow. `ink()` says where the drawing may leave
+    // ink, in device pixels (nothing: anywhere in the clip); it is asked only when a shadow needs the
+    // drawing on its own.
+    template <class Ink, class Draw> void drawWithState(Ink ink, Draw draw);
     // Lays a group down with the current alpha and shadow.
     void composite(cairo_pattern_t* group);
     void paintShadowOf(cairo_pattern_t* group);

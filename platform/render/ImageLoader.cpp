@@ -43,22 +43,27 @@ ImageLoader& ImageLoader::shared() {
 CairoSurface ImageLoader::surfaceFor(const Image& image) {
     if (image.pixels())
         return surfaceSharingPixels(image.pixels());
-    if (image.path().empty())
-        return nullptr;
+    // The surface reads the decoded pixels in place: a second copy would double a large picture.
+    auto pixels = filePixels(image);
+    return pixels ? surfaceSharingPixels(std::move(pixels)) : nullptr;
+}
+
+std::shared_ptr<const PixelBuffer> ImageLoader::filePixels(const Image& image) {
+    if (image.filePixels() || image.path().empty())
+        return image.filePixels();
     const std::string key = image.path().string();
-    auto found = byPath_.find(key);
-    if (found == byPath_.end()) {
+    auto pixels = byPath_[key].lock();
+    if (!pixels) {
         // A file that cannot be read is tried again next time: it may appear later.
-        auto pixels = readImageFile(image.path());
-        if (!pixels)
+        auto read = readImageFile(image.path());
+        if (!read)
             return nullptr;
-        // The surface reads the decoded pixels in place: a second copy would double a large picture.
-        CairoSurface surface = surfaceSharingPixels(std::make_shared<const PixelBuffer>(std::move(*pixels)));
-        if (!surface)
-            return nullptr;
-        found = byPath_.emplace(key, std::move(surface)).first;
+        pixels = std::make_shared<const PixelBuffer>(std::move(*read));
+        std::erase_if(byPath_, [](const auto& entry) { return entry.second.expired(); });
+        byPath_[key] = pixels;
     }
-    return CairoSurface(cairo_surface_reference(found->second.get()));
+    image.keepFilePixels(pixels);
+    return pixels;
 }
 
 } // namespace platform

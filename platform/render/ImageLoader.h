@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,10 @@ class Image;
 // file cannot be read or decoded.
 std::optional<PixelBuffer> readImageFile(const std::filesystem::path& path);
 
-// Turns images into surfaces to draw from: images made in memory use their pixels in place; images
-// of files are read once and kept by path. Main thread only (the renderer's).
+// Turns images into surfaces to draw from: images made in memory use their pixels in place; an image
+// of a file keeps the pixels read for it, which other images of the same file share while any of
+// them lives. Nothing outlives the images: a screen gone takes its pictures with it. Main thread
+// only (the renderer's).
 class ImageLoader {
 public:
     static ImageLoader& shared();
@@ -25,11 +28,11 @@ public:
     // A surface of the image's pixels (a new reference), or null when it cannot be read: such an
     // image draws nothing.
     CairoSurface surfaceFor(const Image& image);
-    // Forgets every surface read from a file (tests that rewrite files, memory pressure).
-    void clearCache() { byPath_.clear(); }
 
 private:
-    std::map<std::string, CairoSurface> byPath_;
+    std::shared_ptr<const PixelBuffer> filePixels(const Image& image);
+
+    std::map<std::string, std::weak_ptr<const PixelBuffer>> byPath_;
 };
 
 } // namespace platform

@@ -50,6 +50,10 @@ TEST(InputRulesTest, DescriptionPattern) {
         {"x&y", false},
         {" ", true},
         {"\xFF", false},
+        {"cafe\u0301 \u061F", true}, // a combining accent; the Arabic question mark
+        {"a\u203Fb", true},          // connector punctuation
+        {"5\u20AC", false},          // a currency sign
+        {"a\u200Db", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isDescFormatValid(c.text), c.valid) << "text " << c.text;

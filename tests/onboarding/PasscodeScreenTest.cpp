@@ -45,7 +45,15 @@ TEST(PasscodeRuleTest, PatternRunsAndCharactersAreSeparateTests) {
         {"kq9x 7m2w", true, true, false, true},
         {"kq9x&7m2w", true, true, false, true},
         {"kq9x=7m2w", true, true, false, true},
-        {"kq9x\xd8\xb3m2w", true, true, false, true}, // a Persian letter
+        {"kq9x\xd8\xb3m2w", true, true, false, true},     // a Persian letter
+        {"kqzxwmp\xdb\xb4", true, true, false, true},     // a Persian digit is a digit
+        {"9753975\xe2\x84\xaa", true, true, false, true}, // the Kelvin sign reads as "k"
+        {"kq9x7m2w\n", true, true, false, true},          // one line break may end the text
+        {"kq9x7m2w\r\n", true, true, false, true},
+        {"kq9x7m2w\n\n", false, false, false, true},
+        {"kq9x7m\xe2\x80\xa8"
+         "2w",
+         false, false, false, true}, // a line separator inside
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BKPasscodeMatchesPattern(c.passcode, BKPasscodeLength::Eight), c.eight) << c.passcode;

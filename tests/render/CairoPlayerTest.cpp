@@ -120,6 +120,60 @@ TEST(CairoPlayerTest, ShadowFallsAtItsOffsetAndBlurSoftensItsEdge) {
     EXPECT_LT(edge.alpha, 235);
 }
 
+// A shadow is cut from the drawing alone, which is drawn apart within bounds of its own: a sharp
+// shadow far below must repeat every pixel of the drawing, however far its ink reaches.
+TEST(CairoPlayerTest, SharpShadowRepeatsEveryKindOfDrawingWhole) {
+    constexpr double kScale = 2, kDrop = 60;
+    const auto image = framedImage(16, 3);
+    TextStyle bold;
+    bold.font = Font{"BHoma-Bold", 26};
+    bold.color = kBlue;
+    const std::pair<const char*, std::function<void(GraphicsContext&)>> drawings[] = {
+        {"thick mitred stroke",
+         [](GraphicsContext& c) {
+             c.setStrokeColor(kBlue);
+             c.setLineWidth(9);
+             c.setLineCap(LineCap::Square);
+             c.moveToPoint(10, 50);
+             c.addLineToPoint(40, 8);
+             c.addLineToPoint(70, 50);
+             c.strokePath();
+         }},
+        {"turned ellipse",
+         [](GraphicsContext& c) {
+             c.translateCTM(40, 30);
+             c.rotateCTM(std::numbers::pi / 5);
+             c.setFillColor(kRed);
+             c.beginPath();
+             c.addEllipseInRect(Rect(-30, -12, 60, 24));
+             c.fillPath();
+         }},
+        {"scaled image", [&](GraphicsContext& c) { c.drawImage(image, Rect(5.5, 4.25, 50.5, 41)); }},
+        {"bold text past its box",
+         [&](GraphicsContext& c) {
+             c.drawText("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85 Wjg", Rect(8, 8, 60, 12), bold);
+         }},
+    };
+    for (const auto& [name, draw] : drawings) {
+        SCOPED_TRACE(name);
+        const auto plain = drawPixels(100, 130, kScale, draw);
+        const auto shadowed = drawPixels(100, 130, kScale, [&](GraphicsContext& c) {
+            c.setShadow(Size{0, kDrop}, 0, Color::rgba(0, 0, 0, 1));
+            draw(c);
+        });
+        const int drop = static_cast<int>(kDrop * kScale);
+        int inked = 0, differing = 0;
+        for (int y = 0; y + drop < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x) {
+                const int alpha = channelsAt(plain, x, y).alpha;
+                inked += alpha > 0;
+                differing += std::abs(alpha - channelsAt(shadowed, x, y + drop).alpha) > 1;
+            }
+        EXPECT_GT(inked, 100);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(CairoPlayerTest, TransparencyLayerTakesItsAlphaOnceForEverythingInIt) {
     const auto draw = [](bool layer) {
         return drawPixels(30, 10, 1, [layer](GraphicsContext& c) {

@@ -202,4 +202,24 @@ TEST_F(ImageEffectsTest, OutputHasTheScreenScale) {
     EXPECT_EQ(result->pixels()->height, 4);
 }
 
+TEST_F(ImageEffectsTest, ImageHandedOverGivesTheSameResultAndIsNotKept) {
+    auto profile = platform::DeviceProfile::current();
+    profile.screenScale = 2.0;
+    platform::DeviceProfile::setCurrent(profile);
+    PixelBuffer buffer(9, 7);
+    for (std::size_t i = 0; i < buffer.pixels.size(); ++i)
+        buffer.pixels[i] = i % 3 ? kOpaqueBlack : kOpaqueWhite;
+    const auto tint = platform::Color::withWhite(1.0, 0.3);
+    const auto kept =
+        applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(*imageOf(buffer), 1.5, tint, 1.8, nullptr);
+    std::shared_ptr<const Image> handed = imageOf(buffer);
+    const std::weak_ptr<const Image> source = handed;
+    const auto result = applyBlurWithRadiusTintColorSaturationDeltaFactorMaskImage(std::move(handed), 1.5,
+                                                                                   tint, 1.8, nullptr);
+    EXPECT_TRUE(source.expired());
+    ASSERT_TRUE(kept && result);
+    EXPECT_EQ(result->pixels()->pixels, kept->pixels()->pixels);
+    EXPECT_EQ(result->name(), "test");
+}
+
 } // namespace image_effects_test
