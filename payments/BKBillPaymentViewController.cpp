@@ -14,6 +14,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
 #include "ui/BKAccountChoice.h"
+#include "ui/BKPresentBarcodeScanner.h"
 #include "ui/BKStoryboardPush.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BarcodeScannerViewController.h"
@@ -189,14 +190,10 @@ void BKBillPaymentViewController::sendForm() {
 // --- Bar code ----------------------------------------------------------------------------------------
 
 void BKBillPaymentViewController::btnbarcodereader_tap() {
-    auto navigation = navigationController();
-    if (!navigation)
+    if (!navigationController())
         return;
-    auto scanner = platform::ViewController::make<BarcodeScannerViewController>();
-    scanner->setBarcodeUsageType(kBKBarcodeUsageBill);
-    scanner->setDelegate(std::static_pointer_cast<BarcodeScannerViewControllerDelegate>(self()));
-    navigation->presentViewController(platform::NavigationController::initWithRootViewController(scanner),
-                                      true);
+    BKPresentBarcodeScanner(*this, kBKBarcodeUsageBill,
+                            std::static_pointer_cast<BarcodeScannerViewControllerDelegate>(self()));
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

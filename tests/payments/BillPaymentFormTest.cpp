@@ -6,6 +6,7 @@
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
@@ -13,6 +14,7 @@
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
+#include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
@@ -248,6 +250,9 @@ TEST_F(BillPaymentFormTest, TheBarcodeButtonPresentsTheBillScanner) {
     ASSERT_TRUE(scanner);
     EXPECT_EQ(scanner->barcodeUsageType(), kBKBarcodeUsageBill);
     EXPECT_EQ(scanner->delegate().get(), static_cast<BarcodeScannerViewControllerDelegate*>(screen.get()));
+    // The scanner's bar wears the theme, as it does wherever else the scanner opens.
+    EXPECT_EQ(navigation->navigationBar().barTintColor(),
+              BKUtility::sharedUtility().NavigationBarBarTintColor());
 }
 
 // No account stored: the alert says so. One: chosen at once, without the picker, and named by its kind.
