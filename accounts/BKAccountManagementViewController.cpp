@@ -35,10 +35,6 @@ constexpr double kTitleWidth = 110;
 // On a tablet the titles start this far right of a fifth of the screen.
 constexpr double kTabletTitleOffset = 100;
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 // The code letter that an AccountType filter keeps, or nothing for "every account".
 std::optional<std::string> accountCodeLetter(std::int32_t accountType) {
     switch (accountType) {
@@ -297,7 +293,7 @@ BKAccountManagementViewController::tableViewCellForRowAtIndexPath(platform::Tabl
     if (number)
         number->setText(account->accountnumber());
     cell->setMarked(account->defaultaccount());
-    if (isTablet()) {
+    if (platform::isTablet()) {
         const double width = view()->bounds().width();
         for (const auto& value : {name, number}) {
             if (!value)
@@ -322,7 +318,7 @@ BKAccountManagementViewController::tableViewCellForRowAtIndexPath(platform::Tabl
 std::optional<double>
 BKAccountManagementViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                     platform::IndexPath) {
-    return isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    return platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
 }
 
 std::optional<double>

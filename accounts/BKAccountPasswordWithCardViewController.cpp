@@ -39,12 +39,14 @@ std::string withoutSeparators(std::string_view cardNumber) {
 
 // The account number (when no account is preset), the card number shown in groups of four and the
 // card's second password (secure); all numeric.
-using Screen = BKAccountPasswordWithCardViewController;
 constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {kAccountSection, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", Screen::kAccountNumberTag, true, false, 0, '\0'},
-    {kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'},
-    {kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kCardPasswordTag, true, true,
-     Screen::kLongestCardPassword, '\0'},
+    {kAccountSection, 0, "APPLICATION_UI_ACCOUNTNUMBER", "",
+     BKAccountPasswordWithCardViewController::kAccountNumberTag, true, false, 0, '\0'},
+    {kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
+     BKAccountPasswordWithCardViewController::kCardNumberTag, true, false, 0, '-'},
+    {kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     BKAccountPasswordWithCardViewController::kCardPasswordTag, true, true,
+     BKAccountPasswordWithCardViewController::kLongestCardPassword, '\0'},
 }};
 
 } // namespace

@@ -19,7 +19,7 @@ struct AccountSettingsTile {
 };
 
 // In grid order, two a row.
-constexpr AccountSettingsTile kTiles[] = {
+constexpr AccountSettingsTile kAccountTiles[] = {
     {2, "MESSAGECOMMAND_GAP_TITLE", "getpasscode%@.png", "accountPasswordWithCardViewController"},
     {1, "MESSAGECOMMAND_PIN_TITLE", "passcodewhite%@.png", "changePasscodeViewController"},
     {4, "MESSAGECOMMAND_REP_TITLE", "transfer%@.png", "transferAccountsToMobileViewController"},
@@ -37,11 +37,11 @@ void BKAccountViewController::viewDidLoad() {
 }
 
 std::vector<BKTileSpec> BKAccountViewController::tileSpecs() const {
-    return tileSpecsOf(kTiles);
+    return tileSpecsOf(kAccountTiles);
 }
 
 std::shared_ptr<platform::ViewController> BKAccountViewController::screenForTag(std::int64_t tag) {
-    for (const auto& tile : kTiles) {
+    for (const auto& tile : kAccountTiles) {
         if (tile.tag != tag)
             continue;
         auto screen = BKInstantiateLanguageScreen(tile.identifier);

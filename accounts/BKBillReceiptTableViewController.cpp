@@ -26,17 +26,13 @@ constexpr double kHeaderFontGrowth = 3;
 constexpr std::array<std::string_view, BKBillReceiptTableViewController::kRowCount> kCaptionKeys = {
     "APPLICATION_UI_DESC", "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_DATE"};
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 platform::ColorRef designedCaptionColor() {
     return platform::Color::black();
 }
 
 // Every value of the statement, the long ones too, is held to fit the row on a phone.
 std::shared_ptr<BKTextFieldCell> makeReceiptCell(double width) {
-    auto cell = BKMakeReceiptCell(width, isTablet() ? kTabletRowHeight : kPhoneRowHeight,
+    auto cell = BKMakeReceiptCell(width, platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight,
                                   BKReceiptCellParts::CaptionAndValue);
     BKFitReceiptValueFont(*cell);
     return cell;
@@ -108,7 +104,7 @@ BKBillReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::Table
 std::optional<double>
 BKBillReceiptTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                    platform::IndexPath) {
-    return isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    return platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
 }
 
 std::optional<double>

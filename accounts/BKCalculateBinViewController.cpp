@@ -31,14 +31,10 @@ constexpr double kContentInset = 5;
 constexpr double kContentTop = 10;
 constexpr double kPhoneContentExtraWidth = 70;
 
-constexpr std::array<BKFormRow, 1> kFieldRows = {{
+constexpr std::array<BKFormRow, 1> kCalculateBinFieldRows = {{
     {kAccountSection, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", BKCalculateBinViewController::kAccountNumberTag,
      true, false, BKCalculateBinViewController::kAccountNumberLength, '\0'},
 }};
-
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
 
 // A panel button on the bar colour with its title in the language's font.
 std::shared_ptr<platform::Button> makePanelButton(std::string_view titleKey, platform::Rect frame) {
@@ -64,7 +60,7 @@ platform::Control::Action whileAlive(const std::weak_ptr<BKCalculateBinViewContr
 } // namespace
 
 BKCalculateBinViewController::BKCalculateBinViewController()
-    : BKFormTableViewController(kFieldRows, kCalculateSection, kAccountCellIdentifier) {}
+    : BKFormTableViewController(kCalculateBinFieldRows, kCalculateSection, kAccountCellIdentifier) {}
 
 std::shared_ptr<BKCalculateBinViewController> BKCalculateBinViewController::self() {
     return std::static_pointer_cast<BKCalculateBinViewController>(shared_from_this());
@@ -152,7 +148,7 @@ void BKCalculateBinViewController::showIbanPanel() {
 
 std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewContent() {
     const platform::Rect area = view()->bounds();
-    const bool tablet = isTablet();
+    const bool tablet = platform::isTablet();
     const double width = area.width() * 2 / 3 + (tablet ? 0 : kPhoneContentExtraWidth);
     const double height = tablet ? area.height() / 4 : area.height() / 3;
     const double lineWidth = width - 2 * kContentInset;

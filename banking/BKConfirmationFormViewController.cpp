@@ -12,7 +12,7 @@
 
 namespace {
 const std::string kFieldCellIdentifier = "transferCell";
-constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
+constexpr std::string_view kConfirmationFormDefaultCellIdentifier = "defaultCell";
 } // namespace
 
 BKConfirmationFormViewController::BKConfirmationFormViewController(const BKConfirmationLayout& layout,
@@ -69,7 +69,7 @@ std::shared_ptr<platform::TableViewCell>
 BKConfirmationFormViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
     if (!confirmation_->isTokenTypeRow(indexPath))
         return screenRowCell(tableView, indexPath);
-    auto cell = defaultStyleCell(tableView, kDefaultCellIdentifier);
+    auto cell = defaultStyleCell(tableView, kConfirmationFormDefaultCellIdentifier);
     styleTokenTypeRow(*cell);
     return cell;
 }

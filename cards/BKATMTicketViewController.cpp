@@ -24,17 +24,17 @@
 
 namespace {
 
-using Screen = BKATMTicketViewController;
-
 // The mobile number and the password are capped while typed; the amount and the card only by the checks.
 constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {Screen::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "", Screen::kMobileTag, true, false,
-     Screen::kMobileMaxLength, '\0'},
-    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-    {Screen::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardTag, true, false, 0, '-'},
-    {Screen::kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
-     Screen::kPasswordMaxLength, '\0'},
+    {BKATMTicketViewController::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "",
+     BKATMTicketViewController::kMobileTag, true, false, BKATMTicketViewController::kMobileMaxLength, '\0'},
+    {BKATMTicketViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
+     BKATMTicketViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {BKATMTicketViewController::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
+     BKATMTicketViewController::kCardTag, true, false, 0, '-'},
+    {BKATMTicketViewController::kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     BKATMTicketViewController::kPasswordTag, true, true, BKATMTicketViewController::kPasswordMaxLength,
+     '\0'},
 }};
 
 constexpr double kMobileHeaderViewHeight = 48;
@@ -43,15 +43,15 @@ constexpr int kMobileHeaderLines = 3;
 constexpr double kMobileHeaderHeight = 70;
 constexpr double kFieldsHeaderViewHeight = 30;
 constexpr double kFieldsHeaderHeight = 40;
-constexpr double kHeaderLabelTop = 10;
+constexpr double kATMTicketHeaderLabelTop = 10;
 constexpr double kPlainHeaderHeight = 15;
 constexpr double kOwnerLineFooterHeight = 39;
 
 std::shared_ptr<platform::View> headerView(double width, double viewHeight, double labelHeight, int lines,
                                            const char* key) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, viewHeight));
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(0, kHeaderLabelTop, width, labelHeight));
+    auto caption = platform::View::make<platform::Label>(
+        platform::Rect(0, kATMTicketHeaderLabelTop, width, labelHeight));
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);

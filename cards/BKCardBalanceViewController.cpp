@@ -23,38 +23,36 @@
 
 namespace {
 
-using Screen = BKCardBalanceViewController;
-
 const std::string kFieldCellIdentifier = "cardbalanceCell";
 
 // The card number shown in groups of four, and the second password; the lost-card mode also takes the
 // card's PIN. All on the numeric keyboard, the passwords hidden.
-constexpr BKFormRow kCardNumberRow = {Screen::kInputSection,
-                                      Screen::kCardNumberTag,
+constexpr BKFormRow kCardNumberRow = {BKCardBalanceViewController::kInputSection,
+                                      BKCardBalanceViewController::kCardNumberTag,
                                       "APPLICATION_UI_CARDNUMBER",
                                       "",
-                                      Screen::kCardNumberTag,
+                                      BKCardBalanceViewController::kCardNumberTag,
                                       true,
                                       false,
                                       0,
                                       '-'};
-constexpr BKFormRow kSecondPasswordRow = {Screen::kInputSection,
-                                          Screen::kSecondPasswordTag,
+constexpr BKFormRow kSecondPasswordRow = {BKCardBalanceViewController::kInputSection,
+                                          BKCardBalanceViewController::kSecondPasswordTag,
                                           "APPLICATION_UI_SECONDCARDPASSWORD",
                                           "",
-                                          Screen::kSecondPasswordTag,
+                                          BKCardBalanceViewController::kSecondPasswordTag,
                                           true,
                                           true,
-                                          Screen::kLongestSecondPassword,
+                                          BKCardBalanceViewController::kLongestSecondPassword,
                                           '\0'};
-constexpr BKFormRow kPinRow = {Screen::kInputSection,
-                               Screen::kPinTag,
+constexpr BKFormRow kPinRow = {BKCardBalanceViewController::kInputSection,
+                               BKCardBalanceViewController::kPinTag,
                                "APPLICATION_UI_CARDPASSWORD",
                                "",
-                               Screen::kPinTag,
+                               BKCardBalanceViewController::kPinTag,
                                true,
                                true,
-                               Screen::kPinLength,
+                               BKCardBalanceViewController::kPinLength,
                                '\0'};
 constexpr std::array<BKFormRow, 2> kSecondPasswordRows = {{kCardNumberRow, kSecondPasswordRow}};
 constexpr std::array<BKFormRow, 3> kLostCardRows = {{kCardNumberRow, kSecondPasswordRow, kPinRow}};

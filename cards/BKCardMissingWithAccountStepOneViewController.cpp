@@ -16,14 +16,14 @@
 
 namespace {
 
-using Screen = BKCardMissingWithAccountStepOneViewController;
-
 // Both passwords are hidden as they are typed: together they open the way to block a card.
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true,
-     true, kBKLostCardPasswordLength, '\0'},
-    {Screen::kPasswordSection, 1, "APPLICATION_UI_CARDPASSWORD", "", Screen::kCardPasswordTag, true, true,
+    {BKCardMissingWithAccountStepOneViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKCardMissingWithAccountStepOneViewController::kAccountPasswordTag, true, true,
      kBKLostCardPasswordLength, '\0'},
+    {BKCardMissingWithAccountStepOneViewController::kPasswordSection, 1, "APPLICATION_UI_CARDPASSWORD", "",
+     BKCardMissingWithAccountStepOneViewController::kCardPasswordTag, true, true, kBKLostCardPasswordLength,
+     '\0'},
 }};
 
 } // namespace

@@ -16,8 +16,6 @@
 
 namespace {
 
-using Screen = BKChequeAmountViewController;
-
 constexpr std::string_view kAgreementCellIdentifier = "checkboxCell";
 // The bank's cheque numbers have ten digits; the password four.
 constexpr std::size_t kChequeNumberMaxLength = 10;
@@ -25,11 +23,12 @@ constexpr std::size_t kPasswordMaxLength = 4;
 
 // The password under the account row; the amount is not capped while typed, its check limits it.
 constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {0, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true, kPasswordMaxLength, '\0'},
-    {Screen::kChequeSection, 0, "APPLICATION_UI_CHEQUENUMBER", "", Screen::kChequeNumberTag, true, false,
-     kChequeNumberMaxLength, '\0'},
-    {Screen::kChequeSection, 1, "APPLICATION_UI_CHEQUEAMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
+    {0, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", BKChequeAmountViewController::kPasswordTag, true, true,
+     kPasswordMaxLength, '\0'},
+    {BKChequeAmountViewController::kChequeSection, 0, "APPLICATION_UI_CHEQUENUMBER", "",
+     BKChequeAmountViewController::kChequeNumberTag, true, false, kChequeNumberMaxLength, '\0'},
+    {BKChequeAmountViewController::kChequeSection, 1, "APPLICATION_UI_CHEQUEAMOUNT", "",
+     BKChequeAmountViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
 }};
 
 } // namespace

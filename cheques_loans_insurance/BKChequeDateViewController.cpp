@@ -19,22 +19,23 @@
 
 namespace {
 
-using Screen = BKChequeDateViewController;
-
 // The bank's cheque numbers have ten digits; this form lets more be typed and its check refuses them.
 constexpr std::size_t kLongestChequeNumber = 10;
 // The day's caption keeps this far from either side.
 constexpr double kDateCaptionInset = 10;
 
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {0, 1, "APPLICATION_UI_CHEQUENUMBER", "", Screen::kChequeNumberTag, true, false, 0, '\0'},
-    {0, 2, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+constexpr std::array<BKFormRow, 2> kChequeDateFieldRows = {{
+    {0, 1, "APPLICATION_UI_CHEQUENUMBER", "", BKChequeDateViewController::kChequeNumberTag, true, false, 0,
+     '\0'},
+    {0, 2, "APPLICATION_UI_AMOUNT", "", BKChequeDateViewController::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
 }};
 
 } // namespace
 
 BKChequeDateViewController::BKChequeDateViewController()
-    : BKChequeFormViewController(kFieldRows, kSendSection, "textfieldCell", MenuClosesKeyboard::No) {}
+    : BKChequeFormViewController(kChequeDateFieldRows, kSendSection, "textfieldCell",
+                                 MenuClosesKeyboard::No) {}
 
 void BKChequeDateViewController::viewDidLoad() {
     BKChequeFormViewController::viewDidLoad();

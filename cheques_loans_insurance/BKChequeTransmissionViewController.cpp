@@ -19,8 +19,6 @@
 
 namespace {
 
-using Screen = BKChequeTransmissionViewController;
-
 constexpr std::size_t kAccountNumberLength = 13;
 constexpr std::size_t kPasswordMaxLength = 4;
 // Current accounts are numbered from "01".
@@ -30,10 +28,10 @@ constexpr double kHeaderCaptionTop = 10;
 constexpr int kHeaderCaptionLines = 3;
 
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {0, 0, "APPLICATION_UI_ACCOUNTNUMBER", "APPLICATION_UI_CURRENTACCOUNTNUMBER", Screen::kAccountNumberTag,
-     true, false, kAccountNumberLength, '\0'},
-    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
-     kPasswordMaxLength, '\0'},
+    {0, 0, "APPLICATION_UI_ACCOUNTNUMBER", "APPLICATION_UI_CURRENTACCOUNTNUMBER",
+     BKChequeTransmissionViewController::kAccountNumberTag, true, false, kAccountNumberLength, '\0'},
+    {BKChequeTransmissionViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKChequeTransmissionViewController::kPasswordTag, true, true, kPasswordMaxLength, '\0'},
 }};
 
 std::string accountNumberFailure(std::string_view number) {

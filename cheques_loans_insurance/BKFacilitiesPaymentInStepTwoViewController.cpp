@@ -18,22 +18,21 @@
 
 namespace {
 
-using Screen = BKFacilitiesPaymentInStepTwoViewController;
-
 constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
 // The blanks between caption and value line the values up under one another in the application font.
 constexpr std::string_view kShortCaptionTemplate = "%@:         %@";
 constexpr std::string_view kLongCaptionTemplate = "%@:           %@";
 
-constexpr std::array<BKFormRow, 1> kFieldRows = {{
-    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true,
-     true, kBKAccountPasswordLength, '\0'},
+constexpr std::array<BKFormRow, 1> kFacilitiesPaymentInStepTwoFieldRows = {{
+    {BKFacilitiesPaymentInStepTwoViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKFacilitiesPaymentInStepTwoViewController::kAccountPasswordTag, true, true, kBKAccountPasswordLength,
+     '\0'},
 }};
 
 } // namespace
 
 BKFacilitiesPaymentInStepTwoViewController::BKFacilitiesPaymentInStepTwoViewController()
-    : BKFormTableViewController(kFieldRows, kSendSection, "facilitiesCell") {}
+    : BKFormTableViewController(kFacilitiesPaymentInStepTwoFieldRows, kSendSection, "facilitiesCell") {}
 
 void BKFacilitiesPaymentInStepTwoViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

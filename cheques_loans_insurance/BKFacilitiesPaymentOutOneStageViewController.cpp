@@ -14,27 +14,33 @@
 
 namespace {
 
-using Screen = BKFacilitiesPaymentOutOneStageViewController;
-
 // Only the password and the token are capped while typing; the checks hold the IBAN to 24 digits and the
 // amount to 15.
-constexpr std::array<BKFormRow, 5> kFieldRows = {{
-    {Screen::kFieldSection, Screen::kIBANTag, "APPLICATION_UI_FACILITIESSHEBANUMBER", "", Screen::kIBANTag,
-     true, false, 0, ' '},
-    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
-     0, BKForm::kThousandsSeparator},
-    {Screen::kFieldSection, Screen::kPaymentIdTag, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
-     Screen::kPaymentIdTag, false, false, 0, '\0'},
-    {Screen::kFieldSection, Screen::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag,
-     true, true, Screen::kAccountPasswordLength, '\0'},
-    {Screen::kFieldSection, Screen::kTokenTag, "APPLICATION_UI_TOKEN", "", Screen::kTokenTag, true, true,
-     Screen::kTokenPasswordLength, '\0'},
+constexpr std::array<BKFormRow, 5> kFacilitiesPaymentOutOneStageFieldRows = {{
+    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
+     BKFacilitiesPaymentOutOneStageViewController::kIBANTag, "APPLICATION_UI_FACILITIESSHEBANUMBER", "",
+     BKFacilitiesPaymentOutOneStageViewController::kIBANTag, true, false, 0, ' '},
+    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
+     BKFacilitiesPaymentOutOneStageViewController::kAmountTag, "APPLICATION_UI_AMOUNT", "",
+     BKFacilitiesPaymentOutOneStageViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
+     BKFacilitiesPaymentOutOneStageViewController::kPaymentIdTag, "APPLICATION_UI_SETTLEMENTID",
+     "APPLICATION_UI_OPTIONAL", BKFacilitiesPaymentOutOneStageViewController::kPaymentIdTag, false, false, 0,
+     '\0'},
+    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
+     BKFacilitiesPaymentOutOneStageViewController::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKFacilitiesPaymentOutOneStageViewController::kPasswordTag, true, true,
+     BKFacilitiesPaymentOutOneStageViewController::kAccountPasswordLength, '\0'},
+    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
+     BKFacilitiesPaymentOutOneStageViewController::kTokenTag, "APPLICATION_UI_TOKEN", "",
+     BKFacilitiesPaymentOutOneStageViewController::kTokenTag, true, true,
+     BKFacilitiesPaymentOutOneStageViewController::kTokenPasswordLength, '\0'},
 }};
 
 } // namespace
 
 BKFacilitiesPaymentOutOneStageViewController::BKFacilitiesPaymentOutOneStageViewController()
-    : BKOtherBankLoanFormViewController(kFieldRows, kSendSection) {}
+    : BKOtherBankLoanFormViewController(kFacilitiesPaymentOutOneStageFieldRows, kSendSection) {}
 
 bool BKFacilitiesPaymentOutOneStageViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {

@@ -15,19 +15,17 @@
 
 namespace {
 
-using Screen = BKFacilitiesPaymentOutViewController;
-
 // The confirmation mode in which a token of one of the offered types confirms the payment.
 constexpr std::string_view kTokenConfirmation = "1";
 
 // Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
 constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {Screen::kIBANSection, 0, "APPLICATION_UI_FACILITIESSHEBANUMBER", "", Screen::kIBANTag, true, false, 0,
-     ' '},
-    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-    {Screen::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
-     Screen::kPaymentIdTag, false, false, 0, '\0'},
+    {BKFacilitiesPaymentOutViewController::kIBANSection, 0, "APPLICATION_UI_FACILITIESSHEBANUMBER", "",
+     BKFacilitiesPaymentOutViewController::kIBANTag, true, false, 0, ' '},
+    {BKFacilitiesPaymentOutViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
+     BKFacilitiesPaymentOutViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {BKFacilitiesPaymentOutViewController::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID",
+     "APPLICATION_UI_OPTIONAL", BKFacilitiesPaymentOutViewController::kPaymentIdTag, false, false, 0, '\0'},
 }};
 
 // A blank of any script counts, not only the ASCII ones: a no-break space pasted into the identifier is

@@ -21,8 +21,6 @@
 
 namespace {
 
-using Screen = BKGeneralFacilityInfoController;
-
 // Where the remaining debt stands among the rows the first step hands over.
 constexpr std::size_t kCivilParticipationDebtRow = 7;
 constexpr std::size_t kInstalmentLoanDebtRow = 10;
@@ -34,11 +32,11 @@ constexpr int kHeaderLabelLines = 3;
 constexpr double kValueMinimumScale = 0.5;
 
 // The amount shows its thousands grouped and keeps the digits alone; the password is hidden.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kFieldSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-    {Screen::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true, true,
-     kBKAccountPasswordLength, '\0'},
+constexpr std::array<BKFormRow, 2> kGeneralFacilityInfoFieldRows = {{
+    {BKGeneralFacilityInfoController::kFieldSection, 0, "APPLICATION_UI_AMOUNT", "",
+     BKGeneralFacilityInfoController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {BKGeneralFacilityInfoController::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKGeneralFacilityInfoController::kAccountPasswordTag, true, true, kBKAccountPasswordLength, '\0'},
 }};
 
 const std::string& valueAt(const std::vector<std::string>& values, std::size_t index) {
@@ -49,7 +47,7 @@ const std::string& valueAt(const std::vector<std::string>& values, std::size_t i
 } // namespace
 
 BKGeneralFacilityInfoController::BKGeneralFacilityInfoController()
-    : BKFormTableViewController(kFieldRows, kSendSection, "dataEntryCell") {}
+    : BKFormTableViewController(kGeneralFacilityInfoFieldRows, kSendSection, "dataEntryCell") {}
 
 void BKGeneralFacilityInfoController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

@@ -11,21 +11,21 @@
 
 namespace {
 
-using Screen = BKInquiryChequeViewController;
-
 constexpr std::size_t kChequeNumberMaxLength = 10;
 constexpr std::size_t kPasswordMaxLength = 4;
 
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {0, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true, kPasswordMaxLength, '\0'},
-    {Screen::kChequeSection, 0, "APPLICATION_UI_CHEQUENUMBER", "", Screen::kChequeNumberTag, true, false,
-     kChequeNumberMaxLength, '\0'},
+constexpr std::array<BKFormRow, 2> kInquiryChequeFieldRows = {{
+    {0, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", BKInquiryChequeViewController::kPasswordTag, true, true,
+     kPasswordMaxLength, '\0'},
+    {BKInquiryChequeViewController::kChequeSection, 0, "APPLICATION_UI_CHEQUENUMBER", "",
+     BKInquiryChequeViewController::kChequeNumberTag, true, false, kChequeNumberMaxLength, '\0'},
 }};
 
 } // namespace
 
 BKInquiryChequeViewController::BKInquiryChequeViewController()
-    : BKChequeFormViewController(kFieldRows, kSendSection, "inquirychequeCell", MenuClosesKeyboard::Yes) {}
+    : BKChequeFormViewController(kInquiryChequeFieldRows, kSendSection, "inquirychequeCell",
+                                 MenuClosesKeyboard::Yes) {}
 
 bool BKInquiryChequeViewController::checkFiled() {
     return passesChecks(BKJoinedFailures({accountCheckFailure(), BKChequeNumberCheckFailure(chequenumber()),

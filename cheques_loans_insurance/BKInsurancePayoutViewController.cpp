@@ -22,15 +22,15 @@
 
 namespace {
 
-using Screen = BKInsurancePayoutViewController;
-
 constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {Screen::kInsuranceSection, 1, "APPLICATION_UI_INSURANCE_ID", "", Screen::kInsuranceIdTag, true, false,
-     Screen::kLongestInsuranceId, '\0'},
-    {Screen::kSecretSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
-     Screen::kAccountPasswordLength, '\0'},
-    {Screen::kSecretSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT", Screen::kAmountTag, true,
-     false, 0, BKForm::kThousandsSeparator},
+    {BKInsurancePayoutViewController::kInsuranceSection, 1, "APPLICATION_UI_INSURANCE_ID", "",
+     BKInsurancePayoutViewController::kInsuranceIdTag, true, false,
+     BKInsurancePayoutViewController::kLongestInsuranceId, '\0'},
+    {BKInsurancePayoutViewController::kSecretSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKInsurancePayoutViewController::kPasswordTag, true, true,
+     BKInsurancePayoutViewController::kAccountPasswordLength, '\0'},
+    {BKInsurancePayoutViewController::kSecretSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT",
+     BKInsurancePayoutViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
 }};
 
 constexpr std::string_view kTypeCellIdentifier = "defaultCell";

@@ -9,21 +9,20 @@
 
 namespace {
 
-using Screen = BKLoanNumberFormViewController;
-
 // The loan number takes any length while typed: the checks name a wrong length at send. The password
 // is hidden as it is typed.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kFieldSection, 0, "APPLICATION_UI_INCOMFACILITIESNUMBER", "", Screen::kLoanNumberTag, true,
-     false, 0, '\0'},
-    {Screen::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kAccountPasswordTag, true, true,
-     kBKAccountPasswordLength, '\0'},
+constexpr std::array<BKFormRow, 2> kLoanNumberFormFieldRows = {{
+    {BKLoanNumberFormViewController::kFieldSection, 0, "APPLICATION_UI_INCOMFACILITIESNUMBER", "",
+     BKLoanNumberFormViewController::kLoanNumberTag, true, false, 0, '\0'},
+    {BKLoanNumberFormViewController::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKLoanNumberFormViewController::kAccountPasswordTag, true, true, kBKAccountPasswordLength, '\0'},
 }};
 
 } // namespace
 
 BKLoanNumberFormViewController::BKLoanNumberFormViewController(BKLoanNumberPrefix prefix)
-    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "facilitiesCell"), prefix_(prefix) {}
+    : BKSourceAccountFormViewController(kLoanNumberFormFieldRows, kSendSection, "facilitiesCell"),
+      prefix_(prefix) {}
 
 std::optional<BKSavedEntryKind> BKLoanNumberFormViewController::savedEntriesOfField(int tag) const {
     if (tag != kLoanNumberTag)

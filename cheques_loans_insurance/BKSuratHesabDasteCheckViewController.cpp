@@ -13,15 +13,14 @@
 
 namespace {
 
-using Screen = BKSuratHesabDasteCheckViewController;
-
 constexpr std::size_t kChequeNumberMaxLength = 10;
 constexpr std::size_t kPasswordMaxLength = 4;
 
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {0, 0, "APPLICATION_UI_CHEQUENUMBER", "", Screen::kChequeNumberTag, true, false, kChequeNumberMaxLength,
-     '\0'},
-    {2, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true, kPasswordMaxLength, '\0'},
+    {0, 0, "APPLICATION_UI_CHEQUENUMBER", "", BKSuratHesabDasteCheckViewController::kChequeNumberTag, true,
+     false, kChequeNumberMaxLength, '\0'},
+    {2, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", BKSuratHesabDasteCheckViewController::kPasswordTag, true,
+     true, kPasswordMaxLength, '\0'},
 }};
 
 } // namespace

@@ -59,7 +59,7 @@ constexpr CurrencyRow kCurrencyRows[] = {
     {"63", 2, "Singapore dollar", "Cent", "دلار سنگاپور", "سنت"},
 };
 
-bool holdsNonZeroDigit(std::string_view text) {
+bool anyNonZeroDigit(std::string_view text) {
     return text.find_first_of("123456789") != std::string_view::npos;
 }
 
@@ -151,13 +151,13 @@ std::string BKCurrencyWording::getAmountConsideringCurrencywithAndAnd(std::strin
     const std::string name = getCurrency(code).value_or("");
     const std::string unit = getCurrencyFractionalUnit(code).value_or("");
 
-    if (!holdsNonZeroDigit(fraction)) {
+    if (!anyNonZeroDigit(fraction)) {
         return withSign(groupThousands(whole), sign) + " " + name;
     }
     if (whole.empty()) {
         return withSign(fraction, sign) + " " + unit;
     }
-    if (holdsNonZeroDigit(whole)) {
+    if (anyNonZeroDigit(whole)) {
         return withSign(groupThousands(whole), sign) + " " + name + localized("and") + fraction + " " + unit;
     }
     // Zeros before a fraction: the sign leads in both languages.

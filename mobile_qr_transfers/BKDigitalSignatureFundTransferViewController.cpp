@@ -8,15 +8,14 @@
 
 namespace {
 
-using Screen = BKDigitalSignatureFundTransferViewController;
-
 // Neither field is capped while typing: the checks judge both. The destination's caption is a key of its
 // own: the general "transfer to" text is the transfer limits' template and names an account in it.
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kTransferSection, 0, "APPLICATION_UI_SIGNEDTRANSFER_TO", "APPLICATION_UI_TRANSFER_TO_CAPTION",
-     Screen::kDestinationTag, true, false, 0, '\0'},
-    {Screen::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
+    {BKDigitalSignatureFundTransferViewController::kTransferSection, 0, "APPLICATION_UI_SIGNEDTRANSFER_TO",
+     "APPLICATION_UI_TRANSFER_TO_CAPTION", BKDigitalSignatureFundTransferViewController::kDestinationTag,
+     true, false, 0, '\0'},
+    {BKDigitalSignatureFundTransferViewController::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "",
+     BKDigitalSignatureFundTransferViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
 }};
 
 // The destination may be any account the bank can reach, so the saved IBANs are offered, without the

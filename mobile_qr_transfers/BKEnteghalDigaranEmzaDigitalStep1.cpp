@@ -8,19 +8,17 @@
 
 namespace {
 
-using Screen = BKEnteghalDigaranEmzaDigitalStep1;
-
 // Neither field is capped while typing: the checks judge both.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kTransferSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "", Screen::kDestinationTag,
-     true, false, 0, '\0'},
-    {Screen::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
+constexpr std::array<BKFormRow, 2> kEnteghalDigaranEmzaDigitalStep1FieldRows = {{
+    {BKEnteghalDigaranEmzaDigitalStep1::kTransferSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "",
+     BKEnteghalDigaranEmzaDigitalStep1::kDestinationTag, true, false, 0, '\0'},
+    {BKEnteghalDigaranEmzaDigitalStep1::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "",
+     BKEnteghalDigaranEmzaDigitalStep1::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
 }};
 
 // The saved account entries, without the registered accounts; a picked entry is taken as listed, so
 // one saved with blanks fails the length check.
-constexpr BKSignedTransferFormVariant kMultiSignatoryForm = {kFieldRows,
+constexpr BKSignedTransferFormVariant kMultiSignatoryForm = {kEnteghalDigaranEmzaDigitalStep1FieldRows,
                                                              {BKSearchTableViewController::kTypeAccount, 0},
                                                              true,
                                                              true,

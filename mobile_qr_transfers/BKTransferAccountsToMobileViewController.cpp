@@ -14,16 +14,16 @@
 
 namespace {
 
-using Screen = BKTransferAccountsToMobileViewController;
-
 const std::string kFieldCellIdentifier = "addaccountCell";
 
 // Both rows numeric; the password secure.
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kAccountNumberTag, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", Screen::kAccountNumberTag, true, false,
-     Screen::kAccountNumberMaxLength, '\0'},
-    {Screen::kPasswordTag, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
-     Screen::kPasswordMaxLength, '\0'},
+    {BKTransferAccountsToMobileViewController::kAccountNumberTag, 0, "APPLICATION_UI_ACCOUNTNUMBER", "",
+     BKTransferAccountsToMobileViewController::kAccountNumberTag, true, false,
+     BKTransferAccountsToMobileViewController::kAccountNumberMaxLength, '\0'},
+    {BKTransferAccountsToMobileViewController::kPasswordTag, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKTransferAccountsToMobileViewController::kPasswordTag, true, true,
+     BKTransferAccountsToMobileViewController::kPasswordMaxLength, '\0'},
 }};
 
 } // namespace

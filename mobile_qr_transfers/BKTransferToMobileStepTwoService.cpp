@@ -9,9 +9,9 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd, the trace (4) and
 // eleven further digits before the amount.
-constexpr std::size_t kAccountLength = 13;
-constexpr std::size_t kDateStart = 26;
-constexpr std::size_t kTraceStart = 34;
+constexpr std::size_t kTransferToMobileStepTwoAccountLength = 13;
+constexpr std::size_t kTransferToMobileStepTwoDateStart = 26;
+constexpr std::size_t kTransferToMobileStepTwoTraceStart = 34;
 constexpr std::size_t kReferenceStart = 38;
 constexpr std::size_t kAmountStart = 49;
 // The receipt text shows the destination from here on (its last four digits).
@@ -43,11 +43,13 @@ BKDecoded<BKTransferToMobileReceipt> BKTransferToMobileStepTwoService::decode(co
         return BKReplyError::badFormat();
     }
     BKTransferToMobileReceipt receipt;
-    receipt.source = booked.substr(0, kAccountLength);
-    receipt.destination = booked.substr(kAccountLength, kAccountLength);
+    receipt.source = booked.substr(0, kTransferToMobileStepTwoAccountLength);
+    receipt.destination =
+        booked.substr(kTransferToMobileStepTwoAccountLength, kTransferToMobileStepTwoAccountLength);
     receipt.typeText = accountTypeName(receipt.destination);
-    receipt.date = dateWithSlashes(booked, kDateStart);
-    receipt.trace = booked.substr(kTraceStart, kReferenceStart - kTraceStart);
+    receipt.date = dateWithSlashes(booked, kTransferToMobileStepTwoDateStart);
+    receipt.trace = booked.substr(kTransferToMobileStepTwoTraceStart,
+                                  kReferenceStart - kTransferToMobileStepTwoTraceStart);
     receipt.reference = booked.substr(kReferenceStart, kAmountStart - kReferenceStart);
     receipt.amount = groupThousands(booked.substr(kAmountStart));
     receipt.text = platform::formatTemplate(BKLocalizedString("tm2.a"),

@@ -21,17 +21,15 @@
 
 namespace {
 
-using Screen = BKTransferToMobileViewController;
-
 // The flag with which the second step asks for a token of one of the offered types.
 constexpr std::string_view kTokenConfirmation = "1";
 
 // Neither field is capped or filtered while typing: the checks judge both.
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kMobileSection, 0, "APPLICATION_UI_DESTINATIONMOBILENUMBER", "", Screen::kMobileTag, false,
-     false, 0, '\0'},
-    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
+    {BKTransferToMobileViewController::kMobileSection, 0, "APPLICATION_UI_DESTINATIONMOBILENUMBER", "",
+     BKTransferToMobileViewController::kMobileTag, false, false, 0, '\0'},
+    {BKTransferToMobileViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
+     BKTransferToMobileViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
 }};
 
 constexpr std::string_view kContactsRowCellIdentifier = "defaultCell";

@@ -34,19 +34,21 @@ const std::string kFieldCellIdentifier = "passcodeCell";
 // The fields of the application passcode (any length, the default keyboard) and of an account
 // password (four characters at most, numeric); all secure. The screen places them below its account
 // row when it has one.
-using Screen = BKChangePasscodeViewController;
 constexpr std::array<BKFormRow, kFieldCount> kPasscodeRows = {{
-    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", Screen::kCurrentTag, false, true, 0, '\0'},
-    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", Screen::kNewTag, false, true, 0, '\0'},
-    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", Screen::kConfirmTag, false, true, 0, '\0'},
+    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", BKChangePasscodeViewController::kCurrentTag,
+     false, true, 0, '\0'},
+    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", BKChangePasscodeViewController::kNewTag, false, true,
+     0, '\0'},
+    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", BKChangePasscodeViewController::kConfirmTag,
+     false, true, 0, '\0'},
 }};
 constexpr std::array<BKFormRow, kFieldCount> kAccountPasswordRows = {{
-    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", Screen::kCurrentTag, true, true,
-     Screen::kAccountPasswordLength, '\0'},
-    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", Screen::kNewTag, true, true,
-     Screen::kAccountPasswordLength, '\0'},
-    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", Screen::kConfirmTag, true, true,
-     Screen::kAccountPasswordLength, '\0'},
+    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", BKChangePasscodeViewController::kCurrentTag,
+     true, true, BKChangePasscodeViewController::kAccountPasswordLength, '\0'},
+    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", BKChangePasscodeViewController::kNewTag, true, true,
+     BKChangePasscodeViewController::kAccountPasswordLength, '\0'},
+    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", BKChangePasscodeViewController::kConfirmTag,
+     true, true, BKChangePasscodeViewController::kAccountPasswordLength, '\0'},
 }};
 
 } // namespace

@@ -39,27 +39,25 @@ constexpr double kTabletAccountRowHeight = 80;
 constexpr double kCardLinkHeaderHeight = 20;
 
 const std::string kAccountCellIdentifier = "accountManagementCell";
-const std::string kFieldCellIdentifier = "transferCell";
+const std::string kInitialSettingsAccountListFieldCellIdentifier = "transferCell";
 constexpr std::string_view kCardLinkCellIdentifier = "defaultCell";
 
 // The registration rows, both numeric; the password secure. A text as long as the refused length is
 // refused.
-using Screen = BKInitialSettingsAccountListViewController;
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {kFormSection, Screen::kAccountNumberTag, "APPLICATION_UI_ACCOUNTNUMBER", "", Screen::kAccountNumberTag,
-     true, false, Screen::kAccountNumberRefusedLength - 1, '\0'},
-    {kFormSection, Screen::kAccountPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     Screen::kAccountPasswordTag, true, true, Screen::kAccountPasswordRefusedLength - 1, '\0'},
+    {kFormSection, BKInitialSettingsAccountListViewController::kAccountNumberTag,
+     "APPLICATION_UI_ACCOUNTNUMBER", "", BKInitialSettingsAccountListViewController::kAccountNumberTag, true,
+     false, BKInitialSettingsAccountListViewController::kAccountNumberRefusedLength - 1, '\0'},
+    {kFormSection, BKInitialSettingsAccountListViewController::kAccountPasswordTag,
+     "APPLICATION_UI_ACCOUNTPASSWORD", "", BKInitialSettingsAccountListViewController::kAccountPasswordTag,
+     true, true, BKInitialSettingsAccountListViewController::kAccountPasswordRefusedLength - 1, '\0'},
 }};
-
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
 
 } // namespace
 
 BKInitialSettingsAccountListViewController::BKInitialSettingsAccountListViewController()
-    : BKFormTableViewController(kFieldRows, BKForm::kNoSendRow, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, BKForm::kNoSendRow,
+                                kInitialSettingsAccountListFieldCellIdentifier) {}
 
 std::shared_ptr<BKInitialSettingsAccountListViewController>
 BKInitialSettingsAccountListViewController::self() {
@@ -188,7 +186,7 @@ BKInitialSettingsAccountListViewController::ownRowCell(platform::TableView& tabl
         if (number)
             number->setText(account.accountnumber());
         cell->setMarked(account.defaultaccount());
-        if (isTablet()) {
+        if (platform::isTablet()) {
             const double width = view()->bounds().width();
             for (const auto& label : {name, number}) {
                 if (!label)
@@ -211,7 +209,7 @@ std::optional<double>
 BKInitialSettingsAccountListViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                              platform::IndexPath indexPath) {
     if (indexPath.section == kAccountsSection)
-        return isTablet() ? kTabletAccountRowHeight : kPhoneAccountRowHeight;
+        return platform::isTablet() ? kTabletAccountRowHeight : kPhoneAccountRowHeight;
     return platform::TableView::kDefaultRowHeight;
 }
 

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr double kLogoSize = 120;
+constexpr double kWelcomeStyle2LogoSize = 120;
 constexpr double kLogoOffset = 10;
 constexpr double kWelcomeOffset = 140;
 constexpr double kInvitationOffset = 160;
 constexpr double kLinkOffset = 220;
-constexpr double kLabelHeight = 20;
+constexpr double kWelcomeStyle2LabelHeight = 20;
 constexpr double kCubeDuration = 1.0;
 
 std::shared_ptr<platform::Label> whiteLabel(platform::Rect frame, std::string_view key) {
@@ -55,15 +55,18 @@ void BKInitialSettingsWelcomeViewController_Style2::viewDidLoad() {
     auto container =
         platform::View::make<platform::View>(platform::Rect(0, barHeight, width, bounds.height()));
     auto logo = platform::View::make<platform::ImageView>(
-        platform::Rect((width - kLogoSize) / 2, barHeight + kLogoOffset, kLogoSize, kLogoSize));
+        platform::Rect((width - kWelcomeStyle2LogoSize) / 2, barHeight + kLogoOffset, kWelcomeStyle2LogoSize,
+                       kWelcomeStyle2LogoSize));
     logo->setImage(platform::Image::named("quorbel.png"));
     container->addSubview(logo);
-    container->addSubview(whiteLabel(platform::Rect(0, barHeight + kWelcomeOffset, width, kLabelHeight),
-                                     "APPLICTION_UI_WELCOME"));
-    container->addSubview(whiteLabel(platform::Rect(0, barHeight + kInvitationOffset, width, kLabelHeight),
-                                     "APPLICTION_UI_DO_INITIAL_SETTINGS"));
+    container->addSubview(
+        whiteLabel(platform::Rect(0, barHeight + kWelcomeOffset, width, kWelcomeStyle2LabelHeight),
+                   "APPLICTION_UI_WELCOME"));
+    container->addSubview(
+        whiteLabel(platform::Rect(0, barHeight + kInvitationOffset, width, kWelcomeStyle2LabelHeight),
+                   "APPLICTION_UI_DO_INITIAL_SETTINGS"));
 
-    link_ = whiteLabel(platform::Rect(0, barHeight + kLinkOffset, width, kLabelHeight),
+    link_ = whiteLabel(platform::Rect(0, barHeight + kLinkOffset, width, kWelcomeStyle2LabelHeight),
                        "APPLICTION_UI_INITIAL_SETTINGS_BUTTON_TITLE");
     link_->setUnderlined(true);
     link_->setUnderlineColor(platform::Color::withWhite(2.0 / 3.0, 1));

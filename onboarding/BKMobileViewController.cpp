@@ -36,10 +36,6 @@ constexpr double kFieldGap = 4;
 // leading "0" has one more.
 constexpr std::size_t kNationalNumberLength = 10;
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 std::shared_ptr<platform::Label> greyCaption(platform::Rect frame, const std::string& key) {
     auto label = platform::View::make<platform::Label>(frame);
     label->setNumberOfLines(0);
@@ -59,8 +55,8 @@ std::shared_ptr<BKTextFieldCell> makeMobileCell(double width) {
     auto cell = BKMakeTextFieldCell(std::string(kMobileCellIdentifier), width);
     auto number = cell->textValue();
     auto caption = cell->customTextLabel();
-    const double rowHeight = isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;
-    const double fieldHeight = isTablet() ? 1.5 * kFieldHeight : kFieldHeight;
+    const double rowHeight = platform::isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;
+    const double fieldHeight = platform::isTablet() ? 1.5 * kFieldHeight : kFieldHeight;
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
     const auto captionFrame = caption->frame();
     caption->setFrame(platform::Rect(captionFrame.origin.x, 0, captionFrame.width(), rowHeight));
@@ -171,7 +167,7 @@ std::optional<double>
 BKMobileViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                          platform::IndexPath indexPath) {
     if (indexPath.section == 0)
-        return isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;
+        return platform::isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;
     return std::nullopt;
 }
 

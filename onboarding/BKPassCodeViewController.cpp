@@ -27,8 +27,8 @@
 namespace {
 
 constexpr int kPasscodeSection = 0;
-constexpr int kButtonSection = 1;
-constexpr double kHeaderHeight = 60;
+constexpr int kPassCodeButtonSection = 1;
+constexpr double kPassCodeHeaderHeight = 60;
 constexpr double kForgetFooterHeight = 40;
 constexpr double kForgetLinkHeight = 60;
 constexpr double kLoginMethodsFooterHeight = 300;
@@ -44,10 +44,6 @@ constexpr double kCaptionLift = 40;
 constexpr int kFirstSystemWithFingerPrint = 9;
 // The bank's code that follows the mobile number in the Touch ID item's name.
 constexpr std::string_view kTouchIdBankCode = "047";
-
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
 
 // The leading digits of `text` as a number; 0 when it begins with none.
 int leadingNumber(std::string_view text) {
@@ -167,14 +163,14 @@ bool BKPassCodeViewController::leftItemsSupplementBackButton() const {
 
 std::optional<double> BKPassCodeViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                   int section) {
-    return section == kPasscodeSection ? kHeaderHeight : 0;
+    return section == kPasscodeSection ? kPassCodeHeaderHeight : 0;
 }
 
 std::optional<double> BKPassCodeViewController::tableViewHeightForFooterInSection(platform::TableView&,
                                                                                   int section) {
     if (section == kPasscodeSection)
         return kForgetFooterHeight;
-    return section == kButtonSection ? kLoginMethodsFooterHeight : 0;
+    return section == kPassCodeButtonSection ? kLoginMethodsFooterHeight : 0;
 }
 
 std::shared_ptr<platform::View>
@@ -186,8 +182,8 @@ BKPassCodeViewController::tableViewViewForHeaderInSection(platform::TableView& t
                                  ? BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + "." +
                                        BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")
                                  : BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORLOGIN");
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
-    auto label = platform::View::make<platform::Label>(platform::Rect(0, 0, width, kHeaderHeight));
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kPassCodeHeaderHeight));
+    auto label = platform::View::make<platform::Label>(platform::Rect(0, 0, width, kPassCodeHeaderHeight));
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);
@@ -203,7 +199,7 @@ BKPassCodeViewController::tableViewViewForFooterInSection(platform::TableView& t
     const double width = tableView.bounds().width();
     if (section == kPasscodeSection)
         return currentMode() == Mode::Creation ? nullptr : makeForgetPasswordLink(width);
-    if (section == kButtonSection)
+    if (section == kPassCodeButtonSection)
         return makeLoginMethodButtons(width);
     return nullptr;
 }
@@ -233,7 +229,7 @@ std::shared_ptr<platform::View> BKPassCodeViewController::makeLoginMethodButtons
     const double centreY = kLoginMethodsViewHeight * 2 / 3;
     const std::weak_ptr<BKPassCodeViewController> weakSelf = self();
     if (fingerPrint) {
-        const bool large = !simCard && isTablet();
+        const bool large = !simCard && platform::isTablet();
         const platform::Size size = large ? platform::Size{kFingerPrintTabletWidth, kFingerPrintTabletHeight}
                                           : platform::Size{kFingerPrintWidth, kFingerPrintHeight};
         auto button =

@@ -22,19 +22,19 @@
 
 namespace {
 
-using Screen = BKBillPaymentStepTwoViewController;
-
 const std::string kFieldCellIdentifier = "billCell";
 constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
 
 // One hidden password on the numeric keyboard, capped while typed at its longest length.
 constexpr std::array<BKFormRow, 1> kCardRows = {{
-    {Screen::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
-     Screen::kLongestSecondPassword, '\0'},
+    {BKBillPaymentStepTwoViewController::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     BKBillPaymentStepTwoViewController::kPasswordTag, true, true,
+     BKBillPaymentStepTwoViewController::kLongestSecondPassword, '\0'},
 }};
 constexpr std::array<BKFormRow, 1> kAccountRows = {{
-    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
-     Screen::kAccountPasswordLength, '\0'},
+    {BKBillPaymentStepTwoViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKBillPaymentStepTwoViewController::kPasswordTag, true, true,
+     BKBillPaymentStepTwoViewController::kAccountPasswordLength, '\0'},
 }};
 
 } // namespace

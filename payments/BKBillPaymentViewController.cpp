@@ -23,41 +23,47 @@
 
 namespace {
 
-using Screen = BKBillPaymentViewController;
-
-const std::string kFieldCellIdentifier = "billpaymentCell";
+const std::string kBillPaymentFieldCellIdentifier = "billpaymentCell";
 constexpr std::string_view kAccountCellIdentifier = "defaultCell";
 
 // Both identifiers on the numeric keyboard, neither capped while typed: the checks limit them.
-constexpr BKFormRow kBillIDRow = {Screen::kIdentifierSection,
-                                  Screen::kBillIDTag,
+constexpr BKFormRow kBillIDRow = {BKBillPaymentViewController::kIdentifierSection,
+                                  BKBillPaymentViewController::kBillIDTag,
                                   "APPLICATION_UI_BILLID",
                                   "",
-                                  Screen::kBillIDTag,
+                                  BKBillPaymentViewController::kBillIDTag,
                                   true,
                                   false,
                                   0,
                                   '\0'};
-constexpr BKFormRow kPaymentIDRow = {Screen::kIdentifierSection,
-                                     Screen::kPaymentIDTag,
+constexpr BKFormRow kPaymentIDRow = {BKBillPaymentViewController::kIdentifierSection,
+                                     BKBillPaymentViewController::kPaymentIDTag,
                                      "APPLICATION_UI_PAYMENTID",
                                      "",
-                                     Screen::kPaymentIDTag,
+                                     BKBillPaymentViewController::kPaymentIDTag,
                                      true,
                                      false,
                                      0,
                                      '\0'};
 // The card shown in groups of four joined by "-"; its length is checked at send.
-constexpr BKFormRow kCardNumberRow = {
-    Screen::kPayerSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'};
-constexpr std::array<BKFormRow, 3> kCardRows = {{kBillIDRow, kPaymentIDRow, kCardNumberRow}};
+constexpr BKFormRow kCardNumberRow = {BKBillPaymentViewController::kPayerSection,
+                                      0,
+                                      "APPLICATION_UI_CARDNUMBER",
+                                      "",
+                                      BKBillPaymentViewController::kCardNumberTag,
+                                      true,
+                                      false,
+                                      0,
+                                      '-'};
+constexpr std::array<BKFormRow, 3> kBillPaymentCardRows = {{kBillIDRow, kPaymentIDRow, kCardNumberRow}};
 // From an account the payer's row is the form's own: the chosen account.
-constexpr std::array<BKFormRow, 2> kAccountRows = {{kBillIDRow, kPaymentIDRow}};
+constexpr std::array<BKFormRow, 2> kBillPaymentAccountRows = {{kBillIDRow, kPaymentIDRow}};
 
 } // namespace
 
 BKBillPaymentViewController::BKBillPaymentViewController()
-    : BKPaymentIdentifiersFormViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}
+    : BKPaymentIdentifiersFormViewController(kBillPaymentAccountRows, kSendSection,
+                                             kBillPaymentFieldCellIdentifier) {}
 
 std::shared_ptr<BKBillPaymentViewController> BKBillPaymentViewController::self() {
     return std::static_pointer_cast<BKBillPaymentViewController>(shared_from_this());
@@ -66,9 +72,9 @@ std::shared_ptr<BKBillPaymentViewController> BKBillPaymentViewController::self()
 void BKBillPaymentViewController::setBillPaymentType(int type) {
     billPaymentType_ = type;
     if (payByCard())
-        form() = BKForm(kCardRows, kSendSection, kFieldCellIdentifier);
+        form() = BKForm(kBillPaymentCardRows, kSendSection, kBillPaymentFieldCellIdentifier);
     else
-        form() = BKForm(kAccountRows, kSendSection, kFieldCellIdentifier);
+        form() = BKForm(kBillPaymentAccountRows, kSendSection, kBillPaymentFieldCellIdentifier);
 }
 
 void BKBillPaymentViewController::menuAnimated(bool opening) {

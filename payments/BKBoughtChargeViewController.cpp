@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double kSendRowHeight = 44;
-constexpr double kDateHeaderHeight = 50;
+constexpr double kBoughtChargeSendRowHeight = 44;
+constexpr double kBoughtChargeDateHeaderHeight = 50;
 // The caption's band is laid taller than the header it stands in, for a caption of three lines.
 constexpr double kCaptionBandHeight = 80;
 constexpr double kCaptionLeft = 10;
@@ -76,12 +76,12 @@ BKBoughtChargeViewController::tableViewCellForRowAtIndexPath(platform::TableView
 std::optional<double>
 BKBoughtChargeViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                platform::IndexPath indexPath) {
-    return indexPath.section == kDateSection ? BKBoughtChargeCell::kRowHeight : kSendRowHeight;
+    return indexPath.section == kDateSection ? BKBoughtChargeCell::kRowHeight : kBoughtChargeSendRowHeight;
 }
 
 std::optional<double> BKBoughtChargeViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kDateSection ? kDateHeaderHeight : 0;
+    return section == kDateSection ? kBoughtChargeDateHeaderHeight : 0;
 }
 
 std::shared_ptr<platform::View>

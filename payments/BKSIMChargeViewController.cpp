@@ -28,40 +28,38 @@
 
 namespace {
 
-using Screen = BKSIMChargeViewController;
-
 const std::string kFieldCellIdentifier = "chargeCell";
 // The price row and, from an account, the account row: a caption that opens a choice.
 constexpr std::string_view kChoiceCellIdentifier = "chargeChoiceCell";
 
 // The card shown in groups of four joined by "-", not capped while typed: its length is checked at
 // send.
-constexpr BKFormRow kCardNumberRow = {Screen::kPaymentSection,
-                                      Screen::kPayerRow,
+constexpr BKFormRow kCardNumberRow = {BKSIMChargeViewController::kPaymentSection,
+                                      BKSIMChargeViewController::kPayerRow,
                                       "APPLICATION_UI_CARDNUMBER",
                                       "",
-                                      Screen::kCardNumberTag,
+                                      BKSIMChargeViewController::kCardNumberTag,
                                       true,
                                       false,
                                       0,
                                       '-'};
-constexpr BKFormRow kCardPasswordRow = {Screen::kPaymentSection,
-                                        Screen::kPasswordRow,
+constexpr BKFormRow kCardPasswordRow = {BKSIMChargeViewController::kPaymentSection,
+                                        BKSIMChargeViewController::kPasswordRow,
                                         "APPLICATION_UI_SECONDCARDNUMBER",
                                         "",
-                                        Screen::kPasswordTag,
+                                        BKSIMChargeViewController::kPasswordTag,
                                         true,
                                         true,
-                                        Screen::kLongestCardPassword,
+                                        BKSIMChargeViewController::kLongestCardPassword,
                                         '\0'};
-constexpr BKFormRow kAccountPasswordRow = {Screen::kPaymentSection,
-                                           Screen::kPasswordRow,
+constexpr BKFormRow kAccountPasswordRow = {BKSIMChargeViewController::kPaymentSection,
+                                           BKSIMChargeViewController::kPasswordRow,
                                            "APPLICATION_UI_ACCOUNTPASSWORD",
                                            "",
-                                           Screen::kPasswordTag,
+                                           BKSIMChargeViewController::kPasswordTag,
                                            true,
                                            true,
-                                           Screen::kAccountPasswordLength,
+                                           BKSIMChargeViewController::kAccountPasswordLength,
                                            '\0'};
 constexpr std::array<BKFormRow, 2> kCardRows = {{kCardNumberRow, kCardPasswordRow}};
 // From an account the payer's row is the screen's own: the chosen account.

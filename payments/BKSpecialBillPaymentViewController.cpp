@@ -19,18 +19,19 @@
 
 namespace {
 
-using Screen = BKSpecialBillPaymentViewController;
-
 const std::string kFieldCellIdentifier = "billpaymentCell";
 
 // Nothing limits or filters what is typed: lengths are judged when the form is sent, so a pasted number
 // is never cut short silently. The card reads in groups of four.
 constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {Screen::kIdentifierSection, Screen::kServiceIDTag, "APPLICATION_UI_SERVICEID", "", Screen::kServiceIDTag,
-     true, false, 0, '\0'},
-    {Screen::kIdentifierSection, Screen::kPaymentIDTag, "APPLICATION_UI_SETTLEMENTID", "",
-     Screen::kPaymentIDTag, true, false, 0, '\0'},
-    {Screen::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'},
+    {BKSpecialBillPaymentViewController::kIdentifierSection,
+     BKSpecialBillPaymentViewController::kServiceIDTag, "APPLICATION_UI_SERVICEID", "",
+     BKSpecialBillPaymentViewController::kServiceIDTag, true, false, 0, '\0'},
+    {BKSpecialBillPaymentViewController::kIdentifierSection,
+     BKSpecialBillPaymentViewController::kPaymentIDTag, "APPLICATION_UI_SETTLEMENTID", "",
+     BKSpecialBillPaymentViewController::kPaymentIDTag, true, false, 0, '\0'},
+    {BKSpecialBillPaymentViewController::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
+     BKSpecialBillPaymentViewController::kCardNumberTag, true, false, 0, '-'},
 }};
 
 // The hint above the two numbers needs three lines; its band sits inside a slightly taller header.

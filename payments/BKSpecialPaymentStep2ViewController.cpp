@@ -22,21 +22,21 @@
 
 namespace {
 
-using Screen = BKSpecialPaymentStep2ViewController;
-
-const std::string kFieldCellIdentifier = "billCell";
+const std::string kSpecialPaymentStep2FieldCellIdentifier = "billCell";
 constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
 
 // One hidden password on the numeric keyboard, capped while typed at its longest length.
-constexpr std::array<BKFormRow, 1> kFieldRows = {{
-    {Screen::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
-     Screen::kLongestSecondPassword, '\0'},
+constexpr std::array<BKFormRow, 1> kSpecialPaymentStep2FieldRows = {{
+    {BKSpecialPaymentStep2ViewController::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     BKSpecialPaymentStep2ViewController::kPasswordTag, true, true,
+     BKSpecialPaymentStep2ViewController::kLongestSecondPassword, '\0'},
 }};
 
 } // namespace
 
 BKSpecialPaymentStep2ViewController::BKSpecialPaymentStep2ViewController()
-    : BKFormTableViewController(kFieldRows, kSendSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kSpecialPaymentStep2FieldRows, kSendSection,
+                                kSpecialPaymentStep2FieldCellIdentifier) {}
 
 void BKSpecialPaymentStep2ViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

@@ -8,16 +8,17 @@
 
 namespace {
 
-using Screen = BKTopupChargeViewController;
-
-constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {Screen::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "", Screen::kMobileTag, true, false,
-     Screen::kMobileMaxLength, '\0'},
-    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-    {Screen::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardTag, true, false, 0, '-'},
-    {Screen::kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
-     Screen::kPasswordMaxLength, '\0'},
+constexpr std::array<BKFormRow, 4> kTopupChargeFieldRows = {{
+    {BKTopupChargeViewController::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "",
+     BKTopupChargeViewController::kMobileTag, true, false, BKTopupChargeViewController::kMobileMaxLength,
+     '\0'},
+    {BKTopupChargeViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
+     BKTopupChargeViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {BKTopupChargeViewController::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
+     BKTopupChargeViewController::kCardTag, true, false, 0, '-'},
+    {BKTopupChargeViewController::kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     BKTopupChargeViewController::kPasswordTag, true, true, BKTopupChargeViewController::kPasswordMaxLength,
+     '\0'},
 }};
 
 bool startsWithEither(std::string_view number, std::string_view first, std::string_view second) {
@@ -32,7 +33,7 @@ bool isMCINumber(std::string_view number) {
 } // namespace
 
 BKTopupChargeViewController::BKTopupChargeViewController()
-    : BKTopupFormViewController(kFieldRows, kMobileSection, kAmountSection, kSendSection) {}
+    : BKTopupFormViewController(kTopupChargeFieldRows, kMobileSection, kAmountSection, kSendSection) {}
 
 void BKTopupChargeViewController::mobileNumberChanged() {
     const bool mci = isMCINumber(destinationMobileNumber());

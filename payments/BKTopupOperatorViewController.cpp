@@ -13,18 +13,18 @@
 
 namespace {
 
-using Screen = BKTopupOperatorViewController;
-
 // The mobile number and the password are capped while typed; the amount and the card only by the checks.
 constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {Screen::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "", Screen::kMobileTag, true, false,
-     Screen::kMobileMaxLength, '\0'},
-    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-    {Screen::kAmountSection, Screen::kCardRow, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardTag, true, false,
-     0, '-'},
-    {Screen::kAmountSection, Screen::kPasswordRow, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     Screen::kPasswordTag, true, true, Screen::kPasswordMaxLength, '\0'},
+    {BKTopupOperatorViewController::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "",
+     BKTopupOperatorViewController::kMobileTag, true, false, BKTopupOperatorViewController::kMobileMaxLength,
+     '\0'},
+    {BKTopupOperatorViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
+     BKTopupOperatorViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {BKTopupOperatorViewController::kAmountSection, BKTopupOperatorViewController::kCardRow,
+     "APPLICATION_UI_CARDNUMBER", "", BKTopupOperatorViewController::kCardTag, true, false, 0, '-'},
+    {BKTopupOperatorViewController::kAmountSection, BKTopupOperatorViewController::kPasswordRow,
+     "APPLICATION_UI_SECONDCARDPASSWORD", "", BKTopupOperatorViewController::kPasswordTag, true, true,
+     BKTopupOperatorViewController::kPasswordMaxLength, '\0'},
 }};
 
 } // namespace

@@ -16,25 +16,24 @@
 
 namespace {
 
-using Screen = BKDeactiveFinancialServicesViewController;
-
 constexpr int kFieldSection = 0;
 constexpr std::size_t kAccountPasswordLength = 4;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
 constexpr std::size_t kCardNumberLength = 16;
 constexpr std::string_view kBankCardPrefix = "604555";
-const std::string kFieldCellIdentifier = "cardPassCell";
+const std::string kDeactiveFinancialServicesFieldCellIdentifier = "cardPassCell";
 
 // Account mode: the account row (the screen's own) stands above the password.
 constexpr std::array<BKFormRow, 1> kAccountModeRows = {{
-    {kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
-     kAccountPasswordLength, '\0'},
+    {kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKDeactiveFinancialServicesViewController::kPasswordTag, true, true, kAccountPasswordLength, '\0'},
 }};
 constexpr std::array<BKFormRow, 2> kCardModeRows = {{
-    {kFieldSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kCardNumberTag, true, false, 0, '-'},
-    {kFieldSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "", Screen::kPasswordTag, true, true,
-     kLongestSecondPassword, '\0'},
+    {kFieldSection, 0, "APPLICATION_UI_CARDNUMBER", "",
+     BKDeactiveFinancialServicesViewController::kCardNumberTag, true, false, 0, '-'},
+    {kFieldSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     BKDeactiveFinancialServicesViewController::kPasswordTag, true, true, kLongestSecondPassword, '\0'},
 }};
 
 std::string cardFailure(std::string_view card) {
@@ -51,7 +50,8 @@ std::string cardFailure(std::string_view card) {
 } // namespace
 
 BKDeactiveFinancialServicesViewController::BKDeactiveFinancialServicesViewController()
-    : BKSourceAccountFormViewController(kCardModeRows, kSendSection, kFieldCellIdentifier) {}
+    : BKSourceAccountFormViewController(kCardModeRows, kSendSection,
+                                        kDeactiveFinancialServicesFieldCellIdentifier) {}
 
 std::string BKDeactiveFinancialServicesViewController::cardnumber() const {
     return isCardMode() ? form().value(kCardNumberTag) : std::string();
@@ -74,7 +74,7 @@ void BKDeactiveFinancialServicesViewController::followAccountCount() {
         return;
     form() = BKForm(isCardMode() ? std::span<const BKFormRow>(kCardModeRows)
                                  : std::span<const BKFormRow>(kAccountModeRows),
-                    kSendSection, kFieldCellIdentifier);
+                    kSendSection, kDeactiveFinancialServicesFieldCellIdentifier);
 }
 
 int BKDeactiveFinancialServicesViewController::numberOfSectionsInTableView(platform::TableView& tableView) {

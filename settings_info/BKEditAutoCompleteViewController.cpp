@@ -23,7 +23,7 @@ namespace {
 
 using Self = BKEditAutoCompleteViewController;
 
-constexpr const char* kFieldCellIdentifier = "textFieldCell";
+constexpr const char* kEditAutoCompleteFieldCellIdentifier = "textFieldCell";
 // The entry as stored: the same caption-and-field rows, never editable, so they do not share cells
 // with the fields.
 constexpr const char* kStoredCellIdentifier = "storedTextFieldCell";
@@ -95,11 +95,11 @@ std::string numberLengthFailure(std::int32_t type, std::size_t length) {
 } // namespace
 
 BKEditAutoCompleteViewController::BKEditAutoCompleteViewController()
-    : BKFormTableViewController(kCardRows, kOkSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kCardRows, kOkSection, kEditAutoCompleteFieldCellIdentifier) {}
 
 void BKEditAutoCompleteViewController::setNumberStoredType(std::int32_t type) {
     numberStoredType_ = type;
-    form() = BKForm(rowsOfType(type), kOkSection, kFieldCellIdentifier);
+    form() = BKForm(rowsOfType(type), kOkSection, kEditAutoCompleteFieldCellIdentifier);
 }
 
 void BKEditAutoCompleteViewController::viewDidLoad() {

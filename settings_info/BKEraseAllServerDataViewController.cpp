@@ -13,13 +13,11 @@
 
 namespace {
 
-using Screen = BKEraseAllServerDataViewController;
-
 constexpr std::size_t kPasswordLength = 4;
 
 constexpr std::array<BKFormRow, 1> kFieldRows = {{
-    {Screen::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag, true, true,
-     kPasswordLength, '\0'},
+    {BKEraseAllServerDataViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
+     BKEraseAllServerDataViewController::kPasswordTag, true, true, kPasswordLength, '\0'},
 }};
 
 } // namespace

@@ -19,10 +19,9 @@
 
 namespace {
 
-using Screen = BKExchangeViewController;
-
-constexpr std::array<BKFormRow, 1> kFieldRows = {{
-    {Screen::kCodeSection, 0, "APPLICATION_UI_CURRENCYCODE", "", Screen::kCodeTag, false, false, 0, '\0'},
+constexpr std::array<BKFormRow, 1> kExchangeFieldRows = {{
+    {BKExchangeViewController::kCodeSection, 0, "APPLICATION_UI_CURRENCYCODE", "",
+     BKExchangeViewController::kCodeTag, false, false, 0, '\0'},
 }};
 
 // The currency buttons: seven a row, four rows filling the cell.
@@ -37,7 +36,7 @@ platform::ColorRef captionColor() {
 } // namespace
 
 BKExchangeViewController::BKExchangeViewController()
-    : BKFormTableViewController(kFieldRows, kSendSection, "textfieldCell") {}
+    : BKFormTableViewController(kExchangeFieldRows, kSendSection, "textfieldCell") {}
 
 void BKExchangeViewController::viewDidLoad() {
     exchangecode_.clear();

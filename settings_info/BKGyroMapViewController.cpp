@@ -25,7 +25,7 @@
 
 namespace {
 
-using Screen = BKGyroMapViewController;
+using GyroMapScreen = BKGyroMapViewController;
 
 // The panel under the map: the slider with its three labels, then the tapped branch's address (two
 // lines) and telephone (one). Its height is for a small font; a larger one makes the address and
@@ -40,7 +40,7 @@ constexpr int kAddressLines = 2;
 constexpr double kTelephoneHeight = 22;
 
 // Runs `action` on the screen while it is alive: controls, bars and notifications never keep it.
-template <class Action> auto whileAlive(const std::weak_ptr<Screen>& weakSelf, Action action) {
+template <class Action> auto whileAlive(const std::weak_ptr<GyroMapScreen>& weakSelf, Action action) {
     return [weakSelf, action](auto&&... arguments) {
         if (auto screen = weakSelf.lock())
             action(*screen, arguments...);
@@ -59,7 +59,7 @@ std::shared_ptr<platform::Label> makeLabel(platform::Rect frame, std::uint32_t a
 }
 
 bool trackInBackground() {
-    return platform::UserDefaults::standard().boolForKey(Screen::kTrackInBackgroundKey);
+    return platform::UserDefaults::standard().boolForKey(GyroMapScreen::kTrackInBackgroundKey);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void BKGyroMapViewController::loadView() {
         platform::Rect(kSideInset, sliderTop, width - 2 * kSideInset, kSliderHeight));
     faseleTaShobe_->setAutoresizingMask(kPanelMask);
     faseleTaShobe_->addTarget(whileAlive(self(),
-                                         [](Screen& screen, platform::Control& sender) {
+                                         [](GyroMapScreen& screen, platform::Control& sender) {
                                              screen.changeFaseleTaShobe(
                                                  static_cast<platform::Slider&>(sender));
                                          }),
@@ -161,7 +161,7 @@ void BKGyroMapViewController::viewDidLoad() {
     initilizeLocationTracking();
     observers_.push_back(platform::NotificationCenter::defaultCenter().addObserver(
         platform::UserDefaultsDidChangeNotification, nullptr,
-        whileAlive(self(), [](Screen& screen, const platform::Notification& note) {
+        whileAlive(self(), [](GyroMapScreen& screen, const platform::Notification& note) {
             screen.settingsDidChange(note);
         })));
     rotatingMap_->setUserTrackingMode(platform::UserTrackingMode::FollowWithHeading, false);
@@ -172,7 +172,7 @@ void BKGyroMapViewController::viewDidLoad() {
 void BKGyroMapViewController::viewDidAppear(bool) {}
 
 void BKGyroMapViewController::buildBarItems() {
-    const std::weak_ptr<Screen> weakSelf = self();
+    const std::weak_ptr<GyroMapScreen> weakSelf = self();
     BKInstallHelpAndBackItems(
         *this,
         [weakSelf] {
@@ -273,12 +273,12 @@ void BKGyroMapViewController::initilizeLocationTracking() {
     auto& center = platform::NotificationCenter::defaultCenter();
     observers_.push_back(
         center.addObserver(platform::ApplicationDidEnterBackgroundNotification, nullptr,
-                           whileAlive(self(), [](Screen& screen, const platform::Notification& note) {
+                           whileAlive(self(), [](GyroMapScreen& screen, const platform::Notification& note) {
                                screen.handleUIApplicationDidEnterBackgroundNotification(note);
                            })));
     observers_.push_back(
         center.addObserver(platform::ApplicationWillEnterForegroundNotification, nullptr,
-                           whileAlive(self(), [](Screen& screen, const platform::Notification& note) {
+                           whileAlive(self(), [](GyroMapScreen& screen, const platform::Notification& note) {
                                screen.handleUIApplicationWillEnterForegroundNotification(note);
                            })));
 }

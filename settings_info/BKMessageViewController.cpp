@@ -40,10 +40,6 @@ constexpr std::array<std::string_view, 6> kFilterTitleKeys = {
     "APPLICATION_UI_ALLTYPE",         "APPLICATION_UI_BALANCETYPE",      "APPLICATION_UI_BILLS",
     "APPLICATION_UI_TRANSFERMESSAGE", "APPLICATION_UI_BOUGHTSIMMESSAGE", "APPLICATION_UI_OTHERTYPE"};
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 std::optional<platform::Predicate> predicateOfFilter(std::int32_t filter) {
     if (filter >= BKMessageViewController::kBalance && filter <= BKMessageViewController::kCharges)
         return platform::Predicate::equals("type", std::int64_t{filter});
@@ -176,11 +172,12 @@ void BKMessageViewController::btnEdit_tap() {
 
 void BKMessageViewController::buildFilterView() {
     const platform::Size screen = view()->bounds().size;
-    const double menuWidth = isTablet() ? kTabletMenuWidth : kPhoneMenuWidth;
+    const double menuWidth = platform::isTablet() ? kTabletMenuWidth : kPhoneMenuWidth;
     filterview_ = platform::View::make<platform::View>(
-        isTablet() ? platform::Rect(screen.width - menuWidth, screen.height - kOpenMenuRise, menuWidth,
-                                    kOpenMenuHeight)
-                   : platform::Rect(screen.width - menuWidth, screen.height + kClosedMenuDrop, menuWidth, 0));
+        platform::isTablet()
+            ? platform::Rect(screen.width - menuWidth, screen.height - kOpenMenuRise, menuWidth,
+                             kOpenMenuHeight)
+            : platform::Rect(screen.width - menuWidth, screen.height + kClosedMenuDrop, menuWidth, 0));
     // The menu stands on the toolbar's colour, so its white and orange titles never lie on the list's
     // texts; it shows nothing beyond its frame, so that closed (no height) it leaves no title behind.
     filterview_->setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
@@ -226,7 +223,7 @@ void BKMessageViewController::toggleFilterView() {
     if (!navigation || !filterview_)
         return;
     const platform::Size screen = view()->bounds().size;
-    const double menuWidth = isTablet() ? kTabletMenuWidth : kPhoneMenuWidth;
+    const double menuWidth = platform::isTablet() ? kTabletMenuWidth : kPhoneMenuWidth;
     const auto menu = filterview_;
     auto table = tableView();
     if (!showfilter_) {
@@ -306,7 +303,7 @@ std::shared_ptr<platform::View> BKMessageViewController::createAlertView(const s
         return nullptr;
     const std::weak_ptr<BKMessageViewController> weakSelf = self();
     return BKMessageReadingPanel::show(
-        *container, view()->frame(), text, isTablet(),
+        *container, view()->frame(), text, platform::isTablet(),
         [weakSelf] {
             if (auto screen = weakSelf.lock())
                 screen->close();

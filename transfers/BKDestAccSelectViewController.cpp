@@ -9,13 +9,7 @@
 #include "platform/view/TableView.h"
 #include "ui/BKAccountManagementCell.h"
 
-namespace {
-
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string BKDestAccSelectViewController::maskedNumberOf(const std::string& account) {
     return "*********" + platform::utf16Substring(account, 9, std::string::npos);
@@ -64,7 +58,7 @@ BKDestAccSelectViewController::tableViewCellForRowAtIndexPath(platform::TableVie
 
 std::optional<double> BKDestAccSelectViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                                       platform::IndexPath) {
-    return isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    return platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
 }
 
 void BKDestAccSelectViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,

@@ -16,20 +16,22 @@
 
 namespace {
 
-using Screen = BKPayaTransferOneStageViewController;
-
 constexpr std::size_t kAccountPasswordLength = 4;
 
 // Only the password is capped while typing; the checks hold the IBAN to 24 digits and the amount to 15.
 constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {Screen::kFieldSection, Screen::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag,
-     true, true, kAccountPasswordLength, '\0'},
-    {Screen::kFieldSection, Screen::kIBANTag, "APPLICATION_UI_DESTINATIONSHEBA", "", Screen::kIBANTag, true,
-     false, 0, ' '},
-    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
-     0, BKForm::kThousandsSeparator},
-    {Screen::kFieldSection, Screen::kPaymentIdTag, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
-     Screen::kPaymentIdTag, false, false, 0, '\0'},
+    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kPasswordTag,
+     "APPLICATION_UI_ACCOUNTPASSWORD", "", BKPayaTransferOneStageViewController::kPasswordTag, true, true,
+     kAccountPasswordLength, '\0'},
+    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kIBANTag,
+     "APPLICATION_UI_DESTINATIONSHEBA", "", BKPayaTransferOneStageViewController::kIBANTag, true, false, 0,
+     ' '},
+    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kAmountTag,
+     "APPLICATION_UI_AMOUNT", "", BKPayaTransferOneStageViewController::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
+    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kPaymentIdTag,
+     "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
+     BKPayaTransferOneStageViewController::kPaymentIdTag, false, false, 0, '\0'},
 }};
 
 } // namespace

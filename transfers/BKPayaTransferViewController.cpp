@@ -19,8 +19,6 @@
 
 namespace {
 
-using Screen = BKPayaTransferViewController;
-
 constexpr std::string_view kConfirmationIdentifier = "payaTransferStepTwoViewController";
 // The confirmation mode in which the customer confirms with a token of one of the offered types.
 constexpr std::string_view kTokenConfirmation = "1";
@@ -28,18 +26,19 @@ constexpr std::string_view kTokenConfirmation = "1";
 constexpr double kSectionGap = 2;
 
 // Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
-constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {Screen::kIBANSection, 0, "APPLICATION_UI_DESTINATIONSHEBA", "", Screen::kIBANTag, true, false, 0, ' '},
-    {Screen::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-    {Screen::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
-     Screen::kPaymentIdTag, false, false, 0, '\0'},
+constexpr std::array<BKFormRow, 3> kPayaTransferFieldRows = {{
+    {BKPayaTransferViewController::kIBANSection, 0, "APPLICATION_UI_DESTINATIONSHEBA", "",
+     BKPayaTransferViewController::kIBANTag, true, false, 0, ' '},
+    {BKPayaTransferViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
+     BKPayaTransferViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
+    {BKPayaTransferViewController::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID",
+     "APPLICATION_UI_OPTIONAL", BKPayaTransferViewController::kPaymentIdTag, false, false, 0, '\0'},
 }};
 
 } // namespace
 
 BKPayaTransferViewController::BKPayaTransferViewController()
-    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
+    : BKSourceAccountFormViewController(kPayaTransferFieldRows, kSendSection, "transferCell") {}
 
 void BKPayaTransferViewController::viewDidLoad() {
     BKSourceAccountFormViewController::viewDidLoad();

@@ -23,8 +23,6 @@
 
 namespace {
 
-using Screen = BKTransferAccountToCardStepTwoViewController;
-
 constexpr int kSummaryRowCount = 4;
 constexpr double kSummaryRowHeight = 44;
 

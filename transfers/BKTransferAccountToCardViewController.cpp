@@ -18,18 +18,18 @@
 
 namespace {
 
-using Screen = BKTransferAccountToCardViewController;
-
 constexpr std::string_view kConfirmationIdentifier = "transferAccountToCardStepTwoViewController";
 // The confirmation mode in which the customer confirms with a token of one of the offered types.
 constexpr std::string_view kTokenConfirmation = "1";
 
 // Neither field is capped while typing: the checks limit both.
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kFieldSection, Screen::kCardTag, "APPLICATION_UI_DESTINATIONCARDNUMBER", "", Screen::kCardTag,
-     true, false, 0, '-'},
-    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
-     0, BKForm::kThousandsSeparator},
+    {BKTransferAccountToCardViewController::kFieldSection, BKTransferAccountToCardViewController::kCardTag,
+     "APPLICATION_UI_DESTINATIONCARDNUMBER", "", BKTransferAccountToCardViewController::kCardTag, true, false,
+     0, '-'},
+    {BKTransferAccountToCardViewController::kFieldSection, BKTransferAccountToCardViewController::kAmountTag,
+     "APPLICATION_UI_AMOUNT", "", BKTransferAccountToCardViewController::kAmountTag, true, false, 0,
+     BKForm::kThousandsSeparator},
 }};
 
 } // namespace

@@ -31,14 +31,12 @@
 
 namespace {
 
-using Screen = BKTransferCardToCardStepTwoViewController;
-
 constexpr std::string_view kFieldCellIdentifier = "textFieldCell";
 constexpr std::string_view kExpiryCellIdentifier = "dateCell";
-constexpr int kSummaryRowCount = 4;
+constexpr int kTransferCardToCardStepTwoSummaryRowCount = 4;
 constexpr int kOwnBankEntryRowCount = 3;
 constexpr int kOtherBankEntryRowCount = 4;
-constexpr double kSummaryRowHeight = 44;
+constexpr double kTransferCardToCardStepTwoSummaryRowHeight = 44;
 constexpr std::size_t kCardPrefixLength = 6;
 // The expiry row's two halves: each a caption and a field.
 constexpr double kCellMargin = 10;
@@ -47,17 +45,26 @@ constexpr double kExpiryFieldHeight = 40;
 
 // Every field takes digits. Both secrets are hidden while typed; the CVV2 and the expiry are capped.
 // The month and the year share the expiry row, which the screen lays out itself.
-constexpr std::array<BKFormRow, 5> kFieldRows = {{
-    {Screen::kEntrySection, Screen::kSecondPasswordRow, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     Screen::kSecondPasswordTag, true, true, 0, '\0'},
-    {Screen::kEntrySection, Screen::kCvv2Row, "cvv2", "", Screen::kCvv2Tag, true, true,
-     Screen::kCvv2FieldLength, '\0'},
-    {Screen::kEntrySection, Screen::kSettlementRow, "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
-     Screen::kSettlementTag, true, false, 0, '\0'},
-    {Screen::kEntrySection, Screen::kExpiryRow, "APPLICATION_UI_EXPIREDATE", "", Screen::kMonthTag, true,
-     false, Screen::kExpiryFieldLength, '\0'},
-    {Screen::kEntrySection, Screen::kExpiryRow, "APPLICATION_UI_EXPIREYEAR", "", Screen::kYearTag, true,
-     false, Screen::kExpiryFieldLength, '\0'},
+constexpr std::array<BKFormRow, 5> kTransferCardToCardStepTwoFieldRows = {{
+    {BKTransferCardToCardStepTwoViewController::kEntrySection,
+     BKTransferCardToCardStepTwoViewController::kSecondPasswordRow, "APPLICATION_UI_SECONDCARDPASSWORD", "",
+     BKTransferCardToCardStepTwoViewController::kSecondPasswordTag, true, true, 0, '\0'},
+    {BKTransferCardToCardStepTwoViewController::kEntrySection,
+     BKTransferCardToCardStepTwoViewController::kCvv2Row, "cvv2", "",
+     BKTransferCardToCardStepTwoViewController::kCvv2Tag, true, true,
+     BKTransferCardToCardStepTwoViewController::kCvv2FieldLength, '\0'},
+    {BKTransferCardToCardStepTwoViewController::kEntrySection,
+     BKTransferCardToCardStepTwoViewController::kSettlementRow, "APPLICATION_UI_SETTLEMENTID",
+     "APPLICATION_UI_OPTIONAL", BKTransferCardToCardStepTwoViewController::kSettlementTag, true, false, 0,
+     '\0'},
+    {BKTransferCardToCardStepTwoViewController::kEntrySection,
+     BKTransferCardToCardStepTwoViewController::kExpiryRow, "APPLICATION_UI_EXPIREDATE", "",
+     BKTransferCardToCardStepTwoViewController::kMonthTag, true, false,
+     BKTransferCardToCardStepTwoViewController::kExpiryFieldLength, '\0'},
+    {BKTransferCardToCardStepTwoViewController::kEntrySection,
+     BKTransferCardToCardStepTwoViewController::kExpiryRow, "APPLICATION_UI_EXPIREYEAR", "",
+     BKTransferCardToCardStepTwoViewController::kYearTag, true, false,
+     BKTransferCardToCardStepTwoViewController::kExpiryFieldLength, '\0'},
 }};
 
 // What the expiry fields show before anything is typed: a month and a year as they are written.
@@ -113,7 +120,8 @@ std::shared_ptr<BKTextFieldCell> makeExpiryCell(double width) {
 } // namespace
 
 BKTransferCardToCardStepTwoViewController::BKTransferCardToCardStepTwoViewController()
-    : BKFormTableViewController(kFieldRows, kSendSection, std::string(kFieldCellIdentifier)) {}
+    : BKFormTableViewController(kTransferCardToCardStepTwoFieldRows, kSendSection,
+                                std::string(kFieldCellIdentifier)) {}
 
 bool BKTransferCardToCardStepTwoViewController::isOwnBankDestination() const {
     return BKIsOwnBankCard(values_.destCard);
@@ -125,7 +133,8 @@ void BKTransferCardToCardStepTwoViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(kBKReceiptCellIdentifier), [width] {
-        return BKMakeReceiptCell(width, kSummaryRowHeight, BKReceiptCellParts::WithKindAndLogo);
+        return BKMakeReceiptCell(width, kTransferCardToCardStepTwoSummaryRowHeight,
+                                 BKReceiptCellParts::WithKindAndLogo);
     });
     table->registerCellFactory(std::string(kExpiryCellIdentifier), [width] { return makeExpiryCell(width); });
 }
@@ -140,7 +149,7 @@ int BKTransferCardToCardStepTwoViewController::tableViewNumberOfRowsInSection(pl
                                                                               int section) {
     switch (section) {
     case kSummarySection:
-        return kSummaryRowCount;
+        return kTransferCardToCardStepTwoSummaryRowCount;
     case kEntrySection:
         return isOwnBankDestination() ? kOwnBankEntryRowCount : kOtherBankEntryRowCount;
     default:

@@ -18,24 +18,24 @@
 
 namespace {
 
-using Screen = BKTransferCardToCardViewController;
-
 constexpr double kSourceHeaderHeight = 60;
 
 // The cards are shown in groups of four and are not capped while typing (the checks want 16 digits);
 // the amount is grouped by thousands.
-constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {Screen::kSourceSection, 0, "APPLICATION_UI_CARDNUMBER", "", Screen::kSourceCardTag, true, false, 0, '-'},
-    {Screen::kDestinationSection, 0, "APPLICATION_UI_DESTINATIONCARDNUMBER", "", Screen::kDestinationCardTag,
-     true, false, 0, '-'},
-    {Screen::kDestinationSection, 1, "APPLICATION_UI_AMOUNT", "", Screen::kAmountTag, true, false,
-     Screen::kAmountFieldLength, BKForm::kThousandsSeparator},
+constexpr std::array<BKFormRow, 3> kTransferCardToCardFieldRows = {{
+    {BKTransferCardToCardViewController::kSourceSection, 0, "APPLICATION_UI_CARDNUMBER", "",
+     BKTransferCardToCardViewController::kSourceCardTag, true, false, 0, '-'},
+    {BKTransferCardToCardViewController::kDestinationSection, 0, "APPLICATION_UI_DESTINATIONCARDNUMBER", "",
+     BKTransferCardToCardViewController::kDestinationCardTag, true, false, 0, '-'},
+    {BKTransferCardToCardViewController::kDestinationSection, 1, "APPLICATION_UI_AMOUNT", "",
+     BKTransferCardToCardViewController::kAmountTag, true, false,
+     BKTransferCardToCardViewController::kAmountFieldLength, BKForm::kThousandsSeparator},
 }};
 
 } // namespace
 
 BKTransferCardToCardViewController::BKTransferCardToCardViewController()
-    : BKFormTableViewController(kFieldRows, kSendSection, "textFieldCell") {}
+    : BKFormTableViewController(kTransferCardToCardFieldRows, kSendSection, "textFieldCell") {}
 
 void BKTransferCardToCardViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

@@ -35,13 +35,9 @@ constexpr double kHeaderLabelTop = 10;
 // Room for the share tile, which stands on the footer view's bottom edge.
 constexpr double kShareFooterHeight = 100;
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 double rowHeight() {
-    return isTablet() ? BKTransferLimitTableViewController::kTabletRowHeight
-                      : BKTransferLimitTableViewController::kPhoneRowHeight;
+    return platform::isTablet() ? BKTransferLimitTableViewController::kTabletRowHeight
+                                : BKTransferLimitTableViewController::kPhoneRowHeight;
 }
 
 // An entry of a record, or "" when the record is too short to hold it.

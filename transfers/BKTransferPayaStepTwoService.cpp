@@ -8,7 +8,7 @@ namespace {
 
 // Field 0 decodes to the IBAN's 24 digits and the 6-digit trace before the amount.
 constexpr std::size_t kIbanDigits = 24;
-constexpr std::size_t kAmountStart = 30;
+constexpr std::size_t kTransferPayaStepTwoAmountStart = 30;
 constexpr std::string_view kNoPaymentID = "-";
 
 } // namespace
@@ -29,13 +29,13 @@ BKDecoded<BKIbanReceipt> BKTransferPayaStepTwoService::decode(const BKReply& rep
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    if (booked.size() < kAmountStart) {
+    if (booked.size() < kTransferPayaStepTwoAmountStart) {
         return BKReplyError::badFormat();
     }
     BKIbanReceipt receipt;
     receipt.sheba = "IR" + booked.substr(0, kIbanDigits);
-    receipt.trace = booked.substr(kIbanDigits, kAmountStart - kIbanDigits);
-    receipt.amount = groupThousands(booked.substr(kAmountStart));
+    receipt.trace = booked.substr(kIbanDigits, kTransferPayaStepTwoAmountStart - kIbanDigits);
+    receipt.amount = groupThousands(booked.substr(kTransferPayaStepTwoAmountStart));
     receipt.text = platform::formatTemplate(BKLocalizedString("tn5.a.bal"),
                                             {receipt.sheba, receipt.amount, receipt.trace});
     return receipt;

@@ -15,25 +15,28 @@
 
 namespace {
 
-using Screen = BKTransferToAccountViewController;
-
 // The password and the settlement are capped while typing; the checks limit the amount and the
 // destination.
 constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {Screen::kFieldSection, Screen::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "", Screen::kPasswordTag,
-     true, true, Screen::kPasswordLength, '\0'},
-    {Screen::kFieldSection, Screen::kAmountTag, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3",
-     Screen::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {Screen::kFieldSection, Screen::kDestinationTag, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "",
-     Screen::kDestinationTag, true, false, 0, '\0'},
-    {Screen::kFieldSection, Screen::kSettlementTag, "APPLICATION_UI_SETTLEMENTID_OR_DESC",
-     "APPLICATION_UI_OPTIONAL", Screen::kSettlementTag, false, false, Screen::kSettlementMaximumLength, '\0'},
+    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kPasswordTag,
+     "APPLICATION_UI_ACCOUNTPASSWORD", "", BKTransferToAccountViewController::kPasswordTag, true, true,
+     BKTransferToAccountViewController::kPasswordLength, '\0'},
+    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kAmountTag,
+     "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3", BKTransferToAccountViewController::kAmountTag, true,
+     false, 0, BKForm::kThousandsSeparator},
+    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kDestinationTag,
+     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "", BKTransferToAccountViewController::kDestinationTag, true,
+     false, 0, '\0'},
+    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kSettlementTag,
+     "APPLICATION_UI_SETTLEMENTID_OR_DESC", "APPLICATION_UI_OPTIONAL",
+     BKTransferToAccountViewController::kSettlementTag, false, false,
+     BKTransferToAccountViewController::kSettlementMaximumLength, '\0'},
 }};
 
 std::string passwordCheckFailures(std::string_view password) {
     if (password.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
-    if (platform::utf16Length(password) != Screen::kPasswordLength)
+    if (platform::utf16Length(password) != BKTransferToAccountViewController::kPasswordLength)
         return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     return {};
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // Field 0 decodes to the code digit and the 13-digit destination before the amount.
-constexpr std::size_t kAmountStart = 14;
+constexpr std::size_t kTransferToAnotherAccountStepOneAmountStart = 14;
 
 } // namespace
 
@@ -24,7 +24,9 @@ BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
     }
     const std::string digits = unpackMarkedDigitPairs(lettered->second);
     const auto amount =
-        digits.size() < kAmountStart ? std::nullopt : BKAmount::fromDigits(digits.substr(kAmountStart));
+        digits.size() < kTransferToAnotherAccountStepOneAmountStart
+            ? std::nullopt
+            : BKAmount::fromDigits(digits.substr(kTransferToAnotherAccountStepOneAmountStart));
     if (!amount) {
         return BKReplyError::badFormat();
     }

@@ -8,15 +8,16 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
 // before the amount, which must have at least one digit.
-constexpr std::size_t kAmountStart = 38;
-constexpr std::string_view kNoSettlement = "-";
+constexpr std::size_t kTransferToAnotherAccountStepTwoAmountStart = 38;
+constexpr std::string_view kTransferToAnotherAccountStepTwoNoSettlement = "-";
 
 } // namespace
 
 std::vector<std::string> BKTransferToAnotherAccountStepTwoService::requestFields() const {
-    std::vector<std::string> fields = {accountPassword_.empty() ? tokenPassword_ : accountPassword_,
-                                       accountCode_, destinationAccountNumber_, amount_.digits(),
-                                       depositID_.empty() ? std::string(kNoSettlement) : depositID_};
+    std::vector<std::string> fields = {
+        accountPassword_.empty() ? tokenPassword_ : accountPassword_, accountCode_, destinationAccountNumber_,
+        amount_.digits(),
+        depositID_.empty() ? std::string(kTransferToAnotherAccountStepTwoNoSettlement) : depositID_};
     if (tokenType_) {
         fields.push_back(*tokenType_);
     }
@@ -30,7 +31,7 @@ BKTransferToAnotherAccountStepTwoService::decode(const BKReply& reply) const {
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    if (booked.size() <= kAmountStart) {
+    if (booked.size() <= kTransferToAnotherAccountStepTwoAmountStart) {
         return BKReplyError::badFormat();
     }
     BKTransferToAnotherAccountReceipt receipt;
@@ -40,8 +41,8 @@ BKTransferToAnotherAccountStepTwoService::decode(const BKReply& reply) const {
     receipt.trace = booked.substr(34, 4);
     const std::string currency = receipt.source.substr(10, 2);
     auto& wording = amountWording();
-    receipt.amount =
-        wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(currency, booked.substr(kAmountStart), "");
+    receipt.amount = wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
+        currency, booked.substr(kTransferToAnotherAccountStepTwoAmountStart), "");
     receipt.smsContent = platform::formatTemplate(
         BKLocalizedString("tn2.a.bal"),
         {receipt.source, receipt.destination, receipt.date, receipt.amount, receipt.trace});

@@ -8,8 +8,8 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
 // before the amount.
-constexpr std::size_t kAmountStart = 38;
-constexpr std::string_view kNoSettlement = "-";
+constexpr std::size_t kTransferToMyAccountAmountStart = 38;
+constexpr std::string_view kTransferToMyAccountNoSettlement = "-";
 
 // The sign of a balance field: its first character when that is one.
 std::string balanceSign(const std::string& first) {
@@ -20,7 +20,7 @@ std::string balanceSign(const std::string& first) {
 
 std::vector<std::string> BKTransferToMyAccountService::requestFields() const {
     return {accountPassword_, accountNumber_, destinationAccountNumber_, amount_.digits(),
-            settlementID_.empty() ? std::string(kNoSettlement) : settlementID_};
+            settlementID_.empty() ? std::string(kTransferToMyAccountNoSettlement) : settlementID_};
 }
 
 BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply) const {
@@ -29,7 +29,7 @@ BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    if (booked.size() <= kAmountStart) {
+    if (booked.size() <= kTransferToMyAccountAmountStart) {
         return BKReplyError::badFormat();
     }
     const std::string source = booked.substr(0, 13);
@@ -38,8 +38,8 @@ BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply
     const std::string trace = booked.substr(34, 4);
     const std::string currency = source.substr(10, 2);
     auto& wording = amountWording();
-    const std::string amount =
-        wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(currency, booked.substr(kAmountStart), "");
+    const std::string amount = wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
+        currency, booked.substr(kTransferToMyAccountAmountStart), "");
     if (fields.size() == 1) {
         return platform::formatTemplate(BKLocalizedString("tn2.a.bal"),
                                         {source, destination, date, amount, trace});

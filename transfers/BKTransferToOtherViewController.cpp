@@ -18,8 +18,6 @@
 
 namespace {
 
-using Screen = BKTransferToOtherViewController;
-
 constexpr std::string_view kConfirmationIdentifier = "transfertoothertwoViewController";
 // The language field of the inquiry, as the bank expects it from this form.
 constexpr std::string_view kInquiryLanguage = "3";
@@ -28,10 +26,11 @@ constexpr std::string_view kTokenConfirmation = "1";
 
 // Neither field is capped while typing: the checks limit both.
 constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {Screen::kFieldSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
-     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", Screen::kDestinationTag, true, false, 0, '\0'},
-    {Screen::kFieldSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3", Screen::kAmountTag, true,
-     false, 0, BKForm::kThousandsSeparator},
+    {BKTransferToOtherViewController::kFieldSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", BKTransferToOtherViewController::kDestinationTag, true, false,
+     0, '\0'},
+    {BKTransferToOtherViewController::kFieldSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3",
+     BKTransferToOtherViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
 }};
 
 } // namespace

@@ -48,10 +48,6 @@ std::shared_ptr<VXButton> makeTile(const BKActionTile& tile, double centreX, dou
     return button;
 }
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 std::shared_ptr<platform::View> makeFooter(double width) {
     return platform::View::make<platform::View>(platform::Rect(0, 0, width, kBKActionTileFooterHeight));
 }
@@ -59,7 +55,7 @@ std::shared_ptr<platform::View> makeFooter(double width) {
 } // namespace
 
 std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<BKActionTile, 3> tiles) {
-    const bool tablet = isTablet();
+    const bool tablet = platform::isTablet();
     auto footer = makeFooter(width);
     for (std::size_t i = 0; i < tiles.size(); ++i)
         footer->addSubview(makeTile(tiles[i], width * kCentreShares[i], kBKActionTileFooterHeight, tablet));
@@ -68,7 +64,7 @@ std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<
 
 std::shared_ptr<platform::View> BKMakeActionTilePairFooter(double width, std::array<BKActionTile, 2> tiles,
                                                            BKTilePairPlacement placement) {
-    const bool tablet = isTablet();
+    const bool tablet = platform::isTablet();
     const bool quarters = placement == BKTilePairPlacement::Quarters;
     const std::array<double, 2> shares =
         quarters ? kPairCentreShares : std::array<double, 2>{kCentreShares.front(), kCentreShares.back()};
@@ -81,6 +77,6 @@ std::shared_ptr<platform::View> BKMakeActionTilePairFooter(double width, std::ar
 
 std::shared_ptr<platform::View> BKMakeSingleActionTileFooter(double width, BKActionTile tile) {
     auto footer = makeFooter(width);
-    footer->addSubview(makeTile(tile, width * kMiddleShare, kBKActionTileFooterHeight, isTablet()));
+    footer->addSubview(makeTile(tile, width * kMiddleShare, kBKActionTileFooterHeight, platform::isTablet()));
     return footer;
 }

@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, 4> kFontItemKeys = {"APPLICATION_UI_LITTL
 constexpr std::array<std::int64_t, 4> kPhoneFontSizes = {12, 14, 17, 20};
 constexpr std::array<std::int64_t, 4> kTabletFontSizes = {14, 20, 25, 27};
 
-constexpr std::string_view kCellIdentifier = "Cell";
+constexpr std::string_view kChangeThemeCellIdentifier = "Cell";
 
 bool isRowOf(const std::vector<std::string>& items, int row) {
     return row >= 0 && row < static_cast<int>(items.size());
@@ -77,7 +77,7 @@ int BKChangeThemeViewController::tableViewNumberOfRowsInSection(platform::TableV
 std::shared_ptr<platform::TableViewCell>
 BKChangeThemeViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                             platform::IndexPath indexPath) {
-    auto cell = defaultStyleCell(tableView, kCellIdentifier);
+    auto cell = defaultStyleCell(tableView, kChangeThemeCellIdentifier);
     auto& utility = BKUtility::sharedUtility();
     auto& label = *cell->textLabel();
     label.setTextAlignment(BKLanguageTextAlignment());

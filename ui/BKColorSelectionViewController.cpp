@@ -45,7 +45,7 @@ constexpr std::array<std::string_view, 2> kSectionTitleKeys = {"APPLICATION_UI_O
 
 constexpr double kHeaderHeight = 50;
 constexpr double kHeaderLabelInset = 10;
-constexpr std::string_view kCellIdentifier = "Cell";
+constexpr std::string_view kColorSelectionCellIdentifier = "Cell";
 
 platform::ColorRef makeColor(const RGB& rgb) {
     return platform::Color::rgb255(rgb.red, rgb.green, rgb.blue);
@@ -102,7 +102,7 @@ int BKColorSelectionViewController::tableViewNumberOfRowsInSection(platform::Tab
 std::shared_ptr<platform::TableViewCell>
 BKColorSelectionViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                platform::IndexPath indexPath) {
-    auto cell = defaultStyleCell(tableView, kCellIdentifier);
+    auto cell = defaultStyleCell(tableView, kColorSelectionCellIdentifier);
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     const auto color = colorForRow(indexPath);
     cell->setBackgroundColor(color);

@@ -20,10 +20,6 @@ constexpr double kKindFontShare = 0.8;
 constexpr std::int64_t kPhoneLargeFontSize = 18;
 constexpr double kPhoneLargeValueFontSize = 17;
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 bool english() {
     return BKUtility::sharedUtility().Language() == 1;
 }
@@ -49,7 +45,7 @@ platform::ColorRef BKReceiptHeaderTextColor() {
 }
 
 std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts) {
-    const double valueHeight = isTablet() ? 2 * kPhoneValueHeight : kPhoneValueHeight;
+    const double valueHeight = platform::isTablet() ? 2 * kPhoneValueHeight : kPhoneValueHeight;
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default,
                                                       std::string(kBKReceiptCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
@@ -89,7 +85,7 @@ void BKFitReceiptValueFont(BKTextFieldCell& cell) {
     auto value = cell.textValue();
     if (!value)
         return;
-    if (!isTablet() && BKUtility::sharedUtility().FontSize() >= kPhoneLargeFontSize)
+    if (!platform::isTablet() && BKUtility::sharedUtility().FontSize() >= kPhoneLargeFontSize)
         value->setFont(
             platform::Font::fontWithNameSize(std::string(BKLanguageFontName()), kPhoneLargeValueFontSize));
     else

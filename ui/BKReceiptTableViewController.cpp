@@ -16,10 +16,6 @@ constexpr double kHeaderLabelTop = 10;
 // Any height above zero keeps the table from putting its own default gap there.
 constexpr double kEmptyHeaderHeight = 0.0001;
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 } // namespace
 
 std::weak_ptr<BKReceiptTableViewController> BKReceiptTableViewController::weakSelf() {
@@ -27,7 +23,7 @@ std::weak_ptr<BKReceiptTableViewController> BKReceiptTableViewController::weakSe
 }
 
 double BKReceiptTableViewController::rowHeight() const {
-    return isTablet() ? kTabletRowHeight : phoneRowHeight();
+    return platform::isTablet() ? kTabletRowHeight : phoneRowHeight();
 }
 
 void BKReceiptTableViewController::viewDidLoad() {

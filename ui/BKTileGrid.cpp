@@ -58,10 +58,6 @@ constexpr double kTitleGap = 6;
 constexpr int kTitleLines = 2;
 constexpr double kTitleMinimumScale = 0.5;
 
-bool isTablet() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 // The tablet's backdrop: the background picture framed 10 points in from the top left, drawn at one
 // pixel a point, blurred, and shown over the whole of the screen's view.
 std::shared_ptr<platform::ImageView> blurredBackground(const platform::View& screenView) {
@@ -108,7 +104,7 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
     const Rect viewFrame = view->frame();
     const double width = viewFrame.size.width;
     const double height = viewFrame.size.height;
-    const bool tablet = isTablet();
+    const bool tablet = platform::isTablet();
     const TileGeometry& geometry = tablet ? kTabletGeometry : kPhoneGeometry;
     const bool shortScreen =
         !tablet && shortScreenRule_ == ShortScreenRule::Apply && height < kShortScreenHeight;

@@ -84,21 +84,6 @@ bool holdsPixels(const platform::Image& image) {
     return image.pixels() && !image.pixels()->isEmpty();
 }
 
-// Sums of `box` neighbours along one line of `length` values read through `in(pos)`, edge values
-// extended; `out(pos, sum)` receives each, in order.
-template <typename Read, typename Write> void slidingSums(int length, int box, Read in, Write out) {
-    const int half = box / 2;
-    const auto at = [&](int pos) { return in(std::clamp(pos, 0, length - 1)); };
-    std::uint32_t sum = 0;
-    for (int k = -half; k < box - half; ++k)
-        sum += at(k);
-    for (int pos = 0; pos < length; ++pos) {
-        out(pos, sum);
-        sum += at(pos + box - half);
-        sum -= at(pos - half);
-    }
-}
-
 } // namespace
 
 namespace image_effects {
@@ -115,31 +100,88 @@ int boxKernelSize(double radius, double scale) {
 void boxConvolve(PixelBuffer& buffer, int box) {
     if (box < 2 || buffer.isEmpty())
         return;
-    // A screen-sized picture is large: one plane of row sums is the only full-size working memory.
-    // Each column of it is copied out before its sums go back into the pixels, as the running sum
-    // still needs the rows above the one being written.
-    std::vector<std::uint32_t> rowSums(buffer.pixels.size());
-    std::vector<std::uint32_t> column(static_cast<std::size_t>(buffer.height));
-    const std::uint32_t area = static_cast<std::uint32_t>(box) * static_cast<std::uint32_t>(box);
-    for (int c = 0; c < 4; ++c) {
-        for (int y = 0; y < buffer.height; ++y)
-            slidingSums(
-                buffer.width, box,
-                [&](int x) {
-                    return static_cast<std::uint32_t>(channel(buffer.pixels[indexOf(buffer, x, y)], c));
-                },
-                [&](int x, std::uint32_t sum) { rowSums[indexOf(buffer, x, y)] = sum; });
-        const std::uint32_t shift = 8u * static_cast<std::uint32_t>(c);
-        for (int x = 0; x < buffer.width; ++x) {
-            for (int y = 0; y < buffer.height; ++y)
-                column[static_cast<std::size_t>(y)] = rowSums[indexOf(buffer, x, y)];
-            slidingSums(
-                buffer.height, box, [&](int y) { return column[static_cast<std::size_t>(y)]; },
-                [&](int y, std::uint32_t sum) {
-                    const std::uint32_t value = (sum + area / 2) / area;
-                    std::uint32_t& pixel = buffer.pixels[indexOf(buffer, x, y)];
-                    pixel = (pixel & ~(0xFFu << shift)) | (std::min(value, 255u) << shift);
-                });
+    // The four channels are summed together, two to a 64-bit word (blue and red, green and alpha,
+    // 32 bits each): a box's sum of bytes stays below 2^32 for any box up to 4,000 pixels wide, and
+    // the window adds its new value before it drops its old one, so no half borrows from the
+    // other. The rows are summed only as the window reaches them, into a ring of box + 1 rows, and
+    // every pass reads and writes memory in order.
+    const int width = buffer.width;
+    const int height = buffer.height;
+    const int half = box / 2;
+    const auto widthSize = static_cast<std::size_t>(width);
+    const auto evenChannels = [](std::uint32_t p) {
+        return static_cast<std::uint64_t>(p & 0xFFu) | (static_cast<std::uint64_t>(p & 0xFF0000u) << 16);
+    };
+    const auto oddChannels = [](std::uint32_t p) {
+        return static_cast<std::uint64_t>((p >> 8) & 0xFFu) |
+               (static_cast<std::uint64_t>(p & 0xFF000000u) << 8);
+    };
+    // Each ring row holds a row's sums: the even channels' words, then the odd channels'.
+    const int ringRows = box + 1;
+    std::vector<std::uint64_t> ring(static_cast<std::size_t>(ringRows) * 2 * widthSize);
+    const auto ringRow = [&](int row) {
+        const int slot = ((row + half) % ringRows + ringRows) % ringRows;
+        return ring.data() + static_cast<std::size_t>(slot) * 2 * widthSize;
+    };
+    const auto sumRow = [&](int row) {
+        const std::uint32_t* in = buffer.pixels.data() + indexOf(buffer, 0, std::clamp(row, 0, height - 1));
+        std::uint64_t* even = ringRow(row);
+        std::uint64_t* odd = even + widthSize;
+        const auto at = [&](int x) { return in[std::clamp(x, 0, width - 1)]; };
+        std::uint64_t evenSum = 0;
+        std::uint64_t oddSum = 0;
+        for (int k = -half; k < box - half; ++k) {
+            evenSum += evenChannels(at(k));
+            oddSum += oddChannels(at(k));
+        }
+        for (int x = 0; x < width; ++x) {
+            even[x] = evenSum;
+            odd[x] = oddSum;
+            const std::uint32_t entering = at(x + box - half);
+            const std::uint32_t leaving = at(x - half);
+            evenSum += evenChannels(entering);
+            evenSum -= evenChannels(leaving);
+            oddSum += oddChannels(entering);
+            oddSum -= oddChannels(leaving);
+        }
+        return even;
+    };
+
+    std::vector<std::uint64_t> evenColumns(widthSize);
+    std::vector<std::uint64_t> oddColumns(widthSize);
+    for (int row = -half; row < box - half; ++row) {
+        const std::uint64_t* even = sumRow(row);
+        const std::uint64_t* odd = even + widthSize;
+        for (std::size_t x = 0; x < widthSize; ++x) {
+            evenColumns[x] += even[x];
+            oddColumns[x] += odd[x];
+        }
+    }
+    const std::uint64_t area = static_cast<std::uint64_t>(box) * static_cast<std::uint64_t>(box);
+    const auto mean = [&](std::uint64_t sum) {
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>((sum + area / 2) / area, 255u));
+    };
+    for (int y = 0; y < height; ++y) {
+        // Written only once the rows below no longer need this row's pixels for their own sums.
+        std::uint32_t* out = buffer.pixels.data() + indexOf(buffer, 0, y);
+        for (std::size_t x = 0; x < widthSize; ++x) {
+            const std::uint64_t even = evenColumns[x];
+            const std::uint64_t odd = oddColumns[x];
+            out[x] = mean(even & 0xFFFFFFFFu) | (mean(odd & 0xFFFFFFFFu) << 8) | (mean(even >> 32) << 16) |
+                     (mean(odd >> 32) << 24);
+        }
+        if (y + 1 == height)
+            break;
+        // The row entering below is summed before its pixels are written over, as a later row.
+        const std::uint64_t* enteringEven = sumRow(y + box - half);
+        const std::uint64_t* enteringOdd = enteringEven + widthSize;
+        const std::uint64_t* leavingEven = ringRow(y - half);
+        const std::uint64_t* leavingOdd = leavingEven + widthSize;
+        for (std::size_t x = 0; x < widthSize; ++x) {
+            evenColumns[x] += enteringEven[x];
+            evenColumns[x] -= leavingEven[x];
+            oddColumns[x] += enteringOdd[x];
+            oddColumns[x] -= leavingOdd[x];
         }
     }
 }

@@ -78,7 +78,7 @@ Rect integralRect(Rect rect) {
 
 // The interface orientation the status bar follows: the device's orientation, whose numbers the
 // interface orientations share (1 portrait, 2 upside down, 3 and 4 landscape).
-std::int64_t statusBarOrientation() {
+std::int64_t styledAlertStatusBarOrientation() {
     return static_cast<std::int64_t>(platform::DeviceProfile::current().orientation);
 }
 
@@ -398,7 +398,7 @@ void VXStyledAlertView::animateWithTypeShowCompletionBlock(VXStyledAlertAnimatio
     const Size screen = platform::Application::screenBounds().size;
     AffineTransform t0 = transform();
     if (show) {
-        currentOrientation_ = statusBarOrientation();
+        currentOrientation_ = styledAlertStatusBarOrientation();
         t0 = transformForOrientation(currentOrientation_);
         // The turn lives in the view's transform; the layer's own 3-D transform, which is drawn on
         // top of it, starts flat.
@@ -604,7 +604,7 @@ AffineTransform VXStyledAlertView::transformForOrientation(std::int64_t orientat
 }
 
 void VXStyledAlertView::deviceOrientationChanged(const platform::Notification&) {
-    const std::int64_t orientation = statusBarOrientation();
+    const std::int64_t orientation = styledAlertStatusBarOrientation();
     if (orientation == currentOrientation_)
         return;
     currentOrientation_ = orientation;

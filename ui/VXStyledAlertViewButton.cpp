@@ -17,7 +17,7 @@ using platform::Rect;
 ColorRef panelGrey() {
     return Color::rgb255(239, 239, 244);
 }
-ColorRef deepBlue() {
+ColorRef styledAlertViewButtonDeepBlue() {
     return Color::rgb255(12, 0, 240);
 }
 
@@ -108,7 +108,8 @@ std::shared_ptr<platform::Image> VXStyledAlertViewButton::buttonImage(bool highl
                                             adjustBrightness(strokeColor_, 0.95),
                                             adjustBrightness(strokeColor_, 1.05));
                     else
-                        fillRoundedGradient(context, whole.insetBy(4, 4), 2, deepBlue(), deepBlue());
+                        fillRoundedGradient(context, whole.insetBy(4, 4), 2, styledAlertViewButtonDeepBlue(),
+                                            styledAlertViewButtonDeepBlue());
                 }
                 context.endTransparencyLayer();
             }
@@ -119,7 +120,8 @@ std::shared_ptr<platform::Image> VXStyledAlertViewButton::buttonImage(bool highl
                                         adjustBrightness(backgroundColor_, 0.95),
                                         adjustBrightness(backgroundColor_, 1.05));
                 else
-                    fillRoundedGradient(context, whole.insetBy(6, 6), 1, deepBlue(), deepBlue());
+                    fillRoundedGradient(context, whole.insetBy(6, 6), 1, styledAlertViewButtonDeepBlue(),
+                                        styledAlertViewButtonDeepBlue());
             }
         });
     if (!image)

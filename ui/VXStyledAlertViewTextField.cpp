@@ -9,7 +9,7 @@ namespace {
 using platform::Rect;
 
 // The smallest rectangle of whole points that holds `rect`.
-Rect integralRect(Rect rect) {
+Rect styledAlertViewTextFieldIntegralRect(Rect rect) {
     const double x = std::floor(rect.minX());
     const double y = std::floor(rect.minY());
     return Rect(x, y, std::ceil(rect.maxX()) - x, std::ceil(rect.maxY()) - y);
@@ -33,7 +33,7 @@ Rect VXStyledAlertViewTextField::editingRectForBounds(Rect bounds) const {
 }
 
 void VXStyledAlertViewTextField::drawRect(platform::GraphicsContext& context, Rect rect) {
-    const Rect box = integralRect(rect);
+    const Rect box = styledAlertViewTextFieldIntegralRect(rect);
     {
         platform::GraphicsStateSaver outer(context);
         {

@@ -6,10 +6,11 @@ namespace platform {
 
 namespace {
 
-constexpr int kMaxSide = 16384;
+constexpr int kPixelSurfaceMaxSide = 16384;
 
 bool fitsSurface(const PixelBuffer& pixels) {
-    return !pixels.isEmpty() && pixels.width <= kMaxSide && pixels.height <= kMaxSide &&
+    return !pixels.isEmpty() && pixels.width <= kPixelSurfaceMaxSide &&
+           pixels.height <= kPixelSurfaceMaxSide &&
            pixels.pixels.size() ==
                static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
 }

@@ -1,4 +1,5 @@
 #include "platform/security/AesCbc.h"
+#include "platform/security/CipherContext.h"
 
 #include <openssl/evp.h>
 
@@ -8,11 +9,6 @@
 namespace platform {
 
 namespace {
-
-struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 // OpenSSL counts lengths in int: longer inputs go through in pieces of whole blocks, which CBC
 // chains exactly as if in one call.

@@ -1,4 +1,5 @@
 #include "platform/security/AesGcm.h"
+#include "platform/security/CipherContext.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -10,11 +11,6 @@
 namespace platform {
 
 namespace {
-
-struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
 // OpenSSL counts lengths in int; the keychain's items are far smaller.
 bool fitsInt(std::size_t size) {

@@ -57,6 +57,10 @@ const DeviceProfile& DeviceProfile::current() {
     return *slot;
 }
 
+bool isTablet() {
+    return DeviceProfile::current().userInterfaceIdiom == UserInterfaceIdiom::Pad;
+}
+
 void DeviceProfile::setCurrent(DeviceProfile profile) {
     currentSlot() = std::make_unique<DeviceProfile>(std::move(profile));
 }

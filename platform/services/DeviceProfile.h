@@ -42,6 +42,9 @@ struct DeviceProfile {
     static void resetCurrent();
 };
 
+// Whether this run's device is a tablet, which many screens lay out differently.
+bool isTablet();
+
 // The vendor identifier of this installation: read from the data folder, or made (a random version 4
 // UUID, upper-case) and stored there on first use.
 std::string loadOrMakeVendorIdentifier();

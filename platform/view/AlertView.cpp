@@ -12,12 +12,12 @@ namespace platform {
 namespace {
 
 constexpr double kAlertWidth = 270;
-constexpr double kSideMargin = 16;
+constexpr double kAlertSideMargin = 16;
 constexpr double kTopMargin = 20;
 constexpr double kTextGap = 4;
 constexpr double kButtonsGap = 20;
-constexpr double kButtonHeight = 44;
-constexpr double kScreenMargin = 20;
+constexpr double kAlertButtonHeight = 44;
+constexpr double kAlertScreenMargin = 20;
 constexpr double kAppearingScale = 1.2;
 constexpr double kFieldHeight = 29;
 constexpr double kFieldGap = 8;
@@ -128,12 +128,12 @@ void AlertView::show() {
 }
 
 void AlertView::layoutForScreen(Rect screen) {
-    const double contentWidth = kAlertWidth - 2 * kSideMargin;
+    const double contentWidth = kAlertWidth - 2 * kAlertSideMargin;
     const auto ordered = buttonsInLayoutOrder();
     // Two buttons sit side by side; any other number is stacked, the cancel button at the bottom.
     const bool sideBySide = ordered.size() == 2;
     const double buttonsHeight =
-        sideBySide ? kButtonHeight : kButtonHeight * static_cast<double>(ordered.size());
+        sideBySide ? kAlertButtonHeight : kAlertButtonHeight * static_cast<double>(ordered.size());
 
     const double titleHeight = textHeight(*titleLabel(), contentWidth);
     double messageHeight = textHeight(*messageLabel_, contentWidth);
@@ -145,30 +145,30 @@ void AlertView::layoutForScreen(Rect screen) {
         area.size.height = std::max(0.0, screen.height() - Keyboard::height());
     // A message too long for the area is cut so that the fields and buttons stay reachable.
     const double fixed = kTopMargin + titleHeight + gap + fieldsHeight + kButtonsGap + buttonsHeight;
-    const double available = area.height() - 2 * kScreenMargin;
+    const double available = area.height() - 2 * kAlertScreenMargin;
     messageHeight = std::max(0.0, std::min(messageHeight, available - fixed));
 
     double y = kTopMargin;
-    titleLabel()->setFrame(Rect(kSideMargin, y, contentWidth, titleHeight));
+    titleLabel()->setFrame(Rect(kAlertSideMargin, y, contentWidth, titleHeight));
     titleLabel()->setHidden(titleHeight == 0);
     y += titleHeight + gap;
-    messageLabel_->setFrame(Rect(kSideMargin, y, contentWidth, messageHeight));
+    messageLabel_->setFrame(Rect(kAlertSideMargin, y, contentWidth, messageHeight));
     messageLabel_->setHidden(messageHeight == 0);
     y += messageHeight;
     for (auto& field : textFields_) {
         y += kFieldGap;
-        field->setFrame(Rect(kSideMargin, y, contentWidth, kFieldHeight));
+        field->setFrame(Rect(kAlertSideMargin, y, contentWidth, kFieldHeight));
         y += kFieldHeight;
     }
     y += kButtonsGap;
 
     if (sideBySide) {
-        ordered[0]->setFrame(Rect(0, y, kAlertWidth / 2, kButtonHeight));
-        ordered[1]->setFrame(Rect(kAlertWidth / 2, y, kAlertWidth / 2, kButtonHeight));
+        ordered[0]->setFrame(Rect(0, y, kAlertWidth / 2, kAlertButtonHeight));
+        ordered[1]->setFrame(Rect(kAlertWidth / 2, y, kAlertWidth / 2, kAlertButtonHeight));
     } else {
         for (std::size_t i = 0; i < ordered.size(); ++i)
             ordered[i]->setFrame(
-                Rect(0, y + kButtonHeight * static_cast<double>(i), kAlertWidth, kButtonHeight));
+                Rect(0, y + kAlertButtonHeight * static_cast<double>(i), kAlertWidth, kAlertButtonHeight));
     }
     const double height = y + buttonsHeight;
     setTransform(AffineTransform::identity());

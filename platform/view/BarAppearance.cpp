@@ -3,18 +3,18 @@
 namespace platform {
 
 namespace {
-BarAppearance& slot() {
+BarAppearance& barAppearanceSlot() {
     static BarAppearance appearance;
     return appearance;
 }
 } // namespace
 
 BarAppearance& BarAppearance::shared() {
-    return slot();
+    return barAppearanceSlot();
 }
 
 void BarAppearance::reset() {
-    slot() = BarAppearance{};
+    barAppearanceSlot() = BarAppearance{};
 }
 
 } // namespace platform

@@ -466,7 +466,7 @@ TEST_F(TableViewTest, EditingModeGivesEachDeletableRowAControlThatOpensItsConfir
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->editControl(), nullptr) << "the data source forbids it";
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 2})->contentView()->frame().minX(), 0);
 
-    const auto tapControl = [&](int row) {
+    const auto tapControl = [&, table = table, window = window](int row) {
         const Rect frame = table->cellForRowAtIndexPath({0, row})->editControl()->frameInWindow();
         return window->sendTap({frame.midX(), frame.midY()});
     };

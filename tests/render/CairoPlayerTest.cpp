@@ -157,7 +157,7 @@ TEST(CairoPlayerTest, SharpShadowRepeatsEveryKindOfDrawingWhole) {
     for (const auto& [name, draw] : drawings) {
         SCOPED_TRACE(name);
         const auto plain = drawPixels(100, 130, kScale, draw);
-        const auto shadowed = drawPixels(100, 130, kScale, [&](GraphicsContext& c) {
+        const auto shadowed = drawPixels(100, 130, kScale, [&, &draw = draw](GraphicsContext& c) {
             c.setShadow(Size{0, kDrop}, 0, Color::rgba(0, 0, 0, 1));
             draw(c);
         });

@@ -48,8 +48,8 @@ TEST_P(SettingsSnapshotTest, TopAndBottom) {
 
     // Scrolled to the end, as far as a finger can.
     auto& table = *screen->tableView();
-    table.setContentOffset(platform::Point(0, table.contentSize().height + table.contentInset().bottom -
-                                                  table.bounds().height()));
+    table.setContentOffset(platform::Point{0, table.contentSize().height + table.contentInset().bottom -
+                                                  table.bounds().height()});
     driver.advance(1);
     expectScreenMatches("settings_bottom");
 }

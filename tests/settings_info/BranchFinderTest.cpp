@@ -274,7 +274,7 @@ TEST_F(BranchFinderTest, BarItemsTitleHelpAndBack) {
     ASSERT_EQ(items.rightBarButtonItems().size(), 1u);
     const auto help = items.rightBarButtonItem()->customView();
     ASSERT_TRUE(help);
-    EXPECT_EQ(help->frame().size, platform::Size(26, 40));
+    EXPECT_EQ(help->frame().size, (platform::Size{26, 40}));
     const auto helpButton = std::dynamic_pointer_cast<platform::Button>(help);
     ASSERT_TRUE(helpButton && helpButton->currentImage());
     EXPECT_EQ(helpButton->currentImage()->name(), "help.png");

@@ -68,18 +68,55 @@ TEST(ImageEffectsKernel, BoxSizeFollowsRadiusTimesScaleAndIsAlwaysOdd) {
         EXPECT_EQ(image_effects::boxKernelSize(c.radius, c.scale), c.box) << c.radius << " at " << c.scale;
 }
 
-// The effects work a band of rows at a time; with the rows that three passes reach around each
-// band, the result is the whole picture's to the bit, for a box that reaches past the band above
-// (a wide blur at the screen's scale) as for a narrow one, and the bands come in order.
-TEST(ImageEffectsKernel, BandsGiveTheWholePicturesResult) {
-    PixelBuffer picture(37, 5 * image_effects::kEffectBandRows + 11);
-    std::uint32_t seed = 12345;
+// Noise with every channel at most its alpha, as premultiplied pixels are.
+PixelBuffer noise(int width, int height, std::uint32_t seed) {
+    PixelBuffer picture(width, height);
     for (auto& pixel : picture.pixels) {
         seed = seed * 1664525u + 1013904223u;
         const std::uint32_t alpha = seed >> 24;
         pixel = (alpha << 24) | ((((seed >> 16) & 0xFF) * alpha / 255) << 16) |
                 ((((seed >> 8) & 0xFF) * alpha / 255) << 8) | ((seed & 0xFF) * alpha / 255);
     }
+    return picture;
+}
+
+// Each channel of each pixel becomes the rounded mean of the box around it, the edge pixels
+// repeated outwards, for pictures narrower or shorter than the box too.
+TEST(ImageEffectsKernel, BoxConvolutionIsTheMeanOfTheBoxWithTheEdgesRepeated) {
+    struct Case {
+        int width, height, box;
+    };
+    const Case cases[] = {{9, 7, 3}, {1, 12, 5}, {12, 1, 5}, {2, 3, 7}, {31, 17, 7}, {5, 40, 9}};
+    for (const auto& c : cases) {
+        const PixelBuffer picture = noise(c.width, c.height, 99u + static_cast<std::uint32_t>(c.box));
+        PixelBuffer blurred = picture;
+        image_effects::boxConvolve(blurred, c.box);
+        const int half = c.box / 2;
+        const std::uint32_t area = static_cast<std::uint32_t>(c.box * c.box);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                std::uint32_t expected = 0;
+                for (int channel = 0; channel < 4; ++channel) {
+                    std::uint32_t sum = 0;
+                    for (int dy = -half; dy < c.box - half; ++dy)
+                        for (int dx = -half; dx < c.box - half; ++dx) {
+                            const std::uint32_t p = picture.at(std::clamp(x + dx, 0, c.width - 1),
+                                                               std::clamp(y + dy, 0, c.height - 1));
+                            sum += (p >> (8 * channel)) & 0xFF;
+                        }
+                    expected |= ((sum + area / 2) / area) << (8 * channel);
+                }
+                ASSERT_EQ(blurred.at(x, y), expected)
+                    << c.width << "x" << c.height << " box " << c.box << " at " << x << "," << y;
+            }
+    }
+}
+
+// The effects work a band of rows at a time; with the rows that three passes reach around each
+// band, the result is the whole picture's to the bit, for a box that reaches past the band above
+// (a wide blur at the screen's scale) as for a narrow one, and the bands come in order.
+TEST(ImageEffectsKernel, BandsGiveTheWholePicturesResult) {
+    const PixelBuffer picture = noise(37, 5 * image_effects::kEffectBandRows + 11, 12345);
     const auto matrix = image_effects::saturationMatrix(1.8);
     for (int box : {1, 7, 113}) {
         PixelBuffer whole = picture;
