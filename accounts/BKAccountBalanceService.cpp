@@ -1,5 +1,6 @@
 #include "accounts/BKAccountBalanceService.h"
 
+#include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKSignedAmount.h"
@@ -11,7 +12,6 @@ namespace {
 
 // Field 0 decodes to the 13-digit account number, the date as yyyymmdd and the time as hhmmss.
 constexpr std::size_t kStampedAccountDigits = 27;
-constexpr std::string_view kRialCode = "00";
 
 // The time and then the date of a decoded field 0 of at least kStampedAccountDigits digits.
 std::string stampOf(const std::string& d) {
@@ -39,7 +39,7 @@ std::optional<std::string> balanceSentence(const std::vector<std::string>& field
     const std::string currency = account.substr(10, 2);
     // The single-amount sentences put a blank before the account number; the two-amount ones do not.
     std::vector<platform::FormatArgument> arguments = {stampOf(stamped), two ? account : " " + account};
-    if (currency == kRialCode) {
+    if (currency == kRialCurrencyCode) {
         for (const auto& amount : amounts) {
             for (const auto& argument :
                  BKSignAndAmountArguments(amount.sign, groupThousands(amount.number))) {

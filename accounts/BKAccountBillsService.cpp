@@ -1,5 +1,6 @@
 #include "accounts/BKAccountBillsService.h"
 
+#include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKSignedAmount.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr std::string_view kAccountBillsRialCode = "00";
 // The statement's account text holds its currency at characters 4 and 5.
 constexpr std::size_t kAccountCurrencyAt = 4;
 // A movement opens with its 3-character code; its packed part holds the month and day, then the amount.
@@ -104,7 +104,7 @@ BKDecoded<BKStatement> BKAccountBillsService::decode(const BKReply& reply) const
     }
 
     BKStatement statement;
-    if (currency == kAccountBillsRialCode) {
+    if (currency == kRialCurrencyCode) {
         const auto parts = BKSignAndAmountArguments(sign, groupThousands(balance));
         statement.header = platform::formatTemplate(BKLocalizedString("trn.success.balance"),
                                                     {account, parts[0] + parts[1]});

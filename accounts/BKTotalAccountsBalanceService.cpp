@@ -1,5 +1,6 @@
 #include "accounts/BKTotalAccountsBalanceService.h"
 
+#include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKSignedAmount.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr std::size_t kStampDigits = 14;
 // Field 2 decodes to an account number whose digits 10 and 11 are its currency.
 constexpr std::size_t kCurrencyEnd = 12;
-constexpr std::string_view kRialCode = "00";
 
 // The total-balance sentence of a data reply, or nothing when the reply is too short for the layout.
 std::optional<std::string> totalSentence(const std::vector<std::string>& fields, BKCurrencyWording& wording) {
@@ -31,7 +31,7 @@ std::optional<std::string> totalSentence(const std::vector<std::string>& fields,
     const std::string currency = account.substr(10, 2);
     std::vector<std::string> arguments;
     std::string key;
-    if (currency == kRialCode) {
+    if (currency == kRialCurrencyCode) {
         key = "ctb.b";
         arguments = BKSignAndAmountArguments(total->sign, total->number);
     } else {

@@ -4,13 +4,9 @@
 #include "core/BKLocalization.h"
 #include "core/BKRequestBuilder.h"
 
-namespace {
-constexpr std::string_view kNoSettlement = "-";
-} // namespace
-
 std::string BKSettlementToSend(std::string_view typed) {
     std::string cleaned = removeNonUnicodePrintable(typed);
-    return cleaned.empty() ? std::string(kNoSettlement) : cleaned;
+    return BKOptionalField(cleaned);
 }
 
 std::string BKSettlementCheckFailure(std::string_view typed) {

@@ -1,6 +1,7 @@
 #include "banking/BKTransferReceiptRows.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKCurrencyWording.h"
 #include "core/BKReplyFields.h"
 #include "ui/VXCalendar.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kCard = 0, kAccount = 1, kIBAN = 2, kFacility = 3;
 constexpr std::string_view kOwnBankLogo = "604555.png";
-constexpr std::string_view kRialCode = "00";
 
 // Characters `first` to `last` (counted from 1) of `text`, as many of them as it has.
 std::string_view characters(std::string_view text, std::size_t first, std::size_t last) {
@@ -85,9 +85,9 @@ std::optional<std::string> BKTransferSavedNumber(int kind, std::string_view numb
 BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view source,
                                             std::string_view amount) {
     const std::string_view currency = characters(source, 11, 12);
-    if (sourceKind != kAccount || currency.size() < kRialCode.size())
+    if (sourceKind != kAccount || currency.size() < kRialCurrencyCode.size())
         return {"APPLICATION_UI_AMOUNT", std::string(amount)};
-    if (currency != kRialCode)
+    if (currency != kRialCurrencyCode)
         return {"APPLICATION_UI_AMOUNT2", std::string(amount)};
     return {"APPLICATION_UI_AMOUNT", isDigitsOnly(amount) ? groupThousands(amount) : std::string(amount)};
 }

@@ -3,6 +3,7 @@
 #include "banking/BKInquiryConfirmation.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 #include <algorithm>
@@ -12,14 +13,12 @@ namespace {
 constexpr std::size_t kInquiryFields = 6;
 constexpr std::size_t kModeField = 6;
 constexpr std::size_t kTokenTypesField = 7;
-constexpr std::string_view kNoPaymentID = "-";
 constexpr std::string_view kTokenMode = "1";
 
 } // namespace
 
 std::vector<std::string> BKFacilitiesPaymentStepOneService::requestFields() const {
-    return {accountCode_, sheba_, amount_.digits(),
-            paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_};
+    return {accountCode_, sheba_, amount_.digits(), BKOptionalField(paymentID_)};
 }
 
 BKDecoded<BKOtherBankLoanInquiry> BKFacilitiesPaymentStepOneService::decode(const BKReply& reply) const {

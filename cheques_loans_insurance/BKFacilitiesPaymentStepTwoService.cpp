@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 #include <algorithm>
@@ -11,14 +12,11 @@ namespace {
 // Field 0 decodes to the IBAN's 24 digits and the 6-digit trace before the amount.
 constexpr std::size_t kIbanDigits = 24;
 constexpr std::size_t kAmountStart = 30;
-constexpr std::string_view kFacilitiesPaymentStepTwoNoPaymentID = "-";
 
 } // namespace
 
 std::vector<std::string> BKFacilitiesPaymentStepTwoService::requestFields() const {
-    std::vector<std::string> fields = {accountCode_, sheba_, amount_.digits(),
-                                       paymentID_.empty() ? std::string(kFacilitiesPaymentStepTwoNoPaymentID)
-                                                          : paymentID_,
+    std::vector<std::string> fields = {accountCode_, sheba_, amount_.digits(), BKOptionalField(paymentID_),
                                        accountPassword_.empty() ? tokenPassword_ : accountPassword_};
     if (tokenType_) {
         fields.push_back(*tokenType_);

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The code of the rial, the home currency, in an account number.
+inline constexpr std::string_view kRialCurrencyCode = "00";
+
 // Where the Persian names of the currencies come from.
 enum class BKPersianCurrencyNames {
     // The fixed Persian texts that the command base words its amounts with.

@@ -73,3 +73,7 @@ BKBuiltRequest BKRequestBuilder::build(const BKRequestValues& values) {
     result.body = std::move(body);
     return result;
 }
+
+std::string BKOptionalField(std::string_view value) {
+    return value.empty() ? std::string("-") : std::string(value);
+}

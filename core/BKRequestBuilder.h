@@ -62,3 +62,7 @@ public:
     static bool isAcceptableValue(std::string_view value, BKFieldJoining joining);
     static bool isAcceptableCommandName(std::string_view commandName);
 };
+
+// An optional field left empty (a settlement or payment identifier) goes as "-": an empty field would
+// vanish between the blanks of the request line and shift the fields after it.
+std::string BKOptionalField(std::string_view value);

@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "core/commands/BKAccountList.h"
 #include "platform/foundation/Format.h"
 
@@ -16,7 +17,6 @@ constexpr std::size_t kReferenceStart = 38;
 constexpr std::size_t kAmountStart = 49;
 // The receipt text shows the destination from here on (its last four digits).
 constexpr std::size_t kShownDestinationStart = 9;
-constexpr std::string_view kNoSettlement = "-";
 
 } // namespace
 
@@ -26,7 +26,7 @@ std::vector<std::string> BKTransferToMobileStepTwoService::requestFields() const
                                        destAccNumber_,
                                        amount_.digits(),
                                        destMobileNumber_,
-                                       settlementID_.empty() ? std::string(kNoSettlement) : settlementID_};
+                                       BKOptionalField(settlementID_)};
     if (tokenType_) {
         fields.push_back(*tokenType_);
     }

@@ -2,12 +2,12 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 namespace {
 
 constexpr std::size_t kInquiryFields = 6;
-constexpr std::string_view kNoPaymentID = "-";
 constexpr std::string_view kNoOwner = "-";
 constexpr std::string_view kNoDuplicate = "0";
 constexpr std::string_view kTokenMode = "1";
@@ -24,8 +24,7 @@ bool isDuplicateMarker(const std::string& field) {
 } // namespace
 
 std::vector<std::string> BKPayaTransferStepOneBankService::requestFields() const {
-    return {accountCode_, shebaCode_, amount_.digits(),
-            paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_};
+    return {accountCode_, shebaCode_, amount_.digits(), BKOptionalField(paymentID_)};
 }
 
 BKDecoded<BKIbanInquiry> BKPayaTransferStepOneBankService::decode(const BKReply& reply) const {

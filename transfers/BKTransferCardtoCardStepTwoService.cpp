@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr std::size_t kReceiptFields = 6;
 // The first digits of a card, which name its bank.
 constexpr std::size_t kBankPrefixLength = 6;
-constexpr std::string_view kNoSettlement = "-";
 constexpr std::string_view kNoOwner = "-";
 
 } // namespace
@@ -24,13 +24,7 @@ void BKTransferCardtoCardStepTwoService::responseData(const std::vector<std::uin
 }
 
 std::vector<std::string> BKTransferCardtoCardStepTwoService::requestFields() const {
-    return {srcCard_,
-            destCard_,
-            amount_.digits(),
-            pin2_,
-            cvv2_,
-            date_,
-            settlementID_.empty() ? std::string(kNoSettlement) : settlementID_};
+    return {srcCard_, destCard_, amount_.digits(), pin2_, cvv2_, date_, BKOptionalField(settlementID_)};
 }
 
 BKDecoded<BKCardToCardReceipt> BKTransferCardtoCardStepTwoService::decode(const BKReply& reply) const {

@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 // Field 0 decodes to the source (13 digits), the card (16), the date yyyymmdd and the trace (4) before
 // the amount.
 constexpr std::size_t kAmountStart = 41;
-constexpr std::string_view kNoSettlement = "-";
 
 } // namespace
 
@@ -19,7 +19,7 @@ std::vector<std::string> BKTransferFromAccountToCardStepTwoService::requestField
                                        destinationAccountNumber_,
                                        destinationCardNumber_,
                                        amount_.digits(),
-                                       depositID_.empty() ? std::string(kNoSettlement) : depositID_};
+                                       BKOptionalField(depositID_)};
     if (tokenType_) {
         fields.push_back(*tokenType_);
     }

@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 namespace {
@@ -9,13 +10,12 @@ namespace {
 // Field 0 decodes to the IBAN's 24 digits and the 6-digit trace before the amount.
 constexpr std::size_t kIbanDigits = 24;
 constexpr std::size_t kTransferPayaStepTwoAmountStart = 30;
-constexpr std::string_view kNoPaymentID = "-";
 
 } // namespace
 
 std::vector<std::string> BKTransferPayaStepTwoService::requestFields() const {
     std::vector<std::string> fields = {accountCode_, shebaCode_, amount_.digits(),
-                                       paymentID_.empty() ? std::string(kNoPaymentID) : paymentID_,
+                                       BKOptionalField(paymentID_),
                                        accountPassword_.empty() ? tokenPassword_ : accountPassword_};
     if (tokenType_) {
         fields.push_back(*tokenType_);

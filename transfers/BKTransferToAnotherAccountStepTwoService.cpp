@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 namespace {
@@ -9,15 +10,13 @@ namespace {
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
 // before the amount, which must have at least one digit.
 constexpr std::size_t kTransferToAnotherAccountStepTwoAmountStart = 38;
-constexpr std::string_view kTransferToAnotherAccountStepTwoNoSettlement = "-";
 
 } // namespace
 
 std::vector<std::string> BKTransferToAnotherAccountStepTwoService::requestFields() const {
-    std::vector<std::string> fields = {
-        accountPassword_.empty() ? tokenPassword_ : accountPassword_, accountCode_, destinationAccountNumber_,
-        amount_.digits(),
-        depositID_.empty() ? std::string(kTransferToAnotherAccountStepTwoNoSettlement) : depositID_};
+    std::vector<std::string> fields = {accountPassword_.empty() ? tokenPassword_ : accountPassword_,
+                                       accountCode_, destinationAccountNumber_, amount_.digits(),
+                                       BKOptionalField(depositID_)};
     if (tokenType_) {
         fields.push_back(*tokenType_);
     }

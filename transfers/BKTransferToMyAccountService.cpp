@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
+#include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
 // before the amount.
 constexpr std::size_t kTransferToMyAccountAmountStart = 38;
-constexpr std::string_view kTransferToMyAccountNoSettlement = "-";
 
 // The sign of a balance field: its first character when that is one.
 std::string balanceSign(const std::string& first) {
@@ -20,7 +20,7 @@ std::string balanceSign(const std::string& first) {
 
 std::vector<std::string> BKTransferToMyAccountService::requestFields() const {
     return {accountPassword_, accountNumber_, destinationAccountNumber_, amount_.digits(),
-            settlementID_.empty() ? std::string(kTransferToMyAccountNoSettlement) : settlementID_};
+            BKOptionalField(settlementID_)};
 }
 
 BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply) const {

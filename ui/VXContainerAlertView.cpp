@@ -34,12 +34,6 @@ platform::ColorRef grey(double level) {
     return Color::rgb255(level, level, level);
 }
 
-// The interface orientation the status bar follows: the device's orientation, whose numbers the
-// interface orientations share (1 portrait, 2 upside down, 3 and 4 landscape).
-std::int64_t statusBarOrientation() {
-    return static_cast<std::int64_t>(platform::DeviceProfile::current().orientation);
-}
-
 bool isLandscape(std::int64_t orientation) {
     return orientation == 3 || orientation == 4;
 }
@@ -125,7 +119,7 @@ Size VXContainerAlertView::countScreenSize() const {
         gButtonSpacerHeight = 0;
     }
     const Size screen = platform::Application::screenBounds().size;
-    if (isLandscape(statusBarOrientation()))
+    if (isLandscape(platform::statusBarOrientation()))
         return Size{screen.height, screen.width};
     return screen;
 }
@@ -218,7 +212,7 @@ void VXContainerAlertView::show() {
             parentView_->addSubview(keep);
             return;
         }
-        const auto turn = AffineTransform::rotation(angleForOrientation(statusBarOrientation()));
+        const auto turn = AffineTransform::rotation(angleForOrientation(platform::statusBarOrientation()));
         setTransform(turn);
         // The turned alert's outline starts at the window's origin, its size kept.
         const Size size = bounds().size;
@@ -296,7 +290,7 @@ void VXContainerAlertView::containerDialogButtonTouchUpInsideClickedButtonAtInde
 void VXContainerAlertView::deviceOrientationDidChange(const platform::Notification&) {
     if (parentView_)
         return;
-    const double target = angleForOrientation(statusBarOrientation());
+    const double target = angleForOrientation(platform::statusBarOrientation());
     const double turn = std::atan2(transform().b, transform().a);
     auto dialog = dialogView_;
     if (!dialog)
@@ -307,7 +301,8 @@ void VXContainerAlertView::deviceOrientationDidChange(const platform::Notificati
 
 void VXContainerAlertView::keyboardWillShow(const platform::Notification& notification) {
     const Rect keyboard = notification.rectForKey(platform::KeyboardFrameBeginUserInfoKey);
-    moveDialogAboveKeyboard(isLandscape(statusBarOrientation()) ? keyboard.width() : keyboard.height());
+    moveDialogAboveKeyboard(isLandscape(platform::statusBarOrientation()) ? keyboard.width()
+                                                                          : keyboard.height());
 }
 
 void VXContainerAlertView::keyboardWillHide(const platform::Notification&) {

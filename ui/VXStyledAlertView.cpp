@@ -76,16 +76,6 @@ Rect integralRect(Rect rect) {
     return Rect(x, y, std::ceil(rect.maxX()) - x, std::ceil(rect.maxY()) - y);
 }
 
-// The interface orientation the status bar follows: the device's orientation, whose numbers the
-// interface orientations share (1 portrait, 2 upside down, 3 and 4 landscape).
-std::int64_t styledAlertStatusBarOrientation() {
-    return static_cast<std::int64_t>(platform::DeviceProfile::current().orientation);
-}
-
-bool isPad() {
-    return platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-}
-
 // Gives the key status back to the application's own window, when the application has one.
 void makeApplicationWindowKey() {
     auto delegate = std::dynamic_pointer_cast<BKAppDelegate>(platform::Application::shared().delegate());
@@ -398,14 +388,14 @@ void VXStyledAlertView::animateWithTypeShowCompletionBlock(VXStyledAlertAnimatio
     const Size screen = platform::Application::screenBounds().size;
     AffineTransform t0 = transform();
     if (show) {
-        currentOrientation_ = styledAlertStatusBarOrientation();
+        currentOrientation_ = platform::statusBarOrientation();
         t0 = transformForOrientation(currentOrientation_);
         // The turn lives in the view's transform; the layer's own 3-D transform, which is drawn on
         // top of it, starts flat.
         View::performWithoutAnimation([&] { setTransform(t0); });
         layer().setTransform(Transform3D::identity());
     }
-    const double kPad = isPad() ? 1.2 : 1.0;
+    const double kPad = platform::isTablet() ? 1.2 : 1.0;
     const auto scaled = [t0](double s) { return AffineTransform::scale(s, s).concatenating(t0); };
     const auto translated = [t0](double x, double y) {
         return AffineTransform::translation(x, y).concatenating(t0);
@@ -604,7 +594,7 @@ AffineTransform VXStyledAlertView::transformForOrientation(std::int64_t orientat
 }
 
 void VXStyledAlertView::deviceOrientationChanged(const platform::Notification&) {
-    const std::int64_t orientation = styledAlertStatusBarOrientation();
+    const std::int64_t orientation = platform::statusBarOrientation();
     if (orientation == currentOrientation_)
         return;
     currentOrientation_ = orientation;
@@ -624,7 +614,7 @@ void VXStyledAlertView::reposition() {
     const float lengths =
         static_cast<float>(std::hypot(current.a, current.c) * std::hypot(target.a, target.c));
     const float angle = lengths > 0 ? std::acos(std::clamp(dot / lengths, -1.0f, 1.0f)) : 0.0f;
-    double duration = isPad() ? kPadRotationDuration : kPhoneRotationDuration;
+    double duration = platform::isTablet() ? kPadRotationDuration : kPhoneRotationDuration;
     if (angle > kWideTurn)
         duration *= 2;
     View::animateWithDuration(duration, [&] { setTransform(target); });

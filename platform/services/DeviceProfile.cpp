@@ -61,6 +61,10 @@ bool isTablet() {
     return DeviceProfile::current().userInterfaceIdiom == UserInterfaceIdiom::Pad;
 }
 
+std::int64_t statusBarOrientation() {
+    return static_cast<std::int64_t>(DeviceProfile::current().orientation);
+}
+
 void DeviceProfile::setCurrent(DeviceProfile profile) {
     currentSlot() = std::make_unique<DeviceProfile>(std::move(profile));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/view/Geometry.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -44,6 +45,10 @@ struct DeviceProfile {
 
 // Whether this run's device is a tablet, which many screens lay out differently.
 bool isTablet();
+
+// The interface orientation the status bar follows: the device's orientation, whose numbers the
+// interface orientations share (1 portrait, 2 upside down, 3 and 4 landscape).
+std::int64_t statusBarOrientation();
 
 // The vendor identifier of this installation: read from the data folder, or made (a random version 4
 // UUID, upper-case) and stored there on first use.
