@@ -160,12 +160,6 @@ std::vector<std::string> sortedIgnoringCase(std::vector<std::string> texts) {
     return sorted;
 }
 
-template <class T> const T* entryAt(const std::vector<T>& list, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < list.size()
-               ? &list[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
 int indexOf(const std::vector<std::string>& list, const std::string& entry) {
     const auto found = std::find(list.begin(), list.end(), entry);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
@@ -265,7 +259,7 @@ void VXCountryPicker::setUp() {
 // --- Selection ------------------------------------------------------------------------------------
 
 std::string VXCountryPicker::selectedCountryCode() {
-    const auto* code = entryAt(countryCodes(), selectedRowInComponent(0));
+    const auto* code = platform::entryAtPickerRow(countryCodes(), selectedRowInComponent(0));
     return code ? *code : std::string();
 }
 
@@ -279,7 +273,7 @@ void VXCountryPicker::setSelectedCountryCodeAnimated(const std::string& code, bo
 }
 
 std::string VXCountryPicker::selectedCountryName() {
-    const auto* name = entryAt(countryNames(), selectedRowInComponent(0));
+    const auto* name = platform::entryAtPickerRow(countryNames(), selectedRowInComponent(0));
     return name ? *name : std::string();
 }
 
@@ -341,8 +335,8 @@ VXCountryPicker::pickerViewViewForRowForComponentReusingView(platform::PickerVie
         flag->setContentMode(platform::ContentMode::ScaleAspectFit);
         view->addSubview(flag);
     }
-    const auto* name = entryAt(countryNames(), row);
-    const auto* code = entryAt(countryCodes(), row);
+    const auto* name = platform::entryAtPickerRow(countryNames(), row);
+    const auto* code = platform::entryAtPickerRow(countryCodes(), row);
     if (auto label = std::dynamic_pointer_cast<platform::Label>(view->viewWithTag(kNameTag)))
         label->setText(name ? *name : std::string());
     if (auto flag = std::dynamic_pointer_cast<platform::ImageView>(view->viewWithTag(kFlagTag)))

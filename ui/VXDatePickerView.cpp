@@ -72,11 +72,6 @@ int rowOf(std::int64_t value, std::int64_t first, int rows) {
     return row >= 0 && row < rows ? static_cast<int>(row) : -1;
 }
 
-template <class T> const T* datePickerEntryAt(const std::vector<T>& list, int row) {
-    return row >= 0 && static_cast<std::size_t>(row) < list.size() ? &list[static_cast<std::size_t>(row)]
-                                                                   : nullptr;
-}
-
 } // namespace
 
 VXDatePickerView::VXDatePickerView(platform::Rect frame, std::int32_t type, std::int32_t mode)
@@ -214,7 +209,8 @@ void VXDatePickerView::initYearArray() {
 void VXDatePickerView::reloadDayesData(int monthRow) {
     std::int32_t year = 0;
     if (pickerView_)
-        if (const auto* entry = datePickerEntryAt(yearsArray_, pickerView_->selectedRowInComponent(0)))
+        if (const auto* entry =
+                platform::entryAtPickerRow(yearsArray_, pickerView_->selectedRowInComponent(0)))
             year = *entry;
     fillDays(monthLength(type_, monthRow, year));
 }
@@ -239,11 +235,11 @@ void VXDatePickerView::selectDate() {
 void VXDatePickerView::readDateWheels() {
     if (!pickerView_)
         return;
-    if (const auto* year = datePickerEntryAt(yearsArray_, pickerView_->selectedRowInComponent(0)))
+    if (const auto* year = platform::entryAtPickerRow(yearsArray_, pickerView_->selectedRowInComponent(0)))
         selectedDate_.year = *year;
     if (const int monthRow = pickerView_->selectedRowInComponent(1); monthRow >= 0)
         selectedDate_.month = monthRow + 1;
-    if (const auto* day = datePickerEntryAt(daysArray_, pickerView_->selectedRowInComponent(2)))
+    if (const auto* day = platform::entryAtPickerRow(daysArray_, pickerView_->selectedRowInComponent(2)))
         selectedDate_.day = *day;
 }
 
@@ -380,16 +376,16 @@ std::string VXDatePickerView::rowText(int row, int component) const {
 }
 
 std::string VXDatePickerView::yearText(int row) const {
-    const auto* year = datePickerEntryAt(yearsArray_, row);
+    const auto* year = platform::entryAtPickerRow(yearsArray_, row);
     return year ? std::to_string(*year) : std::string();
 }
 
 std::string VXDatePickerView::monthText(int row) const {
-    const auto* name = datePickerEntryAt(monthsArray_, row);
+    const auto* name = platform::entryAtPickerRow(monthsArray_, row);
     return name ? *name : std::string();
 }
 
 std::string VXDatePickerView::dayText(int row) const {
-    const auto* day = datePickerEntryAt(daysArray_, row);
+    const auto* day = platform::entryAtPickerRow(daysArray_, row);
     return day ? std::to_string(*day) : std::string();
 }

@@ -57,23 +57,12 @@ constexpr double kOverlayFadeDuration = 0.15;
 constexpr double kFlipPerspective = -0.002;
 constexpr double kFlipZPosition = 100;
 
-ColorRef deepBlue() {
-    return Color::rgb255(12, 0, 240);
-}
-
 ColorRef textGrey() {
     return Color::rgb255(68, 68, 68);
 }
 
 double radians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
-}
-
-// The smallest rectangle of whole points that holds `rect`.
-Rect integralRect(Rect rect) {
-    const double x = std::floor(rect.minX());
-    const double y = std::floor(rect.minY());
-    return Rect(x, y, std::ceil(rect.maxX()) - x, std::ceil(rect.maxY()) - y);
 }
 
 // Gives the key status back to the application's own window, when the application has one.
@@ -116,8 +105,9 @@ std::shared_ptr<VXStyledAlertView> VXStyledAlertView::dialogWithTitleMessage(std
 
 Rect VXStyledAlertView::defaultFrame() {
     const Rect screen = platform::Application::screenBounds();
-    return integralRect(Rect((screen.width() - kDefaultWidth) / 2, (screen.height() - kDefaultHeight) / 2,
-                             kDefaultWidth, kDefaultHeight));
+    return Rect((screen.width() - kDefaultWidth) / 2, (screen.height() - kDefaultHeight) / 2, kDefaultWidth,
+                kDefaultHeight)
+        .integral();
 }
 
 std::shared_ptr<VXStyledAlertView> VXStyledAlertView::self() {
@@ -127,7 +117,7 @@ std::shared_ptr<VXStyledAlertView> VXStyledAlertView::self() {
 void VXStyledAlertView::initialize() {
     backgroundColor_ = Color::rgb255(239, 239, 244);
     backgroundGradation_ = 0.01;
-    strokeColor_ = deepBlue();
+    strokeColor_ = VXStyledAlertDeepBlue();
     strokeWidth_ = 3;
     cornerRadius_ = 6;
     titleFont_ = BKLanguageFont();
@@ -736,10 +726,10 @@ void VXStyledAlertView::layoutComponents() {
 
     for (std::size_t i = 0; i < textFields_.size(); ++i) {
         auto& field = textFields_[i];
-        field->setFrame(
-            integralRect(Rect(layout_.textFieldsRect.minX(),
-                              layout_.textFieldsRect.minY() + kTextFieldPitch * static_cast<double>(i),
-                              layout_.textFieldsRect.width(), kTextFieldHeight)));
+        field->setFrame(Rect(layout_.textFieldsRect.minX(),
+                             layout_.textFieldsRect.minY() + kTextFieldPitch * static_cast<double>(i),
+                             layout_.textFieldsRect.width(), kTextFieldHeight)
+                            .integral());
         field->setAutoresizingMask(platform::AutoresizingFlexibleWidth);
         contentView_->addSubview(field);
     }
@@ -758,13 +748,13 @@ void VXStyledAlertView::layoutComponents() {
                                    : Rect(row.minX() + index * (buttonWidth + kButtonSpacing), row.minY(),
                                           buttonWidth, row.height());
         auto& button = buttons_[i];
-        button->setFrame(integralRect(frame));
+        button->setFrame(frame.integral());
         button->setAutoresizingMask(platform::AutoresizingFlexibleTopMargin);
         addSubview(button);
     }
 
     const Rect screen = platform::Application::screenBounds();
-    setFrame(integralRect(Rect((screen.width() - w) / 2, (screen.height() - h) / 2, w, h)));
+    setFrame(Rect((screen.width() - w) / 2, (screen.height() - h) / 2, w, h).integral());
     reposition();
     hasLaidOut_ = true;
 }
@@ -873,7 +863,7 @@ void VXStyledAlertView::updateBackgroundGradient() {
     backgroundTopColor_ = backgroundGradation_ > 0
                               ? adjustBrightness(backgroundColor_, 1 + backgroundGradation_)
                               : backgroundColor_;
-    backgroundBottomColor_ = deepBlue();
+    backgroundBottomColor_ = VXStyledAlertDeepBlue();
 }
 
 void VXStyledAlertView::setTitleFont(platform::Font font) {

@@ -13,12 +13,9 @@ using platform::ColorRef;
 using platform::GraphicsContext;
 using platform::Rect;
 
-// The panel's own light grey and deep blue, which the normal image repeats.
+// The panel's own light grey, which the normal image repeats with the alert's deep blue.
 ColorRef panelGrey() {
     return Color::rgb255(239, 239, 244);
-}
-ColorRef styledAlertViewButtonDeepBlue() {
-    return Color::rgb255(12, 0, 240);
 }
 
 // Fills the rounded rectangle with a top-to-bottom gradient of two colours; a missing colour (a
@@ -108,8 +105,8 @@ std::shared_ptr<platform::Image> VXStyledAlertViewButton::buttonImage(bool highl
                                             adjustBrightness(strokeColor_, 0.95),
                                             adjustBrightness(strokeColor_, 1.05));
                     else
-                        fillRoundedGradient(context, whole.insetBy(4, 4), 2, styledAlertViewButtonDeepBlue(),
-                                            styledAlertViewButtonDeepBlue());
+                        fillRoundedGradient(context, whole.insetBy(4, 4), 2, VXStyledAlertDeepBlue(),
+                                            VXStyledAlertDeepBlue());
                 }
                 context.endTransparencyLayer();
             }
@@ -120,12 +117,16 @@ std::shared_ptr<platform::Image> VXStyledAlertViewButton::buttonImage(bool highl
                                         adjustBrightness(backgroundColor_, 0.95),
                                         adjustBrightness(backgroundColor_, 1.05));
                 else
-                    fillRoundedGradient(context, whole.insetBy(6, 6), 1, styledAlertViewButtonDeepBlue(),
-                                        styledAlertViewButtonDeepBlue());
+                    fillRoundedGradient(context, whole.insetBy(6, 6), 1, VXStyledAlertDeepBlue(),
+                                        VXStyledAlertDeepBlue());
             }
         });
     if (!image)
         return nullptr;
     const double cap = whole.midY() - 1;
     return image->resizableImageWithCapInsets(platform::EdgeInsets{cap, 6, cap, 6});
+}
+
+platform::ColorRef VXStyledAlertDeepBlue() {
+    return platform::Color::rgb255(12, 0, 240);
 }

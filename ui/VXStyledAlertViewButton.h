@@ -13,6 +13,9 @@ namespace platform {
 class Image;
 }
 
+// The deep blue of the styled alert: its frame's stroke and lower background, and its buttons' faces.
+platform::ColorRef VXStyledAlertDeepBlue();
+
 // One button of the styled alert. It paints its own backgrounds: a normal image, the same for every
 // button of every alert, and a highlighted image in its own colours that shows while it is pressed.
 // Each image is three nested rounded rectangles (outer, ring, face) drawn off screen at the size the

@@ -8,13 +8,6 @@ namespace {
 
 using platform::Rect;
 
-// The smallest rectangle of whole points that holds `rect`.
-Rect styledAlertViewTextFieldIntegralRect(Rect rect) {
-    const double x = std::floor(rect.minX());
-    const double y = std::floor(rect.minY());
-    return Rect(x, y, std::ceil(rect.maxX()) - x, std::ceil(rect.maxY()) - y);
-}
-
 // The smallest rectangle that holds both.
 Rect unionRect(Rect a, Rect b) {
     const double x = std::fmin(a.minX(), b.minX());
@@ -33,7 +26,7 @@ Rect VXStyledAlertViewTextField::editingRectForBounds(Rect bounds) const {
 }
 
 void VXStyledAlertViewTextField::drawRect(platform::GraphicsContext& context, Rect rect) {
-    const Rect box = styledAlertViewTextFieldIntegralRect(rect);
+    const Rect box = rect.integral();
     {
         platform::GraphicsStateSaver outer(context);
         {

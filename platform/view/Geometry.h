@@ -43,6 +43,12 @@ struct Rect {
     Rect insetBy(double dx, double dy) const {
         return Rect(origin.x + dx, origin.y + dy, size.width - 2 * dx, size.height - 2 * dy);
     }
+    // The smallest rectangle of whole points that holds this one.
+    Rect integral() const {
+        const double x = std::floor(minX());
+        const double y = std::floor(minY());
+        return Rect(x, y, std::ceil(maxX()) - x, std::ceil(maxY()) - y);
+    }
     bool intersects(const Rect& other) const {
         return minX() < other.maxX() && other.minX() < maxX() && minY() < other.maxY() &&
                other.minY() < maxY();

@@ -140,4 +140,11 @@ private:
     bool pendingTile_ = false;
 };
 
+// The entry of `list` that a picker's row stands for, or nothing for a row outside it (a component
+// with no selection answers -1).
+template <class T> const T* entryAtPickerRow(const std::vector<T>& list, int row) {
+    return row >= 0 && static_cast<std::size_t>(row) < list.size() ? &list[static_cast<std::size_t>(row)]
+                                                                   : nullptr;
+}
+
 } // namespace platform
