@@ -21,6 +21,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "ui/BKAccountChoice.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKActionSheetLook.h"
 #include "ui/BKRootFlip.h"
@@ -127,8 +128,8 @@ void BKAccountManagementViewController::viewWillAppear(bool animated) {
         setToolbarHidden(false);
     loadAllData();
     if (accountManagementType_ == kPickerType && allAccounts_.empty()) {
-        const std::string_view message =
-            accountType_ == 1 ? "APPLICATION_UI_NOCURRENTACCOUNT" : "APPLICATION_UI_NOACCOUNT";
+        const std::string_view message = BKNoStoredAccountKey(
+            accountType_ == 1 ? "APPLICATION_UI_NOCURRENTACCOUNT" : "APPLICATION_UI_NOACCOUNT");
         showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(message), "APPLICATION_UI_OK");
     }
     tableView()->reloadData();

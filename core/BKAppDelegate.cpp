@@ -2,6 +2,7 @@
 
 #include "core/BKFirstRunSettings.h"
 #include "core/BKSettings.h"
+#include "core/BKStoreWriteFailureAlert.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "core/model/Setting.h"
@@ -59,6 +60,7 @@ const std::shared_ptr<platform::PersistentStoreCoordinator>& BKAppDelegate::pers
             logUnresolved(error);
             return coordinator_;
         }
+        coordinator->setBackgroundWriteFailureObserver(std::make_shared<BKStoreWriteFailureAlert>());
         coordinator_ = std::move(coordinator);
     }
     return coordinator_;

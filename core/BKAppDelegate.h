@@ -23,7 +23,8 @@ class Window;
 // screen back after time in the background and saves the store on termination.
 //
 // The store never ends the process: a store that cannot be opened leaves the context absent (the
-// settings then live in memory only) and a failed save is logged and stays pending.
+// settings then live in memory only) and a failed save is logged and stays pending. Replies the
+// background writer cannot write are told to the customer (BKStoreWriteFailureAlert).
 //
 // The window's root is always a navigation controller whose first screen comes from the storyboard
 // of the language.

@@ -25,7 +25,8 @@ public:
     // nothing for the reply: without a context, or without a store to write to, the answer is false
     // and the reply is handled as usual (the row then stays pending in the context and goes out with
     // its next save); a row whose write fails is kept by the writer and written again, and only a
-    // row it gives up on is dropped, with its failure logged. True once the row is handed over;
+    // row it gives up on is dropped, once the customer has been told (BKStoreWriteFailureAlert), with
+    // its failure logged. True once the row is handed over;
     // `whenStored` then hears once, on the writer's thread, whether it was written or dropped.
     // Never called for a replay or a firewall page.
     static bool archiveReply(platform::ManagedObjectContext* context, const BKCommandFacts& facts,

@@ -18,6 +18,13 @@ public:
     const std::shared_ptr<platform::ManagedObjectContext>& managedObjectContext() const { return context_; }
     void setManagedObjectContext(std::shared_ptr<platform::ManagedObjectContext> context);
 
+    // Whether the last account list the bank sent in this run could not be stored (BKStoreAccountRows
+    // sets and clears it): the device then holds the list before it, none at the first run, and a
+    // screen that finds no account says the list could not be saved, not that the customer has none.
+    bool accountListNotSaved() const { return accountListNotSaved_; }
+    void setAccountListNotSaved(bool notSaved) { accountListNotSaved_ = notSaved; }
+
 private:
     std::shared_ptr<platform::ManagedObjectContext> context_;
+    bool accountListNotSaved_ = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "ui/BKAccountChoice.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
@@ -226,7 +227,7 @@ BKInitialSettingsAccountListViewController::tableViewViewForHeaderInSection(plat
     std::string key;
     if (section == kAccountsSection)
         key = hasAccounts ? "APPLICTION_UI_PREVIOUS_ACC_LIST"
-                          : "APPLICTION_UI_YOU_DONT_HAVE_ANY_REGISTERED_ACCOUNT";
+                          : BKNoStoredAccountKey("APPLICTION_UI_YOU_DONT_HAVE_ANY_REGISTERED_ACCOUNT");
     else if (section == kFormSection)
         key = hasAccounts ? "APPLICTION_UI_DO_YOU_WANT_REGISTER_ANOTHER_ACCOUNT"
                           : "APPLICTION_UI_DO_YOU_WANT_REGISTER_ACCOUNT";

@@ -2,6 +2,7 @@
 
 #include "core/BKAccountKindName.h"
 #include "core/BKLocalization.h"
+#include "core/BKStoreContext.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/view/AlertView.h"
@@ -32,6 +33,10 @@ void openAccountPicker(BKTableViewController& form, std::int32_t accountType) {
 
 } // namespace
 
+std::string_view BKNoStoredAccountKey(std::string_view noAccountKey) {
+    return BKStoreContext::shared().accountListNotSaved() ? "ACCOUNT_LIST_NOT_SAVED" : noAccountKey;
+}
+
 std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAccount single,
                                          std::int32_t accountType) {
     std::vector<std::shared_ptr<Account>> accounts;
@@ -41,8 +46,8 @@ std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAc
     }
     if (accounts.empty()) {
         platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"),
-                                    BKLocalizedString("APPLICATION_UI_NOACCOUNT"), nullptr,
-                                    BKLocalizedString("APPLICATION_UI_OK"))
+                                    BKLocalizedString(BKNoStoredAccountKey("APPLICATION_UI_NOACCOUNT")),
+                                    nullptr, BKLocalizedString("APPLICATION_UI_OK"))
             ->show();
         return nullptr;
     }

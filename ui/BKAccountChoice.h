@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class Account;
 class BKTableViewController;
@@ -23,13 +24,19 @@ enum class BKSingleAccount {
     Picked,
 };
 
+// What a screen that finds no stored account says: `noAccountKey`, unless the last account list the
+// bank sent in this run could not be saved (BKStoreContext::accountListNotSaved), when the customer may
+// well have accounts: then "ACCOUNT_LIST_NOT_SAVED".
+std::string_view BKNoStoredAccountKey(std::string_view noAccountKey);
+
 // Runs the choice for `form`. No stored account: the alert "APPLICATION_UI_NOACCOUNT" (titled
-// "APPLICATION_UI_ATTENTION1") says so. One account under ChosenAtOnce: the answer, at once. Otherwise
-// the account picker ("accountmanagementViewController" of the language's storyboard, in picker mode)
-// is pushed on the form's navigation stack with the form as its delegate, when the form is a
-// BKAccountManagementViewControllerDelegate, and the choice arrives later through the delegate's
-// message. The picker lists the accounts of `accountType` (a BKAccountListScreen kind; all by default);
-// the single account chosen at once may be of any kind. Returns the account chosen at once, or null.
+// "APPLICATION_UI_ATTENTION1", worded by BKNoStoredAccountKey) says so. One account under ChosenAtOnce: the
+// answer, at once. Otherwise the account picker ("accountmanagementViewController" of the language's
+// storyboard, in picker mode) is pushed on the form's navigation stack with the form as its delegate, when
+// the form is a BKAccountManagementViewControllerDelegate, and the choice arrives later through the
+// delegate's message. The picker lists the accounts of `accountType` (a BKAccountListScreen kind; all by
+// default); the single account chosen at once may be of any kind. Returns the account chosen at once, or
+// null.
 std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAccount single,
                                          std::int32_t accountType = 0);
 

@@ -3,6 +3,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKStoreChange.h"
+#include "core/BKStoreContext.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "platform/store/FetchRequest.h"
@@ -109,5 +110,7 @@ bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
 
 bool BKStoreAccountRows(const std::vector<BKAccountRecord>& records) {
     const auto& context = BKUtility::sharedUtility().managedObjectContext();
-    return context == nullptr || BKReplaceAccountRows(*context, records);
+    const bool stored = context == nullptr || BKReplaceAccountRows(*context, records);
+    BKStoreContext::shared().setAccountListNotSaved(!stored);
+    return stored;
 }

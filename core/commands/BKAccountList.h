@@ -43,5 +43,6 @@ bool BKReplaceAccountRows(platform::ManagedObjectContext& context,
                           const std::vector<BKAccountRecord>& records);
 
 // Replaces the application store's `Account` rows by the records, as BKReplaceAccountRows does; false
-// when they could not be stored. Without a store nothing is stored and the result is true.
+// when they could not be stored, which BKStoreContext::accountListNotSaved then tells for the rest of
+// the run (until a list is stored). Without a store nothing is stored and the result is true.
 bool BKStoreAccountRows(const std::vector<BKAccountRecord>& records);

@@ -83,6 +83,11 @@ void BackgroundStoreWriter::waitUntilIdle() {
     }
 }
 
+void BackgroundStoreWriter::setFailureObserver(std::shared_ptr<BackgroundWriteFailureObserver> observer) {
+    std::lock_guard lock(mutex_);
+    failureObserver_ = std::move(observer);
+}
+
 void BackgroundStoreWriter::setStepHookForTesting(std::function<void(std::size_t rowsWritten)> hook) {
     std::lock_guard lock(mutex_);
     stepHook_ = std::move(hook);
@@ -150,6 +155,10 @@ void BackgroundStoreWriter::writeTurn(bool retryKept) {
         }
         keepQueued(std::move(rows), *failedForNow);
     }
+    // Before the turn ends, so that whoever waited for it finds the observer told.
+    if (failedForNow) {
+        reportFailure(*failedForNow);
+    }
     {
         std::lock_guard lock(mutex_);
         writing_ = false;
@@ -170,7 +179,8 @@ bool BackgroundStoreWriter::writeOldestKept(const std::function<void(std::size_t
     }
     row.failure = failure;
     ++row.failedAttempts;
-    if (isTransientStoreFailure(failure) && row.failedAttempts < kMaxFailedAttempts) {
+    const bool givenUp = !isTransientStoreFailure(failure) || row.failedAttempts >= kMaxFailedAttempts;
+    if (!givenUp || !mayDrop()) {
         return false;
     }
     Row dropped = std::move(row);
@@ -184,11 +194,32 @@ void BackgroundStoreWriter::keepQueued(std::vector<Row> rows, const Error& failu
         row.failure = failure;
         kept_.push_back(std::move(row));
     }
-    while (kept_.size() > kMaxKeptRows) {
+    while (kept_.size() > kMaxKeptRows && mayDrop()) {
         Row dropped = std::move(kept_.front());
         kept_.pop_front();
         drop(dropped);
     }
+}
+
+bool BackgroundStoreWriter::mayDrop() {
+    std::lock_guard lock(mutex_);
+    return failureObserver_ == nullptr || failureTold_;
+}
+
+void BackgroundStoreWriter::reportFailure(const Error& failure) {
+    std::shared_ptr<BackgroundWriteFailureObserver> observer;
+    {
+        std::lock_guard lock(mutex_);
+        observer = failureObserver_;
+    }
+    if (observer == nullptr || failureReported_.exchange(true)) {
+        return;
+    }
+    observer->backgroundWritesFailed(failure, [writer = weak_from_this()] {
+        if (auto self = writer.lock()) {
+            self->failureTold_ = true;
+        }
+    });
 }
 
 void BackgroundStoreWriter::drop(Row& row) {

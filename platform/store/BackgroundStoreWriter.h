@@ -2,9 +2,11 @@
 
 #include "platform/foundation/Error.h"
 #include "platform/store/AttributeValue.h"
+#include "platform/store/BackgroundWriteFailureObserver.h"
 #include "platform/store/Forward.h"
 #include "platform/store/StoreConnection.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -40,7 +42,10 @@ class DispatchQueue;
 //    failed on its own kMaxFailedAttempts times, so that it cannot hold the writer for ever;
 //  - at most kMaxKeptRows rows wait at a time: past that the oldest are dropped, so that a disk that
 //    stays full cannot make the writer hold every reply of the session in memory.
-// Rows still kept when the writer goes are dropped with it.
+// With a failure observer (setFailureObserver), nothing is dropped before the user has been told: the
+// observer hears of the first failed write, and until it answers that it has told, a row that would
+// be dropped for any of the reasons above waits at the front instead (ending the turn), and the kept
+// rows may pass the bound. Rows still kept when the writer goes are dropped with it.
 //
 // Whoever reads or writes the file on another connection first calls waitUntilIdle(), which returns
 // once everything handed over is committed, dropped, or kept after a write that failed again (at
@@ -83,6 +88,10 @@ public:
     // tried once more first, in a single turn, so it returns while the disk stays full.
     void waitUntilIdle();
 
+    // Who hears of the first failed write and answers once the user knows of it (see above); null,
+    // the default, drops rows by the bounds alone.
+    void setFailureObserver(std::shared_ptr<BackgroundWriteFailureObserver> observer);
+
     // Test seam: called inside a write's transaction after each row is written, with the number of
     // rows of that transaction written so far. Tests use it to end the process in the middle of a
     // write; nothing else should.
@@ -115,6 +124,10 @@ private:
     void keepQueued(std::vector<Row> rows, const Error& failure);
     bool writeRows(std::span<const Row> rows, const std::function<void(std::size_t)>& hook, Error* error);
     static void drop(Row& row);
+    // Whether a row may be dropped: no observer, or it has told of the failure.
+    bool mayDrop();
+    // Tells the observer of the first failure.
+    void reportFailure(const Error& failure);
 
     StoreConnection connection_;
     DispatchQueue* const queue_; // the writer's thread, or null when it writes inline
@@ -127,6 +140,9 @@ private:
     bool writing_ = false;
     std::thread::id writingThread_;
     std::function<void(std::size_t)> stepHook_;
+    std::shared_ptr<BackgroundWriteFailureObserver> failureObserver_;
+    std::atomic<bool> failureReported_{false};
+    std::atomic<bool> failureTold_{false};
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 namespace platform {
 
 class BackgroundStoreWriter;
+class BackgroundWriteFailureObserver;
 class EntityDescription;
 class ManagedObject;
 class ManagedObjectContext;

@@ -52,8 +52,19 @@ BackgroundStoreWriter* PersistentStoreCoordinator::backgroundWriter(Error* error
             return nullptr;
         }
         writer_ = BackgroundStoreWriter::open(path_, error);
+        if (writer_ != nullptr) {
+            writer_->setFailureObserver(writeFailureObserver_);
+        }
     }
     return writer_.get();
+}
+
+void PersistentStoreCoordinator::setBackgroundWriteFailureObserver(
+    std::shared_ptr<BackgroundWriteFailureObserver> observer) {
+    writeFailureObserver_ = std::move(observer);
+    if (writer_ != nullptr) {
+        writer_->setFailureObserver(writeFailureObserver_);
+    }
 }
 
 void PersistentStoreCoordinator::waitForBackgroundWrites() {

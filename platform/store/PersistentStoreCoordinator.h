@@ -42,6 +42,10 @@ public:
     // when its connection cannot be opened.
     BackgroundStoreWriter* backgroundWriter(Error* error);
 
+    // Who hears that the background writer cannot write, and answers once the user knows (see
+    // BackgroundWriteFailureObserver); given to the writer now or when it opens.
+    void setBackgroundWriteFailureObserver(std::shared_ptr<BackgroundWriteFailureObserver> observer);
+
     // Returns once every row handed to the background writer is written (at once when none is
     // pending). Contexts call it before they read or write the file; whoever reads the file on a
     // connection of their own calls it first too. The coordinator waits for them before it closes.
@@ -57,6 +61,7 @@ private:
     sqlite3* database_ = nullptr;
     std::string path_;
     std::shared_ptr<BackgroundStoreWriter> writer_;
+    std::shared_ptr<BackgroundWriteFailureObserver> writeFailureObserver_;
 };
 
 } // namespace platform

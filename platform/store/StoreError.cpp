@@ -26,4 +26,10 @@ bool isTransientStoreFailure(const Error& error) {
     }
 }
 
+bool isStoreFullFailure(const Error& error) {
+    return error.domain == kStoreErrorDomain &&
+           error.code == static_cast<long>(StoreErrorCode::SQLiteFailure) &&
+           (error.underlyingCode & 0xff) == SQLITE_FULL;
+}
+
 } // namespace platform

@@ -80,11 +80,17 @@ TEST_F(MessageArchiveTest, FirewallPagesAndSessionEndsAreNotArchived) {
     EXPECT_TRUE(messageRows().empty());
 }
 
-TEST_F(MessageArchiveTest, AFailedSaveChangesNothingForTheReply) {
+// A row the store refuses is dropped like any other it cannot write: once the customer has been told.
+TEST_F(MessageArchiveTest, AFailedSaveChangesNothingForTheReplyAndIsTold) {
+    writeResources({{"STORE_REPLIES_NOT_KEPT", "Not kept"}});
     refuseWrites("Message");
     const auto service = ProbeService::create("BKAccountBalanceService", "bal");
     sendAndAnswer(*service, ScriptedReply::ok("bal0x.y"));
     EXPECT_EQ(service->parsedMessage(), "x.y");
+    ASSERT_EQ(env.alerts().alerts().size(), 1u);
+    EXPECT_EQ(env.alerts().alerts()[0].message, "Not kept");
+    EXPECT_TRUE(logLines.empty()) << "not dropped before the alert";
+    EXPECT_TRUE(messageRows().empty()); // the next turn
     EXPECT_EQ(rowsInFile("Message"), 0);
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_NE(logLines[0].find("could not archive"), std::string::npos) << logLines[0];

@@ -5,12 +5,14 @@
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/store/BackgroundStoreWriter.h"
 #include "platform/store/StoreError.h"
+#include "testing/FullDisk.h"
 
 #include <sqlite3.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -275,6 +277,108 @@ TEST_F(BackgroundStoreWriterTest, TheRowsKeptAreBoundedAndEveryRowIsToldOnce) {
     EXPECT_EQ(written.load() + failed(), handedOver + 2);
     EXPECT_EQ(failures.back().underlyingCode & 0xff, SQLITE_BUSY);
 }
+
+// Hears the writer's failures and holds its answer until the test gives it.
+class HeldFailureObserver final : public platform::BackgroundWriteFailureObserver {
+public:
+    void backgroundWritesFailed(const platform::Error& failure, std::function<void()> told) override {
+        std::lock_guard lock(mutex_);
+        failures_.push_back(failure);
+        told_ = std::move(told);
+    }
+
+    std::vector<platform::Error> failures() {
+        std::lock_guard lock(mutex_);
+        return failures_;
+    }
+    void tell() {
+        std::function<void()> told;
+        {
+            std::lock_guard lock(mutex_);
+            told = told_;
+        }
+        ASSERT_TRUE(told) << "the writer reported no failure";
+        told();
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<platform::Error> failures_;
+    std::function<void()> told_;
+};
+
+class BackgroundStoreWriterObserverTest : public BackgroundStoreWriterTest,
+                                          public ::testing::WithParamInterface<bool> {
+protected:
+    std::shared_ptr<platform::ManagedObjectContext> openObservedContext() {
+        BackgroundStoreWriter::setOnOwnThreadForTesting(GetParam());
+        auto context = openContext();
+        context->persistentStoreCoordinator()->setBackgroundWriteFailureObserver(observer);
+        return context;
+    }
+
+    // Before the store opens, so that its files go through it.
+    testing_support::FullDisk disk;
+    std::shared_ptr<HeldFailureObserver> observer = std::make_shared<HeldFailureObserver>();
+};
+
+TEST_P(BackgroundStoreWriterObserverTest, NoRowIsDroppedBeforeTheFailureIsToldAndAllLandOnceThereIsRoom) {
+    auto context = openObservedContext();
+    disk.fill();
+    const int handedOver = static_cast<int>(BackgroundStoreWriter::kMaxKeptRows) + 10;
+    std::vector<std::string> expected;
+    for (int i = 0; i < handedOver; ++i) {
+        expected.push_back("row " + std::to_string(i));
+        ASSERT_TRUE(handOver(*context, expected.back()));
+    }
+    for (int read = 0; read <= BackgroundStoreWriter::kMaxFailedAttempts; ++read) {
+        EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 0u);
+    }
+    const auto heard = observer->failures();
+    ASSERT_EQ(heard.size(), 1u) << "the first failure only";
+    EXPECT_TRUE(platform::isStoreFullFailure(heard[0])) << heard[0].description;
+    EXPECT_EQ(failed(), 0) << "past both bounds, and still nothing dropped";
+
+    disk.makeRoom();
+    EXPECT_EQ(fetchNames(*context, allProbes()), expected);
+    EXPECT_EQ(written.load(), handedOver);
+    EXPECT_EQ(observer->failures().size(), 1u);
+}
+
+TEST_P(BackgroundStoreWriterObserverTest, OnceToldTheWriterDropsByItsBoundsAgain) {
+    auto context = openObservedContext();
+    // A row the store refuses for itself waits too, and the rows behind it.
+    refuseName("bad");
+    ASSERT_TRUE(handOver(*context, "bad"));
+    ASSERT_TRUE(handOver(*context, "good"));
+    EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 0u);
+    ASSERT_EQ(observer->failures().size(), 1u);
+    EXPECT_EQ(observer->failures()[0].underlyingCode & 0xff, SQLITE_CONSTRAINT);
+    EXPECT_EQ(failed(), 0);
+
+    observer->tell();
+    EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"good"}));
+    ASSERT_EQ(failed(), 1);
+
+    // From now on a full disk costs rows again, the oldest first.
+    disk.fill();
+    std::vector<std::string> expected{"good"};
+    const int more = static_cast<int>(BackgroundStoreWriter::kMaxKeptRows) + 1;
+    for (int i = 0; i < more; ++i) {
+        expected.push_back("row " + std::to_string(i));
+        ASSERT_TRUE(handOver(*context, expected.back()));
+    }
+    context->countForFetchRequest(allProbes(), nullptr);
+    const int dropped = failed() - 1;
+    EXPECT_GT(dropped, 0);
+    disk.makeRoom();
+    expected.erase(expected.begin() + 1, expected.begin() + 1 + dropped);
+    EXPECT_EQ(fetchNames(*context, allProbes()), expected);
+    EXPECT_EQ(written.load() + failed(), more + 2);
+    EXPECT_EQ(observer->failures().size(), 1u) << "told once in the writer's life";
+}
+
+INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, BackgroundStoreWriterObserverTest, ::testing::Bool());
 
 } // namespace background_store_writer_test
 } // namespace store_test

@@ -1,0 +1,157 @@
+#include "testing/FullDisk.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace testing_support {
+
+namespace {
+
+std::atomic<bool> fullDiskIsFull{false};
+
+// The default file system's layer, and the one in front of it (named "full-disk").
+sqlite3_vfs* fullDiskUnderlying = nullptr;
+sqlite3_vfs fullDiskLayer;
+
+// A file of the layer: ours first, the underlying file's state right behind it.
+struct FullDiskFile {
+    sqlite3_file base;
+    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+FullDiskFile& fullDiskFile(sqlite3_file* file) {
+    return *reinterpret_cast<FullDiskFile*>(file);
+}
+
+int fullDiskClose(sqlite3_file* file) {
+    return fullDiskFile(file).real()->pMethods->xClose(fullDiskFile(file).real());
+}
+int fullDiskRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    return fullDiskFile(file).real()->pMethods->xRead(fullDiskFile(file).real(), buffer, amount, offset);
+}
+int fullDiskWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+    if (fullDiskIsFull) {
+        return SQLITE_FULL;
+    }
+    return fullDiskFile(file).real()->pMethods->xWrite(fullDiskFile(file).real(), buffer, amount, offset);
+}
+int fullDiskTruncate(sqlite3_file* file, sqlite3_int64 size) {
+    return fullDiskFile(file).real()->pMethods->xTruncate(fullDiskFile(file).real(), size);
+}
+int fullDiskSync(sqlite3_file* file, int flags) {
+    return fullDiskFile(file).real()->pMethods->xSync(fullDiskFile(file).real(), flags);
+}
+int fullDiskFileSize(sqlite3_file* file, sqlite3_int64* size) {
+    return fullDiskFile(file).real()->pMethods->xFileSize(fullDiskFile(file).real(), size);
+}
+int fullDiskLock(sqlite3_file* file, int level) {
+    return fullDiskFile(file).real()->pMethods->xLock(fullDiskFile(file).real(), level);
+}
+int fullDiskUnlock(sqlite3_file* file, int level) {
+    return fullDiskFile(file).real()->pMethods->xUnlock(fullDiskFile(file).real(), level);
+}
+int fullDiskCheckReservedLock(sqlite3_file* file, int* reserved) {
+    return fullDiskFile(file).real()->pMethods->xCheckReservedLock(fullDiskFile(file).real(), reserved);
+}
+int fullDiskFileControl(sqlite3_file* file, int operation, void* argument) {
+    return fullDiskFile(file).real()->pMethods->xFileControl(fullDiskFile(file).real(), operation, argument);
+}
+int fullDiskSectorSize(sqlite3_file* file) {
+    return fullDiskFile(file).real()->pMethods->xSectorSize(fullDiskFile(file).real());
+}
+int fullDiskDeviceCharacteristics(sqlite3_file* file) {
+    return fullDiskFile(file).real()->pMethods->xDeviceCharacteristics(fullDiskFile(file).real());
+}
+int fullDiskShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** mapped) {
+    return fullDiskFile(file).real()->pMethods->xShmMap(fullDiskFile(file).real(), region, size, extend,
+                                                        mapped);
+}
+int fullDiskShmLock(sqlite3_file* file, int offset, int count, int flags) {
+    return fullDiskFile(file).real()->pMethods->xShmLock(fullDiskFile(file).real(), offset, count, flags);
+}
+void fullDiskShmBarrier(sqlite3_file* file) {
+    fullDiskFile(file).real()->pMethods->xShmBarrier(fullDiskFile(file).real());
+}
+int fullDiskShmUnmap(sqlite3_file* file, int deleteFlag) {
+    return fullDiskFile(file).real()->pMethods->xShmUnmap(fullDiskFile(file).real(), deleteFlag);
+}
+int fullDiskFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** page) {
+    return fullDiskFile(file).real()->pMethods->xFetch(fullDiskFile(file).real(), offset, amount, page);
+}
+int fullDiskUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
+    return fullDiskFile(file).real()->pMethods->xUnfetch(fullDiskFile(file).real(), offset, page);
+}
+
+// Version 3 of the methods, the unix layer's own; a file of an older version is refused on open.
+const sqlite3_io_methods fullDiskMethods = {
+    3,
+    fullDiskClose,
+    fullDiskRead,
+    fullDiskWrite,
+    fullDiskTruncate,
+    fullDiskSync,
+    fullDiskFileSize,
+    fullDiskLock,
+    fullDiskUnlock,
+    fullDiskCheckReservedLock,
+    fullDiskFileControl,
+    fullDiskSectorSize,
+    fullDiskDeviceCharacteristics,
+    fullDiskShmMap,
+    fullDiskShmLock,
+    fullDiskShmBarrier,
+    fullDiskShmUnmap,
+    fullDiskFetch,
+    fullDiskUnfetch,
+};
+
+int fullDiskOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    auto& layered = fullDiskFile(file);
+    layered.base.pMethods = nullptr;
+    const int result = fullDiskUnderlying->xOpen(fullDiskUnderlying, name, layered.real(), flags, outFlags);
+    if (result != SQLITE_OK) {
+        return result;
+    }
+    if (layered.real()->pMethods == nullptr || layered.real()->pMethods->iVersion < 3) {
+        if (layered.real()->pMethods != nullptr) {
+            layered.real()->pMethods->xClose(layered.real());
+        }
+        return SQLITE_CANTOPEN;
+    }
+    layered.base.pMethods = &fullDiskMethods;
+    return SQLITE_OK;
+}
+
+} // namespace
+
+FullDisk::FullDisk() {
+    if (fullDiskUnderlying == nullptr) {
+        fullDiskUnderlying = sqlite3_vfs_find(nullptr);
+        fullDiskLayer = *fullDiskUnderlying;
+        fullDiskLayer.pNext = nullptr;
+        fullDiskLayer.zName = "full-disk";
+        fullDiskLayer.szOsFile = static_cast<int>(sizeof(FullDiskFile)) + fullDiskUnderlying->szOsFile;
+        fullDiskLayer.xOpen = fullDiskOpen;
+    }
+    fullDiskIsFull = false;
+    EXPECT_EQ(sqlite3_vfs_register(&fullDiskLayer, 1), SQLITE_OK);
+}
+
+// The layer stays registered, not the default: files it opened may outlive this object.
+FullDisk::~FullDisk() {
+    fullDiskIsFull = false;
+    sqlite3_vfs_register(fullDiskUnderlying, 1);
+}
+
+void FullDisk::fill() {
+    fullDiskIsFull = true;
+}
+
+void FullDisk::makeRoom() {
+    fullDiskIsFull = false;
+}
+
+} // namespace testing_support
