@@ -206,7 +206,8 @@ TEST_F(WindowRootTest, ALockWithACommandUnderWayLeavesThePasscodeScreenUncovered
     driver.advance(60.0 * static_cast<double>(answer.size()));
     ASSERT_EQ(network->unmetExpectationCount(), 0u);
     EXPECT_TRUE(network->transfer(0)->hasEnded()) << "the answer came";
-    EXPECT_FALSE(driver.visibleAlert()) << "the late answer shows nothing: " << driver.visibleAlert()->message;
+    EXPECT_FALSE(driver.visibleAlert())
+        << "the late answer shows nothing: " << driver.visibleAlert()->message;
     EXPECT_FALSE(testing_support::isCovered());
     expectThePasscodeScreenInFront();
 }

@@ -151,13 +151,13 @@ TEST_F(BookingsTest, EveryMoneyOrderCountsOnceUnderItsOwnWord) {
         std::string trace;
     };
     const std::map<std::string, StatementEntry> entries = {
-        {"tn0", {"301", "7001"}},   {"tn2", {"301", "7001"}},        {"ct2", {"301", "7001"}},
-        {"ct4", {"301", "7001"}},   {"tn5", {"301", "007001"}},      {"pg2", {"302", "9001"}},
-        {"pg5", {"302", "9001"}},   {"sp2", {"303", "6001"}},        {"tcc", {"304", ""}},
+        {"tn0", {"301", "7001"}},        {"tn2", {"301", "7001"}},        {"ct2", {"301", "7001"}},
+        {"ct4", {"301", "7001"}},        {"tn5", {"301", "007001"}},      {"pg2", {"302", "9001"}},
+        {"pg5", {"302", "9001"}},        {"sp2", {"303", "6001"}},        {"tcc", {"304", ""}},
         {"sca", {"304", "02000000001"}}, {"scc", {"304", "02000000001"}}, {"tm2", {"301", "7001"}},
-        {"ps2", {"301", "7001"}},   {"pl2", {"301", "7001"}},        {"cq2", {"301", "7001"}},
-        {"cq4", {"301", "7001"}},   {"tq2", {"301", "7001"}},        {"tq5", {"301", "007001"}},
-        {"lon", {"305", "400001"}}, {"il2", {"305", "400001"}},      {"ipo", {"306", "5001"}},
+        {"ps2", {"301", "7001"}},        {"pl2", {"301", "7001"}},        {"cq2", {"301", "7001"}},
+        {"cq4", {"301", "7001"}},        {"tq2", {"301", "7001"}},        {"tq5", {"301", "007001"}},
+        {"lon", {"305", "400001"}},      {"il2", {"305", "400001"}},      {"ipo", {"306", "5001"}},
     };
     const BankData start = data;
     std::vector<std::string> covered;
@@ -189,8 +189,8 @@ TEST_F(BookingsTest, EveryMoneyOrderCountsOnceUnderItsOwnWord) {
         } else {
             ASSERT_EQ(movements.size(), movementsBefore + 1);
             const StatementEntry& entry = entries.at(c.booked.word);
-            EXPECT_EQ(*movements.back(),
-                      (StatementMovement{c.booked.accountNumber, entry.code, "0521", -c.debited, entry.trace}));
+            EXPECT_EQ(*movements.back(), (StatementMovement{c.booked.accountNumber, entry.code, "0521",
+                                                            -c.debited, entry.trace}));
         }
         covered.push_back(c.booked.word);
     }
@@ -232,14 +232,15 @@ TEST_F(BookingsTest, ABookedTransferShowsInTheStatementWithItsAmountAndTrace) {
     const std::string dataSetMovements = "101" + m("031250000000") + "+|201" + m("03141250000") + "-|202" +
                                          m("03152000000") + "-|999" + m("0316300000") + "+|";
     const std::string cardDataSetMovements = "t.101" + m("031250000000") + "+|c.201" + m("03141250000") +
-                                             "-|c.202" + m("03152000000") + "-|t.999" + m("0316300000") + "+|";
+                                             "-|c.202" + m("03152000000") + "-|t.999" + m("0316300000") +
+                                             "+|";
     run({
         {kSara + "tn2 7391 j1 " + kRezaRial + " 5000000 -",
          "tn20|" + m(kSaraRial + kRezaRial + "14030521" + "7001" + "5000000") + "|+" + m("120000000") + "|"},
         {kSara + "trn 7391 j1", "trn0|" + m("120000000") + "|" + dataSetMovements + "301" + m("05215000000") +
                                     "-|" + m("3456000") + "|+|"},
-        {kSara + "cts " + kSaraCard + " 84625", "cts0|" + m("120000000") + "|" + cardDataSetMovements + "t.301" +
-                                                    m("05215000000") + "-|" + m("6045") + "|+|"},
+        {kSara + "cts " + kSaraCard + " 84625", "cts0|" + m("120000000") + "|" + cardDataSetMovements +
+                                                    "t.301" + m("05215000000") + "-|" + m("6045") + "|+|"},
     });
     const auto movements = data.movementsOf(kSaraRial);
     ASSERT_FALSE(movements.empty());

@@ -242,6 +242,32 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsRialsWithHerPasswordSavesT
                                         signedIn + "tn2 7391 j1 " + kRezaRial + " 5000000 -|4.0"}));
 }
 
+// A double click on the confirmation's Send, the second click 0.2 s or 0.4 s after the first: the bank
+// answers in between and the receipt comes up; the second click leaves it standing, with nothing over
+// it, and the transfer is booked once.
+TEST_F(TransferToAnotherAccountEndToEndTest, ADoubleClickOnSendLeavesTheReceiptStanding) {
+    for (const double apart : {0.2, 0.4}) {
+        SCOPED_TRACE(apart);
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        typePassword(*confirmation, 0, bank.bank().data().findAccount(kSaraRial)->password);
+
+        ASSERT_NO_FATAL_FAILURE(doubleClickSendRow(sendRowOf(confirmation), apart, [&] {
+            return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();
+        }));
+        driver.advance(1);
+        EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+        const auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+        ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+        EXPECT_FALSE(receipt->presentedViewController()) << "nothing opened over the receipt";
+        EXPECT_FALSE(receipt->saveDialog());
+        EXPECT_FALSE(testing_support::isCovered());
+        expectBookedOnce("tn2", kSaraRial);
+    }
+}
+
 TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsDollarsWithATokenOfAnOfferedType) {
     const std::int64_t before = balanceOf(kSaraDollar);
     auto confirmation = inquire(kSaraDollar, kRezaDollar, "250");

@@ -72,7 +72,8 @@ BankReply paidBillReply(const CommandContext& context, std::string_view replyCom
     if (account.currencyCode() != kBillCurrency) {
         return billRefusal(replyCommand, "bill.account.notrial");
     }
-    if (!context.data.debitOrder(account, bill.amount, kBillMovementCode, card == nullptr ? "" : card->number)) {
+    if (!context.data.debitOrder(account, bill.amount, kBillMovementCode,
+                                 card == nullptr ? "" : card->number)) {
         return billRefusal(replyCommand, "bill.balance.insufficient");
     }
     const std::string trace =

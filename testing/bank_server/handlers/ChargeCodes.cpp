@@ -90,7 +90,8 @@ std::optional<BankReply> chargeDebit(const CommandContext& context, std::string_
     if (account == nullptr || account->currencyCode() != kChargeCurrency) {
         return chargeRefusal(replyCommand, "charge.account.notrial");
     }
-    if (!context.data.debitOrder(*account, amount, kChargeMovementCode, card == nullptr ? "" : card->number)) {
+    if (!context.data.debitOrder(*account, amount, kChargeMovementCode,
+                                 card == nullptr ? "" : card->number)) {
         return chargeRefusal(replyCommand, "charge.balance.insufficient");
     }
     return std::nullopt;
