@@ -199,8 +199,8 @@ void Driver::pickRow(const std::shared_ptr<platform::PickerView>& picker, int ro
 void Driver::tapAlertButton(int index) {
     auto alert = platform::AlertQueue::shared().visibleAlert();
     ASSERT_TRUE(alert) << "no alert on screen";
-    // Let a show transition that is still running end, as a person would wait for it.
-    advance(platform::kAlertTransitionDuration);
+    // Wait, as a person would, until the alert has appeared and its buttons answer.
+    env_.runLoop().advance(platform::AlertQueue::shared().visiblePanel()->untilButtonsAnswer());
     ASSERT_TRUE(platform::AlertQueue::shared().tapButtonAtIndex(index))
         << "button " << index << " of the alert \"" << alert->title << "\" did not take the tap";
     advance(platform::kAlertTransitionDuration);

@@ -79,8 +79,8 @@ public:
     void pickRow(const std::shared_ptr<platform::PickerView>& picker, int row, int component);
     // Taps the back button of the navigation bar on screen, as a finger would reach it.
     void tapBack();
-    // Taps button `index` of the alert or action sheet on screen, through hit testing, and lets its
-    // dismissal finish.
+    // Waits until the buttons of the alert or action sheet on screen answer (kAlertTapGuardDuration
+    // after it came up), taps button `index` through hit testing and lets its dismissal finish.
     void tapAlertButton(int index);
     void advance(double seconds);
     void runUntilIdle();

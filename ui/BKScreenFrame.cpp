@@ -427,6 +427,19 @@ void BKScreenFrame::serviceWillReportOutcome(BKService& service) {
     stopActivityIndicator();
 }
 
+void BKScreenFrame::screenDidDisappear() {
+    auto& screen = frameScreen();
+    const auto navigation = screen.navigationController();
+    platform::ViewController& stack = navigation ? *navigation : screen;
+    if (stack.isViewLoaded() && stack.view()->window())
+        return; // covered by a pushed or presented screen, not gone
+    for (const auto& started : std::exchange(startedCommands_, {})) {
+        if (const auto command = started.lock())
+            command->setDelegate({});
+    }
+    stopActivityIndicator();
+}
+
 void BKScreenFrame::serviceTimeOut(BKService&) {}
 
 void BKScreenFrame::serviceNetworkUnavailable(BKService&) {}

@@ -122,6 +122,10 @@ public:
     void serviceStart(BKService& service) override;
     // The command's request has ended: the overlay goes before the outcome is told.
     void serviceWillReportOutcome(BKService& service) override;
+    // Told by the screen bases when the screen has disappeared. When its stack has left the window (a
+    // new root took its place: the passcode lock, a flip), the screen is gone: the overlay of a command
+    // it started goes with it, and that command's outcome reaches the screen no more.
+    void screenDidDisappear();
     // The default outcomes below find the overlay gone already.
     void serviceTimeOut(BKService& service) override;
     void serviceSessionExpire(BKService& service) override;

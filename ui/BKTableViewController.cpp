@@ -24,6 +24,11 @@ void BKTableViewController::viewWillAppear(bool animated) {
     applyThemeColors();
 }
 
+void BKTableViewController::viewDidDisappear(bool animated) {
+    platform::TableViewController::viewDidDisappear(animated);
+    screenDidDisappear();
+}
+
 std::vector<BKScreenFrame::MenuEntry> BKTableViewController::menuEntries() const {
     // The inbox has no inbox entry; the others keep their actions.
     if (className() == "BKMessageViewController")

@@ -27,6 +27,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
     void btnSubMenu_tap(std::int64_t tag) override;
     void logoutServiceSeccess(BKLogoutService& service) override;

@@ -14,6 +14,11 @@ void BKViewController::viewWillAppear(bool animated) {
     applyThemeColors();
 }
 
+void BKViewController::viewDidDisappear(bool animated) {
+    platform::ViewController::viewDidDisappear(animated);
+    screenDidDisappear();
+}
+
 void BKViewController::alertViewClickedButtonAtIndex(platform::AlertView&, int) {
     goToLoginPage();
 }

@@ -26,6 +26,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
 
     // Any alert that names the screen as its delegate leads to the passcode screen.
     void alertViewClickedButtonAtIndex(platform::AlertView& alert, int buttonIndex) override;

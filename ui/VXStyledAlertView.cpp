@@ -8,7 +8,9 @@
 #include "platform/render/JpegCodec.h"
 #include "platform/render/Snapshot.h"
 #include "platform/runloop/DispatchQueue.h"
+#include "platform/runloop/RunLoop.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/view/AlertPanel.h"
 #include "platform/view/Application.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/ImageView.h"
@@ -245,6 +247,8 @@ void VXStyledAlertView::buttonTapped(const platform::Control& sender) {
                                  [&](const auto& button) { return button.get() == &sender; });
     if (it == buttons_.end())
         return;
+    if (platform::RunLoop::main().now() < buttonsAnswerFrom_)
+        return;
     const auto index = static_cast<std::int64_t>(it - buttons_.begin());
     if (block_) {
         const auto handler = block_; // the handler may replace itself
@@ -378,6 +382,8 @@ void VXStyledAlertView::animateWithTypeShowCompletionBlock(VXStyledAlertAnimatio
     const Size screen = platform::Application::screenBounds().size;
     AffineTransform t0 = transform();
     if (show) {
+        buttonsAnswerFrom_ =
+            platform::RunLoop::main().now() + platform::seconds(platform::kAlertTapGuardDuration);
         currentOrientation_ = platform::statusBarOrientation();
         t0 = transformForOrientation(currentOrientation_);
         // The turn lives in the view's transform; the layer's own 3-D transform, which is drawn on

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/runloop/Clock.h"
 #include "platform/view/Color.h"
 #include "platform/view/Font.h"
 #include "platform/view/TextField.h"
@@ -56,7 +57,9 @@ struct VXTextAttributes {
 // overlay, with one of seven animations on the run loop's clock; the first text field then takes the
 // keyboard, and the alert recentres itself in the space above the keyboard whenever the keyboard
 // shows or hides. A tap on a button calls the handler with the button's index and the alert; the
-// alert stays until the handler hides it (without a handler a one-button alert hides itself).
+// alert stays until the handler hides it (without a handler a one-button alert hides itself). As the
+// platform's alerts do, the buttons ignore taps for kAlertTapGuardDuration after the alert starts to
+// show: such a tap was the second click of a double click on what brought it up.
 //
 // Button indexes: in the order the buttons were added, except that when three or more buttons are
 // stacked and the cancel button was added first, the layout moves it to the end: it is drawn at
@@ -283,6 +286,8 @@ private:
 
     std::string title_;
     std::string message_;
+    // When the buttons start to answer taps, set as the alert starts to show.
+    platform::TimePoint buttonsAnswerFrom_{};
     std::shared_ptr<platform::View> contentView_;
     platform::ColorRef backgroundColor_;
     double backgroundGradation_ = 0.01;

@@ -221,8 +221,8 @@ public:
         case TourStep::Action::TapAlertButton:
             if (!AlertQueue::shared().visibleAlert())
                 return "no alert on screen";
-            // As a person does, let the alert finish appearing first.
-            runTourFor(seconds(kAlertTransitionDuration));
+            // As a person does, wait until the alert has appeared and its buttons answer.
+            runTourFor(AlertQueue::shared().visiblePanel()->untilButtonsAnswer());
             return AlertQueue::shared().tapButtonAtIndex(step.first)
                        ? ""
                        : "the alert has no button " + std::to_string(step.first) + " that takes a tap";

@@ -1,10 +1,13 @@
 #include "platform/view/AlertPanel.h"
 
 #include "platform/runloop/MainThread.h"
+#include "platform/runloop/RunLoop.h"
 #include "platform/view/AlertQueue.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/Window.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -94,6 +97,12 @@ bool AlertPanel::isVisible() const {
     return phase_ == Phase::Presenting || phase_ == Phase::Shown || phase_ == Phase::Dismissing;
 }
 
+Duration AlertPanel::untilButtonsAnswer() const {
+    if (phase_ != Phase::Presenting && phase_ != Phase::Shown)
+        return Duration::zero();
+    return std::max(Duration::zero(), buttonsAnswerFrom_ - RunLoop::main().now());
+}
+
 void AlertPanel::enqueueForShowing() {
     assertMainThread("AlertPanel::show");
     if (phase_ != Phase::Idle)
@@ -108,9 +117,10 @@ void AlertPanel::presentInWindow(const std::shared_ptr<Window>& window,
     const std::uint64_t presentation = ++presentation_;
     phase_ = Phase::Presenting;
     dimmingView_ = dimmingView;
-    // Its buttons answer once it has finished appearing: a tap meant for what was there before
-    // (a second tap of a double tap) lands on the window, which swallows it.
+    // Its buttons answer once the tap guard has passed: a tap meant for what was there before (the
+    // second click of a double click) lands on the window, which swallows it.
     setUserInteractionEnabled(false);
+    buttonsAnswerFrom_ = RunLoop::main().now() + seconds(kAlertTapGuardDuration);
     // Shown from inside a screen's animation block, the panel still starts from its own layout.
     performWithoutAnimation([&] {
         layoutForScreen(window->bounds());
@@ -136,9 +146,13 @@ void AlertPanel::presentInWindow(const std::shared_ptr<Window>& window,
             if (!panel || panel->presentation_ != presentation || panel->phase_ != Phase::Presenting)
                 return;
             panel->phase_ = Phase::Shown;
-            panel->setUserInteractionEnabled(true);
             panel->sendDidPresent();
         });
+    performAfterDelay(seconds(kAlertTapGuardDuration), [weak, presentation] {
+        auto panel = weak.lock();
+        if (panel && panel->presentation_ == presentation && panel->phase_ == Phase::Shown)
+            panel->setUserInteractionEnabled(true);
+    });
     didAppearInWindow();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runloop/Clock.h"
 #include "platform/view/View.h"
 
 #include <cstdint>
@@ -16,6 +17,12 @@ class Label;
 // How long an alert or an action sheet takes to come on screen and to go away, on the run loop's
 // clock.
 inline constexpr double kAlertTransitionDuration = 0.2;
+// How long after a panel comes on screen its buttons ignore taps, on the run loop's clock. A tap that
+// soon was meant for what was there before: the second click of a double click on the button that
+// brought the panel up, which may sit under one of its buttons (a bank answers well within a double
+// click). It outlasts the show transition.
+inline constexpr double kAlertTapGuardDuration = 0.5;
+static_assert(kAlertTapGuardDuration >= kAlertTransitionDuration);
 
 // What alert views and action sheets share: a panel with a title label and buttons, shown in a
 // window of its own above the application's windows, one panel at a time through the AlertQueue.
@@ -30,8 +37,8 @@ inline constexpr double kAlertTransitionDuration = 0.2;
 // tap: clicked, will-dismiss, then did-dismiss when the dismissal transition has ended, then the
 // completion. A panel dismissed before its show transition ends is not told did-present.
 //
-// The buttons answer taps only once the show transition has ended: until then a tap reaches the
-// panel's window, which swallows it.
+// The buttons answer taps only from kAlertTapGuardDuration after the panel came on screen (after
+// its show transition): until then a tap reaches the panel's window, which swallows it.
 class AlertPanel : public View {
 public:
     enum class Kind { Alert, ActionSheet };
@@ -62,6 +69,9 @@ public:
     Phase phase() const { return phase_; }
     // True from the moment the panel is put on screen until its dismissal transition has ended.
     bool isVisible() const;
+    // How long from now until the buttons of the panel on screen answer taps; zero once they do, or
+    // when the panel is not on screen.
+    Duration untilButtonsAnswer() const;
 
     // Dismisses the panel as if the button at `index` had been chosen, without the clicked message:
     // will-dismiss now, did-dismiss after the transition (at once when not animated). A panel still
@@ -128,6 +138,8 @@ private:
     Phase phase_ = Phase::Idle;
     // Counts presentations, so that a transition's end that belongs to an earlier one is ignored.
     std::uint64_t presentation_ = 0;
+    // When the buttons of the current presentation start to answer taps.
+    TimePoint buttonsAnswerFrom_{};
     std::weak_ptr<View> dimmingView_;
 };
 

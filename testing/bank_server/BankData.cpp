@@ -182,13 +182,22 @@ std::vector<const StatementMovement*> BankData::movementsOf(std::string_view acc
     return result;
 }
 
-bool BankData::debitOrder(Account& account, std::int64_t units, std::string_view cardNumber) {
+bool BankData::debitOrder(Account& account, std::int64_t units, std::string_view movementCode,
+                          std::string_view cardNumber) {
     if (units > account.balance - account.held) {
         return false;
     }
     account.balance -= units;
     recordBooking(account.number, cardNumber, units);
+    lastOrderMovement = movements.size();
+    movements.push_back({account.number, std::string(movementCode), businessDate.substr(4, 4), -units, {}});
     return true;
+}
+
+void BankData::traceLastOrder(std::string trace) {
+    if (lastOrderMovement && *lastOrderMovement < movements.size()) {
+        movements[*lastOrderMovement].trace = std::move(trace);
+    }
 }
 
 void BankData::recordBooking(std::string_view accountNumber, std::string_view cardNumber,

@@ -57,6 +57,8 @@ struct BankData {
     // Every money order booked, oldest first. Handlers add to it through debitOrder (or recordBooking for
     // an order that debits no account of the bank); the protocol then writes the request's word in.
     std::vector<Booking> bookings;
+    // The statement movement of the order debitOrder booked last, for its trace.
+    std::optional<std::size_t> lastOrderMovement;
     // How many loan payments ("il2", "lon") the bank booked; each one's trace is made from it.
     std::int64_t loanPaymentsMade = 0;
     // How many insurance premiums ("ipo") the bank booked; each one's trace is made from it.
@@ -113,7 +115,7 @@ struct BankData {
     // The transfer limits of this account, or null.
     TransferLimit* transferLimitOf(std::string_view accountNumber);
 
-    // The movements of one account's statement, in data-set order.
+    // The movements of one account's statement: the data set's, then the orders booked, oldest first.
     std::vector<const StatementMovement*> movementsOf(std::string_view accountNumber) const;
 
     // The bill with these identifiers, or null.
@@ -131,10 +133,15 @@ struct BankData {
     const OtherBankLoan* findOtherBankLoan(std::string_view digits) const;
 
     // Pays a money order from the account when its available balance (balance minus held) covers `units`
-    // (the currency's smallest unit): the balance falls and a booking of the account, and of
-    // `cardNumber` when a card funded the order, is counted. False, and nothing changed, when the balance
-    // is short. Every handler that takes money from an account for an order takes it here.
-    bool debitOrder(Account& account, std::int64_t units, std::string_view cardNumber = {});
+    // (the currency's smallest unit): the balance falls, a booking of the account, and of `cardNumber`
+    // when a card funded the order, is counted, and the order enters the account's statement as a debit
+    // of `units` on the clock's day under `movementCode` (one of the k...MovementCode). False, and
+    // nothing changed, when the balance is short. Every handler that takes money from an account for an
+    // order takes it here, and then gives the order's trace to traceLastOrder.
+    bool debitOrder(Account& account, std::int64_t units, std::string_view movementCode,
+                    std::string_view cardNumber = {});
+    // Writes the trace of the order that debitOrder last entered into a statement.
+    void traceLastOrder(std::string trace);
     // Counts a booked money order that takes nothing from an account of the bank here (an ATM ticket, a
     // payment by another bank's card): `accountNumber` or `cardNumber` may be "".
     void recordBooking(std::string_view accountNumber, std::string_view cardNumber, std::int64_t amount);

@@ -137,7 +137,7 @@ std::string readStatementRecord(const std::vector<std::string>& fields, BankData
             *amount == 0) {
             return "a movement needs a code of three digits, a day MMDD and a signed amount other than 0";
         }
-        data.movements.push_back({fields[1], fields[2], fields[3], *amount});
+        data.movements.push_back({fields[1], fields[2], fields[3], *amount, {}});
         return {};
     }
     handled = false;

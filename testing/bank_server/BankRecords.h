@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test_bank {
@@ -126,15 +127,29 @@ struct CardToken {
     std::string cardNumber;
 };
 
-// One movement of an account's mini statement ("trn"). The code is the bank's three-digit kind of
-// movement, which the client turns into a description; the day is MMDD; the amount is signed (positive
-// a credit, negative a debit, never zero), in the currency's smallest unit.
+// One movement of an account's statement ("trn", and "cts" for a card's account). The code is the
+// bank's three-digit kind of movement, which the client turns into a description; the day is MMDD; the
+// amount is signed (positive a credit, negative a debit, never zero), in the currency's smallest unit.
+// A money order the bank booked carries the trace its receipt gave; the data set's movements have none.
+// The statement's record has no room for the trace, so the bank keeps it here.
 struct StatementMovement {
     std::string accountNumber;
     std::string code;
     std::string monthDay;
     std::int64_t amount = 0;
+    std::string trace;
+
+    bool operator==(const StatementMovement&) const = default;
 };
+
+// The codes under which a booked money order enters the statement of the account that paid it. The
+// client has no text for them and calls each a debit.
+inline constexpr std::string_view kTransferMovementCode = "301";
+inline constexpr std::string_view kBillMovementCode = "302";
+inline constexpr std::string_view kSpecialPaymentMovementCode = "303";
+inline constexpr std::string_view kChargeMovementCode = "304";
+inline constexpr std::string_view kLoanMovementCode = "305";
+inline constexpr std::string_view kInsuranceMovementCode = "306";
 
 // A one-way service running on an account ("srv" starts one, "dis" stops it, "srp" moves them). The
 // kind is the type word the client sends ("max", "spl", "trn"); the amount only goes with "max".

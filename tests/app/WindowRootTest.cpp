@@ -1,5 +1,6 @@
 // The window's root replaced over what the customer has in front of them: the passcode lock after time
-// away while a screen is presented, and the flip to the passcode screen while an alert is up.
+// away while a screen is presented or a command is under way, and the flip to the passcode screen
+// while an alert is up.
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
@@ -10,6 +11,7 @@
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
 #include "testing/Driver.h"
+#include "testing/ScreenCover.h"
 #include "testing/ScriptedReachability.h"
 #include "testing/ScriptedTransport.h"
 #include "testing/TestEnvironment.h"
@@ -168,6 +170,46 @@ TEST_F(WindowRootTest, AnExpiredLoginWhileTheVersionAlertIsUpEndsOnThePasscodeSc
     driver.advance(1);
     expectThePasscodeScreenInFront();
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
+}
+
+// Away for eleven minutes while a form's command still runs (its answer trickles in, a character a
+// minute): the lock takes the form's loading overlay with it, and the answer that comes later reaches
+// no screen, so nothing shows over the passcode screen, even while the old screens live on.
+TEST_F(WindowRootTest, ALockWithACommandUnderWayLeavesThePasscodeScreenUncoveredAndTheLateAnswerUnheard) {
+    const std::string answer = "vrs0vrs.current~5.96~|5.96|";
+    ScriptedReply trickle;
+    trickle.respondAt(platform::seconds(1), 200);
+    for (std::size_t i = 0; i < answer.size(); ++i)
+        trickle.dataAt(platform::seconds(60.0 * static_cast<double>(i + 1)), answer.substr(i, 1));
+    trickle.finishAt(platform::seconds(60.0 * static_cast<double>(answer.size()) + 1));
+    network->expect(request("vrs 5.96"), trickle);
+    auto menu = enterMainMenu(false);
+    auto form = std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(
+        platform::Storyboard::named("Storyboard_en")
+            ->instantiateViewControllerWithIdentifier("accountPasswordWithCardViewController"));
+    ASSERT_TRUE(form);
+    menu->navigationController()->pushViewController(form, false);
+    driver.advance(1);
+    form->toggleMenu();
+    driver.advance(1);
+    form->btnSubMenu_tap(1);
+    driver.advance(1);
+    ASSERT_TRUE(testing_support::isCovered()) << "the version check is under way";
+    // The old screens are not gone from memory: the test holds them, as anything might.
+
+    driver.enterBackground();
+    driver.advance(11 * 60);
+    driver.enterForeground();
+    EXPECT_FALSE(testing_support::isCovered());
+    expectThePasscodeScreenInFront();
+
+    driver.advance(60.0 * static_cast<double>(answer.size()));
+    ASSERT_EQ(network->unmetExpectationCount(), 0u);
+    EXPECT_TRUE(network->transfer(0)->hasEnded()) << "the answer came";
+    EXPECT_FALSE(driver.visibleAlert())
+        << "the late answer shows nothing: " << driver.visibleAlert()->message;
+    EXPECT_FALSE(testing_support::isCovered());
+    expectThePasscodeScreenInFront();
 }
 
 } // namespace window_root_test

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +144,21 @@ TEST_F(BookingsTest, EveryMoneyOrderCountsOnceUnderItsOwnWord) {
          {"wpa", kSaraRial, kSaraCard, 50000},
          0},
     };
+    // The line each order that takes money from an account here leaves in that account's statement:
+    // its code and the trace its receipt gave (a top-up's receipt gives none, a charge's serial is its).
+    struct StatementEntry {
+        std::string code;
+        std::string trace;
+    };
+    const std::map<std::string, StatementEntry> entries = {
+        {"tn0", {"301", "7001"}},        {"tn2", {"301", "7001"}},        {"ct2", {"301", "7001"}},
+        {"ct4", {"301", "7001"}},        {"tn5", {"301", "007001"}},      {"pg2", {"302", "9001"}},
+        {"pg5", {"302", "9001"}},        {"sp2", {"303", "6001"}},        {"tcc", {"304", ""}},
+        {"sca", {"304", "02000000001"}}, {"scc", {"304", "02000000001"}}, {"tm2", {"301", "7001"}},
+        {"ps2", {"301", "7001"}},        {"pl2", {"301", "7001"}},        {"cq2", {"301", "7001"}},
+        {"cq4", {"301", "7001"}},        {"tq2", {"301", "7001"}},        {"tq5", {"301", "007001"}},
+        {"lon", {"305", "400001"}},      {"il2", {"305", "400001"}},      {"ipo", {"306", "5001"}},
+    };
     const BankData start = data;
     std::vector<std::string> covered;
     for (const Case& c : cases) {
@@ -155,6 +171,7 @@ TEST_F(BookingsTest, EveryMoneyOrderCountsOnceUnderItsOwnWord) {
         EXPECT_TRUE(data.bookings.empty()) << "an inquiry books nothing";
         const std::int64_t before =
             c.booked.accountNumber.empty() ? 0 : data.findAccount(c.booked.accountNumber)->balance;
+        const std::size_t movementsBefore = data.movementsOf(c.booked.accountNumber).size();
 
         const BankReply reply = answer(c.order);
         EXPECT_EQ(reply.body.substr(0, 4), c.booked.word + "0") << reply.body;
@@ -165,6 +182,15 @@ TEST_F(BookingsTest, EveryMoneyOrderCountsOnceUnderItsOwnWord) {
         }
         if (!c.booked.cardNumber.empty()) {
             EXPECT_EQ(data.bookingsOf(c.booked.cardNumber), 1u);
+        }
+        const auto movements = data.movementsOf(c.booked.accountNumber);
+        if (c.debited == 0) {
+            EXPECT_EQ(movements.size(), movementsBefore) << "nothing left an account here";
+        } else {
+            ASSERT_EQ(movements.size(), movementsBefore + 1);
+            const StatementEntry& entry = entries.at(c.booked.word);
+            EXPECT_EQ(*movements.back(), (StatementMovement{c.booked.accountNumber, entry.code, "0521",
+                                                            -c.debited, entry.trace}));
         }
         covered.push_back(c.booked.word);
     }
@@ -198,6 +224,27 @@ TEST_F(BookingsTest, RefusedOrdersBookNothingAndCardOrdersCountForCardAndAccount
     EXPECT_EQ(data.bookingsOf(kNavaCard), 0u);
     EXPECT_EQ(data.bookingsOf(""), 0u);
     EXPECT_EQ(data.findAccount(kSaraRial)->balance, 125000000 - 5000000 - 500 - 100000);
+}
+
+// A transfer booked from Sara's rial account is the newest line of its statement, by account and by
+// card, with the amount the receipt gave; the bank keeps the receipt's trace with it.
+TEST_F(BookingsTest, ABookedTransferShowsInTheStatementWithItsAmountAndTrace) {
+    const std::string dataSetMovements = "101" + m("031250000000") + "+|201" + m("03141250000") + "-|202" +
+                                         m("03152000000") + "-|999" + m("0316300000") + "+|";
+    const std::string cardDataSetMovements = "t.101" + m("031250000000") + "+|c.201" + m("03141250000") +
+                                             "-|c.202" + m("03152000000") + "-|t.999" + m("0316300000") +
+                                             "+|";
+    run({
+        {kSara + "tn2 7391 j1 " + kRezaRial + " 5000000 -",
+         "tn20|" + m(kSaraRial + kRezaRial + "14030521" + "7001" + "5000000") + "|+" + m("120000000") + "|"},
+        {kSara + "trn 7391 j1", "trn0|" + m("120000000") + "|" + dataSetMovements + "301" + m("05215000000") +
+                                    "-|" + m("3456000") + "|+|"},
+        {kSara + "cts " + kSaraCard + " 84625", "cts0|" + m("120000000") + "|" + cardDataSetMovements +
+                                                    "t.301" + m("05215000000") + "-|" + m("6045") + "|+|"},
+    });
+    const auto movements = data.movementsOf(kSaraRial);
+    ASSERT_FALSE(movements.empty());
+    EXPECT_EQ(movements.back()->trace, "7001") << "the trace of the transfer's receipt";
 }
 
 } // namespace bookings_test

@@ -249,6 +249,40 @@ TEST_F(BillPaymentEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheBillIsPaidNoMore
     }
 }
 
+// A double click on Pay, the second click 0.2 s or 0.4 s after the first: the bank answers in between,
+// and the second click lands on the receipt's alert, which stands; the bill is paid once.
+TEST_F(BillPaymentEndToEndTest, ADoubleClickOnPayLeavesTheReceiptStanding) {
+    for (const double apart : {0.2, 0.4}) {
+        SCOPED_TRACE(apart);
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        auto form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
+        ASSERT_TRUE(form);
+        ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
+        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
+        ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
+        auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
+        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        typeKeyByKey(
+            driver,
+            testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
+            "7391");
+
+        ASSERT_NO_FATAL_FAILURE(
+            doubleClickSendRow({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
+                               apart, [&] { return driver.visibleAlert().has_value(); }));
+        driver.advance(platform::kPushTransitionDuration);
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert) << "the second click closed the receipt";
+        EXPECT_FALSE(alert->dismissing) << "the second click closed the receipt";
+        EXPECT_EQ(alert->message.rfind("Water bill of 450,000 Rial paid on ", 0), 0u) << alert->message;
+        EXPECT_EQ(driver.visibleScreen(), form);
+        expectBookedOnce("pg5", kSaraRial);
+        driver.tapAlertButton(0);
+        EXPECT_FALSE(driver.visibleAlert());
+    }
+}
+
 // The bar codes were made once with `zint --barcode=20 -d TEXT -o FILE` (Code 128). A 36-character
 // text holds two identifiers of 18; the municipality bill's 20 characters hold its 13-character bill
 // identifier and then the payment identifier. The later reading replaces the earlier.

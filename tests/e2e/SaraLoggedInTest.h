@@ -6,6 +6,7 @@
 
 #include "core/BKLocalization.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
@@ -97,6 +98,22 @@ protected:
         std::shared_ptr<platform::TableView> table;
         platform::IndexPath row;
     };
+
+    // A double click on the send row: the first click sends the order, the bank answers it (`answered`
+    // holds), and the second click lands where the first did, `apart` seconds after it on the virtual
+    // clock, on whatever the answer put there.
+    void doubleClickSendRow(const SendRow& send, double apart, const std::function<bool()>& answered) {
+        const auto cell = platform::bringRowIntoView(*send.table, send.row);
+        ASSERT_TRUE(cell) << "the send row is not on screen";
+        const platform::Point under = platform::screenCentreOf(*cell);
+        const platform::TimePoint first = env.runLoop().now();
+        driver.tap(cell);
+        ASSERT_TRUE(env.runUntil(answered)) << "no answer from the bank";
+        const platform::Duration elapsed = env.runLoop().now() - first;
+        ASSERT_LT(elapsed, platform::seconds(apart)) << "the answer came after the second click";
+        env.runLoop().advance(platform::seconds(apart) - elapsed);
+        driver.tapAt(under.x, under.y);
+    }
 
     // Taps the send row once the order went out: the screen refuses with "APPLICATION_UI_ORDERALREADYSENT",
     // sends nothing and books nothing.

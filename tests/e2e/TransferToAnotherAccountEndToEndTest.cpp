@@ -3,7 +3,10 @@
 // types the destination into the saved-entry list and the amount, confirms with her account password or a
 // token, reads the receipt, saves the destination and goes home. A refused confirmation takes her back to
 // the form with the bank's text.
+#include "accounts/BKAccountBillsViewController.h"
 #include "accounts/BKAccountManagementViewController.h"
+#include "accounts/BKBillReceiptTableViewController.h"
+#include "banking/BKAccountPasswordFormViewController.h"
 #include "banking/BKTokenTypes.h"
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
@@ -242,6 +245,32 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsRialsWithHerPasswordSavesT
                                         signedIn + "tn2 7391 j1 " + kRezaRial + " 5000000 -|4.0"}));
 }
 
+// A double click on the confirmation's Send, the second click 0.2 s or 0.4 s after the first: the bank
+// answers in between and the receipt comes up; the second click leaves it standing, with nothing over
+// it, and the transfer is booked once.
+TEST_F(TransferToAnotherAccountEndToEndTest, ADoubleClickOnSendLeavesTheReceiptStanding) {
+    for (const double apart : {0.2, 0.4}) {
+        SCOPED_TRACE(apart);
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        typePassword(*confirmation, 0, bank.bank().data().findAccount(kSaraRial)->password);
+
+        ASSERT_NO_FATAL_FAILURE(doubleClickSendRow(sendRowOf(confirmation), apart, [&] {
+            return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();
+        }));
+        driver.advance(1);
+        EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+        const auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
+        ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
+        EXPECT_FALSE(receipt->presentedViewController()) << "nothing opened over the receipt";
+        EXPECT_FALSE(receipt->saveDialog());
+        EXPECT_FALSE(testing_support::isCovered());
+        expectBookedOnce("tn2", kSaraRial);
+    }
+}
+
 TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsDollarsWithATokenOfAnOfferedType) {
     const std::int64_t before = balanceOf(kSaraDollar);
     auto confirmation = inquire(kSaraDollar, kRezaDollar, "250");
@@ -289,6 +318,45 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTra
         ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(sendRowOf(confirmation), lost));
         EXPECT_EQ(driver.visibleScreen(), confirmation);
     }
+}
+
+// The answer to her transfer was lost after the bank booked it; told to look at her statement, she reads
+// her account's mini statement, whose newest line is the transfer: a withdrawal of its amount today.
+TEST_F(TransferToAnotherAccountEndToEndTest, AfterALostAnswerTheStatementShowsTheBookedTransfer) {
+    auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    const std::string password = bank.bank().data().findAccount(kSaraRial)->password;
+    typePassword(*confirmation, 0, password);
+    ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
+    driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+    EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
+    driver.tapAlertButton(0);
+    expectBookedOnce("tn2", kSaraRial);
+
+    driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+    openTile("APPLICATION_UI_ACCOUNTSERVICE");
+    openTile("MESSAGECOMMAND_TRN_TITLE");
+    auto form = std::dynamic_pointer_cast<BKAccountBillsViewController>(driver.visibleScreen());
+    ASSERT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
+    using Sections = BKAccountPasswordFormViewController;
+    ASSERT_NO_FATAL_FAILURE(pickAccount(form->tableView(), {Sections::kAccountSection, 0}, kSaraRial));
+    driver.tapRow(form->tableView(), {Sections::kPasswordSection, 0});
+    for (char key : password)
+        driver.type(std::string(1, key));
+    driver.tapRow(form->tableView(), {Sections::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
+        << "no answer from the bank";
+    driver.advance(platform::kPushTransitionDuration);
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    const auto statement =
+        std::dynamic_pointer_cast<BKBillReceiptTableViewController>(driver.visibleScreen());
+    ASSERT_TRUE(statement) << ::testing::PrintToString(driver.navigationStack());
+    ASSERT_FALSE(statement->amounts().empty());
+    EXPECT_EQ(statement->descreptions().back(), text("t.446"));
+    EXPECT_EQ(statement->times().back(), "05/21 ");
+    EXPECT_NE(statement->amounts().back().find("5,000,000"), std::string::npos)
+        << statement->amounts().back();
 }
 
 // The bank cannot be reached: the transfer never left, so the screen stays live and, once the bank is

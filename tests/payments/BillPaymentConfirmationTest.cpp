@@ -175,10 +175,10 @@ TEST_F(BillPaymentConfirmationTest, ASecondTapLeavesTheReceiptAlertThatAppearedU
     EXPECT_FALSE(alert->dismissing);
     EXPECT_EQ(alert->message, text("bill.paid"));
 
-    driver.advance(platform::kAlertTransitionDuration);
+    driver.advance(platform::kAlertTapGuardDuration);
     driver.tapAt(under.x, under.y);
     driver.advance(platform::kAlertTransitionDuration);
-    EXPECT_FALSE(driver.visibleAlert()) << "a tap on the alert that has appeared closes it";
+    EXPECT_FALSE(driver.visibleAlert()) << "a tap once the alert has stood half a second closes it";
 }
 
 } // namespace bill_payment_confirmation_test

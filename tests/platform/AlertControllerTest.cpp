@@ -53,7 +53,7 @@ TEST_F(AlertControllerTest, OnAPhoneItIsAnActionSheetWhoseChoiceRunsOnceAfterItH
         alert->presentFromScreen(screen, true);
     }
     EXPECT_FALSE(weak.expired()) << "the sheet keeps its controller while shown";
-    driver.advance(kAlertTransitionDuration);
+    driver.advance(kAlertTapGuardDuration);
     auto summary = driver.visibleAlert();
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->kind, AlertPanel::Kind::ActionSheet);

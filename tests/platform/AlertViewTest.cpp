@@ -102,7 +102,7 @@ TEST_F(AlertViewTest, AlertsShownTogetherAppearOneAtATimeInOrder) {
         EXPECT_TRUE(window->isKeyWindow());
         EXPECT_EQ(Application::shared().windows().back(), window);
 
-        advance(platform::kAlertTransitionDuration);
+        advance(platform::kAlertTapGuardDuration);
         ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(0));
         // Still on screen while it fades; the next one waits for the end of the transition.
         advance(platform::kAlertTransitionDuration / 2);
@@ -147,22 +147,22 @@ TEST_F(AlertViewTest, DelegateHearsClickedThenWillDismissThenDidDismissAfterTheT
     const std::vector<Case> cases = {
         {"tap",
          [](AlertView&, RecordingAlertDelegate&) { AlertQueue::shared().tapButtonAtIndex(1); },
-         {"clicked 1 @200", "willDismiss 1 @200 visible", "didDismiss 1 @400", "completion 1 @400"}},
+         {"clicked 1 @500", "willDismiss 1 @500 visible", "didDismiss 1 @700", "completion 1 @700"}},
         {"dismissed by code, animated",
          [](AlertView& alert, RecordingAlertDelegate&) { alert.dismissWithClickedButtonIndex(1, true); },
-         {"willDismiss 1 @200 visible", "didDismiss 1 @400", "completion 1 @400"}},
+         {"willDismiss 1 @500 visible", "didDismiss 1 @700", "completion 1 @700"}},
         {"dismissed by code at once",
          [](AlertView& alert, RecordingAlertDelegate&) { alert.dismissWithClickedButtonIndex(0, false); },
-         {"willDismiss 0 @200 visible", "didDismiss 0 @200", "completion 0 @200"}},
+         {"willDismiss 0 @500 visible", "didDismiss 0 @500", "completion 0 @500"}},
         {"dismissed by the clicked message itself",
          [](AlertView&, RecordingAlertDelegate& delegate) {
              delegate.onClicked = [](AlertView& alert) { alert.dismissWithClickedButtonIndex(1, true); };
              AlertQueue::shared().tapButtonAtIndex(1);
          },
-         {"clicked 1 @200", "willDismiss 1 @200 visible", "didDismiss 1 @400", "completion 1 @400"}},
+         {"clicked 1 @500", "willDismiss 1 @500 visible", "didDismiss 1 @700", "completion 1 @700"}},
         {"cancelled by the system",
          [](AlertView&, RecordingAlertDelegate&) { AlertQueue::shared().cancelVisible(); },
-         {"cancel @200", "willDismiss 0 @200 visible", "didDismiss 0 @200", "completion 0 @200"}},
+         {"cancel @500", "willDismiss 0 @500 visible", "didDismiss 0 @500", "completion 0 @500"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,6 +178,7 @@ TEST_F(AlertViewTest, DelegateHearsClickedThenWillDismissThenDidDismissAfterTheT
         EXPECT_EQ(log, Log{"willPresent @0"});
         advance(platform::kAlertTransitionDuration);
         EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200"}));
+        advance(platform::kAlertTapGuardDuration - platform::kAlertTransitionDuration);
         log.clear();
 
         c.act(*alert, *delegate);
@@ -198,7 +199,7 @@ TEST_F(AlertViewTest, NothingBelowTheAlertNorBesideItsButtonsTakesATap) {
     auto delegate = std::make_shared<RecordingAlertDelegate>(log, [this] { return at(); });
     auto alert = AlertView::create("Title", "Message", delegate, "Cancel", {"OK"});
     alert->show();
-    advance(platform::kAlertTransitionDuration);
+    advance(platform::kAlertTapGuardDuration);
     log.clear();
 
     const auto titleFrame = alert->titleLabel()->frameInWindow();
@@ -222,10 +223,11 @@ TEST_F(AlertViewTest, NothingBelowTheAlertNorBesideItsButtonsTakesATap) {
     EXPECT_EQ(screenTaps, 1);
 }
 
-// A tap that comes while an alert is still appearing was meant for what was there before (the second
-// tap of a double tap): the alert's window swallows it, and neither the alert nor the screen below
-// hears of it. Once the alert has appeared its buttons answer.
-TEST_F(AlertViewTest, ATapWhileTheAlertIsStillAppearingReachesNothing) {
+// A tap that comes within half a second of an alert coming up was meant for what was there before
+// (the second click of a double click on the button that brought it up, however fast the answer came):
+// the alert's window swallows it, while the alert appears and after, and neither the alert nor the
+// screen below hears of it. From then on its buttons answer.
+TEST_F(AlertViewTest, ATapSoonAfterTheAlertCameUpReachesNothing) {
     auto main = showMainWindow();
     int screenTaps = 0;
     auto screenButton = platform::Button::buttonWithType(platform::ButtonType::System);
@@ -235,19 +237,20 @@ TEST_F(AlertViewTest, ATapWhileTheAlertIsStillAppearingReachesNothing) {
     auto delegate = std::make_shared<RecordingAlertDelegate>(log, [this] { return at(); });
     AlertView::create("Title", "Message", delegate, "Cancel", {"OK"})->show();
 
-    for (const double late : {0.0, platform::kAlertTransitionDuration / 2}) {
+    // At 0, 0.1, 0.2 (appeared), 0.4 and 0.49 s.
+    for (const double late : {0.0, 0.1, 0.1, 0.2, 0.09}) {
         advance(late);
-        EXPECT_FALSE(AlertQueue::shared().tapButtonAtIndex(1)) << late;
-        EXPECT_FALSE(AlertQueue::shared().tapButtonAtIndex(0)) << late;
+        EXPECT_FALSE(AlertQueue::shared().tapButtonAtIndex(1)) << at();
+        EXPECT_FALSE(AlertQueue::shared().tapButtonAtIndex(0)) << at();
     }
-    EXPECT_EQ(log, Log{"willPresent @0"});
+    EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200"}));
     EXPECT_EQ(screenTaps, 0);
     EXPECT_EQ(visibleTitle(), "Title");
 
-    advance(platform::kAlertTransitionDuration / 2);
+    advance(0.01);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(1));
     EXPECT_EQ(log,
-              (Log{"willPresent @0", "didPresent @200", "clicked 1 @200", "willDismiss 1 @200 visible"}));
+              (Log{"willPresent @0", "didPresent @200", "clicked 1 @500", "willDismiss 1 @500 visible"}));
 }
 
 TEST_F(AlertViewTest, TextInputStylesGiveTheirFieldsAndTheFirstTakesTheKeyboard) {
@@ -284,11 +287,11 @@ TEST_F(AlertViewTest, TextInputStylesGiveTheirFieldsAndTheFirstTakesTheKeyboard)
     EXPECT_LE(alert->frameInWindow().maxY(), platform::Keyboard::shared().frame().minY());
     field->insertText("1234");
 
-    advance(platform::kAlertTransitionDuration);
+    advance(platform::kAlertTapGuardDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(1));
     EXPECT_FALSE(platform::Keyboard::shared().isShown());
-    EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200", "clicked 1 @200", "typed 1234",
-                        "willDismiss 1 @200 visible"}));
+    EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200", "clicked 1 @500", "typed 1234",
+                        "willDismiss 1 @500 visible"}));
 }
 
 class RestylingSheetDelegate : public platform::ActionSheetDelegate {
@@ -377,7 +380,7 @@ TEST_F(AlertViewTest, ActionSheetIsRestyledBeforeItAppearsAndReportsTheTappedInd
         EXPECT_LT(sheet->buttonAtIndex(i)->frame().maxY(), cancel->frame().minY()) << "cancel at the bottom";
     EXPECT_EQ(sheet->window(), AlertQueue::shared().visibleWindow());
 
-    advance(platform::kAlertTransitionDuration);
+    advance(platform::kAlertTapGuardDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(2));
     ASSERT_FALSE(AlertQueue::shared().tapButtonAtIndex(4));
     EXPECT_EQ(delegate->clicked, std::vector<int>{2});
@@ -406,7 +409,7 @@ TEST_F(AlertViewTest, AnAlertOutlivesTheRootItWasShownOver) {
     EXPECT_EQ(visibleTitle(), "Title");
 
     // The delegate is gone: the tap reaches nothing of it and the alert still goes away.
-    advance(platform::kAlertTransitionDuration);
+    advance(platform::kAlertTapGuardDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(0));
     advance(platform::kAlertTransitionDuration);
     EXPECT_EQ(answered, 0);
@@ -424,11 +427,11 @@ TEST_F(AlertViewTest, AnAlertDroppedRightAfterShowStillShowsAndReports) {
     ASSERT_FALSE(weak.expired());
     ASSERT_EQ(visibleTitle(), "Title");
 
-    advance(platform::kAlertTransitionDuration);
+    advance(platform::kAlertTapGuardDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(1));
     advance(platform::kAlertTransitionDuration);
-    EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200", "clicked 1 @200", "willDismiss 1 @200 visible",
-                        "didDismiss 1 @400"}));
+    EXPECT_EQ(log, (Log{"willPresent @0", "didPresent @200", "clicked 1 @500", "willDismiss 1 @500 visible",
+                        "didDismiss 1 @700"}));
     EXPECT_TRUE(weak.expired()) << "the queue lets go once the alert is dismissed";
 }
 
@@ -444,7 +447,7 @@ TEST_F(AlertViewTest, ToolkitPresenterShowsTheCoreAlertWithTheFirstButtonAsCance
     EXPECT_EQ(shown->buttonTitles, (std::vector<std::string>{"Cancel", "OK", "Later"}));
     EXPECT_EQ(shown->cancelButtonIndex, 0);
 
-    advance(platform::kAlertTransitionDuration);
+    advance(platform::kAlertTapGuardDuration);
     ASSERT_TRUE(AlertQueue::shared().tapButtonAtIndex(2));
     EXPECT_TRUE(answers.empty());
     advance(platform::kAlertTransitionDuration);

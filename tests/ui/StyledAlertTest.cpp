@@ -177,6 +177,23 @@ TEST_F(StyledAlertTest, WithoutAHandlerOnlyAOneButtonAlertHidesItself) {
     driver.advance(1);
 }
 
+// A tap on a button within half a second of the alert starting to show was the second click of a
+// double click on what brought it up: the handler does not hear it. Later taps reach it.
+TEST_F(StyledAlertTest, ATapSoonAfterItStartedToShowReachesNoHandler) {
+    auto alert = alertWithButtons({"A", "B"});
+    std::vector<std::int64_t> tapped;
+    alert->setHandlerBlock([&](std::int64_t index, VXStyledAlertView&) { tapped.push_back(index); });
+    alert->show();
+    driver.advance(0.45);
+    driver.tap(alert->buttonAtIndex(1));
+    EXPECT_TRUE(tapped.empty());
+    driver.advance(0.05);
+    driver.tap(alert->buttonAtIndex(1));
+    EXPECT_EQ(tapped, std::vector<std::int64_t>{1});
+    alert->hide();
+    driver.advance(1);
+}
+
 TEST_F(StyledAlertTest, ATypedNameReachesTheHandlerAndTheAlertLeaves) {
     auto alert = VXStyledAlertView::dialogWithTitleMessage("Save destination", "Name it");
     alert->addButtonWithTitle("Cancel");

@@ -72,11 +72,13 @@ BankReply paidBillReply(const CommandContext& context, std::string_view replyCom
     if (account.currencyCode() != kBillCurrency) {
         return billRefusal(replyCommand, "bill.account.notrial");
     }
-    if (!context.data.debitOrder(account, bill.amount, card == nullptr ? "" : card->number)) {
+    if (!context.data.debitOrder(account, bill.amount, kBillMovementCode,
+                                 card == nullptr ? "" : card->number)) {
         return billRefusal(replyCommand, "bill.balance.insufficient");
     }
     const std::string trace =
         std::to_string(kFirstBillTrace + static_cast<std::int64_t>(context.data.paidBills.size()));
+    context.data.traceLastOrder(trace);
     context.data.paidBills.push_back({bill.billID, bill.paymentID, bill.type, bill.amount,
                                       context.data.businessDate, context.customer->mobile, account.number,
                                       trace});

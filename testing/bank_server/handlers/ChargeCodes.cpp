@@ -90,7 +90,8 @@ std::optional<BankReply> chargeDebit(const CommandContext& context, std::string_
     if (account == nullptr || account->currencyCode() != kChargeCurrency) {
         return chargeRefusal(replyCommand, "charge.account.notrial");
     }
-    if (!context.data.debitOrder(*account, amount, card == nullptr ? "" : card->number)) {
+    if (!context.data.debitOrder(*account, amount, kChargeMovementCode,
+                                 card == nullptr ? "" : card->number)) {
         return chargeRefusal(replyCommand, "charge.balance.insufficient");
     }
     return std::nullopt;
@@ -104,7 +105,8 @@ std::string chargeRecordOf(const BoughtCharge& charge) {
            packDigitPairs(charge.time).value_or("") + markedNumber(charge.serial) + markedNumber(charge.code);
 }
 
-// Sells a code of the checked price to the customer at the bank's clock and keeps it.
+// Sells a code of the checked price to the customer at the bank's clock and keeps it; the charge's
+// serial is the trace of the order just paid.
 const BoughtCharge& sellCharge(const CommandContext& context, const ChargePrice& price) {
     const auto sold = static_cast<std::uint64_t>(context.data.boughtCharges.size()) + 1;
     BoughtCharge charge{context.customer->mobile, std::string(1, price.operatorCode),
@@ -112,6 +114,7 @@ const BoughtCharge& sellCharge(const CommandContext& context, const ChargePrice&
                         // Eleven digits behind a zero, which the client drops for an account's purchase.
                         "0" + std::to_string(2000000000 + sold),
                         std::to_string(4716000000000000ULL + sold * 104729)};
+    context.data.traceLastOrder(charge.serial);
     context.data.boughtCharges.push_back(std::move(charge));
     return context.data.boughtCharges.back();
 }

@@ -70,10 +70,11 @@ BankReply handleInsurancePayment(const CommandContext& context) {
     if (!amount) {
         return insuranceRefusal("ins.amount");
     }
-    if (!context.data.debitOrder(account, *amount)) {
+    if (!context.data.debitOrder(account, *amount, kInsuranceMovementCode)) {
         return insuranceRefusal("ins.balance.insufficient");
     }
     const std::string trace = std::to_string(kFirstInsuranceTrace + context.data.insurancePaymentsMade++);
+    context.data.traceLastOrder(trace);
     return {200, replyText("ipo", kActionDone, "ins.paid", {},
                            {markedNumber(account.number + context.data.businessDate + trace +
                                          std::to_string(*amount)),

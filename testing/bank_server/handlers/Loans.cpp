@@ -108,11 +108,12 @@ BankReply handleLoanPayment(const CommandContext& context) {
     if (!readable || amount <= 0 || amount > loan->debt || (loan->feeOnly && amount != loan->debt)) {
         return {200, replyText("il2", kActionRefused, "loan.amount")};
     }
-    if (!context.data.debitOrder(*account, amount)) {
+    if (!context.data.debitOrder(*account, amount, kLoanMovementCode)) {
         return {200, replyText("il2", kActionRefused, "loan.balance.insufficient")};
     }
     loan->debt -= amount;
     const std::string trace = nextLoanPaymentTrace(context.data);
+    context.data.traceLastOrder(trace);
     return {200, replyText("il2", kActionDone, "loan.paid", {},
                            {markedNumber(loan->number + trace + std::to_string(amount)), account->number,
                             loan->feeOnly ? "1" : "0"})};

@@ -137,10 +137,11 @@ BankReply handleOtherBankLoanPayment(const CommandContext& context) {
             otherLoanConfirmationRefusal(*payment.loan, *payment.source, fields[4], tokenType)) {
         return otherLoanRefusal("lon", *refusal);
     }
-    if (!context.data.debitOrder(*payment.source, payment.amount)) {
+    if (!context.data.debitOrder(*payment.source, payment.amount, kLoanMovementCode)) {
         return otherLoanRefusal("lon", "loan.balance.insufficient");
     }
     const std::string trace = nextLoanPaymentTrace(context.data);
+    context.data.traceLastOrder(trace);
     return {200, replyText("lon", kActionDone, "", {},
                            {markedNumber(payment.loan->digits + trace + std::to_string(payment.amount))})};
 }

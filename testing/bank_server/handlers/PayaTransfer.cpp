@@ -101,6 +101,7 @@ BankReply handlePayaTransferOrder(const CommandContext& context) {
         return transferRefusal("tn5", "tn.balance.insufficient");
     }
     // IBAN transfers carry six-digit traces.
+    context.data.traceLastOrder("00" + *trace);
     return {200, replyText("tn5", kActionDone, "", {},
                            {markedNumber(order.destination->digits + "00" + *trace +
                                          std::to_string(order.amount))})};

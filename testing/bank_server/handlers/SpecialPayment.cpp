@@ -131,7 +131,7 @@ BankReply handleSpecialPayment(const CommandContext& context) {
         if (account->currencyCode() != kSpecialCurrency) {
             return specialRefusal("sp2", "special.account.notrial");
         }
-        if (!context.data.debitOrder(*account, payment.amount, payer.number)) {
+        if (!context.data.debitOrder(*account, payment.amount, kSpecialPaymentMovementCode, payer.number)) {
             return specialRefusal("sp2", "special.balance.insufficient");
         }
     } else {
@@ -140,6 +140,9 @@ BankReply handleSpecialPayment(const CommandContext& context) {
     }
     const std::string trace = std::to_string(
         kFirstSpecialTrace + static_cast<std::int64_t>(context.data.paidSpecialPayments.size()));
+    if (payer.ownCard != nullptr) {
+        context.data.traceLastOrder(trace);
+    }
     context.data.paidSpecialPayments.push_back(
         {payment.serviceID, payment.paymentID, payer.number, context.data.businessDate, trace});
     const std::string cardField = maskedCardField(payer.number);

@@ -48,13 +48,14 @@ std::string nextTrace(const BankData& data) {
 std::optional<std::string> bookTransfer(BankData& data, Account& source, Account* destination,
                                         BookedTransfer record, std::int64_t units,
                                         std::string_view fundingCard) {
-    if (!data.debitOrder(source, units, fundingCard)) {
+    if (!data.debitOrder(source, units, kTransferMovementCode, fundingCard)) {
         return std::nullopt;
     }
     if (destination != nullptr) {
         destination->balance += units;
     }
     record.trace = nextTrace(data);
+    data.traceLastOrder(record.trace);
     data.bookedTransfers.push_back(record);
     return record.trace;
 }
