@@ -62,7 +62,8 @@ public:
             static_assert(
                 requires(const Command& c) {
                     { c.orderParties() } -> std::same_as<BKOrderParties>;
-                }, "a command that books an order states its parties: BKOrderParties orderParties() const");
+                },
+                "a command that books an order states its parties: BKOrderParties orderParties() const");
             return self().orderParties();
         } else {
             return std::nullopt;

@@ -38,8 +38,8 @@ void BKOrderNotes::resetShared() {
     BKSharedInstance<BKOrderNotes>::reset();
 }
 
-std::shared_ptr<OrderNote> BKOrderNotes::noteOrderLeaving(std::string_view kind, const BKOrderParties& parties,
-                                                          platform::Date now) {
+std::shared_ptr<OrderNote> BKOrderNotes::noteOrderLeaving(std::string_view kind,
+                                                          const BKOrderParties& parties, platform::Date now) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
         return nullptr;
@@ -79,18 +79,18 @@ void BKOrderNotes::markUnknown(const std::shared_ptr<OrderNote>& note) {
     if (!context)
         return;
     // A note that stays in flight reads as unknown at the next launch too.
-    if (!BKSaveChangeOnItsOwn(*context, [&] { return note->setValueForKey("state", std::int64_t{OrderNote::Unknown}); }))
+    if (!BKSaveChangeOnItsOwn(
+            *context, [&] { return note->setValueForKey("state", std::int64_t{OrderNote::Unknown}); }))
         platform::log("an order's note could not be marked unknown");
 }
 
 std::shared_ptr<OrderNote> BKOrderNotes::unknownLike(std::string_view kind, const BKOrderParties& parties,
                                                      platform::Date now) {
     using platform::Predicate;
-    const auto like = orderNotesWhere(Predicate::equals("state", std::int64_t{OrderNote::Unknown}) &&
-                                      Predicate::equals("kind", std::string(kind)) &&
-                                      Predicate::equals("source", parties.source) &&
-                                      Predicate::equals("destination", parties.destination) &&
-                                      Predicate::equals("amount", parties.amount));
+    const auto like = orderNotesWhere(
+        Predicate::equals("state", std::int64_t{OrderNote::Unknown}) &&
+        Predicate::equals("kind", std::string(kind)) && Predicate::equals("source", parties.source) &&
+        Predicate::equals("destination", parties.destination) && Predicate::equals("amount", parties.amount));
     std::shared_ptr<OrderNote> newest;
     for (const auto& note : like) {
         const double age = now.secondsSince1970 - note->sentat().secondsSince1970;

@@ -235,7 +235,8 @@ bool BKService::noteOrderLeaving() {
     if (!parties) {
         return false;
     }
-    orderNote_ = BKOrderNotes::noteOrderLeaving(className(), *parties, platform::RunLoop::main().clock().wallNow());
+    orderNote_ =
+        BKOrderNotes::noteOrderLeaving(className(), *parties, platform::RunLoop::main().clock().wallNow());
     return orderNote_ != nullptr;
 }
 

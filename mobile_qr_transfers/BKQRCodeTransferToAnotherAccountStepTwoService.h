@@ -44,7 +44,9 @@ public:
     void report(BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKQRCodeTransferReceipt>& decoded);
 
-    BKOrderParties orderParties() const { return {accountCode_, destinationAccountNumber_, amount_.digits()}; }
+    BKOrderParties orderParties() const {
+        return {accountCode_, destinationAccountNumber_, amount_.digits()};
+    }
 
 private:
     friend BKCommand;

@@ -72,7 +72,9 @@ public:
     void report(BKTransferToAnotherAccountStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKTransferToAnotherAccountReceipt>& decoded);
 
-    BKOrderParties orderParties() const { return {accountCode_, destinationAccountNumber_, amount_.digits()}; }
+    BKOrderParties orderParties() const {
+        return {accountCode_, destinationAccountNumber_, amount_.digits()};
+    }
 
 private:
     friend BKCommand;

@@ -43,7 +43,9 @@ public:
     std::vector<std::string> requestFields() const;
     BKDecoded<std::string> decode(const BKReply& reply) const;
 
-    BKOrderParties orderParties() const { return {accountNumber_, destinationAccountNumber_, amount_.digits()}; }
+    BKOrderParties orderParties() const {
+        return {accountNumber_, destinationAccountNumber_, amount_.digits()};
+    }
 
 private:
     friend BKCommand;

@@ -395,13 +395,12 @@ bool BKScreenFrame::askBeforeALikeOrder(BKService& command) {
     if (!earlier)
         return false;
     askingAboutLikeOrder_ = true;
-    auto alert = platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
-                                             BKLikeOrderQuestion(*earlier, earlierOrderTrace_), nullptr,
-                                             BKLocalizedString("APPLICATION_UI_NO"),
-                                             {BKLocalizedString("APPLICATION_UI_YES")});
+    auto alert = platform::AlertView::create(
+        BKLocalizedString("APPLICATION_UI_ATTENTION"), BKLikeOrderQuestion(*earlier, earlierOrderTrace_),
+        nullptr, BKLocalizedString("APPLICATION_UI_NO"), {BKLocalizedString("APPLICATION_UI_YES")});
     const int yes = alert->firstOtherButtonIndex();
-    alert->setCompletion([weakFrame = std::weak_ptr<BKScreenFrame>(sharedFrame()), order = command.shared_from_this(),
-                          earlier = std::move(earlier), yes](int button) {
+    alert->setCompletion([weakFrame = std::weak_ptr<BKScreenFrame>(sharedFrame()),
+                          order = command.shared_from_this(), earlier = std::move(earlier), yes](int button) {
         const auto frame = weakFrame.lock();
         if (!frame)
             return;

@@ -191,7 +191,8 @@ TEST_F(IBANTransferEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne)
             for (char key : std::string("2500000"))
                 amount->insertText(std::string(1, key));
             driver.tapRow(form->tableView(), {Form::kSendSection, 0});
-            EXPECT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }));
+            EXPECT_TRUE(
+                env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }));
             driver.advance(platform::kPushTransitionDuration);
             return typeItsPassword();
         },

@@ -164,12 +164,13 @@ TEST_F(InBankLoanPaymentEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALik
         auto details = std::dynamic_pointer_cast<Details>(driver.visibleScreen());
         if (!details)
             return SendRow{};
-        typeKeyByKey(driver, textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}),
-                     "120000");
         typeKeyByKey(driver,
-                     textFieldShownAt(*details->tableView(),
-                                      {Details::kFieldSection, Details::kAccountPasswordTag}),
-                     password);
+                     textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}),
+                     "120000");
+        typeKeyByKey(
+            driver,
+            textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAccountPasswordTag}),
+            password);
         details->view()->endEditing(true);
         return SendRow{details, details->tableView(), {Details::kSendSection, 0}};
     };
@@ -182,12 +183,14 @@ TEST_F(InBankLoanPaymentEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALik
             driver.advance(platform::kPushTransitionDuration);
             pickAccount(one->tableView(), {StepOne::kAccountSection, 0}, kSaraRial);
             typeThroughSavedEntries(*one, StepOne::kLoanNumberTag, kPresentedLoan);
-            typeKeyByKey(driver,
-                         textFieldShownAt(*one->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}),
-                         password);
+            typeKeyByKey(
+                driver,
+                textFieldShownAt(*one->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}),
+                password);
             one->view()->endEditing(true);
             driver.tapRow(one->tableView(), {StepOne::kSendSection, 0});
-            EXPECT_TRUE(env.runUntil([&] { return std::dynamic_pointer_cast<Details>(driver.visibleScreen()) != nullptr; }));
+            EXPECT_TRUE(env.runUntil(
+                [&] { return std::dynamic_pointer_cast<Details>(driver.visibleScreen()) != nullptr; }));
             driver.advance(platform::kPushTransitionDuration);
             return payOneInstalment();
         },

@@ -101,8 +101,10 @@ TEST_F(OtherBankLoanEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne
             driver.advance(platform::kModalTransitionDuration);
             auto navigation =
                 std::dynamic_pointer_cast<platform::NavigationController>(inquiry->presentedViewController());
-            auto list = navigation ? std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController())
-                                   : nullptr;
+            auto list =
+                navigation
+                    ? std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController())
+                    : nullptr;
             if (!list)
                 return SendRow{};
             list->tableView()->layoutIfNeeded();
@@ -114,7 +116,8 @@ TEST_F(OtherBankLoanEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne
                 amount->insertText(std::string(1, key));
             inquiry->view()->endEditing(true);
             driver.tapRow(inquiry->tableView(), {Inquiry::kSendSection, 0});
-            EXPECT_TRUE(env.runUntil([&] { return driver.visibleScreen() != inquiry || driver.visibleAlert(); }));
+            EXPECT_TRUE(
+                env.runUntil([&] { return driver.visibleScreen() != inquiry || driver.visibleAlert(); }));
             driver.advance(platform::kPushTransitionDuration);
             return confirmWithTheToken();
         },

@@ -198,9 +198,9 @@ protected:
     // passwords; `confirmAgain` types them on the fresh confirmation, on top; both answer the
     // confirmation's send row. `formSend` is the send row of the form under the confirmation. When
     // `namesTrace`, the bank's inquiry marked the order as made before and the question names its trace.
-    void expectALikeOrderAsksFirst(const std::function<SendRow()>& toConfirmation, platform::IndexPath formSend,
-                                   const std::function<SendRow()>& confirmAgain, const std::string& funder,
-                                   bool namesTrace) {
+    void expectALikeOrderAsksFirst(const std::function<SendRow()>& toConfirmation,
+                                   platform::IndexPath formSend, const std::function<SendRow()>& confirmAgain,
+                                   const std::string& funder, bool namesTrace) {
         ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
         const SendRow first = toConfirmation();
         ASSERT_TRUE(first.screen && first.screen->navigationController())
@@ -238,7 +238,8 @@ protected:
             driver.advance(1);
             const auto question = driver.visibleAlert();
             ASSERT_TRUE(question) << "the fresh confirmation asks first";
-            EXPECT_EQ(question->message.rfind("An order like this one, sent at ", 0), 0u) << question->message;
+            EXPECT_EQ(question->message.rfind("An order like this one, sent at ", 0), 0u)
+                << question->message;
             EXPECT_EQ(question->message.find("trace number") != std::string::npos, namesTrace)
                 << question->message;
             EXPECT_EQ(question->buttonTitles,

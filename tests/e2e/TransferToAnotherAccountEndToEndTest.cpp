@@ -33,9 +33,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -317,9 +317,10 @@ class TransferLeftInFlightEndToEndTest : public TransferToAnotherAccountEndToEnd
 protected:
     void beforeLaunch() override {
         env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
-        testing_support::ChildProcess child(
-            {ROVANTA_ORDER_IN_FLIGHT_CHILD, env.dataFolder().string(), "BKTransferToAnotherAccountStepTwoService",
-             "j1", kRezaRial, "5000000", std::to_string(env.clock().wallNow().secondsSince1970)});
+        testing_support::ChildProcess child({ROVANTA_ORDER_IN_FLIGHT_CHILD, env.dataFolder().string(),
+                                             "BKTransferToAnotherAccountStepTwoService", "j1", kRezaRial,
+                                             "5000000",
+                                             std::to_string(env.clock().wallNow().secondsSince1970)});
         ASSERT_TRUE(child.running());
         const auto line = child.readLine(std::chrono::steady_clock::now() + std::chrono::seconds(30));
         ASSERT_EQ(line, std::optional<std::string>("noted"));
@@ -329,7 +330,8 @@ protected:
 
 TEST_F(TransferLeftInFlightEndToEndTest, SheHearsOfItAfterThePasscodeAndALikeTransferAsksFirst) {
     // SetUp logged her in: the alert stands over the main menu.
-    ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+    ASSERT_TRUE(env.runUntil(
+        [&] { return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"}; }));
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert) << "she is told of the order left in flight";
     EXPECT_EQ(alert->message, "An order of 5,000,000 to " + std::string(kRezaRial) +

@@ -151,7 +151,7 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
         driver.advance(1);
         EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
         const char* spent = c.outcome == BKOrderOutcome::Unknown ? "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"
-                                                                   : "APPLICATION_UI_ORDERALREADYSENT";
+                                                                 : "APPLICATION_UI_ORDERALREADYSENT";
         EXPECT_EQ(takeAlert(), mayRetry ? "" : text(spent));
         // Any number of further taps sends nothing more.
         auto third = ProbeOrder::create();

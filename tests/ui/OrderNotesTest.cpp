@@ -69,7 +69,9 @@ protected:
         driver.showScreen(screen);
         return screen;
     }
-    static std::string orderRequest(const BKOrderParties& parties) { return request("ord " + parties.amount); }
+    static std::string orderRequest(const BKOrderParties& parties) {
+        return request("ord " + parties.amount);
+    }
     static std::string text(const char* key) { return BKLocalizedString(key); }
     // The message of the alert on screen, "" for none; the alert is closed with `button`.
     std::string answerAlert(int button = 0) {
@@ -163,7 +165,8 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
     ASSERT_TRUE(question);
     EXPECT_EQ(question->message,
               "An order like this one, sent at 09:41, may already have been booked. Send another?");
-    EXPECT_EQ(question->buttonTitles, (std::vector<std::string>{text("APPLICATION_UI_NO"), text("APPLICATION_UI_YES")}));
+    EXPECT_EQ(question->buttonTitles,
+              (std::vector<std::string>{text("APPLICATION_UI_NO"), text("APPLICATION_UI_YES")}));
     EXPECT_TRUE(platform::AlertQueue::shared().pending().empty());
     answerAlert(0);
     EXPECT_FALSE(driver.visibleAlert());
@@ -226,10 +229,11 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
 
     BKTellOrdersLeftInFlight();
     driver.advance(1);
-    EXPECT_EQ(answerAlert(), "An order of 5,000,000 to 0100987654002, sent at 09:41, was cut off when the app "
-                             "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
-                             "off when the app closed and may have been booked.\nCheck the account's balance "
-                             "before sending it again.");
+    EXPECT_EQ(answerAlert(),
+              "An order of 5,000,000 to 0100987654002, sent at 09:41, was cut off when the app "
+              "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
+              "off when the app closed and may have been booked.\nCheck the account's balance "
+              "before sending it again.");
     EXPECT_EQ(noteStates(), (std::vector<std::int64_t>{OrderNote::Unknown, OrderNote::Unknown}));
     BKTellOrdersLeftInFlight();
     driver.advance(1);
