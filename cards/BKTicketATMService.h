@@ -59,6 +59,8 @@ public:
                 ticket.transactionDate, ticket.smsText);
     }
 
+    BKOrderParties orderParties() const { return {cardNumber_, mobileNumber_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKTicketATMService() = default;

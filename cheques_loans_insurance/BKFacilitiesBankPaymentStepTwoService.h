@@ -40,6 +40,8 @@ public:
     }
     BKDecoded<std::string> decode(const BKReply& reply) const { return BKDecodeLoanPaymentReceipt(reply); }
 
+    BKOrderParties orderParties() const { return {accountCode_, facilitiesID_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKFacilitiesBankPaymentStepTwoService() = default;

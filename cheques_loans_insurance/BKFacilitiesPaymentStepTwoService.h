@@ -62,6 +62,8 @@ public:
     void report(BKFacilitiesPaymentStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKOtherBankLoanReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {accountCode_, sheba_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKFacilitiesPaymentStepTwoService() = default;

@@ -53,6 +53,8 @@ public:
     std::string shownText(const BKInsurancePayment& payment) const { return payment.text; }
     void report(BKInsurancePayoutServiceDelegate& delegate, const BKDecoded<BKInsurancePayment>& decoded);
 
+    BKOrderParties orderParties() const { return {accountNumber_, insuranceId_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKInsurancePayoutService() = default;

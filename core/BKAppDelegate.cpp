@@ -1,5 +1,7 @@
 #include "core/BKAppDelegate.h"
 
+#include "core/BKOrderNotes.h"
+
 #include "core/BKFirstRunSettings.h"
 #include "core/BKSettings.h"
 #include "core/BKStoreWriteFailureAlert.h"
@@ -166,6 +168,8 @@ bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
     auto& utility = BKUtility::sharedUtility();
     utility.setManagedObjectContext(managedObjectContext());
     utility.loadFromManageObject();
+    // Before this run sends any order, so that only an earlier run's can be found in flight.
+    BKOrderNotes::shared().lookForOrdersLeftInFlight();
     initilizeAppearance();
     window_ = platform::Window::create(platform::Application::screenBounds());
     // The first screen depends on whether the device has a user code, which the keychain may answer

@@ -5,6 +5,7 @@
 #include "core/BKReply.h"
 #include "core/BKService.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,13 @@
 //                     // the message gets the text shown: the error's, or the value's (V is a text,
 //                     // or the class gives shownText below)
 //   void report(Delegate& delegate, const BKDecoded<V>& decoded);   // anything else
+//
+// A command whose facts say it books an order also states whom the order moves money between, once:
+//
+//   BKOrderParties orderParties() const;                     // source, destination, amount
+//
+// which the base notes before the order leaves (BKService::statedOrderParties); a booking command
+// without it does not compile.
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
 // for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED", or into the text
@@ -48,6 +56,19 @@ public:
 
     const BKCommandFacts& facts() const final { return Command::kFacts; }
     std::string_view className() const final { return Command::kFacts.className; }
+
+    std::optional<BKOrderParties> statedOrderParties() const final {
+        if constexpr (Command::kFacts.booksOrder) {
+            static_assert(
+                requires(const Command& c) {
+                    { c.orderParties() } -> std::same_as<BKOrderParties>;
+                },
+                "a command that books an order states its parties: BKOrderParties orderParties() const");
+            return self().orderParties();
+        } else {
+            return std::nullopt;
+        }
+    }
 
     // The delegate if it is alive and implements the command's protocol.
     std::shared_ptr<Delegate> delegate() const { return delegateAs<Delegate>(); }

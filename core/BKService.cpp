@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKMessageArchive.h"
+#include "core/BKOrderNotes.h"
 #include "core/BKReplyWording.h"
 #include "core/BKServerEndpoint.h"
 #include "core/BKUtility.h"
@@ -13,6 +14,8 @@
 #include "platform/runloop/RunLoop.h"
 #include "platform/services/AlertPresenter.h"
 #include "platform/view/Application.h"
+
+#include <utility>
 
 namespace {
 
@@ -98,6 +101,14 @@ BKSendResult BKService::sendData() {
         return BKSendResult::NetworkUnavailable;
     }
     if (facts().booksOrder) {
+        if (!noteOrderLeaving()) {
+            settleOrder(BKOrderOutcome::NotBooked);
+            if (const auto receiver = delegate()) {
+                receiver->serviceWillReportOutcome(*this);
+            }
+            showAlert("APPLICATION_UI_ORDERNOTRECORDED");
+            return BKSendResult::NotRecorded;
+        }
         orderOutcome_ = BKOrderOutcome::InFlight;
     }
     connection_->sendData();
@@ -152,11 +163,11 @@ void BKService::connectionTimeOut(VXConnection&) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
     if (orderMayHaveReachedBank()) {
-        reportOrderOutcomeUnknown();
+        reportOrderOutcomeUnknown(BKOrderUnknownCause::NoAnswer);
         return;
     }
     if (facts().booksOrder) {
-        orderOutcome_ = BKOrderOutcome::NotBooked;
+        settleOrder(BKOrderOutcome::NotBooked);
     }
     if (const auto receiver = delegate()) {
         receiver->serviceWillReportOutcome(*this);
@@ -168,11 +179,11 @@ void BKService::connectionFailedWithError(VXConnection&, const platform::Error& 
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
     if (orderMayHaveReachedBank()) {
-        reportOrderOutcomeUnknown();
+        reportOrderOutcomeUnknown(BKOrderUnknownCause::ConnectionBroke);
         return;
     }
     if (facts().booksOrder) {
-        orderOutcome_ = BKOrderOutcome::NotBooked;
+        settleOrder(BKOrderOutcome::NotBooked);
     }
     if (const auto receiver = delegate()) {
         receiver->serviceWillReportOutcome(*this);
@@ -190,7 +201,7 @@ void BKService::connectionFinishedWithData(VXConnection&, const std::vector<std:
     if (body == kSessionInvalid) {
         // The bank refused the request for the login alone: nothing was booked.
         if (facts().booksOrder) {
-            orderOutcome_ = BKOrderOutcome::NotBooked;
+            settleOrder(BKOrderOutcome::NotBooked);
         }
         if (const auto receiver = delegate()) {
             receiver->serviceSessionExpire(*this);
@@ -219,8 +230,32 @@ bool BKService::orderMayHaveReachedBank() const {
     return bodyLeft_ || (connection_ != nullptr && connection_->response().has_value());
 }
 
-void BKService::reportOrderOutcomeUnknown() {
-    orderOutcome_ = BKOrderOutcome::Unknown;
+bool BKService::noteOrderLeaving() {
+    const auto parties = statedOrderParties();
+    if (!parties) {
+        return false;
+    }
+    orderNote_ =
+        BKOrderNotes::noteOrderLeaving(className(), *parties, platform::RunLoop::main().clock().wallNow());
+    return orderNote_ != nullptr;
+}
+
+void BKService::settleOrder(BKOrderOutcome outcome, BKOrderUnknownCause cause) {
+    orderOutcome_ = outcome;
+    unknownCause_ = outcome == BKOrderOutcome::Unknown ? cause : BKOrderUnknownCause::None;
+    const auto note = std::exchange(orderNote_, nullptr);
+    if (note == nullptr) {
+        return;
+    }
+    if (outcome == BKOrderOutcome::Unknown) {
+        BKOrderNotes::markUnknown(note);
+    } else {
+        BKOrderNotes::forget(note);
+    }
+}
+
+void BKService::reportOrderOutcomeUnknown(BKOrderUnknownCause cause) {
+    settleOrder(BKOrderOutcome::Unknown, cause);
     platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
     if (const auto receiver = delegate()) {
         receiver->serviceWillReportOutcome(*this);
@@ -233,7 +268,7 @@ bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* err
         return false;
     }
     if (error == nullptr) {
-        orderOutcome_ = BKOrderOutcome::Booked;
+        settleOrder(BKOrderOutcome::Booked);
         return false;
     }
     // The bank's own texts (status 200, or 400 and 500 with its key) and its "service unavailable"
@@ -243,10 +278,10 @@ bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* err
         reply.status == 200 || reply.status == 400 || reply.status == 500 || reply.status == 503;
     const bool unreadable = reply.unreadable || error->kind == BKReplyError::Kind::BadFormat;
     if (statusSaysNotBooked && !unreadable) {
-        orderOutcome_ = BKOrderOutcome::NotBooked;
+        settleOrder(BKOrderOutcome::NotBooked);
         return false;
     }
-    orderOutcome_ = BKOrderOutcome::Unknown;
+    settleOrder(BKOrderOutcome::Unknown, BKOrderUnknownCause::UnreadableAnswer);
     platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
     if (const auto receiver = delegate()) {
         receiver->serviceOrderOutcomeUnknown(*this);

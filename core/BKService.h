@@ -2,6 +2,7 @@
 
 #include "core/BKCommandFacts.h"
 #include "core/BKCurrencyWording.h"
+#include "core/BKOrderParties.h"
 #include "core/BKReply.h"
 #include "core/BKReplyParser.h"
 #include "core/BKRequestBuilder.h"
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class OrderNote;
 class VXConnection;
 
 // What became of one sendData call.
@@ -30,6 +32,12 @@ enum class BKSendResult {
     // The screen had already sent its money order (booked, or perhaps booked): the alert saying so
     // was shown and nothing was sent. Screens answer it, BKService never does.
     OrderAlreadySent,
+    // A money order whose note could not be saved on the device: the alert saying so was shown and
+    // nothing was sent, since the client could not tell of the order after a crash.
+    NotRecorded,
+    // A money order like one whose outcome is unknown: the customer is asked whether to send it at all,
+    // and it leaves only on her Yes. Screens answer it, BKService never does.
+    AwaitingAnswer,
 };
 
 // What the client knows of a money order's fate at the bank (a command whose facts say it books an
@@ -48,6 +56,19 @@ enum class BKOrderOutcome {
     // nothing answered within the idle time-out, the reply could not be read): the bank may have
     // booked it, so the client must not send it again.
     Unknown,
+};
+
+// Why a money order's outcome is unknown, as the customer is told.
+enum class BKOrderUnknownCause {
+    // The outcome is not unknown.
+    None,
+    // The connection broke after the order had left.
+    ConnectionBroke,
+    // No answer came within the idle time-out.
+    NoAnswer,
+    // An answer came that could not be read as the bank's (not text, outside its layout, a gateway's
+    // status).
+    UnreadableAnswer,
 };
 
 // The base of every server command. A screen creates a command (each class has a static create()),
@@ -154,6 +175,12 @@ public:
     bool replyDecodedToError() const { return replyDecodedToError_; }
     // What became of the order for a command that books one (facts().booksOrder); Unsent otherwise.
     BKOrderOutcome orderOutcome() const { return orderOutcome_; }
+    // Why the outcome is Unknown; None for any other outcome.
+    BKOrderUnknownCause orderUnknownCause() const { return unknownCause_; }
+    // Whom the order moves money between, for a command that books one; nothing for other commands.
+    // Before the order leaves, sendData saves a note of it (BKOrderNotes), which the outcome settles:
+    // Booked and NotBooked delete it, Unknown keeps it.
+    virtual std::optional<BKOrderParties> statedOrderParties() const { return std::nullopt; }
     // True when this command books orders, its order is in flight and its request may have reached
     // the bank (the transport reported body bytes written, or an answer began).
     bool orderMayHaveReachedBank() const;
@@ -224,8 +251,12 @@ private:
     std::int64_t connectionStatusCode() const;
     void showAlert(std::string_view messageKey) const;
     BKSendResult buildRequestForSending();
-    // Marks the order's fate unknown and tells the delegate, after serviceWillReportOutcome.
-    void reportOrderOutcomeUnknown();
+    // Marks the order's fate unknown for `cause` and tells the delegate, after serviceWillReportOutcome.
+    void reportOrderOutcomeUnknown(BKOrderUnknownCause cause);
+    // Writes the note of the order about to leave; false when it could not be saved.
+    bool noteOrderLeaving();
+    // Sets the order's outcome and settles its note by it.
+    void settleOrder(BKOrderOutcome outcome, BKOrderUnknownCause cause = BKOrderUnknownCause::None);
 
     std::shared_ptr<VXConnection> connection_;
     std::weak_ptr<BKServiceDelegate> delegate_;
@@ -238,6 +269,8 @@ private:
     bool sent_ = false;
     bool bodyLeft_ = false;
     BKOrderOutcome orderOutcome_ = BKOrderOutcome::Unsent;
+    BKOrderUnknownCause unknownCause_ = BKOrderUnknownCause::None;
+    std::shared_ptr<OrderNote> orderNote_;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     BKReplyParts response_;
     mutable BKCurrencyWording currencyWording_;

@@ -3,6 +3,7 @@
 #include "core/BKAccountRules.h"
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKOrderNotes.h"
 #include "core/BKSavedEntries.h"
 #include "core/BKSettings.h"
 #include "core/BKSharedInstance.h"
@@ -35,6 +36,7 @@ void BKUtility::resetSharedUtility() {
     BKTapSound::resetShared();
     BKSettings::resetShared();
     BKStoreContext::resetShared();
+    BKOrderNotes::resetShared();
 }
 
 BKUtility::BKUtility() {

@@ -45,6 +45,8 @@ public:
     void report(BKQRCodeTransferCardtoCardStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKQRCodeCardReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {srcCardToken_, destCard_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKQRCodeTransferCardtoCardStepTwoService() = default;

@@ -47,6 +47,8 @@ public:
     void report(BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKQRCodeTransferReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {accountCode_, destinationCardNumber_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKQRCodeTransferFromAccountToCardStepTwoService() = default;

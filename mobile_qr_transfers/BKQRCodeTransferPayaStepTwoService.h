@@ -43,6 +43,8 @@ public:
     void report(BKQRCodeTransferPayaStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKQRCodeTransferReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {accountCode_, shebaCode_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKQRCodeTransferPayaStepTwoService() = default;

@@ -44,6 +44,10 @@ public:
     void report(BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKQRCodeTransferReceipt>& decoded);
 
+    BKOrderParties orderParties() const {
+        return {accountCode_, destinationAccountNumber_, amount_.digits()};
+    }
+
 private:
     friend BKCommand;
     BKQRCodeTransferToAnotherAccountStepTwoService() = default;

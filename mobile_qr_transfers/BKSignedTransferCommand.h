@@ -148,6 +148,9 @@ public:
     std::vector<std::string> requestFields() const {
         return {accountCode_, destinationAccountNumber_, amount_.digits()};
     }
+    BKOrderParties orderParties() const {
+        return {accountCode_, destinationAccountNumber_, amount_.digits()};
+    }
     BKDecoded<BKSignedTransferReceipt> decode(const BKReply& reply) const {
         return BKDecodeSignedTransferReceipt(reply);
     }

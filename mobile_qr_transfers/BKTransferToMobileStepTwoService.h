@@ -80,6 +80,8 @@ public:
     void report(BKTransferToMobileStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKTransferToMobileReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {accountCode_, destMobileNumber_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKTransferToMobileStepTwoService() = default;

@@ -33,6 +33,8 @@ public:
         return BKDecodeBillReceipt(reply, BKBillReceiptKind::Account);
     }
 
+    BKOrderParties orderParties() const { return {number_, billID_ + "/" + paymentID_, ""}; }
+
 private:
     friend BKCommand;
     BKAccountBillPaymentStepTwoService() = default;

@@ -42,6 +42,8 @@ public:
         }
     }
 
+    BKOrderParties orderParties() const { return {accountCode_, simType_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKAccountSimChargeService() = default;

@@ -33,6 +33,8 @@ public:
         return BKDecodeBillReceipt(reply, BKBillReceiptKind::Card);
     }
 
+    BKOrderParties orderParties() const { return {number_, billID_ + "/" + paymentID_, ""}; }
+
 private:
     friend BKCommand;
     BKCardBillPaymentStepTwoService() = default;

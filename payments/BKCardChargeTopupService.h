@@ -39,6 +39,8 @@ public:
     std::vector<std::string> requestFields() const;
     BKDecoded<std::string> decode(const BKReply& reply) const;
 
+    BKOrderParties orderParties() const { return {cardNumber_, mobileNumber_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKCardChargeTopupService() = default;

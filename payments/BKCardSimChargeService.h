@@ -42,6 +42,8 @@ public:
         }
     }
 
+    BKOrderParties orderParties() const { return {cardNumber_, simType_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKCardSimChargeService() = default;

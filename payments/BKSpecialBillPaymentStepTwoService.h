@@ -50,6 +50,8 @@ public:
                 receipt.paymentPin, receipt.cardField, receipt.bankName, receipt.text, orgName_);
     }
 
+    BKOrderParties orderParties() const { return {cardNumber_, serviceID_ + "/" + paymentID_, ""}; }
+
 private:
     friend BKCommand;
     BKSpecialBillPaymentStepTwoService() = default;

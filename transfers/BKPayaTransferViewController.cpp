@@ -116,7 +116,7 @@ void BKPayaTransferViewController::
     payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKPayaTransferStepOneBankService& service, const std::string& accountNo, const std::string& sheba,
         const std::string& paymentId, const BKAmount& amount, const std::string& destinationAccountOwner,
-        const std::string& tokenOrPin, bool, const std::string&) {
+        const std::string& tokenOrPin, bool, const std::string& trace) {
     const auto& account = selectedAccount();
     if (!account)
         return;
@@ -133,5 +133,6 @@ void BKPayaTransferViewController::
             if (tokenOrPin == kTokenConfirmation)
                 values.tokenArray = service.tokenArray();
             screen.setConfirmation(std::move(values));
+            BKHandEarlierOrderTrace(screen, trace);
         });
 }

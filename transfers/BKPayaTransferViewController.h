@@ -59,7 +59,8 @@ public:
     void payaTransferStepOneBankServiceSuccessWithString(BKPayaTransferStepOneBankService& service,
                                                          const std::string& text) override;
     // The inquiry: the confirmation gets the transfer as the server decoded it (its IBAN, amount and
-    // source number, not the typed ones) and is pushed. The duplicate marker is not passed on.
+    // source number, not the typed ones) and is pushed. The trace of a like order the
+    // bank marked goes to the confirmation (BKHandEarlierOrderTrace).
     void
     payaTransferStepOneBankServiceSuccessAndAccountNoAndShebaAndPaymentIdAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKPayaTransferStepOneBankService& service, const std::string& accountNo, const std::string& sheba,

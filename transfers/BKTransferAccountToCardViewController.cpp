@@ -82,7 +82,8 @@ void BKTransferAccountToCardViewController::
     transferFromAccountToCardStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndPanAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferFromAccountToCardStepOneService& service, const std::string&, const std::string&,
         const std::string& accountNo, const std::string& pan, const BKAmount& amount,
-        const std::string& destinationAccountOwner, const std::string& tokenOrPin, bool, const std::string&) {
+        const std::string& destinationAccountOwner, const std::string& tokenOrPin, bool,
+        const std::string& trace) {
     const auto& account = selectedAccount();
     if (!account)
         return;
@@ -99,5 +100,6 @@ void BKTransferAccountToCardViewController::
             if (tokenOrPin == kTokenConfirmation)
                 values.tokenArray = service.tokenArray();
             screen.setConfirmation(std::move(values));
+            BKHandEarlierOrderTrace(screen, trace);
         });
 }

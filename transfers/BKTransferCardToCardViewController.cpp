@@ -110,7 +110,7 @@ void BKTransferCardToCardViewController::transferCardToCardStepOneServiceSuccess
 void BKTransferCardToCardViewController::
     transferCardToCardStepOneServiceSuccessWithSrcCardAndDestCardAndAmountAndDestinationAccountOwnerAndAllowDuplicateAndTrace(
         BKTransferCardtoCardStepOneService&, const std::string& srcCard, const std::string& destCard,
-        const BKAmount& amount, const std::string& destinationAccountOwner, bool, const std::string&) {
+        const BKAmount& amount, const std::string& destinationAccountOwner, bool, const std::string& trace) {
     BKPushStoryboardScreen<BKCardToCardConfirmationScreen>(
         *this, BKCardToCardConfirmationScreen::kIdentifier, [&](BKCardToCardConfirmationScreen& screen) {
             BKCardToCardConfirmation values;
@@ -120,5 +120,6 @@ void BKTransferCardToCardViewController::
             values.amount = amount;
             values.DestinationCardOwner = destinationAccountOwner;
             screen.setConfirmation(std::move(values));
+            BKHandEarlierOrderTrace(screen, trace);
         });
 }

@@ -71,6 +71,8 @@ public:
     void report(BKTransferCardtoCardStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKCardToCardReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {srcCard_, destCard_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKTransferCardtoCardStepTwoService() = default;

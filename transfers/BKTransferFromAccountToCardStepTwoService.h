@@ -78,6 +78,8 @@ public:
     void report(BKTransferFromAccountToCardStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKAccountToCardReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {accountCode_, destinationCardNumber_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKTransferFromAccountToCardStepTwoService() = default;

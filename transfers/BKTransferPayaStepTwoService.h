@@ -65,6 +65,8 @@ public:
     std::string shownText(const BKIbanReceipt& receipt) const { return receipt.text; }
     void report(BKTransferPayaStepTwoServiceDelegate& delegate, const BKDecoded<BKIbanReceipt>& decoded);
 
+    BKOrderParties orderParties() const { return {accountCode_, shebaCode_, amount_.digits()}; }
+
 private:
     friend BKCommand;
     BKTransferPayaStepTwoService() = default;

@@ -72,6 +72,10 @@ public:
     void report(BKTransferToAnotherAccountStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKTransferToAnotherAccountReceipt>& decoded);
 
+    BKOrderParties orderParties() const {
+        return {accountCode_, destinationAccountNumber_, amount_.digits()};
+    }
+
 private:
     friend BKCommand;
     BKTransferToAnotherAccountStepTwoService() = default;

@@ -43,6 +43,10 @@ public:
     std::vector<std::string> requestFields() const;
     BKDecoded<std::string> decode(const BKReply& reply) const;
 
+    BKOrderParties orderParties() const {
+        return {accountNumber_, destinationAccountNumber_, amount_.digits()};
+    }
+
 private:
     friend BKCommand;
     BKTransferToMyAccountService() = default;

@@ -87,7 +87,7 @@ void BKTransferToOtherViewController::
     transferToAnotherAccountStepOneServiceSeccessWithAccountCodeAndAccountCodeNoAndAccountNoAndAmountAndDestinationAccountOwnerAndTokenOrPinAndAllowDuplicateAndTrace(
         BKTransferToAnotherAccountStepOneService& service, const std::string&, const std::string&,
         const std::string& accountNo, const BKAmount& amount, const std::string& destinationAccountOwner,
-        const std::string& tokenOrPin, bool, const std::string&) {
+        const std::string& tokenOrPin, bool, const std::string& trace) {
     const auto& account = selectedAccount();
     if (!account)
         return;
@@ -103,5 +103,6 @@ void BKTransferToOtherViewController::
             if (tokenOrPin == kTokenConfirmation)
                 values.tokenArray = service.tokenArray();
             screen.setConfirmation(std::move(values));
+            BKHandEarlierOrderTrace(screen, trace);
         });
 }

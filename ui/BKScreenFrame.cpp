@@ -2,6 +2,7 @@
 
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "core/commands/BKCheckVersionService.h"
@@ -25,6 +26,7 @@
 #include "ui/BKAboutViewController.h"
 #include "ui/BKHelpAndBackItems.h"
 #include "ui/BKMobilePageScreen.h"
+#include "ui/BKOrderNoteAlerts.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 #include "ui/VXActivityIndicator.h"
@@ -370,14 +372,47 @@ BKSendResult BKScreenFrame::sendCommand(BKService& command, std::initializer_lis
 
 BKSendResult BKScreenFrame::sendCommand(BKService& command, std::span<const std::string_view> inputs) {
     const bool isOrder = command.facts().booksOrder;
+    if (isOrder && askingAboutLikeOrder_)
+        return BKSendResult::AwaitingAnswer;
     if (isOrder && refuseSpentOrder())
         return BKSendResult::OrderAlreadySent;
     command.setDelegate(std::static_pointer_cast<BKServiceDelegate>(sharedFrame()));
     if (!passesScreening(inputs))
         return BKSendResult::Refused;
+    if (isOrder && askBeforeALikeOrder(command))
+        return BKSendResult::AwaitingAnswer;
     if (isOrder)
         lastOrder_ = command.shared_from_this();
     return command.sendData();
+}
+
+bool BKScreenFrame::askBeforeALikeOrder(BKService& command) {
+    const auto parties = command.statedOrderParties();
+    if (!parties)
+        return false;
+    auto earlier =
+        BKOrderNotes::unknownLike(command.className(), *parties, platform::RunLoop::main().clock().wallNow());
+    if (!earlier)
+        return false;
+    askingAboutLikeOrder_ = true;
+    auto alert = platform::AlertView::create(
+        BKLocalizedString("APPLICATION_UI_ATTENTION"), BKLikeOrderQuestion(*earlier, earlierOrderTrace_),
+        nullptr, BKLocalizedString("APPLICATION_UI_NO"), {BKLocalizedString("APPLICATION_UI_YES")});
+    const int yes = alert->firstOtherButtonIndex();
+    alert->setCompletion([weakFrame = std::weak_ptr<BKScreenFrame>(sharedFrame()),
+                          order = command.shared_from_this(), earlier = std::move(earlier), yes](int button) {
+        const auto frame = weakFrame.lock();
+        if (!frame)
+            return;
+        frame->askingAboutLikeOrder_ = false;
+        if (button != yes || frame->refuseSpentOrder())
+            return;
+        BKOrderNotes::forget(earlier);
+        frame->lastOrder_ = order;
+        order->sendData();
+    });
+    alert->show();
+    return true;
 }
 
 bool BKScreenFrame::hasSentOrder() const {
@@ -395,14 +430,21 @@ bool BKScreenFrame::sentOrderMayHaveReachedBank() const {
 bool BKScreenFrame::refuseSpentOrder() {
     if (!hasSentOrder())
         return false;
-    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString("APPLICATION_UI_ORDERALREADYSENT"),
+    const bool unknown = lastOrder_->orderOutcome() == BKOrderOutcome::Unknown;
+    showPlainAlert("APPLICATION_UI_ATTENTION",
+                   BKLocalizedString(unknown ? "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"
+                                             : "APPLICATION_UI_ORDERALREADYSENT"),
                    "APPLICATION_UI_OK");
     return true;
 }
 
-void BKScreenFrame::serviceOrderOutcomeUnknown(BKService&) {
-    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"),
-                   "APPLICATION_UI_OK");
+void BKScreenFrame::serviceOrderOutcomeUnknown(BKService& service) {
+    std::string_view key = "APPLICATION_UI_ORDEROUTCOME_UNREADABLE";
+    if (service.orderUnknownCause() == BKOrderUnknownCause::ConnectionBroke)
+        key = "APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE";
+    else if (service.orderUnknownCause() == BKOrderUnknownCause::NoAnswer)
+        key = "APPLICATION_UI_ORDEROUTCOME_NOANSWER";
+    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(key), "APPLICATION_UI_OK");
 }
 
 void BKScreenFrame::serviceStart(BKService& service) {

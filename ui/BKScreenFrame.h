@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -100,8 +101,14 @@ public:
     //
     // A money order (a command whose facts say it books one) goes at most once from a screen: once the
     // screen's order is in flight, booked, or perhaps booked (BKOrderOutcome), a further order is not
-    // sent; the "APPLICATION_UI_ORDERALREADYSENT" alert says so and the answer is OrderAlreadySent. An
-    // order the bank did not book leaves the screen free to send a corrected one.
+    // sent; refuseSpentOrder's alert says so and the answer is OrderAlreadySent. An order the bank did
+    // not book leaves the screen free to send a corrected one.
+    //
+    // An order like one whose outcome is unknown (BKOrderNotes::unknownLike, from any screen or an
+    // earlier run) is not sent at once: the customer is asked whether to send another, naming when
+    // the earlier one left and, when given (setEarlierOrderTrace), the trace the bank's inquiry named,
+    // and the answer is AwaitingAnswer. Her No sends nothing; her Yes ends the earlier note and sends
+    // the order, whose outcome reaches the screen as any other's.
     BKSendResult sendCommand(BKService& command, std::initializer_list<std::string_view> inputs = {});
     BKSendResult sendCommand(BKService& command, std::span<const std::string_view> inputs);
     // True when every one of `inputs` may go into a request field; otherwise shows the
@@ -113,9 +120,15 @@ public:
     bool hasSentOrder() const;
     // True while this screen's money order is in flight and may already have reached the bank.
     bool sentOrderMayHaveReachedBank() const;
-    // When hasSentOrder, shows the "APPLICATION_UI_ORDERALREADYSENT" alert and answers true; a send
-    // row asks it before its checks, so that the customer is not asked to correct a spent order.
+    // When hasSentOrder, shows the "already sent" alert and answers true: "APPLICATION_UI_ORDERALREADYSENT"
+    // once booked or in flight, "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN" when the outcome is unknown.
+    // A send row asks it before its checks, so that the customer is not asked to correct a spent order.
     bool refuseSpentOrder();
+    // The trace of an earlier like order, as the bank's inquiry marked it for the order this screen is
+    // to send ("" for none): the inquiry screen hands it to its confirmation, which names it when it
+    // asks before a like order (BKHandEarlierOrderTrace).
+    const std::string& earlierOrderTrace() const { return earlierOrderTrace_; }
+    void setEarlierOrderTrace(std::string trace) { earlierOrderTrace_ = std::move(trace); }
 
     // --- Outcomes of commands -----------------------------------------------------------------------
     // Stops the overlay of an earlier command still shown, then covers the window with a new one.
@@ -136,7 +149,8 @@ public:
                                          bool goMobilePage) override;
     // The command has shown its own no-connection alert; nothing more to do.
     void serviceNetworkUnavailable(BKService& service) override;
-    // The bank may have booked the order: says so, and to look at the statement or the inbox before
+    // The bank may have booked the order: says so, why the client cannot know (the connection broke,
+    // no answer within the idle time-out, an answer that could not be read) and where to look before
     // sending it again. The screen sends no further order (hasSentOrder).
     void serviceOrderOutcomeUnknown(BKService& service) override;
     // An answer holding "www" offers the update panel; any other is shown in an alert.
@@ -209,11 +223,18 @@ protected:
     void showMobilePage();
 
 private:
+    // Asks before `command`, an order like one whose outcome is unknown, and sends it on her Yes; false
+    // when there is no such earlier order.
+    bool askBeforeALikeOrder(BKService& command);
+
     std::shared_ptr<VXActivityIndicator> activityIndicator_;
     // The commands that told serviceStart and have not yet reported their outcome.
     std::vector<std::weak_ptr<BKService>> startedCommands_;
     // The last money order this screen sent, kept for its outcome.
     std::shared_ptr<BKService> lastOrder_;
+    // True while the customer is asked about a like order: further orders wait for her answer.
+    bool askingAboutLikeOrder_ = false;
+    std::string earlierOrderTrace_;
     bool isAnimated_ = false;
     std::shared_ptr<platform::View> overalView_;
     std::shared_ptr<platform::View> menuView_;
@@ -223,3 +244,10 @@ private:
     bool isHideMenu_ = false;
     bool isHideHelp_ = false;
 };
+
+// Hands the trace of an earlier like order, as an inquiry's reply marked it, to the confirmation
+// `screen` that will send the order (through the role the inquiry screen holds it by).
+template <class Role> void BKHandEarlierOrderTrace(Role& screen, std::string trace) {
+    if (auto* frame = dynamic_cast<BKScreenFrame*>(&screen))
+        frame->setEarlierOrderTrace(std::move(trace));
+}

@@ -4,6 +4,7 @@
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 #include "core/model/OneWayService.h"
+#include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
 #include "platform/foundation/Log.h"
 #include "platform/store/ManagedObjectModel.h"
@@ -63,5 +64,15 @@ std::shared_ptr<const platform::ManagedObjectModel> makeVellumarModel() {
                           },
                           EntityDescription::factoryFor<NumberStorage>()));
     add(EntityDescription(OneWayService::kEntityName, {}, EntityDescription::factoryFor<OneWayService>()));
+    add(EntityDescription(OrderNote::kEntityName,
+                          {
+                              {"kind", AttributeType::String},
+                              {"source", AttributeType::String},
+                              {"destination", AttributeType::String},
+                              {"amount", AttributeType::String},
+                              {"sentat", AttributeType::Date},
+                              {"state", AttributeType::Int16, std::int64_t{0}},
+                          },
+                          EntityDescription::factoryFor<OrderNote>()));
     return model;
 }

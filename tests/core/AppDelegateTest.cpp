@@ -1,6 +1,8 @@
 #include "LaunchedApp.h"
 
 #include "app/BKApplicationAssembly.h"
+#include "core/BKOrderNotes.h"
+#include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/Log.h"
@@ -57,6 +59,18 @@ TEST_F(AppDelegateTest, LaterLaunchesKeepTheRowAndForgetTheRegistrationFlag) {
     EXPECT_FALSE(utility().isRegister());
     EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
     EXPECT_EQ(delegate->storyboardName(), "Storyboard_en");
+}
+
+// A store written before money orders were noted has no OrderNote table: the next launch adds it, and an
+// order's note is saved there.
+TEST_F(AppDelegateTest, AStoreWithoutOrderNotesGetsTheirTable) {
+    executeOnFile("DROP TABLE \"OrderNote\"");
+    relaunch();
+    EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 0);
+    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("BKTransferToMyAccountService",
+                                               {"0100123456000", "0200001001009", "1000"},
+                                               platform::RunLoop::main().clock().wallNow()));
+    EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 1);
 }
 
 class TabletAppDelegateTest : public LaunchedApp {

@@ -182,4 +182,20 @@ TEST_F(CardToCardEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMor
     }
 }
 
+TEST_F(CardToCardEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    const auto fillTheVisibleConfirmation = [&] {
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return SendRow{};
+        fillConfirmation(*confirmation);
+        return sendRowOf(confirmation);
+    };
+    expectALikeOrderAsksFirst(
+        [&] {
+            inquire();
+            return fillTheVisibleConfirmation();
+        },
+        {Form::kSendSection, 0}, fillTheVisibleConfirmation, kSaraCard, true);
+}
+
 } // namespace card_to_card_end_to_end_test

@@ -220,4 +220,52 @@ TEST_F(DigitalSignatureTransferEndToEndTest, AMultiSignatoryAnswerLostOnTheWaySa
     }
 }
 
+TEST_F(DigitalSignatureTransferEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    // Neither confirmation asks for a password.
+    const auto theVisibleSendRow = [&]() -> SendRow {
+        if (auto signed_ = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen()))
+            return {signed_, signed_->tableView(), {Confirmation::kSendSection, 0}};
+        if (auto multi = std::dynamic_pointer_cast<MultiSignatoryConfirmation>(driver.visibleScreen()))
+            return sendRowOf(multi);
+        return {};
+    };
+    {
+        SCOPED_TRACE("ps2");
+        expectALikeOrderAsksFirst(
+            [&] {
+                auto form = std::dynamic_pointer_cast<Form>(BKInstantiateLanguageScreen(Form::kIdentifier));
+                if (!form)
+                    return SendRow{};
+                driver.visibleScreen()->navigationController()->pushViewController(form, true);
+                driver.advance(platform::kPushTransitionDuration);
+                chooseHerRialAccount(*form);
+                driver.tap(testing_support::textFieldAt(*form->tableView(), {Form::kTransferSection, 0}));
+                driver.advance(platform::kModalTransitionDuration);
+                for (char key : std::string(kRezaRial))
+                    driver.type(std::string(1, key));
+                driver.tapText(text("APPLICATION_UI_OK"));
+                driver.advance(platform::kModalTransitionDuration);
+                auto amount = testing_support::textFieldAt(*form->tableView(), {Form::kTransferSection, 1});
+                driver.tap(amount);
+                for (char key : std::string("2500000"))
+                    amount->insertText(std::string(1, key));
+                driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+                waitForTheBank(*form);
+                return theVisibleSendRow();
+            },
+            {Form::kSendSection, 0}, theVisibleSendRow, kSaraRial, false);
+    }
+    {
+        SCOPED_TRACE("pl2");
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        expectALikeOrderAsksFirst(
+            [&] {
+                inquireMultiSignatory("2500000");
+                return theVisibleSendRow();
+            },
+            {MultiSignatoryForm::kSendSection, 0}, theVisibleSendRow, kSaraRial, false);
+    }
+}
+
 } // namespace digital_signature_transfer_end_to_end_test

@@ -165,6 +165,40 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheRecei
 
 // The one-screen transfer (made by its class name, as no menu leads to it) sends "tn5" at once, with the
 // account's password; its receipt names no owner, and Back from it lands on the spent form.
+TEST_F(IBANTransferEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    const auto password = bank.bank().data().findAccount(kSaraRial)->password;
+    const auto typeItsPassword = [&] {
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return SendRow{};
+        driver.tapRow(confirmation->tableView(), {Confirmation::kPasswordSection, 0});
+        driver.type(password);
+        return SendRow{confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}};
+    };
+    expectALikeOrderAsksFirst(
+        [&] {
+            auto form = openForm();
+            if (!form)
+                return SendRow{};
+            chooseHerRialAccount(*form);
+            driver.tap(testing_support::textFieldAt(*form->tableView(), {Form::kIBANSection, 0}));
+            driver.advance(platform::kModalTransitionDuration);
+            driver.type(kNavaIBAN);
+            driver.tapText(text("APPLICATION_UI_OK"));
+            driver.advance(platform::kModalTransitionDuration);
+            auto amount = testing_support::textFieldAt(*form->tableView(), {Form::kAmountSection, 0});
+            driver.tap(amount);
+            for (char key : std::string("2500000"))
+                amount->insertText(std::string(1, key));
+            driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+            EXPECT_TRUE(
+                env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }));
+            driver.advance(platform::kPushTransitionDuration);
+            return typeItsPassword();
+        },
+        {Form::kSendSection, 0}, typeItsPassword, kSaraRial, true);
+}
+
 TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInOneStepOnce) {
     const std::int64_t before = balanceOf(kSaraRial);
     const std::string password = bank.bank().data().findAccount(kSaraRial)->password;

@@ -157,6 +157,46 @@ protected:
     std::string liveText;
 };
 
+TEST_F(InBankLoanPaymentEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    const std::string password = bank.bank().data().findAccount(kSaraRial)->password;
+    // The loan's details are the confirmation: one instalment and her password.
+    const auto payOneInstalment = [&] {
+        auto details = std::dynamic_pointer_cast<Details>(driver.visibleScreen());
+        if (!details)
+            return SendRow{};
+        typeKeyByKey(driver,
+                     textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAmountTag}),
+                     "120000");
+        typeKeyByKey(
+            driver,
+            textFieldShownAt(*details->tableView(), {Details::kFieldSection, Details::kAccountPasswordTag}),
+            password);
+        details->view()->endEditing(true);
+        return SendRow{details, details->tableView(), {Details::kSendSection, 0}};
+    };
+    expectALikeOrderAsksFirst(
+        [&] {
+            auto one = std::dynamic_pointer_cast<StepOne>(BKInstantiateLanguageScreen(StepOne::kIdentifier));
+            if (!one)
+                return SendRow{};
+            driver.rootNavigationController()->pushViewController(one, true);
+            driver.advance(platform::kPushTransitionDuration);
+            pickAccount(one->tableView(), {StepOne::kAccountSection, 0}, kSaraRial);
+            typeThroughSavedEntries(*one, StepOne::kLoanNumberTag, kPresentedLoan);
+            typeKeyByKey(
+                driver,
+                textFieldShownAt(*one->tableView(), {StepOne::kFieldSection, StepOne::kAccountPasswordTag}),
+                password);
+            one->view()->endEditing(true);
+            driver.tapRow(one->tableView(), {StepOne::kSendSection, 0});
+            EXPECT_TRUE(env.runUntil(
+                [&] { return std::dynamic_pointer_cast<Details>(driver.visibleScreen()) != nullptr; }));
+            driver.advance(platform::kPushTransitionDuration);
+            return payOneInstalment();
+        },
+        {StepOne::kSendSection, 0}, payOneInstalment, kSaraRial, false);
+}
+
 TEST_F(InBankLoanPaymentEndToEndTest, SaraPaysOneInstalmentOfHerPresentedLoanThroughItsDetails) {
     const std::string password = bank.bank().data().findAccount(kSaraRial)->password;
     const std::int64_t balanceBefore = bank.bank().data().findAccount(kSaraRial)->balance;

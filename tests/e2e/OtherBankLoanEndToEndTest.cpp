@@ -73,6 +73,57 @@ protected:
     }
 };
 
+TEST_F(OtherBankLoanEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    ASSERT_NO_FATAL_FAILURE(saveTheLoanIBAN());
+    // The token's kind from the picker, then the token.
+    const auto confirmWithTheToken = [&] {
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return SendRow{};
+        driver.tapRow(confirmation->tableView(), {Confirmation::kPasswordSection, 0});
+        driver.advance(platform::kPushTransitionDuration);
+        if (auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen())) {
+            driver.tapRow(picker->tableView(), {0, 0});
+            driver.advance(platform::kPushTransitionDuration);
+        }
+        driver.tapRow(confirmation->tableView(), {Confirmation::kPasswordSection, 1});
+        driver.type(kParsaToken);
+        confirmation->view()->endEditing(true);
+        return SendRow{confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}};
+    };
+    expectALikeOrderAsksFirst(
+        [&] {
+            auto inquiry = openInquiry();
+            if (!inquiry)
+                return SendRow{};
+            pickAccount(inquiry->tableView(), {Inquiry::kAccountSection, 0}, kSaraRial);
+            driver.tap(testing_support::textFieldAt(*inquiry->tableView(), {Inquiry::kIBANSection, 0}));
+            driver.advance(platform::kModalTransitionDuration);
+            auto navigation =
+                std::dynamic_pointer_cast<platform::NavigationController>(inquiry->presentedViewController());
+            auto list =
+                navigation
+                    ? std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController())
+                    : nullptr;
+            if (!list)
+                return SendRow{};
+            list->tableView()->layoutIfNeeded();
+            driver.tapRow(list->tableView(), {0, 0});
+            driver.advance(platform::kModalTransitionDuration);
+            auto amount = testing_support::textFieldAt(*inquiry->tableView(), {Inquiry::kAmountSection, 0});
+            driver.tap(amount);
+            for (char key : std::string("1500000"))
+                amount->insertText(std::string(1, key));
+            inquiry->view()->endEditing(true);
+            driver.tapRow(inquiry->tableView(), {Inquiry::kSendSection, 0});
+            EXPECT_TRUE(
+                env.runUntil([&] { return driver.visibleScreen() != inquiry || driver.visibleAlert(); }));
+            driver.advance(platform::kPushTransitionDuration);
+            return confirmWithTheToken();
+        },
+        {Inquiry::kSendSection, 0}, confirmWithTheToken, kSaraRial, false);
+}
+
 TEST_F(OtherBankLoanEndToEndTest, SaraPaysASavedLoanOfAnotherBankByTokenAndSendsTheConfirmation) {
     ASSERT_NO_FATAL_FAILURE(saveTheLoanIBAN());
     testing_support::RecordingMessageComposers composers;

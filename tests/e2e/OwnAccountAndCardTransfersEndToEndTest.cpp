@@ -171,4 +171,27 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest,
                              "ct2", kSaraRial, kSaraRial);
 }
 
+TEST_F(OwnAccountAndCardTransfersEndToEndTest, AnOrderToACardWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    const auto password = bank.bank().data().findAccount(kSaraRial)->password;
+    const auto typeItsPassword = [&] {
+        auto confirmation = std::dynamic_pointer_cast<CardConfirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return SendRow{};
+        typeInto(*confirmation, {CardConfirmation::kPasswordSection, 0}, password);
+        return SendRow{confirmation, confirmation->tableView(), {CardConfirmation::kSendSection, 0}};
+    };
+    expectALikeOrderAsksFirst(
+        [&] {
+            auto form = openForm<CardForm>(4, "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD");
+            if (!form)
+                return SendRow{};
+            chooseSource(*form, kSaraRial);
+            typeInto(*form, {CardForm::kFieldSection, CardForm::kCardTag}, kSaraCard);
+            typeInto(*form, {CardForm::kFieldSection, CardForm::kAmountTag}, "2000000");
+            sendFrom(form, {CardForm::kSendSection, 0});
+            return typeItsPassword();
+        },
+        {CardForm::kSendSection, 0}, typeItsPassword, kSaraRial, true);
+}
+
 } // namespace own_account_and_card_transfers_end_to_end_test

@@ -5,6 +5,9 @@
 // stored. Each test goes on from there with its own steps.
 
 #include "core/BKLocalization.h"
+#include "core/BKStoreChange.h"
+#include "core/BKUtility.h"
+#include "core/model/OrderNote.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
@@ -12,9 +15,11 @@
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 #include "ui/BKScreenFrame.h"
+#include "ui/BKTableViewController.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +28,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SaraLoggedInTest : public ::testing::Test {
 protected:
@@ -82,15 +88,24 @@ protected:
     // How an order's answer can go wrong once its body has left: the bank's word on it is lost.
     struct LostAnswer {
         const char* name;
-        const char* control; // the bank's control for the order
-        bool booked;         // whether the bank books the order before the answer goes wrong
+        const char* control;    // the bank's control for the order
+        bool booked;            // whether the bank books the order before the answer goes wrong
+        const char* messageKey; // the alert that names what went wrong
     };
     static constexpr LostAnswer kLostAnswers[] = {
-        {"connection dropped after booking", "afterbooking=drop", true},
-        {"silence after booking", "afterbooking=silent", true},
+        {"connection dropped after booking", "afterbooking=drop", true,
+         "APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"},
+        {"silence after booking", "afterbooking=silent", true, "APPLICATION_UI_ORDEROUTCOME_NOANSWER"},
         // The bank answers bytes that are no text in place of the order, which it then never books.
-        {"unreadable answer", "garbage=1", false},
+        {"unreadable answer", "garbage=1", false, "APPLICATION_UI_ORDEROUTCOME_UNREADABLE"},
     };
+
+    // Forgets the notes of earlier orders whose outcome was unknown, so that the next like order is sent
+    // without the question they would ask.
+    static void forgetOrderNotes() {
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(),
+                                             {OrderNote::kEntityName}));
+    }
 
     // The send row of the screen that sent a money order.
     struct SendRow {
@@ -115,15 +130,16 @@ protected:
         driver.tapAt(under.x, under.y);
     }
 
-    // Taps the send row once the order went out: the screen refuses with "APPLICATION_UI_ORDERALREADYSENT",
-    // sends nothing and books nothing.
-    void expectSendRefused(const SendRow& send) {
+    // Taps the send row once the order went out: the screen refuses with `refusalKey` (the booked order's
+    // "already sent", or the unknown one's), sends nothing and books nothing.
+    void expectSendRefused(const SendRow& send,
+                           std::string_view refusalKey = "APPLICATION_UI_ORDERALREADYSENT") {
         ASSERT_EQ(driver.visibleScreen(), send.screen) << ::testing::PrintToString(driver.navigationStack());
         const std::size_t requests = bank.bank().requests().size();
         const std::size_t bookings = bank.bank().bookings().size();
         driver.tapRow(send.table, send.row);
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-        EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDERALREADYSENT"));
+        EXPECT_EQ(driver.visibleAlert()->message, text(refusalKey));
         driver.tapAlertButton(0);
         driver.runUntilIdle();
         EXPECT_FALSE(driver.visibleAlert());
@@ -169,10 +185,12 @@ protected:
         driver.advance(151);
     }
 
-    // Taps the send row of an order whose answer goes wrong as `lost` says, the bank's records empty
-    // before: one "APPLICATION_UI_ORDEROUTCOMEUNKNOWN" alert, then further taps send nothing.
+    // Taps the send row of an order whose answer goes wrong as `lost` says, the bank's records and the
+    // device's notes of orders empty before: one alert naming what went wrong, then further taps send
+    // nothing and say that the outcome is unknown.
     void expectOutcomeUnknownThenSpent(const SendRow& send, const LostAnswer& lost) {
         SCOPED_TRACE(lost.name);
+        ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
         ASSERT_EQ(bank.bank().control(lost.control), "");
         ASSERT_TRUE(bank.bank().bookings().empty());
         driver.tapRow(send.table, send.row);
@@ -181,13 +199,75 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             outwaitASilentBank(lost, [frame] { return frame->sentOrderMayHaveReachedBank(); }));
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-        EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
+        EXPECT_EQ(driver.visibleAlert()->message, text(lost.messageKey));
         driver.tapAlertButton(0);
         driver.advance(1);
         EXPECT_FALSE(driver.visibleAlert()) << "one alert only: " << driver.visibleAlert()->message;
         EXPECT_EQ(bank.bank().bookings().size(), lost.booked ? 1u : 0u);
         for (int tap = 0; tap < 3; ++tap)
-            ASSERT_NO_FATAL_FAILURE(expectSendRefused(send));
+            ASSERT_NO_FATAL_FAILURE(expectSendRefused(send, "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"));
+    }
+
+    // The road that booked an order twice: the bank books it and the connection drops before its answer
+    // (`afterbooking=drop`); she goes Back to the form that asked the inquiry, taps its Send, and Send
+    // on the fresh confirmation. That Send asks first: her No books nothing more, her Yes books the order
+    // a second time. `toConfirmation` goes from the main menu to the confirmation and types its
+    // passwords; `confirmAgain` types them on the fresh confirmation, on top; both answer the
+    // confirmation's send row. `formSend` is the send row of the form under the confirmation. When
+    // `namesTrace`, the bank's inquiry marked the order as made before and the question names its trace.
+    void expectALikeOrderAsksFirst(const std::function<SendRow()>& toConfirmation,
+                                   platform::IndexPath formSend, const std::function<SendRow()>& confirmAgain,
+                                   const std::string& funder, bool namesTrace) {
+        ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+        const SendRow first = toConfirmation();
+        ASSERT_TRUE(first.screen && first.screen->navigationController())
+            << ::testing::PrintToString(driver.navigationStack());
+        const auto stack = first.screen->navigationController()->viewControllers();
+        ASSERT_GE(stack.size(), 2u);
+        const auto form = std::dynamic_pointer_cast<BKTableViewController>(stack[stack.size() - 2]);
+        ASSERT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
+        ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
+        driver.tapRow(first.table, first.row);
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+        EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        ASSERT_EQ(bank.bank().bookingsOf(funder), 1u);
+
+        // Back to the form, and its Send: a fresh inquiry brings a fresh confirmation.
+        for (int back = 0; back < 5 && driver.visibleScreen() != form; ++back) {
+            driver.visibleScreen()->navigationController()->popViewControllerAnimated(true);
+            driver.advance(platform::kPushTransitionDuration);
+        }
+        ASSERT_EQ(driver.visibleScreen(), form) << ::testing::PrintToString(driver.navigationStack());
+        driver.tapRow(form->tableView(), formSend);
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
+            << "no answer to the inquiry";
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+        const SendRow again = confirmAgain();
+        ASSERT_TRUE(again.screen && again.screen != first.screen);
+
+        const std::size_t requests = bank.bank().requests().size();
+        for (const int answer : {0, 1}) {
+            SCOPED_TRACE(answer == 0 ? "No" : "Yes");
+            driver.tapRow(again.table, again.row);
+            driver.advance(1);
+            const auto question = driver.visibleAlert();
+            ASSERT_TRUE(question) << "the fresh confirmation asks first";
+            EXPECT_EQ(question->message.rfind("An order like this one, sent at ", 0), 0u)
+                << question->message;
+            EXPECT_EQ(question->message.find("trace number") != std::string::npos, namesTrace)
+                << question->message;
+            EXPECT_EQ(question->buttonTitles,
+                      (std::vector<std::string>{text("APPLICATION_UI_NO"), text("APPLICATION_UI_YES")}));
+            EXPECT_EQ(bank.bank().requests().size(), requests) << "nothing leaves while she is asked";
+            driver.tapAlertButton(answer);
+            driver.advance(1);
+        }
+        ASSERT_TRUE(env.runUntil([&] { return bank.bank().bookingsOf(funder) == 2u; })) << "her Yes books it";
+        EXPECT_EQ(bank.bank().requests().size(), requests + 1);
+        ASSERT_TRUE(env.runUntil([&] { return !testing_support::isCovered(); }));
     }
 
     testing_support::TestEnvironment env;

@@ -20,6 +20,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
+#include "testing/ChildProcess.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
@@ -33,9 +34,11 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXStyledAlertView.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -330,7 +333,7 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AfterALostAnswerTheStatementShowsTh
     ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
     driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
     ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-    EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
+    EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
     driver.tapAlertButton(0);
     expectBookedOnce("tn2", kSaraRial);
 
@@ -357,6 +360,67 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AfterALostAnswerTheStatementShowsTh
     EXPECT_EQ(statement->times().back(), "05/21 ");
     EXPECT_NE(statement->amounts().back().find("5,000,000"), std::string::npos)
         << statement->amounts().back();
+}
+
+TEST_F(TransferToAnotherAccountEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    const std::string password = bank.bank().data().findAccount(kSaraRial)->password;
+    const auto typeItsPassword = [&] {
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return SendRow{};
+        typePassword(*confirmation, 0, password);
+        return sendRowOf(confirmation);
+    };
+    expectALikeOrderAsksFirst(
+        [&] {
+            inquire(kSaraRial, kRezaRial, "5000000");
+            return typeItsPassword();
+        },
+        {Form::kSendSection, 0}, typeItsPassword, kSaraRial, true);
+}
+
+// Killed while the transfer was in flight: the note the client wrote before it left is what the next
+// launch finds. After the passcode she hears of it once, and the same transfer then asks first.
+class TransferLeftInFlightEndToEndTest : public TransferToAnotherAccountEndToEndTest {
+protected:
+    void beforeLaunch() override {
+        env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+        testing_support::ChildProcess child({ROVANTA_ORDER_IN_FLIGHT_CHILD, env.dataFolder().string(),
+                                             "BKTransferToAnotherAccountStepTwoService", "j1", kRezaRial,
+                                             "5000000",
+                                             std::to_string(env.clock().wallNow().secondsSince1970)});
+        ASSERT_TRUE(child.running());
+        const auto line = child.readLine(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+        ASSERT_EQ(line, std::optional<std::string>("noted"));
+        child.kill();
+    }
+};
+
+TEST_F(TransferLeftInFlightEndToEndTest, SheHearsOfItAfterThePasscodeAndALikeTransferAsksFirst) {
+    // SetUp logged her in: the alert stands over the main menu.
+    ASSERT_TRUE(env.runUntil(
+        [&] { return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"}; }));
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert) << "she is told of the order left in flight";
+    EXPECT_EQ(alert->message, "An order of 5,000,000 to " + std::string(kRezaRial) +
+                                  ", sent at 09:41, was cut off when the app closed and may have been "
+                                  "booked.\nCheck the account's balance before sending it again.");
+    driver.tapAlertButton(0);
+    driver.advance(1);
+    EXPECT_FALSE(driver.visibleAlert()) << "one alert only";
+    ASSERT_NO_FATAL_FAILURE(sara::waitForHerAccounts(env, bank, sara::kMobile));
+
+    auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    typePassword(*confirmation, 0, bank.bank().data().findAccount(kSaraRial)->password);
+    driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
+    driver.advance(1);
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message,
+              "An order like this one, sent at 09:41, may already have been booked. Send another?");
+    driver.tapAlertButton(0);
+    driver.advance(1);
+    EXPECT_TRUE(bank.bank().bookings().empty());
 }
 
 // The bank cannot be reached: the transfer never left, so the screen stays live and, once the bank is

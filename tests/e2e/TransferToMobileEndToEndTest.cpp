@@ -142,8 +142,20 @@ protected:
     }
 
     // The token-kind row opens the picker with the kinds the bank offers; she takes `type` and types
-    // `token` into the row below.
+    // `token` into the row below, then sends.
     void confirmWithToken(Confirmation& confirmation, const std::string& type, const std::string& token) {
+        ASSERT_NO_FATAL_FAILURE(typeToken(confirmation, type, token));
+        driver.tapRow(confirmation.tableView(), {Confirmation::kSendSection, 0});
+        ASSERT_TRUE(env.runUntil([&] {
+            return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();
+        })) << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_FALSE(testing_support::isCovered());
+    }
+
+    // The token-kind row opens the picker with the kinds the bank offers; she takes `type` and types
+    // `token` into the row below.
+    void typeToken(Confirmation& confirmation, const std::string& type, const std::string& token) {
         driver.tapRow(confirmation.tableView(), {Confirmation::kPasswordSection, 0});
         driver.advance(platform::kPushTransitionDuration);
         auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen());
@@ -155,12 +167,6 @@ protected:
         driver.tapRow(confirmation.tableView(), {Confirmation::kPasswordSection, 1});
         for (char key : token)
             driver.type(std::string(1, key));
-        driver.tapRow(confirmation.tableView(), {Confirmation::kSendSection, 0});
-        ASSERT_TRUE(env.runUntil([&] {
-            return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();
-        })) << "no answer from the bank";
-        driver.advance(platform::kPushTransitionDuration);
-        EXPECT_FALSE(testing_support::isCovered());
     }
 
     std::string signedIn() const {
@@ -204,6 +210,23 @@ TEST_F(TransferToMobileEndToEndTest, SaraSendsRialsToRezasNumberWithATokenAndRea
                                             " 2500000 989351110002 - 01|4.0"}));
     expectBookedOnceAndSpent({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
                              "tm2", kSaraRial, kSaraRial);
+}
+
+TEST_F(TransferToMobileEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
+    const auto confirmOnTheVisibleStep = [&] {
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return SendRow{};
+        chooseDestination(*confirmation, kRezaSixty);
+        typeToken(*confirmation, "01", kSaraToken);
+        return SendRow{confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}};
+    };
+    expectALikeOrderAsksFirst(
+        [&] {
+            inquire("2500000");
+            return confirmOnTheVisibleStep();
+        },
+        {Form::kSendSection, 0}, confirmOnTheVisibleStep, kSaraRial, false);
 }
 
 TEST_F(TransferToMobileEndToEndTest, AWrongTokenBringsTheBanksTextOverTheFirstStep) {

@@ -2,7 +2,11 @@
 
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
+#include "core/BKStoreChange.h"
 #include "core/commands/BKLogoutService.h"
+#include "core/model/OrderNote.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
 #include "testing/ScreenCover.h"
 
 #include <optional>
@@ -25,6 +29,7 @@ public:
     static constexpr auto kDelegateMessage = &ProbeOrderDelegate::probeOrderSeccessWithString;
 
     std::vector<std::string> requestFields() const { return {"100"}; }
+    BKOrderParties orderParties() const { return {"j1", "0100987654002", "100"}; }
     BKDecoded<std::string> decode(const BKReply& reply) const {
         if (!reply.isDataReply())
             return BKReplyError::message(reply.message);
@@ -56,6 +61,15 @@ protected:
         driver.tapAlertButton(0);
         return alert->message;
     }
+    // The states of the order notes the store holds, oldest first.
+    std::vector<std::int64_t> noteStates() {
+        platform::Error error;
+        std::vector<std::int64_t> states;
+        for (const auto& row : noteStore->managedObjectContext()->executeFetchRequest(
+                 {OrderNote::kEntityName, {}, {}, 0}, &error))
+            states.push_back(row->int64ForKey("state"));
+        return states;
+    }
 };
 
 platform::Error connectionLost() {
@@ -65,14 +79,16 @@ platform::Error connectionLost() {
 // Whatever the bank or the network does with a first order, the client either knows that nothing
 // was booked (and lets the customer send it again) or it does not, and then sends nothing more.
 TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotBooked) {
-    const std::string unknown = text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN");
+    const std::string broke = text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE");
+    const std::string unreadable = text("APPLICATION_UI_ORDEROUTCOME_UNREADABLE");
+    const std::string silence = text("APPLICATION_UI_ORDEROUTCOME_NOANSWER");
     struct Case {
         const char* name;
         ScriptedReply reply;
         double wait;
         BKOrderOutcome outcome;
-        // The alert the first order's outcome shows; nullopt when the test does not care (the
-        // screen's own wording of a refusal or of a failure before sending).
+        // The alert the first order's outcome shows, which names why an outcome is unknown; nullopt when
+        // the test does not care (the screen's own wording of a refusal or of a failure before sending).
         std::optional<std::string> alert;
     };
     const std::vector<Case> cases = {
@@ -91,16 +107,16 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
          1,
          BKOrderOutcome::NotBooked,
          {}},
-        {"reply outside its layout", ScriptedReply::ok("ord0|odd|"), 1, BKOrderOutcome::Unknown, unknown},
-        {"reply that is no text", ScriptedReply::ok("\xff\xfe"), 1, BKOrderOutcome::Unknown, unknown},
-        {"reply too short to split", ScriptedReply::ok("or"), 1, BKOrderOutcome::Unknown, unknown},
-        {"gateway time-out", ScriptedReply::status(504, ""), 1, BKOrderOutcome::Unknown, unknown},
+        {"reply outside its layout", ScriptedReply::ok("ord0|odd|"), 1, BKOrderOutcome::Unknown, unreadable},
+        {"reply that is no text", ScriptedReply::ok("\xff\xfe"), 1, BKOrderOutcome::Unknown, unreadable},
+        {"reply too short to split", ScriptedReply::ok("or"), 1, BKOrderOutcome::Unknown, unreadable},
+        {"gateway time-out", ScriptedReply::status(504, ""), 1, BKOrderOutcome::Unknown, unreadable},
         {"connection lost after sending", ScriptedReply::failureAfterSending(connectionLost()), 1,
-         BKOrderOutcome::Unknown, unknown},
+         BKOrderOutcome::Unknown, broke},
         {"connection lost inside the reply",
          ScriptedReply().bodySentAt({}).respondAt({}, 200).dataAt({}, "ord0|o").failAt({}, connectionLost()),
-         1, BKOrderOutcome::Unknown, unknown},
-        {"silence past the idle time-out", ScriptedReply::silence(), 151, BKOrderOutcome::Unknown, unknown},
+         1, BKOrderOutcome::Unknown, broke},
+        {"silence past the idle time-out", ScriptedReply::silence(), 151, BKOrderOutcome::Unknown, silence},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,9 +132,13 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
         if (c.alert)
             EXPECT_EQ(shown, *c.alert);
         else
-            EXPECT_NE(shown, unknown);
+            EXPECT_TRUE(shown != broke && shown != unreadable && shown != silence) << shown;
         while (driver.visibleAlert())
             driver.tapAlertButton(0);
+        // Only an unknown outcome leaves its note behind.
+        EXPECT_EQ(noteStates(), c.outcome == BKOrderOutcome::Unknown
+                                    ? std::vector<std::int64_t>{OrderNote::Unknown}
+                                    : std::vector<std::int64_t>{});
 
         const bool mayRetry = c.outcome == BKOrderOutcome::NotBooked;
         EXPECT_EQ(screen->hasSentOrder(), !mayRetry);
@@ -130,12 +150,16 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
                   mayRetry ? BKSendResult::Sent : BKSendResult::OrderAlreadySent);
         driver.advance(1);
         EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
-        EXPECT_EQ(takeAlert(), mayRetry ? "" : text("APPLICATION_UI_ORDERALREADYSENT"));
+        const char* spent = c.outcome == BKOrderOutcome::Unknown ? "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"
+                                                                 : "APPLICATION_UI_ORDERALREADYSENT";
+        EXPECT_EQ(takeAlert(), mayRetry ? "" : text(spent));
         // Any number of further taps sends nothing more.
         auto third = ProbeOrder::create();
         EXPECT_EQ(screen->sendCommand(*third), BKSendResult::OrderAlreadySent);
         takeAlert();
         EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
+        // The next case starts without the note of this one's order.
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
     }
 }
 
@@ -154,7 +178,7 @@ TEST_F(MoneyOrderOnceTest, CommandsThatBookNothingAreNotHeldBack) {
     auto second = BKLogoutService::create();
     ASSERT_EQ(screen->sendCommand(*second), BKSendResult::Sent);
     driver.advance(1);
-    EXPECT_NE(takeAlert(), text("APPLICATION_UI_ORDEROUTCOMEUNKNOWN"));
+    EXPECT_NE(takeAlert(), text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
     EXPECT_FALSE(screen->hasSentOrder());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BKApplicationAssembly.h"
+#include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "testing/Driver.h"
 #include "testing/ScriptedReachability.h"
@@ -36,8 +37,8 @@ private:
     std::string name_;
 };
 
-// A registered customer in English, the application's screens registered, a scripted network that
-// can be reached, and a driver to show screens with.
+// A registered customer in English, the application's screens registered, a store, a scripted network
+// that can be reached, and a driver to show screens with.
 class ScreenTest : public ::testing::Test {
 protected:
     static constexpr const char* kMobile = "989121110001";
@@ -49,6 +50,9 @@ protected:
         utility.setLanguage(1);
         utility.setMobileNumber(kMobile);
         utility.setCode(kCode);
+        // As on the device, a store holds the note of every money order before it leaves.
+        noteStore = BKAppDelegate::create();
+        utility.setManagedObjectContext(noteStore->managedObjectContext());
     }
 
     // The request line of a command word without fields.
@@ -60,4 +64,5 @@ protected:
     testing_support::Driver driver{env};
     testing_support::InstalledScriptedTransport network;
     testing_support::InstalledScriptedReachability reachability;
+    std::shared_ptr<BKAppDelegate> noteStore;
 };

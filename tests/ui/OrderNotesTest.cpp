@@ -1,0 +1,250 @@
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKCommand.h"
+#include "core/BKLocalization.h"
+#include "core/BKOrderNotes.h"
+#include "core/BKStoreChange.h"
+#include "core/model/OrderNote.h"
+#include "core/model/VellumarModel.h"
+#include "platform/foundation/Date.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/AlertQueue.h"
+#include "testing/RefusedStoreWrites.h"
+#include "ui/BKOrderNoteAlerts.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using testing_support::ScriptedReply;
+
+namespace order_notes_test {
+
+// An order between the parties it is made with; its one field is the amount, and a data reply whose
+// only field says "ok" books it.
+class ProbeOrderDelegate : public virtual BKServiceDelegate {
+public:
+    virtual void probeNotedOrderSeccessWithString(class ProbeNotedOrder&, const std::string&) {}
+};
+
+class ProbeNotedOrder final : public BKCommand<ProbeNotedOrder, ProbeOrderDelegate> {
+public:
+    static constexpr auto kFacts = BKCommandFacts("ProbeNotedOrder", "ord").neverArchived().bookingAnOrder();
+    static constexpr auto kDelegateMessage = &ProbeOrderDelegate::probeNotedOrderSeccessWithString;
+
+    std::vector<std::string> requestFields() const { return {parties_.amount}; }
+    BKOrderParties orderParties() const { return parties_; }
+    BKDecoded<std::string> decode(const BKReply& reply) const {
+        if (!reply.isDataReply())
+            return BKReplyError::message(reply.message);
+        const auto& fields = reply.parts.dataFields;
+        if (fields.size() != 1 || fields[0] != "ok")
+            return BKReplyError::badFormat();
+        return std::string("booked");
+    }
+
+private:
+    friend BKCommand;
+    explicit ProbeNotedOrder(BKOrderParties parties) : parties_(std::move(parties)) {}
+
+    BKOrderParties parties_;
+};
+
+const BKOrderParties kRent{"j1", "0100987654002", "5000000"};
+
+platform::Error connectionLost() {
+    return platform::Error{"NSURLErrorDomain", -1005, "lost"};
+}
+
+class OrderNotesTest : public ScreenTest {
+protected:
+    OrderNotesTest() {
+        // 09:41 in the test's time zone.
+        env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+    }
+
+    std::shared_ptr<ProbePlainScreen> showScreen() {
+        auto screen = platform::ViewController::make<ProbePlainScreen>("BKProbeViewController");
+        driver.showScreen(screen);
+        return screen;
+    }
+    static std::string orderRequest(const BKOrderParties& parties) {
+        return request("ord " + parties.amount);
+    }
+    static std::string text(const char* key) { return BKLocalizedString(key); }
+    // The message of the alert on screen, "" for none; the alert is closed with `button`.
+    std::string answerAlert(int button = 0) {
+        const auto alert = driver.visibleAlert();
+        if (!alert)
+            return "";
+        driver.tapAlertButton(button);
+        driver.advance(1);
+        return alert->message;
+    }
+    std::vector<std::shared_ptr<OrderNote>> notes() {
+        platform::Error error;
+        std::vector<std::shared_ptr<OrderNote>> found;
+        for (const auto& row : noteStore->managedObjectContext()->executeFetchRequest(
+                 {OrderNote::kEntityName, {}, {}, 0}, &error))
+            found.push_back(std::dynamic_pointer_cast<OrderNote>(row));
+        return found;
+    }
+    std::vector<std::int64_t> noteStates() {
+        std::vector<std::int64_t> states;
+        for (const auto& note : notes())
+            states.push_back(note->state());
+        return states;
+    }
+    // An order of `parties` sent from a screen of its own, whose connection breaks once it has left.
+    void sendAnOrderWhoseOutcomeIsLost(const BKOrderParties& parties) {
+        network->expect(orderRequest(parties), ScriptedReply::failureAfterSending(connectionLost()));
+        auto screen = showScreen();
+        auto order = ProbeNotedOrder::create(parties);
+        ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+        driver.advance(1);
+        ASSERT_EQ(order->orderOutcome(), BKOrderOutcome::Unknown);
+        answerAlert();
+    }
+};
+
+// The note is written before the order leaves, so it is there while the order is in flight.
+TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeaves) {
+    network->expect(orderRequest(kRent), ScriptedReply::silence());
+    auto screen = showScreen();
+    auto order = ProbeNotedOrder::create(kRent);
+    ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+    const auto written = notes();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0]->kind(), "ProbeNotedOrder");
+    EXPECT_EQ((BKOrderParties{written[0]->source(), written[0]->destination(), written[0]->amount()}), kRent);
+    EXPECT_EQ(written[0]->sentat(), env.clock().wallNow());
+    EXPECT_EQ(written[0]->state(), OrderNote::InFlight);
+    driver.advance(151);
+    EXPECT_EQ(answerAlert(), text("APPLICATION_UI_ORDEROUTCOME_NOANSWER"));
+    EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
+}
+
+// A device that cannot write the note sends nothing and says why.
+TEST_F(OrderNotesTest, AnOrderWhoseNoteCannotBeSavedIsNotSent) {
+    const auto storePath = env.dataFolder() / "Documents" / kVellumarStoreFileName;
+    testing_support::refuseStoreWrites(storePath.string(), OrderNote::kEntityName);
+    auto screen = showScreen();
+    auto order = ProbeNotedOrder::create(kRent);
+    EXPECT_EQ(screen->sendCommand(*order), BKSendResult::NotRecorded);
+    driver.advance(1);
+    ASSERT_EQ(env.alerts().alerts().size(), 1u);
+    EXPECT_EQ(env.alerts().alerts()[0].message, text("APPLICATION_UI_ORDERNOTRECORDED"));
+    EXPECT_TRUE(network->requestBodies().empty());
+    EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::NotBooked);
+    EXPECT_FALSE(screen->hasSentOrder());
+
+    testing_support::allowStoreWrites(storePath.string(), OrderNote::kEntityName);
+    network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
+    auto again = ProbeNotedOrder::create(kRent);
+    EXPECT_EQ(screen->sendCommand(*again), BKSendResult::Sent);
+    driver.advance(1);
+    EXPECT_EQ(again->orderOutcome(), BKOrderOutcome::Booked);
+    EXPECT_TRUE(notes().empty());
+}
+
+// After an unknown outcome, the same order from any screen asks first: No sends nothing, Yes sends it
+// and ends the earlier note.
+TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
+    ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+    env.clock().setWallDate(env.clock().wallNow().addingSeconds(600));
+    const std::size_t sent = network->requestBodies().size();
+
+    auto screen = showScreen();
+    auto order = ProbeNotedOrder::create(kRent);
+    EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
+    // A second tap while she is asked asks nothing more.
+    EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
+    driver.advance(1);
+    const auto question = driver.visibleAlert();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->message,
+              "An order like this one, sent at 09:41, may already have been booked. Send another?");
+    EXPECT_EQ(question->buttonTitles,
+              (std::vector<std::string>{text("APPLICATION_UI_NO"), text("APPLICATION_UI_YES")}));
+    EXPECT_TRUE(platform::AlertQueue::shared().pending().empty());
+    answerAlert(0);
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_EQ(network->requestBodies().size(), sent);
+    EXPECT_FALSE(screen->hasSentOrder());
+    EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
+
+    // The bank's inquiry named the earlier order's trace: the question names it too.
+    screen->setEarlierOrderTrace("700912");
+    auto retry = ProbeNotedOrder::create(kRent);
+    EXPECT_EQ(screen->sendCommand(*retry), BKSendResult::AwaitingAnswer);
+    driver.advance(1);
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message,
+              "An order like this one, sent at 09:41, may already have been booked; the bank knows a like "
+              "order under trace number 700912. Send another?");
+    network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
+    answerAlert(1);
+    EXPECT_EQ(network->requestBodies().size(), sent + 1);
+    EXPECT_EQ(retry->orderOutcome(), BKOrderOutcome::Booked);
+    EXPECT_TRUE(screen->hasSentOrder());
+    EXPECT_TRUE(notes().empty()) << "the earlier note ended with her Yes, the new one with the booking";
+}
+
+// Only the same order within a day asks; anything else goes at once.
+TEST_F(OrderNotesTest, OnlyTheSameOrderWithinADayAsks) {
+    struct Case {
+        const char* name;
+        BKOrderParties parties;
+        double secondsLater;
+    };
+    const std::vector<Case> cases = {
+        {"another amount", {kRent.source, kRent.destination, "5000001"}, 60},
+        {"another destination", {kRent.source, "0100987656014", kRent.amount}, 60},
+        {"another source", {"j3", kRent.destination, kRent.amount}, 60},
+        {"a day later", kRent, 24 * 60 * 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+        env.clock().setWallDate(env.clock().wallNow().addingSeconds(c.secondsLater));
+        network->expect(orderRequest(c.parties), ScriptedReply::ok("ord0|ok|"));
+        auto screen = showScreen();
+        auto order = ProbeNotedOrder::create(c.parties);
+        EXPECT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+        driver.advance(1);
+        EXPECT_FALSE(driver.visibleAlert());
+        EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::Booked);
+    }
+}
+
+// A note an earlier run left in flight is told once, at the first login, and then asks as an unknown one.
+TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
+    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeNotedOrder", kRent, env.clock().wallNow()));
+    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeNotedOrder", {"j1", "1234-5678", ""},
+                                               env.clock().wallNow().addingSeconds(120)));
+    BKOrderNotes::resetShared();
+    BKOrderNotes::shared().lookForOrdersLeftInFlight();
+
+    BKTellOrdersLeftInFlight();
+    driver.advance(1);
+    EXPECT_EQ(answerAlert(),
+              "An order of 5,000,000 to 0100987654002, sent at 09:41, was cut off when the app "
+              "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
+              "off when the app closed and may have been booked.\nCheck the account's balance "
+              "before sending it again.");
+    EXPECT_EQ(noteStates(), (std::vector<std::int64_t>{OrderNote::Unknown, OrderNote::Unknown}));
+    BKTellOrdersLeftInFlight();
+    driver.advance(1);
+    EXPECT_FALSE(driver.visibleAlert());
+
+    auto screen = showScreen();
+    auto order = ProbeNotedOrder::create(kRent);
+    EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
+    driver.advance(1);
+    EXPECT_EQ(answerAlert(0),
+              "An order like this one, sent at 09:41, may already have been booked. Send another?");
+}
+
+} // namespace order_notes_test
