@@ -31,6 +31,7 @@
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKChangeThemeViewController.h"
+#include "ui/BKScreenFrame.h"
 #include "ui/BKTheme.h"
 #include "ui/VXButton.h"
 #include "ui/VXTextField.h"
@@ -102,17 +103,21 @@ protected:
     // cross, naming `where`. Each window is read on its own: an alert's window covers the screen.
     static void expectTextsWholeAndApart(const std::string& where) {
         for (const auto& window : platform::Application::shared().windows()) {
-            if (window->isHidden())
-                continue;
-            const auto texts = testing_support::shownTexts(*window);
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                if (!texts[i].cut.empty())
-                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
-                for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    if (testing_support::textsOverlap(texts[i], texts[j], kTouchingSlack))
-                        ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
-                                      << "\" overlap";
-            }
+            if (!window->isHidden())
+                expectTextsWholeAndApartIn(*window, where);
+        }
+    }
+
+    // The same for the texts of one view and those inside it: a panel that lies over the screen.
+    static void expectTextsWholeAndApartIn(platform::View& root, const std::string& where) {
+        const auto texts = testing_support::shownTexts(root);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].cut.empty())
+                ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (testing_support::textsOverlap(texts[i], texts[j], kTouchingSlack))
+                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
+                                  << "\" overlap";
         }
     }
 
@@ -214,6 +219,26 @@ TEST_F(TextFitTest, TheBranchFinderShowsTheLongestBranchAndItsAlertAtEveryFontSi
         ASSERT_FALSE(driver.visibleAlert()) << longestCode;
         ASSERT_FALSE(screen->addressLabel()->text().empty());
         expectTextsWholeAndApart("the branch finder with branch " + longestCode + where);
+    });
+}
+
+// The drop-down menu of the screen bases, opened from the bar's menu button: four entries on a plain
+// screen's base and on a table screen's, three on the inbox.
+TEST_F(TextFitTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        for (const std::string identifier : {"transfertootherViewController", "settingViewController",
+                                             BKMessageViewController::kIdentifier}) {
+            const auto screen = BKInstantiateLanguageScreen(identifier);
+            ASSERT_TRUE(screen) << identifier;
+            showPushed(screen);
+            const auto frame = std::dynamic_pointer_cast<BKScreenFrame>(screen);
+            ASSERT_TRUE(frame && frame->imgmenu()) << identifier;
+            driver.tap(frame->imgmenu());
+            driver.advance(1);
+            ASSERT_TRUE(frame->menuView() && !frame->menuView()->isHidden()) << identifier;
+            // The menu lies over the screen's texts: its own are read.
+            expectTextsWholeAndApartIn(*frame->menuView(), "the drop-down menu of " + identifier + where);
+        }
     });
 }
 
