@@ -18,6 +18,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 
@@ -104,7 +105,12 @@ loginMethodButton(platform::Size size, std::shared_ptr<platform::Image> image, c
     button->setTitleForState(BKLocalizedString(titleKey), platform::ControlStateNormal);
     button->setTitleColorForState(utility.FontColor(), platform::ControlStateNormal);
     button->titleLabel()->setFont(BKLanguageFont());
-    button->setTitleEdgeInsets({-(size.height + kCaptionLift), 0, 0, 0});
+    // The caption is as wide as its text, reaching past the button's sides when it must.
+    const double captionWidth = platform::TextMetrics::shared()
+                                    .measure(button->currentTitle(), button->titleLabel()->font(), 0, 1)
+                                    .width;
+    const double spill = std::ceil(std::max(0.0, captionWidth - size.width) / 2);
+    button->setTitleEdgeInsets({-(size.height + kCaptionLift), -spill, 0, -spill});
     return button;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
+#include "platform/view/TextMetrics.h"
 #include "settings_info/BKAddressAnnotation.h"
 #include "settings_info/BKBranchCodeSearch.h"
 #include "settings_info/BKBranchList.h"
@@ -184,9 +185,23 @@ void BKMapViewController::btn_findBranch(platform::Control&) {
         platform::formatTemplate("%@ %@", {(*branch)[BKBranchColumn::Address],
                                            platform::leftToRightRun((*branch)[BKBranchColumn::Telephone])}));
     styleLabel(*addressLabel_);
+    fitAddressLabel();
     mapView_->setRegion(platform::CoordinateRegion{coordinate, {kBranchRegionSpan, kBranchRegionSpan}},
                         false);
     mapView_->addAnnotation(BKAddressAnnotation::initWithCoordinateWithTitleAndSubTitle(coordinate, "", ""));
+}
+
+void BKMapViewController::fitAddressLabel() {
+    const platform::Rect address = addressLabel_->frame();
+    const double needed = platform::TextMetrics::shared()
+                              .measure(addressLabel_->text(), addressLabel_->font(), address.width(), 0)
+                              .height;
+    const double height = std::max(kAddressLabelHeight, needed);
+    const double bottom = address.maxY();
+    addressLabel_->setFrame(platform::Rect(address.minX(), bottom - height, address.width(), height));
+    const platform::Rect map = mapView_->frame();
+    mapView_->setFrame(platform::Rect(map.minX(), map.minY(), map.width(),
+                                      std::max(0.0, bottom - height - kMargin - map.minY())));
 }
 
 void BKMapViewController::setAnimationForButton() {

@@ -26,7 +26,8 @@ class VXTextField;
 //
 // A plain screen with its own help button and an empty-titled back item; the code field and the Go
 // button stand at the top (the button on the right in English, on the left in Persian), the hint
-// label under them, the map filling the middle and the address label under it. The branch list is
+// label under them, the map filling the middle and the address label under it, which grows upwards as
+// the found branch's address and telephone need. The branch list is
 // read once, when the view loads, and the map opens on the region of its branches. Main thread only.
 class BKMapViewController : public platform::ViewController,
                             public platform::MapViewDelegate,
@@ -61,6 +62,9 @@ private:
     void buildViews();
     // The language font at the settings' size, centred, in the settings' text colour.
     static void styleLabel(platform::Label& label);
+    // Makes the address label as tall as its text needs (never less than its first height), standing on
+    // the same foot; the map above gives up the room.
+    void fitAddressLabel();
     static void showAlert(std::string_view messageKey);
 
     std::vector<std::string> lines_;

@@ -7,6 +7,7 @@
 #include "platform/view/Button.h"
 #include "platform/view/Color.h"
 #include "platform/view/Label.h"
+#include "platform/view/TextMetrics.h"
 #include "platform/view/TextView.h"
 #include "ui/BKTheme.h"
 
@@ -72,19 +73,26 @@ std::shared_ptr<platform::View> show(platform::View& container, platform::Rect s
     panel->layer().setCornerRadius(kCornerRadius);
     panel->setTag(kPanelTag);
 
+    // A title too wide for one line in a large font wraps, and the panel grows by the lines it adds.
+    const std::string titleText = platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ATTENTION_MSG"),
+                                                           {BKLocalizedString("604555")});
+    const double titleHeight = std::max(
+        kTitleHeight,
+        std::ceil(
+            platform::TextMetrics::shared().measure(titleText, panelFont(2), width - 2 * kMargin, 0).height));
+    const double extra = titleHeight - kTitleHeight;
     auto title = platform::View::make<platform::Label>(
-        platform::Rect(kMargin, kTitleTop, width - 2 * kMargin, kTitleHeight));
-    title->setNumberOfLines(1);
+        platform::Rect(kMargin, kTitleTop, width - 2 * kMargin, titleHeight));
+    title->setNumberOfLines(0);
     title->setTextColor(platform::Color::black());
     title->setTextAlignment(platform::TextAlignment::Center);
     title->setBackgroundColor(platform::Color::clear());
     title->setFont(panelFont(2));
-    title->setText(platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ATTENTION_MSG"),
-                                            {BKLocalizedString("604555")}));
+    title->setText(titleText);
     panel->addSubview(title);
 
     auto body = platform::View::make<platform::TextView>(
-        platform::Rect(kMargin, kBodyTop, width - 2 * kMargin, height - kBodyTop - 10));
+        platform::Rect(kMargin, kBodyTop + extra, width - 2 * kMargin, height - kBodyTop - 10));
     body->setEditable(false);
     body->setTextColor(platform::Color::black());
     body->setBackgroundColor(platform::Color::white());
@@ -93,19 +101,19 @@ std::shared_ptr<platform::View> show(platform::View& container, platform::Rect s
     body->layer().setCornerRadius(kCornerRadius);
     body->setText(text);
     body->sizeToFit();
-    const double bodyHeight = std::min(std::trunc(body->frame().height()), limit(screen) - 60);
-    body->setFrame(platform::Rect(kMargin, kBodyTop, std::trunc(width - 2 * kMargin), bodyHeight));
+    const double bodyHeight = std::min(std::trunc(body->frame().height()), limit(screen) - 60 - extra);
+    body->setFrame(platform::Rect(kMargin, kBodyTop + extra, std::trunc(width - 2 * kMargin), bodyHeight));
     panel->addSubview(body);
 
     const double half = (width - 10) / 2;
-    const double buttonTop = bodyHeight + 50;
+    const double buttonTop = bodyHeight + 50 + extra;
     panel->addSubview(panelButton("APPLICATION_UI_OK", platform::Rect(5, buttonTop, half - 5, kButtonHeight),
                                   std::move(onClose)));
     panel->addSubview(panelButton("APPLICATION_UI_SHARE",
                                   platform::Rect(half + 5, buttonTop, half, kButtonHeight),
                                   std::move(onShare)));
 
-    const double finalHeight = bodyHeight + kTitleHeight + 85;
+    const double finalHeight = bodyHeight + titleHeight + 85;
     const double centreY = screenFrame.origin.y + screen.height / 2;
     panel->setFrame(platform::Rect(screenFrame.origin.x + (screen.width - width) / 2,
                                    centreY - finalHeight / 2 - 20, width, finalHeight));

@@ -5,6 +5,7 @@
 #include "core/BKServiceRegistry.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
+#include "platform/foundation/Format.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -14,6 +15,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
 #include "settings_info/BKInboxRowTexts.h"
 #include "settings_info/BKMessageCell.h"
 #include "settings_info/BKMessageReadingPanel.h"
@@ -33,6 +35,10 @@ constexpr double kTabletMenuWidth = 200;
 constexpr double kOpenMenuHeight = 180;
 constexpr double kOpenMenuRise = 160;
 constexpr double kClosedMenuDrop = 20;
+constexpr double kFilterTitleInset = 10;
+// A toolbar button is at least this wide, and wider by this than its title.
+constexpr double kToolbarItemWidth = 60;
+constexpr double kToolbarItemPadding = 16;
 // The picture of the reading panel is for reading, so the smallest file will do.
 constexpr double kPictureQuality = 0.0;
 
@@ -70,11 +76,11 @@ void BKMessageViewController::viewDidLoad() {
                                [width] { return BKMessageCell::makePrototype(width, kRowHeight); });
     loadData();
     table->reloadData();
-    buildToolbar();
     filters_.clear();
     for (const auto key : kFilterTitleKeys)
         filters_.push_back(BKLocalizedString(key));
     selectedMessageType_ = kAll;
+    buildToolbar();
 }
 
 void BKMessageViewController::buildToolbar() {
@@ -86,9 +92,23 @@ void BKMessageViewController::buildToolbar() {
                                                           ((*screen).*action)();
                                                   });
     };
-    setToolbarItems({item("APPLICATION_UI_DELETE", &BKMessageViewController::btnEdit_tap),
+    // The first button ends the delete mode it starts; the second names the type the list shows.
+    const auto table = tableView();
+    auto edit = item(table && table->isEditing() ? "APPLICATION_UI_DONE" : "APPLICATION_UI_DELETE",
+                     &BKMessageViewController::btnEdit_tap);
+    auto filter = item("APPLICATION_UI_MESSAGETYPE", &BKMessageViewController::btnSearch_tap);
+    if (selectedMessageType_ != kAll && static_cast<std::size_t>(selectedMessageType_) < filters_.size())
+        filter->setTitle(
+            platform::formatTemplate(BKLocalizedString("APPLICATION_UI_MESSAGETYPE_CHOSEN"),
+                                     {filters_[static_cast<std::size_t>(selectedMessageType_)]}));
+    for (const auto& button : {edit, filter}) {
+        const double titleWidth =
+            platform::TextMetrics::shared().measure(button->title(), BKLanguageFont(), 0, 1).width;
+        button->setWidth(std::max(kToolbarItemWidth, titleWidth + kToolbarItemPadding));
+    }
+    setToolbarItems({edit,
                      platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace),
-                     item("APPLICATION_UI_MESSAGETYPE", &BKMessageViewController::btnSearch_tap)});
+                     filter});
 }
 
 void BKMessageViewController::viewWillAppear(bool animated) {
@@ -168,6 +188,7 @@ std::vector<std::shared_ptr<Message>> BKMessageViewController::readPage(std::siz
 void BKMessageViewController::btnEdit_tap() {
     auto table = tableView();
     table->setEditing(!table->isEditing(), true);
+    buildToolbar();
 }
 
 void BKMessageViewController::buildFilterView() {
@@ -183,12 +204,15 @@ void BKMessageViewController::buildFilterView() {
     filterview_->setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
     filterview_->setClipsToBounds(true);
     const std::weak_ptr<BKMessageViewController> weakSelf = self();
+    const bool english = BKUtility::sharedUtility().Language() == 1;
     for (std::size_t i = 0; i < filters_.size(); ++i) {
         auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
-        button->setFrame(
-            platform::Rect(-10, kFilterRowHeight * static_cast<double>(i), menuWidth, kFilterRowHeight));
+        // The titles start where the language's lines start, a little in from the menu's edge.
+        button->setFrame(platform::Rect(kFilterTitleInset, kFilterRowHeight * static_cast<double>(i),
+                                        menuWidth - 2 * kFilterTitleInset, kFilterRowHeight));
         button->setTitleForState(filters_[i], platform::ControlStateNormal);
-        button->setContentHorizontalAlignment(platform::ContentHorizontalAlignment::Right);
+        button->setContentHorizontalAlignment(english ? platform::ContentHorizontalAlignment::Left
+                                                      : platform::ContentHorizontalAlignment::Right);
         button->titleLabel()->setFont(BKLanguageFont());
         button->setTitleColorForState(static_cast<std::int32_t>(i) == selectedMessageType_
                                           ? platform::Color::orange()
@@ -268,6 +292,7 @@ void BKMessageViewController::filterbutton_tap(platform::Button& sender) {
     sender.setTitleColorForState(platform::Color::orange(), platform::ControlStateNormal);
     loadData();
     tableView()->reloadData();
+    buildToolbar();
     toggleFilterView();
 }
 
@@ -288,6 +313,7 @@ void BKMessageViewController::tabBarDidSelectItem(std::int64_t itemTag) {
     }
     loadData();
     tableView()->reloadData();
+    buildToolbar();
 }
 
 // --- Reading panel ---------------------------------------------------------------------------------

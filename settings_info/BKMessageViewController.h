@@ -22,8 +22,10 @@ class Button;
 // by a fresh command of the class that first received it, whose text shows in a reading panel that
 // can be shared as a picture. Reading again never asks the server and changes nothing stored.
 //
-// The toolbar switches the delete mode and opens the filter menu, which slides up from below the
-// screen over a dimming layer, on the toolbar's colour. Main thread only.
+// The toolbar switches the delete mode (its button reads "Done" while the mode is on) and opens the
+// filter menu, which slides up from below the screen over a dimming layer, on the toolbar's colour; the
+// menu's titles start where the language's lines start, the chosen one in orange, and the menu's
+// button names the chosen type while the list shows one type. Main thread only.
 //
 // The list may hold a great many rows, so the screen counts them and reads only the pages of rows the
 // table asks for, keeping the first page and a few others; a change of filter, a deletion and a

@@ -21,6 +21,7 @@
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
+#include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "ui/BKAboutViewController.h"
@@ -33,6 +34,7 @@
 #include "ui/VXButton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -42,6 +44,8 @@ namespace {
 constexpr std::string_view kInstallManifestLink =
     "itms-services://?action=download-manifest&url=https://www.rovanta.example/ios/rovanta.plist";
 constexpr double kInboxMenuCloseDelay = 0.3;
+// A drop-down menu entry's title starts under its mark.
+constexpr double kBKMenuEntryTitleTop = 17;
 constexpr double kExitDelay = 2.0;
 constexpr long kCannotConnectToHost = -1004;
 
@@ -148,17 +152,31 @@ void BKScreenFrame::menuSlideChanged(bool) {}
 
 void BKScreenFrame::menuAnimated(bool) {}
 
+double BKScreenFrame::dropDownMenuHeight() const {
+    return menuView_ ? menuView_->frame().height() : kBKDropDownMenuHeight;
+}
+
 void BKScreenFrame::initializeMenu() {
     const auto& view = frameScreen().view();
     const double width = view->frame().width();
-    menuView_ = platform::View::make<platform::View>(
-        platform::Rect(0, -kBKDropDownMenuHeight, width, kBKDropDownMenuHeight));
-
     const auto entries = menuEntries();
+    // Each entry holds its mark and, under it, a line of its title: a large font makes every entry,
+    // and the menu, taller.
+    double titleHeight = 0;
+    for (const auto& entry : entries)
+        titleHeight =
+            std::max(titleHeight, platform::TextMetrics::shared()
+                                      .measure(BKLocalizedString(entry.titleKey), BKLanguageFont(), width, 1)
+                                      .height);
+    const double menuHeight =
+        std::max(kBKDropDownMenuHeight,
+                 static_cast<double>(entries.size()) * std::ceil(kBKMenuEntryTitleTop + titleHeight));
+    menuView_ = platform::View::make<platform::View>(platform::Rect(0, -menuHeight, width, menuHeight));
+
     if (!entries.empty()) {
         const auto barColor = BKUtility::sharedUtility().NavigationBarBarTintColor();
         const auto hsba = barColor ? barColor->hsba() : platform::Color::HSBA{0, 0, 0, 1};
-        const int entryHeight = static_cast<int>(kBKDropDownMenuHeight) / static_cast<int>(entries.size());
+        const int entryHeight = static_cast<int>(menuHeight) / static_cast<int>(entries.size());
         const std::weak_ptr<BKScreenFrame> weakSelf = sharedFrame();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto entry = platform::View::make<VXButton>(platform::Rect(
@@ -168,7 +186,8 @@ void BKScreenFrame::initializeMenu() {
             title->setFont(BKLanguageFont());
             title->setTextColor(platform::Color::white());
             title->setBackgroundColor(platform::Color::clear());
-            title->setFrame(title->frame().offsetBy(0, 15));
+            title->setFrame(
+                platform::Rect(0, kBKMenuEntryTitleTop, width, entryHeight - kBKMenuEntryTitleTop));
             const auto& image = entry->imageView();
             image->setImage(platform::Image::named("btn!.png"));
             image->layer().setCornerRadius(0);
@@ -192,7 +211,7 @@ void BKScreenFrame::initOveralView() {
     const auto& view = frameScreen().view();
     const auto frame = view->frame();
     overalView_ = platform::View::make<platform::View>(platform::Rect(
-        frame.origin.x, kBKDropDownMenuHeight, frame.width(), frame.height() - kBKDropDownMenuHeight));
+        frame.origin.x, dropDownMenuHeight(), frame.width(), frame.height() - dropDownMenuHeight()));
     overalView_->addGestureRecognizer(platform::TapGestureRecognizer::create(
         whileAlive(sharedFrame(), [](BKScreenFrame& frame) { frame.view_tap(); })));
     view->addSubview(overalView_);
@@ -238,7 +257,7 @@ void BKScreenFrame::btnMenu_tap(const std::shared_ptr<platform::View>& sender) {
                                         [&] {
                                             if (menuView_) {
                                                 auto frame = menuView_->frame();
-                                                frame.origin.y = wasOpen ? -kBKDropDownMenuHeight : 0;
+                                                frame.origin.y = wasOpen ? -frame.height() : 0;
                                                 menuView_->setFrame(frame);
                                             }
                                             menuSlideChanged(!wasOpen);

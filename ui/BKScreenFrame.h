@@ -26,7 +26,8 @@ class VXActivityIndicator;
 
 // The version the version check sends and the about screen shows.
 inline constexpr std::string_view kBKCheckedClientVersion = "5.96";
-// The drop-down menu's height; tile menus slide their content down by as much.
+// The drop-down menu's height at the smaller font sizes; a larger font makes its entries, and so the
+// menu, taller (BKScreenFrame::dropDownMenuHeight). Tile menus slide their content down by as much.
 inline constexpr double kBKDropDownMenuHeight = 136;
 // How long the drop-down menu and the tile menus take to slide.
 inline constexpr double kBKMenuSlideDuration = 0.7;
@@ -58,6 +59,9 @@ public:
     // The tap catcher below the open menu, and the menu; null while the menu is closed.
     const std::shared_ptr<platform::View>& overalView() const { return overalView_; }
     const std::shared_ptr<platform::View>& menuView() const { return menuView_; }
+    // The height of the menu as built (kBKDropDownMenuHeight, or more for a large font), or
+    // kBKDropDownMenuHeight while there is none.
+    double dropDownMenuHeight() const;
     // The menu button of the navigation bar; null when the screen has no menu button.
     const std::shared_ptr<platform::Button>& imgmenu() const { return imgmenu_; }
     const std::shared_ptr<BKCheckVersionService>& checkVersionService() const { return checkVersionService_; }

@@ -222,10 +222,10 @@ void BKTileGrid::menuAnimated(bool opening) {
     if (!owner || !scrollView_)
         return;
     const Rect from = scrollView_->frame();
-    const Rect to = opening
-                        ? Rect(from.origin.x, kBKDropDownMenuHeight, from.size.width,
-                               from.size.height - kBKDropDownMenuHeight)
-                        : Rect(from.origin.x, 0, from.size.width, from.size.height + kBKDropDownMenuHeight);
+    const auto frame = std::dynamic_pointer_cast<BKScreenFrame>(owner);
+    const double menuHeight = frame ? frame->dropDownMenuHeight() : kBKDropDownMenuHeight;
+    const Rect to = opening ? Rect(from.origin.x, menuHeight, from.size.width, from.size.height - menuHeight)
+                            : Rect(from.origin.x, 0, from.size.width, from.size.height + menuHeight);
     const auto scrollView = scrollView_;
     platform::View::animateWithDuration(kBKMenuSlideDuration, 0, platform::AnimationOptionNone,
                                         [scrollView, to] { scrollView->setFrame(to); }, {});

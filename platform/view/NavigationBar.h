@@ -38,7 +38,8 @@ public:
     const std::string& text() const { return text_; }
     std::string dumpAttributes() const override { return "text=\"" + text_ + "\""; }
     void drawRect(GraphicsContext& context, Rect rect) override;
-    // How drawRect draws the text in the bounds: the bar's title attributes, one line.
+    // How drawRect draws the text in the bounds: the bar's title attributes, on one line shrunk to fit, or
+    // on two when even the smallest size is too wide for one.
     TextStyle textStyle() const;
 
 private:

@@ -2,6 +2,7 @@
 #include "platform/view/BarAppearance.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/NavigationBar.h"
+#include "platform/view/TextMetrics.h"
 
 #include <algorithm>
 
@@ -70,10 +71,14 @@ TextStyle BarTitleView::textStyle() const {
             style.color = Color::white();
     }
     style.alignment = TextAlignment::Center;
-    style.numberOfLines = 1;
     style.lineBreakMode = LineBreakMode::TruncateTail;
-    // A long title in a large font shrinks between the bar's buttons before it is truncated.
+    // A long title in a large font shrinks between the bar's buttons; one too long for a line even at
+    // the smallest size wraps to a second line (shrinking again as it must) before it is truncated.
     style.minimumScaleFactor = kDefaultMinimumScaleFactor;
+    Font smallest = style.font;
+    smallest.pointSize *= kDefaultMinimumScaleFactor;
+    const bool fitsOneLine = TextMetrics::shared().measure(text_, smallest, 0, 1).width <= bounds().width();
+    style.numberOfLines = fitsOneLine ? 1 : 2;
     style.verticalAlignment = TextVerticalAlignment::Center;
     return style;
 }

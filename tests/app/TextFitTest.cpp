@@ -1,30 +1,45 @@
 // At every font size the settings offer, in English and in Persian, every screen shows each of its
 // texts whole (on one line, or wrapped or shrunk into its frame) and no two of its texts cross.
-// Texts are laid out with the real fonts, as the window draws them.
+// Screens are reached as a customer reaches them: pushed over the screen before, so that their bar
+// holds the back button beside the title, by a customer on the first run and by a returning one. The
+// panels a screen opens are seen open, filled with the longest texts they are given. Texts are laid
+// out with the real fonts, as the window draws them.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
+#include "core/model/Message.h"
+#include "platform/foundation/Date.h"
 #include "platform/render/PangoTextMetrics.h"
+#include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Application.h"
 #include "platform/view/MapView.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
 #include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "settings_info/BKAddressAnnotation.h"
+#include "settings_info/BKBranchList.h"
 #include "settings_info/BKGyroMapViewController.h"
+#include "settings_info/BKMapViewController.h"
+#include "settings_info/BKMessageViewController.h"
 #include "testing/Driver.h"
 #include "testing/EveryScreen.h"
+#include "testing/FormTyping.h"
 #include "testing/NearbyMapFix.h"
 #include "testing/ShownTexts.h"
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKChangeThemeViewController.h"
+#include "ui/BKScreenFrame.h"
 #include "ui/BKTheme.h"
+#include "ui/VXButton.h"
+#include "ui/VXTextField.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +52,15 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {{"English", 1}, {"Persian", 0}};
+
+// Who opens the screens: some show more to a customer who has logged in before (the passcode screen's
+// fingerprint login).
+struct Customer {
+    const char* name;
+    const char* userCode;
+};
+
+constexpr Customer kCustomers[] = {{"on the first run", ""}, {"returning", "Q7m2Kd83"}};
 
 // Letters whose extents cross by no more than this, either way, only touch.
 constexpr double kTouchingSlack = 1;
@@ -61,20 +85,54 @@ protected:
         return theme->fontsize();
     }
 
+    // Every combination of language and offered font size, set in the settings before `check` runs with
+    // a text that names them.
+    static void atEveryLanguageAndSize(const std::function<void(const std::string& where)>& check) {
+        const auto sizes = offeredFontSizes();
+        ASSERT_EQ(sizes.size(), 4u);
+        for (const auto& language : kLanguages) {
+            BKUtility::sharedUtility().setLanguage(language.setting);
+            for (const std::int64_t size : sizes) {
+                BKUtility::sharedUtility().setFontSize(size);
+                check(" at " + std::to_string(size) + " points in " + language.name);
+            }
+        }
+    }
+
     // Fails for every text shown in a window that is cut and for every two texts of one window that
     // cross, naming `where`. Each window is read on its own: an alert's window covers the screen.
     static void expectTextsWholeAndApart(const std::string& where) {
         for (const auto& window : platform::Application::shared().windows()) {
-            if (window->isHidden())
-                continue;
-            const auto texts = testing_support::shownTexts(*window);
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                if (!texts[i].cut.empty())
-                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
-                for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    if (testing_support::textsOverlap(texts[i], texts[j], kTouchingSlack))
-                        ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
-                                      << "\" overlap";
+            if (!window->isHidden())
+                expectTextsWholeAndApartIn(*window, where);
+        }
+    }
+
+    // The same for the texts of one view and those inside it: a panel that lies over the screen.
+    static void expectTextsWholeAndApartIn(platform::View& root, const std::string& where) {
+        const auto texts = testing_support::shownTexts(root);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].cut.empty())
+                ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (testing_support::textsOverlap(texts[i], texts[j], kTouchingSlack))
+                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
+                                  << "\" overlap";
+        }
+    }
+
+    // The screen pushed over a plain one, as a customer opens it from the screen before: its bar then
+    // holds the back button as well, and the title has the least room. What the screen presents as it
+    // loads (the camera of a code reader) is closed first.
+    void showPushed(const std::shared_ptr<platform::ViewController>& screen) {
+        const auto below = platform::ViewController::make<platform::ViewController>();
+        driver.showScreen(below);
+        below->navigationController()->pushViewController(screen, false);
+        driver.advance(1);
+        if (const auto navigation = screen->navigationController()) {
+            if (const auto presented = navigation->presentedViewController()) {
+                presented->dismissViewControllerAnimated(false);
+                driver.advance(1);
             }
         }
     }
@@ -86,61 +144,138 @@ protected:
 };
 
 TEST_F(TextFitTest, EveryScreenShowsItsTextsWholeAndApartAtEveryFontSize) {
-    const auto sizes = offeredFontSizes();
-    ASSERT_EQ(sizes.size(), 4u);
-    for (const auto& language : kLanguages) {
-        BKUtility::sharedUtility().setLanguage(language.setting);
-        const auto screens = testing_support::everyScreen(BKLanguageStoryboardName());
-        ASSERT_GT(screens.size(), 40u);
-        for (const std::int64_t size : sizes) {
-            BKUtility::sharedUtility().setFontSize(size);
+    for (const auto& customer : kCustomers) {
+        BKUtility::sharedUtility().setCode(customer.userCode);
+        atEveryLanguageAndSize([&](const std::string& where) {
+            const auto screens = testing_support::everyScreen(BKLanguageStoryboardName());
+            ASSERT_GT(screens.size(), 40u);
             for (const auto& entry : screens) {
                 const auto screen = entry.make();
                 ASSERT_TRUE(screen) << entry.source;
-                driver.showScreen(screen);
-                driver.advance(1);
-                // What a screen presents as it loads (the camera of a code reader) is closed first.
-                if (const auto presented = screen->navigationController()->presentedViewController()) {
-                    presented->dismissViewControllerAnimated(false);
-                    driver.advance(1);
-                }
-                expectTextsWholeAndApart(entry.source + " at " + std::to_string(size) + " points in " +
-                                         language.name);
+                showPushed(screen);
+                expectTextsWholeAndApart(entry.source + where + " for a customer " + customer.name);
             }
-        }
+        });
     }
 }
 
 // The map's panel shows a tapped branch's address on up to two lines above its telephone.
 TEST_F(TextFitTest, TheNearbyMapShowsABranchsAddressAndTelephoneApartAtEveryFontSize) {
-    const auto sizes = offeredFontSizes();
-    for (const auto& language : kLanguages) {
-        BKUtility::sharedUtility().setLanguage(language.setting);
-        for (const std::int64_t size : sizes) {
-            BKUtility::sharedUtility().setFontSize(size);
-            auto screen = std::dynamic_pointer_cast<BKGyroMapViewController>(
-                BKInstantiateLanguageScreen(BKGyroMapViewController::kIdentifier));
-            ASSERT_TRUE(screen);
-            testing_support::showNearbyMapAfterFirstFix(driver, screen);
-            // The branch in sight with the longest address.
-            const auto& map = *screen->rotatingMap();
-            const platform::MapAnnotation* longest = nullptr;
-            std::size_t longestLength = 0;
-            for (const auto& annotation : map.annotations()) {
-                const auto* branch = dynamic_cast<const BKAddressAnnotation*>(annotation.get());
-                if (branch && branch->address() && branch->address()->size() > longestLength &&
-                    map.viewForAnnotation(annotation.get())) {
-                    longest = annotation.get();
-                    longestLength = branch->address()->size();
-                }
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto screen = std::dynamic_pointer_cast<BKGyroMapViewController>(
+            BKInstantiateLanguageScreen(BKGyroMapViewController::kIdentifier));
+        ASSERT_TRUE(screen);
+        testing_support::showNearbyMapAfterFirstFix(driver, screen);
+        // The branch in sight with the longest address.
+        const auto& map = *screen->rotatingMap();
+        const platform::MapAnnotation* longest = nullptr;
+        std::size_t longestLength = 0;
+        for (const auto& annotation : map.annotations()) {
+            const auto* branch = dynamic_cast<const BKAddressAnnotation*>(annotation.get());
+            if (branch && branch->address() && branch->address()->size() > longestLength &&
+                map.viewForAnnotation(annotation.get())) {
+                longest = annotation.get();
+                longestLength = branch->address()->size();
             }
-            ASSERT_TRUE(longest);
-            driver.tap(map.viewForAnnotation(longest));
-            driver.advance(1);
-            expectTextsWholeAndApart("the nearby map at " + std::to_string(size) + " points in " +
-                                     language.name);
+        }
+        ASSERT_TRUE(longest);
+        driver.tap(map.viewForAnnotation(longest));
+        driver.advance(1);
+        expectTextsWholeAndApart("the nearby map" + where);
+    });
+}
+
+// The branch finder shows the found branch's address and telephone under the map: the branch with the
+// longest of them, and the alert of a search with no code.
+TEST_F(TextFitTest, TheBranchFinderShowsTheLongestBranchAndItsAlertAtEveryFontSize) {
+    std::string longestCode;
+    std::size_t longestLength = 0;
+    for (const auto& line : BKReadBranchLines()) {
+        const auto columns = BKBranchColumns(line);
+        if (columns.size() <= BKBranchColumn::Telephone)
+            continue;
+        const std::size_t length =
+            columns[BKBranchColumn::Address].size() + columns[BKBranchColumn::Telephone].size();
+        if (length > longestLength && !columns[BKBranchColumn::Code].empty()) {
+            longestLength = length;
+            longestCode = columns[BKBranchColumn::Code];
         }
     }
+    ASSERT_FALSE(longestCode.empty());
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto screen = std::dynamic_pointer_cast<BKMapViewController>(
+            BKInstantiateLanguageScreen(BKMapViewController::kIdentifier));
+        ASSERT_TRUE(screen);
+        showPushed(screen);
+        driver.tap(screen->buttonGo());
+        driver.runUntilIdle();
+        ASSERT_TRUE(driver.visibleAlert());
+        expectTextsWholeAndApart("the branch finder's alert" + where);
+        driver.tapAlertButton(0);
+
+        testing_support::typeInto(driver, screen->branchCode(), longestCode);
+        driver.tap(screen->buttonGo());
+        driver.runUntilIdle();
+        ASSERT_FALSE(driver.visibleAlert()) << longestCode;
+        ASSERT_FALSE(screen->addressLabel()->text().empty());
+        expectTextsWholeAndApart("the branch finder with branch " + longestCode + where);
+    });
+}
+
+// The drop-down menu of the screen bases, opened from the bar's menu button: four entries on a plain
+// screen's base and on a table screen's, three on the inbox.
+TEST_F(TextFitTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        for (const std::string identifier : {"transfertootherViewController", "settingViewController",
+                                             BKMessageViewController::kIdentifier}) {
+            const auto screen = BKInstantiateLanguageScreen(identifier);
+            ASSERT_TRUE(screen) << identifier;
+            showPushed(screen);
+            const auto frame = std::dynamic_pointer_cast<BKScreenFrame>(screen);
+            ASSERT_TRUE(frame && frame->imgmenu()) << identifier;
+            driver.tap(frame->imgmenu());
+            driver.advance(1);
+            ASSERT_TRUE(frame->menuView() && !frame->menuView()->isHidden()) << identifier;
+            // The menu lies over the screen's texts: its own are read.
+            expectTextsWholeAndApartIn(*frame->menuView(), "the drop-down menu of " + identifier + where);
+        }
+    });
+}
+
+// The inbox with a stored reply: its type menu open, its list in the delete mode and the reply read
+// again in its panel.
+TEST_F(TextFitTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
+    auto& context = *app->managedObjectContext();
+    auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
+    row->setClassname("BKAccountBalanceService");
+    const std::string body = "bal1acc.wrongpassword";
+    row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
+    row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 18, 45, 53}));
+    row->setStatuscode(200);
+    platform::Error error;
+    ASSERT_TRUE(context.save(&error)) << error.description;
+
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto inbox = std::dynamic_pointer_cast<BKMessageViewController>(
+            BKInstantiateLanguageScreen(BKMessageViewController::kIdentifier));
+        ASSERT_TRUE(inbox);
+        showPushed(inbox);
+        inbox->btnSearch_tap();
+        driver.advance(1);
+        expectTextsWholeAndApart("the inbox's type menu" + where);
+        inbox->btnSearch_tap();
+        driver.advance(1);
+
+        inbox->btnEdit_tap();
+        driver.advance(1);
+        expectTextsWholeAndApart("the inbox in the delete mode" + where);
+        inbox->btnEdit_tap();
+        driver.advance(1);
+
+        driver.tapRow(inbox->tableView(), {0, 0});
+        driver.advance(1);
+        expectTextsWholeAndApart("the inbox's reading panel" + where);
+    });
 }
 
 } // namespace text_fit_test

@@ -9,6 +9,7 @@
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/Format.h"
 #include "platform/render/JpegCodec.h"
 #include "platform/services/ActivityViewController.h"
 #include "platform/store/FetchRequest.h"
@@ -294,6 +295,51 @@ TEST_F(InboxScreenTest, DeletingRowIRemovesExactlyThatStoredReply) {
     EXPECT_TRUE(inbox->allMessages().empty());
     EXPECT_EQ(count(Message::kEntityName), 0u);
     EXPECT_EQ(inbox->tableViewNumberOfRowsInSection(*inbox->tableView(), 0), 0);
+}
+
+// The toolbar's buttons say what a tap does and what the list shows: the delete button reads "Done"
+// while the rows can be deleted, and the type button names the chosen type; the menu's titles start on
+// the side the language's lines start.
+TEST_F(InboxScreenTest, TheToolbarNamesTheModeAndTheChosenTypeAndTheMenuReadsFromTheLanguagesSide) {
+    store("balance", "bal", at(1), 1);
+    store("bill", "pg2", at(2), 2);
+    const struct {
+        int language;
+        platform::ContentHorizontalAlignment menuAlignment;
+    } languages[] = {{1, platform::ContentHorizontalAlignment::Left},
+                     {0, platform::ContentHorizontalAlignment::Right}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        BKUtility::sharedUtility().setLanguage(language.language);
+        const auto inbox = showInbox();
+        const auto toolbarTitle = [&inbox](std::size_t item) {
+            return inbox->toolbarItems().at(item)->title();
+        };
+        const std::string remove = BKLocalizedString("APPLICATION_UI_DELETE");
+        const std::string done = BKLocalizedString("APPLICATION_UI_DONE");
+
+        driver.tapText(remove);
+        EXPECT_TRUE(inbox->tableView()->isEditing());
+        EXPECT_EQ(toolbarTitle(0), done);
+        driver.tapText(done);
+        EXPECT_FALSE(inbox->tableView()->isEditing());
+        EXPECT_EQ(toolbarTitle(0), remove);
+
+        tapFilter(*inbox, BKMessageViewController::kBills);
+        EXPECT_EQ(toolbarTitle(2),
+                  platform::formatTemplate(BKLocalizedString("APPLICATION_UI_MESSAGETYPE_CHOSEN"),
+                                           {BKLocalizedString("APPLICATION_UI_BILLS")}));
+        for (const auto& view : inbox->filterview()->subviews()) {
+            const auto button = std::dynamic_pointer_cast<platform::Button>(view);
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->contentHorizontalAlignment(), language.menuAlignment);
+            const platform::Rect frame = button->frame();
+            EXPECT_TRUE(frame.minX() >= 0 && frame.maxX() <= inbox->filterview()->bounds().width())
+                << button->currentTitle();
+        }
+        tapFilter(*inbox, BKMessageViewController::kAll);
+        EXPECT_EQ(toolbarTitle(2), BKLocalizedString("APPLICATION_UI_MESSAGETYPE"));
+    }
 }
 
 // A list longer than the pages the screen keeps: every row shows in its place however the table

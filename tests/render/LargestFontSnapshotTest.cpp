@@ -1,0 +1,120 @@
+// Screens whose texts are long for their room, drawn at the largest font size the settings offer on a
+// phone, in both languages: a form's bar title beside the back button on two lines, the branch finder's
+// longest address with its telephone under the map, the inbox's reading panel with its title on two
+// lines, and the passcode screen's fingerprint caption whole.
+#include "core/model/Message.h"
+#include "onboarding/BKPassCodeViewController.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/TableView.h"
+#include "settings_info/BKMapViewController.h"
+#include "settings_info/BKMessageViewController.h"
+#include "testing/ResourcesWithStrings.h"
+#include "tests/render/ScreenSnapshotFixture.h"
+#include "ui/VXButton.h"
+#include "ui/VXTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace largest_font_snapshot_test {
+
+// The largest of the phone's font sizes on the theme screen.
+constexpr std::int64_t kLargestPhoneFontSize = 20;
+
+const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
+    {"BKTransferToOtherViewController_Title", {"Transfer to another account", "انتقال به حساب دیگران"}},
+    {"APPLICATION_UI_PLEASESELECTACCOUNT", {"Please choose an account", "لطفاً حساب را انتخاب کنید"}},
+    {"APPLICATION_UI_DESTINATIONACCOUNTNUMBER", {"To account", "حساب مقصد"}},
+    {"APPLICATION_UI_AMOUNT2", {"Amount", "مبلغ"}},
+    {"APPLICATION_UI_AMOUNT3", {"Enter the amount", "مبلغ را وارد کنید"}},
+    {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
+    {"account.kind.03", {"Savings account", "حساب پس‌انداز"}},
+    {"BKMapViewController_Title", {"Branch finder", "یافتن شعبه"}},
+    {"APPLICATION_UI_MAPDESC",
+     {"Type a branch code and tap the search button.", "کد شعبه را بنویسید و دکمه جستجو را بزنید."}},
+    {"BKMessageViewController_Title", {"Inbox", "صندوق پیام"}},
+    {"APPLICATION_UI_DELETE", {"Delete", "حذف"}},
+    {"APPLICATION_UI_MESSAGETYPE", {"Filter", "نوع پیام"}},
+    {"APPLICATION_UI_OK", {"OK", "تأیید"}},
+    {"APPLICATION_UI_SHARE", {"Share", "اشتراک"}},
+    {"APPLICATION_UI_ATTENTION_MSG", {"Message from %@", "پیام %@"}},
+    {"604555", {"Rovanta Bank", "بانک روونتا"}},
+    {"MESSAGECOMMAND_BAL_TITLE", {"Balance", "موجودی"}},
+    {"acc.wrongpassword", {"The account password is wrong.", "رمز حساب نادرست است."}},
+    {"BKPassCodeViewController_Title", {"Passcode", "رمز ورود"}},
+    {"APPLICATION_UI_ENTERPASSCODEFORLOGIN",
+     {"Enter your passcode to log in.", "برای ورود رمز خود را وارد کنید."}},
+    {"APPLICATION_UI_FORGETPASSWORD",
+     {"Forgot your passcode?", "رمز ورود را فراموش کرده‌اید؟"}},
+    {"APPLICATION_UI_FINGERPRINTLOGIN", {"Fingerprint login", "ورود با اثر انگشت"}},
+    {"APPLICATION_UI_LOGIN", {"Log in", "ورود"}},
+};
+
+class LargestFontSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
+protected:
+    LargestFontSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
+        BKUtility::sharedUtility().setFontSize(kLargestPhoneFontSize);
+    }
+
+    // The screen as a customer opens it from the one before, its bar holding the back button.
+    void showPushed(const std::shared_ptr<platform::ViewController>& screen) {
+        const auto below = platform::ViewController::make<platform::ViewController>();
+        driver.showScreen(below);
+        below->navigationController()->pushViewController(screen, false);
+        driver.advance(1);
+    }
+};
+
+TEST_P(LargestFontSnapshotTest, TransferFormWithItsTitleBesideTheBackButton) {
+    storeAccount("0300123459941", "p3", "03");
+    auto form = fromStoryboard("transfertootherViewController");
+    ASSERT_TRUE(form);
+    showPushed(form);
+    expectScreenMatches("transfer_to_other_form_largest_font");
+}
+
+// Branch 110 has the longest address and telephone of the shipped list.
+TEST_P(LargestFontSnapshotTest, BranchFinderWithTheLongestBranch) {
+    auto screen = screenFromStoryboard<BKMapViewController>();
+    ASSERT_TRUE(screen);
+    showPushed(screen);
+    testing_support::typeKeyByKey(driver, screen->branchCode(), "110");
+    driver.tap(screen->buttonGo());
+    driver.advance(2);
+    ASSERT_EQ(screen->mapView()->annotations().size(), 1u);
+    expectScreenMatches("branch_finder_largest_font");
+}
+
+TEST_P(LargestFontSnapshotTest, InboxReadingPanel) {
+    auto& context = store();
+    auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
+    row->setClassname("BKAccountBalanceService");
+    const std::string body = "bal1acc.wrongpassword";
+    row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
+    row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 8, 5, 3}));
+    row->setStatuscode(200);
+    platform::Error error;
+    ASSERT_TRUE(context.save(&error)) << error.description;
+    auto inbox = screenFromStoryboard<BKMessageViewController>();
+    ASSERT_TRUE(inbox);
+    showPushed(inbox);
+    driver.tapRow(inbox->tableView(), {0, 0});
+    driver.advance(1);
+    expectScreenMatches("inbox_panel_largest_font");
+}
+
+TEST_P(LargestFontSnapshotTest, PasscodeLoginWithTheFingerprintCaption) {
+    auto& utility = BKUtility::sharedUtility();
+    utility.setMobileNumber("989121110001");
+    utility.setCode("Q7m2Kd83");
+    driver.showScreen(platform::ViewController::make<BKPassCodeViewController>());
+    driver.advance(1);
+    expectScreenMatches("passcode_login_largest_font");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LargestFontSnapshotTest, render_testing::inPersianAndEnglish(),
+                         render_testing::NamedByReference());
+
+} // namespace largest_font_snapshot_test
