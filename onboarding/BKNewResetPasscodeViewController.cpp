@@ -5,6 +5,7 @@
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "onboarding/BKNewPasscodeHeader.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKResetConfirmService.h"
 #include "platform/foundation/Format.h"
@@ -184,9 +185,7 @@ std::string BKNewResetPasscodeViewController::sectionHeaderText(int section) con
     case 1:
         return BKLocalizedString("APPLICATION_UI_FILLBELOWFIELD");
     case 2:
-        return platform::formatTemplate("%@.%@",
-                                        {BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE"),
-                                         BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")});
+        return BKNewPasscodeHeaderText();
     default:
         return {};
     }
@@ -195,16 +194,7 @@ std::string BKNewResetPasscodeViewController::sectionHeaderText(int section) con
 std::shared_ptr<platform::View>
 BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                   int section) {
-    auto header = BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
-    if (section != 2 || !header)
-        return header;
-    const double width = view()->bounds().width();
-    for (const auto& subview : header->subviews()) {
-        if (auto caption = std::dynamic_pointer_cast<platform::Label>(subview)) {
-            caption->setFrame(platform::Rect(0, 0, width, kBKFormSectionHeaderHeight));
-            caption->setNumberOfLines(kHeaderMaximumLines);
-            caption->setAdjustsFontSizeToFitWidth(true);
-        }
-    }
-    return header;
+    if (section == 2)
+        return BKNewPasscodeHeader(view()->bounds().width(), kBKFormSectionHeaderHeight, kHeaderMaximumLines);
+    return BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
 }

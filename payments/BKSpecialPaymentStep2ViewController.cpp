@@ -80,7 +80,7 @@ BKSpecialPaymentStep2ViewController::tableViewViewForHeaderInSection(platform::T
     case kSummarySection:
         return BKConfirmationSummaryHeader(width);
     case kPasswordSection:
-        return BKConfirmationEntryHeader(width);
+        return BKConfirmationEntryHeader(width, "APPLICATION_UI_CONFIRM_PAYMENT_WITH_SECOND_PASSWORD");
     default:
         return nullptr;
     }

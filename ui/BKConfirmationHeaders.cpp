@@ -17,7 +17,7 @@ std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width) {
                                    platform::TextAlignment::Right, "APPLICATION_UI_STEP1PART1");
 }
 
-std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width) {
+std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width, std::string_view key) {
     return BKMakeStepCaptionHeader(width, kEntryBandHeight, kEntryCaptionHeight,
-                                   platform::TextAlignment::Center, "APPLICATION_UI_STEP1PART2");
+                                   platform::TextAlignment::Center, key);
 }
