@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int kButtonSection = 3;
-constexpr int kHeaderMaximumLines = 4;
+constexpr int kNewPasscodeHeaderLines = 5;
+constexpr double kNewPasscodeHeaderHeight = 70;
 
 const std::string kFieldCellIdentifier = "verifyCell";
 
@@ -191,10 +192,19 @@ std::string BKNewResetPasscodeViewController::sectionHeaderText(int section) con
     }
 }
 
+std::optional<double>
+BKNewResetPasscodeViewController::tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) {
+    if (section == 2)
+        return kNewPasscodeHeaderHeight;
+    return BKFormTableViewController::tableViewHeightForHeaderInSection(tableView, section);
+}
+
 std::shared_ptr<platform::View>
 BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                   int section) {
     if (section == 2)
-        return BKNewPasscodeHeader(view()->bounds().width(), kBKFormSectionHeaderHeight, kHeaderMaximumLines);
+        return BKNewPasscodeHeader(view()->bounds().width(), kNewPasscodeHeaderHeight,
+                                   kNewPasscodeHeaderLines);
     return BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
 }

@@ -261,7 +261,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysAMunicipalityBillWhoseIdentifiersTheCame
     ASSERT_NO_FATAL_FAILURE(expectIdentifiers(*form, "6180023400176", "2350061"));
     ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 
-    auto confirmation = inquire(*form, "Municipality bill of 235000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Municipality bill of 235,000 Rial. Pay it?");
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");

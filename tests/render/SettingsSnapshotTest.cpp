@@ -22,7 +22,7 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
      {"Tap the number to register another one.", "برای ثبت شماره دیگر، شماره را لمس کنید."}},
     {"APPLICATION_UI_CHANGETHEME", {"Colours and text size", "رنگ‌ها و اندازه متن"}},
     {"APPLICATION_UI_CHANGETHEME_ROW",
-     {"Change the colours and the text size", "تغییر رنگ‌ها و اندازهٔ متن"}},
+     {"Change colours and size", "تغییر رنگ‌ها و اندازهٔ متن"}},
     {"APPLICATION_UI_SILENT", {"Tap sound", "صدای لمس"}},
     {"APPLICATION_UI_CHANGELANGUAGE", {"Language", "زبان"}},
     {"APPLICATION_UI_DEFAULTSETTING", {"Reset to defaults", "بازگشت به تنظیمات اولیه"}},
