@@ -78,7 +78,7 @@ BKSpecialPaymentStep2ViewController::tableViewViewForHeaderInSection(platform::T
     const double width = view()->bounds().width();
     switch (section) {
     case kSummarySection:
-        return BKConfirmationSummaryHeader(width);
+        return BKConfirmationSummaryHeader(width, "APPLICATION_UI_CHECK_PAYMENT");
     case kPasswordSection:
         return BKConfirmationEntryHeader(width, "APPLICATION_UI_CONFIRM_PAYMENT_WITH_SECOND_PASSWORD");
     default:

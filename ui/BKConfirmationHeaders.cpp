@@ -12,9 +12,9 @@ constexpr double kEntryCaptionHeight = kEntryBandHeight - 10;
 
 } // namespace
 
-std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width) {
+std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width, std::string_view key) {
     return BKMakeStepCaptionHeader(width, kSummaryBandHeight, kSummaryCaptionHeight,
-                                   platform::TextAlignment::Right, "APPLICATION_UI_STEP1PART1");
+                                   platform::TextAlignment::Right, key);
 }
 
 std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width, std::string_view key) {

@@ -1,7 +1,8 @@
-// A confirmation's header over its entry rows names what those rows ask for: the card-to-card
-// confirmation its card's second password and CVV2 (and the expiry date for another bank's card), the
-// special payment its card's second password and the special payment's form its identifiers and card,
-// while the transfers confirmed by an account password or a token keep saying so. In both languages.
+// A confirmation's header over its entry rows names what those rows ask for, never the account password
+// or token that other transfers are confirmed with: the card-to-card confirmation its card's second
+// password and CVV2 (and the expiry date for another bank's card), the special payment its card's second
+// password (under a summary that speaks of a payment) and the special payment's form its identifiers
+// and card. In both languages.
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "payments/BKSpecialPaymentScreens.h"
@@ -59,6 +60,8 @@ TEST_F(ConfirmationEntryHeadersTest, EachHeaderNamesWhatItsRowsAskFor) {
          "APPLICATION_UI_CONFIRM_WITH_CARD_CVV2"},
         {"special payment confirmation", specialPayment,
          "APPLICATION_UI_CONFIRM_PAYMENT_WITH_SECOND_PASSWORD"},
+        // Its summary's caption speaks of the payment it is, not of a transfer.
+        {"special payment confirmation's summary", specialPayment, "APPLICATION_UI_CHECK_PAYMENT"},
         {"special payment form",
          [] { return BKInstantiateLanguageScreen("specialBillPaymentViewController"); },
          "APPLICATION_UI_SPECIALPAYMENT_ENTER_IDS"},

@@ -40,7 +40,8 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
      {"Enter the service ID and the settlement ID of the payment, or scan them, and the card to pay with.",
       "شناسه خدمت و شناسه واریز پرداخت را وارد یا اسکن کنید "
       "و کارتی را که با آن می‌پردازید وارد کنید."}},
-    {"APPLICATION_UI_STEP1PART1", {"Check the payment.", "مشخصات پرداخت را بررسی کنید."}},
+    {"APPLICATION_UI_CHECK_PAYMENT",
+     {"Check the payment before you confirm it.", "مشخصات پرداخت را پیش از تأیید بررسی کنید."}},
     {"APPLICATION_UI_CONFIRM_PAYMENT_WITH_SECOND_PASSWORD",
      {"Confirm the payment with your card's second password.", "پرداخت را با رمز دوم کارت خود تأیید کنید."}},
     {"APPLICATION_UI_ORG_NAME", {"Organisation", "سازمان"}},
