@@ -1,11 +1,11 @@
 #include "banking/BKTransferReceiptRows.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKAmount.h"
 #include "core/BKCurrencyWording.h"
 #include "core/BKReplyFields.h"
 #include "ui/VXCalendar.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -18,11 +18,6 @@ std::string_view characters(std::string_view text, std::size_t first, std::size_
     if (text.size() < first)
         return {};
     return text.substr(first - 1, last - first + 1);
-}
-
-bool isDigitsOnly(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -89,15 +84,18 @@ BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view sou
         return {"APPLICATION_UI_AMOUNT", std::string(amount)};
     if (currency != kRialCurrencyCode)
         return {"APPLICATION_UI_AMOUNT2", std::string(amount)};
-    return {"APPLICATION_UI_AMOUNT", isDigitsOnly(amount) ? groupThousands(amount) : std::string(amount)};
+    return {"APPLICATION_UI_AMOUNT", BKGroupedAmountText(amount)};
 }
 
 std::string BKTransferReceiptTimeOf(platform::Date now) {
     const auto local = platform::gregorianComponents(now);
     const auto persian =
         VXCalendar::GregorianToPersian(VXDateRecord{local.year, local.month, local.day, 0, 0});
-    char text[64];
-    std::snprintf(text, sizeof text, "%i/%i/%i %d:%d", persian.year, persian.month, persian.day, local.hour,
-                  local.minute);
-    return text;
+    // The date as the receipts of booked transfers show the bank's, the time of day padded alike.
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d%02d%02d", persian.year % 10000, persian.month % 100,
+                  persian.day % 100);
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", local.hour % 100, local.minute % 100);
+    return dateWithSlashes(date, 0) + " " + time;
 }

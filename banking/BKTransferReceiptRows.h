@@ -39,6 +39,6 @@ struct BKTransferAmountRow {
 // code, the amount stands as given.
 BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view source, std::string_view amount);
 
-// The time row of a transfer made now: the local date of `now` in the Persian calendar and the hour
-// and minute, "Y/M/D H:M" without leading zeros.
+// The time row of a transfer whose reply names no time: the local date of `now` in the Persian calendar
+// and the hour and minute, "yyyy/mm/dd hh:mm", written as the bank's booked dates are.
 std::string BKTransferReceiptTimeOf(platform::Date now);

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 
+#include "banking/BKConfirmationCaption.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
@@ -48,10 +49,9 @@ std::vector<std::string> BKFacilitiesPaymentOutStepTwoViewController::offeredTok
 // --- Table -------------------------------------------------------------------------------------------
 
 std::string BKFacilitiesPaymentOutStepTwoViewController::headerText() const {
-    return platform::formatTemplate(BKLocalizedString("ln1.a"),
-                                    {values_.amount.grouped(), values_.accountNo, values_.customerName,
-                                     values_.destinationSHEBA}) +
-           BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    return BKConfirmationCaption(platform::formatTemplate(
+        BKLocalizedString("ln1.a"),
+        {values_.amount.grouped(), values_.accountNo, values_.customerName, values_.destinationSHEBA}));
 }
 
 std::optional<double>
@@ -67,8 +67,9 @@ BKFacilitiesPaymentOutStepTwoViewController::tableViewViewForHeaderInSection(pla
         return nullptr;
     const double width = view()->bounds().width();
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kCaptionHeight));
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(0, kCaptionTop, width, kCaptionHeight));
+    // Kept off the screen's edges, where a long line of the worded payment would touch them.
+    auto caption = platform::View::make<platform::Label>(platform::Rect(
+        kBKConfirmationCaptionInset, kCaptionTop, width - 2 * kBKConfirmationCaptionInset, kCaptionHeight));
     caption->setNumberOfLines(kCaptionLines);
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setBackgroundColor(platform::Color::clear());

@@ -47,6 +47,11 @@ std::string BKAmount::grouped() const {
     return groupThousands(digits_);
 }
 
+std::string BKGroupedAmountText(std::string_view text) {
+    const auto amount = BKAmount::fromDigits(text);
+    return amount ? amount->grouped() : std::string(text);
+}
+
 std::string BKAmount::worded(BKCurrencyWording& wording, std::string_view currency,
                              std::string_view sign) const {
     return wording.getAmountConsideringCurrencywithAndAnd(currency, digits_, sign);

@@ -41,5 +41,9 @@ private:
     std::string digits_;
 };
 
+// An amount as a reply carried it, shown as the screens show a rial amount: grouped by thousands when it
+// is ASCII digits alone, otherwise (already grouped, worded, empty) unchanged.
+std::string BKGroupedAmountText(std::string_view text);
+
 // The text of a field's amount check when the field holds something else than a number.
 inline constexpr std::string_view kBKAmountNotANumberKey = "APPLICATION_UI_AMOUNTNOTANUMBER";

@@ -18,7 +18,10 @@ public:
 
     // Stores the passcode behind the fingerprint check. A failure shows an alert: the localised
     // "APPLICATION_UI_errSecAuthFailed" for errSecAuthFailed, else the status text, which is
-    // "error keychain unavailable" when there is no key (nothing is stored then).
+    // "error keychain unavailable" when there is no key (nothing is stored then). The keychain answers
+    // errSecAuthFailed to an add when the device cannot check a fingerprint; the add follows a login
+    // the bank accepted, so that text tells the customer they are in and only the fingerprint login
+    // was not turned on, never that an authentication failed.
     void addItemAsync(std::string_view passcode) const;
     // Deletes the item; nothing is reported.
     void deleteItemAsync() const;

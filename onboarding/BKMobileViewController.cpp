@@ -26,9 +26,11 @@ constexpr std::string_view kNextCellIdentifier = "Cell";
 
 constexpr double kHeaderHeight = 70;
 constexpr double kHeaderLabelHeight = 45;
+// The note under the number takes two lines in a large font; it ends well above the Next button.
 constexpr double kFooterHeight = 60;
-constexpr double kFooterLabelTop = 30;
-constexpr double kFooterLabelHeight = 30;
+constexpr double kFooterLabelTop = 5;
+constexpr double kFooterLabelHeight = 45;
+constexpr double kFooterLabelInset = 10;
 constexpr double kCountryCodeFieldWidth = 50;
 constexpr double kFieldHeight = 40;
 constexpr double kFieldGap = 4;
@@ -198,8 +200,9 @@ BKMobileViewController::tableViewViewForFooterInSection(platform::TableView& tab
         return nullptr;
     const double width = tableView.bounds().width();
     auto footer = platform::View::make<platform::View>(platform::Rect(0, 0, width, kFooterHeight));
-    footer->addSubview(greyCaption(platform::Rect(0, kFooterLabelTop, width, kFooterLabelHeight),
-                                   "APPLICATION_UI_WILLSENDVERIFICATIONCODE"));
+    footer->addSubview(greyCaption(
+        platform::Rect(kFooterLabelInset, kFooterLabelTop, width - 2 * kFooterLabelInset, kFooterLabelHeight),
+        "APPLICATION_UI_WILLSENDVERIFICATIONCODE"));
     return footer;
 }
 

@@ -5,6 +5,7 @@
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "onboarding/BKNewPasscodeHeader.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKResetConfirmService.h"
 #include "platform/foundation/Format.h"
@@ -25,7 +26,8 @@
 namespace {
 
 constexpr int kButtonSection = 3;
-constexpr int kHeaderMaximumLines = 4;
+constexpr int kNewPasscodeHeaderLines = 5;
+constexpr double kNewPasscodeHeaderHeight = 70;
 
 const std::string kFieldCellIdentifier = "verifyCell";
 
@@ -184,27 +186,25 @@ std::string BKNewResetPasscodeViewController::sectionHeaderText(int section) con
     case 1:
         return BKLocalizedString("APPLICATION_UI_FILLBELOWFIELD");
     case 2:
-        return platform::formatTemplate("%@.%@",
-                                        {BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE"),
-                                         BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")});
+        return BKNewPasscodeHeaderText();
     default:
         return {};
     }
 }
 
+std::optional<double>
+BKNewResetPasscodeViewController::tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) {
+    if (section == 2)
+        return kNewPasscodeHeaderHeight;
+    return BKFormTableViewController::tableViewHeightForHeaderInSection(tableView, section);
+}
+
 std::shared_ptr<platform::View>
 BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                   int section) {
-    auto header = BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
-    if (section != 2 || !header)
-        return header;
-    const double width = view()->bounds().width();
-    for (const auto& subview : header->subviews()) {
-        if (auto caption = std::dynamic_pointer_cast<platform::Label>(subview)) {
-            caption->setFrame(platform::Rect(0, 0, width, kBKFormSectionHeaderHeight));
-            caption->setNumberOfLines(kHeaderMaximumLines);
-            caption->setAdjustsFontSizeToFitWidth(true);
-        }
-    }
-    return header;
+    if (section == 2)
+        return BKNewPasscodeHeader(view()->bounds().width(), kNewPasscodeHeaderHeight,
+                                   kNewPasscodeHeaderLines);
+    return BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
 }

@@ -62,7 +62,10 @@ public:
     void resetConfirmServiceFailedWithError(BKResetConfirmService& service, const std::string& text) override;
 
     // --- Table ----------------------------------------------------------------------------------
-    // The passcode rule's caption takes its whole header, in up to four lines that shrink to fit.
+    // The new passcode's caption (what to do, then the passcode rule) takes its whole header, taller
+    // than the others, in up to five lines that shrink to fit.
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                            int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
 

@@ -5,6 +5,7 @@
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "onboarding/BKLogin4SimCardService.h"
 #include "onboarding/BKLoginService.h"
+#include "onboarding/BKNewPasscodeHeader.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKRegisterService.h"
 #include "onboarding/BKResetPasswordService.h"
@@ -184,10 +185,9 @@ BKPassCodeViewController::tableViewViewForHeaderInSection(platform::TableView& t
     if (section != kPasscodeSection)
         return nullptr;
     const double width = tableView.bounds().width();
-    const std::string text = currentMode() == Mode::Creation
-                                 ? BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + "." +
-                                       BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")
-                                 : BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORLOGIN");
+    if (currentMode() == Mode::Creation)
+        return BKNewPasscodeHeader(width, kPassCodeHeaderHeight, 0);
+    const std::string text = BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORLOGIN");
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kPassCodeHeaderHeight));
     auto label = platform::View::make<platform::Label>(platform::Rect(0, 0, width, kPassCodeHeaderHeight));
     label->setNumberOfLines(0);

@@ -18,29 +18,29 @@
 #include <array>
 
 namespace {
-constexpr int kPasscodeSection = 0;
-constexpr int kButtonSection = 1;
-constexpr double kHeaderHeight = 110;
-constexpr double kHeaderInset = 5;
-constexpr double kHeaderLabelHeight = 100;
-constexpr double kButtonFooterHeight = 300;
+constexpr int kPasscodeFormPasscodeSection = 0;
+constexpr int kPasscodeFormButtonSection = 1;
+constexpr double kPasscodeFormHeaderHeight = 110;
+constexpr double kPasscodeFormHeaderInset = 5;
+constexpr double kPasscodeFormHeaderLabelHeight = 100;
+constexpr double kPasscodeFormButtonFooterHeight = 300;
 
 // The passcode and, on screens that show two rows, its confirmation.
 constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
-    {kPasscodeSection, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT", 0, false, true, 0,
-     '\0'},
-    {kPasscodeSection, 1, "APPLICATION_UI_CONFIRMPASSCODE", "", 1, false, true, 0, '\0'},
+    {kPasscodeFormPasscodeSection, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT", 0, false,
+     true, 0, '\0'},
+    {kPasscodeFormPasscodeSection, 1, "APPLICATION_UI_CONFIRMPASSCODE", "", 1, false, true, 0, '\0'},
 }};
 } // namespace
 
 BKPasscodeFormViewController::BKPasscodeFormViewController()
-    : BKFormTableViewController(kPasscodeRows, kButtonSection, std::string(kPasscodeCellIdentifier),
-                                platform::TableViewStyle::Plain) {}
+    : BKFormTableViewController(kPasscodeRows, kPasscodeFormButtonSection,
+                                std::string(kPasscodeCellIdentifier), platform::TableViewStyle::Plain) {}
 
 std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField(int row) const {
     auto table = const_cast<BKPasscodeFormViewController*>(this)->tableView();
     auto cell = table ? std::dynamic_pointer_cast<BKTextFieldCell>(
-                            table->cellForRowAtIndexPath({kPasscodeSection, row}))
+                            table->cellForRowAtIndexPath({kPasscodeFormPasscodeSection, row}))
                       : nullptr;
     return cell ? cell->textValue() : nullptr;
 }
@@ -60,7 +60,7 @@ std::string_view BKPasscodeFormViewController::captionKeyForRow(int row) const {
 
 int BKPasscodeFormViewController::tableViewNumberOfRowsInSection(platform::TableView& tableView,
                                                                  int section) {
-    if (section == kPasscodeSection)
+    if (section == kPasscodeFormPasscodeSection)
         return passcodeRowCount();
     return BKFormTableViewController::tableViewNumberOfRowsInSection(tableView, section);
 }
@@ -69,8 +69,9 @@ std::shared_ptr<platform::TableViewCell>
 BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                              platform::IndexPath indexPath) {
     auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
-    auto fieldCell =
-        indexPath.section == kPasscodeSection ? std::dynamic_pointer_cast<BKTextFieldCell>(cell) : nullptr;
+    auto fieldCell = indexPath.section == kPasscodeFormPasscodeSection
+                         ? std::dynamic_pointer_cast<BKTextFieldCell>(cell)
+                         : nullptr;
     if (!fieldCell)
         return cell;
     if (auto caption = fieldCell->customTextLabel())
@@ -83,29 +84,31 @@ BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView
 std::optional<double>
 BKPasscodeFormViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                platform::IndexPath indexPath) {
-    if (indexPath.section == kPasscodeSection)
+    if (indexPath.section == kPasscodeFormPasscodeSection)
         return kBKFormRowHeight;
     return std::nullopt;
 }
 
 std::optional<double> BKPasscodeFormViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kPasscodeSection ? kHeaderHeight : 0;
+    return section == kPasscodeFormPasscodeSection ? kPasscodeFormHeaderHeight : 0;
 }
 
 std::optional<double> BKPasscodeFormViewController::tableViewHeightForFooterInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kButtonSection ? kButtonFooterHeight : 0;
+    return section == kPasscodeFormButtonSection ? kPasscodeFormButtonFooterHeight : 0;
 }
 
 std::shared_ptr<platform::View>
 BKPasscodeFormViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
-    if (section != kPasscodeSection)
+    if (section != kPasscodeFormPasscodeSection)
         return nullptr;
     const double width = tableView.bounds().width();
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    auto header =
+        platform::View::make<platform::View>(platform::Rect(0, 0, width, kPasscodeFormHeaderHeight));
     auto label = platform::View::make<platform::Label>(
-        platform::Rect(kHeaderInset, kHeaderInset, width - 2 * kHeaderInset, kHeaderLabelHeight));
+        platform::Rect(kPasscodeFormHeaderInset, kPasscodeFormHeaderInset,
+                       width - 2 * kPasscodeFormHeaderInset, kPasscodeFormHeaderLabelHeight));
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);

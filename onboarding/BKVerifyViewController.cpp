@@ -6,6 +6,7 @@
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 #include "onboarding/BKMobileChangeStepTwoService.h"
+#include "onboarding/BKNewPasscodeHeader.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKRegisterService.h"
 #include "onboarding/BKResetConfirmService.h"
@@ -138,12 +139,7 @@ BKVerifyViewController::tableViewViewForHeaderInSection(platform::TableView& tab
     }
     if (!isResetFlow() || section != 1)
         return nullptr;
-    auto label = headerLabel(platform::Rect(0, 0, width, kHeaderHeight),
-                             BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + "." +
-                                 BKLocalizedString("APPLICATION_UI_PASSCODELENGTH"));
-    label->setNumberOfLines(kPasscodeHeaderLines);
-    header->addSubview(label);
-    return header;
+    return BKNewPasscodeHeader(width, kHeaderHeight, kPasscodeHeaderLines);
 }
 
 std::string_view BKVerifyViewController::sendRowTitleKey() const {

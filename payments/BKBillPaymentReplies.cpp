@@ -1,5 +1,6 @@
 #include "payments/BKBillPaymentReplies.h"
 
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -30,7 +31,7 @@ BKDecoded<BKBillInquiry> BKDecodeBillInquiry(const BKReply& reply) {
     }
     BKBillInquiry inquiry;
     inquiry.billType = params[0];
-    inquiry.amount = params[1];
+    inquiry.amount = BKGroupedAmountText(params[1]);
     inquiry.number = unpackMarkedDigitPairs(fields[0]);
     inquiry.billID = unpackMarkedDigitPairs(fields[1]);
     inquiry.paymentID = unpackMarkedDigitPairs(fields[2]);

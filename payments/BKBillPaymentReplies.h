@@ -8,7 +8,7 @@
 struct BKBillInquiry {
     // The bill type's key as the server sent it (not its text).
     std::string billType;
-    // The amount exactly as received: neither unpacked nor grouped.
+    // The amount as received, not unpacked; grouped by thousands when it is digits alone.
     std::string amount;
     // The paying card or account as the payment must name it, and the bill's two identifiers.
     std::string number;

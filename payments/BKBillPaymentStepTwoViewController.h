@@ -53,7 +53,7 @@ public:
     const std::string& BillID() const { return billID_; }
     void setPaymentID(std::string value) { paymentID_ = std::move(value); }
     const std::string& PaymentID() const { return paymentID_; }
-    // The amount as the inquiry gave it, shown so.
+    // The amount as the inquiry reply gave it (grouped), shown so.
     void setAmount(std::string value) { amount_ = std::move(value); }
     const std::string& Amount() const { return amount_; }
     // The bill type's key; its text is shown.

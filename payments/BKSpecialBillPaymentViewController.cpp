@@ -57,7 +57,8 @@ BKSpecialBillPaymentViewController::tableViewViewForHeaderInSection(platform::Ta
     if (section != kIdentifierSection)
         return nullptr;
     return BKMakeStepCaptionHeader(view()->bounds().width(), kHintBandHeight, kHintCaptionHeight,
-                                   platform::TextAlignment::Center, "APPLICATION_UI_STEP1PART2", kHintLines);
+                                   platform::TextAlignment::Center, "APPLICATION_UI_SPECIALPAYMENT_ENTER_IDS",
+                                   kHintLines);
 }
 
 // --- Checks and sending ------------------------------------------------------------------------------

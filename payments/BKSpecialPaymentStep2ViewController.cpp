@@ -78,9 +78,9 @@ BKSpecialPaymentStep2ViewController::tableViewViewForHeaderInSection(platform::T
     const double width = view()->bounds().width();
     switch (section) {
     case kSummarySection:
-        return BKConfirmationSummaryHeader(width);
+        return BKConfirmationSummaryHeader(width, "APPLICATION_UI_CHECK_PAYMENT");
     case kPasswordSection:
-        return BKConfirmationEntryHeader(width);
+        return BKConfirmationEntryHeader(width, "APPLICATION_UI_CONFIRM_PAYMENT_WITH_SECOND_PASSWORD");
     default:
         return nullptr;
     }

@@ -98,9 +98,9 @@ void BKTopupFormViewController::showFeeConfirmation() {
     const BKAmount& amount = cardChargeTopupService_->Amount();
     // The checks hold the amount to 1 to 15 digits, so the total is always there.
     const BKAmount total = BKTopupTotalWithFee(amount).value_or(BKAmount());
-    const std::string message =
-        platform::formatTemplate(BKLocalizedString("APPLICATION_UI_TOPUPCHARGE_IRANCELL_FEE_CONFIRM"),
-                                 {cardChargeTopupService_->MobileNumber(), amount.grouped(), total.digits()});
+    const std::string message = platform::formatTemplate(
+        BKLocalizedString("APPLICATION_UI_TOPUPCHARGE_IRANCELL_FEE_CONFIRM"),
+        {cardChargeTopupService_->MobileNumber(), amount.grouped(), total.grouped()});
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"), message,
                                 std::dynamic_pointer_cast<platform::AlertViewDelegate>(shared_from_this()),
                                 BKLocalizedString("APPLICATION_UI_CANCEL"),

@@ -5,7 +5,6 @@
 #include "platform/view/Label.h"
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
-#include "settings_info/BKThemeCell.h"
 #include "ui/BKSettingCell.h"
 #include "ui/BKTheme.h"
 
@@ -67,7 +66,4 @@ void BKRegisterSettingRowCells(platform::TableView& table, double rowHeight) {
             return BKMakeSettingRowCell(identifier, width, rowHeight, withSwitch);
         });
     }
-    table.registerCellFactory(kBKSettingThemeCell, [] {
-        return platform::View::make<BKThemeCell>(platform::TableViewCellStyle::Default, kBKSettingThemeCell);
-    });
 }

@@ -17,10 +17,9 @@ std::shared_ptr<BKSettingCell> BKMakeSettingRowCell(const std::string& reuseIden
 // cells wait for reuse.
 void BKLayOutSettingRowCell(BKSettingCell& cell);
 
-// Registers the settings list's three prototypes on `table`: "defaultCell" and "switchCell" (icon rows,
-// the second with a switch) `rowHeight` high, and "themeCell" (a BKThemeCell).
+// Registers the settings list's two prototypes on `table`: "defaultCell" and "switchCell" (icon rows,
+// the second with a switch) `rowHeight` high.
 void BKRegisterSettingRowCells(platform::TableView& table, double rowHeight);
 
 inline constexpr const char* kBKSettingDefaultCell = "defaultCell";
 inline constexpr const char* kBKSettingSwitchCell = "switchCell";
-inline constexpr const char* kBKSettingThemeCell = "themeCell";

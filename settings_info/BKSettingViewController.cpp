@@ -20,7 +20,6 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingRowCells.h"
-#include "settings_info/BKThemeCell.h"
 #include "ui/BKAccountListScreen.h"
 #include "ui/BKChangeLanguageViewController.h"
 #include "ui/BKChangeThemeViewController.h"
@@ -53,6 +52,9 @@ constexpr std::array<IconRow, 4> kSecurityRows = {{
     {"BKDeactiveFinancialServicesViewController_Title", "passcode.png"},
 }};
 
+// The theme section's one row says what it opens; its section's caption names the settings it holds.
+constexpr IconRow kThemeRow = {"APPLICATION_UI_CHANGETHEME_ROW", ""};
+
 constexpr std::string_view kEraseServerDataIdentifier = "eraseAllServerDataViewController";
 constexpr std::string_view kDeactivateServicesIdentifier = "deactiveFinancialServicesViewController";
 
@@ -67,6 +69,8 @@ const IconRow* iconRowAt(platform::IndexPath indexPath) {
         return &kGeneralRows[row];
     if (indexPath.section == BKSettingViewController::kSecuritySection && row < kSecurityRows.size())
         return &kSecurityRows[row];
+    if (indexPath.section == BKSettingViewController::kThemeSection && row == 0)
+        return &kThemeRow;
     return nullptr;
 }
 
@@ -129,14 +133,6 @@ int BKSettingViewController::tableViewNumberOfRowsInSection(platform::TableView&
 std::shared_ptr<platform::TableViewCell>
 BKSettingViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                         platform::IndexPath indexPath) {
-    if (indexPath.section == kThemeSection) {
-        auto reused = tableView.dequeueReusableCellWithIdentifier(kBKSettingThemeCell);
-        if (auto cell = std::dynamic_pointer_cast<BKThemeCell>(reused)) {
-            cell->rightImageView()->setImage(platform::Image::named("green.jpg"));
-            cell->leftImageView()->setImage(platform::Image::named("red.jpg"));
-        }
-        return reused ? reused : defaultStyleCell(tableView, kBKSettingThemeCell);
-    }
     const bool switchRow = indexPath.section == kGeneralSection && indexPath.row == kSilentRow;
     auto reused =
         tableView.dequeueReusableCellWithIdentifier(switchRow ? kBKSettingSwitchCell : kBKSettingDefaultCell);
@@ -148,7 +144,7 @@ BKSettingViewController::tableViewCellForRowAtIndexPath(platform::TableView& tab
     if (auto caption = cell->customLabel())
         caption->setText(row ? BKLocalizedString(row->labelKey) : std::string());
     if (auto icon = cell->iconImageView())
-        icon->setImage(row ? platform::Image::named(row->icon) : nullptr);
+        icon->setImage(row && !row->icon.empty() ? platform::Image::named(row->icon) : nullptr);
     // The mobile number stands in the cell's own label, exactly as stored.
     auto& plain = *cell->textLabel();
     plain.setText(indexPath.section == kNumberSection ? BKUtility::sharedUtility().MobileNumber()
@@ -170,10 +166,9 @@ BKSettingViewController::tableViewCellForRowAtIndexPath(platform::TableView& tab
     return cell;
 }
 
-std::optional<double>
-BKSettingViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
-                                                          platform::IndexPath indexPath) {
-    return indexPath.section == kThemeSection ? kThemeRowHeight : kRowHeight;
+std::optional<double> BKSettingViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+                                                                                platform::IndexPath) {
+    return kRowHeight;
 }
 
 std::optional<double> BKSettingViewController::tableViewHeightForHeaderInSection(platform::TableView&,

@@ -51,7 +51,6 @@ public:
     static constexpr std::int64_t kEmptyInboxConfirmationTag = 1;
 
     static constexpr double kRowHeight = 44;
-    static constexpr double kThemeRowHeight = 174;
     static constexpr double kHeaderHeight = 30;
     static constexpr double kFooterHeight = 40;
 

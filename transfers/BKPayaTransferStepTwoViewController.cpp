@@ -1,5 +1,6 @@
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 
+#include "banking/BKConfirmationCaption.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
@@ -64,9 +65,9 @@ std::vector<std::string> BKPayaTransferStepTwoViewController::offeredTokenTypes(
 
 std::string BKPayaTransferStepTwoViewController::headerText() const {
     const std::string destination = values_.destinationSHEBA + " " + bankNameOf(values_.destinationSHEBA);
-    return platform::formatTemplate(BKLocalizedString("tn6.a"), {values_.amount.grouped(), values_.accountNo,
-                                                                 values_.customerName, destination}) +
-           BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    return BKConfirmationCaption(
+        platform::formatTemplate(BKLocalizedString("tn6.a"), {values_.amount.grouped(), values_.accountNo,
+                                                              values_.customerName, destination}));
 }
 
 std::optional<double>
@@ -83,7 +84,9 @@ BKPayaTransferStepTwoViewController::tableViewViewForHeaderInSection(platform::T
     const double width = view()->bounds().width();
     const double height = largeFont() ? kLargeFontCaptionHeight : kCaptionHeight;
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
-    auto caption = platform::View::make<platform::Label>(platform::Rect(0, kCaptionTop, width, height));
+    // Kept off the screen's edges, where a long line of the worded transfer would touch them.
+    auto caption = platform::View::make<platform::Label>(platform::Rect(
+        kBKConfirmationCaptionInset, kCaptionTop, width - 2 * kBKConfirmationCaptionInset, height));
     caption->setNumberOfLines(kCaptionLines);
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setBackgroundColor(platform::Color::clear());

@@ -253,8 +253,11 @@ BKTransferCardToCardStepTwoViewController::tableViewViewForHeaderInSection(platf
     const double width = view()->bounds().width();
     if (section == kSummarySection)
         return BKConfirmationSummaryHeader(width);
+    // A card of this bank is confirmed without its expiry date, which the entry then does not ask for.
     if (section == kEntrySection)
-        return BKConfirmationEntryHeader(width);
+        return BKConfirmationEntryHeader(width, isOwnBankDestination()
+                                                    ? "APPLICATION_UI_CONFIRM_WITH_CARD_CVV2"
+                                                    : "APPLICATION_UI_CONFIRM_WITH_CARD_EXPIRY");
     return nullptr;
 }
 

@@ -34,7 +34,9 @@ BKDecoded<BKIbanReceipt> BKTransferPayaStepTwoService::decode(const BKReply& rep
     }
     BKIbanReceipt receipt;
     receipt.sheba = "IR" + booked.substr(0, kIbanDigits);
-    receipt.trace = booked.substr(kIbanDigits, kTransferPayaStepTwoAmountStart - kIbanDigits);
+    // The trace comes padded to six digits; the receipts of the other transfers show theirs unpadded.
+    receipt.trace =
+        stripLeadingZeros(booked.substr(kIbanDigits, kTransferPayaStepTwoAmountStart - kIbanDigits));
     receipt.amount = groupThousands(booked.substr(kTransferPayaStepTwoAmountStart));
     receipt.text = platform::formatTemplate(BKLocalizedString("tn5.a.bal"),
                                             {receipt.sheba, receipt.amount, receipt.trace});

@@ -12,6 +12,7 @@
 struct BKIbanReceipt {
     // "IR" and 24 digits.
     std::string sheba;
+    // The trace number without the zeros that pad it to six digits.
     std::string trace;
     // The amount digits grouped by thousands.
     std::string amount;

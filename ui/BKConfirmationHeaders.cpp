@@ -12,12 +12,12 @@ constexpr double kEntryCaptionHeight = kEntryBandHeight - 10;
 
 } // namespace
 
-std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width) {
+std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width, std::string_view key) {
     return BKMakeStepCaptionHeader(width, kSummaryBandHeight, kSummaryCaptionHeight,
-                                   platform::TextAlignment::Right, "APPLICATION_UI_STEP1PART1");
+                                   platform::TextAlignment::Right, key);
 }
 
-std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width) {
+std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width, std::string_view key) {
     return BKMakeStepCaptionHeader(width, kEntryBandHeight, kEntryCaptionHeight,
-                                   platform::TextAlignment::Center, "APPLICATION_UI_STEP1PART2");
+                                   platform::TextAlignment::Center, key);
 }

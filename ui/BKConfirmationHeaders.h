@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace platform {
 class View;
@@ -13,7 +14,11 @@ class View;
 
 inline constexpr double kBKConfirmationHeaderHeight = 50;
 
-// "APPLICATION_UI_STEP1PART1", aligned right, in a band 30 points high.
-std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width);
-// "APPLICATION_UI_STEP1PART2", centred, in a band as high as the header.
-std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width);
+// What is about to be done, aligned right, in a band 30 points high: "APPLICATION_UI_STEP1PART1" for a
+// transfer, or the key of the confirmation's own text (a payment is no transfer).
+std::shared_ptr<platform::View>
+BKConfirmationSummaryHeader(double width, std::string_view key = "APPLICATION_UI_STEP1PART1");
+// What the customer types to confirm, centred, in a band as high as the header. Confirmations ask for
+// different secrets (an account password or a token, a card's second password and CVV2, ...), so each
+// names the key of its own text.
+std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width, std::string_view key);

@@ -25,6 +25,24 @@ namespace {
 
 constexpr double kSearchBarHeight = 44;
 constexpr std::string_view kAllEntries = "*";
+constexpr double kSavedEntryNoteHeight = 80;
+constexpr double kSavedEntryNoteInset = 15;
+
+// The bar's title: what kind of saved entries the list holds.
+std::string_view savedEntryListTitleKey(std::int32_t type) {
+    switch (type) {
+    case BKSearchTableViewController::kTypeCard:
+        return "APPLICATION_UI_SAVEDENTRY_CARDS";
+    case BKSearchTableViewController::kTypeAccount:
+        return "APPLICATION_UI_SAVEDENTRY_ACCOUNTS";
+    case BKSearchTableViewController::kTypeIBAN:
+        return "APPLICATION_UI_SAVEDENTRY_IBANS";
+    case BKSearchTableViewController::kTypeLoan:
+        return "APPLICATION_UI_SAVEDENTRY_LOANS";
+    default:
+        return "APPLICATION_UI_SAVEDENTRY_BILLS";
+    }
+}
 
 std::string removingAll(std::string_view text, std::string_view mark) {
     return platform::replacingOccurrences(text, mark, "");
@@ -112,9 +130,12 @@ void BKSearchTableViewController::viewDidLoad() {
                 self->btnCancel_tap();
         }));
 
+    setTitle(BKLocalizedString(savedEntryListTitleKey(autocompleteType_)));
+
     list_.clear();
     if (auto bar = searchBar()) {
         bar->setText(textField_ ? textField_->text() : std::string());
+        bar->setPlaceholder(BKLocalizedString("APPLICATION_UI_SAVEDENTRY_SEARCH"));
         bar->setKeyboardType(platform::KeyboardType::ASCIICapableNumberPad);
     }
     searchString(kAllEntries);
@@ -188,6 +209,30 @@ std::optional<double> BKSearchTableViewController::tableViewHeightForHeaderInSec
     return section == 0 ? kSearchBarHeight : 0;
 }
 
+std::optional<double> BKSearchTableViewController::tableViewHeightForFooterInSection(platform::TableView&,
+                                                                                     int section) {
+    return section == 0 && list_.empty() ? kSavedEntryNoteHeight : 0;
+}
+
+std::shared_ptr<platform::View>
+BKSearchTableViewController::tableViewViewForFooterInSection(platform::TableView& tableView, int section) {
+    if (section != 0 || !list_.empty())
+        return nullptr;
+    const double width = tableView.bounds().width();
+    auto footer = platform::View::make<platform::View>(platform::Rect(0, 0, width, kSavedEntryNoteHeight));
+    auto note = platform::View::make<platform::Label>(
+        platform::Rect(kSavedEntryNoteInset, 0, width - 2 * kSavedEntryNoteInset, kSavedEntryNoteHeight));
+    note->setNumberOfLines(0);
+    note->setAdjustsFontSizeToFitWidth(true);
+    note->setTextAlignment(platform::TextAlignment::Center);
+    note->setTextColor(platform::Color::rgb255(135, 135, 140));
+    note->setBackgroundColor(platform::Color::clear());
+    note->setFont(BKLanguageFont());
+    note->setText(BKLocalizedString("APPLICATION_UI_SAVEDENTRY_NONE"));
+    footer->addSubview(note);
+    return footer;
+}
+
 std::optional<std::string> BKSearchTableViewController::rowText(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= list_.size())
         return std::nullopt;
@@ -223,7 +268,7 @@ BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView&
     const auto& label = cell->textLabel();
     label->setText(indexPath.section == 0 ? rowText(indexPath.row).value_or("") : "");
     label->setFont(BKLanguageFont());
-    label->setTextAlignment(platform::TextAlignment::Left);
+    label->setTextAlignment(BKLanguageTextAlignment());
     return cell;
 }
 

@@ -24,7 +24,9 @@ class TextField;
 // Callers make it from their storyboard under "searchTableViewController", set textField, delegate,
 // autocompleteType and, where wanted, showRegisteredOrNo, wrap it in a navigation controller and
 // present that modally. The search bar takes the focus when the list first appears, starting from
-// the field's text, while the table lists every entry of the kind until the text changes.
+// the field's text, while the table lists every entry of the kind until the text changes. The bar's
+// title names the kind, the search bar says what it searches, the rows read from the language's side,
+// and an empty list says that nothing is saved and that a typed number goes with OK.
 //
 // Typed text is held below a length per kind and regrouped as it is typed: card numbers with "-" and
 // IBANs with a blank before every fourth character. Card numbers are compared without those marks,
@@ -97,6 +99,11 @@ public:
     // The room above the rows where the search bar sits.
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
+    // While nothing matches, a note under the search bar says so and how to go on.
+    std::optional<double> tableViewHeightForFooterInSection(platform::TableView& tableView,
+                                                            int section) override;
+    std::shared_ptr<platform::View> tableViewViewForFooterInSection(platform::TableView& tableView,
+                                                                    int section) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) override;
     // A drag of the table ends editing, so the keyboard goes away.

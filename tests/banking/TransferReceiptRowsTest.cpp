@@ -84,10 +84,10 @@ TEST(TransferReceiptRowsTest, OnlyARialAccountRegroupsAnAmountOfDigits) {
     }
 }
 
-TEST(TransferReceiptRowsTest, TheTimeIsThePersianDateWithoutLeadingZeros) {
+TEST(TransferReceiptRowsTest, TheTimeIsThePersianDateWrittenAsTheBankWritesItsDates) {
     // 2025-03-20 09:09 and 2026-03-01 12:00 UTC; the tests run in UTC.
-    EXPECT_EQ(BKTransferReceiptTimeOf(platform::Date{1'742'461'740}), "1404/1/1 9:9");
-    EXPECT_EQ(BKTransferReceiptTimeOf(platform::Date{1'772'366'400}), "1404/12/11 12:0");
+    EXPECT_EQ(BKTransferReceiptTimeOf(platform::Date{1'742'461'740}), "1404/01/01 09:09");
+    EXPECT_EQ(BKTransferReceiptTimeOf(platform::Date{1'772'366'400}), "1404/12/11 12:00");
 }
 
 } // namespace transfer_receipt_rows_test

@@ -214,7 +214,7 @@ TEST_F(TransferReceiptTest, AnUnsetTimeIsNowInThePersianCalendarAndAnEmptyOneSta
     auto now = makeReceipt();
     now->setTime(std::nullopt);
     push(now);
-    EXPECT_EQ(valueOfRow(*now, Receipt::kTimeRow), "1404/1/1 9:9");
+    EXPECT_EQ(valueOfRow(*now, Receipt::kTimeRow), "1404/01/01 09:09");
 
     auto empty = makeReceipt();
     empty->setTime("");

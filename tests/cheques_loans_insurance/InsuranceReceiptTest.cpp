@@ -116,7 +116,7 @@ TEST_F(InsuranceReceiptTest, AnUnsetTimeIsNowInThePersianCalendar) {
     env.clock().setWallDate(platform::Date{1'742'461'740}); // 2025-03-20 09:09 UTC
     auto receipt = push(std::nullopt);
     ASSERT_TRUE(receipt);
-    EXPECT_EQ(rows(*receipt).at(Receipt::kTimeRow).second, "1404/1/1 9:9");
+    EXPECT_EQ(rows(*receipt).at(Receipt::kTimeRow).second, "1404/01/01 09:09");
 }
 
 // The picture is the whole view at the screen's scale, in a sheet of the bar's colour; the composer

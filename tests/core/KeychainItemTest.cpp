@@ -73,10 +73,17 @@ TEST_F(KeychainItemTest, AFailedAddShowsItsStatusInAnAlertAndStoresNothing) {
     } cases[] = {
         {"an item exists", 0, [&] { utility().addItemAsync("first"); }, "توجه", "error item already exists",
          "تأیید", "secItem added error item already exists", "first"},
+        // The add follows a login the bank accepted: the customer is told they are in and that only
+        // the fingerprint login was not turned on, not that an authentication failed.
         {"no fingerprint to check", 0, [&] { prompt->setCanEvaluate(false); }, "توجه",
-         "احراز هویت با اثر انگشت انجام نشد.", "تأیید", "", std::nullopt},
+         "وارد شدید، اما ورود با اثر انگشت فعال نشد: "
+         "این دستگاه اکنون نمی‌تواند اثر انگشت را بررسی کند. "
+         "دفعهٔ بعد با رمز ورود وارد شوید.",
+         "تأیید", "", std::nullopt},
         {"no fingerprint to check, in English", 1, [&] { prompt->setCanEvaluate(false); }, "Attention",
-         "Fingerprint authentication failed.", "OK", "", std::nullopt},
+         "You are logged in, but fingerprint login could not be turned on: this device cannot check a "
+         "fingerprint now. Log in with your passcode next time.",
+         "OK", "", std::nullopt},
         {"no key", 0, [&] { keys->setKey(std::nullopt); }, "توجه", "error keychain unavailable", "تأیید",
          "secItem added error keychain unavailable", std::nullopt},
         {"the file cannot be written", 1, blockFolder, "Attention", "-36", "OK", "secItem added -36",

@@ -195,7 +195,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu)
     ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "12000027"));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kCardNumberTag, kSaraCard));
 
-    auto confirmation = inquire(*form, "Electricity bill of 1200000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Electricity bill of 1,200,000 Rial. Pay it?");
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->CardNumber(), kSaraCard);
     const std::string receipt = pay(*form, *confirmation, "84625");
@@ -217,7 +217,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
 
     ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 
-    auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");
@@ -238,7 +238,7 @@ TEST_F(BillPaymentEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheBillIsPaidNoMore
         ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
         ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
         ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
-        auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
+        auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
         ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
         typeKeyByKey(
             driver,
@@ -295,7 +295,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysAMunicipalityBillWhoseIdentifiersTheCame
     ASSERT_NO_FATAL_FAILURE(expectIdentifiers(*form, "6180023400176", "2350061"));
     ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 
-    auto confirmation = inquire(*form, "Municipality bill of 235000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Municipality bill of 235,000 Rial. Pay it?");
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");

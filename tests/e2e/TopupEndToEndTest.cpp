@@ -76,7 +76,7 @@ TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
     ASSERT_TRUE(confirmation);
     EXPECT_EQ(confirmation->message,
               platform::formatTemplate(text("APPLICATION_UI_TOPUPCHARGE_IRANCELL_FEE_CONFIRM"),
-                                       {"09351110002", "100,000", "109000"}));
+                                       {"09351110002", "100,000", "109,000"}));
     EXPECT_TRUE(bank.bank().requests().empty() ||
                 bank.bank().requests().back().find("msg=tcc") == std::string::npos)
         << "nothing goes before the confirmation";

@@ -256,4 +256,26 @@ TEST_F(MobileNumberScreenTest, AFirstRunIsTitledAsTheInitialSettingsAndFocusesTh
     EXPECT_EQ(show(2)->title(), BKLocalizedString("BKMobileViewController_Title"));
 }
 
+// The note under the number ("... sent to this number by SMS.") takes two lines in English at the larger
+// text sizes; at every size of the phone's theme screen, in both languages, it ends clear of Next.
+TEST_F(MobileNumberScreenTest, TheNoteUnderTheNumberStaysClearOfNext) {
+    constexpr double kLeastGap = 5;
+    for (const int language : {0, 1}) {
+        for (const std::int64_t size : {12, 14, 17, 20}) {
+            SCOPED_TRACE((language == 1 ? "English, " : "Persian, ") + std::to_string(size) + " points");
+            BKUtility::sharedUtility().setLanguage(language);
+            BKUtility::sharedUtility().setFontSize(size);
+            auto screen = show(0);
+            const auto note = driver.findText(BKLocalizedString("APPLICATION_UI_WILLSENDVERIFICATIONCODE"));
+            const auto next = screen->tableView()->cellForRowAtIndexPath({1, 0});
+            ASSERT_TRUE(note && next);
+            const auto noteFrame = note->convertRectToView(note->bounds(), nullptr);
+            const auto nextFrame = next->convertRectToView(next->bounds(), nullptr);
+            EXPECT_LE(noteFrame.maxY() + kLeastGap, nextFrame.minY());
+            EXPECT_GE(noteFrame.minX(), nextFrame.minX() + kLeastGap) << "the note keeps off the left edge";
+            EXPECT_LE(noteFrame.maxX(), nextFrame.maxX() - kLeastGap) << "the note keeps off the right edge";
+        }
+    }
+}
+
 } // namespace mobile_number_screen_test

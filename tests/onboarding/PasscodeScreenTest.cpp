@@ -1,15 +1,20 @@
 #include "tests/onboarding/PasscodeScreenTestSupport.h"
 
 #include "onboarding/BKLoginService.h"
+#include "onboarding/BKNewResetPasscodeViewController.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "onboarding/BKPasscodeRule.h"
+#include "onboarding/BKVerifyViewController.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/ScreenSearch.h"
+#include "platform/view/Storyboard.h"
 #include "testing/LocalBankSession.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXActivityIndicator.h"
+
+#include <functional>
 
 using testing_support::ScriptedReply;
 
@@ -95,7 +100,7 @@ TEST_F(PasscodeScreenTest, TheSettingsChooseRowsButtonAndTexts) {
         bool forgetLink;
     } cases[] = {
         {Mode::Creation, 2, "APPLICATION_UI_NEWPASSCODE", "APPLICATION_UI_NEXTSTEP",
-         text("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + "." + text("APPLICATION_UI_PASSCODELENGTH"),
+         text("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + ".\n" + text("APPLICATION_UI_PASSCODELENGTH"),
          false},
         {Mode::ExistingPasscode, 1, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_NEXTSTEP",
          text("APPLICATION_UI_ENTERPASSCODEFORLOGIN"), true},
@@ -398,6 +403,47 @@ TEST(PasscodeScreenBankTest, SaraLogsInWithHerPasscodeAfterAWrongOne) {
     ASSERT_GE(requests.size(), 2u);
     EXPECT_EQ(requests[0], "mobile=989121110001&user=Q7m2Kd83&msg=lgn Sara5820y");
     EXPECT_EQ(requests[1], "mobile=989121110001&user=Q7m2Kd83&msg=lgn Sara5820x");
+}
+
+// Wherever a new passcode is chosen (the first run, the reset's verification, the reset's own form), the
+// header says what to do and, on a line of its own, the passcode rule, kept off both edges of the screen.
+TEST_F(PasscodeScreenTest, TheNewPasscodeHeaderKeepsItsSentencesApartAndOffTheEdges) {
+    const std::string header =
+        text("APPLICATION_UI_ENTERPASSCODEFORGENERATE") + ".\n" + text("APPLICATION_UI_PASSCODELENGTH");
+    const struct {
+        const char* screen;
+        std::function<std::shared_ptr<platform::ViewController>()> open;
+    } cases[] = {
+        {"first run", [this] { return showPasscodeScreen(Mode::Creation); }},
+        {"reset's verification",
+         [this] {
+             auto screen = std::dynamic_pointer_cast<BKVerifyViewController>(
+                 platform::Storyboard::named("Storyboard_en")
+                     ->instantiateViewControllerWithIdentifier("verifyController"));
+             if (screen) {
+                 screen->setMobileType(BKVerifyViewController::kMobileTypeReset);
+                 driver.showScreen(screen);
+             }
+             return screen;
+         }},
+        {"reset's form",
+         [this] {
+             auto screen = platform::ViewController::make<BKNewResetPasscodeViewController>();
+             driver.showScreen(screen);
+             return screen;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        auto screen = c.open();
+        ASSERT_TRUE(screen);
+        const auto caption = driver.findText(header);
+        ASSERT_TRUE(caption);
+        const auto frame = caption->convertRectToView(caption->bounds(), nullptr);
+        const double width = screen->view()->bounds().width();
+        EXPECT_GE(frame.minX(), 10);
+        EXPECT_LE(frame.maxX(), width - 10);
+    }
 }
 
 } // namespace passcode_screen_test

@@ -138,6 +138,45 @@ TEST_F(TouchIDTest, TheEnrolmentLogsInStoresThePasscodeAndEntersTheMainMenu) {
     EXPECT_EQ(storedTouchIdPasscode(), "Sara5820x");
 }
 
+// The enrolment's login is a success whether or not the device can keep the passcode behind a
+// fingerprint: it ends on the main menu with no alert of a failed authentication. A device that cannot
+// check a fingerprint keeps nothing, and the customer is told that they are in and that only the
+// fingerprint login was not turned on.
+TEST_F(TouchIDTest, ASuccessfulEnrolmentLoginShowsNoFailureAlert) {
+    const struct {
+        bool canCheckFingerprints;
+        std::optional<std::string> noticeKey;
+        std::optional<std::string> stored;
+    } cases[] = {
+        {true, std::nullopt, "Sara5820x"},
+        {false, "APPLICATION_UI_errSecAuthFailed", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.canCheckFingerprints ? "a sensor" : "no sensor");
+        BKUtility::sharedUtility().deleteItemAsync();
+        env.runLoop().runUntilIdle();
+        env.alerts().clear();
+        prompt->setCanEvaluate(c.canCheckFingerprints);
+        auto screen = openEnrolment();
+        ASSERT_TRUE(screen);
+        network->expect(lgn("Sara5820x"), ScriptedReply::ok("OK"));
+        network->expect(lif(), ScriptedReply::silence());
+        sendOnEnrolment(screen, "Sara5820x");
+        driver.advance(0.8);
+        driver.runUntilIdle();
+        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+        EXPECT_FALSE(driver.visibleAlert());
+        // The keychain's answer is told through the platform's alerts, over the main menu.
+        const auto told = env.alerts().alerts();
+        ASSERT_EQ(told.size(), c.noticeKey ? 1u : 0u);
+        if (c.noticeKey) {
+            EXPECT_EQ(told.front().title, text("APPLICATION_UI_ATTENTION1"));
+            EXPECT_EQ(told.front().message, text(c.noticeKey->c_str()));
+        }
+        EXPECT_EQ(storedTouchIdPasscode(), c.stored);
+    }
+}
+
 TEST_F(TouchIDTest, ARefusedEnrolmentDeletesTheItemAndKeepsWhatWasTyped) {
     enrol("Old5820xq");
     auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");

@@ -103,15 +103,15 @@ protected:
     std::shared_ptr<BillScreen> screen;
 };
 
-// A whole inquiry reaches the text first, then the values with the type key and amount as received; a
-// refusal or a short reply reaches the text alone.
+// A whole inquiry reaches the text first, then the values with the type key as received and the amount
+// grouped; a refusal or a short reply reaches the text alone.
 TEST_F(BillPaymentCommandsTest, InquiriesSendTheTextThenTheValues) {
     using Heard = std::vector<std::string>;
     EXPECT_EQ(
         answer(*cardInquiry(), kCard + " 1234567 98760", kInquiry),
-        (Heard{"cardBillPaymentStepOneServiceSeccessWithString: Electricity bill of 1200000 Rial",
+        (Heard{"cardBillPaymentStepOneServiceSeccessWithString: Electricity bill of 1,200,000 Rial",
                "cardBillPaymentStepOneServiceSeccessWithBilltypeAndAmountAndCardnumberAndBillidAndPaymentid: "
-               "bill.2 | 1200000 | " +
+               "bill.2 | 1,200,000 | " +
                    kCard + " | 1234567 | 98760"}));
     EXPECT_EQ(answer(*accountInquiry(), "j1 1234567 98760", kAccountInquiry),
               (Heard{"accountBillPaymentStepOneServiceSeccessWithString: Electricity bill of u12 Rial",

@@ -50,12 +50,13 @@ BKBillInquiry billInquiry(std::string amount, std::string number, std::string bi
     return {"bill.2", std::move(amount), std::move(number), std::move(billID), "98760", std::move(text)};
 }
 
-// The type key stays raw in the value and is worded only in the text; the amount is never unpacked or
-// grouped. A "p" marker drops the padding digit, a "u" marker keeps every digit.
-TEST_F(BillPaymentDecodingTest, InquiriesKeepTheRawTypeAndAmount) {
+// The type key stays raw in the value and is worded only in the text; the amount is never unpacked, and
+// is grouped as the screens show amounts when it is digits alone. A "p" marker drops the padding digit,
+// a "u" marker keeps every digit.
+TEST_F(BillPaymentDecodingTest, InquiriesKeepTheRawTypeAndGroupTheAmount) {
     const std::vector<std::pair<std::string, BKDecoded<BKBillInquiry>>> cases = {
         {inquiry("bill.2~1200000~", kCard),
-         billInquiry("1200000", kCard, "1234567", "I <Electricity><1200000>")},
+         billInquiry("1,200,000", kCard, "1234567", "I <Electricity><1,200,000>")},
         {inquiry("bill.2~u0012~", kAccount),
          billInquiry("u0012", kAccount, "1234567", "I <Electricity><u0012>")},
         // Markers chosen by hand: "p" loses its first digit, "u" none, whatever the count.

@@ -359,7 +359,7 @@ TEST_F(BillPaymentFormTest, TheInquiryOpensTheConfirmationWhichSendsTheServersNu
         driver.runUntilIdle();
         EXPECT_EQ(confirmation->BillPaymentType(), c.type);
         EXPECT_EQ(confirmation->BillType(), "b02");
-        EXPECT_EQ(confirmation->Amount(), "1200000");
+        EXPECT_EQ(confirmation->Amount(), "1,200,000");
 
         auto password =
             std::dynamic_pointer_cast<BKTextFieldCell>(confirmation->tableView()->cellForRowAtIndexPath(

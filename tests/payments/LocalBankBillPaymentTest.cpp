@@ -30,11 +30,11 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidOnceFromTheAccount) {
         command->setPaymentID("4500012");
         return command;
     });
-    EXPECT_EQ(inquiry->parsedMessage(), "Water bill of 450000 Rial. Pay it?");
+    EXPECT_EQ(inquiry->parsedMessage(), "Water bill of 450,000 Rial. Pay it?");
     EXPECT_EQ(
         values,
         "accountBillPaymentStepOneServiceSeccessWithBilltypeAndAmountAndAccountnumberAndBillidAndPaymentid: "
-        "b01 | 450000 | " +
+        "b01 | 450,000 | " +
             kSaraRial + " | 3366110015 | 4500012");
 
     const auto pay = [] {
@@ -60,10 +60,10 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidByCard) {
         command->setPaymentID("12000027");
         return command;
     });
-    EXPECT_EQ(inquiry->parsedMessage(), "Electricity bill of 1200000 Rial. Pay it?");
+    EXPECT_EQ(inquiry->parsedMessage(), "Electricity bill of 1,200,000 Rial. Pay it?");
     EXPECT_EQ(values,
               "cardBillPaymentStepOneServiceSeccessWithBilltypeAndAmountAndCardnumberAndBillidAndPaymentid: "
-              "b02 | 1200000 | " +
+              "b02 | 1,200,000 | " +
                   kSaraCard + " | 7748521019 | 12000027");
 
     const auto [payment, receipt] = exchange([] {

@@ -262,10 +262,10 @@ TEST_F(TopupFormTest, IrancellAsksForTheFeeWithTheTotalCutToWholeRials) {
         const char* grouped;
         const char* total;
     } cases[] = {
-        {"100000", "100,000", "109000"},
-        {"50001", "50,001", "54501"}, // 54501.09
-        {"999999999999999", "999,999,999,999,999", "1089999999999998"},
-        {"\u06F1\u06F0\u06F0\u06F0\u06F0\u06F0", "100,000", "109000"}, // Persian digits
+        {"100000", "100,000", "109,000"},
+        {"50001", "50,001", "54,501"}, // 54501.09
+        {"999999999999999", "999,999,999,999,999", "1,089,999,999,999,998"},
+        {"\u06F1\u06F0\u06F0\u06F0\u06F0\u06F0", "100,000", "109,000"}, // Persian digits
     };
     auto form = showOperatorForm();
     ASSERT_TRUE(form);
@@ -410,7 +410,7 @@ TEST_F(TopupFormTest, ARequestRefusedAfterTheFeeConfirmationLeavesNoOverlay) {
         ASSERT_TRUE(form);
         fill(*form, c.card, c.password, "100000", "09351110002");
         tapSend(*form);
-        expectAlert("APPLICATION_UI_ATTENTION1", feeQuestion("09351110002", "100,000", "109000"),
+        expectAlert("APPLICATION_UI_ATTENTION1", feeQuestion("09351110002", "100,000", "109,000"),
                     {text("APPLICATION_UI_CANCEL"), text("APPLICATION_UI_OK")});
         env.alerts().clear();
         driver.tapAlertButton(1);
@@ -496,7 +496,7 @@ TEST_F(TopupFormTest, TheEarlierFormSendsFourFieldsAndAsksTheFeeOnlyForIrancellP
     ASSERT_TRUE(form);
     fill(*form, kCard, "84625", "50000", "09351110002");
     tapSend(*form);
-    expectAlert("APPLICATION_UI_ATTENTION1", feeQuestion("09351110002", "50,000", "54500"),
+    expectAlert("APPLICATION_UI_ATTENTION1", feeQuestion("09351110002", "50,000", "54,500"),
                 {text("APPLICATION_UI_CANCEL"), text("APPLICATION_UI_OK")});
     network->expect(request(std::string("tcc ") + kCard + " 50000 84625 09351110002"),
                     ScriptedReply::ok("tcc0tcc.done|09351110002|1500000|"));

@@ -27,7 +27,9 @@ using testing_support::typeInto;
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKTransferCardToCardStepTwoViewController_Title", {"Confirm card transfer", "تأیید انتقال کارت"}},
     {"APPLICATION_UI_STEP1PART1", {"Check the transfer.", "مشخصات انتقال را بررسی کنید."}},
-    {"APPLICATION_UI_STEP1PART2", {"Confirm it with your card.", "با مشخصات کارت تأیید کنید."}},
+    {"APPLICATION_UI_CONFIRM_WITH_CARD_EXPIRY",
+     {"Confirm the transfer with your card's second password, its CVV2 and its expiry date.",
+      "انتقال را با رمز دوم، CVV2 و تاریخ انقضای کارت خود تأیید کنید."}},
     {"APPLICATION_UI_RECEIPTFROM", {"From", "از"}},
     {"APPLICATION_UI_RECEIPTTO", {"To", "به"}},
     {"APPLICATION_UI_CARDTYPE", {"card", "کارت"}},

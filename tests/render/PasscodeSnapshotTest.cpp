@@ -1,4 +1,5 @@
 #include "core/BKUtility.h"
+#include "onboarding/BKNewResetPasscodeViewController.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "platform/media/Image.h"
 #include "platform/render/PangoTextMetrics.h"
@@ -54,5 +55,37 @@ INSTANTIATE_TEST_SUITE_P(LoginAndCreation, PasscodeSnapshotTest,
                          [](const ::testing::TestParamInfo<PasscodePicture>& info) {
                              return std::string(info.param.reference);
                          });
+
+// The reset's own form at the phone's largest text size, where its new-passcode header (what to do,
+// then the rule on a line of its own) is longest.
+class PasscodeResetFormSnapshotTest : public ::testing::TestWithParam<PasscodePicture> {
+protected:
+    PasscodeResetFormSnapshotTest() {
+        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
+    }
+    ~PasscodeResetFormSnapshotTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+TEST_P(PasscodeResetFormSnapshotTest, MatchesItsReference) {
+    auto& utility = BKUtility::sharedUtility();
+    utility.setLanguage(GetParam().language);
+    utility.setFontSize(20);
+    utility.setMobileNumber("989121110001");
+    utility.setCode(GetParam().userCode);
+    driver.showScreen(platform::ViewController::make<BKNewResetPasscodeViewController>());
+    driver.advance(1);
+    const auto picture = platform::snapshotScreen(2);
+    ASSERT_TRUE(picture);
+    render_testing::expectSnapshotMatches(*picture, GetParam().reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PersianAndEnglish, PasscodeResetFormSnapshotTest,
+    ::testing::Values(PasscodePicture{"passcode_reset_form_largest_font_fa", 0, "Q7m2Kd83"},
+                      PasscodePicture{"passcode_reset_form_largest_font_en", 1, "Q7m2Kd83"}),
+    [](const ::testing::TestParamInfo<PasscodePicture>& info) { return std::string(info.param.reference); });
 
 } // namespace passcode_snapshot_test

@@ -22,6 +22,8 @@ struct RegistrationPicture {
     const char* reference;
     RegistrationScreen screen;
     int language;
+    // The text size chosen on the theme screen; 0 keeps the first run's.
+    int fontSize = 0;
 };
 
 // The mobile-number and verification screens of a first run with a value typed, laid out and drawn
@@ -41,6 +43,8 @@ TEST_P(RegistrationSnapshotTest, MatchesItsReference) {
     auto& utility = BKUtility::sharedUtility();
     utility.setLanguage(GetParam().language);
     utility.setCode("");
+    if (GetParam().fontSize != 0)
+        utility.setFontSize(GetParam().fontSize);
     std::shared_ptr<platform::ViewController> screen;
     if (GetParam().screen == RegistrationScreen::MobileNumber) {
         auto mobile = platform::ViewController::make<BKMobileViewController>();
@@ -65,10 +69,14 @@ TEST_P(RegistrationSnapshotTest, MatchesItsReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     PersianAndEnglish, RegistrationSnapshotTest,
-    ::testing::Values(RegistrationPicture{"registration_mobile_fa", RegistrationScreen::MobileNumber, 0},
-                      RegistrationPicture{"registration_mobile_en", RegistrationScreen::MobileNumber, 1},
-                      RegistrationPicture{"registration_verify_fa", RegistrationScreen::Verification, 0},
-                      RegistrationPicture{"registration_verify_en", RegistrationScreen::Verification, 1}),
+    ::testing::Values(
+        RegistrationPicture{"registration_mobile_fa", RegistrationScreen::MobileNumber, 0},
+        RegistrationPicture{"registration_mobile_en", RegistrationScreen::MobileNumber, 1},
+        // The phone's largest text size, where the note under the number takes two lines.
+        RegistrationPicture{"registration_mobile_largest_font_fa", RegistrationScreen::MobileNumber, 0, 20},
+        RegistrationPicture{"registration_mobile_largest_font_en", RegistrationScreen::MobileNumber, 1, 20},
+        RegistrationPicture{"registration_verify_fa", RegistrationScreen::Verification, 0},
+        RegistrationPicture{"registration_verify_en", RegistrationScreen::Verification, 1}),
     [](const ::testing::TestParamInfo<RegistrationPicture>& info) {
         return std::string(info.param.reference);
     });

@@ -21,6 +21,8 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_CANCHANGECURRENTNUMBER",
      {"Tap the number to register another one.", "برای ثبت شماره دیگر، شماره را لمس کنید."}},
     {"APPLICATION_UI_CHANGETHEME", {"Colours and text size", "رنگ‌ها و اندازه متن"}},
+    {"APPLICATION_UI_CHANGETHEME_ROW",
+     {"Change colours and size", "تغییر رنگ‌ها و اندازهٔ متن"}},
     {"APPLICATION_UI_SILENT", {"Tap sound", "صدای لمس"}},
     {"APPLICATION_UI_CHANGELANGUAGE", {"Language", "زبان"}},
     {"APPLICATION_UI_DEFAULTSETTING", {"Reset to defaults", "بازگشت به تنظیمات اولیه"}},

@@ -24,7 +24,6 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingViewController.h"
-#include "settings_info/BKThemeCell.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
 #include "testing/StandInScreen.h"
@@ -188,14 +187,12 @@ TEST_F(SettingsScreenTest, RowsShowTheSettingsAndTheNumberAsStored) {
         EXPECT_EQ(cell->iconImageView()->image()->name(), icon) << key;
         EXPECT_EQ(static_cast<bool>(cell->switchOnOff()), key == "APPLICATION_UI_SILENT") << key;
     }
-    // The theme row is two pictures, green on the right and red on the left.
-    screen->tableView()->layoutIfNeeded();
-    auto theme =
-        std::dynamic_pointer_cast<BKThemeCell>(platform::bringRowIntoView(*screen->tableView(), {2, 0}));
+    // The theme row is a row as high as the others that says what it opens, with no picture.
+    auto theme = cellAt(*screen, {2, 0});
     ASSERT_TRUE(theme);
-    ASSERT_TRUE(theme->rightImageView()->image() && theme->leftImageView()->image());
-    EXPECT_EQ(theme->rightImageView()->image()->name(), "green.jpg");
-    EXPECT_EQ(theme->leftImageView()->image()->name(), "red.jpg");
+    EXPECT_EQ(theme->customLabel()->text(), BKLocalizedString("APPLICATION_UI_CHANGETHEME_ROW"));
+    EXPECT_FALSE(theme->iconImageView()->image());
+    EXPECT_EQ(theme->frame().height(), BKSettingViewController::kRowHeight);
     // A number changed on a pushed screen shows on return.
     BKUtility::sharedUtility().setMobileNumber("989127770011");
     screen->viewWillAppear(false);

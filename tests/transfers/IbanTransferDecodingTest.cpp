@@ -125,8 +125,8 @@ TEST_F(IbanTransferDecodingTest, OrdersSendThePasswordFifth) {
     }
 }
 
-// Field 0 is cut after its marker ("p" drops the padding digit): the IBAN, the six-digit trace, the
-// grouped amount.
+// Field 0 is cut after its marker ("p" drops the padding digit): the IBAN, the six-digit trace without
+// its padding zeros, the grouped amount.
 TEST_F(IbanTransferDecodingTest, ReceiptsAreCutByPosition) {
     const std::string text = "P <IR" + kIban + "><1,234,567><700001>";
     const std::vector<std::pair<std::string, BKDecoded<BKIbanReceipt>>> cases = {
@@ -136,6 +136,9 @@ TEST_F(IbanTransferDecodingTest, ReceiptsAreCutByPosition) {
          BKIbanReceipt{"IR" + kIban, "700001", "1,234,567", text}},
         {"tn50|" + marked(kIban + "700001") + "|",
          BKIbanReceipt{"IR" + kIban, "700001", "", "P <IR" + kIban + "><><700001>"}},
+        // The trace loses the zeros that pad it to six digits, as the other receipts show theirs.
+        {"tn50|" + marked(kIban + "007003" + "1234567") + "|",
+         BKIbanReceipt{"IR" + kIban, "7003", "1,234,567", "P <IR" + kIban + "><1,234,567><7003>"}},
         {"tn50|" + marked(kIban + "70000") + "|", BKReplyError::badFormat()},
         {"tn50||", BKReplyError::badFormat()},
         {"tn51tn6.dest.unknown", BKReplyError::message("Unknown IBAN")},

@@ -148,7 +148,7 @@ TEST_F(LocalBankCardAndIbanTransfersTest, AnIbanTransferAndTheLimitsGoThrough) {
                              return command;
                          }).first;
     EXPECT_EQ(ordered->parsedMessage(),
-              "Transfer to IR" + kNavaIban + " of 2,000 Rial was ordered. Trace number: 007001");
+              "Transfer to IR" + kNavaIban + " of 2,000 Rial was ordered. Trace number: 7001");
 
     EXPECT_EQ(exchange([] {
                   auto command = BKSetTransferCeilingService::create();

@@ -141,7 +141,7 @@ TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestination
         ASSERT_TRUE(screen);
         const std::string worded = platform::formatTemplate(
             text("tn6.a"), {"5,000,000", kSource, kOwner, "IR" + kIBANDigits + " " + text(kBankCodeKey)});
-        EXPECT_EQ(screen->headerText(), worded + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
+        EXPECT_EQ(screen->headerText(), worded + "\n" + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
         EXPECT_NE(worded.find(text(kBankCodeKey)), std::string::npos) << worded;
         auto header = screen->tableViewViewForHeaderInSection(*screen->tableView(), Screen::kPasswordSection);
         ASSERT_TRUE(header);

@@ -5,7 +5,6 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
-#include "settings_info/BKThemeCell.h"
 #include "testing/Driver.h"
 #include "testing/TemporaryFolder.h"
 #include "tests/core/LaunchedApp.h"
@@ -285,34 +284,6 @@ TEST(ThemeScreenTest, ColourRowsOpenTheirItemAndTheTableIsReloadedOnReturn) {
         auto cell = cellAt(*table, row);
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->textLabel()->textColor(), fontColor) << row;
-    }
-}
-
-// --- Theme cell ------------------------------------------------------------------------------------
-
-TEST(ThemeCellTest, HoldsASquareImageAtEachEndOfItsContent) {
-    testing_support::TestEnvironment env;
-    auto cell = platform::View::make<BKThemeCell>(platform::TableViewCellStyle::Default, "themeCell");
-    EXPECT_EQ(cell->className(), "BKThemeCell");
-    EXPECT_EQ(cell->reuseIdentifier(), "themeCell");
-    ASSERT_TRUE(cell->leftImageView() && cell->rightImageView());
-    EXPECT_EQ(cell->leftImageView()->superview(), cell->contentView());
-    EXPECT_EQ(cell->rightImageView()->superview(), cell->contentView());
-
-    struct Case {
-        TableViewCellAccessoryType accessory;
-        platform::Rect left, right;
-    };
-    const std::vector<Case> cases = {
-        {TableViewCellAccessoryType::None, {10, 7, 30, 30}, {280, 7, 30, 30}},
-        {TableViewCellAccessoryType::DisclosureIndicator, {10, 7, 30, 30}, {247, 7, 30, 30}},
-    };
-    for (const auto& c : cases) {
-        cell->setAccessoryType(c.accessory);
-        cell->setFrame(platform::Rect(0, 0, 320, 44));
-        cell->layoutIfNeeded();
-        EXPECT_EQ(cell->leftImageView()->frame(), c.left);
-        EXPECT_EQ(cell->rightImageView()->frame(), c.right);
     }
 }
 

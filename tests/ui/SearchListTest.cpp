@@ -1,4 +1,5 @@
 #include "core/BKAppDelegate.h"
+#include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
@@ -123,17 +124,62 @@ TEST_F(SearchListTest, OpensOnEveryEntryOfTheKindWithTheFieldsTextReadyToEdit) {
     EXPECT_EQ(list->navigationItem().leftBarButtonItem()->title(), "Cancel");
 }
 
-TEST_F(SearchListTest, RowsAreLeftAlignedInTheLanguageFontInPersianToo) {
-    BKUtility::sharedUtility().setLanguage(0);
-    BKUtility::sharedUtility().setFontSize(16);
-    auto list = open(BKSearchTableViewController::kTypeAccount);
-    ASSERT_TRUE(list);
-    auto cell = list->tableView()->cellForRowAtIndexPath({0, 0});
-    ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->textLabel()->font().name, "BHoma");
-    EXPECT_EQ(cell->textLabel()->font().pointSize, 16);
-    EXPECT_EQ(cell->textLabel()->textAlignment(), platform::TextAlignment::Left);
-    EXPECT_EQ(list->navigationItem().rightBarButtonItem()->title(), "تأیید");
+TEST_F(SearchListTest, RowsReadFromTheLanguagesSideInTheLanguageFont) {
+    const struct {
+        int language;
+        const char* font;
+        platform::TextAlignment alignment;
+        const char* ok;
+    } cases[] = {
+        {0, "BHoma", platform::TextAlignment::Right, "تأیید"},
+        {1, "Helvetica", platform::TextAlignment::Left, "OK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.font);
+        BKUtility::sharedUtility().setLanguage(c.language);
+        BKUtility::sharedUtility().setFontSize(16);
+        auto list = open(BKSearchTableViewController::kTypeAccount);
+        ASSERT_TRUE(list);
+        auto cell = list->tableView()->cellForRowAtIndexPath({0, 0});
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->textLabel()->font().name, c.font);
+        EXPECT_EQ(cell->textLabel()->font().pointSize, 16);
+        EXPECT_EQ(cell->textLabel()->textAlignment(), c.alignment);
+        EXPECT_EQ(list->navigationItem().rightBarButtonItem()->title(), c.ok);
+        list->btnCancel_tap();
+        driver.advance(1);
+    }
+}
+
+// The bar names the kind of entries, the search bar says what it searches, and a list with nothing in
+// it says so and how to go on instead of standing blank.
+TEST_F(SearchListTest, TheListNamesItsKindAndSaysWhenNothingMatches) {
+    const struct {
+        std::int32_t type;
+        const char* titleKey;
+        const char* typed;
+        bool empty;
+    } cases[] = {
+        {BKSearchTableViewController::kTypeCard, "APPLICATION_UI_SAVEDENTRY_CARDS", "", false},
+        {BKSearchTableViewController::kTypeAccount, "APPLICATION_UI_SAVEDENTRY_ACCOUNTS", "", false},
+        {BKSearchTableViewController::kTypeIBAN, "APPLICATION_UI_SAVEDENTRY_IBANS", "", false},
+        {BKSearchTableViewController::kTypeLoan, "APPLICATION_UI_SAVEDENTRY_LOANS", "", true},
+        {BKSearchTableViewController::kTypeBill, "APPLICATION_UI_SAVEDENTRY_BILLS", "", true},
+        {BKSearchTableViewController::kTypeCard, "APPLICATION_UI_SAVEDENTRY_CARDS", "9", true},
+    };
+    const std::string note = BKLocalizedString("APPLICATION_UI_SAVEDENTRY_NONE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.titleKey) + " typed " + c.typed);
+        auto list = open(c.type);
+        ASSERT_TRUE(list);
+        typeKeys(c.typed);
+        list->tableView()->layoutIfNeeded();
+        EXPECT_EQ(list->title(), BKLocalizedString(c.titleKey));
+        EXPECT_EQ(list->searchBar()->placeholder(), BKLocalizedString("APPLICATION_UI_SAVEDENTRY_SEARCH"));
+        EXPECT_EQ(static_cast<bool>(driver.findText(note)), c.empty);
+        list->btnCancel_tap();
+        driver.advance(1);
+    }
 }
 
 TEST_F(SearchListTest, CardDigitsAreGroupedAndStillMatchTheSavedNumbers) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The caption over a confirmation's password rows: the transfer as the bank's inquiry worded it, then,
+// on a line of its own, what the customer types to confirm it (the account password or a token).
+std::string BKConfirmationCaption(const std::string& wordedTransfer);
+
+// How far such a caption stays from each side of the screen.
+inline constexpr double kBKConfirmationCaptionInset = 10;

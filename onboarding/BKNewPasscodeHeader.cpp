@@ -1,0 +1,27 @@
+#include "onboarding/BKNewPasscodeHeader.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Format.h"
+#include "platform/view/Label.h"
+#include "platform/view/View.h"
+#include "ui/BKTheme.h"
+
+std::string BKNewPasscodeHeaderText() {
+    return platform::formatTemplate("%@.\n%@", {BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE"),
+                                                BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")});
+}
+
+std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height, int lines) {
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
+    auto caption = platform::View::make<platform::Label>(
+        platform::Rect(kBKNewPasscodeHeaderMargin, 0, width - 2 * kBKNewPasscodeHeaderMargin, height));
+    caption->setNumberOfLines(lines);
+    caption->setAdjustsFontSizeToFitWidth(true);
+    caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setFont(BKLanguageFont());
+    caption->setText(BKNewPasscodeHeaderText());
+    header->addSubview(caption);
+    return header;
+}

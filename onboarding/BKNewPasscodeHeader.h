@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class View;
+} // namespace platform
+
+// The caption above the fields where a customer chooses a new passcode (the first run, the reset after
+// the verification code, the reset's own form): what to do, then the rule a passcode must keep, each on
+// a line of its own.
+std::string BKNewPasscodeHeaderText();
+
+// That caption in a header `width` wide and `height` high: grey, centred, up to `lines` lines in the
+// language font, shrinking to fit, kept kBKNewPasscodeHeaderMargin points from both sides so that it
+// never runs to the edges of the screen.
+inline constexpr double kBKNewPasscodeHeaderMargin = 10;
+std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height, int lines);
