@@ -26,7 +26,7 @@ void typeInto(Driver& driver, const std::shared_ptr<platform::TextField>& field,
     if (text.empty())
         return;
     if (entry == TextEntry::Pasted) {
-        driver.type(text);
+        driver.paste(text);
         return;
     }
     for (const auto& key : keysOf(text))
@@ -48,7 +48,7 @@ bool replaceTextOf(Driver& driver, const std::shared_ptr<platform::TextField>& f
     tapForFocus(driver, field);
     if (!field || platform::Keyboard::shared().activeInput() != field)
         return false;
-    const bool taken = field->replaceAllText(text);
+    const bool taken = field->replaceAllText(text, platform::TextSource::Paste);
     driver.runUntilIdle();
     return taken;
 }

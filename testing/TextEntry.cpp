@@ -1,7 +1,9 @@
 #include "testing/TextEntry.h"
 
-#include "platform/foundation/Text.h"
+#include "platform/view/Keyboard.h"
 #include "platform/view/TextField.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -9,15 +11,12 @@ namespace testing_support {
 
 namespace {
 
-// Offers one change to the field's delegate and applies it when taken; says whether it was.
-bool change(platform::TextField& field, std::size_t location, std::size_t length,
-            const std::string& replacement) {
-    const auto delegate = field.delegate();
-    if (delegate && !delegate->textFieldShouldChangeCharactersInRangeReplacementString(field, location,
-                                                                                       length, replacement))
-        return false;
-    field.setText(platform::utf16ReplacingRange(field.text(), location, length, replacement));
-    return true;
+// Gives the field the focus unless it has it; a failure when it will not take it.
+bool focusForEntry(platform::TextField& field) {
+    if (field.isEditing() || field.becomeFirstResponder())
+        return true;
+    ADD_FAILURE() << "the field does not take the focus, so nothing can be typed into it";
+    return false;
 }
 
 // The byte count of the UTF-8 character that `lead` begins (1 for a byte that begins none).
@@ -34,8 +33,10 @@ std::size_t characterLength(unsigned char lead) {
 } // namespace
 
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry) {
-    if (!field.text().empty())
-        change(field, 0, platform::utf16Length(field.text()), "");
+    if (!focusForEntry(field))
+        return;
+    if (!field.storedText().empty())
+        field.replaceAllText("", platform::TextSource::Keys);
     if (entry == TextEntry::Pasted)
         pasteText(field, text);
     else
@@ -43,12 +44,16 @@ void enterText(platform::TextField& field, std::string_view text, TextEntry entr
 }
 
 void appendKeys(platform::TextField& field, std::string_view keys) {
+    if (!focusForEntry(field))
+        return;
     for (const auto& key : keysOf(keys))
-        change(field, platform::utf16Length(field.text()), 0, key);
+        field.insertText(key);
 }
 
 bool pasteText(platform::TextField& field, std::string_view text) {
-    return change(field, 0, platform::utf16Length(field.text()), std::string(text));
+    if (!focusForEntry(field))
+        return false;
+    return field.replaceAllText(text, platform::TextSource::Paste);
 }
 
 std::vector<std::string> keysOf(std::string_view text) {
