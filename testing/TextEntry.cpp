@@ -1,7 +1,10 @@
 #include "testing/TextEntry.h"
 
+#include "platform/runloop/RunLoop.h"
 #include "platform/view/Keyboard.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/TextField.h"
+#include "platform/view/ViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +14,20 @@ namespace testing_support {
 
 namespace {
 
-// Gives the field the focus unless it has it; a failure when it will not take it.
+// Gives the field the focus unless it has it; a failure when it will not take it. A field that offers
+// saved entries opens their list over its screen as it takes the focus, and the customer's keys would go
+// into the list's search bar once it has appeared (the end-to-end tests go that way); here the list is
+// closed at once, before it appears, so that the text goes into the field itself through its input.
 bool focusForEntry(platform::TextField& field) {
-    if (field.isEditing() || field.becomeFirstResponder())
+    if (field.isEditing())
+        return true;
+    const auto screen = platform::visibleScreen();
+    const bool focused = field.becomeFirstResponder();
+    if (screen && platform::visibleScreen() != screen) {
+        screen->dismissViewControllerAnimated(false);
+        platform::RunLoop::main().runUntilIdle();
+    }
+    if (focused && field.isEditing())
         return true;
     ADD_FAILURE() << "the field does not take the focus, so nothing can be typed into it";
     return false;
