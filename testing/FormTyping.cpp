@@ -59,6 +59,12 @@ void appendKeysToField(BKFormTableViewController& form, int tag, std::string_vie
     appendKeys(*field, keys);
 }
 
+void pasteIntoField(BKFormTableViewController& form, int tag, std::string_view text) {
+    const auto field = textFieldWithTag(form, tag);
+    ASSERT_TRUE(field) << "no field tagged " << tag;
+    pasteText(*field, text);
+}
+
 bool pasteIntoRow(platform::TableView& table, platform::IndexPath indexPath, std::string_view text) {
     const auto field = textFieldShownAt(table, indexPath);
     EXPECT_TRUE(field) << "no text field in row " << indexPath.row << " of section " << indexPath.section;

@@ -41,6 +41,11 @@ bool replaceTextOf(Driver& driver, const std::shared_ptr<platform::TextField>& f
 // through hit testing (see appendKeys). The form must show the field.
 void appendKeysToField(BKFormTableViewController& form, int tag, std::string_view keys);
 
+// Pastes `text` over what `form`'s field tagged `tag` holds, with no tap through hit testing (see
+// pasteText): the way a value reaches a number-pad field with characters its keys lack. The form must
+// show the field.
+void pasteIntoField(BKFormTableViewController& form, int tag, std::string_view text);
+
 // Pastes `text` over what the text field of the row at `indexPath` holds, the row scrolled into view
 // first, with no tap through hit testing (see pasteText). False when the field's delegate refuses the
 // change; a failure too when the row shows no text field.

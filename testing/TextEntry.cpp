@@ -14,24 +14,42 @@ namespace testing_support {
 
 namespace {
 
-// Gives the field the focus unless it has it; a failure when it will not take it. A field that offers
-// saved entries opens their list over its screen as it takes the focus, and the customer's keys would go
-// into the list's search bar once it has appeared (the end-to-end tests go that way); here the list is
-// closed at once, before it appears, so that the text goes into the field itself through its input.
-bool focusForEntry(platform::TextField& field) {
-    if (field.isEditing())
-        return true;
-    const auto screen = platform::visibleScreen();
-    const bool focused = field.becomeFirstResponder();
-    if (screen && platform::visibleScreen() != screen) {
-        screen->dismissViewControllerAnimated(false);
-        platform::RunLoop::main().runUntilIdle();
+// Gives the field the focus for as long as it lives, unless it has it; a failure when the field will
+// not take it. A field that offers saved entries opens their list over its screen as it takes the
+// focus, and the customer's keys would go into the list's search bar once it has appeared (the
+// end-to-end tests go that way); here the list is closed at once, before it appears, so that the text
+// goes into the field itself through its input, and what the closing leaves to do runs once the text
+// is in.
+class FocusForEntry {
+public:
+    explicit FocusForEntry(platform::TextField& field) {
+        if (field.isEditing()) {
+            focused_ = true;
+            return;
+        }
+        screen_ = platform::visibleScreen();
+        focused_ = field.becomeFirstResponder();
+        if (screen_ && platform::visibleScreen() != screen_)
+            screen_->dismissViewControllerAnimated(false);
+        else
+            screen_.reset();
+        focused_ = focused_ && field.isEditing();
+        if (!focused_)
+            ADD_FAILURE() << "the field does not take the focus, so nothing can be typed into it";
     }
-    if (focused && field.isEditing())
-        return true;
-    ADD_FAILURE() << "the field does not take the focus, so nothing can be typed into it";
-    return false;
-}
+    ~FocusForEntry() {
+        if (screen_)
+            platform::RunLoop::main().runUntilIdle();
+    }
+    FocusForEntry(const FocusForEntry&) = delete;
+    FocusForEntry& operator=(const FocusForEntry&) = delete;
+
+    explicit operator bool() const { return focused_; }
+
+private:
+    std::shared_ptr<platform::ViewController> screen_;
+    bool focused_ = false;
+};
 
 // The byte count of the UTF-8 character that `lead` begins (1 for a byte that begins none).
 std::size_t characterLength(unsigned char lead) {
@@ -47,7 +65,8 @@ std::size_t characterLength(unsigned char lead) {
 } // namespace
 
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry) {
-    if (!focusForEntry(field))
+    const FocusForEntry focus(field);
+    if (!focus)
         return;
     if (!field.storedText().empty())
         field.replaceAllText("", platform::TextSource::Keys);
@@ -58,14 +77,16 @@ void enterText(platform::TextField& field, std::string_view text, TextEntry entr
 }
 
 void appendKeys(platform::TextField& field, std::string_view keys) {
-    if (!focusForEntry(field))
+    const FocusForEntry focus(field);
+    if (!focus)
         return;
     for (const auto& key : keysOf(keys))
         field.insertText(key);
 }
 
 bool pasteText(platform::TextField& field, std::string_view text) {
-    if (!focusForEntry(field))
+    const FocusForEntry focus(field);
+    if (!focus)
         return false;
     return field.replaceAllText(text, platform::TextSource::Paste);
 }

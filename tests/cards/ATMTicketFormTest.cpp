@@ -138,8 +138,9 @@ TEST_F(ATMTicketFormTest, TheAmountGoesInStepsOf50000JudgedWithoutAThrowingParse
     }
 }
 
-// The amount typed into or pasted: what is not a number is refused and nothing goes; Persian digits and
-// separators are read and the request carries the ASCII digits. ATMs pay out whole steps of 50000, so the
+// The amount typed into or pasted: a paste that is not a number is refused and nothing goes, while typed
+// keys the number pad lacks never reach the form; Persian digits and separators are read and the request
+// carries the ASCII digits. ATMs pay out whole steps of 50000, so the
 // numbers taken end in ",000,000".
 TEST_F(ATMTicketFormTest, TheAmountSendsDigitsOnlyAndRefusesTheRest) {
     using testing_support::AmountEntry;
