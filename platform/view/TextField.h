@@ -45,8 +45,8 @@ enum class TextFieldViewMode { Never = 0, WhileEditing = 1, UnlessEditing = 2, A
 // Text set from code (setText) sends no event and asks nobody. A user's change (typing, a paste,
 // backspace, the clear button) is one change: typed keys must be keys the keyboard type has (a paste
 // may bring anything), the delegate is asked with the exact range and replacement, and if it agrees
-// the change is applied and EditingChanged is sent. The user can only change the text while the field is editing (the
-// first responder).
+// the change is applied and EditingChanged is sent. The user can only change the text while the field is
+// editing (the first responder).
 //
 // The text lives in the base: storedText() is what the toolkit edits, shows and measures. text() is
 // virtual so that a subclass can give it its own meaning (the plain digits of a formatted amount)

@@ -145,7 +145,8 @@ TEST_F(ATMTicketFormTest, TheAmountGoesInStepsOf50000JudgedWithoutAThrowingParse
 TEST_F(ATMTicketFormTest, TheAmountSendsDigitsOnlyAndRefusesTheRest) {
     using testing_support::AmountEntry;
     for (const auto entry : {AmountEntry::Typed, AmountEntry::Pasted}) {
-        for (const auto& input : testing_support::amountInputs(entry, "APPLICATION_UI_AMOUNTLENGTH", ",000,000")) {
+        for (const auto& input :
+             testing_support::amountInputs(entry, "APPLICATION_UI_AMOUNTLENGTH", ",000,000")) {
             SCOPED_TRACE(std::string(testing_support::entryName(entry)) + " \"" + input.text + "\"");
             auto form = show();
             ASSERT_TRUE(form);

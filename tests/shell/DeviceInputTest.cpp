@@ -106,8 +106,9 @@ TEST_F(DeviceInputTest, AFieldThatFormatsWhatIsTypedTakesItAndARefusalIsReported
 // Persian digits); a clipboard paste reaches the field's delegate whatever it holds, as on a phone.
 TEST_F(DeviceInputTest, KeysAreTheNumberPadsAndAPasteGoesToTheDelegateWhole) {
     struct DelegateLog : TextFieldDelegate {
-        bool textFieldShouldChangeCharactersInRangeReplacementString(TextField&, std::size_t, std::size_t,
-                                                                     const std::string& replacement) override {
+        bool
+        textFieldShouldChangeCharactersInRangeReplacementString(TextField&, std::size_t, std::size_t,
+                                                                const std::string& replacement) override {
             offered.push_back(replacement);
             return true;
         }

@@ -40,8 +40,8 @@ inline std::vector<AmountInput> amountInputs(TextEntry entry, std::string_view l
         else if (c.tooLong)
             inputs.push_back({std::string(c.text), std::nullopt, lengthKey});
         else
-            inputs.push_back({std::string(c.text) + std::string(acceptedTail), std::string(*digits) + tailDigits,
-                              {}});
+            inputs.push_back(
+                {std::string(c.text) + std::string(acceptedTail), std::string(*digits) + tailDigits, {}});
     }
     return inputs;
 }
