@@ -18,7 +18,9 @@ enum class TextEntry { Pasted, Typed };
 // reaches the delegate whatever it holds. A change the delegate takes is applied by the field; one it
 // refuses is not (a form that groups digits writes the field itself). A field that has not the focus is
 // given it first (becomeFirstResponder, which asks the delegate as a tap does), without a tap through hit
-// testing: the field may be out of sight, under the keyboard or down the table.
+// testing: the field may be out of sight, under the keyboard or down the table. When taking the focus
+// opens the saved entries' list over the screen, the list is closed at once and the text goes into the
+// field itself.
 
 // Empties `field` (the whole text selected and deleted), then puts `text` into it as `entry` says.
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry);
