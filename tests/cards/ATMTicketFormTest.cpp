@@ -55,14 +55,11 @@ protected:
         return form;
     }
 
-    // Puts `value` into the field as one paste, through the form's answer, without opening the
-    // saved-card list.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Form& form, Form::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(form, tag);
         ASSERT_TRUE(target);
-        if (form.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     static void fill(Form& form, const std::string& card, const std::string& password,

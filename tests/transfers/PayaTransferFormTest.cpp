@@ -15,6 +15,7 @@
 #include "platform/view/TextField.h"
 #include "testing/ShippedStrings.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferConfirmation.h"
 #include "transfers/BKPayaTransferViewController.h"
@@ -99,14 +100,11 @@ protected:
         return std::dynamic_pointer_cast<BKTextFieldCell>(cellAt(screen, path));
     }
 
-    // Puts `value` into the field as a paste would, through the form's answer, without opening the
-    // saved-entry list.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
