@@ -221,8 +221,7 @@ TEST_F(ATMTicketFormTest, TheFieldsKeepWhatIsSentAndCapWhatTheChecksCannotTellAp
     enter(*form, Form::kMobileTag, "+9891211100");
     EXPECT_EQ(mobile->text(), "+9891211100") << "the field shows what was given";
     EXPECT_EQ(form->destinationMobileNumber(), "091211100");
-    EXPECT_FALSE(form->textFieldShouldChangeCharactersInRangeReplacementString(*mobile, 11, 0, "1"))
-        << "a 12th character is refused";
+    EXPECT_FALSE(mobile->insertText("1")) << "a 12th character is refused";
     driver.tap(mobile);
     driver.deleteBackward();
     driver.type("1");

@@ -267,8 +267,7 @@ TEST_F(CardFormTest, APastedCardLosesItsDashesAndAScreenedCharacterIsNotSent) {
     ASSERT_TRUE(screen);
     auto card = screen->fieldWithTag(Screen::kCardNumberTag);
     ASSERT_TRUE(card);
-    EXPECT_FALSE(
-        screen->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "6045-5510-1234 567"));
+    EXPECT_FALSE(testing_support::pasteText(*card, "6045-5510-1234 567"));
     EXPECT_EQ(screen->cardnumber(), "604555101234 567");
     EXPECT_EQ(card->text(), "6045-5510-1234- 567");
     typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");

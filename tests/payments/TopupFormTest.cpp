@@ -239,8 +239,7 @@ TEST_F(TopupFormTest, TheOperatorGoesAsTheFifthFieldAndTheReplyAmountIsGrouped) 
     fill(*form, kCard, "84625", "1500000", "+9891211100");
     EXPECT_EQ(textFieldShownAt(*form, pathOf(*form, Form::kMobileTag))->text(), "+9891211100");
     EXPECT_EQ(form->destinationMobileNumber(), "091211100");
-    EXPECT_FALSE(form->textFieldShouldChangeCharactersInRangeReplacementString(
-        *textFieldShownAt(*form, pathOf(*form, Form::kMobileTag)), 11, 0, "1"))
+    EXPECT_FALSE(textFieldShownAt(*form, pathOf(*form, Form::kMobileTag))->insertText("1"))
         << "a 12th character is refused";
     enter(*form, Form::kMobileTag, "09121110001");
     network->expect(request(std::string("tcc ") + kCard + " 1500000 84625 09121110001 3"),
