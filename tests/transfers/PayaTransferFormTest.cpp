@@ -212,9 +212,7 @@ TEST_F(PayaTransferFormTest, TheIBANIsShownInGroupsOfFourAndKeptBare) {
     auto iban = textFieldWithTag(*screen, Screen::kIBANTag);
     ASSERT_TRUE(iban);
     // Typed key by key, past the 24 digits: nothing is capped while typing.
-    for (char key : kOtherIBAN + "5")
-        EXPECT_FALSE(screen->textFieldShouldChangeCharactersInRangeReplacementString(
-            *iban, platform::utf16Length(iban->text()), 0, std::string(1, key)));
+    testing_support::appendKeys(*iban, kOtherIBAN + "5");
     EXPECT_EQ(iban->text(), "1201 7000 0000 9876 5432 1000 5");
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN + "5");
     EXPECT_EQ(screen->failedChecks(), text("APPLICATION_UI_DESTINATIONSHEBALENGTH"));
