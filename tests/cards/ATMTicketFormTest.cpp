@@ -21,6 +21,7 @@
 #include "platform/view/ViewController.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -226,28 +227,25 @@ TEST_F(ATMTicketFormTest, TheFieldsKeepWhatIsSentAndCapWhatTheChecksCannotTellAp
     driver.deleteBackward();
     driver.type("1");
     EXPECT_EQ(form->destinationMobileNumber(), "091211101");
-    EXPECT_FALSE(
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*mobile, 0, 12, "+989121110001"));
+    EXPECT_FALSE(mobile->replaceAllText("+989121110001", platform::TextSource::Paste));
 
     const auto card = textFieldWithTag(*form, Form::kCardTag);
     ASSERT_TRUE(card);
-    form->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "60455510123456701");
+    testing_support::pasteText(*card, "60455510123456701");
     EXPECT_EQ(card->text(), "6045-5510-1234-5670-1") << "no cap while typing";
     EXPECT_EQ(form->cardnumber(), "60455510123456701");
 
     const auto amount = textFieldWithTag(*form, Form::kAmountTag);
     ASSERT_TRUE(amount);
-    form->textFieldShouldChangeCharactersInRangeReplacementString(*amount, 0, 0, "1250000");
+    testing_support::pasteText(*amount, "1250000");
     EXPECT_EQ(amount->text(), "1,250,000");
     EXPECT_EQ(form->amount(), "1250000");
 
     const auto password = textFieldWithTag(*form, Form::kPasswordTag);
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());
-    EXPECT_TRUE(
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*password, 0, 0, "123456789012"));
-    EXPECT_FALSE(
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*password, 0, 0, "1234567890123"));
+    EXPECT_TRUE(testing_support::pasteText(*password, "123456789012"));
+    EXPECT_FALSE(testing_support::pasteText(*password, "1234567890123"));
     EXPECT_EQ(form->password(), "123456789012");
     for (const auto& f : {mobile, card, amount, password})
         EXPECT_EQ(f->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
