@@ -77,12 +77,13 @@ void driveAmountField(Driver& driver, ScriptedTransport& network, const AmountFi
                 continue;
             }
             enterText(*amount, c.text, entry);
-            const std::optional<std::string> refusal = !c.digits   ? std::optional(field.notANumber)
+            const auto digits = c.digits(entry);
+            const std::optional<std::string> refusal = !digits     ? std::optional(field.notANumber)
                                                        : c.tooLong ? field.tooLong
                                                                    : std::nullopt;
             const std::size_t sent = network.transferCount();
             if (!refusal && field.request)
-                network.expect(field.request(*c.digits), ScriptedReply::ok(field.reply));
+                network.expect(field.request(*digits), ScriptedReply::ok(field.reply));
             field.send();
             driver.runUntilIdle();
             const auto alert = driver.visibleAlert();
@@ -97,7 +98,7 @@ void driveAmountField(Driver& driver, ScriptedTransport& network, const AmountFi
                     << (alert ? alert->message : "none");
             } else {
                 EXPECT_FALSE(alert) << alert->message;
-                field.checkTaken(*c.digits);
+                field.checkTaken(*digits);
             }
             if (alert)
                 driver.tapAlertButton(0);

@@ -62,8 +62,9 @@ AmountField tableAmountField(Driver& driver, std::string name,
 AmountField answeredWithText(AmountField field, std::function<std::string(std::string_view digits)> requestOf,
                              std::string_view word, std::string_view key);
 
-// Puts every text of kAmountEntryCases into the field, typed and pasted, each on a fresh screen, and
-// sends: a refused amount must bring its message and send nothing; a number must go as its digits.
+// Puts every text of kAmountEntryCases into the field through its own input, typed and pasted, each on a
+// fresh screen, and sends: a refused amount must bring its message and send nothing; a number must go as
+// its digits (typed, the digits the number pad's keys leave).
 void driveAmountField(Driver& driver, ScriptedTransport& network, const AmountField& field);
 
 } // namespace testing_support

@@ -66,9 +66,10 @@ public:
     // Takes the slider's thumb where it is, drags it to where each value lies on the track (a value
     // beyond the range lies past the track's end) and lets go at the last one.
     void dragSlider(const std::shared_ptr<platform::Slider>& slider, const std::vector<double>& values);
-    // Typing into whatever has the focus (a text field, text view or search bar): characters, a
-    // paste of several characters (one change), backspace and the return key. Fails when nothing
-    // has the focus or the input refuses the change.
+    // Typing into whatever has the focus (a text field, text view or search bar): keys (which the
+    // input's keyboard type must have), a paste of several characters (one change, whatever the
+    // keyboard), backspace and the return key. Fails when nothing has the focus or the input refuses
+    // the change.
     void type(std::string_view text);
     void paste(std::string_view text);
     void deleteBackward();

@@ -26,7 +26,7 @@ void typeInto(Driver& driver, const std::shared_ptr<platform::TextField>& field,
     if (text.empty())
         return;
     if (entry == TextEntry::Pasted) {
-        driver.type(text);
+        driver.paste(text);
         return;
     }
     for (const auto& key : keysOf(text))
@@ -48,7 +48,7 @@ bool replaceTextOf(Driver& driver, const std::shared_ptr<platform::TextField>& f
     tapForFocus(driver, field);
     if (!field || platform::Keyboard::shared().activeInput() != field)
         return false;
-    const bool taken = field->replaceAllText(text);
+    const bool taken = field->replaceAllText(text, platform::TextSource::Paste);
     driver.runUntilIdle();
     return taken;
 }
@@ -57,6 +57,12 @@ void appendKeysToField(BKFormTableViewController& form, int tag, std::string_vie
     const auto field = textFieldWithTag(form, tag);
     ASSERT_TRUE(field) << "no field tagged " << tag;
     appendKeys(*field, keys);
+}
+
+void pasteIntoField(BKFormTableViewController& form, int tag, std::string_view text) {
+    const auto field = textFieldWithTag(form, tag);
+    ASSERT_TRUE(field) << "no field tagged " << tag;
+    pasteText(*field, text);
 }
 
 bool pasteIntoRow(platform::TableView& table, platform::IndexPath indexPath, std::string_view text) {

@@ -20,9 +20,9 @@ namespace testing_support {
 
 class Driver;
 
-// Taps `field` and types `text` into it through the keyboard: as one change (TextEntry::Pasted, the
-// default) or a change a character (TextEntry::Typed). The field must be there, take the focus and take
-// every change; empty text only taps.
+// Taps `field` and puts `text` into it: pasted in one change (TextEntry::Pasted, the default) or typed a
+// key at a time (TextEntry::Typed). The field must be there, take the focus and take every change; empty
+// text only taps.
 void typeInto(Driver& driver, const std::shared_ptr<platform::TextField>& field, std::string_view text,
               TextEntry entry = TextEntry::Pasted);
 
@@ -37,14 +37,18 @@ int typeKeyByKey(Driver& driver, const std::shared_ptr<platform::TextField>& fie
 // there and take the focus.
 bool replaceTextOf(Driver& driver, const std::shared_ptr<platform::TextField>& field, std::string_view text);
 
-// Offers `keys` a character at a time at the end of the text of `form`'s field tagged `tag`, as the field
-// hands them to the form, with no tap first (a tap can open the saved entries); see appendKeys. The form
-// must show the field.
+// Types `keys` a character at a time at the end of the text of `form`'s field tagged `tag`, with no tap
+// through hit testing (see appendKeys). The form must show the field.
 void appendKeysToField(BKFormTableViewController& form, int tag, std::string_view keys);
 
+// Pastes `text` over what `form`'s field tagged `tag` holds, with no tap through hit testing (see
+// pasteText): the way a value reaches a number-pad field with characters its keys lack. The form must
+// show the field.
+void pasteIntoField(BKFormTableViewController& form, int tag, std::string_view text);
+
 // Pastes `text` over what the text field of the row at `indexPath` holds, the row scrolled into view
-// first, through the field's delegate and with no tap (see pasteText). False when the delegate refuses
-// the change; a failure too when the row shows no text field.
+// first, with no tap through hit testing (see pasteText). False when the field's delegate refuses the
+// change; a failure too when the row shows no text field.
 bool pasteIntoRow(platform::TableView& table, platform::IndexPath indexPath, std::string_view text);
 
 } // namespace testing_support

@@ -1,7 +1,12 @@
 #include "testing/TextEntry.h"
 
-#include "platform/foundation/Text.h"
+#include "platform/runloop/RunLoop.h"
+#include "platform/view/Keyboard.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/TextField.h"
+#include "platform/view/ViewController.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -9,16 +14,42 @@ namespace testing_support {
 
 namespace {
 
-// Offers one change to the field's delegate and applies it when taken; says whether it was.
-bool change(platform::TextField& field, std::size_t location, std::size_t length,
-            const std::string& replacement) {
-    const auto delegate = field.delegate();
-    if (delegate && !delegate->textFieldShouldChangeCharactersInRangeReplacementString(field, location,
-                                                                                       length, replacement))
-        return false;
-    field.setText(platform::utf16ReplacingRange(field.text(), location, length, replacement));
-    return true;
-}
+// Gives the field the focus for as long as it lives, unless it has it; a failure when the field will
+// not take it. A field that offers saved entries opens their list over its screen as it takes the
+// focus, and the customer's keys would go into the list's search bar once it has appeared (the
+// end-to-end tests go that way); here the list is closed at once, before it appears, so that the text
+// goes into the field itself through its input, and what the closing leaves to do runs once the text
+// is in.
+class FocusForEntry {
+public:
+    explicit FocusForEntry(platform::TextField& field) {
+        if (field.isEditing()) {
+            focused_ = true;
+            return;
+        }
+        screen_ = platform::visibleScreen();
+        focused_ = field.becomeFirstResponder();
+        if (screen_ && platform::visibleScreen() != screen_)
+            screen_->dismissViewControllerAnimated(false);
+        else
+            screen_.reset();
+        focused_ = focused_ && field.isEditing();
+        if (!focused_)
+            ADD_FAILURE() << "the field does not take the focus, so nothing can be typed into it";
+    }
+    ~FocusForEntry() {
+        if (screen_)
+            platform::RunLoop::main().runUntilIdle();
+    }
+    FocusForEntry(const FocusForEntry&) = delete;
+    FocusForEntry& operator=(const FocusForEntry&) = delete;
+
+    explicit operator bool() const { return focused_; }
+
+private:
+    std::shared_ptr<platform::ViewController> screen_;
+    bool focused_ = false;
+};
 
 // The byte count of the UTF-8 character that `lead` begins (1 for a byte that begins none).
 std::size_t characterLength(unsigned char lead) {
@@ -34,8 +65,11 @@ std::size_t characterLength(unsigned char lead) {
 } // namespace
 
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry) {
-    if (!field.text().empty())
-        change(field, 0, platform::utf16Length(field.text()), "");
+    const FocusForEntry focus(field);
+    if (!focus)
+        return;
+    if (!field.storedText().empty())
+        field.replaceAllText("", platform::TextSource::Keys);
     if (entry == TextEntry::Pasted)
         pasteText(field, text);
     else
@@ -43,12 +77,18 @@ void enterText(platform::TextField& field, std::string_view text, TextEntry entr
 }
 
 void appendKeys(platform::TextField& field, std::string_view keys) {
+    const FocusForEntry focus(field);
+    if (!focus)
+        return;
     for (const auto& key : keysOf(keys))
-        change(field, platform::utf16Length(field.text()), 0, key);
+        field.insertText(key);
 }
 
 bool pasteText(platform::TextField& field, std::string_view text) {
-    return change(field, 0, platform::utf16Length(field.text()), std::string(text));
+    const FocusForEntry focus(field);
+    if (!focus)
+        return false;
+    return field.replaceAllText(text, platform::TextSource::Paste);
 }
 
 std::vector<std::string> keysOf(std::string_view text) {

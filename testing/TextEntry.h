@@ -10,21 +10,25 @@ class TextField;
 
 namespace testing_support {
 
-// How text reaches a field: in one change, as a paste brings it, or in one change a character, as keys
-// bring it.
+// How text reaches a field: in one change, as a paste brings it, or in one change a key, as keys bring it.
 enum class TextEntry { Pasted, Typed };
 
-// Empties `field`, then puts `text` into it through its delegate's answer as `entry` says, whatever keys
-// its keyboard has (a paste reaches a number pad as well). A change the delegate takes is applied to the
-// field; one it refuses is not (a form that groups digits writes the field itself).
+// These put text into a field through the field's own input, the path the device's keys and pastes take:
+// a key the field's keyboard lacks is refused by the field and never reaches its delegate, while a paste
+// reaches the delegate whatever it holds. A change the delegate takes is applied by the field; one it
+// refuses is not (a form that groups digits writes the field itself). A field that has not the focus is
+// given it first (becomeFirstResponder, which asks the delegate as a tap does), without a tap through hit
+// testing: the field may be out of sight, under the keyboard or down the table. When taking the focus
+// opens the saved entries' list over the screen, the list is closed at once and the text goes into the
+// field itself.
+
+// Empties `field` (the whole text selected and deleted), then puts `text` into it as `entry` says.
 void enterText(platform::TextField& field, std::string_view text, TextEntry entry);
 
-// Offers `keys` to the field's delegate a character at a time at the end of what the field holds, with
-// no tap first (a tap can open a screen of its own) and nothing emptied; each change taken is applied.
+// Types `keys` a key (a character) at a time at the end of what the field holds; nothing is emptied.
 void appendKeys(platform::TextField& field, std::string_view keys);
 
-// Offers the field's delegate one change that puts `text` in place of all the field holds, as a paste
-// does, with no tap first; applies it when taken and says whether it was.
+// Pastes `text` over all the field holds, in one change; says whether the field took the change.
 bool pasteText(platform::TextField& field, std::string_view text);
 
 // The characters of UTF-8 `text` in order, each as the key that types it.

@@ -69,12 +69,21 @@ bool deviceSwipe(Point from, Point to) {
     return Application::shared().sendSwipe(from, to);
 }
 
-bool deviceTypeText(std::string_view text) {
+// Hands `text` to the focused input through `put`; whether the input took it or changed its text.
+bool deviceTextChange(std::string_view text, bool (KeyInput::*put)(std::string_view)) {
     auto input = Keyboard::shared().activeInput();
     if (!input || text.empty())
         return false;
     const auto before = heldText(*input);
-    return input->insertText(text) || heldText(*input) != before;
+    return ((*input).*put)(text) || heldText(*input) != before;
+}
+
+bool deviceTypeText(std::string_view text) {
+    return deviceTextChange(text, &KeyInput::insertText);
+}
+
+bool devicePasteText(std::string_view text) {
+    return deviceTextChange(text, &KeyInput::pasteText);
 }
 
 bool deviceBackspace() {

@@ -29,11 +29,16 @@ bool deviceRelease(Point point);
 inline constexpr double kSwipeMinimumDistance = 20;
 bool deviceSwipe(Point from, Point to);
 
-// Typed text (UTF-8, one or more characters, also a paste) into the text input that has the focus.
-// Returns whether the input took it, as typed or in a shape of its own: a field that formats what is
-// typed (grouped digits) sets its text itself and refuses the raw keys. Nothing happens when no input
-// has the focus.
+// Typed text (UTF-8, one or more characters from the keys or an input method) into the text input
+// that has the focus: keys its keyboard type lacks are refused there (a number pad takes ASCII,
+// Persian and Arabic-Indic digits). Returns whether the input took it, as typed or in a shape of its
+// own: a field that formats what is typed (grouped digits) sets its text itself and refuses the raw
+// keys. Nothing happens when no input has the focus.
 bool deviceTypeText(std::string_view text);
+// Pasted text (the desktop's clipboard) into the focused input, as one change that its delegate
+// judges whatever the input's keyboard type: a paste of "1,234,000" reaches an amount field's form.
+// Returns what deviceTypeText returns.
+bool devicePasteText(std::string_view text);
 // The backspace key and the return key of the focused input; false when none has the focus.
 bool deviceBackspace();
 bool deviceReturn();

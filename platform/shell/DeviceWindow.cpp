@@ -249,7 +249,7 @@ void DeviceWindow::handleKey(const SDL_Event& event) {
     case SDLK_v:
         if ((event.key.keysym.mod & KMOD_CTRL) != 0 && sdl().SDL_HasClipboardText()) {
             if (char* text = sdl().SDL_GetClipboardText()) {
-                deviceTypeText(text);
+                devicePasteText(text);
                 sdl().SDL_free(text);
             }
         }

@@ -19,12 +19,15 @@ std::unique_ptr<Keyboard>& slot() {
     return keyboard;
 }
 
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
+// A digit of the number pads: ASCII, Persian or Arabic-Indic.
+bool isNumberPadDigit(char16_t unit) {
+    return (unit >= u'0' && unit <= u'9') || (unit >= 0x06F0 && unit <= 0x06F9) ||
+           (unit >= 0x0660 && unit <= 0x0669);
 }
 
-bool allOf(std::string_view text, bool (*accepts)(char)) {
-    return std::all_of(text.begin(), text.end(), accepts);
+bool allKeysOf(std::string_view text, bool (*hasKey)(char16_t)) {
+    const std::u16string units = toUtf16(text);
+    return std::all_of(units.begin(), units.end(), hasKey);
 }
 
 bool isHighSurrogate(char16_t unit) {
@@ -41,12 +44,13 @@ bool keyboardTypeAccepts(KeyboardType type, std::string_view text) {
     switch (type) {
     case KeyboardType::NumberPad:
     case KeyboardType::ASCIICapableNumberPad:
-        return allOf(text, isAsciiDigit);
+        return allKeysOf(text, isNumberPadDigit);
     case KeyboardType::DecimalPad:
-        return allOf(text, [](char c) { return isAsciiDigit(c) || c == '.'; });
+        return allKeysOf(text, [](char16_t unit) { return isNumberPadDigit(unit) || unit == u'.'; });
     case KeyboardType::PhonePad:
-        return allOf(text, [](char c) {
-            return isAsciiDigit(c) || c == '+' || c == '*' || c == '#' || c == ',' || c == ';';
+        return allKeysOf(text, [](char16_t unit) {
+            return isNumberPadDigit(unit) || unit == u'+' || unit == u'*' || unit == u'#' || unit == u',' ||
+                   unit == u';';
         });
     default:
         return true;
@@ -71,7 +75,7 @@ bool KeyInput::paste() {
     const auto text = Pasteboard::generalPasteboard().string();
     if (!text || text->empty())
         return false;
-    return insertText(*text);
+    return pasteText(*text);
 }
 
 // --- Keyboard ------------------------------------------------------------------------------------

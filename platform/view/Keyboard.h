@@ -44,10 +44,14 @@ enum class ReturnKeyType {
 enum class AutocorrectionType { Default = 0, No = 1, Yes = 2 };
 enum class AutocapitalizationType { None = 0, Words = 1, Sentences = 2, AllCharacters = 3 };
 
-// Whether the keys of `type` can produce all of `text`. The number pads (plain and ASCII-capable)
-// have ASCII digits only, the decimal pad digits and ".", the phone pad digits and "+*#,;"; the other
-// keyboards produce anything. Pasted text is judged the same way, as a whole: one character the
-// keyboard could not type refuses the whole paste (a number field never holds letters).
+// Where a user's change comes from: the keyboard's keys, or a paste.
+enum class TextSource { Keys, Paste };
+
+// Whether the keys of `type` can type all of `text` (UTF-8). The number pads (plain and ASCII-capable)
+// have digits only: ASCII ones, and Persian (U+06F0 to U+06F9) and Arabic-Indic (U+0660 to U+0669)
+// ones, which a Persian or Arabic layout's number pad types; the decimal pad has digits and ".", the
+// phone pad digits and "+*#,;". The other keyboards type anything. Only keys are judged so: a paste
+// brings whatever the pasteboard holds, and the input's delegate decides what to make of it.
 bool keyboardTypeAccepts(KeyboardType type, std::string_view text);
 
 // One change a user makes to a text: replace the UTF-16 range [location, location + length) with
@@ -66,19 +70,24 @@ TextChange deletionAtEnd(std::string_view current);
 
 // Something the keyboard types into: a text field, a text view, a search bar. Each call is one user
 // change that goes through the input's delegate question, exactly as a key press or a paste would.
-// They return whether the text changed; an input that is not being edited takes nothing.
+// They return whether the text changed; an input that is not being edited takes nothing. Keys the
+// input's keyboard type lacks never reach the delegate (keyboardTypeAccepts); a paste always does.
 class KeyInput {
 public:
     virtual ~KeyInput() = default;
-    // Typed characters or a paste, inserted at the caret (the end of the text).
+    // Typed characters (a key, or what an input method composed), inserted at the caret (the end of
+    // the text).
     virtual bool insertText(std::string_view text) = 0;
+    // A paste of `text`, inserted at the caret as one change, whatever keyboard the input asks for.
+    virtual bool pasteText(std::string_view text) = 0;
     // The backspace key.
     virtual bool deleteBackward() = 0;
-    // The whole text selected, then typed over or pasted over: one change over the whole range.
-    virtual bool replaceAllText(std::string_view text) = 0;
+    // The whole text selected, then typed over (Keys) or pasted over (Paste): one change over the
+    // whole range.
+    virtual bool replaceAllText(std::string_view text, TextSource source) = 0;
     // The return key (the search key of a search bar).
     virtual void pressReturnKey() = 0;
-    // The general pasteboard's string inserted as one change.
+    // The general pasteboard's string pasted (pasteText).
     bool paste();
 };
 

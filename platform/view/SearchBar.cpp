@@ -150,12 +150,16 @@ bool SearchBar::insertText(std::string_view text) {
     return field_->insertText(text);
 }
 
+bool SearchBar::pasteText(std::string_view text) {
+    return field_->pasteText(text);
+}
+
 bool SearchBar::deleteBackward() {
     return field_->deleteBackward();
 }
 
-bool SearchBar::replaceAllText(std::string_view text) {
-    return field_->replaceAllText(text);
+bool SearchBar::replaceAllText(std::string_view text, TextSource source) {
+    return field_->replaceAllText(text, source);
 }
 
 void SearchBar::pressReturnKey() {

@@ -74,8 +74,9 @@ public:
     bool isFirstResponder() const override;
 
     bool insertText(std::string_view text) override;
+    bool pasteText(std::string_view text) override;
     bool deleteBackward() override;
-    bool replaceAllText(std::string_view text) override;
+    bool replaceAllText(std::string_view text, TextSource source) override;
     void pressReturnKey() override;
 
     // A tap on the bar outside its field also puts the focus in the field.

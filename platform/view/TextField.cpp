@@ -266,10 +266,10 @@ void TextField::touchesEnded(const Touch& touch) {
 
 // --- The user's keys ------------------------------------------------------------------------------
 
-bool TextField::applyUserChange(const TextChange& change) {
+bool TextField::applyUserChange(const TextChange& change, TextSource source) {
     if (!editing_ || !isEnabled())
         return false;
-    if (!keyboardTypeAccepts(keyboardType_, change.replacement))
+    if (source == TextSource::Keys && !keyboardTypeAccepts(keyboardType_, change.replacement))
         return false;
     auto keep = shared_from_this();
     if (auto d = delegate(); d && !d->textFieldShouldChangeCharactersInRangeReplacementString(
@@ -284,19 +284,25 @@ bool TextField::applyUserChange(const TextChange& change) {
 bool TextField::insertText(std::string_view text) {
     if (text.empty())
         return false;
-    return applyUserChange(insertionAtEnd(stored_, std::string(text)));
+    return applyUserChange(insertionAtEnd(stored_, std::string(text)), TextSource::Keys);
+}
+
+bool TextField::pasteText(std::string_view text) {
+    if (text.empty())
+        return false;
+    return applyUserChange(insertionAtEnd(stored_, std::string(text)), TextSource::Paste);
 }
 
 bool TextField::deleteBackward() {
     if (stored_.empty())
         return false;
-    return applyUserChange(deletionAtEnd(stored_));
+    return applyUserChange(deletionAtEnd(stored_), TextSource::Keys);
 }
 
-bool TextField::replaceAllText(std::string_view text) {
+bool TextField::replaceAllText(std::string_view text, TextSource source) {
     if (text.empty() && stored_.empty())
         return false;
-    return applyUserChange(TextChange{0, utf16Length(stored_), std::string(text)});
+    return applyUserChange(TextChange{0, utf16Length(stored_), std::string(text)}, source);
 }
 
 void TextField::pressReturnKey() {

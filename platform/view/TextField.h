@@ -43,10 +43,10 @@ enum class TextFieldViewMode { Never = 0, WhileEditing = 1, UnlessEditing = 2, A
 // A one-line text input.
 //
 // Text set from code (setText) sends no event and asks nobody. A user's change (typing, a paste,
-// backspace, the clear button) is one change: the keyboard type must be able to produce it, the
-// delegate is asked with the exact range and replacement, and if it agrees the change is applied
-// and EditingChanged is sent. The user can only change the text while the field is editing (the
-// first responder).
+// backspace, the clear button) is one change: typed keys must be keys the keyboard type has (a paste
+// may bring anything), the delegate is asked with the exact range and replacement, and if it agrees
+// the change is applied and EditingChanged is sent. The user can only change the text while the field is
+// editing (the first responder).
 //
 // The text lives in the base: storedText() is what the toolkit edits, shows and measures. text() is
 // virtual so that a subclass can give it its own meaning (the plain digits of a formatted amount)
@@ -150,17 +150,18 @@ public:
 
     // --- The user's keys (KeyInput) ----------------------------------------------------------------
     bool insertText(std::string_view text) override;
+    bool pasteText(std::string_view text) override;
     bool deleteBackward() override;
     // textFieldShouldReturn; when it agrees, EditingDidEndOnExit. The focus stays: the delegate
     // resigns it when it wants the keyboard gone.
     void pressReturnKey() override;
-    bool replaceAllText(std::string_view text) override;
+    bool replaceAllText(std::string_view text, TextSource source) override;
     // The clear button, when it shows: puts the focus in the field, asks textFieldShouldClear, then
     // empties the text and sends EditingChanged.
     bool tapClearButton();
 
 private:
-    bool applyUserChange(const TextChange& change);
+    bool applyUserChange(const TextChange& change, TextSource source);
     void endEditingWithoutAsking();
     bool isOverlayShown(TextFieldViewMode mode) const;
     void updateOverlayViews();

@@ -161,10 +161,10 @@ void TextView::touchesEnded(const Touch& touch) {
 
 // --- The user's keys ------------------------------------------------------------------------------
 
-bool TextView::applyUserChange(const TextChange& change) {
+bool TextView::applyUserChange(const TextChange& change, TextSource source) {
     if (!editing_ || !editable_)
         return false;
-    if (!keyboardTypeAccepts(keyboardType_, change.replacement))
+    if (source == TextSource::Keys && !keyboardTypeAccepts(keyboardType_, change.replacement))
         return false;
     auto keep = shared_from_this();
     if (auto d = delegate(); d && !d->textViewShouldChangeTextInRangeReplacementText(
@@ -181,23 +181,29 @@ bool TextView::applyUserChange(const TextChange& change) {
 bool TextView::insertText(std::string_view text) {
     if (text.empty())
         return false;
-    return applyUserChange(insertionAtEnd(text_, std::string(text)));
+    return applyUserChange(insertionAtEnd(text_, std::string(text)), TextSource::Keys);
+}
+
+bool TextView::pasteText(std::string_view text) {
+    if (text.empty())
+        return false;
+    return applyUserChange(insertionAtEnd(text_, std::string(text)), TextSource::Paste);
 }
 
 bool TextView::deleteBackward() {
     if (text_.empty())
         return false;
-    return applyUserChange(deletionAtEnd(text_));
+    return applyUserChange(deletionAtEnd(text_), TextSource::Keys);
 }
 
-bool TextView::replaceAllText(std::string_view text) {
+bool TextView::replaceAllText(std::string_view text, TextSource source) {
     if (text.empty() && text_.empty())
         return false;
-    return applyUserChange(TextChange{0, utf16Length(text_), std::string(text)});
+    return applyUserChange(TextChange{0, utf16Length(text_), std::string(text)}, source);
 }
 
 void TextView::pressReturnKey() {
-    applyUserChange(insertionAtEnd(text_, "\n"));
+    applyUserChange(insertionAtEnd(text_, "\n"), TextSource::Keys);
 }
 
 } // namespace platform

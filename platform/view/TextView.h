@@ -80,8 +80,9 @@ public:
     void touchesEnded(const Touch& touch) override;
 
     bool insertText(std::string_view text) override;
+    bool pasteText(std::string_view text) override;
     bool deleteBackward() override;
-    bool replaceAllText(std::string_view text) override;
+    bool replaceAllText(std::string_view text, TextSource source) override;
     // Types a line break.
     void pressReturnKey() override;
 
@@ -93,7 +94,7 @@ public:
     void drawRect(GraphicsContext& context, Rect rect) override;
 
 private:
-    bool applyUserChange(const TextChange& change);
+    bool applyUserChange(const TextChange& change, TextSource source);
     void endEditingWithoutAsking();
     void updateContentSize();
     double heightForWidth(double width) const;

@@ -96,14 +96,14 @@ protected:
             driver.type(std::string(1, key));
     }
 
-    // Text the number pad cannot type, as another keyboard would bring it to the field: the form hears
-    // it through the field's delegate message and keeps it when it is short enough.
+    // Text the number pad cannot type, pasted into the field: the form hears it whole and keeps it when
+    // it is short enough.
     void enterPasswordText(BKAccountPasswordFormViewController& form, const std::string& password) {
         driver.tapRow(form.tableView(), {BKAccountPasswordFormViewController::kPasswordSection, 0});
         auto field = passwordField(form);
         ASSERT_TRUE(field);
-        ASSERT_TRUE(form.textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, password));
-        field->setText(password);
+        if (!password.empty()) // an empty paste is no change
+            driver.paste(password);
     }
 
     void tapSend(BKAccountPasswordFormViewController& form) {

@@ -263,7 +263,7 @@ TEST_F(AccountPasswordWithCardTest, ARefusedCharacterIsNotSent) {
     // A number pad cannot type it; a paste from elsewhere could.
     auto password = screen->fieldWithTag(Screen::kCardPasswordTag);
     driver.tap(password);
-    ASSERT_TRUE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*password, 0, 0, "84&25"));
+    driver.paste("84&25");
     tapSendRow(*screen);
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);

@@ -21,6 +21,7 @@
 #include "platform/view/ViewController.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -55,14 +56,11 @@ protected:
         return form;
     }
 
-    // Puts `value` into the field as one paste, through the form's answer, without opening the
-    // saved-card list.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Form& form, Form::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(form, tag);
         ASSERT_TRUE(target);
-        if (form.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     static void fill(Form& form, const std::string& card, const std::string& password,
@@ -138,13 +136,15 @@ TEST_F(ATMTicketFormTest, TheAmountGoesInStepsOf50000JudgedWithoutAThrowingParse
     }
 }
 
-// The amount typed into or pasted: what is not a number is refused and nothing goes; Persian digits and
-// separators are read and the request carries the ASCII digits. ATMs pay out whole steps of 50000, so the
+// The amount typed into or pasted: a paste that is not a number is refused and nothing goes, while typed
+// keys the number pad lacks never reach the form; Persian digits and separators are read and the request
+// carries the ASCII digits. ATMs pay out whole steps of 50000, so the
 // numbers taken end in ",000,000".
 TEST_F(ATMTicketFormTest, TheAmountSendsDigitsOnlyAndRefusesTheRest) {
     using testing_support::AmountEntry;
     for (const auto entry : {AmountEntry::Typed, AmountEntry::Pasted}) {
-        for (const auto& input : testing_support::amountInputs("APPLICATION_UI_AMOUNTLENGTH", ",000,000")) {
+        for (const auto& input :
+             testing_support::amountInputs(entry, "APPLICATION_UI_AMOUNTLENGTH", ",000,000")) {
             SCOPED_TRACE(std::string(testing_support::entryName(entry)) + " \"" + input.text + "\"");
             auto form = show();
             ASSERT_TRUE(form);
@@ -222,34 +222,30 @@ TEST_F(ATMTicketFormTest, TheFieldsKeepWhatIsSentAndCapWhatTheChecksCannotTellAp
     enter(*form, Form::kMobileTag, "+9891211100");
     EXPECT_EQ(mobile->text(), "+9891211100") << "the field shows what was given";
     EXPECT_EQ(form->destinationMobileNumber(), "091211100");
-    EXPECT_FALSE(form->textFieldShouldChangeCharactersInRangeReplacementString(*mobile, 11, 0, "1"))
-        << "a 12th character is refused";
+    EXPECT_FALSE(mobile->insertText("1")) << "a 12th character is refused";
     driver.tap(mobile);
     driver.deleteBackward();
     driver.type("1");
     EXPECT_EQ(form->destinationMobileNumber(), "091211101");
-    EXPECT_FALSE(
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*mobile, 0, 12, "+989121110001"));
+    EXPECT_FALSE(mobile->replaceAllText("+989121110001", platform::TextSource::Paste));
 
     const auto card = textFieldWithTag(*form, Form::kCardTag);
     ASSERT_TRUE(card);
-    form->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "60455510123456701");
+    testing_support::pasteText(*card, "60455510123456701");
     EXPECT_EQ(card->text(), "6045-5510-1234-5670-1") << "no cap while typing";
     EXPECT_EQ(form->cardnumber(), "60455510123456701");
 
     const auto amount = textFieldWithTag(*form, Form::kAmountTag);
     ASSERT_TRUE(amount);
-    form->textFieldShouldChangeCharactersInRangeReplacementString(*amount, 0, 0, "1250000");
+    testing_support::pasteText(*amount, "1250000");
     EXPECT_EQ(amount->text(), "1,250,000");
     EXPECT_EQ(form->amount(), "1250000");
 
     const auto password = textFieldWithTag(*form, Form::kPasswordTag);
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());
-    EXPECT_TRUE(
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*password, 0, 0, "123456789012"));
-    EXPECT_FALSE(
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*password, 0, 0, "1234567890123"));
+    EXPECT_TRUE(testing_support::pasteText(*password, "123456789012"));
+    EXPECT_FALSE(testing_support::pasteText(*password, "1234567890123"));
     EXPECT_EQ(form->password(), "123456789012");
     for (const auto& f : {mobile, card, amount, password})
         EXPECT_EQ(f->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);

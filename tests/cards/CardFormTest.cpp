@@ -58,15 +58,12 @@ protected:
         return screen;
     }
 
-    // Keys typed at the end of the card field one by one, as the field hands them to the form (a tap
-    // would offer the saved cards first); the field shows the grouping the form sets, so each key is
-    // answered as refused.
+    // Keys typed at the end of the card field one by one (the saved cards' list its focus opens is
+    // closed at once); the field shows the grouping the form sets.
     void typeCard(Screen& screen, std::string_view keys) {
         auto field = screen.fieldWithTag(Screen::kCardNumberTag);
         ASSERT_TRUE(field);
-        for (char key : keys)
-            EXPECT_FALSE(screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *field, platform::utf16Length(field->text()), 0, std::string(1, key)));
+        testing_support::appendKeys(*field, keys);
     }
 
     void tapSend(Screen& screen) {
@@ -267,8 +264,7 @@ TEST_F(CardFormTest, APastedCardLosesItsDashesAndAScreenedCharacterIsNotSent) {
     ASSERT_TRUE(screen);
     auto card = screen->fieldWithTag(Screen::kCardNumberTag);
     ASSERT_TRUE(card);
-    EXPECT_FALSE(
-        screen->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "6045-5510-1234 567"));
+    EXPECT_FALSE(testing_support::pasteText(*card, "6045-5510-1234 567"));
     EXPECT_EQ(screen->cardnumber(), "604555101234 567");
     EXPECT_EQ(card->text(), "6045-5510-1234- 567");
     typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");

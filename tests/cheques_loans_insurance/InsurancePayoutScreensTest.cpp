@@ -22,6 +22,7 @@
 #include "testing/FailureLines.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKTheme.h"
 
@@ -82,13 +83,11 @@ protected:
         return form;
     }
 
-    // Puts `value` in the field as one replacement of its whole text.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Form& form, int section, int row, const std::string& value) {
         auto target = textFieldAt(form, {section, row});
         ASSERT_TRUE(target);
-        if (form.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
     static void enterId(Form& form, const std::string& value) {
         enter(form, Form::kInsuranceSection, 1, value);

@@ -78,13 +78,11 @@ protected:
         screen->tableView()->layoutIfNeeded();
         return screen;
     }
-    // Puts `value` in the field as one replacement of its whole text.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Screen& screen, int tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
 

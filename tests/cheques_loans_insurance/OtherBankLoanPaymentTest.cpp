@@ -110,13 +110,11 @@ protected:
                 return label->text();
         return "<no caption>";
     }
-    // Puts `value` in the inquiry's field as one replacement of its whole text.
+    // Pastes `value` over the text of the inquiry's field (testing_support::pasteText).
     static void enter(Inquiry& screen, int tag, const std::string& value) {
         auto target = screen.fieldWithTag(tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
     static void fill(Inquiry& screen, const std::string& iban, const std::string& amount,
                      const std::string& paymentId) {

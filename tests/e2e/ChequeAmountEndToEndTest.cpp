@@ -22,6 +22,8 @@
 
 namespace cheque_amount_end_to_end_test {
 
+using testing_support::replaceTextOf;
+using testing_support::TextEntry;
 using testing_support::typeKeyByKey;
 
 using Screen = BKChequeAmountViewController;
@@ -34,6 +36,21 @@ protected:
     void type(Screen& form, int tag, const std::string& typed) {
         form.tableView()->layoutIfNeeded();
         typeKeyByKey(driver, form.fieldWithTag(tag), typed);
+    }
+
+    // The amount form opened from the main menu, her rial current account taken.
+    std::shared_ptr<Screen> openForm() {
+        openTile("APPLICATION_UI_CHEQUESERVICE");
+        openTile("MESSAGECOMMAND_CAA_TITLE");
+        auto form = std::dynamic_pointer_cast<Screen>(driver.visibleScreen());
+        if (!form)
+            return nullptr;
+        form->tableView()->layoutIfNeeded();
+        driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
+        driver.advance(platform::kPushTransitionDuration);
+        driver.tapText(kSaraRial);
+        driver.advance(platform::kPushTransitionDuration);
+        return driver.visibleScreen() == form ? form : nullptr;
     }
 };
 
@@ -80,6 +97,57 @@ TEST_F(ChequeAmountEndToEndTest, SaraRegistersACheque) {
     driver.runUntilIdle();
     EXPECT_EQ(driver.navigationStack(), stack) << "the form stays";
     EXPECT_EQ(form->chequenumber(), "4521");
+}
+
+// The amount as a customer puts it in, through the field's own input: pasted from elsewhere with its
+// separators or in Persian digits, or typed on a Persian number pad. The request carries the ASCII digits;
+// a paste that is no number reaches the form whole and is refused with the amount message, and nothing
+// leaves the device.
+TEST_F(ChequeAmountEndToEndTest, AmountsPastedOrTypedInPersianReachTheBankAsDigits) {
+    const struct {
+        const char* text;
+        TextEntry entry;
+        const char* sentDigits; // nullptr: refused
+    } cases[] = {
+        {"1,234,000", TextEntry::Pasted, "1234000"},
+        {"\u06F1\u06F2\u06F3\u06F4\u06F0\u06F0\u06F0", TextEntry::Pasted, "1234000"},
+        {"\u06F1\u06F2\u06F3\u06F4\u06F0\u06F0\u06F0", TextEntry::Typed, "1234000"},
+        {"-5000", TextEntry::Pasted, nullptr},
+        {"5e5", TextEntry::Pasted, nullptr},
+    };
+    int chequeNumber = 4600;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.entry == TextEntry::Typed ? "typed " : "pasted ") + c.text);
+        ++chequeNumber;
+        const auto form = openForm();
+        ASSERT_TRUE(form);
+        type(*form, Screen::kPasswordTag, "7391");
+        type(*form, Screen::kChequeNumberTag, std::to_string(chequeNumber));
+        const auto amount = form->fieldWithTag(Screen::kAmountTag);
+        if (c.entry == TextEntry::Typed)
+            typeKeyByKey(driver, amount, c.text);
+        else
+            replaceTextOf(driver, amount, c.text);
+        EXPECT_FALSE(amount->storedText().empty()) << "the amount field holds what was put in";
+        form->view()->endEditing(true);
+        driver.tapRow(form->tableView(), {Screen::kAgreementSection, 0});
+        const std::size_t requests = bank.bank().requests().size();
+        driver.tapRow(form->tableView(), {Screen::kSendSection, 0});
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+        if (c.sentDigits) {
+            EXPECT_EQ(driver.visibleAlert()->message, text("caa.done"));
+            EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile +
+                                                         "&user=" + sara::kUserCode + "&msg=caa 000000" +
+                                                         std::to_string(chequeNumber) + " 7391 j1 " +
+                                                         c.sentDigits + "|4.0");
+        } else {
+            EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_AMOUNTNOTANUMBER"));
+            EXPECT_EQ(bank.bank().requests().size(), requests) << "nothing left the device";
+        }
+        driver.tapAlertButton(0);
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        driver.runUntilIdle();
+    }
 }
 
 } // namespace cheque_amount_end_to_end_test

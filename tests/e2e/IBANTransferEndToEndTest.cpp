@@ -118,10 +118,7 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheRecei
         auto field =
             testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0});
         ASSERT_TRUE(field);
-        field->setText("");
-        ASSERT_TRUE(
-            confirmation->textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, password));
-        field->setText(password);
+        ASSERT_TRUE(testing_support::pasteText(*field, password));
         driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
         ASSERT_TRUE(env.runUntil([&] {
             return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();

@@ -158,8 +158,7 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationChecksTheNumberThenThePasswo
             auto field =
                 testing_support::textFieldAt(*screen->tableView(), {Registration::kAccountNumberTag, 0});
             ASSERT_TRUE(field);
-            EXPECT_FALSE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*field, 13, 0, "7"))
-                << "a 14th digit is refused";
+            EXPECT_FALSE(field->insertText("7")) << "a 14th digit is refused";
         }
     }
     auto screen = show<Registration>();

@@ -18,6 +18,7 @@
 #include "platform/view/TextField.h"
 #include "testing/QRCodeReading.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "ui/BKPickerCell.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKSettingCell.h"
@@ -64,14 +65,12 @@ protected:
         return screen;
     }
 
-    // Puts `value` into the field as one paste through the screen's answer: the digit pad would refuse
-    // the letters and signs the checks are there to catch.
+    // Pastes `value` over the field's text (testing_support::pasteText): the digit pad has no keys for the
+    // letters and signs the checks are there to catch.
     static void enter(Screen& screen, platform::IndexPath indexPath, const std::string& value) {
         auto target = textFieldAt(screen, indexPath);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     void fill(Screen& screen, const Entry& entry) {

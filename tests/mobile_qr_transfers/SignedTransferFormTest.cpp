@@ -18,6 +18,7 @@
 #include "platform/view/TextField.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKSearchTableViewController.h"
@@ -116,14 +117,11 @@ protected:
         return screen;
     }
 
-    // Puts `value` into the field as a paste would, through the form's answer, without opening the
-    // saved-entry list.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Form& screen, Form::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     void tapSend(Form& screen) { driver.tapRow(screen.tableView(), {Form::kSendSection, 0}); }

@@ -20,6 +20,7 @@
 #include "platform/view/TextField.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 
 #include <gtest/gtest.h>
@@ -99,14 +100,12 @@ protected:
     void tapAccountRow(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kAccountSection, 0}); }
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
 
-    // Puts `value` into the field as one paste, through the form's answer; the phone pad would refuse
-    // the blanks a contact or a paste may bring.
+    // Pastes `value` over the field's text (testing_support::pasteText); the phone pad has no key for the
+    // blanks a contact or a paste may bring.
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     void writeContacts(const std::string& vcards) {

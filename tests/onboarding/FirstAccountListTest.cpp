@@ -273,7 +273,7 @@ TEST_F(FirstAccountListTest, ARefusedCharacterIsNotSent) {
     typeInto(*screen, 0, kEuro);
     auto field = formField(*screen, 1);
     driver.tap(field);
-    ASSERT_TRUE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, "6&0"));
+    driver.paste("6&0");
     tapToolbarButton("APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE");
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);

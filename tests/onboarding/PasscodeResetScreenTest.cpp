@@ -200,8 +200,7 @@ TEST_F(PasscodeResetScreenTest, TheAccountFieldStopsAt13AndTheCardFieldShowsGrou
     EXPECT_EQ(screen->card4last(), "604555101234567");
 
     // A paste from elsewhere may carry the separator; the digits alone are kept.
-    card->setText("");
-    screen->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "1234-5678");
+    testing_support::pasteText(*card, "1234-5678");
     EXPECT_EQ(screen->card4last(), "12345678");
     EXPECT_EQ(card->text(), "1234-5678");
 }

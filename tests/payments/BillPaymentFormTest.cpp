@@ -177,7 +177,8 @@ TEST_F(BillPaymentFormTest, ChecksJoinEveryFailureInOrderAndSendOnlyWhenAllPass)
 TEST_F(BillPaymentFormTest, AValueTheRequestCannotCarryIsNotSent) {
     auto screen = show(kBKPayByCard);
     ASSERT_TRUE(screen);
-    appendKeysToField(*screen, Screen::kBillIDTag, "774852&019");
+    // Pasted: the number pad has no key for "&".
+    testing_support::pasteIntoField(*screen, Screen::kBillIDTag, "774852&019");
     appendKeysToField(*screen, Screen::kPaymentIDTag, "12000027");
     appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
     tapSend(*screen);

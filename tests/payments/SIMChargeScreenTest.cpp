@@ -235,7 +235,8 @@ TEST_F(SIMChargeScreenTest, APasswordWithABlankIsNotSent) {
     ASSERT_NO_FATAL_FAILURE(pickPrice(*screen, "1000000"));
     EXPECT_EQ(rowText(*screen, Screen::kAmountRow), text("rial") + " 1,000,000");
     appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
-    appendKeysToField(*screen, Screen::kPasswordTag, "846 25");
+    // Pasted: the number pad has no blank key.
+    testing_support::pasteIntoField(*screen, Screen::kPasswordTag, "846 25");
     EXPECT_EQ(screen->failedChecks(), "");
     tapBuy(*screen);
     EXPECT_EQ(takeAlert(),

@@ -89,7 +89,8 @@ protected:
 
     static void fill(Screen& screen, const std::string& service, const std::string& payment,
                      const std::string& card) {
-        appendKeysToField(screen, Screen::kServiceIDTag, service);
+        // Pasted: a service identifier with a character the number pad lacks comes only so.
+        testing_support::pasteIntoField(screen, Screen::kServiceIDTag, service);
         appendKeysToField(screen, Screen::kPaymentIDTag, payment);
         appendKeysToField(screen, Screen::kCardNumberTag, card);
     }

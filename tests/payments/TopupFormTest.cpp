@@ -23,6 +23,7 @@
 #include "testing/FailureLines.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -100,14 +101,12 @@ protected:
         }
     }
 
-    // Puts `value` into the field as one paste through the form's answer (a grouped field is rewritten by
-    // the form itself).
+    // Pastes `value` over the field's text (testing_support::pasteText; a grouped field is rewritten by the
+    // form itself).
     static void enter(Form& form, Form::FieldTag tag, const std::string& value) {
         auto target = textFieldShownAt(form, pathOf(form, tag));
         ASSERT_TRUE(target);
-        if (form.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     static void fill(Form& form, const std::string& card, const std::string& password,
@@ -240,8 +239,7 @@ TEST_F(TopupFormTest, TheOperatorGoesAsTheFifthFieldAndTheReplyAmountIsGrouped) 
     fill(*form, kCard, "84625", "1500000", "+9891211100");
     EXPECT_EQ(textFieldShownAt(*form, pathOf(*form, Form::kMobileTag))->text(), "+9891211100");
     EXPECT_EQ(form->destinationMobileNumber(), "091211100");
-    EXPECT_FALSE(form->textFieldShouldChangeCharactersInRangeReplacementString(
-        *textFieldShownAt(*form, pathOf(*form, Form::kMobileTag)), 11, 0, "1"))
+    EXPECT_FALSE(textFieldShownAt(*form, pathOf(*form, Form::kMobileTag))->insertText("1"))
         << "a 12th character is refused";
     enter(*form, Form::kMobileTag, "09121110001");
     network->expect(request(std::string("tcc ") + kCard + " 1500000 84625 09121110001 3"),

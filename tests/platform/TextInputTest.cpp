@@ -123,7 +123,7 @@ TEST_F(TextInputTest, EveryUserChangeIsAskedInUtf16UnitsAndFollowedByEditingChan
     EXPECT_TRUE(field->deleteBackward());
     EXPECT_TRUE(field->deleteBackward()); // the whole surrogate pair
     field->setText("x");
-    EXPECT_TRUE(field->replaceAllText("ی"));
+    EXPECT_TRUE(field->replaceAllText("ی", TextSource::Keys));
 
     EXPECT_EQ(log, (Log{"shouldChange 4,0 '\U0001F600'", "EditingChanged", "shouldChange 6,0 'ab'",
                         "EditingChanged", "shouldChange 7,1 ''", "EditingChanged", "shouldChange 6,1 ''",
@@ -200,34 +200,55 @@ TEST_F(TextInputTest, SubclassOverridingTextDoesNotChangeWhatIsShownOrAsked) {
     EXPECT_EQ(field->text(), "12345");
 }
 
-TEST_F(TextInputTest, NumberPadsTakeAsciiDigitsOnlyAndRefuseAMixedPasteWhole) {
+// The keys decide what a keyboard types, not what a paste brings: a number pad has ASCII, Persian and
+// Arabic-Indic digit keys, and a key it lacks never reaches the delegate; a paste always does, and the
+// delegate's answer decides.
+TEST_F(TextInputTest, NumberPadKeysTypeDigitsOfEveryScriptAndPastesGoToTheDelegate) {
     struct Case {
         KeyboardType type;
-        const char* typed;
-        bool accepted;
+        TextSource source;
+        const char* text;
+        bool reachesDelegate;
     };
     const Case cases[] = {
-        {KeyboardType::ASCIICapableNumberPad, "0123456789", true},
-        {KeyboardType::ASCIICapableNumberPad, "12a4", false},
-        {KeyboardType::ASCIICapableNumberPad, "۱۲", false}, // Persian digits
-        {KeyboardType::NumberPad, "42", true},
-        {KeyboardType::NumberPad, "4 2", false},
-        {KeyboardType::NumberPad, "-1", false},
-        {KeyboardType::Default, "abc ۱۲", true},
+        {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "0123456789", true},
+        {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "\u06F0\u06F1\u06F2\u06F9", true},
+        {KeyboardType::NumberPad, TextSource::Keys, "\u0660\u0661\u0669", true},
+        {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "a", false},
+        {KeyboardType::NumberPad, TextSource::Keys, "-", false},
+        {KeyboardType::NumberPad, TextSource::Keys, "12a4", false},
+        {KeyboardType::NumberPad, TextSource::Keys, ",", false},
+        {KeyboardType::NumberPad, TextSource::Keys, "\u06F1\u200F", false},
+        {KeyboardType::DecimalPad, TextSource::Keys, "\u06F1.5", true},
+        {KeyboardType::PhonePad, TextSource::Keys, "+\u06F9\u06F8", true},
+        {KeyboardType::PhonePad, TextSource::Keys, "x", false},
+        {KeyboardType::ASCIICapableNumberPad, TextSource::Paste, "1,234,000", true},
+        {KeyboardType::NumberPad, TextSource::Paste, "-5e5", true},
+        {KeyboardType::Default, TextSource::Keys, "abc \u06F1\u06F2", true},
     };
     auto field = addField();
     auto delegate = std::make_shared<RecordingFieldDelegate>(log);
     field->setDelegate(delegate);
     ASSERT_TRUE(field->becomeFirstResponder());
-    for (const auto& c : cases) {
-        field->setText("");
-        field->setKeyboardType(c.type);
-        log.clear();
-        Pasteboard::generalPasteboard().setString(c.typed);
-        EXPECT_EQ(field->paste(), c.accepted) << c.typed;
-        EXPECT_EQ(field->storedText(), c.accepted ? c.typed : "") << c.typed;
-        // A refused paste never reaches the delegate.
-        EXPECT_EQ(log.size(), c.accepted ? 2u : 0u) << c.typed;
+    for (const bool delegateAgrees : {true, false}) {
+        delegate->allowChange = delegateAgrees;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.source == TextSource::Keys ? "typed " : "pasted ") + c.text +
+                         (delegateAgrees ? "" : ", the delegate refusing"));
+            field->setText("");
+            field->setKeyboardType(c.type);
+            log.clear();
+            bool taken = false;
+            if (c.source == TextSource::Keys) {
+                taken = field->insertText(c.text);
+            } else {
+                Pasteboard::generalPasteboard().setString(c.text);
+                taken = field->paste();
+            }
+            EXPECT_EQ(log.empty(), !c.reachesDelegate);
+            EXPECT_EQ(taken, c.reachesDelegate && delegateAgrees);
+            EXPECT_EQ(field->storedText(), taken ? c.text : "");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/TextEntry.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 #include "tests/render/SnapshotExpectation.h"
 #include "ui/BKScreenCatalog.h"
@@ -76,8 +77,7 @@ TEST_P(CardFormSnapshotTest, LostCardModeFilled) {
     form->tableView()->layoutIfNeeded();
     auto card = form->fieldWithTag(Form::kCardNumberTag);
     ASSERT_TRUE(card);
-    EXPECT_FALSE(
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*card, 0, 0, "6045551012345670"));
+    EXPECT_FALSE(testing_support::pasteText(*card, "6045551012345670"));
     auto pin = form->fieldWithTag(Form::kPinTag);
     ASSERT_TRUE(pin);
     testing_support::typeKeyByKey(driver, pin, "4821");

@@ -7,6 +7,7 @@
 #include "platform/view/TextField.h"
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/TextEntry.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 
 #include <gtest/gtest.h>
@@ -51,13 +52,11 @@ protected:
 TEST_P(DeactivationFormSnapshotTest, FilledForm) {
     auto form = show();
     ASSERT_TRUE(form);
-    // Typed without a tap, which would offer the saved cards first.
+    // Typed into the field itself (the saved cards' list its focus opens is closed at once).
     form->tableView()->layoutIfNeeded();
     auto card = form->fieldWithTag(Screen::kCardNumberTag);
     ASSERT_TRUE(card);
-    for (char key : std::string("6045551234567890"))
-        form->textFieldShouldChangeCharactersInRangeReplacementString(*card, card->text().size(), 0,
-                                                                      std::string(1, key));
+    testing_support::appendKeys(*card, "6045551234567890");
     typeIntoField(*form, Screen::kPasswordTag, "739152");
     expectPicture(*form, "deactivation_form");
 }

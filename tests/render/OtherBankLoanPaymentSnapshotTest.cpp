@@ -7,6 +7,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/TextEntry.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKTheme.h"
@@ -52,12 +53,11 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
     auto screen = std::dynamic_pointer_cast<Inquiry>(BKInstantiateLanguageScreen(Inquiry::kIdentifier));
     ASSERT_TRUE(screen);
     driver.showScreen(screen);
-    // A grouped field shows its value itself and so refuses the change it answers.
+    // Pasted into each field (a grouped field shows its value itself and so refuses the change).
     const auto enter = [&](int tag, const std::string& value) {
         auto field = screen->fieldWithTag(tag);
         ASSERT_TRUE(field);
-        if (screen->textFieldShouldChangeCharactersInRangeReplacementString(*field, 0, 0, value))
-            field->setText(value);
+        testing_support::pasteText(*field, value);
     };
     ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kIBANTag, "030990000000005566778899"));
     ASSERT_NO_FATAL_FAILURE(enter(Inquiry::kAmountTag, "1500000"));

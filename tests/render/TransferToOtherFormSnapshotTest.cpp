@@ -5,6 +5,7 @@
 #include "platform/view/TextField.h"
 #include "testing/ResourcesWithStrings.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 #include "transfers/BKTransferToOtherViewController.h"
 
@@ -39,13 +40,12 @@ TEST_P(TransferToOtherFormSnapshotTest, FilledForm) {
     ASSERT_TRUE(form);
     driver.showScreen(form);
     driver.tapRow(form->tableView(), {Screen::kAccountSection, 0});
-    // The destination as a saved entry would bring it, without opening the list.
+    // The destination pasted into the field itself (the saved entries' list its focus opens is closed).
     auto destination =
         testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kDestinationTag});
     ASSERT_TRUE(destination);
     const std::string number = "0100987654002";
-    ASSERT_TRUE(form->textFieldShouldChangeCharactersInRangeReplacementString(*destination, 0, 0, number));
-    destination->setText(number);
+    ASSERT_TRUE(testing_support::pasteText(*destination, number));
     auto amount =
         testing_support::textFieldAt(*form->tableView(), {Screen::kFieldSection, Screen::kAmountTag});
     ASSERT_TRUE(amount);

@@ -183,8 +183,7 @@ TEST_F(AddSavedEntryTest, ANumberPastItsKindsLengthIsRefused) {
         openKind(*add, c.section);
         typeInto(*add, c.section, Add::kNumberRow, c.full);
         const auto number = field(*add, c.section, Add::kNumberRow);
-        EXPECT_FALSE(
-            add->textFieldShouldChangeCharactersInRangeReplacementString(*number, c.full.size(), 0, "1"));
+        EXPECT_FALSE(number->insertText("1"));
         EXPECT_EQ(add->numberValue(*add->openType()), c.full);
         EXPECT_EQ(number->text(), c.full);
     }

@@ -202,8 +202,7 @@ TEST_F(EditSavedEntryTest, TheNewNumberStopsAtItsKindsLength) {
         typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.full);
         const auto number = edit->fieldWithTag(Edit::kNewNumberTag);
         ASSERT_TRUE(number);
-        EXPECT_FALSE(
-            edit->textFieldShouldChangeCharactersInRangeReplacementString(*number, c.full.size(), 0, "1"));
+        EXPECT_FALSE(number->insertText("1"));
         EXPECT_EQ(number->text(), c.full);
         EXPECT_EQ(edit->newValue(), c.full);
         const std::string longName(40, 'n');

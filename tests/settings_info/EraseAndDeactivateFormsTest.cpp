@@ -19,6 +19,7 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
 #include "settings_info/BKEraseAllServerDataViewController.h"
 #include "testing/FailureLines.h"
+#include "testing/TextEntry.h"
 #include "ui/BKSearchTableViewController.h"
 
 #include <gtest/gtest.h>
@@ -94,15 +95,13 @@ protected:
         return taken;
     }
 
-    // Types into the card field without tapping it (a tap would offer the saved cards first); the field
-    // shows the grouping the form sets, so each key is answered as refused.
+    // Types into the card field key by key (the saved cards' list its focus opens is closed at once); the
+    // field shows the grouping the form sets.
     void typeCard(Deactivate& form, const std::string& card) {
         form.tableView()->layoutIfNeeded();
         auto field = form.fieldWithTag(Deactivate::kCardNumberTag);
         ASSERT_TRUE(field);
-        for (char key : card)
-            EXPECT_FALSE(form.textFieldShouldChangeCharactersInRangeReplacementString(
-                *field, platform::utf16Length(field->text()), 0, std::string(1, key)));
+        testing_support::appendKeys(*field, card);
     }
 
     void tapRow(BKFormTableViewController& form, platform::IndexPath path) {

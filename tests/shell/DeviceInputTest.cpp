@@ -102,6 +102,36 @@ TEST_F(DeviceInputTest, AFieldThatFormatsWhatIsTypedTakesItAndARefusalIsReported
     EXPECT_EQ(field->text(), "2,500,000");
 }
 
+// Keys of the desktop's layout reach a number-pad field when the pad has them (a Persian layout types
+// Persian digits); a clipboard paste reaches the field's delegate whatever it holds, as on a phone.
+TEST_F(DeviceInputTest, KeysAreTheNumberPadsAndAPasteGoesToTheDelegateWhole) {
+    struct DelegateLog : TextFieldDelegate {
+        bool
+        textFieldShouldChangeCharactersInRangeReplacementString(TextField&, std::size_t, std::size_t,
+                                                                const std::string& replacement) override {
+            offered.push_back(replacement);
+            return true;
+        }
+        std::vector<std::string> offered;
+    };
+    auto field = View::make<TextField>(Rect(10, 100, 200, 30));
+    field->setKeyboardType(KeyboardType::ASCIICapableNumberPad);
+    window->addSubview(field);
+    auto delegate = std::make_shared<DelegateLog>();
+    field->setDelegate(delegate);
+    ASSERT_TRUE(deviceTap(Point{20, 110}));
+
+    EXPECT_TRUE(deviceTypeText("\u06F1\u06F2"));
+    EXPECT_TRUE(deviceTypeText("\u0663"));
+    EXPECT_FALSE(deviceTypeText("a"));
+    EXPECT_FALSE(deviceTypeText(","));
+    EXPECT_TRUE(devicePasteText("4,000"));
+    EXPECT_TRUE(devicePasteText("-x"));
+
+    EXPECT_EQ(delegate->offered, (std::vector<std::string>{"\u06F1\u06F2", "\u0663", "4,000", "-x"}));
+    EXPECT_EQ(field->text(), "\u06F1\u06F2\u06634,000-x");
+}
+
 TEST_F(DeviceInputTest, WheelScrollsTheScrollViewUnderThePointerWithinItsContent) {
     auto scroll = View::make<ScrollView>(Rect(0, 100, 320, 200));
     scroll->setContentSize(Size{320, 1000});

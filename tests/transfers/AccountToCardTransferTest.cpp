@@ -20,6 +20,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/ShippedStrings.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKAccountToCardConfirmation.h"
 #include "transfers/BKTokenSelectionViewController.h"
@@ -79,14 +80,12 @@ protected:
         driver.tapAlertButton(0);
     }
 
-    // Puts `value` into the field as a paste would, through the screen's answer.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     template <typename Screen>
     static void enter(Screen& screen, platform::IndexPath indexPath, const std::string& value) {
         auto target = testing_support::textFieldAt(*screen.tableView(), indexPath);
         ASSERT_TRUE(target) << indexPath.section << "/" << indexPath.row;
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();

@@ -155,7 +155,7 @@ TEST_F(AmountFieldsTest, EveryAmountFieldSendsDigitsOnlyAndRefusesTheRest) {
     };
     for (const auto& field : fields) {
         for (const auto entry : {AmountEntry::Typed, AmountEntry::Pasted}) {
-            for (const auto& input : testing_support::amountInputs("APPLICATION_UI_AMOUNTLENGTH")) {
+            for (const auto& input : testing_support::amountInputs(entry, "APPLICATION_UI_AMOUNTLENGTH")) {
                 SCOPED_TRACE(std::string(field.name) + ", " + testing_support::entryName(entry) + " \"" +
                              input.text + "\"");
                 const FilledForm form = field.open(*this);

@@ -358,10 +358,10 @@ TEST_F(CardToCardConfirmationTest, ASettlementARequestLineCannotCarryIsRefusedBe
     auto screen = open(kRezaCard);
     ASSERT_TRUE(screen);
     fill(*screen, {"84625", "382", "", "", ""});
-    // Another keyboard's characters reach the form through the field's delegate message.
+    // Characters the number pad lacks reach the form in a paste.
     auto settlement = textFieldAt(*screen, kSettlementRow);
     ASSERT_TRUE(settlement);
-    ASSERT_TRUE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*settlement, 0, 0, "12=3"));
+    ASSERT_TRUE(testing_support::pasteText(*settlement, "12=3"));
     driver.tapRow(screen->tableView(), kSendRow);
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);

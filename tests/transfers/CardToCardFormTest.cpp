@@ -10,6 +10,7 @@
 #include "platform/view/TextField.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKTransferCardToCardViewController.h"
@@ -61,14 +62,11 @@ protected:
         return screen;
     }
 
-    // Puts `value` into the field as a paste would, through the form's answer, without opening the
-    // saved-entry list.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     // Taps into the field and types `keys` one by one; the form regroups the field itself, so each key is

@@ -15,6 +15,7 @@
 #include "platform/view/TextField.h"
 #include "testing/ShippedStrings.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferConfirmation.h"
 #include "transfers/BKPayaTransferViewController.h"
@@ -99,14 +100,11 @@ protected:
         return std::dynamic_pointer_cast<BKTextFieldCell>(cellAt(screen, path));
     }
 
-    // Puts `value` into the field as a paste would, through the form's answer, without opening the
-    // saved-entry list.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
@@ -214,9 +212,7 @@ TEST_F(PayaTransferFormTest, TheIBANIsShownInGroupsOfFourAndKeptBare) {
     auto iban = textFieldWithTag(*screen, Screen::kIBANTag);
     ASSERT_TRUE(iban);
     // Typed key by key, past the 24 digits: nothing is capped while typing.
-    for (char key : kOtherIBAN + "5")
-        EXPECT_FALSE(screen->textFieldShouldChangeCharactersInRangeReplacementString(
-            *iban, platform::utf16Length(iban->text()), 0, std::string(1, key)));
+    testing_support::appendKeys(*iban, kOtherIBAN + "5");
     EXPECT_EQ(iban->text(), "1201 7000 0000 9876 5432 1000 5");
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN + "5");
     EXPECT_EQ(screen->failedChecks(), text("APPLICATION_UI_DESTINATIONSHEBALENGTH"));

@@ -13,6 +13,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKPayaTransferOneStageViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -73,9 +74,7 @@ protected:
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
 

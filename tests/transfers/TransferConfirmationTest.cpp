@@ -373,13 +373,13 @@ TEST_F(TransferConfirmationTest, WhatTheRequestCarries) {
 TEST_F(TransferConfirmationTest, TypedCodesARequestLineCannotCarryAreRefusedBeforeSending) {
     auto screen = open("");
     ASSERT_TRUE(screen);
-    // Persian digits, as another keyboard would bring them: the form hears them through the field's
-    // delegate message.
+    // A Persian digit among the others, as a Persian number pad types it.
     driver.tapRow(screen->tableView(), kPasswordRow);
     auto password = textFieldAt(*screen, kPasswordRow);
     ASSERT_TRUE(password);
-    ASSERT_TRUE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*password, 0, 0, "7۳91"));
-    password->setText("7۳91");
+    driver.type("7");
+    driver.type("۳");
+    driver.type("91");
     driver.tapRow(screen->tableView(), kSendRow);
     EXPECT_EQ(checkAlert(), text("APPLICATION_UI_NONASCII"));
     EXPECT_EQ(network->transferCount(), 0u);

@@ -16,6 +16,7 @@
 #include "testing/ScreenCover.h"
 #include "testing/ShippedStrings.h"
 #include "testing/TableCells.h"
+#include "testing/TextEntry.h"
 #include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToMyAccountService.h"
 #include "ui/BKSearchTableViewController.h"
@@ -75,13 +76,11 @@ protected:
         return screen;
     }
 
-    // Puts `value` into the field as a paste would, through the form's answer.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     static void fill(Screen& screen, const std::string& password, const std::string& amount,

@@ -107,14 +107,11 @@ protected:
     void tapAccountRow(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kAccountSection, 0}); }
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
 
-    // Puts `value` into the field as a paste would, through the form's answer, without opening the
-    // saved-entry list.
+    // Pastes `value` over the field's text (testing_support::pasteText).
     static void enter(Screen& screen, Screen::FieldTag tag, const std::string& value) {
         auto target = textFieldWithTag(screen, tag);
         ASSERT_TRUE(target);
-        if (screen.textFieldShouldChangeCharactersInRangeReplacementString(
-                *target, 0, platform::utf16Length(target->text()), value))
-            target->setText(value);
+        testing_support::pasteText(*target, value);
     }
 
     // Types the amount key by key into its field: the form sets the field's text itself, so each key

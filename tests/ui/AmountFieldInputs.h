@@ -26,21 +26,22 @@ struct AmountInput {
     std::string_view refusalKey;
 };
 
-// The texts of kAmountEntryCases as a form's test expects them. `lengthKey` is what the form says of 16
-// digits. A form that takes only large amounts appends `acceptedTail` (digits, perhaps grouped) to the
-// numbers it takes.
-inline std::vector<AmountInput> amountInputs(std::string_view lengthKey, std::string_view acceptedTail = "") {
+// The texts of kAmountEntryCases as a form's test expects them when put in as `entry`. `lengthKey` is what
+// the form says of 16 digits. A form that takes only large amounts appends `acceptedTail` (digits, perhaps
+// grouped) to the numbers it takes.
+inline std::vector<AmountInput> amountInputs(TextEntry entry, std::string_view lengthKey,
+                                             std::string_view acceptedTail = "") {
     const std::string tailDigits = BKAmount::fromText(acceptedTail).value_or(BKAmount()).digits();
     std::vector<AmountInput> inputs;
-    for (const auto& entry : kAmountEntryCases) {
-        if (!entry.digits)
-            inputs.push_back({std::string(entry.text), std::nullopt, kBKAmountNotANumberKey});
-        else if (entry.tooLong)
-            inputs.push_back({std::string(entry.text), std::nullopt, lengthKey});
+    for (const auto& c : kAmountEntryCases) {
+        const auto digits = c.digits(entry);
+        if (!digits)
+            inputs.push_back({std::string(c.text), std::nullopt, kBKAmountNotANumberKey});
+        else if (c.tooLong)
+            inputs.push_back({std::string(c.text), std::nullopt, lengthKey});
         else
-            inputs.push_back({std::string(entry.text) + std::string(acceptedTail),
-                              std::string(*entry.digits) + tailDigits,
-                              {}});
+            inputs.push_back(
+                {std::string(c.text) + std::string(acceptedTail), std::string(*digits) + tailDigits, {}});
     }
     return inputs;
 }
@@ -52,9 +53,8 @@ inline const char* entryName(AmountEntry entry) {
     return entry == AmountEntry::Typed ? "typed" : "pasted";
 }
 
-// Puts `text` into the emptied field as the device hands it to the field's delegate (the form). The test
-// keyboard's number pad would refuse most of these texts before the form saw them; a device's paste, and
-// its Persian number pad, do not.
+// Puts `text` into the emptied field through the field's own input, as the device does: a paste reaches the
+// field's delegate (the form) whole, and typed keys the number pad lacks are refused by the field.
 inline void putIntoField(platform::TextField& field, std::string_view text, AmountEntry entry) {
     ASSERT_TRUE(field.delegate()) << "the field has no delegate";
     enterText(field, text, entry);

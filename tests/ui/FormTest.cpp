@@ -209,7 +209,7 @@ TEST_F(FormScreenTest, TheTableIsTheFormWithTheScreensOwnRowsAndTheCaptionOnTop)
     driver.tap(number);
     driver.paste("1234567890123");
     EXPECT_EQ(screen->form().value(kNumber), "1234567890123");
-    EXPECT_FALSE(screen->textFieldShouldChangeCharactersInRangeReplacementString(*number, 13, 0, "4"));
+    EXPECT_FALSE(number->insertText("4"));
 
     driver.tapRow(table, {0, 0});
     EXPECT_EQ(screen->ownRowTaps, 1);

@@ -193,7 +193,7 @@ TEST_F(SearchListTest, CardDigitsAreGroupedAndStillMatchTheSavedNumbers) {
     EXPECT_EQ(list->searchBar()->text(), "6219-8622-2222-2222");
     // A seventeenth digit would make the text 20 characters long, typed or pasted.
     EXPECT_FALSE(list->searchBar()->insertText("9"));
-    EXPECT_FALSE(list->searchBar()->replaceAllText("12345678123456789"));
+    EXPECT_FALSE(list->searchBar()->replaceAllText("12345678123456789", platform::TextSource::Paste));
     EXPECT_EQ(list->searchBar()->text(), "6219-8622-2222-2222");
     driver.deleteBackward();
     EXPECT_EQ(list->searchBar()->text(), "6219-8622-2222-222");
