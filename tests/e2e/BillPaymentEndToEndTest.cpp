@@ -261,7 +261,7 @@ TEST_F(BillPaymentEndToEndTest, ADoubleClickOnPayLeavesTheReceiptStanding) {
         ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
         ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
         ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
-        auto confirmation = inquire(*form, "Water bill of 450000 Rial. Pay it?");
+        auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
         ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
         typeKeyByKey(
             driver,
