@@ -125,4 +125,6 @@ private:
     std::shared_ptr<BKGetAccountPasswordService> getAccountPasswordService_;
     bool isCard_ = false;
     BKSavedEntryList savedEntries_;
+
+    static const BKFormRow kFieldRows[];
 };

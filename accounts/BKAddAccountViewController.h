@@ -88,4 +88,6 @@ private:
 
     bool initialSettings_ = false;
     std::shared_ptr<BKAddAccountService> addAccountService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -91,4 +91,6 @@ private:
     std::weak_ptr<platform::View> bejayeAlert_;
     std::weak_ptr<platform::Label> shabaOwnerName_;
     std::shared_ptr<BKGetIBANNameService> getIBANNameService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -90,4 +90,6 @@ private:
     void styleAccountRow(platform::TableViewCell& cell) const;
 
     std::shared_ptr<::Account> selectedAccount_;
+
+    static const BKFormRow kFieldRows[];
 };

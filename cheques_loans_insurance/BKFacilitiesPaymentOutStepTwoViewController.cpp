@@ -26,7 +26,7 @@ constexpr BKConfirmationLayout kLoanConfirmationLayout = loanConfirmationLayout(
 // "IR" before the IBAN's digits.
 constexpr std::size_t kIBANPrefixLength = 2;
 
-constexpr double kHeaderHeight = 150;
+constexpr double kIbanHeaderHeight = 150;
 constexpr double kCaptionHeight = 120;
 constexpr double kCaptionTop = 10;
 constexpr int kCaptionLines = 7;
@@ -57,7 +57,7 @@ std::string BKFacilitiesPaymentOutStepTwoViewController::headerText() const {
 std::optional<double>
 BKFacilitiesPaymentOutStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                int section) {
-    return section == kPasswordSection ? kHeaderHeight : 0;
+    return section == kPasswordSection ? kIbanHeaderHeight : 0;
 }
 
 std::shared_ptr<platform::View>

@@ -1,14 +1,12 @@
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
 
+#include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
 
 namespace {
 
-// The inquiries' field 0 decodes to the code digit and a 13-digit number before the amount.
-constexpr std::size_t kInquiryAmountStart = 14;
-constexpr std::size_t kInquiryFields = 3;
 // Source (13 digits), destination, date yyyymmdd, trace (4).
 constexpr std::size_t kSourceLength = 13;
 constexpr std::size_t kDateLength = 8;
@@ -27,16 +25,17 @@ BKDecoded<BKQRCodeAccountInquiry> BKDecodeQRCodeAccountInquiry(const BKReply& re
         return BKReplyError::message(reply.message);
     }
     const auto& fields = reply.parts.dataFields;
-    const auto lettered = fields.size() < kInquiryFields ? std::nullopt : splitFirstCharacter(fields[0]);
+    const auto lettered =
+        fields.size() < kAccountInquiryReplyFields ? std::nullopt : splitFirstCharacter(fields[0]);
     const std::string digits = lettered ? unpackMarkedDigitPairs(lettered->second) : std::string();
-    if (digits.size() < kInquiryAmountStart) {
+    if (digits.size() < kAccountInquiryReplyAmountStart) {
         return BKReplyError::badFormat();
     }
     BKQRCodeAccountInquiry inquiry;
     inquiry.accountCode = lettered->first;
     inquiry.accountCodeNo = digits.substr(0, 1);
-    inquiry.accountNo = digits.substr(1, kInquiryAmountStart - 1);
-    inquiry.amount = groupThousands(std::string_view(digits).substr(kInquiryAmountStart));
+    inquiry.accountNo = digits.substr(1, kAccountInquiryReplyAmountStart - 1);
+    inquiry.amount = groupThousands(std::string_view(digits).substr(kAccountInquiryReplyAmountStart));
     inquiry.destinationAccountOwner = fields[1];
     inquiry.tokenOrPin = fields[2];
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),

@@ -1,5 +1,6 @@
 #include "mobile_qr_transfers/BKSignedTransferCommand.h"
 
+#include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -7,9 +8,6 @@
 
 namespace {
 
-// The inquiry's field 0 decodes to the code digit and the 13-digit destination before the amount.
-constexpr std::size_t kInquiryFields = 3;
-constexpr std::size_t kInquiryAmountStart = 14;
 constexpr std::size_t kAccountLength = 13;
 // The receipt's field 0 decodes to the source, the destination, the date yyyymmdd and the trace before
 // the amount.
@@ -24,14 +22,16 @@ BKDecoded<BKSignedTransferInquiry> BKDecodeSignedTransferInquiry(const BKReply& 
         return BKReplyError::message(reply.message);
     }
     const auto& fields = reply.parts.dataFields;
-    const auto lettered = fields.size() < kInquiryFields ? std::nullopt : splitFirstCharacter(fields[0]);
+    const auto lettered =
+        fields.size() < kAccountInquiryReplyFields ? std::nullopt : splitFirstCharacter(fields[0]);
     if (!lettered) {
         return BKReplyError::badFormat();
     }
     const std::string digits = unpackMarkedDigitPairs(lettered->second);
-    const auto amount = digits.size() < kInquiryAmountStart
-                            ? std::nullopt
-                            : BKAmount::fromDigits(std::string_view(digits).substr(kInquiryAmountStart));
+    const auto amount =
+        digits.size() < kAccountInquiryReplyAmountStart
+            ? std::nullopt
+            : BKAmount::fromDigits(std::string_view(digits).substr(kAccountInquiryReplyAmountStart));
     if (!amount) {
         return BKReplyError::badFormat();
     }

@@ -65,4 +65,6 @@ protected:
 
 private:
     std::shared_ptr<BKTransferAccountsToMobileService> transferAccountsToMobileService_;
+
+    static const BKFormRow kFieldRows[];
 };

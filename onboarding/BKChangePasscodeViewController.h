@@ -121,4 +121,7 @@ private:
     std::shared_ptr<BKChangePasscodeService> changePasscodeService_;
     std::shared_ptr<BKChangeAccountPasswordService> changeAccountPasswordService_;
     std::shared_ptr<BKResetPasswordService> resetPasswordService_;
+
+    static const BKFormRow kPasscodeRows[];
+    static const BKFormRow kAccountPasswordRows[];
 };

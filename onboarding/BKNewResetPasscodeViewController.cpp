@@ -27,7 +27,7 @@ namespace {
 constexpr int kButtonSection = 3;
 constexpr int kHeaderMaximumLines = 4;
 
-const std::string kFieldCellIdentifier = "verifyCell";
+const std::string kResetPasscodeCellIdentifier = "verifyCell";
 
 constexpr std::size_t kAccountNumberLength = 13;
 constexpr std::size_t kCardNumberLength = 16;
@@ -35,27 +35,55 @@ constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
 constexpr std::string_view kBankCardPrefix = "604555";
 
-// The form's rows: caption, placeholder, tag, numeric keyboard, secure entry, maximum length, digit
-// grouping.
-constexpr std::array<BKFormRow, 6> kFieldRows = {{
-    {0, 0, "APPLICATION_UI_VERIFICATIONCODE", "APPLICATION_UI_VERIFICATIONCODE",
-     BKNewResetPasscodeViewController::kConfirmCodeTag, true, false, 0, '\0'},
-    {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "APPLICATION_UI_ACCOUNTNUMBER",
-     BKNewResetPasscodeViewController::kAccountNumberTag, true, false, kAccountNumberLength, '\0'},
-    {1, 1, "APPLICATION_UI_CARDNUMBER", "APPLICATION_UI_CARDNUMBER",
-     BKNewResetPasscodeViewController::kCardNumberTag, true, false, kCardNumberLength, '-'},
-    {1, 2, "APPLICATION_UI_SECONDCARDPASSWORD", "APPLICATION_UI_SECONDCARDPASSWORD",
-     BKNewResetPasscodeViewController::kSecondPinTag, true, true, 0, '\0'},
-    {2, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
-     BKNewResetPasscodeViewController::kPasscodeTag, false, true, 0, '\0'},
-    {2, 1, "APPLICATION_UI_CONFIRMPASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
-     BKNewResetPasscodeViewController::kConfirmPasscodeTag, false, true, 0, '\0'},
-}};
-
 } // namespace
 
+// The form's rows: caption, placeholder, tag, numeric keyboard, secure entry, maximum length, digit
+// grouping.
+const BKFormRow BKNewResetPasscodeViewController::kFieldRows[] = {
+    {.section = 0,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_VERIFICATIONCODE",
+     .placeholderKey = "APPLICATION_UI_VERIFICATIONCODE",
+     .tag = kConfirmCodeTag,
+     .numeric = true},
+    {.section = 1,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .placeholderKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true,
+     .maximumLength = kAccountNumberLength},
+    {.section = 1,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .placeholderKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardNumberTag,
+     .numeric = true,
+     .maximumLength = kCardNumberLength,
+     .digitGroupSeparator = '-'},
+    {.section = 1,
+     .row = 2,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .placeholderKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kSecondPinTag,
+     .numeric = true,
+     .secure = true},
+    {.section = 2,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_PASSCODE",
+     .placeholderKey = "APPLICATION_UI_PASSWORDFORMAT",
+     .tag = kPasscodeTag,
+     .secure = true},
+    {.section = 2,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
+     .placeholderKey = "APPLICATION_UI_PASSWORDFORMAT",
+     .tag = kConfirmPasscodeTag,
+     .secure = true},
+};
+
 BKNewResetPasscodeViewController::BKNewResetPasscodeViewController()
-    : BKFormTableViewController(kFieldRows, kButtonSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kButtonSection, kResetPasscodeCellIdentifier) {}
 
 void BKNewResetPasscodeViewController::viewDidLoad() {
     setIsHideMenu(true);

@@ -17,29 +17,38 @@
 #include <array>
 
 namespace {
-constexpr int kPasscodeSection = 0;
-constexpr int kButtonSection = 1;
-constexpr double kHeaderHeight = 110;
+constexpr int kPasscodeFormSection = 0;
+constexpr int kPasscodeButtonSection = 1;
+constexpr double kPasscodeHeaderHeight = 110;
 constexpr double kHeaderInset = 5;
-constexpr double kHeaderLabelHeight = 100;
+constexpr double kPasscodeHeaderLabelHeight = 100;
 constexpr double kButtonFooterHeight = 300;
 
-// The passcode and, on screens that show two rows, its confirmation.
-constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
-    {kPasscodeSection, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT", 0, false, true, 0,
-     '\0'},
-    {kPasscodeSection, 1, "APPLICATION_UI_CONFIRMPASSCODE", "", 1, false, true, 0, '\0'},
-}};
 } // namespace
 
+// The passcode and, on screens that show two rows, its confirmation.
+const BKFormRow BKPasscodeFormViewController::kPasscodeRows[] = {
+    {.section = kPasscodeFormSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_PASSCODE",
+     .placeholderKey = "APPLICATION_UI_PASSWORDFORMAT",
+     .tag = 0,
+     .secure = true},
+    {.section = kPasscodeFormSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
+     .tag = 1,
+     .secure = true},
+};
+
 BKPasscodeFormViewController::BKPasscodeFormViewController()
-    : BKFormTableViewController(kPasscodeRows, kButtonSection, std::string(kPasscodeCellIdentifier),
+    : BKFormTableViewController(kPasscodeRows, kPasscodeButtonSection, std::string(kPasscodeCellIdentifier),
                                 platform::TableViewStyle::Plain) {}
 
 std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField(int row) const {
     auto table = const_cast<BKPasscodeFormViewController*>(this)->tableView();
     auto cell = table ? std::dynamic_pointer_cast<BKTextFieldCell>(
-                            table->cellForRowAtIndexPath({kPasscodeSection, row}))
+                            table->cellForRowAtIndexPath({kPasscodeFormSection, row}))
                       : nullptr;
     return cell ? cell->textValue() : nullptr;
 }
@@ -59,7 +68,7 @@ std::string_view BKPasscodeFormViewController::captionKeyForRow(int row) const {
 
 int BKPasscodeFormViewController::tableViewNumberOfRowsInSection(platform::TableView& tableView,
                                                                  int section) {
-    if (section == kPasscodeSection)
+    if (section == kPasscodeFormSection)
         return passcodeRowCount();
     return BKFormTableViewController::tableViewNumberOfRowsInSection(tableView, section);
 }
@@ -68,8 +77,9 @@ std::shared_ptr<platform::TableViewCell>
 BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                              platform::IndexPath indexPath) {
     auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
-    auto fieldCell =
-        indexPath.section == kPasscodeSection ? std::dynamic_pointer_cast<BKTextFieldCell>(cell) : nullptr;
+    auto fieldCell = indexPath.section == kPasscodeFormSection
+                         ? std::dynamic_pointer_cast<BKTextFieldCell>(cell)
+                         : nullptr;
     if (!fieldCell)
         return cell;
     if (auto caption = fieldCell->customTextLabel())
@@ -82,29 +92,29 @@ BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView
 std::optional<double>
 BKPasscodeFormViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                platform::IndexPath indexPath) {
-    if (indexPath.section == kPasscodeSection)
+    if (indexPath.section == kPasscodeFormSection)
         return kBKFormRowHeight;
     return std::nullopt;
 }
 
 std::optional<double> BKPasscodeFormViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kPasscodeSection ? kHeaderHeight : 0;
+    return section == kPasscodeFormSection ? kPasscodeHeaderHeight : 0;
 }
 
 std::optional<double> BKPasscodeFormViewController::tableViewHeightForFooterInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kButtonSection ? kButtonFooterHeight : 0;
+    return section == kPasscodeButtonSection ? kButtonFooterHeight : 0;
 }
 
 std::shared_ptr<platform::View>
 BKPasscodeFormViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
-    if (section != kPasscodeSection)
+    if (section != kPasscodeFormSection)
         return nullptr;
     const double width = tableView.bounds().width();
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kPasscodeHeaderHeight));
     auto label = platform::View::make<platform::Label>(
-        platform::Rect(kHeaderInset, kHeaderInset, width - 2 * kHeaderInset, kHeaderLabelHeight));
+        platform::Rect(kHeaderInset, kHeaderInset, width - 2 * kHeaderInset, kPasscodeHeaderLabelHeight));
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);

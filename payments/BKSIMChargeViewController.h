@@ -164,4 +164,7 @@ private:
     std::shared_ptr<BKCardSimChargeService> cardSimChargeService_;
     std::shared_ptr<BKAccountSimChargeService> accountSimChargeService_;
     BKSavedEntryList savedEntries_;
+
+    static const BKFormRow kCardRows[];
+    static const BKFormRow kAccountRows[];
 };

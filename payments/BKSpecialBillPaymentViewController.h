@@ -90,4 +90,6 @@ protected:
 private:
     std::shared_ptr<::Account> selectedAccount_;
     std::shared_ptr<BKSpecialBillPaymentStepOneService> specialBillPaymentStepOneService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,16 +1,10 @@
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 
+#include "banking/BKAccountInquiryReply.h"
 #include "banking/BKInquiryConfirmation.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
-
-namespace {
-
-// Field 0 decodes to the code digit and the 13-digit destination before the amount.
-constexpr std::size_t kTransferToAnotherAccountStepOneAmountStart = 14;
-
-} // namespace
 
 BKDecoded<BKTransferToAnotherAccountInquiry>
 BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
@@ -23,10 +17,9 @@ BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
         return BKReplyError::badFormat();
     }
     const std::string digits = unpackMarkedDigitPairs(lettered->second);
-    const auto amount =
-        digits.size() < kTransferToAnotherAccountStepOneAmountStart
-            ? std::nullopt
-            : BKAmount::fromDigits(digits.substr(kTransferToAnotherAccountStepOneAmountStart));
+    const auto amount = digits.size() < kAccountInquiryReplyAmountStart
+                            ? std::nullopt
+                            : BKAmount::fromDigits(digits.substr(kAccountInquiryReplyAmountStart));
     if (!amount) {
         return BKReplyError::badFormat();
     }

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::string_view kRialCurrency = "00";
-constexpr int kSummaryRowCount = 4;
+constexpr int kToOtherSummaryRowCount = 4;
 
 // The amount row: the grouped digits for a rial source, else the amount worded in the source's
 // currency (digits 10 and 11 of its number; a number too short for them has no currency).
@@ -53,7 +53,7 @@ void BKTransferToOtherStepTwoViewController::viewDidLoad() {
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKTransferToOtherStepTwoViewController::screenRowCount(int section) const {
-    return section == kSummarySection ? kSummaryRowCount : 0;
+    return section == kSummarySection ? kToOtherSummaryRowCount : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -14,25 +14,13 @@ namespace {
 constexpr double PhoneKeyboardHeight = 216;
 constexpr double TabletKeyboardHeight = 264;
 
-std::unique_ptr<Keyboard>& slot() {
+std::unique_ptr<Keyboard>& keyboardSlot() {
     static std::unique_ptr<Keyboard> keyboard;
     return keyboard;
 }
 
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool allOf(std::string_view text, bool (*accepts)(char)) {
     return std::all_of(text.begin(), text.end(), accepts);
-}
-
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace
@@ -77,13 +65,13 @@ bool KeyInput::paste() {
 // --- Keyboard ------------------------------------------------------------------------------------
 
 Keyboard& Keyboard::shared() {
-    if (!slot())
-        slot() = std::make_unique<Keyboard>();
-    return *slot();
+    if (!keyboardSlot())
+        keyboardSlot() = std::make_unique<Keyboard>();
+    return *keyboardSlot();
 }
 
 void Keyboard::resetShared() {
-    slot().reset();
+    keyboardSlot().reset();
 }
 
 double Keyboard::height() {

@@ -20,6 +20,7 @@
 #include <tuple>
 
 namespace account_list_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -339,4 +340,5 @@ TEST_F(AccountListTest, TheLocalBankAnswersInTheLayoutTheClientReads) {
               (Rows{kEuro + " p1 03*", "0200001001009 k2 02", kDollar + " j3 01", "0100022346174 j4 01"}));
 }
 
+} // namespace
 } // namespace account_list_test

@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 namespace account_management_test {
+namespace {
 
 using List = BKAccountManagementViewController;
 using AddScreen = BKAddAccountViewController;
@@ -748,4 +749,5 @@ TEST_F(AddAccountTest, TheFirstRunVariantOffersTheCardPasswordScreenAndEndsInThe
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
 }
 
+} // namespace
 } // namespace account_management_test

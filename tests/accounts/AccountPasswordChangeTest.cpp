@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace account_password_change_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -100,4 +101,5 @@ TEST_F(AccountPasswordChangeTest, EveryCommandOfRegistrationLoginAndAccountsCanB
     }
 }
 
+} // namespace
 } // namespace account_password_change_test

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace account_service_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -299,4 +300,5 @@ TEST_F(AccountServiceCommandsTest, RepliesThatDoNotFitChangeNothing) {
     }
 }
 
+} // namespace
 } // namespace account_service_commands_test

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace text_fit_test {
+namespace {
 
 struct Language {
     const char* name;
@@ -143,4 +144,5 @@ TEST_F(TextFitTest, TheNearbyMapShowsABranchsAddressAndTelephoneApartAtEveryFont
     }
 }
 
+} // namespace
 } // namespace text_fit_test

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace window_root_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -170,4 +171,5 @@ TEST_F(WindowRootTest, AnExpiredLoginWhileTheVersionAlertIsUpEndsOnThePasscodeSc
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace window_root_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace bookings_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -200,4 +201,5 @@ TEST_F(BookingsTest, RefusedOrdersBookNothingAndCardOrdersCountForCardAndAccount
     EXPECT_EQ(data.findAccount(kSaraRial)->balance, 125000000 - 5000000 - 500 - 100000);
 }
 
+} // namespace
 } // namespace bookings_test

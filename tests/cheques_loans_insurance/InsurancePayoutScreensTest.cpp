@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace insurance_payout_screens_test {
+namespace {
 
 using Form = BKInsurancePayoutViewController;
 using testing_support::ScriptedReply;
@@ -345,4 +346,5 @@ TEST_F(InsurancePayoutScreensTest, ThePaymentSendsTheFormAndOpensTheReceiptWithT
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace insurance_payout_screens_test

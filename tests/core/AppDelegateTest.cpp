@@ -16,6 +16,7 @@
 using platform::seconds;
 
 namespace app_delegate_test {
+namespace {
 
 std::shared_ptr<Setting> onlySetting(platform::ManagedObjectContext& context) {
     platform::Error error;
@@ -274,4 +275,5 @@ TEST_F(AppDelegateWindowTest, TheLockReplacesTheWholeNavigationStack) {
     EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
 }
 
+} // namespace
 } // namespace app_delegate_test

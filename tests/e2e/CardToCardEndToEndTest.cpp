@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace card_to_card_end_to_end_test {
+namespace {
 
 using testing_support::textFieldAt;
 
@@ -182,4 +183,5 @@ TEST_F(CardToCardEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMor
     }
 }
 
+} // namespace
 } // namespace card_to_card_end_to_end_test

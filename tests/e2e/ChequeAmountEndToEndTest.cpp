@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace cheque_amount_end_to_end_test {
+namespace {
 
 using testing_support::typeKeyByKey;
 
@@ -82,4 +83,5 @@ TEST_F(ChequeAmountEndToEndTest, SaraRegistersACheque) {
     EXPECT_EQ(form->chequenumber(), "4521");
 }
 
+} // namespace
 } // namespace cheque_amount_end_to_end_test

@@ -36,6 +36,7 @@
 #include <vector>
 
 namespace digital_signature_transfer_end_to_end_test {
+namespace {
 
 using testing_support::typeKeyByKey;
 
@@ -220,4 +221,5 @@ TEST_F(DigitalSignatureTransferEndToEndTest, AMultiSignatoryAnswerLostOnTheWaySa
     }
 }
 
+} // namespace
 } // namespace digital_signature_transfer_end_to_end_test

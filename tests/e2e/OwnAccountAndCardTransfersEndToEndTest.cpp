@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace own_account_and_card_transfers_end_to_end_test {
+namespace {
 
 using OwnAccountForm = BKTransferToAccountViewController;
 using CardForm = BKTransferAccountToCardViewController;
@@ -171,4 +172,5 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest,
                              "ct2", kSaraRial, kSaraRial);
 }
 
+} // namespace
 } // namespace own_account_and_card_transfers_end_to_end_test

@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace qr_code_transfer_screens_test {
+namespace {
 
 using testing_support::textFieldAt;
 
@@ -303,4 +304,5 @@ TEST_F(QrCodeTransferScreensTest, TheReaderPresentsTheQRScannerAsItLoadsAndIgnor
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
+} // namespace
 } // namespace qr_code_transfer_screens_test

@@ -14,6 +14,7 @@
 #include "ui/VXCountryPicker.h"
 
 namespace mobile_number_screen_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -256,4 +257,5 @@ TEST_F(MobileNumberScreenTest, AFirstRunIsTitledAsTheInitialSettingsAndFocusesTh
     EXPECT_EQ(show(2)->title(), BKLocalizedString("BKMobileViewController_Title"));
 }
 
+} // namespace
 } // namespace mobile_number_screen_test

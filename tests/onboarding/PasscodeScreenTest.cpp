@@ -14,6 +14,7 @@
 using testing_support::ScriptedReply;
 
 namespace passcode_screen_test {
+namespace {
 
 using Mode = BKPassCodeViewController::Mode;
 
@@ -400,4 +401,5 @@ TEST(PasscodeScreenBankTest, SaraLogsInWithHerPasscodeAfterAWrongOne) {
     EXPECT_EQ(requests[1], "mobile=989121110001&user=Q7m2Kd83&msg=lgn Sara5820x");
 }
 
+} // namespace
 } // namespace passcode_screen_test

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace deactivation_form_snapshot_test {
+namespace {
 
 using Screen = BKDeactiveFinancialServicesViewController;
 
@@ -82,4 +83,5 @@ TEST_P(DeactivationFormSnapshotTest, AccountMode) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace deactivation_form_snapshot_test

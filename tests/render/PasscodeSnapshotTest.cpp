@@ -14,6 +14,7 @@
 #include <string>
 
 namespace passcode_snapshot_test {
+namespace {
 
 struct PasscodePicture {
     const char* reference;
@@ -55,4 +56,5 @@ INSTANTIATE_TEST_SUITE_P(LoginAndCreation, PasscodeSnapshotTest,
                              return std::string(info.param.reference);
                          });
 
+} // namespace
 } // namespace passcode_snapshot_test

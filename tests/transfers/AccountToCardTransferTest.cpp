@@ -37,6 +37,7 @@
 #include <vector>
 
 namespace account_to_card_transfer_test {
+namespace {
 
 using Form = BKTransferAccountToCardViewController;
 using Confirmation = BKTransferAccountToCardStepTwoViewController;
@@ -434,4 +435,5 @@ TEST(AccountToCardStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace account_to_card_transfer_test

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace card_to_card_form_test {
+namespace {
 
 using Screen = BKTransferCardToCardViewController;
 using testing_support::ScriptedReply;
@@ -287,4 +288,5 @@ TEST_F(CardToCardFormTest, ABankTextIsShownOverTheFormWhichKeepsItsValues) {
     EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000");
 }
 
+} // namespace
 } // namespace card_to_card_form_test

@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace paya_transfer_form_test {
+namespace {
 
 using Screen = BKPayaTransferViewController;
 using testing_support::ScriptedReply;
@@ -339,4 +340,5 @@ TEST(PayaTransferStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace paya_transfer_form_test

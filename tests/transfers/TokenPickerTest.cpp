@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace token_picker_test {
+namespace {
 
 class TokenChoices : public BKTokenSelectionViewControllerDelegate {
 public:
@@ -152,4 +153,5 @@ TEST_F(TokenPickerOnTabletTest, TabletRows) {
     EXPECT_EQ(BKTokenSelectionViewController::kTabletRowHeight, 80);
 }
 
+} // namespace
 } // namespace token_picker_test

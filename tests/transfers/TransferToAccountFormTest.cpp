@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace transfer_to_account_form_test {
+namespace {
 
 using Screen = BKTransferToAccountViewController;
 using testing_support::ScriptedReply;
@@ -272,4 +273,5 @@ TEST(TransferToAccountStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace transfer_to_account_form_test

@@ -21,6 +21,7 @@
 #include <optional>
 
 namespace language_and_theme_test {
+namespace {
 
 using platform::IndexPath;
 using platform::TableViewCellAccessoryType;
@@ -316,4 +317,5 @@ TEST(ThemeCellTest, HoldsASquareImageAtEachEndOfItsContent) {
     }
 }
 
+} // namespace
 } // namespace language_and_theme_test

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace search_list_test {
+namespace {
 
 class RecordingSearchDelegate : public BKSearchTableViewControllerDelegate {
 public:
@@ -267,4 +268,5 @@ TEST_F(SearchListTest, DraggingTheTablePutsTheKeyboardAway) {
     EXPECT_FALSE(platform::Keyboard::shared().isShown());
 }
 
+} // namespace
 } // namespace search_list_test
