@@ -62,7 +62,7 @@ void BKAccountPasswordFormViewController::chooseAccount() {
 }
 
 void BKAccountPasswordFormViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     if (!account)
         return;
     selectedAccount_ = std::move(account);

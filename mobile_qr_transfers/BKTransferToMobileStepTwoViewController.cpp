@@ -146,7 +146,7 @@ void BKTransferToMobileStepTwoViewController::openDestinationPicker() {
 }
 
 void BKTransferToMobileStepTwoViewController::destinationAccountSelectViewControllerDidSelectedAccount(
-    BKDestAccSelectViewController&, const std::string& account) {
+    BKDestinationAccountPickerScreen&, const std::string& account) {
     selectedAccount_ = account;
     if (auto cell = tableView()->cellForRowAtIndexPath({kSummarySection, kDestinationRow}))
         cell->textLabel()->setText(destinationRowText(account));

@@ -162,7 +162,7 @@ void BKChangePasscodeViewController::sendData() {
 }
 
 void BKChangePasscodeViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     account_ = std::move(account);
     if (!hasAccountRow())
         return;

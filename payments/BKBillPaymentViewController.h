@@ -85,7 +85,7 @@ public:
     void btnbarcodereader_tap();
 
     // --- Account (the saved entries and the fields are the base's) ------------------------------------
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
 
     // --- Outcomes ---------------------------------------------------------------------------------

@@ -197,7 +197,7 @@ void BKSIMChargeViewController::selectSIMPriceViewControllerDidSelectedPrice(BKS
 }
 
 void BKSIMChargeViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     if (account)
         showAccount(std::move(account));
 }

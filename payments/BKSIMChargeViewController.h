@@ -105,7 +105,7 @@ public:
     // The price row shows the price.
     void selectSIMPriceViewControllerDidSelectedPrice(BKSelectSIMPriceViewController& picker,
                                                       const std::string& price) override;
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
     // The list's card becomes the card's value, without its "-".
     void searchTableViewControllerWithString(BKSearchTableViewController& list,

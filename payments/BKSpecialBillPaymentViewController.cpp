@@ -110,7 +110,7 @@ void BKSpecialBillPaymentViewController::btnbarcodereader_tap() {
 // --- Account -----------------------------------------------------------------------------------------
 
 void BKSpecialBillPaymentViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     selectedAccount_ = std::move(account);
     if (!selectedAccount_)
         return;

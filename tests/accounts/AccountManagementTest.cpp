@@ -61,7 +61,7 @@ using testing_support::typeInto;
 // A form that opens the picker and writes down what it is told.
 class PickingForm : public ProbeTableScreen, public BKAccountManagementViewControllerDelegate {
 public:
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController&,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen&,
                                                            std::shared_ptr<::Account> account) override {
         picked.push_back(account ? account->accountnumber() : "<none>");
     }

@@ -18,7 +18,7 @@ namespace {
 
 class AccountChoices : public BKDestinationAccountSelectViewControllerDelegate {
 public:
-    void destinationAccountSelectViewControllerDidSelectedAccount(BKDestAccSelectViewController&,
+    void destinationAccountSelectViewControllerDidSelectedAccount(BKDestinationAccountPickerScreen&,
                                                                   const std::string& account) override {
         accounts.push_back(account);
     }

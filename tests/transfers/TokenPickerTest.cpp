@@ -17,7 +17,7 @@ namespace {
 
 class TokenChoices : public BKTokenSelectionViewControllerDelegate {
 public:
-    void tokenSelectionViewControllerDidSelectedToken(BKTokenSelectionViewController&, int index) override {
+    void tokenSelectionViewControllerDidSelectedToken(BKTokenPickerScreen&, int index) override {
         indexes.push_back(index);
     }
     std::vector<int> indexes;
