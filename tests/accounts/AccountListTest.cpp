@@ -2,6 +2,7 @@
 #include "accounts/BKDeleteAccountService.h"
 #include "accounts/BKSetDefaultAccountService.h"
 #include "banking/BKAddAccountService.h"
+#include "banking/BKBankingCommands.h"
 #include "core/BKServiceRegistry.h"
 #include "core/commands/BKAccountList.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
@@ -233,6 +234,7 @@ TEST_F(AccountListTest, ErrorsBadLayoutsAndReplaysLeaveTheRowsAlone) {
     }
 
     BKRegisterAccountsServices();
+    BKRegisterBankingCommands();
     const auto stored = BKServiceRegistry::shared().serviceForClassName("BKAddAccountService");
     ASSERT_NE(stored, nullptr);
     countRowsWritten();

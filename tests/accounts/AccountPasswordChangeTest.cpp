@@ -1,4 +1,5 @@
 #include "accounts/BKAccountsServices.h"
+#include "banking/BKBankingCommands.h"
 #include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKServiceRegistry.h"
 #include "onboarding/BKOnboardingServices.h"
@@ -79,6 +80,7 @@ TEST_F(AccountPasswordChangeTest, SendsFourFieldsAndPassesEveryReplyOn) {
 TEST_F(AccountPasswordChangeTest, EveryCommandOfRegistrationLoginAndAccountsCanBeMadeByName) {
     BKRegisterOnboardingServices();
     BKRegisterAccountsServices();
+    BKRegisterBankingCommands();
     const auto& registry = BKServiceRegistry::shared();
     for (const char* name :
          {"BKRegisterService", "BKLoginService", "BKLogin4TouchIDService", "BKMobileChangeStepOneService",
