@@ -21,22 +21,18 @@ constexpr std::size_t kBankPrefixLength = 6;
 } // namespace
 
 BKDecoded<BKQRCodeAccountInquiry> BKDecodeQRCodeAccountInquiry(const BKReply& reply) {
-    if (!reply.isDataReply()) {
-        return BKReplyError::message(reply.message);
+    // Field 2 is the token or password mode.
+    const auto decoded = BKDecodeAccountInquiryReply(reply, 3);
+    if (!decoded) {
+        return decoded.error();
     }
     const auto& fields = reply.parts.dataFields;
-    const auto lettered =
-        fields.size() < kAccountInquiryReplyFields ? std::nullopt : splitFirstCharacter(fields[0]);
-    const std::string digits = lettered ? unpackMarkedDigitPairs(lettered->second) : std::string();
-    if (digits.size() < kAccountInquiryReplyAmountStart) {
-        return BKReplyError::badFormat();
-    }
     BKQRCodeAccountInquiry inquiry;
-    inquiry.accountCode = lettered->first;
-    inquiry.accountCodeNo = digits.substr(0, 1);
-    inquiry.accountNo = digits.substr(1, kAccountInquiryReplyAmountStart - 1);
-    inquiry.amount = groupThousands(std::string_view(digits).substr(kAccountInquiryReplyAmountStart));
-    inquiry.destinationAccountOwner = fields[1];
+    inquiry.accountCode = decoded->accountCode;
+    inquiry.accountCodeNo = decoded->accountCodeNo;
+    inquiry.accountNo = decoded->accountNo;
+    inquiry.amount = groupThousands(decoded->amountDigits);
+    inquiry.destinationAccountOwner = decoded->destinationAccountOwner;
     inquiry.tokenOrPin = fields[2];
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
                                             {inquiry.amount, inquiry.destinationAccountOwner});

@@ -18,29 +18,22 @@ constexpr std::size_t kReceiptAmountStart = 38;
 } // namespace
 
 BKDecoded<BKSignedTransferInquiry> BKDecodeSignedTransferInquiry(const BKReply& reply) {
-    if (!reply.isDataReply()) {
-        return BKReplyError::message(reply.message);
+    // Field 2 is the token or password mode.
+    const auto decoded = BKDecodeAccountInquiryReply(reply, 3);
+    if (!decoded) {
+        return decoded.error();
     }
-    const auto& fields = reply.parts.dataFields;
-    const auto lettered =
-        fields.size() < kAccountInquiryReplyFields ? std::nullopt : splitFirstCharacter(fields[0]);
-    if (!lettered) {
-        return BKReplyError::badFormat();
-    }
-    const std::string digits = unpackMarkedDigitPairs(lettered->second);
-    const auto amount =
-        digits.size() < kAccountInquiryReplyAmountStart
-            ? std::nullopt
-            : BKAmount::fromDigits(std::string_view(digits).substr(kAccountInquiryReplyAmountStart));
+    const auto amount = BKAmount::fromDigits(decoded->amountDigits);
     if (!amount) {
         return BKReplyError::badFormat();
     }
+    const auto& fields = reply.parts.dataFields;
     BKSignedTransferInquiry inquiry;
-    inquiry.accountCode = lettered->first;
-    inquiry.accountCodeNo = digits.substr(0, 1);
-    inquiry.accountNo = digits.substr(1, kAccountLength);
+    inquiry.accountCode = decoded->accountCode;
+    inquiry.accountCodeNo = decoded->accountCodeNo;
+    inquiry.accountNo = decoded->accountNo;
     inquiry.amount = *amount;
-    inquiry.destinationAccountOwner = fields[1];
+    inquiry.destinationAccountOwner = decoded->destinationAccountOwner;
     inquiry.tokenOrPin = fields[2];
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
                                             {inquiry.amount.grouped(), inquiry.destinationAccountOwner});
