@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 
+#include "banking/BKIBANConfirmationHeader.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
@@ -23,12 +24,8 @@ constexpr BKConfirmationLayout loanConfirmationLayout() {
 }
 constexpr BKConfirmationLayout kLoanConfirmationLayout = loanConfirmationLayout();
 
-// "IR" before the IBAN's digits.
-constexpr std::size_t kIBANPrefixLength = 2;
-
 constexpr double kIbanHeaderHeight = 150;
 constexpr double kCaptionHeight = 120;
-constexpr double kCaptionTop = 10;
 constexpr int kCaptionLines = 7;
 
 } // namespace
@@ -48,10 +45,8 @@ std::vector<std::string> BKFacilitiesPaymentOutStepTwoViewController::offeredTok
 // --- Table -------------------------------------------------------------------------------------------
 
 std::string BKFacilitiesPaymentOutStepTwoViewController::headerText() const {
-    return platform::formatTemplate(BKLocalizedString("ln1.a"),
-                                    {values_.amount.grouped(), values_.accountNo, values_.customerName,
-                                     values_.destinationSHEBA}) +
-           BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    return BKIBANConfirmationHeaderText("ln1.a", values_.amount, values_.accountNo, values_.customerName,
+                                        values_.destinationSHEBA);
 }
 
 std::optional<double>
@@ -65,17 +60,7 @@ BKFacilitiesPaymentOutStepTwoViewController::tableViewViewForHeaderInSection(pla
                                                                              int section) {
     if (section != kPasswordSection)
         return nullptr;
-    const double width = view()->bounds().width();
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kCaptionHeight));
-    auto caption =
-        platform::View::make<platform::Label>(platform::Rect(0, kCaptionTop, width, kCaptionHeight));
-    caption->setNumberOfLines(kCaptionLines);
-    caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setFont(BKLanguageFont());
-    caption->setText(headerText());
-    header->addSubview(caption);
-    return header;
+    return BKIBANConfirmationHeader(view()->bounds().width(), kCaptionHeight, kCaptionLines, headerText());
 }
 
 // --- Sending -----------------------------------------------------------------------------------------
@@ -92,8 +77,7 @@ void BKFacilitiesPaymentOutStepTwoViewController::sendData() {
     command.setTokenPassword(entry.tokenPassword);
     command.setPaymentID(values_.paymentid);
     command.setAmount(values_.amount);
-    command.setSHEBA(
-        platform::utf16Substring(values_.destinationSHEBA, kIBANPrefixLength, std::string::npos));
+    command.setSHEBA(BKIBANDigits(values_.destinationSHEBA));
     command.setTokenType(entry.tokenType);
     sendCommand(command, {values_.AccountCode, entry.accountPassword, entry.tokenPassword, values_.paymentid,
                           values_.destinationSHEBA});
