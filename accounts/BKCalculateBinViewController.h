@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/BKGetIBANNameServiceDelegate.h"
+#include "core/BKBankNumbers.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ class View;
 // thread only.
 class BKCalculateBinViewController : public BKFormTableViewController, public BKGetIBANNameServiceDelegate {
 public:
-    static constexpr std::size_t kAccountNumberLength = 13;
+    static constexpr std::size_t kAccountNumberLength = kBKAccountNumberLength;
     static constexpr int kAccountNumberTag = 0;
 
     BKCalculateBinViewController();

@@ -1,4 +1,5 @@
 #include "cheques_loans_insurance/BKChequeTransmissionViewController.h"
+#include "core/BKBankNumbers.h"
 
 #include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeFieldLengths.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr std::size_t kAccountNumberLength = 13;
 // Current accounts are numbered from "01".
 constexpr std::string_view kCurrentAccountPrefix = "01";
 constexpr double kHeaderHeight = 60;
@@ -30,7 +30,7 @@ constexpr int kHeaderCaptionLines = 3;
 std::string accountNumberFailure(std::string_view number) {
     if (number.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(number) != kAccountNumberLength)
+    if (platform::utf16Length(number) != kBKAccountNumberLength)
         return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
     if (!isAccountNumberValid(number))
         return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
@@ -48,7 +48,7 @@ const BKFormRow BKChequeTransmissionViewController::kFieldRows[] = {
      .placeholderKey = "APPLICATION_UI_CURRENTACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kAccountNumberLength},
+     .maximumLength = kBKAccountNumberLength},
     {.section = kPasswordSection,
      .row = 0,
      .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",

@@ -1,4 +1,5 @@
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
+#include "core/BKBankNumbers.h"
 
 #include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
@@ -8,7 +9,6 @@
 namespace {
 
 // Source (13 digits), destination, date yyyymmdd, trace (4).
-constexpr std::size_t kSourceLength = 13;
 constexpr std::size_t kDateLength = 8;
 constexpr std::size_t kTraceLength = 4;
 constexpr std::size_t kIbanLength = 24;
@@ -48,14 +48,14 @@ BKDecoded<BKQRCodeTransferReceipt> BKDecodeQRCodeAccountTransferReceipt(const BK
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    const std::size_t dateStart = kSourceLength + destinationLength;
+    const std::size_t dateStart = kBKAccountNumberLength + destinationLength;
     const std::size_t amountStart = dateStart + kDateLength + kTraceLength;
     if (booked.size() < amountStart || (fields.size() > 1 && fields[1].empty())) {
         return BKReplyError::badFormat();
     }
     BKQRCodeTransferReceipt receipt;
-    receipt.source = booked.substr(0, kSourceLength);
-    receipt.destination = booked.substr(kSourceLength, destinationLength);
+    receipt.source = booked.substr(0, kBKAccountNumberLength);
+    receipt.destination = booked.substr(kBKAccountNumberLength, destinationLength);
     receipt.time = dateWithSlashes(booked, dateStart);
     receipt.trace = booked.substr(dateStart + kDateLength, kTraceLength);
     receipt.amount = groupThousands(std::string_view(booked).substr(amountStart));

@@ -1,4 +1,5 @@
 #include "mobile_qr_transfers/BKSignedTransferCommand.h"
+#include "core/BKBankNumbers.h"
 
 #include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kAccountLength = 13;
 // The receipt's field 0 decodes to the source, the destination, the date yyyymmdd and the trace before
 // the amount.
 constexpr std::size_t kDateStart = 26;
@@ -50,8 +50,8 @@ BKDecoded<BKSignedTransferReceipt> BKDecodeSignedTransferReceipt(const BKReply& 
         return BKReplyError::badFormat();
     }
     BKSignedTransferReceipt receipt;
-    receipt.source = booked.substr(0, kAccountLength);
-    receipt.destination = booked.substr(kAccountLength, kAccountLength);
+    receipt.source = booked.substr(0, kBKAccountNumberLength);
+    receipt.destination = booked.substr(kBKAccountNumberLength, kBKAccountNumberLength);
     receipt.date = dateWithSlashes(booked, kDateStart);
     receipt.trace = booked.substr(kTraceStart, kReceiptAmountStart - kTraceStart);
     receipt.amount = groupThousands(booked.substr(kReceiptAmountStart));

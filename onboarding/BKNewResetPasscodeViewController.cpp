@@ -1,4 +1,5 @@
 #include "onboarding/BKNewResetPasscodeViewController.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
@@ -29,11 +30,8 @@ constexpr int kHeaderMaximumLines = 4;
 
 const std::string kResetPasscodeCellIdentifier = "verifyCell";
 
-constexpr std::size_t kAccountNumberLength = 13;
-constexpr std::size_t kCardNumberLength = 16;
 constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
-constexpr std::string_view kBankCardPrefix = "604555";
 
 } // namespace
 
@@ -52,14 +50,14 @@ const BKFormRow BKNewResetPasscodeViewController::kFieldRows[] = {
      .placeholderKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kAccountNumberLength},
+     .maximumLength = kBKAccountNumberLength},
     {.section = 1,
      .row = 1,
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .placeholderKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardNumberTag,
      .numeric = true,
-     .maximumLength = kCardNumberLength,
+     .maximumLength = kBKCardNumberLength,
      .digitGroupSeparator = '-'},
     {.section = 1,
      .row = 2,
@@ -128,15 +126,16 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
         return failed("APPLICATION_UI_CONFIRMCODELENGTH");
     if (accountNumber.empty())
         return failed("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(accountNumber) != kAccountNumberLength || !isAccountNumberValid(accountNumber))
+    if (platform::utf16Length(accountNumber) != kBKAccountNumberLength ||
+        !isAccountNumberValid(accountNumber))
         return failed("APPLICATION_UI_ACCOUNTWRONGNUMBER");
     if (cardNumber.empty())
         return failed("APPLICATION_UI_CARD4DIGITLENGTH");
-    if (platform::utf16Length(cardNumber) != kCardNumberLength)
+    if (platform::utf16Length(cardNumber) != kBKCardNumberLength)
         return failed("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(cardNumber, kBankCardPrefix))
+    if (!platform::hasPrefix(cardNumber, kBKOwnBankCardPrefix))
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(kBankCardPrefix)});
+                                        {BKLocalizedString(kBKOwnBankCardPrefix)});
     if (secondPin.empty())
         return failed("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
     const std::size_t pinLength = platform::utf16Length(secondPin);

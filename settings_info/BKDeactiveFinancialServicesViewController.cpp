@@ -1,4 +1,5 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
+#include "core/BKBankNumbers.h"
 
 #include "banking/BKPaymentFormChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -20,18 +21,16 @@ constexpr int kFieldSection = 0;
 constexpr std::size_t kAccountPasswordLength = 4;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
-constexpr std::size_t kCardNumberLength = 16;
-constexpr std::string_view kBankCardPrefix = "604555";
 const std::string kDeactiveFinancialServicesFieldCellIdentifier = "cardPassCell";
 
 std::string cardFailure(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kCardNumberLength)
+    if (platform::utf16Length(card) != kBKCardNumberLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!card.starts_with(kBankCardPrefix))
+    if (!card.starts_with(kBKOwnBankCardPrefix))
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(std::string(kBankCardPrefix))});
+                                        {BKLocalizedString(std::string(kBKOwnBankCardPrefix))});
     return {};
 }
 
