@@ -1,4 +1,5 @@
 #include "accounts/BKAccountBillsService.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
@@ -19,7 +20,6 @@ constexpr std::size_t kMovementCodeLength = 3;
 constexpr std::size_t kMovementDateDigits = 4;
 // The table of the bank's own texts for movement codes, named after the bank's card prefix.
 constexpr std::string_view kParticularMessagesTable = "ParticularMessages%@%@";
-constexpr std::string_view kBankCardPrefix = "604555";
 
 struct Movement {
     std::string date;
@@ -36,7 +36,7 @@ bool isSign(std::string_view text) {
 std::string descriptionOf(const std::string& code, const std::string& sign) {
     const std::string key = "31t" + code;
     const std::string table =
-        platform::formatTemplate(kParticularMessagesTable, {kBankCardPrefix, BKCurrentStringTable()});
+        platform::formatTemplate(kParticularMessagesTable, {kBKOwnBankCardPrefix, BKCurrentStringTable()});
     std::string text = platform::Bundle::main().localizedString(key, table);
     if (text == key) {
         text = BKLocalizedString(key);

@@ -37,19 +37,30 @@ std::string withoutSeparators(std::string_view cardNumber) {
     return platform::replacingOccurrences(cardNumber, "-", "");
 }
 
+} // namespace
+
 // The account number (when no account is preset), the card number shown in groups of four and the
 // card's second password (secure); all numeric.
-constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {kAccountSection, 0, "APPLICATION_UI_ACCOUNTNUMBER", "",
-     BKAccountPasswordWithCardViewController::kAccountNumberTag, true, false, 0, '\0'},
-    {kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
-     BKAccountPasswordWithCardViewController::kCardNumberTag, true, false, 0, '-'},
-    {kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     BKAccountPasswordWithCardViewController::kCardPasswordTag, true, true,
-     BKAccountPasswordWithCardViewController::kLongestCardPassword, '\0'},
-}};
-
-} // namespace
+const BKFormRow BKAccountPasswordWithCardViewController::kFieldRows[] = {
+    {.section = kAccountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true},
+    {.section = kCardSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardNumberTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kCardSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kCardPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kLongestCardPassword},
+};
 
 BKAccountPasswordWithCardViewController::BKAccountPasswordWithCardViewController()
     : BKFormTableViewController(kFieldRows, kSendSection, kFieldCellIdentifier) {}

@@ -2,6 +2,7 @@
 
 #include "accounts/BKGetAccountPasswordServiceDelegate.h"
 #include "banking/BKCardPasswordScreen.h"
+#include "core/BKBankNumbers.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
 #include "ui/BKFormTableViewController.h"
@@ -37,8 +38,8 @@ class BKAccountPasswordWithCardViewController : public BKFormTableViewController
 public:
     // The field tags.
     enum FieldTag : int { kCardNumberTag = 0, kCardPasswordTag = 1, kAccountNumberTag = 10 };
-    static constexpr std::size_t kAccountNumberLength = 13;
-    static constexpr std::size_t kCardNumberLength = 16;
+    static constexpr std::size_t kAccountNumberLength = kBKAccountNumberLength;
+    static constexpr std::size_t kCardNumberLength = kBKCardNumberLength;
     // The second password has more than kShortestRefusedPassword and at most kLongestCardPassword
     // characters.
     static constexpr std::size_t kShortestRefusedPassword = 4;
@@ -125,4 +126,6 @@ private:
     std::shared_ptr<BKGetAccountPasswordService> getAccountPasswordService_;
     bool isCard_ = false;
     BKSavedEntryList savedEntries_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -12,16 +12,12 @@
 #include "accounts/BKSetDefaultAccountService.h"
 #include "accounts/BKTotalAccountsBalanceService.h"
 #include "accounts/BKTransferAccountService.h"
-#include "banking/BKAddAccountService.h"
-#include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKServiceRegistry.h"
 
 void BKRegisterAccountsServices() {
     auto& registry = BKServiceRegistry::shared();
-    registry.registerService<BKAddAccountService>();
     registry.registerService<BKDeleteAccountService>();
     registry.registerService<BKSetDefaultAccountService>();
-    registry.registerService<BKChangeAccountPasswordService>();
     registry.registerService<BKAccountBalanceService>();
     registry.registerService<BKTotalAccountsBalanceService>();
     registry.registerService<BKGetCustomerIDService>();

@@ -21,22 +21,29 @@
 
 namespace {
 
-const std::string kFieldCellIdentifier = "addaccountCell";
-
-// Both rows numeric; the password secure.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {BKAddAccountViewController::kAccountNumberTag, 0, "APPLICATION_UI_ACCOUNTNUMBER", "",
-     BKAddAccountViewController::kAccountNumberTag, true, false,
-     BKAddAccountViewController::kAccountNumberMaxLength, '\0'},
-    {BKAddAccountViewController::kAccountPasswordTag, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKAddAccountViewController::kAccountPasswordTag, true, true,
-     BKAddAccountViewController::kAccountPasswordMaxLength, '\0'},
-}};
+const std::string kAddAccountCellIdentifier = "addaccountCell";
 
 } // namespace
 
+// Both rows numeric; the password secure.
+const BKFormRow BKAddAccountViewController::kFieldRows[] = {
+    {.section = kAccountNumberTag,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true,
+     .maximumLength = kAccountNumberMaxLength},
+    {.section = kAccountPasswordTag,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kAccountPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordMaxLength},
+};
+
 BKAddAccountViewController::BKAddAccountViewController()
-    : BKFormTableViewController(kFieldRows, kActionSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kActionSection, kAddAccountCellIdentifier) {}
 
 std::shared_ptr<BKAddAccountViewController> BKAddAccountViewController::self() {
     return std::static_pointer_cast<BKAddAccountViewController>(shared_from_this());

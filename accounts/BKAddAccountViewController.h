@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banking/BKAddAccountServiceDelegate.h"
+#include "core/BKBankNumbers.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
@@ -27,7 +28,7 @@ public:
     static constexpr int kAccountPasswordTag = 1;
     static constexpr int kActionSection = 2;
     // The longest texts the fields accept, in UTF-16 units.
-    static constexpr std::size_t kAccountNumberMaxLength = 13;
+    static constexpr std::size_t kAccountNumberMaxLength = kBKAccountNumberLength;
     static constexpr std::size_t kAccountPasswordMaxLength = 4;
     static constexpr double kInitialSettingsHeaderHeight = 40;
 
@@ -88,4 +89,6 @@ private:
 
     bool initialSettings_ = false;
     std::shared_ptr<BKAddAccountService> addAccountService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kAccountSection = 0;
+constexpr int kCalculateBinAccountSection = 0;
 constexpr int kCalculateSection = 1;
 
 const std::string kAccountCellIdentifier = "accountCell";
@@ -30,11 +30,6 @@ constexpr double kPanelButtonGap = 5;
 constexpr double kContentInset = 5;
 constexpr double kContentTop = 10;
 constexpr double kPhoneContentExtraWidth = 70;
-
-constexpr std::array<BKFormRow, 1> kCalculateBinFieldRows = {{
-    {kAccountSection, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", BKCalculateBinViewController::kAccountNumberTag,
-     true, false, BKCalculateBinViewController::kAccountNumberLength, '\0'},
-}};
 
 // A panel button on the bar colour with its title in the language's font.
 std::shared_ptr<platform::Button> makePanelButton(std::string_view titleKey, platform::Rect frame) {
@@ -59,8 +54,17 @@ platform::Control::Action whileAlive(const std::weak_ptr<BKCalculateBinViewContr
 
 } // namespace
 
+const BKFormRow BKCalculateBinViewController::kFieldRows[] = {
+    {.section = kCalculateBinAccountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true,
+     .maximumLength = kAccountNumberLength},
+};
+
 BKCalculateBinViewController::BKCalculateBinViewController()
-    : BKFormTableViewController(kCalculateBinFieldRows, kCalculateSection, kAccountCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kCalculateSection, kAccountCellIdentifier) {}
 
 std::shared_ptr<BKCalculateBinViewController> BKCalculateBinViewController::self() {
     return std::static_pointer_cast<BKCalculateBinViewController>(shared_from_this());
@@ -82,8 +86,8 @@ void BKCalculateBinViewController::menuAnimated(bool opening) {
 }
 
 std::shared_ptr<platform::TextField> BKCalculateBinViewController::accountField() {
-    auto cell =
-        std::dynamic_pointer_cast<BKTextFieldCell>(tableView()->cellForRowAtIndexPath({kAccountSection, 0}));
+    auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
+        tableView()->cellForRowAtIndexPath({kCalculateBinAccountSection, 0}));
     return cell ? cell->textValue() : nullptr;
 }
 

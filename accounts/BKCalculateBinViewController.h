@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/BKGetIBANNameServiceDelegate.h"
+#include "core/BKBankNumbers.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ class View;
 // thread only.
 class BKCalculateBinViewController : public BKFormTableViewController, public BKGetIBANNameServiceDelegate {
 public:
-    static constexpr std::size_t kAccountNumberLength = 13;
+    static constexpr std::size_t kAccountNumberLength = kBKAccountNumberLength;
     static constexpr int kAccountNumberTag = 0;
 
     BKCalculateBinViewController();
@@ -91,4 +92,6 @@ private:
     std::weak_ptr<platform::View> bejayeAlert_;
     std::weak_ptr<platform::Label> shabaOwnerName_;
     std::shared_ptr<BKGetIBANNameService> getIBANNameService_;
+
+    static const BKFormRow kFieldRows[];
 };

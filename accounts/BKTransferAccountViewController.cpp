@@ -18,7 +18,7 @@ namespace {
 constexpr int kMobileSection = 0;
 constexpr int kRowSection = 1;
 
-const std::string kFieldCellIdentifier = "defaultCell";
+const std::string kTransferAccountCellIdentifier = "defaultCell";
 const std::string kRowCellIdentifier = "mobileCell";
 
 // The row below the field, as the form's prototype lays it out: the send row's look.
@@ -28,15 +28,18 @@ std::shared_ptr<platform::TableViewCell> makeRowCell() {
     return cell;
 }
 
-constexpr std::array<BKFormRow, 1> kFieldRows = {{
-    {kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "", BKTransferAccountViewController::kMobileTag, true,
-     false, 0, '\0'},
-}};
-
 } // namespace
 
+const BKFormRow BKTransferAccountViewController::kFieldRows[] = {
+    {.section = kMobileSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_MOBILENUMBER",
+     .tag = kMobileTag,
+     .numeric = true},
+};
+
 BKTransferAccountViewController::BKTransferAccountViewController()
-    : BKFormTableViewController(kFieldRows, kRowSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kRowSection, kTransferAccountCellIdentifier) {}
 
 void BKTransferAccountViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

@@ -48,4 +48,7 @@ protected:
     // The row is the form's own prototype ("mobileCell"), styled once when it is made.
     std::shared_ptr<platform::TableViewCell> sendRowCell(platform::TableView& tableView) override;
     std::string_view formHeaderKey() const override { return "APPLICATION_UI_PLEASESELECTACCOUNT"; }
+
+private:
+    static const BKFormRow kFieldRows[];
 };

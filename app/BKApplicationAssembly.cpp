@@ -4,6 +4,7 @@
 #include "accounts/BKAccountScreensRegistration.h"
 #include "accounts/BKAccountsServices.h"
 #include "accounts/BKBalanceScreensRegistration.h"
+#include "banking/BKBankingCommands.h"
 #include "cards/BKCardScreens.h"
 #include "cards/BKCardsServices.h"
 #include "cheques_loans_insurance/BKChequeScreensRegistration.h"
@@ -37,6 +38,7 @@ constexpr BKRegistration kRegistrations[] = {
     BK_REGISTRATION("ui", BKRegisterWidgetScreens),
     BK_REGISTRATION("onboarding", BKRegisterOnboardingScreens),
     BK_REGISTRATION("core", BKRegisterCoreCommands),
+    BK_REGISTRATION("banking", BKRegisterBankingCommands),
     BK_REGISTRATION("onboarding", BKRegisterOnboardingServices),
     BK_REGISTRATION("settings_info", BKRegisterSettingsInfoServices),
     BK_REGISTRATION("accounts", BKRegisterAccountsServices),

@@ -18,13 +18,17 @@ namespace {
 
 constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
 
-constexpr std::array<BKFormRow, 1> kFieldRows = {{
-    {BKAccountPasswordFormViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKAccountPasswordFormViewController::kPasswordTag, true, true,
-     BKAccountPasswordFormViewController::kAccountPasswordLength, '\0'},
-}};
-
 } // namespace
+
+const BKFormRow BKAccountPasswordFormViewController::kFieldRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+};
 
 BKAccountPasswordFormViewController::BKAccountPasswordFormViewController()
     : BKFormTableViewController(kFieldRows, kSendSection, "balanceCell") {}
@@ -58,7 +62,7 @@ void BKAccountPasswordFormViewController::chooseAccount() {
 }
 
 void BKAccountPasswordFormViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     if (!account)
         return;
     selectedAccount_ = std::move(account);

@@ -43,7 +43,7 @@ public:
     // The account row: with no stored account an alert says so; with one it is chosen at once; with
     // more the account picker is pushed and answers through the picker message below.
     void chooseAccount();
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
     // The localised texts of every failed check, in the form's order and without separator ("" when
     // every check passes): no account chosen, then an empty password or one that is not 4 long.
@@ -90,4 +90,6 @@ private:
     void styleAccountRow(platform::TableViewCell& cell) const;
 
     std::shared_ptr<::Account> selectedAccount_;
+
+    static const BKFormRow kFieldRows[];
 };

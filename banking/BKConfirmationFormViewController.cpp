@@ -137,8 +137,8 @@ bool BKConfirmationFormViewController::textFieldShouldBeginEditing(platform::Tex
     return true;
 }
 
-void BKConfirmationFormViewController::tokenSelectionViewControllerDidSelectedToken(
-    BKTokenSelectionViewController&, int index) {
+void BKConfirmationFormViewController::tokenSelectionViewControllerDidSelectedToken(BKTokenPickerScreen&,
+                                                                                    int index) {
     confirmation_->setToken(index);
     if (auto cell = tableView()->cellForRowAtIndexPath({layout_.passwordSection, 0}))
         styleTokenTypeRow(*cell);

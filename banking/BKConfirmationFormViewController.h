@@ -17,6 +17,19 @@
 // (checkFiled). The screen adds its own rows above (the transfer's summary), its headers, and what
 // it sends and does with the outcome; BKTransferConfirmation::entry gives what to send. Main thread
 // only.
+//
+// A confirmation screen says its confirmationMode and offeredTokenTypes, adds the summary through
+// screenRowCount / screenRowCell and, in sendForm, runs checkFiled and then sends
+// confirmation().entry(form()) with sendCommand and the typed codes (the settlement text is checked,
+// not screened). A confirmation without a settlement row, or whose token or account password takes
+// any length while typed, says so with the layout's asksSettlement, capsTokenPassword and
+// capsAccountPassword. A choice the screen makes itself (a destination among several) is checked first
+// through screenCheckFailures. A confirmation without account password or token derives
+// BKFormTableViewController instead and answers its summary with ownRowCell. After the outcome: a
+// server text that ends the step goes back with BKGoBackWithText (ui/BKGoBackWithText.h), an offer to
+// send the result by SMS is ui/BKSMSOffer.h (ui/BKSMSOfferThenBack.h when the screen then goes back),
+// and a booked transfer between two accounts pushes its receipt with BKPushAccountTransferReceipt
+// (banking/BKTransferReceiptPush.h).
 class BKConfirmationFormViewController : public BKFormTableViewController,
                                          public BKTokenSelectionViewControllerDelegate {
 public:
@@ -47,8 +60,7 @@ public:
     // Plays the tap sound and lets the field edit.
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
     // The chosen kind of token; the token-kind row names it.
-    void tokenSelectionViewControllerDidSelectedToken(BKTokenSelectionViewController& picker,
-                                                      int index) override;
+    void tokenSelectionViewControllerDidSelectedToken(BKTokenPickerScreen& picker, int index) override;
 
     // Shows every failed check, the screen's own first, in one alert (the first alone where the
     // layout says so) and answers false, or answers true.

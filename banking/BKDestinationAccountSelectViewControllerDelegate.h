@@ -2,7 +2,7 @@
 
 #include <string>
 
-class BKDestAccSelectViewController;
+class BKDestinationAccountPickerScreen;
 
 // Told which of the offered accounts the customer chose in the destination-account picker. The screen
 // that opens the picker is its delegate and is held weakly: a screen that has gone is not told, and
@@ -14,6 +14,6 @@ public:
     // The customer tapped a row: `account` is the offered element, unmasked and unchanged. The picker
     // pops itself right after this returns.
     virtual void
-    destinationAccountSelectViewControllerDidSelectedAccount(BKDestAccSelectViewController& /*picker*/,
+    destinationAccountSelectViewControllerDidSelectedAccount(BKDestinationAccountPickerScreen& /*picker*/,
                                                              const std::string& /*account*/) {}
 };

@@ -1,11 +1,8 @@
 #include "banking/BKPaymentFormChecks.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
-
-namespace {
-constexpr std::size_t kCardNumberLength = 16;
-} // namespace
 
 std::string BKPaymentIdentifierFailure(std::string_view identifier, std::size_t shortest, std::size_t longest,
                                        std::string_view missingKey, std::string_view wrongKey) {
@@ -20,7 +17,7 @@ std::string BKPaymentIdentifierFailure(std::string_view identifier, std::size_t 
 std::string BKPayingCardFailure(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kCardNumberLength)
+    if (platform::utf16Length(card) != kBKCardNumberLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     return {};
 }

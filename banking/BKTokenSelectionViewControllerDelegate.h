@@ -1,6 +1,6 @@
 #pragma once
 
-class BKTokenSelectionViewController;
+class BKTokenPickerScreen;
 
 // Told which kind of token the customer chose in the token picker. The confirmation screen that
 // opens the picker is its delegate and is held weakly: a screen that has gone is not told, and then
@@ -12,6 +12,6 @@ public:
     // The customer tapped a row of `picker`: `index` is the row's kind in the token table
     // (banking/BKTokenTypes.h), kBKNoTokenType for a code outside it. The picker pops itself right after
     // this returns.
-    virtual void tokenSelectionViewControllerDidSelectedToken(BKTokenSelectionViewController& /*picker*/,
+    virtual void tokenSelectionViewControllerDidSelectedToken(BKTokenPickerScreen& /*picker*/,
                                                               int /*index*/) {}
 };

@@ -13,6 +13,10 @@
 // Index 6 stands for no kind: a code outside the table, or nothing chosen yet.
 inline constexpr int kBKNoTokenType = 6;
 
+// The confirmation mode in which the customer confirms with a token of one of the offered types (the
+// flag a form hands its confirmation screen).
+inline constexpr std::string_view kTokenConfirmation = "1";
+
 // The index of `code`, or kBKNoTokenType for any other text.
 int BKTokenTypeIndex(std::string_view code);
 // The code of `index`; "" for kBKNoTokenType and any index outside the table.

@@ -1,4 +1,5 @@
 #include "banking/BKTransferFormChecks.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKAccountRules.h"
 #include "core/BKInputRules.h"
@@ -11,16 +12,13 @@
 
 namespace {
 
-constexpr std::size_t kAccountNumberLength = 13;
 constexpr std::size_t kIBANLength = 24;
 // An IBAN of the bank ends with the 13-digit account number it stands for.
-constexpr std::size_t kIBANAccountPosition = kIBANLength - kAccountNumberLength;
+constexpr std::size_t kIBANAccountPosition = kIBANLength - kBKAccountNumberLength;
 // Where an account number holds its currency code.
 constexpr std::size_t kCurrencyPosition = 10;
 constexpr std::size_t kCurrencyLength = 2;
-constexpr std::size_t kCardLength = 16;
 // The first six digits of the bank's own cards, also the key of the bank's name.
-constexpr std::string_view kBankCardPrefix = "604555";
 // Where a card's kind stands, and the kinds that mark a credit card.
 constexpr std::size_t kCardKindPosition = 6;
 constexpr std::string_view kCreditCardKinds = "23";
@@ -34,7 +32,7 @@ std::string currencyOf(std::string_view accountNumber) {
 std::string BKDestinationAccountCheckFailures(std::string_view destination) {
     if (destination.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONACCOUNTNUMBER");
-    if (platform::utf16Length(destination) != kAccountNumberLength)
+    if (platform::utf16Length(destination) != kBKAccountNumberLength)
         return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
     if (!isAccountNumberValid(destination))
         return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
@@ -42,7 +40,7 @@ std::string BKDestinationAccountCheckFailures(std::string_view destination) {
 }
 
 std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::string_view destination) {
-    if (platform::utf16Length(destination) != kAccountNumberLength)
+    if (platform::utf16Length(destination) != kBKAccountNumberLength)
         return {};
     if (currencyOf(source) != currencyOf(destination))
         return BKLocalizedString("APPLICATION_UI_ACCOUNTCURRENCY");
@@ -54,13 +52,13 @@ std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::st
 std::string BKAccountToCardCheckFailures(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERDESTINATIONCARDNUMBER");
-    if (platform::utf16Length(card) != kCardLength)
+    if (platform::utf16Length(card) != kBKCardNumberLength)
         return BKLocalizedString("APPLICATION_UI_CARDNUMBERLENGHT");
     std::string failures;
-    if (!card.starts_with(kBankCardPrefix))
+    if (!card.starts_with(kBKOwnBankCardPrefix))
         BKAppendFailure(failures,
                         platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                                 {BKLocalizedString(kBankCardPrefix)}));
+                                                 {BKLocalizedString(kBKOwnBankCardPrefix)}));
     if (kCreditCardKinds.find(card[kCardKindPosition]) != std::string_view::npos)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_CANNOTUSECREADITCARD"));
     return failures;
@@ -76,7 +74,7 @@ std::string BKDestinationIBANCheckFailures(std::string_view iban,
     if (checkDigits == BKIBANCheckDigits::Tested && !isIBANValid(iban))
         return BKLocalizedString("APPLICATION_UI_IBANNOTCORRECT");
     if (sourceAccountNumber &&
-        platform::utf16Substring(iban, kIBANAccountPosition, kAccountNumberLength) == *sourceAccountNumber)
+        platform::utf16Substring(iban, kIBANAccountPosition, kBKAccountNumberLength) == *sourceAccountNumber)
         return BKLocalizedString("APPLICATION_UI_SAMEACC");
     return {};
 }

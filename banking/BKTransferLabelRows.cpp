@@ -1,5 +1,6 @@
 #include "banking/BKTransferLabelRows.h"
 
+#include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
@@ -59,4 +60,23 @@ void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, cons
     }
     if (auto label = cell.valueLabel())
         label->setText(value);
+}
+
+void BKFillAccountTransferSummaryRow(BKTransferCell& cell, int row, const BKAccountTransferSummary& summary) {
+    switch (row) {
+    case BKAccountTransferSummary::kSourceRow:
+        BKFillTransferLabelRow(cell, BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"), summary.source,
+                               false);
+        break;
+    case BKAccountTransferSummary::kOwnerRow:
+        BKFillTransferLabelRow(cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"), summary.owner, true);
+        break;
+    case BKAccountTransferSummary::kDestinationRow:
+        BKFillTransferLabelRow(cell, BKLocalizedString(summary.destinationTitleKey), summary.destination,
+                               true);
+        break;
+    default:
+        BKFillTransferLabelRow(cell, summary.amountTitle, summary.amount, false);
+        break;
+    }
 }

@@ -29,3 +29,23 @@ void BKRegisterTransferLabelCells(platform::TableView& table);
 // background colour and no selection highlight.
 void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, const std::string& value,
                             bool titleShrinks);
+
+// The summary of a transfer from one account to another, one title-and-value row each, in this order:
+// the source account, the destination's owner, the destination and the amount.
+struct BKAccountTransferSummary {
+    enum Row : int { kSourceRow = 0, kOwnerRow = 1, kDestinationRow = 2, kAmountRow = 3 };
+    static constexpr int kRowCount = 4;
+
+    std::string source;
+    std::string owner;
+    // The destination row's title key and value.
+    std::string_view destinationTitleKey;
+    std::string destination;
+    // The amount row's title and value, as the screen shows its amount.
+    std::string amountTitle;
+    std::string amount;
+};
+
+// Fills the summary's row `row` (another row fills the amount's): the titles of the source and the
+// amount on up to two lines, those of the owner and the destination shrunk to one.
+void BKFillAccountTransferSummaryRow(BKTransferCell& cell, int row, const BKAccountTransferSummary& summary);

@@ -1,4 +1,5 @@
 #include "cards/BKATMTicketChecks.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kOwnBankPrefix = "604555";
-constexpr std::size_t kCardLength = 16;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
 constexpr std::size_t kTooManyAmountDigits = 16;
@@ -45,9 +44,9 @@ std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view 
                                         std::string_view amount) {
     if (card.empty())
         return localized("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kCardLength)
+    if (platform::utf16Length(card) != kBKCardNumberLength)
         return localized("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(card, kOwnBankPrefix))
+    if (!platform::hasPrefix(card, kBKOwnBankCardPrefix))
         return platform::formatTemplate(localized("APPLICATION_UI_BELONGCARDNUMBER"), {localized("604555")});
     if (password.empty())
         return localized("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");

@@ -24,19 +24,6 @@
 
 namespace {
 
-// The mobile number and the password are capped while typed; the amount and the card only by the checks.
-constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {BKATMTicketViewController::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "",
-     BKATMTicketViewController::kMobileTag, true, false, BKATMTicketViewController::kMobileMaxLength, '\0'},
-    {BKATMTicketViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
-     BKATMTicketViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {BKATMTicketViewController::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
-     BKATMTicketViewController::kCardTag, true, false, 0, '-'},
-    {BKATMTicketViewController::kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     BKATMTicketViewController::kPasswordTag, true, true, BKATMTicketViewController::kPasswordMaxLength,
-     '\0'},
-}};
-
 constexpr double kMobileHeaderViewHeight = 48;
 constexpr double kMobileHeaderLabelHeight = 49;
 constexpr int kMobileHeaderLines = 3;
@@ -64,6 +51,35 @@ std::shared_ptr<platform::View> headerView(double width, double viewHeight, doub
 }
 
 } // namespace
+
+// The mobile number and the password are capped while typed; the amount and the card only by the checks.
+const BKFormRow BKATMTicketViewController::kFieldRows[] = {
+    {.section = kMobileSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_MOBILENUMBER",
+     .tag = kMobileTag,
+     .numeric = true,
+     .maximumLength = kMobileMaxLength},
+    {.section = kAmountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kCardSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kCardSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kPasswordMaxLength},
+};
 
 BKATMTicketViewController::BKATMTicketViewController()
     : BKFormTableViewController(kFieldRows, kSendSection, "customTopupChargeCell"),

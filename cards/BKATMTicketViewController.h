@@ -111,4 +111,6 @@ protected:
 private:
     std::shared_ptr<BKTicketATMService> ticketATMService_;
     BKSavedEntryList savedEntries_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -14,19 +14,23 @@
 
 #include <array>
 
-namespace {
-
 // Both passwords are hidden as they are typed: together they open the way to block a card.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {BKCardMissingWithAccountStepOneViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKCardMissingWithAccountStepOneViewController::kAccountPasswordTag, true, true,
-     kBKLostCardPasswordLength, '\0'},
-    {BKCardMissingWithAccountStepOneViewController::kPasswordSection, 1, "APPLICATION_UI_CARDPASSWORD", "",
-     BKCardMissingWithAccountStepOneViewController::kCardPasswordTag, true, true, kBKLostCardPasswordLength,
-     '\0'},
-}};
-
-} // namespace
+const BKFormRow BKCardMissingWithAccountStepOneViewController::kFieldRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kAccountPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kBKLostCardPasswordLength},
+    {.section = kPasswordSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CARDPASSWORD",
+     .tag = kCardPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kBKLostCardPasswordLength},
+};
 
 BKCardMissingWithAccountStepOneViewController::BKCardMissingWithAccountStepOneViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "cardmissingCell") {}

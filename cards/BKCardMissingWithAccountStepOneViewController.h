@@ -57,4 +57,6 @@ protected:
 
 private:
     std::shared_ptr<BKCardMissingAccountStep1Service> cardMissingAccountStep1Service_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -23,17 +23,21 @@ constexpr std::string_view kCardCellIdentifier = "defaultCell";
 // Shown under the cards in both languages alike: "please enter the card's first password".
 constexpr std::string_view kFirstPasswordHint = "لطفا رمز اول کارت را وارد نمایید";
 
-// The password is hidden as it is typed: it blocks a card, and the screen may be seen by others.
-constexpr std::array<BKFormRow, 1> kCardMissingWithAccountStepTwoFieldRows = {{
-    {BKCardMissingWithAccountStepTwoViewController::kPasswordSection, 0, "APPLICATION_UI_CARDPASSWORD", "",
-     BKCardMissingWithAccountStepTwoViewController::kCardPasswordTag, true, true, kBKLostCardPasswordLength,
-     '\0'},
-}};
-
 } // namespace
 
+// The password is hidden as it is typed: it blocks a card, and the screen may be seen by others.
+const BKFormRow BKCardMissingWithAccountStepTwoViewController::kFieldRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CARDPASSWORD",
+     .tag = kCardPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kBKLostCardPasswordLength},
+};
+
 BKCardMissingWithAccountStepTwoViewController::BKCardMissingWithAccountStepTwoViewController()
-    : BKFormTableViewController(kCardMissingWithAccountStepTwoFieldRows, kSendSection, "cardmissingCell") {}
+    : BKFormTableViewController(kFieldRows, kSendSection, "cardmissingCell") {}
 
 void BKCardMissingWithAccountStepTwoViewController::setAllCards(std::vector<std::string> cards) {
     allCards_ = std::move(cards);

@@ -83,4 +83,6 @@ private:
     std::optional<int> tickedRow_;
     std::string cardnumber_;
     std::shared_ptr<BKCardMissingAccountStep2Service> cardMissingAccountStep2Service_;
+
+    static const BKFormRow kFieldRows[];
 };

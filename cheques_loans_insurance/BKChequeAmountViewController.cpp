@@ -3,6 +3,7 @@
 #include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeAgreementRow.h"
 #include "cheques_loans_insurance/BKChequeDeterminAmountService.h"
+#include "cheques_loans_insurance/BKChequeFieldLengths.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "core/BKAmount.h"
 #include "core/BKJoinedFailures.h"
@@ -18,20 +19,31 @@ namespace {
 
 constexpr std::string_view kAgreementCellIdentifier = "checkboxCell";
 // The bank's cheque numbers have ten digits; the password four.
-constexpr std::size_t kChequeNumberMaxLength = 10;
-constexpr std::size_t kPasswordMaxLength = 4;
-
-// The password under the account row; the amount is not capped while typed, its check limits it.
-constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {0, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", BKChequeAmountViewController::kPasswordTag, true, true,
-     kPasswordMaxLength, '\0'},
-    {BKChequeAmountViewController::kChequeSection, 0, "APPLICATION_UI_CHEQUENUMBER", "",
-     BKChequeAmountViewController::kChequeNumberTag, true, false, kChequeNumberMaxLength, '\0'},
-    {BKChequeAmountViewController::kChequeSection, 1, "APPLICATION_UI_CHEQUEAMOUNT", "",
-     BKChequeAmountViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-}};
 
 } // namespace
+
+// The password under the account row; the amount is not capped while typed, its check limits it.
+const BKFormRow BKChequeAmountViewController::kFieldRows[] = {
+    {.section = 0,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kChequePasswordMaxLength},
+    {.section = kChequeSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CHEQUENUMBER",
+     .tag = kChequeNumberTag,
+     .numeric = true,
+     .maximumLength = kChequeNumberMaxLength},
+    {.section = kChequeSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CHEQUEAMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
 
 BKChequeAmountViewController::BKChequeAmountViewController()
     : BKChequeFormViewController(kFieldRows, kSendSection, "chequeamountCell", MenuClosesKeyboard::Yes) {}

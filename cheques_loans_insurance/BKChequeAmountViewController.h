@@ -61,4 +61,6 @@ private:
 
     bool hasAgreed_ = false;
     std::shared_ptr<BKChequeDeterminAmountService> chequeDeterminAmountService_;
+
+    static const BKFormRow kFieldRows[];
 };

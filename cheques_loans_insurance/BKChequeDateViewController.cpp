@@ -24,18 +24,24 @@ constexpr std::size_t kLongestChequeNumber = 10;
 // The day's caption keeps this far from either side.
 constexpr double kDateCaptionInset = 10;
 
-constexpr std::array<BKFormRow, 2> kChequeDateFieldRows = {{
-    {0, 1, "APPLICATION_UI_CHEQUENUMBER", "", BKChequeDateViewController::kChequeNumberTag, true, false, 0,
-     '\0'},
-    {0, 2, "APPLICATION_UI_AMOUNT", "", BKChequeDateViewController::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-}};
-
 } // namespace
 
+const BKFormRow BKChequeDateViewController::kFieldRows[] = {
+    {.section = 0,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CHEQUENUMBER",
+     .tag = kChequeNumberTag,
+     .numeric = true},
+    {.section = 0,
+     .row = 2,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
+
 BKChequeDateViewController::BKChequeDateViewController()
-    : BKChequeFormViewController(kChequeDateFieldRows, kSendSection, "textfieldCell",
-                                 MenuClosesKeyboard::No) {}
+    : BKChequeFormViewController(kFieldRows, kSendSection, "textfieldCell", MenuClosesKeyboard::No) {}
 
 void BKChequeDateViewController::viewDidLoad() {
     BKChequeFormViewController::viewDidLoad();

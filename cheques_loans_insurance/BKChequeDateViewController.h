@@ -69,4 +69,6 @@ private:
     // One picker for the screen's life, so a reload finds the wheels on the day they show.
     std::shared_ptr<BKChequeDateCell> dateCell_;
     std::shared_ptr<BKChequeMaturitySetDateService> chequeMaturitySetDateService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,6 +1,8 @@
 #include "cheques_loans_insurance/BKChequeTransmissionViewController.h"
+#include "core/BKBankNumbers.h"
 
 #include "banking/BKAccountPasswordCheck.h"
+#include "cheques_loans_insurance/BKChequeFieldLengths.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeTranferDateService.h"
 #include "core/BKAccountRules.h"
@@ -19,25 +21,16 @@
 
 namespace {
 
-constexpr std::size_t kAccountNumberLength = 13;
-constexpr std::size_t kPasswordMaxLength = 4;
 // Current accounts are numbered from "01".
 constexpr std::string_view kCurrentAccountPrefix = "01";
 constexpr double kHeaderHeight = 60;
 constexpr double kHeaderCaptionTop = 10;
 constexpr int kHeaderCaptionLines = 3;
 
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {0, 0, "APPLICATION_UI_ACCOUNTNUMBER", "APPLICATION_UI_CURRENTACCOUNTNUMBER",
-     BKChequeTransmissionViewController::kAccountNumberTag, true, false, kAccountNumberLength, '\0'},
-    {BKChequeTransmissionViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKChequeTransmissionViewController::kPasswordTag, true, true, kPasswordMaxLength, '\0'},
-}};
-
 std::string accountNumberFailure(std::string_view number) {
     if (number.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(number) != kAccountNumberLength)
+    if (platform::utf16Length(number) != kBKAccountNumberLength)
         return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
     if (!isAccountNumberValid(number))
         return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
@@ -47,6 +40,23 @@ std::string accountNumberFailure(std::string_view number) {
 }
 
 } // namespace
+
+const BKFormRow BKChequeTransmissionViewController::kFieldRows[] = {
+    {.section = 0,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .placeholderKey = "APPLICATION_UI_CURRENTACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true,
+     .maximumLength = kBKAccountNumberLength},
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kChequePasswordMaxLength},
+};
 
 BKChequeTransmissionViewController::BKChequeTransmissionViewController()
     : BKFormTableViewController(kFieldRows, kSendSection, "chequeCell") {}

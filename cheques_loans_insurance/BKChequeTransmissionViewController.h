@@ -70,4 +70,6 @@ private:
 
     BKSavedEntryList savedEntries_;
     std::shared_ptr<BKChequeTranferDateService> chequeTranferDateService_;
+
+    static const BKFormRow kFieldRows[];
 };

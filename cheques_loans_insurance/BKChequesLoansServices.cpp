@@ -1,6 +1,5 @@
 #include "cheques_loans_insurance/BKChequesLoansServices.h"
 
-#include "banking/BKGetInsuranceListService.h"
 #include "cheques_loans_insurance/BKChequeDeterminAmountService.h"
 #include "cheques_loans_insurance/BKChequeInquiryService.h"
 #include "cheques_loans_insurance/BKChequeMaturitySetDateService.h"
@@ -25,7 +24,6 @@ void BKRegisterChequesLoansServices() {
     registry.registerService<BKFacilitiesBankPaymentStepTwoService>();
     registry.registerService<BKFacilitiesPaymentStepOneService>();
     registry.registerService<BKFacilitiesPaymentStepTwoService>();
-    registry.registerService<BKGetInsuranceListService>();
     registry.registerService<BKInsurancePayoutService>();
     registry.registerService<BKSuratHesabDasteCheckService>();
 }

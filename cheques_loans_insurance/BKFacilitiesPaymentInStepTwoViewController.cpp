@@ -23,16 +23,20 @@ constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
 constexpr std::string_view kShortCaptionTemplate = "%@:         %@";
 constexpr std::string_view kLongCaptionTemplate = "%@:           %@";
 
-constexpr std::array<BKFormRow, 1> kFacilitiesPaymentInStepTwoFieldRows = {{
-    {BKFacilitiesPaymentInStepTwoViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKFacilitiesPaymentInStepTwoViewController::kAccountPasswordTag, true, true, kBKAccountPasswordLength,
-     '\0'},
-}};
-
 } // namespace
 
+const BKFormRow BKFacilitiesPaymentInStepTwoViewController::kFieldRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kAccountPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kBKAccountPasswordLength},
+};
+
 BKFacilitiesPaymentInStepTwoViewController::BKFacilitiesPaymentInStepTwoViewController()
-    : BKFormTableViewController(kFacilitiesPaymentInStepTwoFieldRows, kSendSection, "facilitiesCell") {}
+    : BKFormTableViewController(kFieldRows, kSendSection, "facilitiesCell") {}
 
 void BKFacilitiesPaymentInStepTwoViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

@@ -72,4 +72,6 @@ private:
     BKAmount availableAmount_;
     std::string customerName_;
     std::shared_ptr<BKFacilitiesBankPaymentStepTwoService> facilitiesBankPaymentStepTwoService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -12,35 +12,44 @@
 
 #include <array>
 
-namespace {
-
 // Only the password and the token are capped while typing; the checks hold the IBAN to 24 digits and the
 // amount to 15.
-constexpr std::array<BKFormRow, 5> kFacilitiesPaymentOutOneStageFieldRows = {{
-    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
-     BKFacilitiesPaymentOutOneStageViewController::kIBANTag, "APPLICATION_UI_FACILITIESSHEBANUMBER", "",
-     BKFacilitiesPaymentOutOneStageViewController::kIBANTag, true, false, 0, ' '},
-    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
-     BKFacilitiesPaymentOutOneStageViewController::kAmountTag, "APPLICATION_UI_AMOUNT", "",
-     BKFacilitiesPaymentOutOneStageViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
-     BKFacilitiesPaymentOutOneStageViewController::kPaymentIdTag, "APPLICATION_UI_SETTLEMENTID",
-     "APPLICATION_UI_OPTIONAL", BKFacilitiesPaymentOutOneStageViewController::kPaymentIdTag, false, false, 0,
-     '\0'},
-    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
-     BKFacilitiesPaymentOutOneStageViewController::kPasswordTag, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKFacilitiesPaymentOutOneStageViewController::kPasswordTag, true, true,
-     BKFacilitiesPaymentOutOneStageViewController::kAccountPasswordLength, '\0'},
-    {BKFacilitiesPaymentOutOneStageViewController::kFieldSection,
-     BKFacilitiesPaymentOutOneStageViewController::kTokenTag, "APPLICATION_UI_TOKEN", "",
-     BKFacilitiesPaymentOutOneStageViewController::kTokenTag, true, true,
-     BKFacilitiesPaymentOutOneStageViewController::kTokenPasswordLength, '\0'},
-}};
-
-} // namespace
+const BKFormRow BKFacilitiesPaymentOutOneStageViewController::kFieldRows[] = {
+    {.section = kFieldSection,
+     .row = kIBANTag,
+     .captionKey = "APPLICATION_UI_FACILITIESSHEBANUMBER",
+     .tag = kIBANTag,
+     .numeric = true,
+     .digitGroupSeparator = ' '},
+    {.section = kFieldSection,
+     .row = kAmountTag,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kFieldSection,
+     .row = kPaymentIdTag,
+     .captionKey = "APPLICATION_UI_SETTLEMENTID",
+     .placeholderKey = "APPLICATION_UI_OPTIONAL",
+     .tag = kPaymentIdTag},
+    {.section = kFieldSection,
+     .row = kPasswordTag,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+    {.section = kFieldSection,
+     .row = kTokenTag,
+     .captionKey = "APPLICATION_UI_TOKEN",
+     .tag = kTokenTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kTokenPasswordLength},
+};
 
 BKFacilitiesPaymentOutOneStageViewController::BKFacilitiesPaymentOutOneStageViewController()
-    : BKOtherBankLoanFormViewController(kFacilitiesPaymentOutOneStageFieldRows, kSendSection) {}
+    : BKOtherBankLoanFormViewController(kFieldRows, kSendSection) {}
 
 bool BKFacilitiesPaymentOutOneStageViewController::textFieldShouldChangeCharactersInRangeReplacementString(
     platform::TextField& field, std::size_t location, std::size_t length, const std::string& replacement) {

@@ -71,4 +71,6 @@ protected:
 private:
     std::shared_ptr<BKFacilitiesPaymentStepTwoService> facilitiesPaymentService_;
     BKSMSOfferThenBack sms_{*this};
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,6 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 
-#include "banking/BKConfirmationCaption.h"
+#include "banking/BKIBANConfirmationHeader.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
@@ -24,12 +24,8 @@ constexpr BKConfirmationLayout loanConfirmationLayout() {
 }
 constexpr BKConfirmationLayout kLoanConfirmationLayout = loanConfirmationLayout();
 
-// "IR" before the IBAN's digits.
-constexpr std::size_t kIBANPrefixLength = 2;
-
-constexpr double kHeaderHeight = 150;
+constexpr double kIbanHeaderHeight = 150;
 constexpr double kCaptionHeight = 120;
-constexpr double kCaptionTop = 10;
 constexpr int kCaptionLines = 7;
 
 } // namespace
@@ -49,15 +45,14 @@ std::vector<std::string> BKFacilitiesPaymentOutStepTwoViewController::offeredTok
 // --- Table -------------------------------------------------------------------------------------------
 
 std::string BKFacilitiesPaymentOutStepTwoViewController::headerText() const {
-    return BKConfirmationCaption(platform::formatTemplate(
-        BKLocalizedString("ln1.a"),
-        {values_.amount.grouped(), values_.accountNo, values_.customerName, values_.destinationSHEBA}));
+    return BKIBANConfirmationHeaderText("ln1.a", values_.amount, values_.accountNo, values_.customerName,
+                                        values_.destinationSHEBA);
 }
 
 std::optional<double>
 BKFacilitiesPaymentOutStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                int section) {
-    return section == kPasswordSection ? kHeaderHeight : 0;
+    return section == kPasswordSection ? kIbanHeaderHeight : 0;
 }
 
 std::shared_ptr<platform::View>
@@ -65,18 +60,7 @@ BKFacilitiesPaymentOutStepTwoViewController::tableViewViewForHeaderInSection(pla
                                                                              int section) {
     if (section != kPasswordSection)
         return nullptr;
-    const double width = view()->bounds().width();
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kCaptionHeight));
-    // Kept off the screen's edges, where a long line of the worded payment would touch them.
-    auto caption = platform::View::make<platform::Label>(platform::Rect(
-        kBKConfirmationCaptionInset, kCaptionTop, width - 2 * kBKConfirmationCaptionInset, kCaptionHeight));
-    caption->setNumberOfLines(kCaptionLines);
-    caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setFont(BKLanguageFont());
-    caption->setText(headerText());
-    header->addSubview(caption);
-    return header;
+    return BKIBANConfirmationHeader(view()->bounds().width(), kCaptionHeight, kCaptionLines, headerText());
 }
 
 // --- Sending -----------------------------------------------------------------------------------------
@@ -93,8 +77,7 @@ void BKFacilitiesPaymentOutStepTwoViewController::sendData() {
     command.setTokenPassword(entry.tokenPassword);
     command.setPaymentID(values_.paymentid);
     command.setAmount(values_.amount);
-    command.setSHEBA(
-        platform::utf16Substring(values_.destinationSHEBA, kIBANPrefixLength, std::string::npos));
+    command.setSHEBA(BKIBANDigits(values_.destinationSHEBA));
     command.setTokenType(entry.tokenType);
     sendCommand(command, {values_.AccountCode, entry.accountPassword, entry.tokenPassword, values_.paymentid,
                           values_.destinationSHEBA});

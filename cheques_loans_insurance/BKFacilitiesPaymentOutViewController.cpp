@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 
+#include "banking/BKTokenTypes.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
 #include "core/BKAmount.h"
@@ -15,19 +16,6 @@
 
 namespace {
 
-// The confirmation mode in which a token of one of the offered types confirms the payment.
-constexpr std::string_view kTokenConfirmation = "1";
-
-// Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
-constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {BKFacilitiesPaymentOutViewController::kIBANSection, 0, "APPLICATION_UI_FACILITIESSHEBANUMBER", "",
-     BKFacilitiesPaymentOutViewController::kIBANTag, true, false, 0, ' '},
-    {BKFacilitiesPaymentOutViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
-     BKFacilitiesPaymentOutViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {BKFacilitiesPaymentOutViewController::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID",
-     "APPLICATION_UI_OPTIONAL", BKFacilitiesPaymentOutViewController::kPaymentIdTag, false, false, 0, '\0'},
-}};
-
 // A blank of any script counts, not only the ASCII ones: a no-break space pasted into the identifier is
 // as much a blank to the customer as the space bar's.
 bool holdsBlank(std::string_view text) {
@@ -36,6 +24,27 @@ bool holdsBlank(std::string_view text) {
 }
 
 } // namespace
+
+// Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
+const BKFormRow BKFacilitiesPaymentOutViewController::kFieldRows[] = {
+    {.section = kIBANSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_FACILITIESSHEBANUMBER",
+     .tag = kIBANTag,
+     .numeric = true,
+     .digitGroupSeparator = ' '},
+    {.section = kAmountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kAmountSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_SETTLEMENTID",
+     .placeholderKey = "APPLICATION_UI_OPTIONAL",
+     .tag = kPaymentIdTag},
+};
 
 BKFacilitiesPaymentOutViewController::BKFacilitiesPaymentOutViewController()
     : BKOtherBankLoanFormViewController(kFieldRows, kSendSection) {}

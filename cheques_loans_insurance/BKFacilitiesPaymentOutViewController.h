@@ -56,4 +56,6 @@ protected:
 
 private:
     std::shared_ptr<BKFacilitiesPaymentStepOneService> facilitiesPaymentService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -31,14 +31,6 @@ constexpr int kHeaderLabelLines = 3;
 // A value as long as an owner's name shrinks rather than being cut.
 constexpr double kValueMinimumScale = 0.5;
 
-// The amount shows its thousands grouped and keeps the digits alone; the password is hidden.
-constexpr std::array<BKFormRow, 2> kGeneralFacilityInfoFieldRows = {{
-    {BKGeneralFacilityInfoController::kFieldSection, 0, "APPLICATION_UI_AMOUNT", "",
-     BKGeneralFacilityInfoController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {BKGeneralFacilityInfoController::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKGeneralFacilityInfoController::kAccountPasswordTag, true, true, kBKAccountPasswordLength, '\0'},
-}};
-
 const std::string& valueAt(const std::vector<std::string>& values, std::size_t index) {
     static const std::string none;
     return index < values.size() ? values[index] : none;
@@ -46,8 +38,25 @@ const std::string& valueAt(const std::vector<std::string>& values, std::size_t i
 
 } // namespace
 
+// The amount shows its thousands grouped and keeps the digits alone; the password is hidden.
+const BKFormRow BKGeneralFacilityInfoController::kFieldRows[] = {
+    {.section = kFieldSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kFieldSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kAccountPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kBKAccountPasswordLength},
+};
+
 BKGeneralFacilityInfoController::BKGeneralFacilityInfoController()
-    : BKFormTableViewController(kGeneralFacilityInfoFieldRows, kSendSection, "dataEntryCell") {}
+    : BKFormTableViewController(kFieldRows, kSendSection, "dataEntryCell") {}
 
 void BKGeneralFacilityInfoController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

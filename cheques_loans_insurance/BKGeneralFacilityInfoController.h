@@ -85,4 +85,6 @@ private:
     std::string facilityId_;
     BKAmount ghabelePardakht_;
     std::shared_ptr<BKFacilitiesBankPaymentStepTwoService> facilitiesBankPaymentStepTwoService_;
+
+    static const BKFormRow kFieldRows[];
 };

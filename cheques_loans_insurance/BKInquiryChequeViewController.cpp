@@ -1,6 +1,7 @@
 #include "cheques_loans_insurance/BKInquiryChequeViewController.h"
 
 #include "banking/BKAccountPasswordCheck.h"
+#include "cheques_loans_insurance/BKChequeFieldLengths.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeInquiryService.h"
 #include "core/BKJoinedFailures.h"
@@ -9,23 +10,24 @@
 
 #include <array>
 
-namespace {
-
-constexpr std::size_t kChequeNumberMaxLength = 10;
-constexpr std::size_t kPasswordMaxLength = 4;
-
-constexpr std::array<BKFormRow, 2> kInquiryChequeFieldRows = {{
-    {0, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "", BKInquiryChequeViewController::kPasswordTag, true, true,
-     kPasswordMaxLength, '\0'},
-    {BKInquiryChequeViewController::kChequeSection, 0, "APPLICATION_UI_CHEQUENUMBER", "",
-     BKInquiryChequeViewController::kChequeNumberTag, true, false, kChequeNumberMaxLength, '\0'},
-}};
-
-} // namespace
+const BKFormRow BKInquiryChequeViewController::kFieldRows[] = {
+    {.section = 0,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kChequePasswordMaxLength},
+    {.section = kChequeSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CHEQUENUMBER",
+     .tag = kChequeNumberTag,
+     .numeric = true,
+     .maximumLength = kChequeNumberMaxLength},
+};
 
 BKInquiryChequeViewController::BKInquiryChequeViewController()
-    : BKChequeFormViewController(kInquiryChequeFieldRows, kSendSection, "inquirychequeCell",
-                                 MenuClosesKeyboard::Yes) {}
+    : BKChequeFormViewController(kFieldRows, kSendSection, "inquirychequeCell", MenuClosesKeyboard::Yes) {}
 
 bool BKInquiryChequeViewController::checkFiled() {
     return passesChecks(BKJoinedFailures({accountCheckFailure(), BKChequeNumberCheckFailure(chequenumber()),

@@ -42,4 +42,6 @@ protected:
 
 private:
     std::shared_ptr<BKChequeInquiryService> chequeInquiryService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,4 +1,5 @@
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -8,8 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kAccountDigits = 13;
-constexpr std::size_t kDayAt = kAccountDigits;
+constexpr std::size_t kDayAt = kBKAccountNumberLength;
 constexpr std::size_t kTraceAt = kDayAt + 8;
 constexpr std::size_t kTraceDigits = 4;
 constexpr std::size_t kAmountAt = kTraceAt + kTraceDigits;
@@ -33,7 +33,7 @@ BKDecoded<BKInsurancePayment> BKInsurancePayoutService::decode(const BKReply& re
     if (digits.size() < kAmountAt) {
         return BKReplyError::badFormat();
     }
-    BKInsurancePayment payment{digits.substr(0, kAccountDigits),
+    BKInsurancePayment payment{digits.substr(0, kBKAccountNumberLength),
                                std::string(*name),
                                std::string(*id),
                                digits.substr(kAmountAt),

@@ -22,20 +22,32 @@
 
 namespace {
 
-constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {BKInsurancePayoutViewController::kInsuranceSection, 1, "APPLICATION_UI_INSURANCE_ID", "",
-     BKInsurancePayoutViewController::kInsuranceIdTag, true, false,
-     BKInsurancePayoutViewController::kLongestInsuranceId, '\0'},
-    {BKInsurancePayoutViewController::kSecretSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKInsurancePayoutViewController::kPasswordTag, true, true,
-     BKInsurancePayoutViewController::kAccountPasswordLength, '\0'},
-    {BKInsurancePayoutViewController::kSecretSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT",
-     BKInsurancePayoutViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-}};
-
 constexpr std::string_view kTypeCellIdentifier = "defaultCell";
 
 } // namespace
+
+const BKFormRow BKInsurancePayoutViewController::kFieldRows[] = {
+    {.section = kInsuranceSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_INSURANCE_ID",
+     .tag = kInsuranceIdTag,
+     .numeric = true,
+     .maximumLength = kLongestInsuranceId},
+    {.section = kSecretSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+    {.section = kSecretSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_AMOUNT2",
+     .placeholderKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
 
 BKInsurancePayoutViewController::BKInsurancePayoutViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}

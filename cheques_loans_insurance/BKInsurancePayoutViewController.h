@@ -91,4 +91,6 @@ private:
     BKInsuranceList insurances_;
     std::string insuranceType_;
     std::shared_ptr<BKInsurancePayoutService> insurancePayoutService_;
+
+    static const BKFormRow kFieldRows[];
 };

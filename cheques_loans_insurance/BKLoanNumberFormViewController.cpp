@@ -7,22 +7,25 @@
 
 #include <array>
 
-namespace {
-
 // The loan number takes any length while typed: the checks name a wrong length at send. The password
 // is hidden as it is typed.
-constexpr std::array<BKFormRow, 2> kLoanNumberFormFieldRows = {{
-    {BKLoanNumberFormViewController::kFieldSection, 0, "APPLICATION_UI_INCOMFACILITIESNUMBER", "",
-     BKLoanNumberFormViewController::kLoanNumberTag, true, false, 0, '\0'},
-    {BKLoanNumberFormViewController::kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKLoanNumberFormViewController::kAccountPasswordTag, true, true, kBKAccountPasswordLength, '\0'},
-}};
-
-} // namespace
+const BKFormRow BKLoanNumberFormViewController::kFieldRows[] = {
+    {.section = kFieldSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_INCOMFACILITIESNUMBER",
+     .tag = kLoanNumberTag,
+     .numeric = true},
+    {.section = kFieldSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kAccountPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kBKAccountPasswordLength},
+};
 
 BKLoanNumberFormViewController::BKLoanNumberFormViewController(BKLoanNumberPrefix prefix)
-    : BKSourceAccountFormViewController(kLoanNumberFormFieldRows, kSendSection, "facilitiesCell"),
-      prefix_(prefix) {}
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "facilitiesCell"), prefix_(prefix) {}
 
 std::optional<BKSavedEntryKind> BKLoanNumberFormViewController::savedEntriesOfField(int tag) const {
     if (tag != kLoanNumberTag)

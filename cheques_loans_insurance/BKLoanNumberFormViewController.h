@@ -32,4 +32,6 @@ protected:
 
 private:
     BKLoanNumberPrefix prefix_;
+
+    static const BKFormRow kFieldRows[];
 };

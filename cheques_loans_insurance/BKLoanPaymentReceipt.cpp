@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kFirstNumberDigits = 13;
 constexpr std::size_t kSecondNumberDigits = 6;
-constexpr std::size_t kAmountAt = kFirstNumberDigits + kSecondNumberDigits;
+constexpr std::size_t kLoanAmountAt = kFirstNumberDigits + kSecondNumberDigits;
 constexpr std::size_t kFeeFlagField = 2;
 
 } // namespace
@@ -27,7 +27,7 @@ BKDecoded<std::string> BKDecodeLoanPaymentReceipt(const BKReply& reply) {
         return BKReplyError::badFormat();
     }
     const std::string digits = unpackMarkedDigitPairs(*field);
-    if (digits.size() <= kAmountAt) {
+    if (digits.size() <= kLoanAmountAt) {
         return BKReplyError::badFormat();
     }
     const bool fee = parts.dataField(kFeeFlagField) == std::optional<std::string_view>("1");
@@ -35,6 +35,6 @@ BKDecoded<std::string> BKDecodeLoanPaymentReceipt(const BKReply& reply) {
         fee ? std::string("il2.loan.fee") : parts.command + parts.actionCode + parts.messageKey;
     return platform::formatTemplate(BKLocalizedString(key),
                                     {digits.substr(0, kFirstNumberDigits),
-                                     groupThousands(digits.substr(kAmountAt)),
+                                     groupThousands(digits.substr(kLoanAmountAt)),
                                      digits.substr(kFirstNumberDigits, kSecondNumberDigits)});
 }

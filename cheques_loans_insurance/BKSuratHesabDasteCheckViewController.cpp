@@ -1,6 +1,7 @@
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckViewController.h"
 
 #include "banking/BKAccountPasswordCheck.h"
+#include "cheques_loans_insurance/BKChequeFieldLengths.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckService.h"
 #include "core/BKJoinedFailures.h"
@@ -11,19 +12,21 @@
 
 #include <array>
 
-namespace {
-
-constexpr std::size_t kChequeNumberMaxLength = 10;
-constexpr std::size_t kPasswordMaxLength = 4;
-
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {0, 0, "APPLICATION_UI_CHEQUENUMBER", "", BKSuratHesabDasteCheckViewController::kChequeNumberTag, true,
-     false, kChequeNumberMaxLength, '\0'},
-    {2, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "", BKSuratHesabDasteCheckViewController::kPasswordTag, true,
-     true, kPasswordMaxLength, '\0'},
-}};
-
-} // namespace
+const BKFormRow BKSuratHesabDasteCheckViewController::kFieldRows[] = {
+    {.section = 0,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CHEQUENUMBER",
+     .tag = kChequeNumberTag,
+     .numeric = true,
+     .maximumLength = kChequeNumberMaxLength},
+    {.section = 2,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kChequePasswordMaxLength},
+};
 
 BKSuratHesabDasteCheckViewController::BKSuratHesabDasteCheckViewController()
     : BKChequeFormViewController(kFieldRows, kSendSection, "chequeCell", MenuClosesKeyboard::Yes) {}

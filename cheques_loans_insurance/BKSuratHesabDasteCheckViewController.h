@@ -54,4 +54,6 @@ protected:
 private:
     std::shared_ptr<BKSuratHesabDasteCheckService> suratHesabDasteCheckService_;
     bool passwordTyped_ = false;
+
+    static const BKFormRow kFieldRows[];
 };

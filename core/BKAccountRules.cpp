@@ -1,4 +1,5 @@
 #include "core/BKAccountRules.h"
+#include "core/BKBankNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +34,7 @@ struct CheckedNumber {
 // Weighs a 13-digit number; nothing when the text is not 13 ASCII digits.
 std::optional<CheckedNumber> weigh(std::string_view number) {
     constexpr std::array<int, 12> weights = {47, 43, 41, 37, 31, 29, 23, 19, 17, 13, 7, 5};
-    if (number.size() != 13 || !isAllDigits(number)) {
+    if (number.size() != kBKAccountNumberLength || !isAllDigits(number)) {
         return std::nullopt;
     }
     int sum = 0;

@@ -1,4 +1,5 @@
 #include "core/BKReplyWording.h"
+#include "core/BKBankNumbers.h"
 
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -6,8 +7,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::string_view kBankCardPrefix = "604555";
 
 enum class TemplateList { MessageParams, DataFields };
 
@@ -60,7 +59,7 @@ std::string BKWordReply(const BKReplyParts& reply, const BKLocalizer& localize) 
             return localize(reply.messageKey);
         }
         std::vector<std::string> arguments = params;
-        arguments.push_back(localize(std::string(kBankCardPrefix) + ".website"));
+        arguments.push_back(localize(std::string(kBKOwnBankCardPrefix) + ".website"));
         return formatWithList(localize(reply.messageKey), arguments);
     }
 

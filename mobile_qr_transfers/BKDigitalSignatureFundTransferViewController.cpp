@@ -6,28 +6,31 @@
 
 #include <array>
 
-namespace {
-
 // Neither field is capped while typing: the checks judge both. The destination's caption is a key of its
 // own: the general "transfer to" text is the transfer limits' template and names an account in it.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {BKDigitalSignatureFundTransferViewController::kTransferSection, 0, "APPLICATION_UI_SIGNEDTRANSFER_TO",
-     "APPLICATION_UI_TRANSFER_TO_CAPTION", BKDigitalSignatureFundTransferViewController::kDestinationTag,
-     true, false, 0, '\0'},
-    {BKDigitalSignatureFundTransferViewController::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "",
-     BKDigitalSignatureFundTransferViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-}};
+const BKFormRow BKDigitalSignatureFundTransferViewController::kFieldRows[] = {
+    {.section = kTransferSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_SIGNEDTRANSFER_TO",
+     .placeholderKey = "APPLICATION_UI_TRANSFER_TO_CAPTION",
+     .tag = kDestinationTag,
+     .numeric = true},
+    {.section = kTransferSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
 
 // The destination may be any account the bank can reach, so the saved IBANs are offered, without the
 // registered accounts.
-constexpr BKSignedTransferFormVariant kDigitalSignatureForm = {
+const BKSignedTransferFormVariant BKDigitalSignatureFundTransferViewController::kDigitalSignatureForm = {
     kFieldRows,
     {BKSearchTableViewController::kTypeIBAN, 0},
     false,
     false,
     BKDigitalSignatureFundTransferStep2Controller::kIdentifier};
-
-} // namespace
 
 BKDigitalSignatureFundTransferViewController::BKDigitalSignatureFundTransferViewController()
     : BKSignedTransferFormViewController(kDigitalSignatureForm) {}

@@ -42,4 +42,7 @@ protected:
 
 private:
     std::shared_ptr<BKDigitalSignatureFundTransferStep1Service> transferToAnotherAccountStepOneService_;
+
+    static const BKFormRow kFieldRows[];
+    static const BKSignedTransferFormVariant kDigitalSignatureForm;
 };

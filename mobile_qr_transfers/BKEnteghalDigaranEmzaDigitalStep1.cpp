@@ -6,25 +6,29 @@
 
 #include <array>
 
-namespace {
-
 // Neither field is capped while typing: the checks judge both.
-constexpr std::array<BKFormRow, 2> kEnteghalDigaranEmzaDigitalStep1FieldRows = {{
-    {BKEnteghalDigaranEmzaDigitalStep1::kTransferSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "",
-     BKEnteghalDigaranEmzaDigitalStep1::kDestinationTag, true, false, 0, '\0'},
-    {BKEnteghalDigaranEmzaDigitalStep1::kTransferSection, 1, "APPLICATION_UI_AMOUNT", "",
-     BKEnteghalDigaranEmzaDigitalStep1::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-}};
+const BKFormRow BKEnteghalDigaranEmzaDigitalStep1::kFieldRows[] = {
+    {.section = kTransferSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+     .tag = kDestinationTag,
+     .numeric = true},
+    {.section = kTransferSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
 
 // The saved account entries, without the registered accounts; a picked entry is taken as listed, so
 // one saved with blanks fails the length check.
-constexpr BKSignedTransferFormVariant kMultiSignatoryForm = {kEnteghalDigaranEmzaDigitalStep1FieldRows,
-                                                             {BKSearchTableViewController::kTypeAccount, 0},
-                                                             true,
-                                                             true,
-                                                             BKEnteghalDigaranEmzaDigitalStep2::kIdentifier};
-
-} // namespace
+const BKSignedTransferFormVariant BKEnteghalDigaranEmzaDigitalStep1::kMultiSignatoryForm = {
+    kFieldRows,
+    {BKSearchTableViewController::kTypeAccount, 0},
+    true,
+    true,
+    BKEnteghalDigaranEmzaDigitalStep2::kIdentifier};
 
 BKEnteghalDigaranEmzaDigitalStep1::BKEnteghalDigaranEmzaDigitalStep1()
     : BKSignedTransferFormViewController(kMultiSignatoryForm) {}

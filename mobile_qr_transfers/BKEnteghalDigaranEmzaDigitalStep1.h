@@ -41,4 +41,7 @@ protected:
 
 private:
     std::shared_ptr<BKDigaranEmzaDigitalStep1Service> transferToAnotherAccountStepOneService_;
+
+    static const BKFormRow kFieldRows[];
+    static const BKSignedTransferFormVariant kMultiSignatoryForm;
 };

@@ -1,16 +1,14 @@
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
+#include "core/BKBankNumbers.h"
 
+#include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
 
 namespace {
 
-// The inquiries' field 0 decodes to the code digit and a 13-digit number before the amount.
-constexpr std::size_t kInquiryAmountStart = 14;
-constexpr std::size_t kInquiryFields = 3;
 // Source (13 digits), destination, date yyyymmdd, trace (4).
-constexpr std::size_t kSourceLength = 13;
 constexpr std::size_t kDateLength = 8;
 constexpr std::size_t kTraceLength = 4;
 constexpr std::size_t kIbanLength = 24;
@@ -23,21 +21,18 @@ constexpr std::size_t kBankPrefixLength = 6;
 } // namespace
 
 BKDecoded<BKQRCodeAccountInquiry> BKDecodeQRCodeAccountInquiry(const BKReply& reply) {
-    if (!reply.isDataReply()) {
-        return BKReplyError::message(reply.message);
+    // Field 2 is the token or password mode.
+    const auto decoded = BKDecodeAccountInquiryReply(reply, 3);
+    if (!decoded) {
+        return decoded.error();
     }
     const auto& fields = reply.parts.dataFields;
-    const auto lettered = fields.size() < kInquiryFields ? std::nullopt : splitFirstCharacter(fields[0]);
-    const std::string digits = lettered ? unpackMarkedDigitPairs(lettered->second) : std::string();
-    if (digits.size() < kInquiryAmountStart) {
-        return BKReplyError::badFormat();
-    }
     BKQRCodeAccountInquiry inquiry;
-    inquiry.accountCode = lettered->first;
-    inquiry.accountCodeNo = digits.substr(0, 1);
-    inquiry.accountNo = digits.substr(1, kInquiryAmountStart - 1);
-    inquiry.amount = groupThousands(std::string_view(digits).substr(kInquiryAmountStart));
-    inquiry.destinationAccountOwner = fields[1];
+    inquiry.accountCode = decoded->accountCode;
+    inquiry.accountCodeNo = decoded->accountCodeNo;
+    inquiry.accountNo = decoded->accountNo;
+    inquiry.amount = groupThousands(decoded->amountDigits);
+    inquiry.destinationAccountOwner = decoded->destinationAccountOwner;
     inquiry.tokenOrPin = fields[2];
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
                                             {inquiry.amount, inquiry.destinationAccountOwner});
@@ -53,14 +48,14 @@ BKDecoded<BKQRCodeTransferReceipt> BKDecodeQRCodeAccountTransferReceipt(const BK
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    const std::size_t dateStart = kSourceLength + destinationLength;
+    const std::size_t dateStart = kBKAccountNumberLength + destinationLength;
     const std::size_t amountStart = dateStart + kDateLength + kTraceLength;
     if (booked.size() < amountStart || (fields.size() > 1 && fields[1].empty())) {
         return BKReplyError::badFormat();
     }
     BKQRCodeTransferReceipt receipt;
-    receipt.source = booked.substr(0, kSourceLength);
-    receipt.destination = booked.substr(kSourceLength, destinationLength);
+    receipt.source = booked.substr(0, kBKAccountNumberLength);
+    receipt.destination = booked.substr(kBKAccountNumberLength, destinationLength);
     receipt.time = dateWithSlashes(booked, dateStart);
     receipt.trace = booked.substr(dateStart + kDateLength, kTraceLength);
     receipt.amount = groupThousands(std::string_view(booked).substr(amountStart));

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/BKBankNumbers.h"
 #include "core/BKReply.h"
 
 #include <cstddef>
 #include <string>
 
 // The lengths of the destinations that a receipt's packed number carries.
-inline constexpr std::size_t kQRCodeAccountNumberLength = 13;
-inline constexpr std::size_t kQRCodeCardNumberLength = 16;
+inline constexpr std::size_t kQRCodeAccountNumberLength = kBKAccountNumberLength;
+inline constexpr std::size_t kQRCodeCardNumberLength = kBKCardNumberLength;
 
 // The replies of the transfers that start from a QR transfer request, decoded. The four inquiries and
 // four executions share their layouts in pairs, so each layout is read in one place.

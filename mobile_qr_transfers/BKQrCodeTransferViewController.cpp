@@ -347,7 +347,7 @@ bool BKQrCodeTransferViewController::textFieldShouldChangeCharactersInRangeRepla
 // --- Account picker ---------------------------------------------------------------------------------
 
 void BKQrCodeTransferViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     if (!account)
         return;
     selectedAccount_ = std::move(account);

@@ -116,7 +116,7 @@ public:
 
     // --- Account picker -------------------------------------------------------------------------
     // Kept, and named on the destination row; the screen itself does not open the picker.
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
 
 private:

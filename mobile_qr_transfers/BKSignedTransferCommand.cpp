@@ -1,5 +1,7 @@
 #include "mobile_qr_transfers/BKSignedTransferCommand.h"
+#include "core/BKBankNumbers.h"
 
+#include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -7,10 +9,6 @@
 
 namespace {
 
-// The inquiry's field 0 decodes to the code digit and the 13-digit destination before the amount.
-constexpr std::size_t kInquiryFields = 3;
-constexpr std::size_t kInquiryAmountStart = 14;
-constexpr std::size_t kAccountLength = 13;
 // The receipt's field 0 decodes to the source, the destination, the date yyyymmdd and the trace before
 // the amount.
 constexpr std::size_t kDateStart = 26;
@@ -20,27 +18,22 @@ constexpr std::size_t kReceiptAmountStart = 38;
 } // namespace
 
 BKDecoded<BKSignedTransferInquiry> BKDecodeSignedTransferInquiry(const BKReply& reply) {
-    if (!reply.isDataReply()) {
-        return BKReplyError::message(reply.message);
+    // Field 2 is the token or password mode.
+    const auto decoded = BKDecodeAccountInquiryReply(reply, 3);
+    if (!decoded) {
+        return decoded.error();
     }
-    const auto& fields = reply.parts.dataFields;
-    const auto lettered = fields.size() < kInquiryFields ? std::nullopt : splitFirstCharacter(fields[0]);
-    if (!lettered) {
-        return BKReplyError::badFormat();
-    }
-    const std::string digits = unpackMarkedDigitPairs(lettered->second);
-    const auto amount = digits.size() < kInquiryAmountStart
-                            ? std::nullopt
-                            : BKAmount::fromDigits(std::string_view(digits).substr(kInquiryAmountStart));
+    const auto amount = BKAmount::fromDigits(decoded->amountDigits);
     if (!amount) {
         return BKReplyError::badFormat();
     }
+    const auto& fields = reply.parts.dataFields;
     BKSignedTransferInquiry inquiry;
-    inquiry.accountCode = lettered->first;
-    inquiry.accountCodeNo = digits.substr(0, 1);
-    inquiry.accountNo = digits.substr(1, kAccountLength);
+    inquiry.accountCode = decoded->accountCode;
+    inquiry.accountCodeNo = decoded->accountCodeNo;
+    inquiry.accountNo = decoded->accountNo;
     inquiry.amount = *amount;
-    inquiry.destinationAccountOwner = fields[1];
+    inquiry.destinationAccountOwner = decoded->destinationAccountOwner;
     inquiry.tokenOrPin = fields[2];
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
                                             {inquiry.amount.grouped(), inquiry.destinationAccountOwner});
@@ -57,8 +50,8 @@ BKDecoded<BKSignedTransferReceipt> BKDecodeSignedTransferReceipt(const BKReply& 
         return BKReplyError::badFormat();
     }
     BKSignedTransferReceipt receipt;
-    receipt.source = booked.substr(0, kAccountLength);
-    receipt.destination = booked.substr(kAccountLength, kAccountLength);
+    receipt.source = booked.substr(0, kBKAccountNumberLength);
+    receipt.destination = booked.substr(kBKAccountNumberLength, kBKAccountNumberLength);
     receipt.date = dateWithSlashes(booked, kDateStart);
     receipt.trace = booked.substr(kTraceStart, kReceiptAmountStart - kTraceStart);
     receipt.amount = groupThousands(booked.substr(kReceiptAmountStart));

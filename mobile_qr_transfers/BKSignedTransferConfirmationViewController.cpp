@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kSummaryRowCount = 4;
 constexpr double kSummaryCaptionHeight = 30;
 
 // Nothing is typed here: the form has the send row alone, and its field prototype is never used.
@@ -37,7 +36,7 @@ void BKSignedTransferConfirmationViewController::viewDidLoad() {
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKSignedTransferConfirmationViewController::ownRowCount(int section) const {
-    return section == kSummarySection ? kSummaryRowCount : 0;
+    return section == kSummarySection ? BKAccountTransferSummary::kRowCount : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -47,24 +46,10 @@ BKSignedTransferConfirmationViewController::ownRowCell(platform::TableView& tabl
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
     if (!cell || indexPath.section != kSummarySection)
         return cell;
-    switch (indexPath.row) {
-    case kAccountNumberRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"),
-                               values_.AccountNumber, false);
-        break;
-    case kOwnerRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
-                               values_.destAccountOwner, true);
-        break;
-    case kDestinationRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString(destinationTitleKey_),
-                               values_.DestinationAccountNumber, true);
-        break;
-    default:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.Amount.grouped(),
-                               false);
-        break;
-    }
+    BKFillAccountTransferSummaryRow(*cell, indexPath.row,
+                                    {values_.AccountNumber, values_.destAccountOwner, destinationTitleKey_,
+                                     values_.DestinationAccountNumber,
+                                     BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.Amount.grouped()});
     return cell;
 }
 

@@ -16,17 +16,24 @@ namespace {
 
 const std::string kFieldCellIdentifier = "addaccountCell";
 
-// Both rows numeric; the password secure.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {BKTransferAccountsToMobileViewController::kAccountNumberTag, 0, "APPLICATION_UI_ACCOUNTNUMBER", "",
-     BKTransferAccountsToMobileViewController::kAccountNumberTag, true, false,
-     BKTransferAccountsToMobileViewController::kAccountNumberMaxLength, '\0'},
-    {BKTransferAccountsToMobileViewController::kPasswordTag, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKTransferAccountsToMobileViewController::kPasswordTag, true, true,
-     BKTransferAccountsToMobileViewController::kPasswordMaxLength, '\0'},
-}};
-
 } // namespace
+
+// Both rows numeric; the password secure.
+const BKFormRow BKTransferAccountsToMobileViewController::kFieldRows[] = {
+    {.section = kAccountNumberTag,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true,
+     .maximumLength = kAccountNumberMaxLength},
+    {.section = kPasswordTag,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kPasswordMaxLength},
+};
 
 BKTransferAccountsToMobileViewController::BKTransferAccountsToMobileViewController()
     : BKFormTableViewController(kFieldRows, kSendSection, kFieldCellIdentifier) {}

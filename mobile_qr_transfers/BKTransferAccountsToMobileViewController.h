@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKBankNumbers.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileServiceDelegate.h"
 #include "ui/BKFormTableViewController.h"
 
@@ -24,7 +25,7 @@ public:
     static constexpr int kPasswordTag = 1;
     static constexpr int kSendSection = 2;
     // The longest texts the fields accept, in UTF-16 units.
-    static constexpr std::size_t kAccountNumberMaxLength = 13;
+    static constexpr std::size_t kAccountNumberMaxLength = kBKAccountNumberLength;
     static constexpr std::size_t kPasswordMaxLength = 4;
 
     BKTransferAccountsToMobileViewController();
@@ -65,4 +66,6 @@ protected:
 
 private:
     std::shared_ptr<BKTransferAccountsToMobileService> transferAccountsToMobileService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,4 +1,5 @@
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -10,7 +11,6 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd, the trace (4) and
 // eleven further digits before the amount.
-constexpr std::size_t kTransferToMobileStepTwoAccountLength = 13;
 constexpr std::size_t kTransferToMobileStepTwoDateStart = 26;
 constexpr std::size_t kTransferToMobileStepTwoTraceStart = 34;
 constexpr std::size_t kReferenceStart = 38;
@@ -43,9 +43,8 @@ BKDecoded<BKTransferToMobileReceipt> BKTransferToMobileStepTwoService::decode(co
         return BKReplyError::badFormat();
     }
     BKTransferToMobileReceipt receipt;
-    receipt.source = booked.substr(0, kTransferToMobileStepTwoAccountLength);
-    receipt.destination =
-        booked.substr(kTransferToMobileStepTwoAccountLength, kTransferToMobileStepTwoAccountLength);
+    receipt.source = booked.substr(0, kBKAccountNumberLength);
+    receipt.destination = booked.substr(kBKAccountNumberLength, kBKAccountNumberLength);
     receipt.typeText = accountTypeName(receipt.destination);
     receipt.date = dateWithSlashes(booked, kTransferToMobileStepTwoDateStart);
     receipt.trace = booked.substr(kTransferToMobileStepTwoTraceStart,

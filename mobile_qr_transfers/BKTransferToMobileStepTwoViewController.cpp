@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kSummaryRowCount = 5;
+constexpr int kMobileSummaryRowCount = 5;
 constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
 // The shown part of a destination account starts after its type code and branch.
 constexpr std::size_t kShownDigitsFrom = 9;
@@ -69,7 +69,7 @@ std::string BKTransferToMobileStepTwoViewController::destinationRowText(const st
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKTransferToMobileStepTwoViewController::screenRowCount(int section) const {
-    return section == kSummarySection ? kSummaryRowCount : 0;
+    return section == kSummarySection ? kMobileSummaryRowCount : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -146,7 +146,7 @@ void BKTransferToMobileStepTwoViewController::openDestinationPicker() {
 }
 
 void BKTransferToMobileStepTwoViewController::destinationAccountSelectViewControllerDidSelectedAccount(
-    BKDestAccSelectViewController&, const std::string& account) {
+    BKDestinationAccountPickerScreen&, const std::string& account) {
     selectedAccount_ = account;
     if (auto cell = tableView()->cellForRowAtIndexPath({kSummarySection, kDestinationRow}))
         cell->textLabel()->setText(destinationRowText(account));

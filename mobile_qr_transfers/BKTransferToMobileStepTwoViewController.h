@@ -65,7 +65,7 @@ public:
                                                                     int section) override;
 
     // --- Choices ----------------------------------------------------------------------------------
-    void destinationAccountSelectViewControllerDidSelectedAccount(BKDestAccSelectViewController& picker,
+    void destinationAccountSelectViewControllerDidSelectedAccount(BKDestinationAccountPickerScreen& picker,
                                                                   const std::string& account) override;
 
     // --- Sending ------------------------------------------------------------------------------------

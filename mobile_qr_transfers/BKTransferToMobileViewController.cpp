@@ -1,5 +1,6 @@
 #include "mobile_qr_transfers/BKTransferToMobileViewController.h"
 
+#include "banking/BKTokenTypes.h"
 #include "core/BKAmount.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -21,22 +22,25 @@
 
 namespace {
 
-// The flag with which the second step asks for a token of one of the offered types.
-constexpr std::string_view kTokenConfirmation = "1";
-
-// Neither field is capped or filtered while typing: the checks judge both.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {BKTransferToMobileViewController::kMobileSection, 0, "APPLICATION_UI_DESTINATIONMOBILENUMBER", "",
-     BKTransferToMobileViewController::kMobileTag, false, false, 0, '\0'},
-    {BKTransferToMobileViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
-     BKTransferToMobileViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-}};
-
 constexpr std::string_view kContactsRowCellIdentifier = "defaultCell";
 constexpr double kPlainHeaderHeight = 20;
 constexpr double kOwnerLineFooterHeight = 30;
 
 } // namespace
+
+// Neither field is capped or filtered while typing: the checks judge both.
+const BKFormRow BKTransferToMobileViewController::kFieldRows[] = {
+    {.section = kMobileSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_DESTINATIONMOBILENUMBER",
+     .tag = kMobileTag},
+    {.section = kAmountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
 
 BKTransferToMobileViewController::BKTransferToMobileViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell"),

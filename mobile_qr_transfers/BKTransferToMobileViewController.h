@@ -93,4 +93,6 @@ protected:
 
 private:
     std::shared_ptr<BKTransferToMobileStepOneService> transferToMobileStepOneService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -31,27 +31,52 @@ constexpr int kFieldCount = 3;
 
 const std::string kFieldCellIdentifier = "passcodeCell";
 
+} // namespace
+
 // The fields of the application passcode (any length, the default keyboard) and of an account
 // password (four characters at most, numeric); all secure. The screen places them below its account
 // row when it has one.
-constexpr std::array<BKFormRow, kFieldCount> kPasscodeRows = {{
-    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", BKChangePasscodeViewController::kCurrentTag,
-     false, true, 0, '\0'},
-    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", BKChangePasscodeViewController::kNewTag, false, true,
-     0, '\0'},
-    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", BKChangePasscodeViewController::kConfirmTag,
-     false, true, 0, '\0'},
-}};
-constexpr std::array<BKFormRow, kFieldCount> kAccountPasswordRows = {{
-    {kFieldSection, 0, "APPLICATION_UI_CURRENTPASSCODE", "", BKChangePasscodeViewController::kCurrentTag,
-     true, true, BKChangePasscodeViewController::kAccountPasswordLength, '\0'},
-    {kFieldSection, 1, "APPLICATION_UI_NEWPASSCODE", "", BKChangePasscodeViewController::kNewTag, true, true,
-     BKChangePasscodeViewController::kAccountPasswordLength, '\0'},
-    {kFieldSection, 2, "APPLICATION_UI_CONFIRMPASSCODE", "", BKChangePasscodeViewController::kConfirmTag,
-     true, true, BKChangePasscodeViewController::kAccountPasswordLength, '\0'},
-}};
+const BKFormRow BKChangePasscodeViewController::kPasscodeRows[] = {
+    {.section = kFieldSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CURRENTPASSCODE",
+     .tag = kCurrentTag,
+     .secure = true},
+    {.section = kFieldSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_NEWPASSCODE",
+     .tag = kNewTag,
+     .secure = true},
+    {.section = kFieldSection,
+     .row = 2,
+     .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
+     .tag = kConfirmTag,
+     .secure = true},
+};
 
-} // namespace
+const BKFormRow BKChangePasscodeViewController::kAccountPasswordRows[] = {
+    {.section = kFieldSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CURRENTPASSCODE",
+     .tag = kCurrentTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+    {.section = kFieldSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_NEWPASSCODE",
+     .tag = kNewTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+    {.section = kFieldSection,
+     .row = 2,
+     .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
+     .tag = kConfirmTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+};
 
 BKChangePasscodeViewController::BKChangePasscodeViewController()
     : BKFormTableViewController(kPasscodeRows, kSendSection, kFieldCellIdentifier) {}
@@ -137,7 +162,7 @@ void BKChangePasscodeViewController::sendData() {
 }
 
 void BKChangePasscodeViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     account_ = std::move(account);
     if (!hasAccountRow())
         return;

@@ -72,7 +72,7 @@ public:
     // The send row: checks, screens the values and sends "cpw" or "pin".
     void sendData();
     // The account picker's answer (type 1): the account row names the chosen account.
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
 
     // --- Outcomes -------------------------------------------------------------------------------
@@ -121,4 +121,7 @@ private:
     std::shared_ptr<BKChangePasscodeService> changePasscodeService_;
     std::shared_ptr<BKChangeAccountPasswordService> changeAccountPasswordService_;
     std::shared_ptr<BKResetPasswordService> resetPasswordService_;
+
+    static const BKFormRow kPasscodeRows[];
+    static const BKFormRow kAccountPasswordRows[];
 };

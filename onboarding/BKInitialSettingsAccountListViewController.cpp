@@ -43,18 +43,25 @@ const std::string kAccountCellIdentifier = "accountManagementCell";
 const std::string kInitialSettingsAccountListFieldCellIdentifier = "transferCell";
 constexpr std::string_view kCardLinkCellIdentifier = "defaultCell";
 
+} // namespace
+
 // The registration rows, both numeric; the password secure. A text as long as the refused length is
 // refused.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {kFormSection, BKInitialSettingsAccountListViewController::kAccountNumberTag,
-     "APPLICATION_UI_ACCOUNTNUMBER", "", BKInitialSettingsAccountListViewController::kAccountNumberTag, true,
-     false, BKInitialSettingsAccountListViewController::kAccountNumberRefusedLength - 1, '\0'},
-    {kFormSection, BKInitialSettingsAccountListViewController::kAccountPasswordTag,
-     "APPLICATION_UI_ACCOUNTPASSWORD", "", BKInitialSettingsAccountListViewController::kAccountPasswordTag,
-     true, true, BKInitialSettingsAccountListViewController::kAccountPasswordRefusedLength - 1, '\0'},
-}};
-
-} // namespace
+const BKFormRow BKInitialSettingsAccountListViewController::kFieldRows[] = {
+    {.section = kFormSection,
+     .row = kAccountNumberTag,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true,
+     .maximumLength = kAccountNumberRefusedLength - 1},
+    {.section = kFormSection,
+     .row = kAccountPasswordTag,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kAccountPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordRefusedLength - 1},
+};
 
 BKInitialSettingsAccountListViewController::BKInitialSettingsAccountListViewController()
     : BKFormTableViewController(kFieldRows, BKForm::kNoSendRow,

@@ -82,4 +82,6 @@ private:
 
     std::vector<std::shared_ptr<Account>> allAccounts_;
     std::shared_ptr<BKAddAccountService> addAccountService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -22,10 +22,10 @@
 namespace {
 
 constexpr std::string_view kMobileCellIdentifier = "mobileTextCell";
-constexpr std::string_view kNextCellIdentifier = "Cell";
+constexpr std::string_view kMobileNextCellIdentifier = "Cell";
 
-constexpr double kHeaderHeight = 70;
-constexpr double kHeaderLabelHeight = 45;
+constexpr double kMobileHeaderHeight = 70;
+constexpr double kMobileHeaderLabelHeight = 45;
 // The note under the number takes two lines in a large font; it ends well above the Next button.
 constexpr double kFooterHeight = 60;
 constexpr double kFooterLabelTop = 5;
@@ -136,7 +136,7 @@ std::shared_ptr<platform::TableViewCell>
 BKMobileViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
     if (indexPath.section != 0) {
-        auto cell = defaultStyleCell(tableView, kNextCellIdentifier);
+        auto cell = defaultStyleCell(tableView, kMobileNextCellIdentifier);
         BKStyleSendRow(*cell, BKLocalizedString("APPLICATION_UI_NEXTSTEP"));
         return cell;
     }
@@ -175,7 +175,7 @@ BKMobileViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
 
 std::optional<double> BKMobileViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                 int section) {
-    return section == 0 ? kHeaderHeight : 0;
+    return section == 0 ? kMobileHeaderHeight : 0;
 }
 
 std::optional<double> BKMobileViewController::tableViewHeightForFooterInSection(platform::TableView&,
@@ -188,8 +188,8 @@ BKMobileViewController::tableViewViewForHeaderInSection(platform::TableView& tab
     if (section != 0)
         return nullptr;
     const double width = tableView.bounds().width();
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
-    header->addSubview(greyCaption(platform::Rect(0, 0, width, kHeaderLabelHeight),
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kMobileHeaderHeight));
+    header->addSubview(greyCaption(platform::Rect(0, 0, width, kMobileHeaderLabelHeight),
                                    "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER"));
     return header;
 }

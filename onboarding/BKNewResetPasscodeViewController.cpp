@@ -1,4 +1,5 @@
 #include "onboarding/BKNewResetPasscodeViewController.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
@@ -29,35 +30,60 @@ constexpr int kButtonSection = 3;
 constexpr int kNewPasscodeHeaderLines = 5;
 constexpr double kNewPasscodeHeaderHeight = 70;
 
-const std::string kFieldCellIdentifier = "verifyCell";
+const std::string kResetPasscodeCellIdentifier = "verifyCell";
 
-constexpr std::size_t kAccountNumberLength = 13;
-constexpr std::size_t kCardNumberLength = 16;
 constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
-constexpr std::string_view kBankCardPrefix = "604555";
-
-// The form's rows: caption, placeholder, tag, numeric keyboard, secure entry, maximum length, digit
-// grouping.
-constexpr std::array<BKFormRow, 6> kFieldRows = {{
-    {0, 0, "APPLICATION_UI_VERIFICATIONCODE", "APPLICATION_UI_VERIFICATIONCODE",
-     BKNewResetPasscodeViewController::kConfirmCodeTag, true, false, 0, '\0'},
-    {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "APPLICATION_UI_ACCOUNTNUMBER",
-     BKNewResetPasscodeViewController::kAccountNumberTag, true, false, kAccountNumberLength, '\0'},
-    {1, 1, "APPLICATION_UI_CARDNUMBER", "APPLICATION_UI_CARDNUMBER",
-     BKNewResetPasscodeViewController::kCardNumberTag, true, false, kCardNumberLength, '-'},
-    {1, 2, "APPLICATION_UI_SECONDCARDPASSWORD", "APPLICATION_UI_SECONDCARDPASSWORD",
-     BKNewResetPasscodeViewController::kSecondPinTag, true, true, 0, '\0'},
-    {2, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
-     BKNewResetPasscodeViewController::kPasscodeTag, false, true, 0, '\0'},
-    {2, 1, "APPLICATION_UI_CONFIRMPASSCODE", "APPLICATION_UI_PASSWORDFORMAT",
-     BKNewResetPasscodeViewController::kConfirmPasscodeTag, false, true, 0, '\0'},
-}};
 
 } // namespace
 
+// The form's rows: caption, placeholder, tag, numeric keyboard, secure entry, maximum length, digit
+// grouping.
+const BKFormRow BKNewResetPasscodeViewController::kFieldRows[] = {
+    {.section = 0,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_VERIFICATIONCODE",
+     .placeholderKey = "APPLICATION_UI_VERIFICATIONCODE",
+     .tag = kConfirmCodeTag,
+     .numeric = true},
+    {.section = 1,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .placeholderKey = "APPLICATION_UI_ACCOUNTNUMBER",
+     .tag = kAccountNumberTag,
+     .numeric = true,
+     .maximumLength = kBKAccountNumberLength},
+    {.section = 1,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .placeholderKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardNumberTag,
+     .numeric = true,
+     .maximumLength = kBKCardNumberLength,
+     .digitGroupSeparator = '-'},
+    {.section = 1,
+     .row = 2,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .placeholderKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kSecondPinTag,
+     .numeric = true,
+     .secure = true},
+    {.section = 2,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_PASSCODE",
+     .placeholderKey = "APPLICATION_UI_PASSWORDFORMAT",
+     .tag = kPasscodeTag,
+     .secure = true},
+    {.section = 2,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
+     .placeholderKey = "APPLICATION_UI_PASSWORDFORMAT",
+     .tag = kConfirmPasscodeTag,
+     .secure = true},
+};
+
 BKNewResetPasscodeViewController::BKNewResetPasscodeViewController()
-    : BKFormTableViewController(kFieldRows, kButtonSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kButtonSection, kResetPasscodeCellIdentifier) {}
 
 void BKNewResetPasscodeViewController::viewDidLoad() {
     setIsHideMenu(true);
@@ -102,15 +128,16 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
         return failed("APPLICATION_UI_CONFIRMCODELENGTH");
     if (accountNumber.empty())
         return failed("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(accountNumber) != kAccountNumberLength || !isAccountNumberValid(accountNumber))
+    if (platform::utf16Length(accountNumber) != kBKAccountNumberLength ||
+        !isAccountNumberValid(accountNumber))
         return failed("APPLICATION_UI_ACCOUNTWRONGNUMBER");
     if (cardNumber.empty())
         return failed("APPLICATION_UI_CARD4DIGITLENGTH");
-    if (platform::utf16Length(cardNumber) != kCardNumberLength)
+    if (platform::utf16Length(cardNumber) != kBKCardNumberLength)
         return failed("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(cardNumber, kBankCardPrefix))
+    if (!platform::hasPrefix(cardNumber, kBKOwnBankCardPrefix))
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(kBankCardPrefix)});
+                                        {BKLocalizedString(kBKOwnBankCardPrefix)});
     if (secondPin.empty())
         return failed("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
     const std::size_t pinLength = platform::utf16Length(secondPin);

@@ -84,4 +84,6 @@ private:
     static void enterSystem();
 
     std::shared_ptr<BKResetConfirmService> resetConfirmService_;
+
+    static const BKFormRow kFieldRows[];
 };

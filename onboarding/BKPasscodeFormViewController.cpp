@@ -18,29 +18,38 @@
 #include <array>
 
 namespace {
-constexpr int kPasscodeFormPasscodeSection = 0;
-constexpr int kPasscodeFormButtonSection = 1;
-constexpr double kPasscodeFormHeaderHeight = 110;
-constexpr double kPasscodeFormHeaderInset = 5;
-constexpr double kPasscodeFormHeaderLabelHeight = 100;
-constexpr double kPasscodeFormButtonFooterHeight = 300;
+constexpr int kPasscodeFormSection = 0;
+constexpr int kPasscodeButtonSection = 1;
+constexpr double kPasscodeHeaderHeight = 110;
+constexpr double kHeaderInset = 5;
+constexpr double kPasscodeHeaderLabelHeight = 100;
+constexpr double kButtonFooterHeight = 300;
 
-// The passcode and, on screens that show two rows, its confirmation.
-constexpr std::array<BKFormRow, 2> kPasscodeRows = {{
-    {kPasscodeFormPasscodeSection, 0, "APPLICATION_UI_PASSCODE", "APPLICATION_UI_PASSWORDFORMAT", 0, false,
-     true, 0, '\0'},
-    {kPasscodeFormPasscodeSection, 1, "APPLICATION_UI_CONFIRMPASSCODE", "", 1, false, true, 0, '\0'},
-}};
 } // namespace
 
+// The passcode and, on screens that show two rows, its confirmation.
+const BKFormRow BKPasscodeFormViewController::kPasscodeRows[] = {
+    {.section = kPasscodeFormSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_PASSCODE",
+     .placeholderKey = "APPLICATION_UI_PASSWORDFORMAT",
+     .tag = 0,
+     .secure = true},
+    {.section = kPasscodeFormSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
+     .tag = 1,
+     .secure = true},
+};
+
 BKPasscodeFormViewController::BKPasscodeFormViewController()
-    : BKFormTableViewController(kPasscodeRows, kPasscodeFormButtonSection,
-                                std::string(kPasscodeCellIdentifier), platform::TableViewStyle::Plain) {}
+    : BKFormTableViewController(kPasscodeRows, kPasscodeButtonSection, std::string(kPasscodeCellIdentifier),
+                                platform::TableViewStyle::Plain) {}
 
 std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField(int row) const {
     auto table = const_cast<BKPasscodeFormViewController*>(this)->tableView();
     auto cell = table ? std::dynamic_pointer_cast<BKTextFieldCell>(
-                            table->cellForRowAtIndexPath({kPasscodeFormPasscodeSection, row}))
+                            table->cellForRowAtIndexPath({kPasscodeFormSection, row}))
                       : nullptr;
     return cell ? cell->textValue() : nullptr;
 }
@@ -60,7 +69,7 @@ std::string_view BKPasscodeFormViewController::captionKeyForRow(int row) const {
 
 int BKPasscodeFormViewController::tableViewNumberOfRowsInSection(platform::TableView& tableView,
                                                                  int section) {
-    if (section == kPasscodeFormPasscodeSection)
+    if (section == kPasscodeFormSection)
         return passcodeRowCount();
     return BKFormTableViewController::tableViewNumberOfRowsInSection(tableView, section);
 }
@@ -69,7 +78,7 @@ std::shared_ptr<platform::TableViewCell>
 BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                              platform::IndexPath indexPath) {
     auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
-    auto fieldCell = indexPath.section == kPasscodeFormPasscodeSection
+    auto fieldCell = indexPath.section == kPasscodeFormSection
                          ? std::dynamic_pointer_cast<BKTextFieldCell>(cell)
                          : nullptr;
     if (!fieldCell)
@@ -84,31 +93,29 @@ BKPasscodeFormViewController::tableViewCellForRowAtIndexPath(platform::TableView
 std::optional<double>
 BKPasscodeFormViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                platform::IndexPath indexPath) {
-    if (indexPath.section == kPasscodeFormPasscodeSection)
+    if (indexPath.section == kPasscodeFormSection)
         return kBKFormRowHeight;
     return std::nullopt;
 }
 
 std::optional<double> BKPasscodeFormViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kPasscodeFormPasscodeSection ? kPasscodeFormHeaderHeight : 0;
+    return section == kPasscodeFormSection ? kPasscodeHeaderHeight : 0;
 }
 
 std::optional<double> BKPasscodeFormViewController::tableViewHeightForFooterInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kPasscodeFormButtonSection ? kPasscodeFormButtonFooterHeight : 0;
+    return section == kPasscodeButtonSection ? kButtonFooterHeight : 0;
 }
 
 std::shared_ptr<platform::View>
 BKPasscodeFormViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
-    if (section != kPasscodeFormPasscodeSection)
+    if (section != kPasscodeFormSection)
         return nullptr;
     const double width = tableView.bounds().width();
-    auto header =
-        platform::View::make<platform::View>(platform::Rect(0, 0, width, kPasscodeFormHeaderHeight));
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kPasscodeHeaderHeight));
     auto label = platform::View::make<platform::Label>(
-        platform::Rect(kPasscodeFormHeaderInset, kPasscodeFormHeaderInset,
-                       width - 2 * kPasscodeFormHeaderInset, kPasscodeFormHeaderLabelHeight));
+        platform::Rect(kHeaderInset, kHeaderInset, width - 2 * kHeaderInset, kPasscodeHeaderLabelHeight));
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);

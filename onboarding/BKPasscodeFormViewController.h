@@ -108,4 +108,7 @@ protected:
     void pushScreen(const std::shared_ptr<platform::Storyboard>& storyboard, const std::string& identifier);
 
     std::shared_ptr<platform::SoundPlayer> player_;
+
+private:
+    static const BKFormRow kPasscodeRows[];
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kPasswordLocked = "password.locked";
 
-std::string commandNameOfType(std::int32_t registerType) {
+std::string registerCommandName(std::int32_t registerType) {
     switch (registerType) {
     case BKRegisterService::kRegisterTypeRegister:
         return "register";
@@ -88,7 +88,7 @@ BKDecoded<BKRegistrationReply> BKDecodeRegistrationReply(std::int32_t registerTy
 
 BKRegisterService::BKRegisterService(std::int32_t registerType) : registerType_(registerType) {
     // A type without a word keeps the name empty, which the request builder refuses.
-    setCommandName(commandNameOfType(registerType));
+    setCommandName(registerCommandName(registerType));
 }
 
 std::vector<std::string> BKRegisterService::requestFields() const {

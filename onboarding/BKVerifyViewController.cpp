@@ -29,9 +29,9 @@
 namespace {
 
 constexpr std::string_view kVerifyCellIdentifier = "verifyCell";
-constexpr std::string_view kNextCellIdentifier = "Cell";
+constexpr std::string_view kVerifyNextCellIdentifier = "Cell";
 
-constexpr double kHeaderHeight = 50;
+constexpr double kVerifyHeaderHeight = 50;
 constexpr double kCodeHeaderLabelTop = 10;
 constexpr double kCodeHeaderLabelHeight = 30;
 constexpr int kPasscodeHeaderLines = 4;
@@ -125,13 +125,13 @@ BKVerifyViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
 
 std::optional<double> BKVerifyViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                 int section) {
-    return section == 0 || (isResetFlow() && section == 1) ? kHeaderHeight : 0;
+    return section == 0 || (isResetFlow() && section == 1) ? kVerifyHeaderHeight : 0;
 }
 
 std::shared_ptr<platform::View>
 BKVerifyViewController::tableViewViewForHeaderInSection(platform::TableView& tableView, int section) {
     const double width = tableView.bounds().width();
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kVerifyHeaderHeight));
     if (section == 0) {
         header->addSubview(headerLabel(platform::Rect(0, kCodeHeaderLabelTop, width, kCodeHeaderLabelHeight),
                                        BKLocalizedString("APPLICATION_UI_PLEASEENTERVERIFICATIONCODE")));
@@ -139,7 +139,7 @@ BKVerifyViewController::tableViewViewForHeaderInSection(platform::TableView& tab
     }
     if (!isResetFlow() || section != 1)
         return nullptr;
-    return BKNewPasscodeHeader(width, kHeaderHeight, kPasscodeHeaderLines);
+    return BKNewPasscodeHeader(width, kVerifyHeaderHeight, kPasscodeHeaderLines);
 }
 
 std::string_view BKVerifyViewController::sendRowTitleKey() const {
@@ -147,7 +147,7 @@ std::string_view BKVerifyViewController::sendRowTitleKey() const {
 }
 
 std::string_view BKVerifyViewController::sendRowCellIdentifier() const {
-    return kNextCellIdentifier;
+    return kVerifyNextCellIdentifier;
 }
 
 void BKVerifyViewController::sendForm() {

@@ -25,19 +25,28 @@ namespace {
 const std::string kFieldCellIdentifier = "billCell";
 constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
 
-// One hidden password on the numeric keyboard, capped while typed at its longest length.
-constexpr std::array<BKFormRow, 1> kCardRows = {{
-    {BKBillPaymentStepTwoViewController::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     BKBillPaymentStepTwoViewController::kPasswordTag, true, true,
-     BKBillPaymentStepTwoViewController::kLongestSecondPassword, '\0'},
-}};
-constexpr std::array<BKFormRow, 1> kAccountRows = {{
-    {BKBillPaymentStepTwoViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKBillPaymentStepTwoViewController::kPasswordTag, true, true,
-     BKBillPaymentStepTwoViewController::kAccountPasswordLength, '\0'},
-}};
-
 } // namespace
+
+// One hidden password on the numeric keyboard, capped while typed at its longest length.
+const BKFormRow BKBillPaymentStepTwoViewController::kCardRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kLongestSecondPassword},
+};
+
+const BKFormRow BKBillPaymentStepTwoViewController::kAccountRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+};
 
 BKBillPaymentStepTwoViewController::BKBillPaymentStepTwoViewController()
     : BKFormTableViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}

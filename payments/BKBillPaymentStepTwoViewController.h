@@ -112,4 +112,7 @@ private:
     std::string billType_;
     std::shared_ptr<BKCardBillPaymentStepTwoService> cardBillPaymentStepTwoService_;
     std::shared_ptr<BKAccountBillPaymentStepTwoService> accountBillPaymentStepTwoService_;
+
+    static const BKFormRow kCardRows[];
+    static const BKFormRow kAccountRows[];
 };

@@ -130,7 +130,7 @@ BKBillPaymentViewController::sendRowCell(platform::TableView& tableView) {
 }
 
 void BKBillPaymentViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     if (account)
         showAccount(std::move(account));
 }

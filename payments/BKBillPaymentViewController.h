@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banking/BKPaymentScreens.h"
+#include "core/BKBankNumbers.h"
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKPaymentIdentifiersFormViewController.h"
@@ -38,7 +39,7 @@ public:
     };
     static constexpr std::size_t kShortestIdentifier = 6;
     static constexpr std::size_t kLongestIdentifier = 18;
-    static constexpr std::size_t kCardNumberLength = 16;
+    static constexpr std::size_t kCardNumberLength = kBKCardNumberLength;
 
     BKBillPaymentViewController();
     std::string className() const override { return "BKBillPaymentViewController"; }
@@ -85,7 +86,7 @@ public:
     void btnbarcodereader_tap();
 
     // --- Account (the saved entries and the fields are the base's) ------------------------------------
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
 
     // --- Outcomes ---------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ struct ChargeServiceTile {
 constexpr std::int64_t kPurchaseTag = 3;
 
 // In grid order, two a row.
-constexpr ChargeServiceTile kTiles[] = {
+constexpr ChargeServiceTile kChargeTiles[] = {
     {BKChargeServiceViewController::kLastChargesTag, "MESSAGECOMMAND_SCI_TITLE", "lastcharge%@.png", ""},
     {1, "MESSAGECOMMAND_SCD_TITLE", "simcharge%@.png", "boughtChargeViewController"},
     {2, "MESSAGECOMMAND_TCC_TITLE", "simcharge%@.png", "topupOperatorViewController"},
@@ -38,7 +38,7 @@ void BKChargeServiceViewController::viewDidLoad() {
 }
 
 std::vector<BKTileSpec> BKChargeServiceViewController::tileSpecs() const {
-    return tileSpecsOf(kTiles);
+    return tileSpecsOf(kChargeTiles);
 }
 
 std::shared_ptr<platform::ViewController> BKChargeServiceViewController::screenForTile(std::int64_t tag) {
@@ -56,7 +56,7 @@ std::shared_ptr<platform::ViewController> BKChargeServiceViewController::screenF
             chooser->setServiceType(BKCardOrAccountChooserScreen::kChargeService);
         return screen;
     }
-    for (const auto& tile : kTiles) {
+    for (const auto& tile : kChargeTiles) {
         if (tile.tag == tag && !tile.identifier.empty())
             return BKInstantiateLanguageScreen(tile.identifier);
     }

@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kLogoSide = 50;
 constexpr double kLogoTop = 8;
-constexpr double kCaptionTop = 62;
-constexpr double kCaptionHeight = 21;
+constexpr double kOperatorCaptionTop = 62;
+constexpr double kOperatorCaptionHeight = 21;
 
 // The frame that marks the chosen operator; it keeps this colour whatever the theme.
 constexpr double kFrameWidth = 2;
@@ -65,7 +65,8 @@ std::shared_ptr<BKOperatorCell> BKOperatorCell::makePrototype() {
         logo->setContentMode(platform::ContentMode::ScaleAspectFit);
         logo->setTag(op.index);
         auto caption = platform::View::make<platform::Label>(
-            placed ? platform::Rect(left, kCaptionTop, columnWidth, kCaptionHeight) : platform::Rect());
+            placed ? platform::Rect(left, kOperatorCaptionTop, columnWidth, kOperatorCaptionHeight)
+                   : platform::Rect());
         caption->setText(BKLocalizedString(op.captionKey));
         caption->setTextAlignment(platform::TextAlignment::Center);
         caption->setBackgroundColor(platform::Color::clear());

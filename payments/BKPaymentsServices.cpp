@@ -1,6 +1,5 @@
 #include "payments/BKPaymentsServices.h"
 
-#include "banking/BKChargeLastTreeService.h"
 #include "core/BKServiceRegistry.h"
 #include "payments/BKAccountBillPaymentStepOneService.h"
 #include "payments/BKAccountBillPaymentStepTwoService.h"
@@ -24,7 +23,6 @@ void BKRegisterPaymentsServices() {
     registry.registerService<BKCardChargeTopupService>();
     registry.registerService<BKCardSimChargeService>();
     registry.registerService<BKAccountSimChargeService>();
-    registry.registerService<BKChargeLastTreeService>();
     registry.registerService<BKChargeBoughtInDateService>();
     registry.registerService<BKSpecialBillPaymentStepOneService>();
     registry.registerService<BKSpecialBillPaymentStepTwoService>();

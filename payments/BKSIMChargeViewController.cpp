@@ -28,47 +28,42 @@
 
 namespace {
 
-const std::string kFieldCellIdentifier = "chargeCell";
+const std::string kSIMChargeCellIdentifier = "chargeCell";
 // The price row and, from an account, the account row: a caption that opens a choice.
 constexpr std::string_view kChoiceCellIdentifier = "chargeChoiceCell";
 
-// The card shown in groups of four joined by "-", not capped while typed: its length is checked at
-// send.
-constexpr BKFormRow kCardNumberRow = {BKSIMChargeViewController::kPaymentSection,
-                                      BKSIMChargeViewController::kPayerRow,
-                                      "APPLICATION_UI_CARDNUMBER",
-                                      "",
-                                      BKSIMChargeViewController::kCardNumberTag,
-                                      true,
-                                      false,
-                                      0,
-                                      '-'};
-constexpr BKFormRow kCardPasswordRow = {BKSIMChargeViewController::kPaymentSection,
-                                        BKSIMChargeViewController::kPasswordRow,
-                                        "APPLICATION_UI_SECONDCARDNUMBER",
-                                        "",
-                                        BKSIMChargeViewController::kPasswordTag,
-                                        true,
-                                        true,
-                                        BKSIMChargeViewController::kLongestCardPassword,
-                                        '\0'};
-constexpr BKFormRow kAccountPasswordRow = {BKSIMChargeViewController::kPaymentSection,
-                                           BKSIMChargeViewController::kPasswordRow,
-                                           "APPLICATION_UI_ACCOUNTPASSWORD",
-                                           "",
-                                           BKSIMChargeViewController::kPasswordTag,
-                                           true,
-                                           true,
-                                           BKSIMChargeViewController::kAccountPasswordLength,
-                                           '\0'};
-constexpr std::array<BKFormRow, 2> kCardRows = {{kCardNumberRow, kCardPasswordRow}};
-// From an account the payer's row is the screen's own: the chosen account.
-constexpr std::array<BKFormRow, 1> kAccountRows = {{kAccountPasswordRow}};
-
 } // namespace
 
+// The card shown in groups of four joined by "-", not capped while typed: its length is checked at
+// send.
+const BKFormRow BKSIMChargeViewController::kCardRows[] = {
+    {.section = kPaymentSection,
+     .row = kPayerRow,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardNumberTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kPaymentSection,
+     .row = kPasswordRow,
+     .captionKey = "APPLICATION_UI_SECONDCARDNUMBER",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kLongestCardPassword},
+};
+// From an account the payer's row is the screen's own: the chosen account.
+const BKFormRow BKSIMChargeViewController::kAccountRows[] = {
+    {.section = kPaymentSection,
+     .row = kPasswordRow,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+};
+
 BKSIMChargeViewController::BKSIMChargeViewController()
-    : BKFormTableViewController(kAccountRows, kSendSection, kFieldCellIdentifier) {}
+    : BKFormTableViewController(kAccountRows, kSendSection, kSIMChargeCellIdentifier) {}
 
 std::shared_ptr<BKSIMChargeViewController> BKSIMChargeViewController::self() {
     return std::static_pointer_cast<BKSIMChargeViewController>(shared_from_this());
@@ -77,9 +72,9 @@ std::shared_ptr<BKSIMChargeViewController> BKSIMChargeViewController::self() {
 void BKSIMChargeViewController::setSIMChargePaymentType(int type) {
     simChargePaymentType_ = type;
     if (payByCard())
-        form() = BKForm(kCardRows, kSendSection, kFieldCellIdentifier);
+        form() = BKForm(kCardRows, kSendSection, kSIMChargeCellIdentifier);
     else
-        form() = BKForm(kAccountRows, kSendSection, kFieldCellIdentifier);
+        form() = BKForm(kAccountRows, kSendSection, kSIMChargeCellIdentifier);
 }
 
 void BKSIMChargeViewController::viewDidLoad() {
@@ -202,7 +197,7 @@ void BKSIMChargeViewController::selectSIMPriceViewControllerDidSelectedPrice(BKS
 }
 
 void BKSIMChargeViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     if (account)
         showAccount(std::move(account));
 }

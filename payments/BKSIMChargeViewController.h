@@ -2,6 +2,7 @@
 
 #include "banking/BKPaymentScreens.h"
 #include "core/BKAmount.h"
+#include "core/BKBankNumbers.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKCardSimChargeServiceDelegate.h"
 #include "payments/BKOperatorCell.h"
@@ -48,7 +49,7 @@ public:
     enum PaymentRow : int { kAmountRow = 0, kPayerRow = 1, kPasswordRow = 2 };
     enum FieldTag : int { kCardNumberTag = 0, kPasswordTag = 1 };
     static constexpr std::int32_t kNoOperator = -1;
-    static constexpr std::size_t kCardNumberLength = 16;
+    static constexpr std::size_t kCardNumberLength = kBKCardNumberLength;
     static constexpr std::size_t kAccountPasswordLength = 4;
     static constexpr std::size_t kShortestCardPassword = 5;
     static constexpr std::size_t kLongestCardPassword = 12;
@@ -105,7 +106,7 @@ public:
     // The price row shows the price.
     void selectSIMPriceViewControllerDidSelectedPrice(BKSelectSIMPriceViewController& picker,
                                                       const std::string& price) override;
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
     // The list's card becomes the card's value, without its "-".
     void searchTableViewControllerWithString(BKSearchTableViewController& list,
@@ -164,4 +165,7 @@ private:
     std::shared_ptr<BKCardSimChargeService> cardSimChargeService_;
     std::shared_ptr<BKAccountSimChargeService> accountSimChargeService_;
     BKSavedEntryList savedEntries_;
+
+    static const BKFormRow kCardRows[];
+    static const BKFormRow kAccountRows[];
 };

@@ -19,31 +19,39 @@
 
 namespace {
 
-const std::string kFieldCellIdentifier = "billpaymentCell";
-
-// Nothing limits or filters what is typed: lengths are judged when the form is sent, so a pasted number
-// is never cut short silently. The card reads in groups of four.
-constexpr std::array<BKFormRow, 3> kFieldRows = {{
-    {BKSpecialBillPaymentViewController::kIdentifierSection,
-     BKSpecialBillPaymentViewController::kServiceIDTag, "APPLICATION_UI_SERVICEID", "",
-     BKSpecialBillPaymentViewController::kServiceIDTag, true, false, 0, '\0'},
-    {BKSpecialBillPaymentViewController::kIdentifierSection,
-     BKSpecialBillPaymentViewController::kPaymentIDTag, "APPLICATION_UI_SETTLEMENTID", "",
-     BKSpecialBillPaymentViewController::kPaymentIDTag, true, false, 0, '\0'},
-    {BKSpecialBillPaymentViewController::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
-     BKSpecialBillPaymentViewController::kCardNumberTag, true, false, 0, '-'},
-}};
+const std::string kSpecialBillCellIdentifier = "billpaymentCell";
 
 // The hint above the two numbers needs three lines; its band sits inside a slightly taller header.
 constexpr double kHintHeaderHeight = 65;
 constexpr double kHintBandHeight = 60;
 constexpr double kHintCaptionHeight = 50;
-constexpr int kHintLines = 3;
+constexpr int kSpecialBillHintLines = 3;
 
 } // namespace
 
+// Nothing limits or filters what is typed: lengths are judged when the form is sent, so a pasted number
+// is never cut short silently. The card reads in groups of four.
+const BKFormRow BKSpecialBillPaymentViewController::kFieldRows[] = {
+    {.section = kIdentifierSection,
+     .row = kServiceIDTag,
+     .captionKey = "APPLICATION_UI_SERVICEID",
+     .tag = kServiceIDTag,
+     .numeric = true},
+    {.section = kIdentifierSection,
+     .row = kPaymentIDTag,
+     .captionKey = "APPLICATION_UI_SETTLEMENTID",
+     .tag = kPaymentIDTag,
+     .numeric = true},
+    {.section = kCardSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardNumberTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+};
+
 BKSpecialBillPaymentViewController::BKSpecialBillPaymentViewController()
-    : BKPaymentIdentifiersFormViewController(kFieldRows, kSendSection, kFieldCellIdentifier) {}
+    : BKPaymentIdentifiersFormViewController(kFieldRows, kSendSection, kSpecialBillCellIdentifier) {}
 
 // --- Table -------------------------------------------------------------------------------------------
 
@@ -58,7 +66,7 @@ BKSpecialBillPaymentViewController::tableViewViewForHeaderInSection(platform::Ta
         return nullptr;
     return BKMakeStepCaptionHeader(view()->bounds().width(), kHintBandHeight, kHintCaptionHeight,
                                    platform::TextAlignment::Center, "APPLICATION_UI_SPECIALPAYMENT_ENTER_IDS",
-                                   kHintLines);
+                                   kSpecialBillHintLines);
 }
 
 // --- Checks and sending ------------------------------------------------------------------------------
@@ -102,7 +110,7 @@ void BKSpecialBillPaymentViewController::btnbarcodereader_tap() {
 // --- Account -----------------------------------------------------------------------------------------
 
 void BKSpecialBillPaymentViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     selectedAccount_ = std::move(account);
     if (!selectedAccount_)
         return;

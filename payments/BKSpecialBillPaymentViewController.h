@@ -70,7 +70,7 @@ public:
 
     // --- Account ----------------------------------------------------------------------------------
     // Keeps the account and names it in the card row's label. The form itself never opens the picker.
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
 
     // --- Outcomes ---------------------------------------------------------------------------------
@@ -90,4 +90,6 @@ protected:
 private:
     std::shared_ptr<::Account> selectedAccount_;
     std::shared_ptr<BKSpecialBillPaymentStepOneService> specialBillPaymentStepOneService_;
+
+    static const BKFormRow kFieldRows[];
 };

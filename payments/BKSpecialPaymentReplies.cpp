@@ -12,9 +12,9 @@
 namespace {
 
 constexpr std::size_t kFields = 7;
-constexpr std::size_t kDateDigits = 8;
+constexpr std::size_t kSpecialDateDigits = 8;
 // The paying card comes masked: the issuer's six digits, which name its bank, then the last four.
-constexpr std::size_t kIssuerDigits = 6;
+constexpr std::size_t kSpecialIssuerDigits = 6;
 constexpr std::size_t kCardFieldDigits = 10;
 
 } // namespace
@@ -63,7 +63,7 @@ BKDecoded<BKSpecialPaymentReceiptReply> BKDecodeSpecialPaymentReceipt(const BKRe
     }
     const std::string day = unpackMarkedDigitPairs(fields[1]);
     const std::string card = unpackMarkedDigitPairs(fields[5]);
-    if (day.size() < kDateDigits || card.size() < kCardFieldDigits) {
+    if (day.size() < kSpecialDateDigits || card.size() < kCardFieldDigits) {
         return BKReplyError::badFormat();
     }
     BKSpecialPaymentReceiptReply receipt;
@@ -74,10 +74,11 @@ BKDecoded<BKSpecialPaymentReceiptReply> BKDecodeSpecialPaymentReceipt(const BKRe
     receipt.settlementID = unpackMarkedDigitPairs(fields[4]);
     receipt.paymentPin = fields[6];
     receipt.cardField = card;
-    receipt.bankName = BKLocalizedString(card.substr(0, kIssuerDigits));
+    receipt.bankName = BKLocalizedString(card.substr(0, kSpecialIssuerDigits));
     receipt.text = platform::formatTemplate(
         BKLocalizedString("card.special.payment"),
         {receipt.amount, receipt.date, receipt.trace, receipt.serviceID, receipt.settlementID,
-         receipt.paymentPin, card.substr(kIssuerDigits, kCardFieldDigits - kIssuerDigits), receipt.bankName});
+         receipt.paymentPin, card.substr(kSpecialIssuerDigits, kCardFieldDigits - kSpecialIssuerDigits),
+         receipt.bankName});
     return receipt;
 }

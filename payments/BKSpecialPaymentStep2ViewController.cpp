@@ -23,20 +23,23 @@
 namespace {
 
 const std::string kSpecialPaymentStep2FieldCellIdentifier = "billCell";
-constexpr std::string_view kSummaryCellIdentifier = "defaultCell";
-
-// One hidden password on the numeric keyboard, capped while typed at its longest length.
-constexpr std::array<BKFormRow, 1> kSpecialPaymentStep2FieldRows = {{
-    {BKSpecialPaymentStep2ViewController::kPasswordSection, 0, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     BKSpecialPaymentStep2ViewController::kPasswordTag, true, true,
-     BKSpecialPaymentStep2ViewController::kLongestSecondPassword, '\0'},
-}};
+constexpr std::string_view kSpecialSummaryCellIdentifier = "defaultCell";
 
 } // namespace
 
+// One hidden password on the numeric keyboard, capped while typed at its longest length.
+const BKFormRow BKSpecialPaymentStep2ViewController::kFieldRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kLongestSecondPassword},
+};
+
 BKSpecialPaymentStep2ViewController::BKSpecialPaymentStep2ViewController()
-    : BKFormTableViewController(kSpecialPaymentStep2FieldRows, kSendSection,
-                                kSpecialPaymentStep2FieldCellIdentifier) {}
+    : BKFormTableViewController(kFieldRows, kSendSection, kSpecialPaymentStep2FieldCellIdentifier) {}
 
 void BKSpecialPaymentStep2ViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
@@ -95,7 +98,7 @@ BKSpecialPaymentStep2ViewController::ownRowCell(platform::TableView& tableView,
                                                 platform::IndexPath indexPath) {
     if (indexPath.section != kSummarySection)
         return nullptr;
-    auto cell = defaultStyleCell(tableView, kSummaryCellIdentifier);
+    auto cell = defaultStyleCell(tableView, kSpecialSummaryCellIdentifier);
     // On the screen's background, as the send row that shares the prototype.
     BKFillPaymentSummaryCell(*cell, BKUtility::sharedUtility().BackgroundColor(), summaryText(indexPath.row));
     return cell;

@@ -90,4 +90,6 @@ protected:
 private:
     BKSpecialPaymentInquiry inquiry_;
     std::shared_ptr<BKSpecialBillPaymentStepTwoService> specialBillPaymentStepTwoService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -8,19 +8,6 @@
 
 namespace {
 
-constexpr std::array<BKFormRow, 4> kTopupChargeFieldRows = {{
-    {BKTopupChargeViewController::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "",
-     BKTopupChargeViewController::kMobileTag, true, false, BKTopupChargeViewController::kMobileMaxLength,
-     '\0'},
-    {BKTopupChargeViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
-     BKTopupChargeViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {BKTopupChargeViewController::kCardSection, 0, "APPLICATION_UI_CARDNUMBER", "",
-     BKTopupChargeViewController::kCardTag, true, false, 0, '-'},
-    {BKTopupChargeViewController::kCardSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     BKTopupChargeViewController::kPasswordTag, true, true, BKTopupChargeViewController::kPasswordMaxLength,
-     '\0'},
-}};
-
 bool startsWithEither(std::string_view number, std::string_view first, std::string_view second) {
     return platform::hasPrefix(number, first) || platform::hasPrefix(number, second);
 }
@@ -32,8 +19,36 @@ bool isMCINumber(std::string_view number) {
 
 } // namespace
 
+const BKFormRow BKTopupChargeViewController::kFieldRows[] = {
+    {.section = kMobileSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_MOBILENUMBER",
+     .tag = kMobileTag,
+     .numeric = true,
+     .maximumLength = kMobileMaxLength},
+    {.section = kAmountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kCardSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kCardSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kPasswordMaxLength},
+};
+
 BKTopupChargeViewController::BKTopupChargeViewController()
-    : BKTopupFormViewController(kTopupChargeFieldRows, kMobileSection, kAmountSection, kSendSection) {}
+    : BKTopupFormViewController(kFieldRows, kMobileSection, kAmountSection, kSendSection) {}
 
 void BKTopupChargeViewController::mobileNumberChanged() {
     const bool mci = isMCINumber(destinationMobileNumber());

@@ -31,4 +31,7 @@ protected:
     void mobileNumberChanged() override;
     bool asksForFee() const override;
     std::shared_ptr<BKCardChargeTopupService> makeCommand(const BKAmount& amount) override;
+
+private:
+    static const BKFormRow kFieldRows[];
 };

@@ -1,4 +1,5 @@
 #include "payments/BKTopupChecks.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kCardLength = 16;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
 constexpr std::size_t kTooManyAmountDigits = 16;
@@ -17,7 +17,7 @@ std::string BKTopupCardChainFailure(std::string_view card, std::string_view pass
                                     std::string_view typedAmount) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kCardLength)
+    if (platform::utf16Length(card) != kBKCardNumberLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     if (password.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");

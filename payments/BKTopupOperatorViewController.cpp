@@ -11,23 +11,34 @@
 #include <array>
 #include <string>
 
-namespace {
-
 // The mobile number and the password are capped while typed; the amount and the card only by the checks.
-constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {BKTopupOperatorViewController::kMobileSection, 0, "APPLICATION_UI_MOBILENUMBER", "",
-     BKTopupOperatorViewController::kMobileTag, true, false, BKTopupOperatorViewController::kMobileMaxLength,
-     '\0'},
-    {BKTopupOperatorViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
-     BKTopupOperatorViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {BKTopupOperatorViewController::kAmountSection, BKTopupOperatorViewController::kCardRow,
-     "APPLICATION_UI_CARDNUMBER", "", BKTopupOperatorViewController::kCardTag, true, false, 0, '-'},
-    {BKTopupOperatorViewController::kAmountSection, BKTopupOperatorViewController::kPasswordRow,
-     "APPLICATION_UI_SECONDCARDPASSWORD", "", BKTopupOperatorViewController::kPasswordTag, true, true,
-     BKTopupOperatorViewController::kPasswordMaxLength, '\0'},
-}};
-
-} // namespace
+const BKFormRow BKTopupOperatorViewController::kFieldRows[] = {
+    {.section = kMobileSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_MOBILENUMBER",
+     .tag = kMobileTag,
+     .numeric = true,
+     .maximumLength = kMobileMaxLength},
+    {.section = kAmountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kAmountSection,
+     .row = kCardRow,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kAmountSection,
+     .row = kPasswordRow,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kPasswordMaxLength},
+};
 
 BKTopupOperatorViewController::BKTopupOperatorViewController()
     : BKTopupFormViewController(kFieldRows, kMobileSection, kAmountSection, kSendSection) {}

@@ -59,4 +59,6 @@ private:
     bool operatorChosen();
 
     std::int32_t selectedOperator_ = -1;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,4 +1,5 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
+#include "core/BKBankNumbers.h"
 
 #include "banking/BKPaymentFormChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -20,34 +21,47 @@ constexpr int kFieldSection = 0;
 constexpr std::size_t kAccountPasswordLength = 4;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
-constexpr std::size_t kCardNumberLength = 16;
-constexpr std::string_view kBankCardPrefix = "604555";
 const std::string kDeactiveFinancialServicesFieldCellIdentifier = "cardPassCell";
-
-// Account mode: the account row (the screen's own) stands above the password.
-constexpr std::array<BKFormRow, 1> kAccountModeRows = {{
-    {kFieldSection, 1, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKDeactiveFinancialServicesViewController::kPasswordTag, true, true, kAccountPasswordLength, '\0'},
-}};
-constexpr std::array<BKFormRow, 2> kCardModeRows = {{
-    {kFieldSection, 0, "APPLICATION_UI_CARDNUMBER", "",
-     BKDeactiveFinancialServicesViewController::kCardNumberTag, true, false, 0, '-'},
-    {kFieldSection, 1, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     BKDeactiveFinancialServicesViewController::kPasswordTag, true, true, kLongestSecondPassword, '\0'},
-}};
 
 std::string cardFailure(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kCardNumberLength)
+    if (platform::utf16Length(card) != kBKCardNumberLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!card.starts_with(kBankCardPrefix))
+    if (!card.starts_with(kBKOwnBankCardPrefix))
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(std::string(kBankCardPrefix))});
+                                        {BKLocalizedString(std::string(kBKOwnBankCardPrefix))});
     return {};
 }
 
 } // namespace
+
+// Account mode: the account row (the screen's own) stands above the password.
+const BKFormRow BKDeactiveFinancialServicesViewController::kAccountModeRows[] = {
+    {.section = kFieldSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+};
+
+const BKFormRow BKDeactiveFinancialServicesViewController::kCardModeRows[] = {
+    {.section = kFieldSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kCardNumberTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kFieldSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kLongestSecondPassword},
+};
 
 BKDeactiveFinancialServicesViewController::BKDeactiveFinancialServicesViewController()
     : BKSourceAccountFormViewController(kCardModeRows, kSendSection,

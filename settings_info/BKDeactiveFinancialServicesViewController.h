@@ -63,4 +63,7 @@ private:
 
     std::shared_ptr<BKDeactiveFinancialServicesService> deactiveFinancialServicesService_;
     std::int64_t accountCounts_ = 0;
+
+    static const BKFormRow kAccountModeRows[];
+    static const BKFormRow kCardModeRows[];
 };

@@ -15,12 +15,17 @@ namespace {
 
 constexpr std::size_t kPasswordLength = 4;
 
-constexpr std::array<BKFormRow, 1> kFieldRows = {{
-    {BKEraseAllServerDataViewController::kPasswordSection, 0, "APPLICATION_UI_ACCOUNTPASSWORD", "",
-     BKEraseAllServerDataViewController::kPasswordTag, true, true, kPasswordLength, '\0'},
-}};
-
 } // namespace
+
+const BKFormRow BKEraseAllServerDataViewController::kFieldRows[] = {
+    {.section = kPasswordSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kPasswordLength},
+};
 
 BKEraseAllServerDataViewController::BKEraseAllServerDataViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "passwordCell") {}

@@ -42,4 +42,6 @@ protected:
 
 private:
     std::shared_ptr<BKEraseAllServerDataService> eraseAllServerDataService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -19,11 +19,6 @@
 
 namespace {
 
-constexpr std::array<BKFormRow, 1> kExchangeFieldRows = {{
-    {BKExchangeViewController::kCodeSection, 0, "APPLICATION_UI_CURRENCYCODE", "",
-     BKExchangeViewController::kCodeTag, false, false, 0, '\0'},
-}};
-
 // The currency buttons: seven a row, four rows filling the cell.
 constexpr int kButtonColumns = 7;
 constexpr double kButtonInset = 2;
@@ -35,8 +30,12 @@ platform::ColorRef captionColor() {
 
 } // namespace
 
+const BKFormRow BKExchangeViewController::kFieldRows[] = {
+    {.section = kCodeSection, .row = 0, .captionKey = "APPLICATION_UI_CURRENCYCODE", .tag = kCodeTag},
+};
+
 BKExchangeViewController::BKExchangeViewController()
-    : BKFormTableViewController(kExchangeFieldRows, kSendSection, "textfieldCell") {}
+    : BKFormTableViewController(kFieldRows, kSendSection, "textfieldCell") {}
 
 void BKExchangeViewController::viewDidLoad() {
     exchangecode_.clear();

@@ -84,4 +84,6 @@ private:
     std::string exchangecode_;
     std::shared_ptr<platform::Label> exchangeLable_;
     std::shared_ptr<BKExchangeRateService> exchangeRateService_;
+
+    static const BKFormRow kFieldRows[];
 };

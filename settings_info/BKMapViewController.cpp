@@ -27,10 +27,10 @@
 
 namespace {
 
-constexpr double kMargin = 10;
+constexpr double kMapMargin = 10;
 constexpr double kGoButtonSize = 50;
 constexpr double kCodeFieldHeight = 40;
-constexpr double kMapLabelTop = kMargin * 2 + kGoButtonSize;
+constexpr double kMapLabelTop = kMapMargin * 2 + kGoButtonSize;
 constexpr double kMapLabelHeight = 44;
 constexpr double kAddressLabelHeight = 64;
 // The branch shows in a region this many degrees high and wide (the map widens one side to its
@@ -101,12 +101,12 @@ void BKMapViewController::buildViews() {
     const double height = bounds.height();
     const bool english = BKUtility::sharedUtility().Language() == 1;
 
-    const double fieldWidth = width - kMargin * 3 - kGoButtonSize;
-    const double goX = english ? width - kMargin - kGoButtonSize : kMargin;
-    const double fieldX = english ? kMargin : kMargin * 2 + kGoButtonSize;
+    const double fieldWidth = width - kMapMargin * 3 - kGoButtonSize;
+    const double goX = english ? width - kMapMargin - kGoButtonSize : kMapMargin;
+    const double fieldX = english ? kMapMargin : kMapMargin * 2 + kGoButtonSize;
 
     branchCode_ = platform::View::make<VXTextField>(platform::Rect(
-        fieldX, kMargin + (kGoButtonSize - kCodeFieldHeight) / 2, fieldWidth, kCodeFieldHeight));
+        fieldX, kMapMargin + (kGoButtonSize - kCodeFieldHeight) / 2, fieldWidth, kCodeFieldHeight));
     branchCode_->setBorderStyle(platform::TextBorderStyle::RoundedRect);
     branchCode_->setKeyboardType(BKNumericKeyboardType());
     branchCode_->setFont(BKLanguageFont());
@@ -114,7 +114,7 @@ void BKMapViewController::buildViews() {
     branchCode_->setAutoresizingMask(platform::AutoresizingFlexibleWidth);
     view()->addSubview(branchCode_);
 
-    buttonGo_ = platform::View::make<VXButton>(platform::Rect(goX, kMargin, kGoButtonSize, kGoButtonSize));
+    buttonGo_ = platform::View::make<VXButton>(platform::Rect(goX, kMapMargin, kGoButtonSize, kGoButtonSize));
     // A plain round button: the screen draws its own ripple and puts in its own image, so the tile's
     // well, title and ripple go.
     buttonGo_->setShowAnimation(false);
@@ -128,22 +128,22 @@ void BKMapViewController::buildViews() {
     view()->addSubview(buttonGo_);
 
     mapLabel_ = platform::View::make<platform::Label>(
-        platform::Rect(kMargin, kMapLabelTop, width - kMargin * 2, kMapLabelHeight));
+        platform::Rect(kMapMargin, kMapLabelTop, width - kMapMargin * 2, kMapLabelHeight));
     mapLabel_->setNumberOfLines(0);
     mapLabel_->setAdjustsFontSizeToFitWidth(true);
     mapLabel_->setAutoresizingMask(platform::AutoresizingFlexibleWidth);
     view()->addSubview(mapLabel_);
 
-    const double mapTop = kMapLabelTop + kMapLabelHeight + kMargin;
-    const double addressTop = height - kMargin - kAddressLabelHeight;
+    const double mapTop = kMapLabelTop + kMapLabelHeight + kMapMargin;
+    const double addressTop = height - kMapMargin - kAddressLabelHeight;
     mapView_ = platform::View::make<platform::MapView>(
-        platform::Rect(0, mapTop, width, std::max(0.0, addressTop - kMargin - mapTop)));
+        platform::Rect(0, mapTop, width, std::max(0.0, addressTop - kMapMargin - mapTop)));
     mapView_->setAutoresizingMask(platform::AutoresizingFlexibleWidth | platform::AutoresizingFlexibleHeight);
     mapView_->setDelegate(std::dynamic_pointer_cast<platform::MapViewDelegate>(shared_from_this()));
     view()->addSubview(mapView_);
 
     addressLabel_ = platform::View::make<platform::Label>(
-        platform::Rect(kMargin, addressTop, width - kMargin * 2, kAddressLabelHeight));
+        platform::Rect(kMapMargin, addressTop, width - kMapMargin * 2, kAddressLabelHeight));
     addressLabel_->setNumberOfLines(0);
     addressLabel_->setAutoresizingMask(platform::AutoresizingFlexibleWidth |
                                        platform::AutoresizingFlexibleTopMargin);

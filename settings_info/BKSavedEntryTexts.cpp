@@ -1,4 +1,5 @@
 #include "settings_info/BKSavedEntryTexts.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kCardLength = 16;
 constexpr std::size_t kStoredIBANLength = 29;
 
 // Lengths count characters, not bytes: a number typed with Persian digits takes two bytes a digit.
@@ -42,7 +42,7 @@ bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number) {
 }
 
 std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number) {
-    if (type == NumberStorage::Card && characterCount(number) == kCardLength)
+    if (type == NumberStorage::Card && characterCount(number) == kBKCardNumberLength)
         return groupDigitsByFour(number, '-');
     if (BKIsInvalidIBANEntry(type, number))
         return BKLocalizedString("APPLICATION_UI_INVALIDDATA");

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr double kCellMargin = 10;
-constexpr double kIconSide = 28;
+constexpr double kSettingIconSide = 28;
 } // namespace
 
 std::shared_ptr<BKSettingCell> BKMakeSettingRowCell(const std::string& reuseIdentifier, double width,
@@ -41,13 +41,14 @@ void BKLayOutSettingRowCell(BKSettingCell& cell) {
     // What the switch takes on the far side, margin included; the caption ends before it.
     const double switchRoom = onOff ? switchSize.width + kCellMargin : 0;
     if (auto icon = cell.iconImageView()) {
-        const double iconX = english ? kCellMargin : width - kCellMargin - kIconSide;
-        icon->setFrame(platform::Rect(iconX, (rowHeight - kIconSide) / 2, kIconSide, kIconSide));
+        const double iconX = english ? kCellMargin : width - kCellMargin - kSettingIconSide;
+        icon->setFrame(
+            platform::Rect(iconX, (rowHeight - kSettingIconSide) / 2, kSettingIconSide, kSettingIconSide));
     }
     if (auto caption = cell.customLabel()) {
-        const double captionX = english ? 2 * kCellMargin + kIconSide : kCellMargin + switchRoom;
+        const double captionX = english ? 2 * kCellMargin + kSettingIconSide : kCellMargin + switchRoom;
         caption->setFrame(
-            platform::Rect(captionX, 0, width - 3 * kCellMargin - kIconSide - switchRoom, rowHeight));
+            platform::Rect(captionX, 0, width - 3 * kCellMargin - kSettingIconSide - switchRoom, rowHeight));
         caption->setFont(BKLanguageFont());
         caption->setTextAlignment(BKLanguageTextAlignment());
     }

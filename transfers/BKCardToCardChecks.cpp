@@ -1,4 +1,5 @@
 #include "transfers/BKCardToCardChecks.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKAmount.h"
 #include "core/BKJoinedFailures.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kCardLength = 16;
 constexpr std::size_t kLongestAmount = 15;
 constexpr std::size_t kShortestCvv2 = 3;
 constexpr std::size_t kYearLength = 2;
@@ -34,7 +34,7 @@ int leadingValue(std::string_view text) {
 std::string cardFailure(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kCardLength)
+    if (platform::utf16Length(card) != kBKCardNumberLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKBankNumbers.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,7 +10,6 @@
 
 // The card prefix of the bank's own cards: a destination under it is confirmed without the source card's
 // expiry.
-inline constexpr std::string_view kBKOwnBankCardPrefix = "604555";
 
 // True when `card` is one of the bank's own cards (it begins with kBKOwnBankCardPrefix).
 bool BKIsOwnBankCard(std::string_view card);

@@ -18,23 +18,35 @@ namespace {
 
 constexpr std::size_t kAccountPasswordLength = 4;
 
-// Only the password is capped while typing; the checks hold the IBAN to 24 digits and the amount to 15.
-constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kPasswordTag,
-     "APPLICATION_UI_ACCOUNTPASSWORD", "", BKPayaTransferOneStageViewController::kPasswordTag, true, true,
-     kAccountPasswordLength, '\0'},
-    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kIBANTag,
-     "APPLICATION_UI_DESTINATIONSHEBA", "", BKPayaTransferOneStageViewController::kIBANTag, true, false, 0,
-     ' '},
-    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kAmountTag,
-     "APPLICATION_UI_AMOUNT", "", BKPayaTransferOneStageViewController::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-    {BKPayaTransferOneStageViewController::kFieldSection, BKPayaTransferOneStageViewController::kPaymentIdTag,
-     "APPLICATION_UI_SETTLEMENTID", "APPLICATION_UI_OPTIONAL",
-     BKPayaTransferOneStageViewController::kPaymentIdTag, false, false, 0, '\0'},
-}};
-
 } // namespace
+
+// Only the password is capped while typing; the checks hold the IBAN to 24 digits and the amount to 15.
+const BKFormRow BKPayaTransferOneStageViewController::kFieldRows[] = {
+    {.section = kFieldSection,
+     .row = kPasswordTag,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kAccountPasswordLength},
+    {.section = kFieldSection,
+     .row = kIBANTag,
+     .captionKey = "APPLICATION_UI_DESTINATIONSHEBA",
+     .tag = kIBANTag,
+     .numeric = true,
+     .digitGroupSeparator = ' '},
+    {.section = kFieldSection,
+     .row = kAmountTag,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kFieldSection,
+     .row = kPaymentIdTag,
+     .captionKey = "APPLICATION_UI_SETTLEMENTID",
+     .placeholderKey = "APPLICATION_UI_OPTIONAL",
+     .tag = kPaymentIdTag},
+};
 
 BKPayaTransferOneStageViewController::BKPayaTransferOneStageViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}

@@ -79,4 +79,6 @@ private:
     const std::string tokenpassword_;
     std::shared_ptr<BKTransferPayaStepTwoService> transferBetweenBankService_;
     std::string smsContent_;
+
+    static const BKFormRow kFieldRows[];
 };

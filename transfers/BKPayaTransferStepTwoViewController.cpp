@@ -1,6 +1,6 @@
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 
-#include "banking/BKConfirmationCaption.h"
+#include "banking/BKIBANConfirmationHeader.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
@@ -35,7 +35,6 @@ constexpr double kHeaderHeight = 173;
 constexpr double kLargeFontHeaderHeight = 300;
 constexpr double kCaptionHeight = 180;
 constexpr double kLargeFontCaptionHeight = 310;
-constexpr double kCaptionTop = 10;
 constexpr int kCaptionLines = 10;
 
 bool largeFont() {
@@ -64,10 +63,9 @@ std::vector<std::string> BKPayaTransferStepTwoViewController::offeredTokenTypes(
 // --- Table -------------------------------------------------------------------------------------------
 
 std::string BKPayaTransferStepTwoViewController::headerText() const {
-    const std::string destination = values_.destinationSHEBA + " " + bankNameOf(values_.destinationSHEBA);
-    return BKConfirmationCaption(
-        platform::formatTemplate(BKLocalizedString("tn6.a"), {values_.amount.grouped(), values_.accountNo,
-                                                              values_.customerName, destination}));
+    return BKIBANConfirmationHeaderText("tn6.a", values_.amount, values_.accountNo, values_.customerName,
+                                        values_.destinationSHEBA + " " +
+                                            bankNameOf(values_.destinationSHEBA));
 }
 
 std::optional<double>
@@ -81,19 +79,9 @@ std::shared_ptr<platform::View>
 BKPayaTransferStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
     if (section != kPasswordSection)
         return nullptr;
-    const double width = view()->bounds().width();
-    const double height = largeFont() ? kLargeFontCaptionHeight : kCaptionHeight;
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
-    // Kept off the screen's edges, where a long line of the worded transfer would touch them.
-    auto caption = platform::View::make<platform::Label>(platform::Rect(
-        kBKConfirmationCaptionInset, kCaptionTop, width - 2 * kBKConfirmationCaptionInset, height));
-    caption->setNumberOfLines(kCaptionLines);
-    caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setFont(BKLanguageFont());
-    caption->setText(headerText());
-    header->addSubview(caption);
-    return header;
+    return BKIBANConfirmationHeader(view()->bounds().width(),
+                                    largeFont() ? kLargeFontCaptionHeight : kCaptionHeight, kCaptionLines,
+                                    headerText());
 }
 
 // --- Sending -----------------------------------------------------------------------------------------
@@ -103,8 +91,6 @@ void BKPayaTransferStepTwoViewController::sendData() {
         return;
     view()->endEditing(true);
     const BKConfirmationEntry entry = confirmation().entry(form());
-    // The IBAN goes as its digits, without "IR".
-    const std::string ibanDigits = platform::utf16Substring(values_.destinationSHEBA, 2, std::string::npos);
     transferBetweenBankService_ = BKTransferPayaStepTwoService::create();
     auto& command = *transferBetweenBankService_;
     command.setAccountCode(values_.AccountCode);
@@ -112,7 +98,7 @@ void BKPayaTransferStepTwoViewController::sendData() {
     command.setTokenPassword(entry.tokenPassword);
     command.setPaymentID(values_.paymentid);
     command.setAmount(values_.amount);
-    command.setSHEBACode(ibanDigits);
+    command.setSHEBACode(BKIBANDigits(values_.destinationSHEBA));
     command.setOwnerName(values_.customerName);
     command.setTokenType(entry.tokenType);
     sendCommand(command, {values_.AccountCode, entry.accountPassword, entry.tokenPassword, values_.paymentid,

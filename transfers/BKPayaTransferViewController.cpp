@@ -1,6 +1,7 @@
 #include "transfers/BKPayaTransferViewController.h"
 
 #include "banking/BKIBANFieldRow.h"
+#include "banking/BKTokenTypes.h"
 #include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -20,25 +21,34 @@
 namespace {
 
 constexpr std::string_view kConfirmationIdentifier = "payaTransferStepTwoViewController";
-// The confirmation mode in which the customer confirms with a token of one of the offered types.
-constexpr std::string_view kTokenConfirmation = "1";
 // The sections below the caption stand this far apart.
 constexpr double kSectionGap = 2;
 
-// Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
-constexpr std::array<BKFormRow, 3> kPayaTransferFieldRows = {{
-    {BKPayaTransferViewController::kIBANSection, 0, "APPLICATION_UI_DESTINATIONSHEBA", "",
-     BKPayaTransferViewController::kIBANTag, true, false, 0, ' '},
-    {BKPayaTransferViewController::kAmountSection, 0, "APPLICATION_UI_AMOUNT", "",
-     BKPayaTransferViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-    {BKPayaTransferViewController::kAmountSection, 1, "APPLICATION_UI_SETTLEMENTID",
-     "APPLICATION_UI_OPTIONAL", BKPayaTransferViewController::kPaymentIdTag, false, false, 0, '\0'},
-}};
-
 } // namespace
 
+// Nothing is capped while typing: the checks hold the IBAN to 24 digits and the amount to 15.
+const BKFormRow BKPayaTransferViewController::kFieldRows[] = {
+    {.section = kIBANSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_DESTINATIONSHEBA",
+     .tag = kIBANTag,
+     .numeric = true,
+     .digitGroupSeparator = ' '},
+    {.section = kAmountSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kAmountSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_SETTLEMENTID",
+     .placeholderKey = "APPLICATION_UI_OPTIONAL",
+     .tag = kPaymentIdTag},
+};
+
 BKPayaTransferViewController::BKPayaTransferViewController()
-    : BKSourceAccountFormViewController(kPayaTransferFieldRows, kSendSection, "transferCell") {}
+    : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
 
 void BKPayaTransferViewController::viewDidLoad() {
     BKSourceAccountFormViewController::viewDidLoad();

@@ -75,4 +75,6 @@ protected:
 
 private:
     std::shared_ptr<BKPayaTransferStepOneBankService> transferBetweenBankService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,5 +1,6 @@
 #include "transfers/BKTransferAccountToCardViewController.h"
 
+#include "banking/BKTokenTypes.h"
 #include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -18,21 +19,26 @@
 
 namespace {
 
-constexpr std::string_view kConfirmationIdentifier = "transferAccountToCardStepTwoViewController";
-// The confirmation mode in which the customer confirms with a token of one of the offered types.
-constexpr std::string_view kTokenConfirmation = "1";
-
-// Neither field is capped while typing: the checks limit both.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {BKTransferAccountToCardViewController::kFieldSection, BKTransferAccountToCardViewController::kCardTag,
-     "APPLICATION_UI_DESTINATIONCARDNUMBER", "", BKTransferAccountToCardViewController::kCardTag, true, false,
-     0, '-'},
-    {BKTransferAccountToCardViewController::kFieldSection, BKTransferAccountToCardViewController::kAmountTag,
-     "APPLICATION_UI_AMOUNT", "", BKTransferAccountToCardViewController::kAmountTag, true, false, 0,
-     BKForm::kThousandsSeparator},
-}};
+constexpr std::string_view kAccountToCardConfirmationIdentifier =
+    "transferAccountToCardStepTwoViewController";
 
 } // namespace
+
+// Neither field is capped while typing: the checks limit both.
+const BKFormRow BKTransferAccountToCardViewController::kFieldRows[] = {
+    {.section = kFieldSection,
+     .row = kCardTag,
+     .captionKey = "APPLICATION_UI_DESTINATIONCARDNUMBER",
+     .tag = kCardTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kFieldSection,
+     .row = kAmountTag,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
 
 BKTransferAccountToCardViewController::BKTransferAccountToCardViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
@@ -88,7 +94,7 @@ void BKTransferAccountToCardViewController::
     if (!account)
         return;
     BKPushStoryboardScreen<BKAccountToCardConfirmationScreen>(
-        *this, kConfirmationIdentifier, [&](BKAccountToCardConfirmationScreen& screen) {
+        *this, kAccountToCardConfirmationIdentifier, [&](BKAccountToCardConfirmationScreen& screen) {
             BKAccountToCardConfirmation values;
             values.accountNumber = account->accountnumber();
             values.accountCode = account->accountcode();

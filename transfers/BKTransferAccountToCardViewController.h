@@ -62,4 +62,6 @@ protected:
 
 private:
     std::shared_ptr<BKTransferFromAccountToCardStepOneService> transferFromAccountToCardStepOneService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -43,30 +43,6 @@ constexpr double kCellMargin = 10;
 constexpr double kExpiryCaptionShare = 0.5;
 constexpr double kExpiryFieldHeight = 40;
 
-// Every field takes digits. Both secrets are hidden while typed; the CVV2 and the expiry are capped.
-// The month and the year share the expiry row, which the screen lays out itself.
-constexpr std::array<BKFormRow, 5> kTransferCardToCardStepTwoFieldRows = {{
-    {BKTransferCardToCardStepTwoViewController::kEntrySection,
-     BKTransferCardToCardStepTwoViewController::kSecondPasswordRow, "APPLICATION_UI_SECONDCARDPASSWORD", "",
-     BKTransferCardToCardStepTwoViewController::kSecondPasswordTag, true, true, 0, '\0'},
-    {BKTransferCardToCardStepTwoViewController::kEntrySection,
-     BKTransferCardToCardStepTwoViewController::kCvv2Row, "cvv2", "",
-     BKTransferCardToCardStepTwoViewController::kCvv2Tag, true, true,
-     BKTransferCardToCardStepTwoViewController::kCvv2FieldLength, '\0'},
-    {BKTransferCardToCardStepTwoViewController::kEntrySection,
-     BKTransferCardToCardStepTwoViewController::kSettlementRow, "APPLICATION_UI_SETTLEMENTID",
-     "APPLICATION_UI_OPTIONAL", BKTransferCardToCardStepTwoViewController::kSettlementTag, true, false, 0,
-     '\0'},
-    {BKTransferCardToCardStepTwoViewController::kEntrySection,
-     BKTransferCardToCardStepTwoViewController::kExpiryRow, "APPLICATION_UI_EXPIREDATE", "",
-     BKTransferCardToCardStepTwoViewController::kMonthTag, true, false,
-     BKTransferCardToCardStepTwoViewController::kExpiryFieldLength, '\0'},
-    {BKTransferCardToCardStepTwoViewController::kEntrySection,
-     BKTransferCardToCardStepTwoViewController::kExpiryRow, "APPLICATION_UI_EXPIREYEAR", "",
-     BKTransferCardToCardStepTwoViewController::kYearTag, true, false,
-     BKTransferCardToCardStepTwoViewController::kExpiryFieldLength, '\0'},
-}};
-
 // What the expiry fields show before anything is typed: a month and a year as they are written.
 constexpr std::string_view kMonthPlaceholder = "12";
 constexpr std::string_view kYearPlaceholder = "93";
@@ -119,9 +95,44 @@ std::shared_ptr<BKTextFieldCell> makeExpiryCell(double width) {
 
 } // namespace
 
+// Every field takes digits. Both secrets are hidden while typed; the CVV2 and the expiry are capped.
+// The month and the year share the expiry row, which the screen lays out itself.
+const BKFormRow BKTransferCardToCardStepTwoViewController::kFieldRows[] = {
+    {.section = kEntrySection,
+     .row = kSecondPasswordRow,
+     .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
+     .tag = kSecondPasswordTag,
+     .numeric = true,
+     .secure = true},
+    {.section = kEntrySection,
+     .row = kCvv2Row,
+     .captionKey = "cvv2",
+     .tag = kCvv2Tag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kCvv2FieldLength},
+    {.section = kEntrySection,
+     .row = kSettlementRow,
+     .captionKey = "APPLICATION_UI_SETTLEMENTID",
+     .placeholderKey = "APPLICATION_UI_OPTIONAL",
+     .tag = kSettlementTag,
+     .numeric = true},
+    {.section = kEntrySection,
+     .row = kExpiryRow,
+     .captionKey = "APPLICATION_UI_EXPIREDATE",
+     .tag = kMonthTag,
+     .numeric = true,
+     .maximumLength = kExpiryFieldLength},
+    {.section = kEntrySection,
+     .row = kExpiryRow,
+     .captionKey = "APPLICATION_UI_EXPIREYEAR",
+     .tag = kYearTag,
+     .numeric = true,
+     .maximumLength = kExpiryFieldLength},
+};
+
 BKTransferCardToCardStepTwoViewController::BKTransferCardToCardStepTwoViewController()
-    : BKFormTableViewController(kTransferCardToCardStepTwoFieldRows, kSendSection,
-                                std::string(kFieldCellIdentifier)) {}
+    : BKFormTableViewController(kFieldRows, kSendSection, std::string(kFieldCellIdentifier)) {}
 
 bool BKTransferCardToCardStepTwoViewController::isOwnBankDestination() const {
     return BKIsOwnBankCard(values_.destCard);

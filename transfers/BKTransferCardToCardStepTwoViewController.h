@@ -113,4 +113,6 @@ private:
     BKCardToCardConfirmation values_;
     std::string smsContent_;
     std::shared_ptr<BKTransferCardtoCardStepTwoService> transferCardtoCardStepTwoService_;
+
+    static const BKFormRow kFieldRows[];
 };

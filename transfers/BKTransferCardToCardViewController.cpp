@@ -20,22 +20,34 @@ namespace {
 
 constexpr double kSourceHeaderHeight = 60;
 
-// The cards are shown in groups of four and are not capped while typing (the checks want 16 digits);
-// the amount is grouped by thousands.
-constexpr std::array<BKFormRow, 3> kTransferCardToCardFieldRows = {{
-    {BKTransferCardToCardViewController::kSourceSection, 0, "APPLICATION_UI_CARDNUMBER", "",
-     BKTransferCardToCardViewController::kSourceCardTag, true, false, 0, '-'},
-    {BKTransferCardToCardViewController::kDestinationSection, 0, "APPLICATION_UI_DESTINATIONCARDNUMBER", "",
-     BKTransferCardToCardViewController::kDestinationCardTag, true, false, 0, '-'},
-    {BKTransferCardToCardViewController::kDestinationSection, 1, "APPLICATION_UI_AMOUNT", "",
-     BKTransferCardToCardViewController::kAmountTag, true, false,
-     BKTransferCardToCardViewController::kAmountFieldLength, BKForm::kThousandsSeparator},
-}};
-
 } // namespace
 
+// The cards are shown in groups of four and are not capped while typing (the checks want 16 digits);
+// the amount is grouped by thousands.
+const BKFormRow BKTransferCardToCardViewController::kFieldRows[] = {
+    {.section = kSourceSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_CARDNUMBER",
+     .tag = kSourceCardTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kDestinationSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_DESTINATIONCARDNUMBER",
+     .tag = kDestinationCardTag,
+     .numeric = true,
+     .digitGroupSeparator = '-'},
+    {.section = kDestinationSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_AMOUNT",
+     .tag = kAmountTag,
+     .numeric = true,
+     .maximumLength = kAmountFieldLength,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
+
 BKTransferCardToCardViewController::BKTransferCardToCardViewController()
-    : BKFormTableViewController(kTransferCardToCardFieldRows, kSendSection, "textFieldCell") {}
+    : BKFormTableViewController(kFieldRows, kSendSection, "textFieldCell") {}
 
 void BKTransferCardToCardViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();

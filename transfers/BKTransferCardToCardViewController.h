@@ -91,4 +91,6 @@ private:
     std::shared_ptr<BKTransferCardtoCardStepOneService> transferCardtoCardStepOneService_;
     BKSavedEntryList savedEntries_;
     bool isSourceCard_ = false;
+
+    static const BKFormRow kFieldRows[];
 };

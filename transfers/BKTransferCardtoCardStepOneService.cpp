@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kInquiryFields = 4;
+constexpr std::size_t kCardInquiryFields = 4;
 
 } // namespace
 
@@ -15,7 +15,7 @@ BKDecoded<BKCardToCardInquiry> BKTransferCardtoCardStepOneService::decode(const 
         return BKReplyError::message(reply.message);
     }
     const auto& fields = reply.parts.dataFields;
-    const auto amount = fields.size() < kInquiryFields
+    const auto amount = fields.size() < kCardInquiryFields
                             ? std::nullopt
                             : BKAmount::fromDigits(unpackMarkedDigitPairs(fields[0]));
     if (!amount) {
@@ -26,7 +26,7 @@ BKDecoded<BKCardToCardInquiry> BKTransferCardtoCardStepOneService::decode(const 
     inquiry.destinationAccountOwner = fields[1];
     inquiry.srcCard = unpackMarkedDigitPairs(fields[2]);
     inquiry.destCard = unpackMarkedDigitPairs(fields[3]);
-    if (fields.size() > kInquiryFields) {
+    if (fields.size() > kCardInquiryFields) {
         inquiry.duplicate = BKReadDuplicateMarker(fields[4]);
     }
     inquiry.text = platform::formatTemplate(BKLocalizedString("ct3.a"),

@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kReceiptFields = 6;
 // The first digits of a card, which name its bank.
 constexpr std::size_t kBankPrefixLength = 6;
-constexpr std::string_view kNoOwner = "-";
+constexpr std::string_view kCardNoOwner = "-";
 
 } // namespace
 
@@ -39,7 +39,7 @@ BKDecoded<BKCardToCardReceipt> BKTransferCardtoCardStepTwoService::decode(const 
     receipt.time = fields[2];
     receipt.amount = groupThousands(unpackMarkedDigitPairs(fields[3]));
     receipt.trace = unpackMarkedDigitPairs(fields[4]);
-    receipt.ownerName = cardOwnerName_.empty() ? std::string(kNoOwner) : cardOwnerName_;
+    receipt.ownerName = cardOwnerName_.empty() ? std::string(kCardNoOwner) : cardOwnerName_;
     const std::string bankName = destCard_.size() < kBankPrefixLength
                                      ? std::string()
                                      : BKLocalizedString(destCard_.substr(0, kBankPrefixLength));

@@ -9,7 +9,7 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the card (16), the date yyyymmdd and the trace (4) before
 // the amount.
-constexpr std::size_t kAmountStart = 41;
+constexpr std::size_t kAccountToCardAmountStart = 41;
 
 } // namespace
 
@@ -33,7 +33,7 @@ BKTransferFromAccountToCardStepTwoService::decode(const BKReply& reply) const {
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    if (booked.size() < kAmountStart) {
+    if (booked.size() < kAccountToCardAmountStart) {
         return BKReplyError::badFormat();
     }
     BKAccountToCardReceipt receipt;
@@ -41,7 +41,7 @@ BKTransferFromAccountToCardStepTwoService::decode(const BKReply& reply) const {
     receipt.card = booked.substr(13, 16);
     receipt.date = dateWithSlashes(booked, 29);
     receipt.trace = booked.substr(37, 4);
-    receipt.amount = groupThousands(booked.substr(kAmountStart));
+    receipt.amount = groupThousands(booked.substr(kAccountToCardAmountStart));
     receipt.smsContent =
         platform::formatTemplate(BKLocalizedString("ct2.a"),
                                  {receipt.source, receipt.card, receipt.date, receipt.amount, receipt.trace});

@@ -27,9 +27,9 @@ constexpr std::array<std::string_view, BKTransferLimitTableViewController::kRowC
 };
 constexpr std::size_t kAccountEntry = 0;
 constexpr std::size_t kFirstAmountEntry = 1;
-constexpr int kCaptionLines = 2;
+constexpr int kLimitCaptionLines = 2;
 
-constexpr double kHeaderHeight = 85;
+constexpr double kLimitHeaderHeight = 85;
 constexpr double kHeaderViewHeight = 80;
 constexpr double kHeaderLabelTop = 10;
 // Room for the share tile, which stands on the footer view's bottom edge.
@@ -110,7 +110,7 @@ BKTransferLimitTableViewController::tableViewCellForRowAtIndexPath(platform::Tab
         caption->setText(BKLocalizedString(kRowCaptionKeys[row]));
         caption->setTextColor(BKReceiptCaptionColor());
         // These captions are longer than a receipt's: they may take a second line.
-        caption->setNumberOfLines(kCaptionLines);
+        caption->setNumberOfLines(kLimitCaptionLines);
     }
     if (auto field = cell->textValue())
         field->setText(groupThousands(entryOf(accNoList_[section], kFirstAmountEntry + row)));
@@ -128,7 +128,7 @@ BKTransferLimitTableViewController::tableViewHeightForRowAtIndexPath(platform::T
 
 std::optional<double>
 BKTransferLimitTableViewController::tableViewHeightForHeaderInSection(platform::TableView&, int) {
-    return kHeaderHeight;
+    return kLimitHeaderHeight;
 }
 
 std::shared_ptr<platform::View>

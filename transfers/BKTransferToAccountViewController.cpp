@@ -15,24 +15,6 @@
 
 namespace {
 
-// The password and the settlement are capped while typing; the checks limit the amount and the
-// destination.
-constexpr std::array<BKFormRow, 4> kFieldRows = {{
-    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kPasswordTag,
-     "APPLICATION_UI_ACCOUNTPASSWORD", "", BKTransferToAccountViewController::kPasswordTag, true, true,
-     BKTransferToAccountViewController::kPasswordLength, '\0'},
-    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kAmountTag,
-     "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3", BKTransferToAccountViewController::kAmountTag, true,
-     false, 0, BKForm::kThousandsSeparator},
-    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kDestinationTag,
-     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "", BKTransferToAccountViewController::kDestinationTag, true,
-     false, 0, '\0'},
-    {BKTransferToAccountViewController::kFieldSection, BKTransferToAccountViewController::kSettlementTag,
-     "APPLICATION_UI_SETTLEMENTID_OR_DESC", "APPLICATION_UI_OPTIONAL",
-     BKTransferToAccountViewController::kSettlementTag, false, false,
-     BKTransferToAccountViewController::kSettlementMaximumLength, '\0'},
-}};
-
 std::string passwordCheckFailures(std::string_view password) {
     if (password.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
@@ -42,6 +24,36 @@ std::string passwordCheckFailures(std::string_view password) {
 }
 
 } // namespace
+
+// The password and the settlement are capped while typing; the checks limit the amount and the
+// destination.
+const BKFormRow BKTransferToAccountViewController::kFieldRows[] = {
+    {.section = kFieldSection,
+     .row = kPasswordTag,
+     .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
+     .tag = kPasswordTag,
+     .numeric = true,
+     .secure = true,
+     .maximumLength = kPasswordLength},
+    {.section = kFieldSection,
+     .row = kAmountTag,
+     .captionKey = "APPLICATION_UI_AMOUNT2",
+     .placeholderKey = "APPLICATION_UI_AMOUNT3",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+    {.section = kFieldSection,
+     .row = kDestinationTag,
+     .captionKey = "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+     .tag = kDestinationTag,
+     .numeric = true},
+    {.section = kFieldSection,
+     .row = kSettlementTag,
+     .captionKey = "APPLICATION_UI_SETTLEMENTID_OR_DESC",
+     .placeholderKey = "APPLICATION_UI_OPTIONAL",
+     .tag = kSettlementTag,
+     .maximumLength = kSettlementMaximumLength},
+};
 
 BKTransferToAccountViewController::BKTransferToAccountViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}

@@ -60,4 +60,6 @@ protected:
 
 private:
     std::shared_ptr<BKTransferToMyAccountService> transferToMyAccountService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,41 +1,28 @@
 #include "transfers/BKTransferToAnotherAccountStepOneService.h"
 
+#include "banking/BKAccountInquiryReply.h"
 #include "banking/BKInquiryConfirmation.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
 
-namespace {
-
-// Field 0 decodes to the code digit and the 13-digit destination before the amount.
-constexpr std::size_t kTransferToAnotherAccountStepOneAmountStart = 14;
-
-} // namespace
-
 BKDecoded<BKTransferToAnotherAccountInquiry>
 BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
-    if (!reply.isDataReply()) {
-        return BKReplyError::message(reply.message);
+    const auto decoded = BKDecodeAccountInquiryReply(reply);
+    if (!decoded) {
+        return decoded.error();
     }
-    const auto& fields = reply.parts.dataFields;
-    const auto lettered = fields.size() < 2 ? std::nullopt : splitFirstCharacter(fields[0]);
-    if (!lettered) {
-        return BKReplyError::badFormat();
-    }
-    const std::string digits = unpackMarkedDigitPairs(lettered->second);
-    const auto amount =
-        digits.size() < kTransferToAnotherAccountStepOneAmountStart
-            ? std::nullopt
-            : BKAmount::fromDigits(digits.substr(kTransferToAnotherAccountStepOneAmountStart));
+    const auto amount = BKAmount::fromDigits(decoded->amountDigits);
     if (!amount) {
         return BKReplyError::badFormat();
     }
     BKTransferToAnotherAccountInquiry inquiry;
-    inquiry.accountCode = lettered->first;
-    inquiry.accountCodeNo = digits.substr(0, 1);
-    inquiry.accountNo = digits.substr(1, 13);
+    inquiry.accountCode = decoded->accountCode;
+    inquiry.accountCodeNo = decoded->accountCodeNo;
+    inquiry.accountNo = decoded->accountNo;
     inquiry.amount = *amount;
-    inquiry.destinationAccountOwner = fields[1];
+    inquiry.destinationAccountOwner = decoded->destinationAccountOwner;
+    const auto& fields = reply.parts.dataFields;
     const auto confirmation = BKReadInquiryConfirmation(fields);
     if (!confirmation) {
         return BKReplyError::badFormat();

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr std::string_view kRialCurrency = "00";
-constexpr int kSummaryRowCount = 4;
 
 // The amount row: the grouped digits for a rial source, else the amount worded in the source's
 // currency (digits 10 and 11 of its number; a number too short for them has no currency).
@@ -53,7 +52,7 @@ void BKTransferToOtherStepTwoViewController::viewDidLoad() {
 // --- Table -------------------------------------------------------------------------------------------
 
 int BKTransferToOtherStepTwoViewController::screenRowCount(int section) const {
-    return section == kSummarySection ? kSummaryRowCount : 0;
+    return section == kSummarySection ? BKAccountTransferSummary::kRowCount : 0;
 }
 
 std::shared_ptr<platform::TableViewCell>
@@ -63,25 +62,11 @@ BKTransferToOtherStepTwoViewController::screenRowCell(platform::TableView& table
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
     if (!cell || indexPath.section != kSummarySection)
         return cell;
-    switch (indexPath.row) {
-    case kSourceRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"),
-                               values_.accountNumber, false);
-        break;
-    case kOwnerRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
-                               values_.destAccountOwner, true);
-        break;
-    case kDestinationRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_DESTINATIONACCOUNTNUMBER"),
-                               values_.destinationAccountNumber, true);
-        break;
-    default: {
-        const auto [title, value] = amountRow(values_.accountNumber, values_.amount);
-        BKFillTransferLabelRow(*cell, title, value, false);
-        break;
-    }
-    }
+    const auto [amountTitle, amount] = amountRow(values_.accountNumber, values_.amount);
+    BKFillAccountTransferSummaryRow(*cell, indexPath.row,
+                                    {values_.accountNumber, values_.destAccountOwner,
+                                     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+                                     values_.destinationAccountNumber, amountTitle, amount});
     return cell;
 }
 

@@ -1,5 +1,6 @@
 #include "transfers/BKTransferToOtherViewController.h"
 
+#include "banking/BKTokenTypes.h"
 #include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -18,22 +19,28 @@
 
 namespace {
 
-constexpr std::string_view kConfirmationIdentifier = "transfertoothertwoViewController";
+constexpr std::string_view kToOtherConfirmationIdentifier = "transfertoothertwoViewController";
 // The language field of the inquiry, as the bank expects it from this form.
 constexpr std::string_view kInquiryLanguage = "3";
-// The confirmation mode in which the customer confirms with a token of one of the offered types.
-constexpr std::string_view kTokenConfirmation = "1";
-
-// Neither field is capped while typing: the checks limit both.
-constexpr std::array<BKFormRow, 2> kFieldRows = {{
-    {BKTransferToOtherViewController::kFieldSection, 0, "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
-     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER", BKTransferToOtherViewController::kDestinationTag, true, false,
-     0, '\0'},
-    {BKTransferToOtherViewController::kFieldSection, 1, "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_AMOUNT3",
-     BKTransferToOtherViewController::kAmountTag, true, false, 0, BKForm::kThousandsSeparator},
-}};
 
 } // namespace
+
+// Neither field is capped while typing: the checks limit both.
+const BKFormRow BKTransferToOtherViewController::kFieldRows[] = {
+    {.section = kFieldSection,
+     .row = 0,
+     .captionKey = "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+     .placeholderKey = "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+     .tag = kDestinationTag,
+     .numeric = true},
+    {.section = kFieldSection,
+     .row = 1,
+     .captionKey = "APPLICATION_UI_AMOUNT2",
+     .placeholderKey = "APPLICATION_UI_AMOUNT3",
+     .tag = kAmountTag,
+     .numeric = true,
+     .digitGroupSeparator = BKForm::kThousandsSeparator},
+};
 
 BKTransferToOtherViewController::BKTransferToOtherViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
@@ -92,7 +99,7 @@ void BKTransferToOtherViewController::
     if (!account)
         return;
     BKPushStoryboardScreen<BKTransferToOtherConfirmationScreen>(
-        *this, kConfirmationIdentifier, [&](BKTransferToOtherConfirmationScreen& screen) {
+        *this, kToOtherConfirmationIdentifier, [&](BKTransferToOtherConfirmationScreen& screen) {
             BKTransferToOtherConfirmation values;
             values.accountNumber = account->accountnumber();
             values.accountCode = account->accountcode();

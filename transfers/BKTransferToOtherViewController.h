@@ -65,4 +65,6 @@ protected:
 
 private:
     std::shared_ptr<BKTransferToAnotherAccountStepOneService> transferToAnotherAccountStepOneService_;
+
+    static const BKFormRow kFieldRows[];
 };

@@ -1,6 +1,5 @@
 #include "transfers/BKTransfersServices.h"
 
-#include "banking/BKGetTransferLimitService.h"
 #include "core/BKServiceRegistry.h"
 #include "transfers/BKPayaTransferStepOneBankService.h"
 #include "transfers/BKSetTransferCeilingService.h"
@@ -24,6 +23,5 @@ void BKRegisterTransfersServices() {
     registry.registerService<BKTransferCardtoCardStepTwoService>();
     registry.registerService<BKPayaTransferStepOneBankService>();
     registry.registerService<BKTransferPayaStepTwoService>();
-    registry.registerService<BKGetTransferLimitService>();
     registry.registerService<BKSetTransferCeilingService>();
 }

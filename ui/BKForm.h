@@ -19,28 +19,29 @@ class TableViewCell;
 
 class BKTextFieldCell;
 
-// One caption-and-field row of a form, as a form screen declares it in a constant table. Every field
-// is given in the table (no designated initialisers), in this order.
+// One caption-and-field row of a form, as a form screen declares it in its constant table (a private
+// static member, so that it needs no qualification). A row names the fields it sets (designated
+// initializers); the others keep their defaults.
 struct BKFormRow {
     int section;
     int row;
     std::string_view captionKey;
     // The placeholder's key; the caption's when empty.
-    std::string_view placeholderKey;
+    std::string_view placeholderKey = {};
     // The field's tag: the screen's name for the row and the key of its value.
     int tag;
     // The numeric keyboard (BKNumericKeyboardType) rather than the default one.
-    bool numeric;
-    bool secure;
+    bool numeric = false;
+    bool secure = false;
     // The most UTF-16 characters the value may hold; a change that would make it longer is refused
     // whole, but in an amount row only a key is: a paste is kept for the form's length check. 0: no
     // limit.
-    std::size_t maximumLength;
+    std::size_t maximumLength = 0;
     // Not '\0': the field shows the digits grouped, joined by this character, while the value keeps the
     // text without it; the form rewrites the field itself, so the change is refused. ',' makes the row
     // an amount, grouped by thousands from the right and read through BKAmount (BKForm::amount); any
     // other separator groups a number by fours from the left.
-    char digitGroupSeparator;
+    char digitGroupSeparator = '\0';
 };
 
 // The model of a form table: field rows in sections and a send row alone in its section. It

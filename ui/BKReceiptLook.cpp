@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kCaptionShare = 0.35;
+constexpr double kReceiptCaptionShare = 0.35;
 constexpr double kPhoneValueHeight = 30;
 constexpr double kLogoInset = 3;
 // The kind's name is a note under its caption, a little smaller.
@@ -26,7 +26,7 @@ bool english() {
 
 // The caption column of a cell `width` wide.
 platform::Rect captionColumn(double width, double rowHeight) {
-    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kCaptionShare);
+    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kReceiptCaptionShare);
     return platform::Rect(columns.captionX, 0, columns.captionWidth, rowHeight);
 }
 
@@ -49,7 +49,7 @@ std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeigh
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default,
                                                       std::string(kBKReceiptCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kCaptionShare);
+    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kReceiptCaptionShare);
     const platform::Rect column(columns.captionX, 0, columns.captionWidth, rowHeight);
     const double valueWidth = columns.valueWidth;
     const double valueX = columns.valueX;

@@ -44,10 +44,6 @@ std::string_view savedEntryListTitleKey(std::int32_t type) {
     }
 }
 
-std::string removingAll(std::string_view text, std::string_view mark) {
-    return platform::replacingOccurrences(text, mark, "");
-}
-
 // The text without any whitespace character (blanks, tabs, line ends, no-break spaces...).
 std::string removingWhitespace(std::string_view text) {
     icu::UnicodeString units = platform::unicodeFromUtf8(text);
@@ -88,9 +84,9 @@ std::size_t BKSearchTableViewController::longestSearchText(std::int32_t type) {
 std::string BKSearchTableViewController::regroupedSearchText(std::int32_t type, std::string_view text) {
     switch (type) {
     case kTypeCard:
-        return groupDigitsByFour(removingAll(text, "-"), '-');
+        return groupDigitsByFour(platform::removingAll(text, "-"), '-');
     case kTypeIBAN:
-        return groupDigitsByFour(removingAll(text, " "), ' ');
+        return groupDigitsByFour(platform::removingAll(text, " "), ' ');
     case kTypeAccount:
     case kTypeLoan:
     case kTypeBill:
@@ -164,7 +160,8 @@ void BKSearchTableViewController::searchString(std::string_view text) {
                                  platform::StringCompareOptions::DiacriticInsensitive;
             // Cards are saved without the "-" that the search text shows.
             const std::string numberPrefix =
-                autocompleteType_ == kTypeCard ? removingAll(removingAll(text, "-"), " ") : std::string(text);
+                autocompleteType_ == kTypeCard ? platform::removingAll(platform::removingAll(text, "-"), " ")
+                                               : std::string(text);
             predicate = ofType && (Predicate::beginsWith("number", numberPrefix, options) ||
                                    Predicate::beginsWith("name", std::string(text), options));
         }
@@ -290,7 +287,7 @@ void BKSearchTableViewController::scrollViewWillBeginDragging(platform::ScrollVi
 void BKSearchTableViewController::btnOK_tap() {
     const auto bar = searchBar();
     const std::string shown = bar ? bar->text() : std::string();
-    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(removingAll(shown, " "))) {
+    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(platform::removingAll(shown, " "))) {
         platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"),
                                     BKLocalizedString("APPLICATION_UI_NONASCII"), nullptr,
                                     BKLocalizedString("APPLICATION_UI_OK"))

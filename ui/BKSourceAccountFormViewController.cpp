@@ -57,7 +57,7 @@ void BKSourceAccountFormViewController::chooseAccount() {
 }
 
 void BKSourceAccountFormViewController::accountManagementViewControllerDidSelectedAccount(
-    BKAccountManagementViewController&, std::shared_ptr<::Account> account) {
+    BKAccountListScreen&, std::shared_ptr<::Account> account) {
     if (account)
         showAccount(std::move(account));
 }

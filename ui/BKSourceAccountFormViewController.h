@@ -53,7 +53,7 @@ public:
     // The account row's tap: none stored shows "APPLICATION_UI_NOACCOUNT", one is chosen at once, more
     // open the account picker, which answers below.
     void chooseAccount();
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController& picker,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen& picker,
                                                            std::shared_ptr<::Account> account) override;
 
     // --- Saved entries and fields -----------------------------------------------------------------

@@ -7,14 +7,6 @@
 
 namespace {
 
-std::string removingAll(std::string_view text, std::string_view mark) {
-    return platform::replacingOccurrences(text, mark, "");
-}
-
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
 // The first `limit` UTF-16 code units of the text; a surrogate pair that the limit would cut in
 // half is left out whole.
 std::string cutToUtf16Length(std::string_view text, std::size_t limit) {
@@ -22,7 +14,7 @@ std::string cutToUtf16Length(std::string_view text, std::size_t limit) {
     if (units.size() <= limit)
         return std::string(text);
     std::size_t end = limit;
-    if (end > 0 && isHighSurrogate(units[end - 1]))
+    if (end > 0 && platform::isHighSurrogate(units[end - 1]))
         --end;
     units.resize(end);
     return platform::toUtf8(units);
@@ -69,14 +61,14 @@ std::string VXTextField::text() const {
     const std::string& shown = storedText();
     switch (keyboardMode_) {
     case kModeAmount:
-        return removingAll(shown, ",");
+        return platform::removingAll(shown, ",");
     case kModeRialAmount:
     case kModeDollarAmount:
-        return removingAll(removingAll(shown, ","), suffix());
+        return platform::removingAll(platform::removingAll(shown, ","), suffix());
     case kModeCardNumber:
-        return removingAll(shown, "-");
+        return platform::removingAll(shown, "-");
     case kModeIBAN:
-        return removingAll(shown, " ");
+        return platform::removingAll(shown, " ");
     default:
         return shown;
     }

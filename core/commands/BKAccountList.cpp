@@ -1,4 +1,5 @@
 #include "core/commands/BKAccountList.h"
+#include "core/BKBankNumbers.h"
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr std::size_t kRecordLength = 14;
-constexpr std::size_t kAccountNumberLength = 13;
 constexpr std::size_t kTypeCodeLength = 2;
 // A position with more significant digits than this lies past the records of any reply: it marks no
 // account. Leading zeros do not count, so a long zero-padded index still reads as its value.
@@ -75,9 +75,10 @@ std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyPar
     for (std::size_t at = 0; at + kRecordLength <= list.size(); at += kRecordLength) {
         const std::string_view record = std::string_view(list).substr(at, kRecordLength);
         const std::string typeCode(record.substr(0, kTypeCodeLength));
-        records.push_back({std::string(record.substr(0, kAccountNumberLength)),
-                           accountTypeLetter(typeCode) + std::string(record.substr(kAccountNumberLength, 1)),
-                           typeCode, index && *index == records.size()});
+        records.push_back(
+            {std::string(record.substr(0, kBKAccountNumberLength)),
+             accountTypeLetter(typeCode) + std::string(record.substr(kBKAccountNumberLength, 1)), typeCode,
+             index && *index == records.size()});
     }
     return records;
 }

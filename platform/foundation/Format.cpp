@@ -1,12 +1,10 @@
 #include "platform/foundation/Format.h"
 
+#include "platform/foundation/Text.h"
+
 namespace platform {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Positions beyond this are treated as missing; it also bounds the digits read.
 constexpr std::size_t kMaxPosition = 9999;
@@ -41,11 +39,11 @@ std::string formatTemplate(std::string_view format, std::span<const FormatArgume
             i += 2;
             continue;
         }
-        if (isDigit(next) && next != '0') {
+        if (isAsciiDigit(next) && next != '0') {
             // Positional: "%n$@" or "%n$d".
             std::size_t j = i + 1;
             std::size_t position = 0;
-            while (j < format.size() && isDigit(format[j]) && position <= kMaxPosition) {
+            while (j < format.size() && isAsciiDigit(format[j]) && position <= kMaxPosition) {
                 position = position * 10 + static_cast<std::size_t>(format[j] - '0');
                 ++j;
             }

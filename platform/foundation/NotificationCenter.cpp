@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<NotificationCenter>& slot() {
+std::unique_ptr<NotificationCenter>& notificationCenterSlot() {
     static std::unique_ptr<NotificationCenter> center;
     return center;
 }
@@ -27,13 +27,13 @@ Rect Notification::rectForKey(const std::string& key) const {
 }
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    if (!slot())
-        slot() = std::make_unique<NotificationCenter>();
-    return *slot();
+    if (!notificationCenterSlot())
+        notificationCenterSlot() = std::make_unique<NotificationCenter>();
+    return *notificationCenterSlot();
 }
 
 void NotificationCenter::resetDefaultCenter() {
-    slot().reset();
+    notificationCenterSlot().reset();
 }
 
 NotificationCenter::Token NotificationCenter::addObserver(std::string name, const void* object,

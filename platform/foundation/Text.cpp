@@ -69,13 +69,6 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool isHighSurrogate(char16_t u) {
-    return u >= 0xD800 && u <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t u) {
-    return u >= 0xDC00 && u <= 0xDFFF;
-}
-
 // Clamps [location, location + length) to `units` and widens edges that split a surrogate pair.
 std::pair<std::size_t, std::size_t> safeRange(const std::u16string& units, std::size_t location,
                                               std::size_t length) {

@@ -31,6 +31,17 @@ bool hasPrefix(std::string_view text, std::string_view prefix);
 bool hasSuffix(std::string_view text, std::string_view suffix);
 
 // The platform's whitespace set: the tab and the space separators of every script (the space, the
+// An ASCII digit, '0' to '9'.
+inline bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+// The halves of a UTF-16 surrogate pair.
+inline bool isHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline bool isLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 // no-break space, the ideographic space...), no line breaks.
 bool isWhitespace(char16_t c);
 // That set and the line breaks and page breaks of ASCII ("\n", "\r", "\v", "\f").
@@ -39,6 +50,10 @@ bool isWhitespaceOrLineBreak(char16_t c);
 // Every occurrence of `target` replaced; an empty target changes nothing.
 std::string replacingOccurrences(std::string_view text, std::string_view target,
                                  std::string_view replacement);
+// Every occurrence of `mark` removed.
+inline std::string removingAll(std::string_view text, std::string_view mark) {
+    return replacingOccurrences(text, mark, "");
+}
 
 // The pieces between the occurrences of `separator`, in order: n occurrences give n + 1 pieces,
 // empty ones included ("a,,b," gives "a", "", "b", ""). An empty text gives one empty piece; an

@@ -1,17 +1,13 @@
 #include "platform/foundation/VersionCompare.h"
 
-namespace platform {
+#include "platform/foundation/Text.h"
 
-namespace {
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-} // namespace
+namespace platform {
 
 ComparisonResult compareNumerically(std::string_view a, std::string_view b) {
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
-        if (isDigit(a[i]) && isDigit(b[j])) {
+        if (isAsciiDigit(a[i]) && isAsciiDigit(b[j])) {
             // Compare digit runs by value without converting: skip leading zeros, then length,
             // then digits. Any length of run is safe.
             std::size_t ia = i, jb = j;
@@ -20,9 +16,9 @@ ComparisonResult compareNumerically(std::string_view a, std::string_view b) {
             while (jb < b.size() && b[jb] == '0')
                 ++jb;
             std::size_t ea = ia, eb = jb;
-            while (ea < a.size() && isDigit(a[ea]))
+            while (ea < a.size() && isAsciiDigit(a[ea]))
                 ++ea;
-            while (eb < b.size() && isDigit(b[eb]))
+            while (eb < b.size() && isAsciiDigit(b[eb]))
                 ++eb;
             if (ea - ia != eb - jb)
                 return ea - ia < eb - jb ? ComparisonResult::Ascending : ComparisonResult::Descending;

@@ -5,21 +5,21 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<AudioSession>& sharedSlot() {
+std::unique_ptr<AudioSession>& audioSessionSlot() {
     static std::unique_ptr<AudioSession> session;
     return session;
 }
 } // namespace
 
 AudioSession& AudioSession::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = audioSessionSlot();
     if (!slot)
         slot = std::make_unique<AudioSession>();
     return *slot;
 }
 
 void AudioSession::resetShared() {
-    sharedSlot().reset();
+    audioSessionSlot().reset();
 }
 
 void AudioSession::setCategory(AudioSessionCategory category, AudioSessionOptions options) {

@@ -69,7 +69,7 @@ public:
     }
 };
 
-std::shared_ptr<SoundSystem>& sharedSlot() {
+std::shared_ptr<SoundSystem>& soundSystemSlot() {
     static std::shared_ptr<SoundSystem> system;
     return system;
 }
@@ -77,14 +77,14 @@ std::shared_ptr<SoundSystem>& sharedSlot() {
 } // namespace
 
 SoundSystem& SoundSystem::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = soundSystemSlot();
     if (!slot)
         slot = std::make_shared<SilentSoundSystem>();
     return *slot;
 }
 
 void SoundSystem::setShared(std::shared_ptr<SoundSystem> system) {
-    sharedSlot() = std::move(system);
+    soundSystemSlot() = std::move(system);
 }
 
 } // namespace platform

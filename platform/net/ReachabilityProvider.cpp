@@ -18,7 +18,7 @@ std::mutex& slotMutex() {
     return m;
 }
 
-std::shared_ptr<ReachabilityProvider>& sharedSlot() {
+std::shared_ptr<ReachabilityProvider>& reachabilitySlot() {
     static std::shared_ptr<ReachabilityProvider> provider;
     return provider;
 }
@@ -38,7 +38,7 @@ std::shared_ptr<ReachabilityProvider> makeDefault() {
 
 std::shared_ptr<ReachabilityProvider> ReachabilityProvider::shared() {
     std::lock_guard lock(slotMutex());
-    auto& slot = sharedSlot();
+    auto& slot = reachabilitySlot();
     if (!slot)
         slot = makeDefault();
     return slot;
@@ -48,7 +48,7 @@ void ReachabilityProvider::setShared(std::shared_ptr<ReachabilityProvider> provi
     std::shared_ptr<ReachabilityProvider> old;
     {
         std::lock_guard lock(slotMutex());
-        old = std::exchange(sharedSlot(), std::move(provider));
+        old = std::exchange(reachabilitySlot(), std::move(provider));
     }
     // The old provider goes outside the lock: the observers it releases may reach for shared().
 }

@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-std::shared_ptr<URLTransport>& sharedSlot() {
+std::shared_ptr<URLTransport>& transportSlot() {
     static std::shared_ptr<URLTransport> transport;
     return transport;
 }
@@ -15,7 +15,7 @@ std::shared_ptr<URLTransport>& sharedSlot() {
 } // namespace
 
 URLTransport& URLTransport::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = transportSlot();
     if (!slot)
         slot = std::make_shared<CurlTransport>();
     return *slot;
@@ -24,7 +24,7 @@ URLTransport& URLTransport::shared() {
 void URLTransport::setShared(std::shared_ptr<URLTransport> transport) {
     // The old transport goes away after the slot holds the new one: its destructor may end
     // transfers whose owners reach for the shared transport.
-    auto old = std::exchange(sharedSlot(), std::move(transport));
+    auto old = std::exchange(transportSlot(), std::move(transport));
     old.reset();
 }
 

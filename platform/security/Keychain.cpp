@@ -27,7 +27,7 @@ std::mutex& sharedMutex() {
     return m;
 }
 
-std::shared_ptr<Keychain>& sharedSlot() {
+std::shared_ptr<Keychain>& keychainSlot() {
     static std::shared_ptr<Keychain> keychain;
     return keychain;
 }
@@ -118,7 +118,7 @@ Keychain::~Keychain() = default;
 
 Keychain& Keychain::shared() {
     std::lock_guard lock(sharedMutex());
-    auto& slot = sharedSlot();
+    auto& slot = keychainSlot();
     if (!slot)
         slot = create();
     return *slot;
@@ -126,7 +126,7 @@ Keychain& Keychain::shared() {
 
 void Keychain::setShared(std::shared_ptr<Keychain> keychain) {
     std::lock_guard lock(sharedMutex());
-    sharedSlot() = std::move(keychain);
+    keychainSlot() = std::move(keychain);
 }
 
 std::filesystem::path Keychain::folderForIssue() const {

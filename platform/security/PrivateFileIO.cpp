@@ -11,9 +11,6 @@ namespace platform {
 
 namespace {
 
-constexpr mode_t kPrivateFileMode = 0600;
-constexpr mode_t kPrivateFolderMode = 0700;
-
 void say(std::string* reason, std::string text) {
     if (reason)
         *reason = std::move(text);

@@ -2,6 +2,8 @@
 
 #include "platform/security/SecretBytes.h"
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <span>
@@ -10,6 +12,10 @@
 namespace platform {
 
 // Small files that hold secrets or sealed secrets: the keychain's key and its items.
+
+// The modes of what is private to the user: folders 0700, files 0600 (the store's files too).
+inline constexpr mode_t kPrivateFolderMode = 0700;
+inline constexpr mode_t kPrivateFileMode = 0600;
 
 enum class PrivateFileRead { Read, Missing, Refused };
 enum class OwnerCheck {

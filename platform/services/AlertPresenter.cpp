@@ -11,7 +11,7 @@ public:
     void present(AlertRequest request) override { log("alert: " + request.title + ": " + request.message); }
 };
 
-std::shared_ptr<AlertPresenter>& sharedSlot() {
+std::shared_ptr<AlertPresenter>& alertPresenterSlot() {
     static std::shared_ptr<AlertPresenter> presenter;
     return presenter;
 }
@@ -19,14 +19,14 @@ std::shared_ptr<AlertPresenter>& sharedSlot() {
 } // namespace
 
 AlertPresenter& AlertPresenter::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = alertPresenterSlot();
     if (!slot)
         slot = std::make_shared<LoggingAlertPresenter>();
     return *slot;
 }
 
 void AlertPresenter::setShared(std::shared_ptr<AlertPresenter> presenter) {
-    sharedSlot() = std::move(presenter);
+    alertPresenterSlot() = std::move(presenter);
 }
 
 } // namespace platform

@@ -10,7 +10,7 @@
 namespace platform {
 
 namespace {
-std::shared_ptr<LocationSource>& sharedSlot() {
+std::shared_ptr<LocationSource>& locationSourceSlot() {
     static std::shared_ptr<LocationSource> source;
     return source;
 }
@@ -24,14 +24,14 @@ bool isAuthorized(AuthorizationStatus status) {
 // --- LocationSource ------------------------------------------------------------------------------
 
 std::shared_ptr<LocationSource> LocationSource::shared() {
-    auto& slot = sharedSlot();
+    auto& slot = locationSourceSlot();
     if (!slot)
         slot = SimulatedLocation::fromDataFolder();
     return slot;
 }
 
 void LocationSource::setShared(std::shared_ptr<LocationSource> source) {
-    sharedSlot() = std::move(source);
+    locationSourceSlot() = std::move(source);
 }
 
 // Managers may go away while being told (a delegate that drops its screen): each is looked up again

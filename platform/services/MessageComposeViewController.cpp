@@ -13,7 +13,7 @@ namespace platform {
 
 namespace {
 
-MessageComposeViewController::CreationObserver& observerSlot() {
+MessageComposeViewController::CreationObserver& composerObserverSlot() {
     static MessageComposeViewController::CreationObserver observer;
     return observer;
 }
@@ -53,12 +53,12 @@ std::shared_ptr<MessageComposeViewController> MessageComposeViewController::crea
 MessageComposeViewController::MessageComposeViewController() = default;
 
 void MessageComposeViewController::didMake() {
-    if (const auto& observer = observerSlot())
+    if (const auto& observer = composerObserverSlot())
         observer(std::static_pointer_cast<MessageComposeViewController>(shared_from_this()));
 }
 
 void MessageComposeViewController::setCreationObserver(CreationObserver observer) {
-    observerSlot() = std::move(observer);
+    composerObserverSlot() = std::move(observer);
 }
 
 void MessageComposeViewController::setRecipients(std::vector<std::string> recipients) {

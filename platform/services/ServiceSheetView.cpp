@@ -24,8 +24,8 @@ constexpr std::array<SheetWord, 4> kSheetWords = {{
 
 constexpr double kMaxPanelWidth = 400;
 constexpr double kMaxPanelHeight = 320;
-constexpr double kMargin = 12;
-constexpr double kButtonHeight = 44;
+constexpr double kServiceSheetMargin = 12;
+constexpr double kServiceSheetButtonHeight = 44;
 
 std::shared_ptr<Button> sheetButton(const std::string& title) {
     auto button = Button::buttonWithType(ButtonType::System);
@@ -74,12 +74,14 @@ void ServiceSheetView::layoutSubviews() {
     const double width = std::min(b.width(), kMaxPanelWidth);
     const double height = std::min(b.height(), kMaxPanelHeight);
     panel_->setFrame(Rect(b.midX() - width / 2, b.maxY() - height, width, height));
-    const double buttonsTop = height - 2 * kButtonHeight;
+    const double buttonsTop = height - 2 * kServiceSheetButtonHeight;
     if (content_)
-        content_->setFrame(Rect(kMargin, kMargin, std::max(0.0, width - 2 * kMargin),
-                                std::max(0.0, buttonsTop - 2 * kMargin)));
-    actionButton_->setFrame(Rect(0, buttonsTop, width, kButtonHeight));
-    cancelButton_->setFrame(Rect(0, buttonsTop + kButtonHeight, width, kButtonHeight));
+        content_->setFrame(Rect(kServiceSheetMargin, kServiceSheetMargin,
+                                std::max(0.0, width - 2 * kServiceSheetMargin),
+                                std::max(0.0, buttonsTop - 2 * kServiceSheetMargin)));
+    actionButton_->setFrame(Rect(0, buttonsTop, width, kServiceSheetButtonHeight));
+    cancelButton_->setFrame(
+        Rect(0, buttonsTop + kServiceSheetButtonHeight, width, kServiceSheetButtonHeight));
 }
 
 } // namespace platform

@@ -13,7 +13,7 @@ namespace {
 // The longest wait a step may ask for: a script that waits longer has a mistake in it.
 constexpr double kLongestWaitSeconds = 600;
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmedOfBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos)
         return {};
@@ -21,14 +21,14 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// Splits off the first word; `rest` gets what follows it, trimmed.
+// Splits off the first word; `rest` gets what follows it, trimmedOfBlanks.
 std::string_view firstWord(std::string_view text, std::string_view& rest) {
     const auto end = text.find_first_of(" \t");
     if (end == std::string_view::npos) {
         rest = {};
         return text;
     }
-    rest = trimmed(text.substr(end));
+    rest = trimmedOfBlanks(text.substr(end));
     return text.substr(0, end);
 }
 
@@ -94,10 +94,10 @@ std::string readTap(std::string_view rest, TourStep& step) {
     }
     step.action = TourStep::Action::TapAt;
     const auto comma = point.find(',');
-    const auto x =
-        comma == std::string_view::npos ? std::nullopt : coordinateIn(trimmed(point.substr(0, comma)));
-    const auto y =
-        comma == std::string_view::npos ? std::nullopt : coordinateIn(trimmed(point.substr(comma + 1)));
+    const auto x = comma == std::string_view::npos ? std::nullopt
+                                                   : coordinateIn(trimmedOfBlanks(point.substr(0, comma)));
+    const auto y = comma == std::string_view::npos ? std::nullopt
+                                                   : coordinateIn(trimmedOfBlanks(point.substr(comma + 1)));
     if (!x || !y)
         return "tap at needs a point X,Y in screen points";
     step.x = *x;
@@ -183,7 +183,7 @@ TourScriptParse parseTourScript(std::string_view source) {
         const std::string_view raw = source.substr(0, end);
         source = end == std::string_view::npos ? std::string_view() : source.substr(end + 1);
         ++lineNumber;
-        const std::string_view line = trimmed(raw);
+        const std::string_view line = trimmedOfBlanks(raw);
         if (line.empty() || line.front() == '#')
             continue;
         TourStep step;

@@ -15,8 +15,9 @@ namespace platform {
 
 namespace {
 
-// 0: by the clock; 1: inline; 2: own thread.
-std::atomic<int> threadChoice{0};
+// Where writers opened from now on write.
+enum class WriterThread { ByClock, Inline, OwnThread };
+std::atomic<WriterThread> writerThread{WriterThread::ByClock};
 
 // Another connection may hold the write lock for a moment (a tool reading the file checkpoints it);
 // the writer waits for it rather than drop the row.
@@ -31,8 +32,9 @@ std::shared_ptr<BackgroundStoreWriter> BackgroundStoreWriter::open(const std::st
         return nullptr;
     }
     sqlite3_busy_timeout(connection.get(), busyTimeoutMs.load());
-    const int choice = threadChoice.load();
-    const bool onOwnThread = choice == 0 ? !RunLoop::main().clock().isVirtual() : choice == 2;
+    const WriterThread choice = writerThread.load();
+    const bool onOwnThread = choice == WriterThread::ByClock ? !RunLoop::main().clock().isVirtual()
+                                                             : choice == WriterThread::OwnThread;
     return std::make_shared<BackgroundStoreWriter>(ConstructionKey{}, std::move(connection), onOwnThread);
 }
 
@@ -94,7 +96,8 @@ void BackgroundStoreWriter::setStepHookForTesting(std::function<void(std::size_t
 }
 
 void BackgroundStoreWriter::setOnOwnThreadForTesting(std::optional<bool> onOwnThread) {
-    threadChoice = onOwnThread ? (*onOwnThread ? 2 : 1) : 0;
+    writerThread =
+        onOwnThread ? (*onOwnThread ? WriterThread::OwnThread : WriterThread::Inline) : WriterThread::ByClock;
 }
 
 void BackgroundStoreWriter::setBusyTimeoutForTesting(std::optional<int> milliseconds) {

@@ -1,5 +1,6 @@
 #include "platform/store/PrivateStoreFile.h"
 
+#include "platform/security/PrivateFileIO.h"
 #include "platform/store/StoreError.h"
 
 #include <fcntl.h>
@@ -13,9 +14,6 @@
 namespace platform {
 
 namespace {
-
-constexpr mode_t kPrivateFolderMode = 0700;
-constexpr mode_t kPrivateFileMode = 0600;
 
 bool fail(Error* error, const std::string& what, int errorNumber) {
     reportStoreError(error, StoreErrorCode::CannotOpenStore,

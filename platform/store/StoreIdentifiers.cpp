@@ -1,15 +1,13 @@
 #include "platform/store/StoreIdentifiers.h"
 
+#include "platform/foundation/Text.h"
+
 namespace platform {
 
 namespace {
 
 bool isAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 char lowerAscii(char c) {

@@ -12,8 +12,8 @@ namespace {
 constexpr double kScreenMargin = 8;
 constexpr double kMaxWidth = 400;
 constexpr double kSideMargin = 16;
-constexpr double kTitleMargin = 14;
-constexpr double kButtonHeight = 44;
+constexpr double kActionSheetTitleMargin = 14;
+constexpr double kActionSheetButtonHeight = 44;
 constexpr double kCancelGap = 8;
 constexpr double kMinButtonHeight = 20;
 
@@ -77,8 +77,8 @@ void ActionSheet::layoutForScreen(Rect screen) {
     titleLabel()->setHidden(!hasTitle);
     if (hasTitle) {
         const double height = titleLabel()->sizeThatFits(Size{contentWidth, 0}).height;
-        titleLabel()->setFrame(Rect(kSideMargin, kTitleMargin, contentWidth, height));
-        y = height + 2 * kTitleMargin;
+        titleLabel()->setFrame(Rect(kSideMargin, kActionSheetTitleMargin, contentWidth, height));
+        y = height + 2 * kActionSheetTitleMargin;
     } else {
         titleLabel()->setFrame(Rect(kSideMargin, 0, contentWidth, 0));
     }
@@ -90,7 +90,8 @@ void ActionSheet::layoutForScreen(Rect screen) {
     const double available = screen.height() - 2 * kScreenMargin - y - cancelGap;
     const double count = static_cast<double>(ordered.size());
     const double buttonHeight =
-        count > 0 ? std::max(kMinButtonHeight, std::min(kButtonHeight, available / count)) : kButtonHeight;
+        count > 0 ? std::max(kMinButtonHeight, std::min(kActionSheetButtonHeight, available / count))
+                  : kActionSheetButtonHeight;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         if (hasCancel && i + 1 == ordered.size())
             y += cancelGap;

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-std::unique_ptr<AlertQueue>& slot() {
+std::unique_ptr<AlertQueue>& alertQueueSlot() {
     static std::unique_ptr<AlertQueue> queue;
     return queue;
 }
@@ -38,13 +38,13 @@ void takeOffScreen(const std::shared_ptr<Window>& window) {
 
 AlertQueue& AlertQueue::shared() {
     assertMainThread("AlertQueue");
-    if (!slot())
-        slot() = std::make_unique<AlertQueue>();
-    return *slot();
+    if (!alertQueueSlot())
+        alertQueueSlot() = std::make_unique<AlertQueue>();
+    return *alertQueueSlot();
 }
 
 void AlertQueue::resetShared() {
-    auto old = std::move(slot());
+    auto old = std::move(alertQueueSlot());
     if (old)
         takeOffScreen(old->window_);
 }

@@ -10,20 +10,20 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<Application>& slot() {
+std::unique_ptr<Application>& applicationSlot() {
     static std::unique_ptr<Application> app;
     return app;
 }
 } // namespace
 
 Application& Application::shared() {
-    if (!slot())
-        slot() = std::make_unique<Application>();
-    return *slot();
+    if (!applicationSlot())
+        applicationSlot() = std::make_unique<Application>();
+    return *applicationSlot();
 }
 
 void Application::resetShared() {
-    auto old = std::move(slot());
+    auto old = std::move(applicationSlot());
     old.reset();
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr double PhoneKeyboardHeight = 216;
 constexpr double TabletKeyboardHeight = 264;
 
-std::unique_ptr<Keyboard>& slot() {
+std::unique_ptr<Keyboard>& keyboardSlot() {
     static std::unique_ptr<Keyboard> keyboard;
     return keyboard;
 }
@@ -28,14 +28,6 @@ bool isNumberPadDigit(char16_t unit) {
 bool allKeysOf(std::string_view text, bool (*hasKey)(char16_t)) {
     const std::u16string units = toUtf16(text);
     return std::all_of(units.begin(), units.end(), hasKey);
-}
-
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 } // namespace
@@ -81,13 +73,13 @@ bool KeyInput::paste() {
 // --- Keyboard ------------------------------------------------------------------------------------
 
 Keyboard& Keyboard::shared() {
-    if (!slot())
-        slot() = std::make_unique<Keyboard>();
-    return *slot();
+    if (!keyboardSlot())
+        keyboardSlot() = std::make_unique<Keyboard>();
+    return *keyboardSlot();
 }
 
 void Keyboard::resetShared() {
-    slot().reset();
+    keyboardSlot().reset();
 }
 
 double Keyboard::height() {

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr double kItemWidth = 60;
-constexpr double kMargin = 8;
+constexpr double kBarMargin = 8;
 constexpr double kTitleGap = 4;
 
 std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
@@ -93,7 +93,7 @@ void NavigationBar::rebuild() {
     const double width = bounds().width();
     const double y = std::max(0.0, bounds().height() - kHeight);
 
-    double left = kMargin;
+    double left = kBarMargin;
     auto back = backItem();
     const bool showBack = back && !top->hidesBackButton() &&
                           (top->leftBarButtonItems().empty() || top->leftItemsSupplementBackButton());
@@ -120,7 +120,7 @@ void NavigationBar::rebuild() {
         itemViews_.push_back(view);
         left += w;
     }
-    double right = width - kMargin;
+    double right = width - kBarMargin;
     for (const auto& item : top->rightBarButtonItems()) {
         auto view = viewForItem(item);
         const double w = widthOf(*item, *view);
@@ -179,9 +179,9 @@ void Toolbar::layoutSubviews() {
         fixed += widthOf(*item, *view);
         views.push_back(view);
     }
-    const double room = std::max(0.0, bounds().width() - 2 * kMargin - fixed);
+    const double room = std::max(0.0, bounds().width() - 2 * kBarMargin - fixed);
     const double each = flexible ? room / flexible : 0;
-    double x = kMargin;
+    double x = kBarMargin;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const auto& item = items_[i];
         if (!views[i]) {

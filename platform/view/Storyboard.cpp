@@ -6,19 +6,19 @@
 namespace platform {
 
 namespace {
-std::map<std::string, std::shared_ptr<Storyboard>>& registry() {
+std::map<std::string, std::shared_ptr<Storyboard>>& storyboardRegistry() {
     static std::map<std::string, std::shared_ptr<Storyboard>> boards;
     return boards;
 }
 } // namespace
 
 std::shared_ptr<Storyboard> Storyboard::named(const std::string& name) {
-    auto it = registry().find(name);
-    return it == registry().end() ? nullptr : it->second;
+    auto it = storyboardRegistry().find(name);
+    return it == storyboardRegistry().end() ? nullptr : it->second;
 }
 
 void Storyboard::registerScreen(const std::string& name, const std::string& identifier, Factory factory) {
-    auto& board = registry()[name];
+    auto& board = storyboardRegistry()[name];
     if (!board)
         board = std::make_shared<Storyboard>(name);
     board->factories_[identifier] = std::move(factory);
@@ -38,7 +38,7 @@ std::vector<std::string> Storyboard::identifiers() const {
 }
 
 void Storyboard::resetAll() {
-    registry().clear();
+    storyboardRegistry().clear();
 }
 
 std::shared_ptr<ViewController>

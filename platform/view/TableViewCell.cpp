@@ -10,7 +10,7 @@
 namespace platform {
 
 namespace {
-constexpr double kMargin = 15;
+constexpr double kTableCellMargin = 15;
 constexpr double kAccessoryViewMargin = 10;
 constexpr double kAccessoryTypeWidth = 33;
 constexpr double kDetailButtonWidth = 48;
@@ -211,14 +211,14 @@ void TableViewCell::layoutSubviews() {
     const double width = content->bounds().width();
     const double height = size.height;
 
-    double x = kMargin;
+    double x = kTableCellMargin;
     if (imageView_ && imageView_->image()) {
         Size image = imageView_->sizeThatFits(Size{});
         image.height = std::min(image.height, height);
-        imageView_->setFrame(Rect(kMargin, (height - image.height) / 2, image.width, image.height));
-        x = kMargin + image.width + kMargin;
+        imageView_->setFrame(Rect(kTableCellMargin, (height - image.height) / 2, image.width, image.height));
+        x = kTableCellMargin + image.width + kTableCellMargin;
     }
-    const double textWidth = std::max(0.0, width - x - kMargin);
+    const double textWidth = std::max(0.0, width - x - kTableCellMargin);
     switch (style_) {
     case TableViewCellStyle::Default:
         if (textLabel_)

@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-constexpr double kTitleMargin = 15;
+constexpr double kDeleteTitleMargin = 15;
 constexpr double kMinimumWidth = 82;
 } // namespace
 
@@ -35,7 +35,7 @@ std::string TableViewCellDeleteConfirmationButton::dumpAttributes() const {
 
 double TableViewCellDeleteConfirmationButton::fittingWidth() const {
     const double text = titleLabel_ ? titleLabel_->sizeThatFits(Size{}).width : 0;
-    return std::max(kMinimumWidth, text + 2 * kTitleMargin);
+    return std::max(kMinimumWidth, text + 2 * kDeleteTitleMargin);
 }
 
 void TableViewCellDeleteConfirmationButton::layoutSubviews() {

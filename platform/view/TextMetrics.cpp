@@ -66,7 +66,7 @@ public:
     }
 };
 
-std::shared_ptr<TextMetrics>& slot() {
+std::shared_ptr<TextMetrics>& textMetricsSlot() {
     static std::shared_ptr<TextMetrics> metrics;
     return metrics;
 }
@@ -74,13 +74,13 @@ std::shared_ptr<TextMetrics>& slot() {
 } // namespace
 
 const TextMetrics& TextMetrics::shared() {
-    if (!slot())
-        slot() = std::make_shared<EstimatedTextMetrics>();
-    return *slot();
+    if (!textMetricsSlot())
+        textMetricsSlot() = std::make_shared<EstimatedTextMetrics>();
+    return *textMetricsSlot();
 }
 
 void TextMetrics::setShared(std::shared_ptr<TextMetrics> metrics) {
-    slot() = std::move(metrics);
+    textMetricsSlot() = std::move(metrics);
 }
 
 } // namespace platform

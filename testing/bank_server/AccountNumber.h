@@ -4,6 +4,10 @@
 
 namespace test_bank {
 
+// The first two digits of a current account's number, the kind a cheque book and an insurance premium
+// are drawn on.
+inline constexpr std::string_view kCurrentAccountPrefix = "01";
+
 // True when the text is 13 decimal digits whose last digit is the bank's check digit for the first
 // twelve. The bank keeps its own copy of the rule so that its data set is checked independently of the
 // client that later checks the same numbers.

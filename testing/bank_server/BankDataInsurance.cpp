@@ -1,5 +1,7 @@
 #include "testing/bank_server/BankDataInsurance.h"
 
+#include "testing/bank_server/AccountNumber.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -14,7 +16,6 @@ constexpr std::size_t kLongestChequeBookSerial = 10;
 constexpr std::size_t kChequeDigits = 10;
 constexpr std::size_t kDayDigits = 8;
 constexpr int kMostLeaves = 100;
-constexpr std::string_view kCurrentAccountPrefix = "01";
 
 bool isDigitsOfLength(std::string_view text, std::size_t shortest, std::size_t longest) {
     return text.size() >= shortest && text.size() <= longest &&

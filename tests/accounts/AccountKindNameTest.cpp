@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace account_kind_name_test {
+namespace {
 
 TEST(AccountKindNameTest, KindsHaveTheirOwnNamesInBothLanguagesAndAnUnknownKindShowsItsCode) {
     testing_support::TestEnvironment env;
@@ -35,4 +36,5 @@ TEST(AccountKindNameTest, KindsHaveTheirOwnNamesInBothLanguagesAndAnUnknownKindS
     EXPECT_EQ(BKLocalizedString("01"), "سنت") << "the currency's fractional unit keeps its key";
 }
 
+} // namespace
 } // namespace account_kind_name_test

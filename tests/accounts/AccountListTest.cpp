@@ -2,6 +2,7 @@
 #include "accounts/BKDeleteAccountService.h"
 #include "accounts/BKSetDefaultAccountService.h"
 #include "banking/BKAddAccountService.h"
+#include "banking/BKBankingCommands.h"
 #include "core/BKServiceRegistry.h"
 #include "core/commands/BKAccountList.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
@@ -20,6 +21,7 @@
 #include <tuple>
 
 namespace account_list_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -232,6 +234,7 @@ TEST_F(AccountListTest, ErrorsBadLayoutsAndReplaysLeaveTheRowsAlone) {
     }
 
     BKRegisterAccountsServices();
+    BKRegisterBankingCommands();
     const auto stored = BKServiceRegistry::shared().serviceForClassName("BKAddAccountService");
     ASSERT_NE(stored, nullptr);
     countRowsWritten();
@@ -339,4 +342,5 @@ TEST_F(AccountListTest, TheLocalBankAnswersInTheLayoutTheClientReads) {
               (Rows{kEuro + " p1 03*", "0200001001009 k2 02", kDollar + " j3 01", "0100022346174 j4 01"}));
 }
 
+} // namespace
 } // namespace account_list_test

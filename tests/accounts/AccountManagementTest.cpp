@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 namespace account_management_test {
+namespace {
 
 using List = BKAccountManagementViewController;
 using AddScreen = BKAddAccountViewController;
@@ -60,7 +61,7 @@ using testing_support::typeInto;
 // A form that opens the picker and writes down what it is told.
 class PickingForm : public ProbeTableScreen, public BKAccountManagementViewControllerDelegate {
 public:
-    void accountManagementViewControllerDidSelectedAccount(BKAccountManagementViewController&,
+    void accountManagementViewControllerDidSelectedAccount(BKAccountListScreen&,
                                                            std::shared_ptr<::Account> account) override {
         picked.push_back(account ? account->accountnumber() : "<none>");
     }
@@ -748,4 +749,5 @@ TEST_F(AddAccountTest, TheFirstRunVariantOffersTheCardPasswordScreenAndEndsInThe
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
 }
 
+} // namespace
 } // namespace account_management_test

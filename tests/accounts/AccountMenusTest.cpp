@@ -31,6 +31,7 @@
 #include <optional>
 
 namespace account_menus_test {
+namespace {
 
 struct Tile {
     std::int64_t tag;
@@ -369,4 +370,5 @@ TEST_F(AccountMenusTest, ThePaymentTilesOpenTheirScreensPaidFromAnAccount) {
     EXPECT_EQ(charge->given, std::optional<int>(kBKPayFromAccount));
 }
 
+} // namespace
 } // namespace account_menus_test

@@ -1,4 +1,5 @@
 #include "accounts/BKAccountsServices.h"
+#include "banking/BKBankingCommands.h"
 #include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKServiceRegistry.h"
 #include "onboarding/BKOnboardingServices.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace account_password_change_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -78,6 +80,7 @@ TEST_F(AccountPasswordChangeTest, SendsFourFieldsAndPassesEveryReplyOn) {
 TEST_F(AccountPasswordChangeTest, EveryCommandOfRegistrationLoginAndAccountsCanBeMadeByName) {
     BKRegisterOnboardingServices();
     BKRegisterAccountsServices();
+    BKRegisterBankingCommands();
     const auto& registry = BKServiceRegistry::shared();
     for (const char* name :
          {"BKRegisterService", "BKLoginService", "BKLogin4TouchIDService", "BKMobileChangeStepOneService",
@@ -100,4 +103,5 @@ TEST_F(AccountPasswordChangeTest, EveryCommandOfRegistrationLoginAndAccountsCanB
     }
 }
 
+} // namespace
 } // namespace account_password_change_test

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace account_password_form_test {
+namespace {
 
 // The account picker under its storyboard identifier, whatever the start-up registered there.
 void registerAccountPicker() {
@@ -331,4 +332,5 @@ TEST_F(AccountPasswordFormTest, TheMenuAndATapOnTheTableCloseTheKeyboard) {
     EXPECT_EQ(form->accountpassword(), "739");
 }
 
+} // namespace
 } // namespace account_password_form_test

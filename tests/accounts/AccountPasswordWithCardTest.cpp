@@ -32,6 +32,7 @@
 #include <map>
 
 namespace account_password_with_card_test {
+namespace {
 
 using Screen = BKAccountPasswordWithCardViewController;
 using testing_support::ScriptedReply;
@@ -338,4 +339,5 @@ TEST_F(AccountPasswordWithCardTest, TheAnswerIsShownAndAnIssuedPasswordLeadsToIt
     }
 }
 
+} // namespace
 } // namespace account_password_with_card_test

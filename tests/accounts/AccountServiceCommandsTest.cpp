@@ -2,6 +2,7 @@
 #include "accounts/BKDeleteOneWayService.h"
 #include "accounts/BKOneWayService.h"
 #include "accounts/BKServiceTransferService.h"
+#include "banking/BKBankingCommands.h"
 #include "core/BKServiceRegistry.h"
 #include "core/commands/BKAccountList.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace account_service_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -162,6 +164,7 @@ TEST_F(AccountServiceCommandsTest, RequestsCarryTheirFieldsInTheServersOrder) {
 // The inbox finds every account command by its class name and the last-reply command by its word.
 TEST_F(AccountServiceCommandsTest, EveryCommandIsRegisteredByNameAndWord) {
     BKRegisterAccountsServices();
+    BKRegisterBankingCommands();
     const std::vector<std::pair<std::string, std::string>> commands = {
         {"bal", "BKAccountBalanceService"},
         {"ctb", "BKTotalAccountsBalanceService"},
@@ -299,4 +302,5 @@ TEST_F(AccountServiceCommandsTest, RepliesThatDoNotFitChangeNothing) {
     }
 }
 
+} // namespace
 } // namespace account_service_commands_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace balance_commands_test {
+namespace {
 
 const std::string kRial = "0100123456000";
 const std::string kDollar = "0100123458012";
@@ -172,4 +173,5 @@ TEST_F(BalanceCommandsTest, TheShippedForeignTotalSentencesShowTheAmountWithItsS
     });
 }
 
+} // namespace
 } // namespace balance_commands_test

@@ -34,6 +34,7 @@
 #include <fstream>
 
 namespace balance_forms_test {
+namespace {
 
 // The account picker under its storyboard identifier, whatever the start-up registered there.
 void registerAccountPicker() {
@@ -220,4 +221,5 @@ TEST(BalanceEndToEndTest, SaraReadsHerRialBalanceFromTheBank) {
     EXPECT_THAT(alert->message, ::testing::HasSubstr("125,000,000."));
 }
 
+} // namespace
 } // namespace balance_forms_test

@@ -19,6 +19,7 @@
 #include <regex>
 
 namespace iban_calculator_test {
+namespace {
 
 using Screen = BKCalculateBinViewController;
 using testing_support::ScriptedReply;
@@ -190,4 +191,5 @@ TEST_F(IbanCalculatorTest, TheOwnerNameRequestEndsInTheOwnerLineSilenceOrAnAlert
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace iban_calculator_test

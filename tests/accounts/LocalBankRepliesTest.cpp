@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace local_bank_replies_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -132,4 +133,5 @@ TEST_F(LocalBankRepliesTest, SarasAccountsReadAsSentences) {
                                         "0300123459941 p4 03", "0100022346174 j5 01"}));
 }
 
+} // namespace
 } // namespace local_bank_replies_test

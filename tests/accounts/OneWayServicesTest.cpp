@@ -12,6 +12,7 @@
 #include <string_view>
 
 namespace one_way_services_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -188,4 +189,5 @@ TEST_F(OneWayServicesTest, AStoredReplyIsWordedAgainByItsCommandWord) {
     EXPECT_TRUE(messageRows().empty());
 }
 
+} // namespace
 } // namespace one_way_services_test

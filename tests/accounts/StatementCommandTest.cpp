@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace statement_command_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -178,4 +179,5 @@ TEST_F(StatementCommandTest, StatementsReachTheReceiptOrStayText) {
     EXPECT_TRUE(bad->amountsArray().empty() && bad->hearderOfReceipt().empty());
 }
 
+} // namespace
 } // namespace statement_command_test

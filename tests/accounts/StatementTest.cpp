@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace statement_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -229,4 +230,5 @@ TEST_F(ReceiptTest, ShortListsShowEmptyTextsAndNoAmountsShowNothing) {
     EXPECT_EQ(headerText(*empty), "<no header>");
 }
 
+} // namespace
 } // namespace statement_test

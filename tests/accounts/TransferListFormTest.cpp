@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace transfer_list_form_test {
+namespace {
 
 using Screen = BKTransferAccountViewController;
 using testing_support::ScriptedReply;
@@ -122,4 +123,5 @@ TEST_F(TransferListFormTest, ARepAnswerEndsTheOverlayAndIsShownInAnAlert) {
     }
 }
 
+} // namespace
 } // namespace transfer_list_form_test

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace launch_test {
+namespace {
 
 class LaunchTest : public ::testing::Test {
 protected:
@@ -84,4 +85,5 @@ TEST(LaunchAlertTest, TheCoresAlertsAppearOnScreenAndAnswerTheirButton) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
+} // namespace
 } // namespace launch_test

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace registry_listing_test {
+namespace {
 
 const std::filesystem::path kListing = std::filesystem::path(ROVANTA_DOCS_DIR) / "registry.txt";
 constexpr const char* kRewrite = "ROVANTA_REWRITE_REGISTRY";
@@ -241,4 +242,5 @@ TEST_F(RegistryListingTest, TheDocsListWhatTheApplicationRegisters) {
     }
 }
 
+} // namespace
 } // namespace registry_listing_test

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace screen_texts_test {
+namespace {
 
 struct Language {
     const char* table;
@@ -112,4 +113,5 @@ TEST_F(ScreenTextsTest, EveryScreenHasATitleAndItsHelpInBothLanguages) {
     EXPECT_FALSE(checkedWithHelp.empty());
 }
 
+} // namespace
 } // namespace screen_texts_test

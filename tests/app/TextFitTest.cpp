@@ -45,6 +45,7 @@
 #include <vector>
 
 namespace text_fit_test {
+namespace {
 
 struct Language {
     const char* name;
@@ -278,4 +279,5 @@ TEST_F(TextFitTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
     });
 }
 
+} // namespace
 } // namespace text_fit_test

@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace window_root_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -212,4 +213,5 @@ TEST_F(WindowRootTest, ALockWithACommandUnderWayLeavesThePasscodeScreenUncovered
     expectThePasscodeScreenInFront();
 }
 
+} // namespace
 } // namespace window_root_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace account_command_handlers_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -162,4 +163,5 @@ TEST_F(AccountCommandHandlersTest, TheDataSetChecksItsStatementRecords) {
     EXPECT_EQ(good.data.movementsOf("0100123456000").at(0)->amount, -5);
 }
 
+} // namespace
 } // namespace account_command_handlers_test

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace after_booking_test {
+namespace {
 
 using namespace test_bank;
 using namespace std::chrono_literals;
@@ -416,4 +417,5 @@ TEST_F(AfterBookingTest, BookingsAreListedOverHttps) {
     EXPECT_EQ(empty->body, "");
 }
 
+} // namespace
 } // namespace after_booking_test

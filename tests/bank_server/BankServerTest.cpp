@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace bank_server_test {
+namespace {
 
 using namespace test_bank;
 
@@ -604,4 +605,5 @@ TEST(TestCertificatesTest, OneCertificateNamesTheBankOnlyAsItsCommonName) {
     EXPECT_EQ(X509_get_ext_by_NID(certificate.get(), NID_subject_alt_name, -1), -1);
 }
 
+} // namespace
 } // namespace bank_server_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace bill_payment_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -114,4 +115,5 @@ TEST_F(BillPaymentHandlersTest, TheDataSetChecksBills) {
     EXPECT_EQ(good.data.findBill("123456", "123457")->amount, 5);
 }
 
+} // namespace
 } // namespace bill_payment_handlers_test

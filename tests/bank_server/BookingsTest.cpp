@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace bookings_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -247,4 +248,5 @@ TEST_F(BookingsTest, ABookedTransferShowsInTheStatementWithItsAmountAndTrace) {
     EXPECT_EQ(movements.back()->trace, "7001") << "the trace of the transfer's receipt";
 }
 
+} // namespace
 } // namespace bookings_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace card_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -122,4 +123,5 @@ TEST_F(CardHandlersTest, ABlockedCardRefusesLaterCardCommands) {
     run({{kSara + "cal " + kSaraCurrent, "cal0|" + m("5670") + "|" + m("0100123456000") + "|"}});
 }
 
+} // namespace
 } // namespace card_handlers_test

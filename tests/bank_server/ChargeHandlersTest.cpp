@@ -5,6 +5,7 @@
 #include <string>
 
 namespace charge_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -68,4 +69,5 @@ TEST_F(ChargeHandlersTest, TopupsDebitTheCardsAccount) {
     });
 }
 
+} // namespace
 } // namespace charge_handlers_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace cheque_and_rate_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -79,4 +80,5 @@ TEST_F(ChequeAndRateHandlersTest, RateLinesThatBreakTheirRuleStopTheBank) {
     }
 }
 
+} // namespace
 } // namespace cheque_and_rate_handlers_test

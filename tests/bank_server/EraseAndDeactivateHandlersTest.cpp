@@ -5,6 +5,7 @@
 #include <string>
 
 namespace erase_and_deactivate_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -45,4 +46,5 @@ TEST_F(EraseAndDeactivateHandlersTest, DeactivationTakesACardOrAnAccountAndTheOt
     EXPECT_EQ(data.accounts.size(), accountsBefore);
 }
 
+} // namespace
 } // namespace erase_and_deactivate_handlers_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace insurance_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -107,4 +108,5 @@ TEST_F(InsuranceHandlersTest, TheDataSetChecksInsurancesAndChequeBooks) {
     EXPECT_EQ(good.data.insurances[0].name, "Car, third party");
 }
 
+} // namespace
 } // namespace insurance_handlers_test

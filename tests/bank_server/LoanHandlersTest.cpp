@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace loan_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -121,4 +122,5 @@ TEST_F(LoanHandlersTest, TheDataSetChecksLoans) {
     ASSERT_TRUE(good.ok()) << good.error;
 }
 
+} // namespace
 } // namespace loan_handlers_test

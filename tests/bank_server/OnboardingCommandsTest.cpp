@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace onboarding_commands_test {
+namespace {
 
 using namespace test_bank;
 
@@ -177,4 +178,5 @@ TEST_F(OnboardingCommandsTest, AccountPasswordsAndTheSimCardLogin) {
     EXPECT_EQ(data.findAccount("0300123459941")->password, "2468");
 }
 
+} // namespace
 } // namespace onboarding_commands_test

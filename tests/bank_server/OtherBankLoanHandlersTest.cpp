@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace other_bank_loan_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -106,4 +107,5 @@ TEST_F(OtherBankLoanHandlersTest, TheDataSetChecksOtherBankLoans) {
     EXPECT_EQ(good.data.otherBankLoans[2].mode, "");
 }
 
+} // namespace
 } // namespace other_bank_loan_handlers_test

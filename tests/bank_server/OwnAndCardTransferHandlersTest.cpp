@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace own_and_card_transfer_handlers_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -233,4 +234,5 @@ TEST_F(OwnAndCardTransferHandlersTest, TheDataSetChecksOtherBanksCardsCvv2sAndLi
     EXPECT_TRUE(other->isCreditCard());
 }
 
+} // namespace
 } // namespace own_and_card_transfer_handlers_test

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace qr_code_transfer_handlers_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -60,4 +61,5 @@ TEST_F(QRCodeTransferHandlersTest, QRTransfersRunAsTheOrdinaryOnesUnderTheirOwnW
     EXPECT_EQ(data.findAccount(kSaraRial)->balance, 119998500);
 }
 
+} // namespace
 } // namespace qr_code_transfer_handlers_test

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace signed_transfer_handlers_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -61,4 +62,5 @@ TEST_F(SignedTransferHandlersTest, SignedTransfersAreAskedAndBookedWithoutAPassw
     }
 }
 
+} // namespace
 } // namespace signed_transfer_handlers_test

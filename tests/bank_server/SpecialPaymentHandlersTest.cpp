@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace special_payment_handlers_test {
+namespace {
 
 using namespace bank_exchange;
 
@@ -90,4 +91,5 @@ TEST_F(SpecialPaymentHandlersTest, TheDataSetChecksSpecialPayments) {
     EXPECT_EQ(payment->orgName + "|" + payment->serviceName + "|" + payment->description, "A b|S|c d");
 }
 
+} // namespace
 } // namespace special_payment_handlers_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace transfer_handlers_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -112,4 +113,5 @@ TEST_F(TransferHandlersTest, TheDataSetChecksItsConfirmationRecords) {
     EXPECT_EQ(confirmation->tokenPassword, "730428");
 }
 
+} // namespace
 } // namespace transfer_handlers_test

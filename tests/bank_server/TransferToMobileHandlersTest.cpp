@@ -5,6 +5,7 @@
 #include <string>
 
 namespace transfer_to_mobile_handlers_test {
+namespace {
 
 using namespace test_bank;
 using namespace bank_exchange;
@@ -65,4 +66,5 @@ TEST_F(TransferToMobileHandlersTest, OrdersAreConfirmedBookedAndChangeTheBalance
     EXPECT_EQ(data.findAccount(kRezaSixty)->balance, 39999000);
 }
 
+} // namespace
 } // namespace transfer_to_mobile_handlers_test

@@ -10,6 +10,7 @@
 #include <tuple>
 
 namespace transfer_confirmation_rules_test {
+namespace {
 
 using Confirmation = BKTransferConfirmation;
 
@@ -90,4 +91,5 @@ TEST(TransferConfirmationRulesTest, ALayoutMayAskNoSettlementAndLeaveTheTokenUnc
     EXPECT_EQ(confirmation.entry(form), (BKConfirmationEntry{"", "123456", "-", std::nullopt}));
 }
 
+} // namespace
 } // namespace transfer_confirmation_rules_test

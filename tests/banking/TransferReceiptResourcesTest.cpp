@@ -14,6 +14,7 @@
 #include <string>
 
 namespace transfer_receipt_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -67,4 +68,5 @@ TEST(TransferReceiptResourcesTest, TheTilesAndEveryCardsLogoAreThere) {
     }
 }
 
+} // namespace
 } // namespace transfer_receipt_resources_test

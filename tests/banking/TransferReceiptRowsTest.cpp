@@ -7,6 +7,7 @@
 #include <string>
 
 namespace transfer_receipt_rows_test {
+namespace {
 
 struct KindCase {
     int kind;
@@ -90,4 +91,5 @@ TEST(TransferReceiptRowsTest, TheTimeIsThePersianDateWrittenAsTheBankWritesItsDa
     EXPECT_EQ(BKTransferReceiptTimeOf(platform::Date{1'772'366'400}), "1404/12/11 12:00");
 }
 
+} // namespace
 } // namespace transfer_receipt_rows_test

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace transfer_receipt_test {
+namespace {
 
 using Receipt = BKTransferReceiptTableViewController;
 
@@ -376,4 +377,5 @@ TEST_F(TabletTransferReceiptTest, Layout) {
     testing_support::expectViewTreeMatches(*receipt->view(), "transfer_receipt_tablet");
 }
 
+} // namespace
 } // namespace transfer_receipt_test

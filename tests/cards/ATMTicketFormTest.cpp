@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace atm_ticket_form_test {
+namespace {
 
 using Form = BKATMTicketViewController;
 using testing_support::ScriptedReply;
@@ -422,4 +423,5 @@ TEST_F(ATMTicketFormTest, AnIssuedTicketOpensTheReceiptWithItsValues) {
     EXPECT_NE(receipt->smsContent().find("56700001"), std::string::npos);
 }
 
+} // namespace
 } // namespace atm_ticket_form_test

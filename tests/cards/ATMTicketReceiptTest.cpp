@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace atm_ticket_receipt_test {
+namespace {
 
 using Receipt = BKATMTicketReceiptViewController;
 
@@ -188,4 +189,5 @@ TEST_F(ATMTicketReceiptTest, TheSMSCarriesTheTicketsTextToNoRecipient) {
     EXPECT_FALSE(receipt->presentedViewController());
 }
 
+} // namespace
 } // namespace atm_ticket_receipt_test

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace card_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -240,4 +241,5 @@ TEST_F(CardCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothing) 
     EXPECT_EQ(messageRows().size(), 7u) << "a replay is never archived again";
 }
 
+} // namespace
 } // namespace card_commands_test

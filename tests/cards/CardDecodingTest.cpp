@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace card_decoding_test {
+namespace {
 
 // Templates that show each argument in its place.
 const std::map<std::string, std::string> kTemplates = {
@@ -221,4 +222,5 @@ TEST_F(CardDecodingTest, ABlockedCardIsAServerTextAndADataReplyNone) {
               BKDecoded<std::string>(std::string()));
 }
 
+} // namespace
 } // namespace card_decoding_test

@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace card_form_test {
+namespace {
 
 using Screen = BKCardBalanceViewController;
 using testing_support::ScriptedReply;
@@ -349,4 +350,5 @@ TEST_F(CardFormTest, AStatementOpensItsReceiptEvenWithoutMovements) {
     }
 }
 
+} // namespace
 } // namespace card_form_test

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace card_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -87,4 +88,5 @@ TEST(CardResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
+} // namespace
 } // namespace card_resources_test

@@ -20,6 +20,7 @@
 #include <optional>
 
 namespace card_services_menu_test {
+namespace {
 
 using Menu = BKCardServicesViewController;
 
@@ -115,4 +116,5 @@ TEST_F(CardServicesMenuTest, TitlesFollowALanguageChosenElsewhereOnReturn) {
     EXPECT_EQ(BKLocalizedString("MESSAGECOMMAND_BLC_TITLE"), "موجودی کارت");
 }
 
+} // namespace
 } // namespace card_services_menu_test

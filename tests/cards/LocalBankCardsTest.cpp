@@ -14,6 +14,7 @@
 #include <string>
 
 namespace local_bank_cards_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -101,4 +102,5 @@ TEST_F(LocalBankCardsTest, BalanceStatementAccountsAndABlockedCard) {
               "cardBalanceServiceSeccessWithString: This card is blocked.");
 }
 
+} // namespace
 } // namespace local_bank_cards_test

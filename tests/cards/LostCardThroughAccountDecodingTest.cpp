@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace lost_card_through_account_decoding_test {
+namespace {
 
 class LostCardThroughAccountDecodingTest : public DecoderTest {
 protected:
@@ -72,4 +73,5 @@ TEST_F(LostCardThroughAccountDecodingTest, APlaceholderIsFilledOnlyByALoneParame
     }
 }
 
+} // namespace
 } // namespace lost_card_through_account_decoding_test

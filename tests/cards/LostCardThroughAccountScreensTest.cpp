@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace lost_card_through_account_screens_test {
+namespace {
 
 using testing_support::pasteIntoRow;
 using testing_support::textFieldAt;
@@ -356,4 +357,5 @@ TEST_F(LostCardThroughAccountScreensTest, TheSecondStepShowsAnyAnswerAndGoesBack
     }
 }
 
+} // namespace
 } // namespace lost_card_through_account_screens_test

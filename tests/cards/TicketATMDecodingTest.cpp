@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace ticket_atm_decoding_test {
+namespace {
 
 class TicketATMDecodingTest : public DecoderTest {
 protected:
@@ -75,4 +76,5 @@ TEST_F(TicketATMDecodingTest, TheSmsTextFollowsTheLanguage) {
     EXPECT_EQ(decoded->smsText, "F <6037><50,000><98765432><1403/06/01><d>");
 }
 
+} // namespace
 } // namespace ticket_atm_decoding_test

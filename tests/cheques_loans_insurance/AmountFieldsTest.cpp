@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace amount_fields_test {
+namespace {
 
 using testing_support::AmountField;
 
@@ -150,4 +151,5 @@ TEST_F(AmountFieldsTest, EveryAmountGoesAsItsDigitsOrNotAtAll) {
         testing_support::driveAmountField(driver, *network, field);
 }
 
+} // namespace
 } // namespace amount_fields_test

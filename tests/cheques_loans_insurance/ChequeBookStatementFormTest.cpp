@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace cheque_book_statement_form_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using Form = BKSuratHesabDasteCheckViewController;
@@ -237,4 +238,5 @@ TEST_F(ChequeBookStatementFormTest, TheAccountRowPicksAmongEveryKind) {
     EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), 2);
 }
 
+} // namespace
 } // namespace cheque_book_statement_form_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace cheque_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using ChequeScreen = testing_support::RecordingDelegateOf<
@@ -240,4 +241,5 @@ TEST_F(ChequeCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndKeepNothing)
     EXPECT_FALSE(context().hasChanges());
 }
 
+} // namespace
 } // namespace cheque_commands_test

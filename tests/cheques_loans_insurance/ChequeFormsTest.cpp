@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace cheque_forms_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -439,4 +440,5 @@ TEST_F(ChequeFormsTest, TheTransmissionFormJudgesTheAccountNumberRuleByRule) {
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
+} // namespace
 } // namespace cheque_forms_test

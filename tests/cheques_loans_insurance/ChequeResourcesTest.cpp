@@ -10,6 +10,7 @@
 #include <utility>
 
 namespace cheque_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -49,4 +50,5 @@ TEST(ChequeResourcesTest, TheBanksAnswersAreInBothTablesWithTheirValues) {
     }
 }
 
+} // namespace
 } // namespace cheque_resources_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace insurance_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using Heard = std::vector<std::string>;
@@ -165,4 +166,5 @@ TEST_F(InsuranceCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(registry.serviceForCommandWord("cbi")->className(), "BKSuratHesabDasteCheckService");
 }
 
+} // namespace
 } // namespace insurance_commands_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace insurance_decoding_test {
+namespace {
 
 class InsuranceDecodingTest : public DecoderTest {
 protected:
@@ -107,4 +108,5 @@ TEST_F(InsuranceDecodingTest, TheStatementNamesItsFourthValueTwice) {
     EXPECT_EQ(statement("cbi1ins.none"), BKDecoded<std::string>(BKReplyError::message("None offered")));
 }
 
+} // namespace
 } // namespace insurance_decoding_test

@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace insurance_payout_screens_test {
+namespace {
 
 using Form = BKInsurancePayoutViewController;
 using testing_support::ScriptedReply;
@@ -344,4 +345,5 @@ TEST_F(InsurancePayoutScreensTest, ThePaymentSendsTheFormAndOpensTheReceiptWithT
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace insurance_payout_screens_test

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace insurance_receipt_test {
+namespace {
 
 using Receipt = BKInsurancePayoutReceiptTableViewController;
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -154,4 +155,5 @@ TEST_F(InsuranceReceiptTest, ShareSendsAPictureOfTheViewAndSmsThePaymentTextSile
     }
 }
 
+} // namespace
 } // namespace insurance_receipt_test

@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace insurance_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -38,4 +39,5 @@ TEST(InsuranceResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
+} // namespace
 } // namespace insurance_resources_test

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace loan_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using Heard = std::vector<std::string>;
@@ -218,4 +219,5 @@ TEST_F(LoanCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndKeepNothing) {
     EXPECT_EQ(messageRows().size(), stored.size());
 }
 
+} // namespace
 } // namespace loan_commands_test

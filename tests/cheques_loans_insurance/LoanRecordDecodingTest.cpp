@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace loan_record_decoding_test {
+namespace {
 
 const std::string kZeros15(15, '0');
 
@@ -117,4 +118,5 @@ TEST_F(LoanRecordDecodingTest, TemplatesFollowTheReplyKeyExceptForCivilParticipa
     EXPECT_EQ(payment("il11loi.denied"), BKReplyError::message("Denied"));
 }
 
+} // namespace
 } // namespace loan_record_decoding_test

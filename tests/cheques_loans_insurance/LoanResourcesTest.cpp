@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace loan_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -51,4 +52,5 @@ TEST(LoanResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
+} // namespace
 } // namespace loan_resources_test

@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace loan_screens_test {
+namespace {
 
 using testing_support::pasteIntoRow;
 using testing_support::textFieldShownAt;
@@ -378,4 +379,5 @@ TEST_F(LoanScreensTest, AnyPaymentReplyGoesBackAndShowsTheTextOverTheFirstStep) 
     expectAlert("APPLICATION_UI_ATTENTION", text("loan.amount"));
 }
 
+} // namespace
 } // namespace loan_screens_test

@@ -13,6 +13,7 @@
 #include <string>
 
 namespace local_bank_cheques_test {
+namespace {
 
 using ChequeScreen = testing_support::RecordingDelegateOf<
     BKChequeDeterminAmountServiceDelegate, BKChequeInquiryServiceDelegate,
@@ -83,4 +84,5 @@ TEST_F(LocalBankChequesTest, ARefusedTransmissionStillKeepsTheAccountNumber) {
     EXPECT_FALSE(entry->hasName());
 }
 
+} // namespace
 } // namespace local_bank_cheques_test

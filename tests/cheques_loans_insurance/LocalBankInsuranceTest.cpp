@@ -10,6 +10,7 @@
 #include <string>
 
 namespace local_bank_insurance_test {
+namespace {
 
 using InsuranceScreen =
     testing_support::RecordingDelegateOf<BKGetInsuranceListServiceDelegate, BKInsurancePayoutServiceDelegate,
@@ -71,4 +72,5 @@ TEST_F(LocalBankInsuranceTest, TheStatementOfTheBookThatHoldsTheCheque) {
         "suratHesabDasteCheckServiceSuccessWithString: No cheque book of this account holds this cheque.");
 }
 
+} // namespace
 } // namespace local_bank_insurance_test

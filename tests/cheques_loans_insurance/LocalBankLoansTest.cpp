@@ -10,6 +10,7 @@
 #include <string>
 
 namespace local_bank_loans_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 
@@ -88,4 +89,5 @@ TEST_F(LocalBankLoansTest, LoansAreFetchedAndPaidByTheirKind) {
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 250000 - 500000);
 }
 
+} // namespace
 } // namespace local_bank_loans_test

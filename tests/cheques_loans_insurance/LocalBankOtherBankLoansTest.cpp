@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace local_bank_other_bank_loans_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kByToken = "030990000000005566778899";
@@ -75,4 +76,5 @@ TEST_F(LocalBankOtherBankLoansTest, ALoanIsInquiredAndPaidByToken) {
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 2500000 - 100);
 }
 
+} // namespace
 } // namespace local_bank_other_bank_loans_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace other_bank_loan_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using Heard = std::vector<std::string>;
@@ -160,4 +161,5 @@ TEST_F(OtherBankLoanCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size());
 }
 
+} // namespace
 } // namespace other_bank_loan_commands_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace other_bank_loan_decoding_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kLoanIban = "310900000000004455667788";
@@ -149,4 +150,5 @@ TEST_F(OtherBankLoanDecodingTest, ReceiptsAreCutByPosition) {
     }
 }
 
+} // namespace
 } // namespace other_bank_loan_decoding_test

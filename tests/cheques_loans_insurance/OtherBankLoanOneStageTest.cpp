@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace other_bank_loan_one_stage_test {
+namespace {
 
 using Screen = BKFacilitiesPaymentOutOneStageViewController;
 using testing_support::RecordingMessageComposers;
@@ -247,4 +248,5 @@ TEST_F(OtherBankLoanOneStageTest, ThePaymentGoesAtOnceAndGoesBackToTheOpener) {
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace other_bank_loan_one_stage_test

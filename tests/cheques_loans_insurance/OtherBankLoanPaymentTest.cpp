@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace other_bank_loan_payment_test {
+namespace {
 
 using testing_support::RecordingMessageComposers;
 using testing_support::ScriptedReply;
@@ -558,4 +559,5 @@ TEST_F(OtherBankLoanPaymentTest, TheOutcomesAndTheWayBack) {
     }
 }
 
+} // namespace
 } // namespace other_bank_loan_payment_test

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace account_rules_test {
+namespace {
 
 // Reference arithmetic, written independently of the code under test.
 
@@ -259,4 +260,5 @@ TEST(AccountRulesTest, BasicAccountNumberByBankRule) {
     }
 }
 
+} // namespace
 } // namespace account_rules_test

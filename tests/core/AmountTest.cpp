@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace amount_test {
+namespace {
 
 TEST(AmountTest, TypedTextIsANumberOnlyWhenEveryCharacterIsADigitOrASeparator) {
     struct Case {
@@ -61,4 +62,5 @@ TEST(AmountTest, GroupsByThousands) {
     EXPECT_EQ(BKAmount().grouped(), "");
 }
 
+} // namespace
 } // namespace amount_test

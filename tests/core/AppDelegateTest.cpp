@@ -18,6 +18,7 @@
 using platform::seconds;
 
 namespace app_delegate_test {
+namespace {
 
 std::shared_ptr<Setting> onlySetting(platform::ManagedObjectContext& context) {
     platform::Error error;
@@ -288,4 +289,5 @@ TEST_F(AppDelegateWindowTest, TheLockReplacesTheWholeNavigationStack) {
     EXPECT_EQ(delegate->rootScreenIdentifier(), "passcodeView");
 }
 
+} // namespace
 } // namespace app_delegate_test

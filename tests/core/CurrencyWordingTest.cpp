@@ -6,6 +6,7 @@
 #include <string>
 
 namespace currency_wording_test {
+namespace {
 
 const std::string kDollarFa = "دلار آمریکا";
 const std::string kCentFa = "سنت";
@@ -152,4 +153,5 @@ TEST_F(CurrencyWordingTest, TablesAreFilledOnceInTheLanguageOfFirstUse) {
     EXPECT_EQ(wording.getAmountConsideringCurrencywithAndAnd("01", "100", "-"), "1- " + kDollarFa);
 }
 
+} // namespace
 } // namespace currency_wording_test

@@ -6,6 +6,7 @@ using platform::Date;
 using platform::DateComponents;
 
 namespace foreground_lock_test {
+namespace {
 
 Date at(int hour, int minute, int second, int day = 1) {
     return platform::dateFromGregorianComponents(DateComponents{2026, 3, day, hour, minute, second});
@@ -63,4 +64,5 @@ TEST(ForegroundLockTest, AfterARestartDecidesTheRootByTheDifferenceOfTheDigits) 
             << c.what;
 }
 
+} // namespace
 } // namespace foreground_lock_test

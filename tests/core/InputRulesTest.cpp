@@ -5,6 +5,7 @@
 #include <string>
 
 namespace input_rules_test {
+namespace {
 
 TEST(InputRulesTest, ScreeningRefusesExactlyTheElevenSeparatorsAmongPrintableAscii) {
     const std::string refused = "\"&./:;<=>?\\";
@@ -148,4 +149,5 @@ TEST(InputRulesTest, GetLoanTypeNamesTheKindByPrefix) {
     }
 }
 
+} // namespace
 } // namespace input_rules_test

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace joined_failures_test {
+namespace {
 
 TEST(JoinedFailuresTest, EachFailureStandsOnALineOfItsOwnAndEmptyOnesAddNothing) {
     const struct {
@@ -92,4 +93,5 @@ TEST(JoinedFailuresTest, EveryTextAFormCheckGivesEndsAsASentenceInBothLanguages)
     }
 }
 
+} // namespace
 } // namespace joined_failures_test

@@ -15,6 +15,7 @@
 using platform::OSStatus;
 
 namespace keychain_item_test {
+namespace {
 
 class KeychainItemTest : public ::testing::Test {
 protected:
@@ -188,4 +189,5 @@ TEST_F(KeychainItemTest, StatusTexts) {
         EXPECT_EQ(utility().keychainErrorToString(status), text) << status;
 }
 
+} // namespace
 } // namespace keychain_item_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace message_archive_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -141,4 +142,5 @@ TEST_F(MessageArchiveTest, AReplayWithAnyPresetStatusWritesNothing) {
     EXPECT_FALSE(context().hasChanges());
 }
 
+} // namespace
 } // namespace message_archive_test

@@ -12,6 +12,7 @@
 #include <regex>
 
 namespace reachability_test {
+namespace {
 
 using namespace platform;
 
@@ -141,4 +142,5 @@ TEST_F(ReachabilityTest, TheNotifierKeepsTheObjectAndReportsChangesOnTheMainQueu
     EXPECT_TRUE(watched.expired()) << "a stopped notifier lets its object go";
 }
 
+} // namespace
 } // namespace reachability_test

@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 namespace reply_fields_test {
+namespace {
 
 // A field as the server packs it: the given UTF-16 code units, sent as UTF-8.
 std::string fieldOf(const std::u16string& units) {
@@ -104,4 +105,5 @@ TEST(ReplyFieldsTest, SplitFirstCharacterTakesOneCodeUnit) {
     }
 }
 
+} // namespace
 } // namespace reply_fields_test

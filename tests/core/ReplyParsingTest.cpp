@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace reply_parsing_test {
+namespace {
 
 using Strings = std::vector<std::string>;
 
@@ -187,4 +188,5 @@ TEST_F(ReplyStatusTest, ADataReplyKeepsItsPartsForTheCommand) {
     EXPECT_EQ(env.sounds().played().size(), 1u) << "the tap sound";
 }
 
+} // namespace
 } // namespace reply_parsing_test

@@ -4,6 +4,7 @@
 #include "core/model/NumberStorage.h"
 
 namespace saved_entries_test {
+namespace {
 
 struct Entry {
     std::string number;
@@ -126,4 +127,5 @@ TEST_F(SavedEntriesTest, DeletingEntriesIsOneSaveOfItsOwn) {
     EXPECT_TRUE(saved.deleteSavedEntries(std::nullopt)) << "nothing to delete is a success";
 }
 
+} // namespace
 } // namespace saved_entries_test

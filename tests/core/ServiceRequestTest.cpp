@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace service_request_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -226,4 +227,5 @@ TEST_F(ServiceRequestTest, ADelegateThatIsGoneHearsNothingAndTheCommandSurvivesI
     EXPECT_EQ(messageRows().size(), 2u);
 }
 
+} // namespace
 } // namespace service_request_test

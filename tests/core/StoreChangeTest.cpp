@@ -7,6 +7,7 @@
 #include "core/model/NumberStorage.h"
 
 namespace store_change_test {
+namespace {
 
 class StoreChangeTest : public LaunchedApp {
 protected:
@@ -55,4 +56,5 @@ TEST_F(StoreChangeTest, AnEntityThatCannotBeReadOrARefusedSaveDeletesNothing) {
     EXPECT_EQ(rowsInFile("NumberStorage"), 2);
 }
 
+} // namespace
 } // namespace store_change_test

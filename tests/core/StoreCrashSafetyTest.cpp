@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace store_crash_safety_test {
+namespace {
 
 using testing_support::ChildProcess;
 using testing_support::StoreCrashWorkload;
@@ -196,4 +197,5 @@ TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedOrSyncedSurvivesAKillAndNoneIs
     }
 }
 
+} // namespace
 } // namespace store_crash_safety_test

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 namespace user_code_store_test {
+namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -167,4 +168,5 @@ TEST_F(UserCodeWithoutKeychainTest, TheCodeStaysInTheColumnAndTheApplicationWork
     EXPECT_THAT(storeColumnsHolding("U8y0Le"), ElementsAre("Setting.code")) << "it stays where it is";
 }
 
+} // namespace
 } // namespace user_code_store_test

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 namespace utility_settings_test {
+namespace {
 
 class UtilitySettingsTest : public LaunchedApp {};
 
@@ -120,4 +121,5 @@ TEST(DeviceVersionTest, ComparesTheSystemVersionNumerically) {
     EXPECT_FALSE(iOSVersionIsAtLeast("10.0"));
 }
 
+} // namespace
 } // namespace utility_settings_test

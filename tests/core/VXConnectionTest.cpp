@@ -22,6 +22,7 @@ using platform::seconds;
 using testing_support::ScriptedReply;
 
 namespace vx_connection_test {
+namespace {
 
 constexpr const char* kURL = "https://bank.test/ios";
 constexpr const char* kContentType = "application/text; charset=utf-8";
@@ -293,4 +294,5 @@ TEST(VXConnectionOverHTTPSTest, TheReplyOfARealServerReachesTheDelegate) {
     EXPECT_TRUE(server.requests()[0].ends_with("\r\n\r\nmobile=09120000000&user=U1&msg=vrs|4.0"));
 }
 
+} // namespace
 } // namespace vx_connection_test

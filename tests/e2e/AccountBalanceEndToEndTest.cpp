@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace account_balance_end_to_end_test {
+namespace {
 
 using BalanceReceiver = testing_support::RecordingDelegateOf<BKAccountBalanceServiceDelegate>;
 
@@ -59,4 +60,5 @@ TEST(AccountBalanceEndToEndTest, SarasDollarBalanceComesBackWordedInItsCurrency)
     platform::Bundle::setMainResourcesPath(previousResources);
 }
 
+} // namespace
 } // namespace account_balance_end_to_end_test

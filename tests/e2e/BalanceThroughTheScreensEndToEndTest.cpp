@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace balance_through_the_screens_end_to_end_test {
+namespace {
 
 using sara::kMobile;
 using sara::kPasscode;
@@ -146,4 +147,5 @@ TEST_F(BalanceThroughTheScreensEndToEndTest, SaraReadsHerRialBalanceAndAWrongPas
                                         signedIn + "bal " + wrongPassword + " " + accountCode + "|4.0"}));
 }
 
+} // namespace
 } // namespace balance_through_the_screens_end_to_end_test

@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace bill_payment_end_to_end_test {
+namespace {
 
 using testing_support::typeKeyByKey;
 
@@ -308,4 +309,5 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysAMunicipalityBillWhoseIdentifiersTheCame
                                    "&msg=pg5 " + kSaraRial + " 6180023400176 2350061 7391|4.0");
 }
 
+} // namespace
 } // namespace bill_payment_end_to_end_test

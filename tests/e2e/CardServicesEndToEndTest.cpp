@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace card_services_end_to_end_test {
+namespace {
 
 using Form = BKCardBalanceViewController;
 using Receipt = BKBillReceiptTableViewController;
@@ -123,4 +124,5 @@ TEST_F(CardServicesEndToEndTest, SaraReadsHerCardsStatementOnTheReceipt) {
     EXPECT_EQ(form->cardnumber(), kSaraCard) << "the form keeps what she typed";
 }
 
+} // namespace
 } // namespace card_services_end_to_end_test

@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace card_to_card_end_to_end_test {
+namespace {
 
 using testing_support::textFieldAt;
 
@@ -198,4 +199,5 @@ TEST_F(CardToCardEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
         {Form::kSendSection, 0}, fillTheVisibleConfirmation, kSaraCard, true);
 }
 
+} // namespace
 } // namespace card_to_card_end_to_end_test

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace cardless_withdrawal_end_to_end_test {
+namespace {
 
 using testing_support::textFieldAt;
 using testing_support::typeKeyByKey;
@@ -136,4 +137,5 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
     expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "wpa", kSaraCard, "");
 }
 
+} // namespace
 } // namespace cardless_withdrawal_end_to_end_test

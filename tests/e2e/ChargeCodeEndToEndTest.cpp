@@ -34,6 +34,7 @@
 #include <vector>
 
 namespace charge_code_end_to_end_test {
+namespace {
 
 using testing_support::typeKeyByKey;
 
@@ -158,4 +159,5 @@ TEST_F(ChargeCodeEndToEndTest, SaraBuysAnIrancellCodeByCardFromTheCardMenuAndClo
     EXPECT_EQ(balanceOf(kSaraRial), before - 50000);
 }
 
+} // namespace
 } // namespace charge_code_end_to_end_test

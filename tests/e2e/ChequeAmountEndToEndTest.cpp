@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace cheque_amount_end_to_end_test {
+namespace {
 
 using testing_support::replaceTextOf;
 using testing_support::TextEntry;
@@ -150,4 +151,5 @@ TEST_F(ChequeAmountEndToEndTest, AmountsPastedOrTypedInPersianReachTheBankAsDigi
     }
 }
 
+} // namespace
 } // namespace cheque_amount_end_to_end_test

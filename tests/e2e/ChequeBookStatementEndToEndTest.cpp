@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace cheque_book_statement_end_to_end_test {
+namespace {
 
 using Screen = BKSuratHesabDasteCheckViewController;
 
@@ -79,4 +80,5 @@ TEST_F(ChequeBookStatementEndToEndTest, SaraReadsTheBookOfOneOfHerCheques) {
     EXPECT_EQ(form->accountpassword(), "7391");
 }
 
+} // namespace
 } // namespace cheque_book_statement_end_to_end_test

@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace deactivate_financial_services_end_to_end_test {
+namespace {
 
 using Screen = BKDeactiveFinancialServicesViewController;
 
@@ -122,4 +123,5 @@ TEST_F(DeactivateFinancialServicesEndToEndTest, SaraDeactivatesByHerCardOnADevic
     EXPECT_EQ(testing_support::storedAccountCount(), 0u);
 }
 
+} // namespace
 } // namespace deactivate_financial_services_end_to_end_test

@@ -36,6 +36,7 @@
 #include <vector>
 
 namespace digital_signature_transfer_end_to_end_test {
+namespace {
 
 using testing_support::typeKeyByKey;
 
@@ -268,4 +269,5 @@ TEST_F(DigitalSignatureTransferEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBef
     }
 }
 
+} // namespace
 } // namespace digital_signature_transfer_end_to_end_test

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 namespace earlier_store_user_code_end_to_end_test {
+namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -82,4 +83,5 @@ INSTANTIATE_TEST_SUITE_P(Keychain, EarlierStoreUserCodeEndToEndTest, ::testing::
                              return info.param ? "Available" : "Unavailable";
                          });
 
+} // namespace
 } // namespace earlier_store_user_code_end_to_end_test

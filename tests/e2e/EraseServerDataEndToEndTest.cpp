@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace erase_server_data_end_to_end_test {
+namespace {
 
 using Screen = BKEraseAllServerDataViewController;
 
@@ -83,4 +84,5 @@ TEST_F(EraseServerDataEndToEndTest, SaraErasesHerServerDataAndTheDeviceForgetsHe
     })) << "the bank forgot them too";
 }
 
+} // namespace
 } // namespace erase_server_data_end_to_end_test

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace first_run_end_to_end_test {
+namespace {
 
 class FirstRunEndToEndTest : public ::testing::Test {
 protected:
@@ -208,4 +209,5 @@ TEST_F(FirstRunEndToEndTest, AKnownCustomerGivesHerPasscodeAndSeesHerAccountsBef
     expectRequests(firstRunRequests(mobile, sara->passcode));
 }
 
+} // namespace
 } // namespace first_run_end_to_end_test

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace hostile_bank_end_to_end_test {
+namespace {
 
 using VersionReceiver = testing_support::RecordingDelegateOf<BKCheckVersionServiceDelegate>;
 using test_bank::LocalBankSession;
@@ -124,4 +125,5 @@ TEST(HostileBankScreenEndToEndTest, AnOversizedReplyEndsInOneAlertOnAnUncoveredS
     EXPECT_EQ(bank.bank().requests().size(), 1u);
 }
 
+} // namespace
 } // namespace hostile_bank_end_to_end_test

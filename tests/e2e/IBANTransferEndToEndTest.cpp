@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace iban_transfer_end_to_end_test {
+namespace {
 
 using testing_support::typeKeyByKey;
 
@@ -231,4 +232,5 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInOneStepOnce) {
                              kSaraRial);
 }
 
+} // namespace
 } // namespace iban_transfer_end_to_end_test

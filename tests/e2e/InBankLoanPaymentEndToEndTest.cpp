@@ -38,6 +38,7 @@
 #include <vector>
 
 namespace in_bank_loan_payment_end_to_end_test {
+namespace {
 
 using testing_support::textFieldShownAt;
 using testing_support::typeKeyByKey;
@@ -263,4 +264,5 @@ TEST_F(InBankLoanPaymentEndToEndTest, TheLastReplyRepeatsTheConfirmationWithoutP
     EXPECT_EQ(bank.bank().data().findAccount(kSaraRial)->balance, balance);
 }
 
+} // namespace
 } // namespace in_bank_loan_payment_end_to_end_test

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace inbox_end_to_end_test {
+namespace {
 
 using RatesReceiver = testing_support::RecordingDelegateOf<BKExchangeRateServiceDelegate>;
 
@@ -47,4 +48,5 @@ TEST_F(InboxEndToEndTest, ALiveReplyIsReadAgainFromTheInboxWithoutAskingTheBank)
     EXPECT_EQ(bank.bank().requests().size(), asked) << "reading again asks the bank nothing";
 }
 
+} // namespace
 } // namespace inbox_end_to_end_test

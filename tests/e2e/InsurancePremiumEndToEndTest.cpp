@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace insurance_premium_end_to_end_test {
+namespace {
 
 using testing_support::textFieldShownAt;
 using testing_support::typeKeyByKey;
@@ -103,4 +104,5 @@ TEST_F(InsurancePremiumEndToEndTest, ActionTenToTheReceipt) {
     expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "ipo", kSaraRial, kSaraRial);
 }
 
+} // namespace
 } // namespace insurance_premium_end_to_end_test

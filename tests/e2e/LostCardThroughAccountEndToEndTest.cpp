@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace lost_card_through_account_end_to_end_test {
+namespace {
 
 using testing_support::TextEntry;
 using testing_support::textFieldShownAt;
@@ -125,4 +126,5 @@ TEST_F(LostCardThroughAccountEndToEndTest, SaraBlocksHerLostCardFromHerAccountsL
     EXPECT_NE(balanceOf(kHeldCard, "84625").find("5670"), std::string::npos);
 }
 
+} // namespace
 } // namespace lost_card_through_account_end_to_end_test

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace main_menu_end_to_end_test {
+namespace {
 
 TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
     testing_support::TestEnvironment env;
@@ -71,4 +72,5 @@ TEST(MainMenuEndToEndTest, AReturningCustomerLogsInAndEveryTileOpensItsScreen) {
     }
 }
 
+} // namespace
 } // namespace main_menu_end_to_end_test

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace mobile_number_change_end_to_end_test {
+namespace {
 
 using sara::kMobile;
 using sara::kPasscode;
@@ -91,4 +92,5 @@ TEST_F(MobileNumberChangeEndToEndTest, SaraMovesToANewNumberAndLogsInUnderIt) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
+} // namespace
 } // namespace mobile_number_change_end_to_end_test

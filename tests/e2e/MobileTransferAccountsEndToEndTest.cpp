@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace mobile_transfer_accounts_end_to_end_test {
+namespace {
 
 using testing_support::TextEntry;
 using testing_support::textFieldAt;
@@ -101,4 +102,5 @@ TEST_F(MobileTransferAccountsEndToEndTest, SaraRegistersHerSavingsAndAllowsHerRi
     EXPECT_EQ(bank.bank().data().mobileTransferPermissions, std::vector<std::string>{kRialAccount});
 }
 
+} // namespace
 } // namespace mobile_transfer_accounts_end_to_end_test

@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace organisation_payment_end_to_end_test {
+namespace {
 
 using testing_support::typeKeyByKey;
 
@@ -154,4 +155,5 @@ TEST_F(OrganisationPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceipt
                   signedIn + "sp1 " + kSaraCard + " " + kServiceID + " " + kSettlementID + "|4.0"}));
 }
 
+} // namespace
 } // namespace organisation_payment_end_to_end_test

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace other_bank_loan_end_to_end_test {
+namespace {
 
 using Inquiry = BKFacilitiesPaymentOutViewController;
 using Confirmation = BKFacilitiesPaymentOutStepTwoViewController;
@@ -224,4 +225,5 @@ TEST_F(OtherBankLoanEndToEndTest, SaraPaysASavedLoanOfAnotherBankByTokenAndSends
                                             " 05|4.0"}));
 }
 
+} // namespace
 } // namespace other_bank_loan_end_to_end_test

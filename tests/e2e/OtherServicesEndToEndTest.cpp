@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace other_services_end_to_end_test {
+namespace {
 
 class OtherServicesEndToEndTest : public SaraLoggedInTest {
 protected:
@@ -76,4 +77,5 @@ TEST_F(OtherServicesEndToEndTest, SaraReadsTheEurosRatesAndTheLastReplyRepeatsTh
               (std::vector<std::string>{"BKMainViewController", "BKOtherServiceViewController"}));
 }
 
+} // namespace
 } // namespace other_services_end_to_end_test

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace own_account_and_card_transfers_end_to_end_test {
+namespace {
 
 using OwnAccountForm = BKTransferToAccountViewController;
 using CardForm = BKTransferAccountToCardViewController;
@@ -194,4 +195,5 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest, AnOrderToACardWhoseOutcomeIsUnkno
         {CardForm::kSendSection, 0}, typeItsPassword, kSaraRial, true);
 }
 
+} // namespace
 } // namespace own_account_and_card_transfers_end_to_end_test

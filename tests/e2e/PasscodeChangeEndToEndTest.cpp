@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace passcode_change_end_to_end_test {
+namespace {
 
 using Screen = BKChangePasscodeViewController;
 
@@ -145,4 +146,5 @@ TEST_F(PasscodeChangeEndToEndTest, APickedAccountGetsItsNewPasswordAtTheBank) {
                                                       newPassword + " " + accountCode + "|4.0"));
 }
 
+} // namespace
 } // namespace passcode_change_end_to_end_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace qr_code_transfer_end_to_end_test {
+namespace {
 
 using Order = BKQRCodeTransferToAnotherAccountStepTwoService;
 using Receiver = testing_support::RecordingDelegateOf<BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate>;
@@ -71,4 +72,5 @@ TEST_F(QRCodeTransferEndToEndTest, AnAnswerLostOnTheWayLeavesTheOutcomeUnknown) 
     }
 }
 
+} // namespace
 } // namespace qr_code_transfer_end_to_end_test

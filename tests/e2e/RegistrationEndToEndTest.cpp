@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace registration_end_to_end_test {
+namespace {
 
 using FirstRunReceiver =
     testing_support::RecordingDelegateOf<BKRegisterServiceDelegate, BKLoginServiceDelegate>;
@@ -79,4 +80,5 @@ TEST_F(RegistrationEndToEndTest, ANewNumberRegistersConfirmsSavesItsPasscodeAndL
     EXPECT_EQ(requests[3], "mobile=" + mobile + "&user=" + utility.Code() + "&msg=lgn Newpass12x");
 }
 
+} // namespace
 } // namespace registration_end_to_end_test

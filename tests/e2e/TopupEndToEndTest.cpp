@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace topup_end_to_end_test {
+namespace {
 
 using testing_support::textFieldShownAt;
 using testing_support::typeKeyByKey;
@@ -99,4 +100,5 @@ TEST_F(TopupEndToEndTest, SaraTopsUpAnIrancellLineAfterTheFeeConfirmation) {
     expectBookedOnceAndSpent({form, form->tableView(), {Form::kSendSection, 0}}, "tcc", kSaraCard, kSaraRial);
 }
 
+} // namespace
 } // namespace topup_end_to_end_test

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace touch_id_end_to_end_test {
+namespace {
 
 using sara::kMobile;
 using sara::kPasscode;
@@ -152,4 +153,5 @@ TEST_F(TouchIDEndToEndTest, SaraEnrolsLogsInWithHerFingerprintAndARefusedStoredP
     EXPECT_EQ(bank.bank().requests(), expected);
 }
 
+} // namespace
 } // namespace touch_id_end_to_end_test

@@ -43,6 +43,7 @@
 #include <vector>
 
 namespace transfer_to_another_account_end_to_end_test {
+namespace {
 
 using testing_support::textFieldAt;
 
@@ -473,4 +474,5 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AWrongPasswordTakesHerBackToTheForm
     EXPECT_EQ(balanceOf(kSaraSavings), before);
 }
 
+} // namespace
 } // namespace transfer_to_another_account_end_to_end_test

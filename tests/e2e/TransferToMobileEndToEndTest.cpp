@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace transfer_to_mobile_end_to_end_test {
+namespace {
 
 using Form = BKTransferToMobileViewController;
 using Confirmation = BKTransferToMobileStepTwoViewController;
@@ -247,4 +248,5 @@ TEST_F(TransferToMobileEndToEndTest, AWrongTokenBringsTheBanksTextOverTheFirstSt
     EXPECT_EQ(balanceOf(kSaraRial), before);
 }
 
+} // namespace
 } // namespace transfer_to_mobile_end_to_end_test

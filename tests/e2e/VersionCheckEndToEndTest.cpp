@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace version_check_end_to_end_test {
+namespace {
 
 using VersionReceiver = testing_support::RecordingDelegateOf<BKCheckVersionServiceDelegate>;
 
@@ -42,4 +43,5 @@ TEST(VersionCheckEndToEndTest, AVersionCheckReachesTheLocalBankAndComesBackWorde
     command.reset();
 }
 
+} // namespace
 } // namespace version_check_end_to_end_test

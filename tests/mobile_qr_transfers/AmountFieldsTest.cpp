@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace amount_fields_test {
+namespace {
 
 using testing_support::AmountField;
 
@@ -108,4 +109,5 @@ TEST_F(AmountFieldsTest, EveryAmountGoesAsItsDigitsOrNotAtAll) {
         testing_support::driveAmountField(driver, *network, field);
 }
 
+} // namespace
 } // namespace amount_fields_test

@@ -10,6 +10,7 @@
 #include <string>
 
 namespace local_bank_signed_transfer_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraDollar = "0100123458012";
@@ -73,4 +74,5 @@ TEST_F(LocalBankSignedTransferTest, SaraSignsTransfersToReza) {
     EXPECT_EQ(balanceOf(kSaraRial), 122500000);
 }
 
+} // namespace
 } // namespace local_bank_signed_transfer_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace local_bank_transfer_to_mobile_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100987654002";
@@ -62,4 +63,5 @@ TEST_F(LocalBankTransferToMobileTest, SaraSendsToRezasNumberWithAToken) {
     EXPECT_EQ(balanceOf(kRezaSixty), 42500000);
 }
 
+} // namespace
 } // namespace local_bank_transfer_to_mobile_test

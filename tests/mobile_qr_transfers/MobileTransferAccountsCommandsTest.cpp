@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace mobile_transfer_accounts_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -173,4 +174,5 @@ TEST_F(MobileTransferAccountsCommandsTest, PermissionShowsEveryReply) {
     }
 }
 
+} // namespace
 } // namespace mobile_transfer_accounts_commands_test

@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace mobile_transfer_accounts_forms_test {
+namespace {
 
 using Registration = BKTransferAccountsToMobileViewController;
 using Permission = BKTransferToMobilePermissionViewController;
@@ -277,4 +278,5 @@ TEST_F(MobileTransferAccountsFormsTest, EveryOutcomeEndsTheOverlay) {
     }
 }
 
+} // namespace
 } // namespace mobile_transfer_accounts_forms_test

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace qr_code_transfer_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -357,4 +358,5 @@ TEST(QRCodeHexToBytes, ReadsPairsFromTheStart) {
         EXPECT_EQ(BKQRCodePayaTransferStepOneBankService::hexToBytes(text), bytes) << text;
 }
 
+} // namespace
 } // namespace qr_code_transfer_commands_test

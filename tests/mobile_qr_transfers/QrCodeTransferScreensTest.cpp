@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace qr_code_transfer_screens_test {
+namespace {
 
 using testing_support::textFieldAt;
 
@@ -302,4 +303,5 @@ TEST_F(QrCodeTransferScreensTest, TheReaderPresentsTheQRScannerAsItLoadsAndIgnor
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
+} // namespace
 } // namespace qr_code_transfer_screens_test

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace signed_transfer_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -157,4 +158,5 @@ TEST_F(SignedTransferCommandsTest, ExecutionsFillTheWebsiteOnlyForADelegate) {
     }
 }
 
+} // namespace
 } // namespace signed_transfer_commands_test

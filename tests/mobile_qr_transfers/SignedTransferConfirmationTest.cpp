@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace signed_transfer_confirmation_test {
+namespace {
 
 using Screen = BKSignedTransferConfirmationViewController;
 using testing_support::ScriptedReply;
@@ -228,4 +229,5 @@ TEST_F(SignedTransferConfirmationTest, AnSmsOfferGoesBackOnceAnswered) {
     }
 }
 
+} // namespace
 } // namespace signed_transfer_confirmation_test

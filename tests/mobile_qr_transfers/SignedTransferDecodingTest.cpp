@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace signed_transfer_decoding_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100987654002";
@@ -142,4 +143,5 @@ TEST_F(SignedTransferDecodingTest, EachCommandSendsItsWordAndFields) {
     EXPECT_EQ(unnamed->requestBody(), "");
 }
 
+} // namespace
 } // namespace signed_transfer_decoding_test

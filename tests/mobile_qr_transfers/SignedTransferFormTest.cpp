@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace signed_transfer_form_test {
+namespace {
 
 using Form = BKSignedTransferFormViewController;
 using testing_support::ScriptedReply;
@@ -298,4 +299,5 @@ TEST_F(SignedTransferFormTest, TheInquiryHandsTheServersTransferToTheConfirmatio
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace signed_transfer_form_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace transfer_mobile_number_test {
+namespace {
 
 TEST(TransferMobileNumberTest, CheckingCleansRewritesAndJudges) {
     const struct {
@@ -145,4 +146,5 @@ TEST_F(TransferContactPickingTest, BothPickersNumbersReachTheSameCheckedNumber) 
     }
 }
 
+} // namespace
 } // namespace transfer_mobile_number_test

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace transfer_to_mobile_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -128,4 +129,5 @@ TEST_F(TransferToMobileCommandsTest, OrdersReachTheReceiptAndReplay) {
               "transferToMobileStepTwoServiceSeccessWithString: Wrong password");
 }
 
+} // namespace
 } // namespace transfer_to_mobile_commands_test

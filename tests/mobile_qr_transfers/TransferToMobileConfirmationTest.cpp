@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace transfer_to_mobile_confirmation_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -415,4 +416,5 @@ TEST_F(TransferToMobileConfirmationTest, AnSmsOfferGoesBackOnceAnswered) {
     }
 }
 
+} // namespace
 } // namespace transfer_to_mobile_confirmation_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace transfer_to_mobile_decoding_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kRezaRial = "0100200300400";
@@ -152,4 +153,5 @@ TEST_F(TransferToMobileDecodingTest, OrdersSendSixFieldsOrSevenWithTheTokenType)
     EXPECT_EQ(inquiry->requestFields(), (std::vector<std::string>{"j1", "+" + kRezaNumber, "500"}));
 }
 
+} // namespace
 } // namespace transfer_to_mobile_decoding_test

@@ -31,6 +31,7 @@
 #include <vector>
 
 namespace transfer_to_mobile_form_test {
+namespace {
 
 using Screen = BKTransferToMobileViewController;
 using testing_support::ScriptedReply;
@@ -344,4 +345,5 @@ TEST_F(TransferToMobileFormTest, AContactFillsTheFieldAndTheOwnerLine) {
     }
 }
 
+} // namespace
 } // namespace transfer_to_mobile_form_test

@@ -10,6 +10,7 @@
 #include <string>
 
 namespace transfer_to_mobile_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -141,4 +142,5 @@ TEST(TransferToMobileResourcesTest, SignedTransferTextsAreInBothTablesWithTheirA
     }
 }
 
+} // namespace
 } // namespace transfer_to_mobile_resources_test

@@ -31,6 +31,7 @@
 #include <sstream>
 
 namespace first_account_list_test {
+namespace {
 
 using Screen = BKInitialSettingsAccountListViewController;
 using testing_support::ScriptedReply;
@@ -321,4 +322,5 @@ TEST_F(FirstAccountListTest, TheEndButtonEntersTheMainMenuWithoutRefreshingTheAc
     EXPECT_EQ(network->transferCount(), 0u) << "no background \"lif\"";
 }
 
+} // namespace
 } // namespace first_account_list_test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace login_command_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -212,4 +213,5 @@ TEST_F(LoginCommandTest, SimCardActivationEndsWithTheVersionAndTellsEachOutcome)
     EXPECT_TRUE(messageRows().empty());
 }
 
+} // namespace
 } // namespace login_command_test

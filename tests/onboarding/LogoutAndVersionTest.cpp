@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace logout_and_version_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -123,4 +124,5 @@ TEST_F(LogoutAndVersionTest, StoredRepliesReplayThroughTheRegistryWithoutADelega
     EXPECT_EQ(BKServiceRegistry::shared().serviceForCommandWord("lgt")->className(), "BKLogoutService");
 }
 
+} // namespace
 } // namespace logout_and_version_test

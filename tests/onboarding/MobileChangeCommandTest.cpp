@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace mobile_change_command_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -170,4 +171,5 @@ TEST_F(MobileChangeCommandTest, AReplayedStepTwoIsWordedButChangesNoSetting) {
     EXPECT_EQ(utility().Code(), "u42");
 }
 
+} // namespace
 } // namespace mobile_change_command_test

@@ -14,6 +14,7 @@
 #include "ui/VXCountryPicker.h"
 
 namespace mobile_number_screen_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -278,4 +279,5 @@ TEST_F(MobileNumberScreenTest, TheNoteUnderTheNumberStaysClearOfNext) {
     }
 }
 
+} // namespace
 } // namespace mobile_number_screen_test

@@ -7,6 +7,7 @@
 #include <string>
 
 namespace onboarding_rules_test {
+namespace {
 
 TEST(CountryCodeTest, TheFieldHoldsAPlusAndAtMostThreeAsciiDigits) {
     const std::pair<std::string, std::optional<std::string>> cases[] = {
@@ -54,4 +55,5 @@ TEST(UserCodeTest, OnlyLettersMarksAndDigitsOfAnyScriptPass) {
     EXPECT_EQ(BKFirstPairValue("="), "");
 }
 
+} // namespace
 } // namespace onboarding_rules_test

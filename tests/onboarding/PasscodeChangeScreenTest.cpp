@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 namespace passcode_change_screen_test {
+namespace {
 
 using Screen = BKChangePasscodeViewController;
 using testing_support::ScriptedReply;
@@ -353,4 +354,5 @@ TEST_F(PasscodeChangeScreenTest, TheAccountRowOpensThePickerOnlyWhenThereAreAcco
     EXPECT_EQ(driver.visibleAlert()->message, text("pin.mismatch"));
 }
 
+} // namespace
 } // namespace passcode_change_screen_test

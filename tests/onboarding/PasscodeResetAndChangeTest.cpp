@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace passcode_reset_and_change_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -198,4 +199,5 @@ TEST_F(PasscodeResetAndChangeTest, PasscodeChangeSendsBothPasscodesAndTellsTheLo
     EXPECT_EQ(messageRows().size(), cases.size());
 }
 
+} // namespace
 } // namespace passcode_reset_and_change_test

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 namespace passcode_reset_screen_test {
+namespace {
 
 using Screen = BKNewResetPasscodeViewController;
 using testing_support::ScriptedReply;
@@ -452,4 +453,5 @@ TEST(PasscodeResetBankTest, ALockedPasscodeIsResetWithAccountAndCardAndTheNewOne
     platform::Keychain::setShared(nullptr);
 }
 
+} // namespace
 } // namespace passcode_reset_screen_test

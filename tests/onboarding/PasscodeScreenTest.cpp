@@ -19,6 +19,7 @@
 using testing_support::ScriptedReply;
 
 namespace passcode_screen_test {
+namespace {
 
 using Mode = BKPassCodeViewController::Mode;
 
@@ -446,4 +447,5 @@ TEST_F(PasscodeScreenTest, TheNewPasscodeHeaderKeepsItsSentencesApartAndOffTheEd
     }
 }
 
+} // namespace
 } // namespace passcode_screen_test

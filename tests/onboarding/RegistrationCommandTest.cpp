@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace registration_command_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -282,4 +283,5 @@ TEST_F(RegistrationCommandTest, AReplayedReplyStoresNothing) {
     EXPECT_FALSE(utility().isRegisteredAtMobilebankCenter());
 }
 
+} // namespace
 } // namespace registration_command_test

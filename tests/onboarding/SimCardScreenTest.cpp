@@ -9,6 +9,7 @@
 using testing_support::ScriptedReply;
 
 namespace sim_card_screen_test {
+namespace {
 
 class SimCardScreenTest : public PasscodeScreenFixture {
 protected:
@@ -144,4 +145,5 @@ TEST_F(SimCardScreenTest, AnHttpFailureOfTheSimCardPasscodeIsShownAndTheScreenSt
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPasscode4SimCardViewController"});
 }
 
+} // namespace
 } // namespace sim_card_screen_test

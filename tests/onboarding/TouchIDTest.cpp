@@ -10,6 +10,7 @@ using platform::BiometricResult;
 using testing_support::ScriptedReply;
 
 namespace touch_id_test {
+namespace {
 
 class TouchIDTest : public PasscodeScreenFixture {
 protected:
@@ -270,4 +271,5 @@ TEST_F(TouchIDTest, TheEnrolmentShowsAConfirmationRowOnlyBeforeRegistration) {
     }
 }
 
+} // namespace
 } // namespace touch_id_test

@@ -22,6 +22,7 @@
 #include "ui/BKTheme.h"
 
 namespace verification_screen_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -293,4 +294,5 @@ TEST_F(VerificationScreenTest, AFinishedResetWipesTheOldDataAndEntersTheSystem) 
     }
 }
 
+} // namespace
 } // namespace verification_screen_test

@@ -15,6 +15,7 @@
 #include "ui/BKTheme.h"
 
 namespace welcome_screen_test {
+namespace {
 
 TEST(WelcomeScreenTest, AFirstStartWelcomesAndItsRowReplacesTheNavigationByTheMobileNumberScreen) {
     testing_support::TestEnvironment env;
@@ -67,4 +68,5 @@ TEST_F(WelcomeStyleTest, TheSecondWelcomeStyleTurnsLikeACubeToAPlainScreen) {
               (std::vector<std::string>{"BKInitialSettingsWelcomeViewController_Style2", "ViewController"}));
 }
 
+} // namespace
 } // namespace welcome_screen_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace bill_paid_screen_test {
+namespace {
 
 using Screen = BKBillPaidViewController;
 using testing_support::ScriptedReply;
@@ -148,4 +149,5 @@ TEST_F(BillPaidScreenTest, AfterAResultThePickersKeepTheirDays) {
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace bill_paid_screen_test

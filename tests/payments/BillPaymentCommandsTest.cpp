@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace bill_payment_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -181,4 +182,5 @@ TEST_F(BillPaymentCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size()) << "a replay is never archived again";
 }
 
+} // namespace
 } // namespace bill_payment_commands_test

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace bill_payment_confirmation_test {
+namespace {
 
 using Screen = BKBillPaymentStepTwoViewController;
 using testing_support::ScriptedReply;
@@ -181,4 +182,5 @@ TEST_F(BillPaymentConfirmationTest, ASecondTapLeavesTheReceiptAlertThatAppearedU
     EXPECT_FALSE(driver.visibleAlert()) << "a tap once the alert has stood half a second closes it";
 }
 
+} // namespace
 } // namespace bill_payment_confirmation_test

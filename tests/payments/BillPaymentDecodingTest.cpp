@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace bill_payment_decoding_test {
+namespace {
 
 const std::string kCard = "6037991234567890";
 const std::string kAccount = "0100123456000";
@@ -109,4 +110,5 @@ TEST_F(BillPaymentDecodingTest, ReceiptsWordTheirFields) {
         EXPECT_EQ(BKAccountBillPaymentStepTwoService::create()->decode(ok(reply)), decoded) << reply;
 }
 
+} // namespace
 } // namespace bill_payment_decoding_test

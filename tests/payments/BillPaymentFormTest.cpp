@@ -34,6 +34,7 @@
 #include <vector>
 
 namespace bill_payment_form_test {
+namespace {
 
 using testing_support::appendKeysToField;
 using Screen = BKBillPaymentViewController;
@@ -381,4 +382,5 @@ TEST_F(BillPaymentFormTest, TheInquiryOpensTheConfirmationWhichSendsTheServersNu
     }
 }
 
+} // namespace
 } // namespace bill_payment_form_test

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace bill_screens_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -56,4 +57,5 @@ TEST(BillScreensResourcesTest, EveryTextIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace bill_screens_resources_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace bought_charge_screen_test {
+namespace {
 
 using Screen = BKBoughtChargeViewController;
 using testing_support::ScriptedReply;
@@ -112,4 +113,5 @@ TEST_F(BoughtChargeScreenTest, ShowsTheListAndKeepsTheDay) {
     EXPECT_EQ(send(*screen, "14030220", "scd1charge.none"), BKLocalizedString("charge.none"));
 }
 
+} // namespace
 } // namespace bought_charge_screen_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace charge_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -185,4 +186,5 @@ TEST_F(ChargeCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size()) << "a replay is never archived again";
 }
 
+} // namespace
 } // namespace charge_commands_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace charge_decoding_test {
+namespace {
 
 class ChargeDecodingTest : public DecoderTest {
 protected:
@@ -156,4 +157,5 @@ TEST(TopupFeeTest, TheTotalIsTheAmountTimes109PercentCut) {
     }
 }
 
+} // namespace
 } // namespace charge_decoding_test

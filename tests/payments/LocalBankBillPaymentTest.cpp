@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace local_bank_bill_payment_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraCard = "6045551012345670";
@@ -80,4 +81,5 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidByCard) {
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 1200000);
 }
 
+} // namespace
 } // namespace local_bank_bill_payment_test

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace local_bank_charge_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraCard = "6045551012345670";
@@ -83,4 +84,5 @@ TEST_F(LocalBankChargeTest, ATopupNamesTheNumberAndTheGroupedAmount) {
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 1000000);
 }
 
+} // namespace
 } // namespace local_bank_charge_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace paid_bills_test {
+namespace {
 
 // One paid bill as the bank sends it: type, day, number, "#", amount.
 std::string paidBill(const std::string& type, const std::string& day, const std::string& number,
@@ -99,4 +100,5 @@ TEST_F(PaidBillsCommandTest, SendsBothDaysAndReadsTheStoredReplyAgain) {
     }
 }
 
+} // namespace
 } // namespace paid_bills_test

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace sim_charge_screen_test {
+namespace {
 
 using testing_support::appendKeysToField;
 using Screen = BKSIMChargeViewController;
@@ -290,4 +291,5 @@ TEST_F(SIMChargeScreenTest, TheBoughtCodeLeavesThroughItsAlertOrTheComposer) {
     }
 }
 
+} // namespace
 } // namespace sim_charge_screen_test

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace select_sim_price_test {
+namespace {
 
 using Picker = BKSelectSIMPriceViewController;
 
@@ -113,4 +114,5 @@ TEST_F(SelectSIMPriceTest, BackLeavesWithoutAnAmount) {
     EXPECT_TRUE(listener->prices.empty());
 }
 
+} // namespace
 } // namespace select_sim_price_test

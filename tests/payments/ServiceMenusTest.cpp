@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace service_menus_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -347,4 +348,5 @@ TEST_F(LowPhoneServiceMenusTest, FullSizeTilesAndALoneThirdTileCentred) {
     }
 }
 
+} // namespace
 } // namespace service_menus_test

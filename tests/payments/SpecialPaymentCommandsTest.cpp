@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace special_payment_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -148,4 +149,5 @@ TEST_F(SpecialPaymentCommandsTest, StoredRepliesReadAgainIntoTheFreshText) {
     EXPECT_EQ(messageRows().size(), stored.size()) << "a replay is never archived again";
 }
 
+} // namespace
 } // namespace special_payment_commands_test

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace special_payment_confirmation_test {
+namespace {
 
 using Screen = BKSpecialPaymentStep2ViewController;
 using testing_support::ScriptedReply;
@@ -148,4 +149,5 @@ TEST_F(SpecialPaymentConfirmationTest, ThePasswordKeepsItsBoundsAndGoesWithTheIn
     }
 }
 
+} // namespace
 } // namespace special_payment_confirmation_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace special_payment_decoding_test {
+namespace {
 
 const std::string kCard = "6045551012345670";
 
@@ -92,4 +93,5 @@ TEST_F(SpecialPaymentDecodingTest, ReceiptsWordTheirFields) {
     }
 }
 
+} // namespace
 } // namespace special_payment_decoding_test

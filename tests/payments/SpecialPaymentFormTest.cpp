@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace special_payment_form_test {
+namespace {
 
 using testing_support::appendKeysToField;
 using Screen = BKSpecialBillPaymentViewController;
@@ -376,4 +377,5 @@ TEST_F(SpecialPaymentFormTest, TheConfirmationPaysWhatTheServerFound) {
                                         "BKSpecialPaymentStep2ViewController", "RecordingReceipt"}));
 }
 
+} // namespace
 } // namespace special_payment_form_test

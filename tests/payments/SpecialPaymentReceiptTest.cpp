@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace special_payment_receipt_test {
+namespace {
 
 using Receipt = BKSpecialPaymentReceiptViewController;
 using Rows = std::vector<std::pair<std::string, std::string>>;
@@ -282,4 +283,5 @@ TEST_F(TabletSpecialPaymentReceiptTest, TallerRowsAndBothActionsInPopoversAtHalf
     EXPECT_EQ(driver.rootNavigationController()->topViewController(), receipt);
 }
 
+} // namespace
 } // namespace special_payment_receipt_test

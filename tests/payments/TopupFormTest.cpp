@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace topup_form_test {
+namespace {
 
 using Form = BKTopupFormViewController;
 using OperatorForm = BKTopupOperatorViewController;
@@ -519,4 +520,5 @@ TEST_F(TopupFormTest, TheEarlierFormSendsFourFieldsAndAsksTheFeeOnlyForIrancellP
     EXPECT_EQ(next->cardChargeTopupService()->requestFields().size(), 4u);
 }
 
+} // namespace
 } // namespace topup_form_test

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace aes_cbc_test {
+namespace {
 
 using namespace platform;
 
@@ -121,4 +122,5 @@ TEST(AesCbcTest, KeyTextsAreZeroPaddedAndLongerOnesRefused) {
     }
 }
 
+} // namespace
 } // namespace aes_cbc_test

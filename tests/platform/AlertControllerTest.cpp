@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace alert_controller_test {
+namespace {
 
 using namespace platform;
 
@@ -127,4 +128,5 @@ TEST_F(AlertControllerOnATabletTest, ATapOutsideRunsTheCancelActionOnce) {
     EXPECT_TRUE(alert->isFinished());
 }
 
+} // namespace
 } // namespace alert_controller_test

@@ -25,6 +25,7 @@ using platform::AlertView;
 using platform::Application;
 
 namespace alert_view_test {
+namespace {
 
 using Log = std::vector<std::string>;
 
@@ -454,4 +455,5 @@ TEST_F(AlertViewTest, ToolkitPresenterShowsTheCoreAlertWithTheFirstButtonAsCance
     EXPECT_EQ(answers, std::vector<std::size_t>{2});
 }
 
+} // namespace
 } // namespace alert_view_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace application_test {
+namespace {
 
 using namespace platform;
 struct LoggingDelegate final : ApplicationDelegate {
@@ -40,4 +41,5 @@ TEST(ApplicationTest, BackgroundAndForegroundArePostedRightAfterTheDelegateHears
                                              "foreground", "posted foreground", "active"}));
 }
 
+} // namespace
 } // namespace application_test

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace base64_test {
+namespace {
 
 using namespace platform;
 
@@ -62,4 +63,5 @@ TEST(Base64Test, DecodesEveryByteValue) {
     EXPECT_EQ(std::string(decoded->begin(), decoded->end()), bytes);
 }
 
+} // namespace
 } // namespace base64_test

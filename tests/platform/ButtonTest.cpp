@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace button_test {
+namespace {
 
 using namespace platform;
 
@@ -206,4 +207,5 @@ TEST_F(ButtonTest, TitleLabelAndImageViewAreRealSubviewsBehindTheScreensOwn) {
     EXPECT_EQ(button->hitTest({50, 20}), button);
 }
 
+} // namespace
 } // namespace button_test

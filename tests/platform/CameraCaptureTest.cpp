@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace camera_capture_test {
+namespace {
 
 using namespace platform;
 using testing_support::TestEnvironment;
@@ -232,4 +233,5 @@ TEST(CaptureVideoPreviewLayer, FillsItsBoundsAndMovesCodeBoundsWithThePicture) {
     }
 }
 
+} // namespace
 } // namespace camera_capture_test

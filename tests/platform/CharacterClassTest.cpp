@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace character_class_test {
+namespace {
 
 using namespace platform;
 
@@ -21,4 +22,5 @@ TEST(CharacterClassTest, LettersMarksAndDigitsOfAnyScript) {
     }
 }
 
+} // namespace
 } // namespace character_class_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace code_reader_test {
+namespace {
 
 using namespace platform;
 
@@ -134,4 +135,5 @@ TEST(GreyFrame, TakesTheLuminanceOfEachPixelOverWhite) {
     EXPECT_TRUE(previewPixelsOf(GreyFrame()).isEmpty());
 }
 
+} // namespace
 } // namespace code_reader_test

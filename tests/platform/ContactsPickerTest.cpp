@@ -12,6 +12,7 @@
 #include <fstream>
 
 namespace contacts_picker_test {
+namespace {
 
 using namespace platform;
 
@@ -164,4 +165,5 @@ TEST_F(ContactsPickerTest, AContactWithoutNumbersIsReportedWithNone) {
     EXPECT_TRUE(screen->numbers.empty());
 }
 
+} // namespace
 } // namespace contacts_picker_test

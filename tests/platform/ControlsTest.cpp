@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace controls_test {
+namespace {
 
 using namespace platform;
 
@@ -68,4 +69,5 @@ TEST_F(ControlsTest, SliderClampsAndReportsOnlyTheUsersChanges) {
     EXPECT_EQ(log, (std::vector<std::string>{"changed", "changed"}));
 }
 
+} // namespace
 } // namespace controls_test

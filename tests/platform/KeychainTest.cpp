@@ -23,6 +23,7 @@ using platform::KeychainAccessControl;
 using platform::OSStatus;
 
 namespace keychain_test {
+namespace {
 
 constexpr auto kProtected = KeychainAccessControl::BiometryCurrentSet;
 
@@ -390,4 +391,5 @@ TEST_F(FileKeyProviderTest, TheDefaultFileFollowsTheSettings) {
     }
 }
 
+} // namespace
 } // namespace keychain_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace layer_animation_test {
+namespace {
 
 using namespace platform;
 using Fill = LayerAnimation::FillMode;
@@ -120,4 +121,5 @@ TEST(LayerAnimation, RepeatsReversesAndTheNewestAnimationShows) {
     EXPECT_NEAR(layer.presentedNumber("transform.scale").value_or(0), 3.0, 1e-9);
 }
 
+} // namespace
 } // namespace layer_animation_test

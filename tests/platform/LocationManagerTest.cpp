@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace location_manager_test {
+namespace {
 
 using namespace platform;
 using testing_support::TestEnvironment;
@@ -197,4 +198,5 @@ TEST(LocationManagerTest, FixesNeedPermissionAndFollowAGrantedRequest) {
     EXPECT_EQ(f.device().authorizationRequests(), 2);
 }
 
+} // namespace
 } // namespace location_manager_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace map_base_drawing_test {
+namespace {
 
 using namespace platform;
 
@@ -169,4 +170,5 @@ TEST_F(MapBaseRecordingTest, NoTwoTextsAreDrawnOverEachOtherAtAnyZoom) {
     }
 }
 
+} // namespace
 } // namespace map_base_drawing_test

@@ -19,6 +19,7 @@ using platform::MapRect;
 using platform::MapWorldSize;
 
 namespace map_model_test {
+namespace {
 
 constexpr double pi = std::numbers::pi;
 // WGS84 as published: semi-major axis and flattening.
@@ -359,4 +360,5 @@ TEST(MapModelTest, CoordinateValidity) {
         EXPECT_EQ(c.c.isValid(), c.valid) << c.c.latitude << "," << c.c.longitude;
 }
 
+} // namespace
 } // namespace map_model_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace map_view_test {
+namespace {
 
 using namespace platform;
 
@@ -166,4 +167,5 @@ TEST_F(MapViewTest, TheUsersMarkFollowsTheDeviceWhileTracking) {
     EXPECT_FALSE(mark->superview());
 }
 
+} // namespace
 } // namespace map_view_test

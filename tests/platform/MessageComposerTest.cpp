@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 namespace message_composer_test {
+namespace {
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -154,4 +155,5 @@ TEST_F(MessageComposerTest, TheDoubleRecordsRecipientsAndBodyAndFinishesAsTheTes
     EXPECT_FALSE(fs::exists(smsOutboxFile())) << "the double writes nothing";
 }
 
+} // namespace
 } // namespace message_composer_test

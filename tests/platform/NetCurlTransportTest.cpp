@@ -22,6 +22,7 @@
 #include <thread>
 
 namespace net_curl_transport_test {
+namespace {
 
 using namespace std::chrono_literals;
 using testing_support::LoopbackTLSServer;
@@ -391,4 +392,5 @@ TEST_F(NetCurlTransportTest, DestroyingTheTransportEndsItsTransfersQuietly) {
     server.release();
 }
 
+} // namespace
 } // namespace net_curl_transport_test

@@ -7,6 +7,7 @@
 #include <openssl/x509_vfy.h>
 
 namespace net_error_mapping_test {
+namespace {
 
 using namespace platform;
 
@@ -49,4 +50,5 @@ TEST(NetErrorMappingTest, CurlFailuresBecomeThePlatformCodes) {
     }
 }
 
+} // namespace
 } // namespace net_error_mapping_test

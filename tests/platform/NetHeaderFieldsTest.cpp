@@ -6,6 +6,7 @@
 using platform::HTTPHeaderFields;
 
 namespace net_header_fields_test {
+namespace {
 
 std::vector<std::string> linesOf(const HTTPHeaderFields& fields) {
     std::vector<std::string> lines;
@@ -46,4 +47,5 @@ TEST(NetHeaderFieldsTest, FieldsThatWouldBreakTheHeaderAreRefused) {
     EXPECT_EQ(request.httpMethod(), "POST");
 }
 
+} // namespace
 } // namespace net_header_fields_test

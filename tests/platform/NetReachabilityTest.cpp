@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 
 namespace net_reachability_test {
+namespace {
 
 using namespace platform;
 
@@ -84,4 +85,5 @@ TEST(NetReachabilityTest, FlagsFromInterfacesAndRoutes) {
     EXPECT_EQ(reachabilityFlagsOnNetwork(ipv4("0.0.0.0"), ipv6Only), ReachabilityFlagReachable);
 }
 
+} // namespace
 } // namespace net_reachability_test

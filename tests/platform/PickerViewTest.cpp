@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace picker_view_test {
+namespace {
 
 using namespace platform;
 
@@ -181,4 +182,5 @@ TEST_F(PickerViewTest, SubclassWithItsOwnDelegateStaysTheBasesDataSource) {
     EXPECT_EQ(recorder->picked, "Germany");
 }
 
+} // namespace
 } // namespace picker_view_test

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace popover_test {
+namespace {
 
 using namespace platform;
 
@@ -207,4 +208,5 @@ TEST_F(PopoverTest, PresentingAgainMovesItWithoutNewAppearanceCalls) {
     EXPECT_EQ(dump.find("PopoverView"), dump.rfind("PopoverView")) << "one popover on screen";
 }
 
+} // namespace
 } // namespace popover_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace qr_code_image_test {
+namespace {
 
 using namespace platform;
 using testing_support::readQRCode;
@@ -96,4 +97,5 @@ TEST(QRCodeImage, TextWithoutALatin1FormGivesNone) {
     }
 }
 
+} // namespace
 } // namespace qr_code_image_test

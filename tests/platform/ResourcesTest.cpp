@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 namespace resources_test {
+namespace {
 
 using namespace platform;
 
@@ -128,4 +129,5 @@ TEST(UserDefaultsTest, DoublesAndFlagsReadFromEveryKindOfValue) {
     EXPECT_TRUE(reloaded.boolForKey("background"));
 }
 
+} // namespace
 } // namespace resources_test

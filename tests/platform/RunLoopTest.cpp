@@ -15,6 +15,7 @@ using platform::seconds;
 using platform::Timer;
 
 namespace run_loop_test {
+namespace {
 
 class RunLoopTest : public ::testing::Test {
 protected:
@@ -135,4 +136,5 @@ TEST(RealRunLoopTest, TheRealClockCountsFromBootAndDrivesTheLoopsTimers) {
     platform::RunLoop::resetMain(std::make_shared<platform::VirtualClock>());
 }
 
+} // namespace
 } // namespace run_loop_test

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 namespace share_sheet_test {
+namespace {
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -213,4 +214,5 @@ TEST_F(ShareSheetTest, InAPopoverEitherButtonDismissesThePopover) {
     }
 }
 
+} // namespace
 } // namespace share_sheet_test

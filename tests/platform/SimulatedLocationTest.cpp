@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace simulated_location_test {
+namespace {
 
 using namespace platform;
 using testing_support::TestEnvironment;
@@ -98,4 +99,5 @@ TEST(SimulatedLocationTest, KeysWalkAndTurnTheSharedDeviceAndItsManagersHear) {
     }
 }
 
+} // namespace
 } // namespace simulated_location_test

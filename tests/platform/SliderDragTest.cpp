@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace slider_drag_test {
+namespace {
 
 using namespace platform;
 
@@ -106,4 +107,5 @@ TEST_F(SliderDragTest, ADisabledSliderDoesNotMove) {
     EXPECT_TRUE(changes.empty());
 }
 
+} // namespace
 } // namespace slider_drag_test

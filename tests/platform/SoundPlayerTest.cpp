@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace sound_player_test {
+namespace {
 
 using namespace platform;
 using testing_support::TestEnvironment;
@@ -233,4 +234,5 @@ TEST(AudioSession, EachTestStartsFromAFreshSession) {
     EXPECT_FALSE(AudioSession::shared().isOtherAudioPlaying());
 }
 
+} // namespace
 } // namespace sound_player_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace table_view_test {
+namespace {
 
 using namespace platform;
 
@@ -523,4 +524,5 @@ TEST_F(TableViewTest, ASwipeToTheLeftAcrossARowShowsItsDeleteButton) {
     EXPECT_FALSE(table->deleteConfirmationButton());
 }
 
+} // namespace
 } // namespace table_view_test

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace text_input_test {
+namespace {
 
 using namespace platform;
 
@@ -493,4 +494,5 @@ TEST_F(TextInputTest, TextViewSizesItselfToItsWrappedText) {
     EXPECT_EQ(view->sizeThatFits(Size{100, 0}).width, 100);
 }
 
+} // namespace
 } // namespace text_input_test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace text_test {
+namespace {
 
 using namespace platform;
 
@@ -76,4 +77,5 @@ TEST(VersionCompareTest, ComparesNumerically) {
     EXPECT_EQ(compareNumerically("7.0", "7.0.0"), ComparisonResult::Ascending);
 }
 
+} // namespace
 } // namespace text_test

@@ -15,6 +15,7 @@
 #include <functional>
 
 namespace view_base_test {
+namespace {
 
 using namespace platform;
 
@@ -299,4 +300,5 @@ TEST_F(ViewBaseTest, ALateCallbackToAScreenThatIsGoneReachesNothing) {
     EXPECT_TRUE(weak.expired());
 }
 
+} // namespace
 } // namespace view_base_test

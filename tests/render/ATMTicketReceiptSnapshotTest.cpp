@@ -10,6 +10,7 @@
 #include <string>
 
 namespace atm_ticket_receipt_snapshot_test {
+namespace {
 
 // The texts the receipt shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -53,4 +54,5 @@ TEST_P(ATMTicketReceiptSnapshotTest, WithItsQRPanel) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ATMTicketReceiptSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace atm_ticket_receipt_snapshot_test

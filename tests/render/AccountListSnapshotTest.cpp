@@ -17,6 +17,7 @@
 #include <string>
 
 namespace account_list_snapshot_test {
+namespace {
 
 // The texts of the list, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -88,4 +89,5 @@ TEST_P(AccountListSnapshotTest, FirstAccountList) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccountListSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace account_list_snapshot_test

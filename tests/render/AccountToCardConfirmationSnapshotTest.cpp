@@ -15,6 +15,7 @@
 #include <string>
 
 namespace account_to_card_confirmation_snapshot_test {
+namespace {
 
 using Screen = BKTransferAccountToCardStepTwoViewController;
 
@@ -66,4 +67,5 @@ TEST_P(AccountToCardConfirmationSnapshotTest, PasswordOrTokenWithASettlement) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, AccountToCardConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace account_to_card_confirmation_snapshot_test

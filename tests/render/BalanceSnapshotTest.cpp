@@ -18,6 +18,7 @@
 #include <string>
 
 namespace balance_snapshot_test {
+namespace {
 
 // The texts these screens show, fixed by the test so that the pictures change only when the screens do.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -78,4 +79,5 @@ TEST_P(BalanceSnapshotTest, StatementReceipt) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BalanceSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace balance_snapshot_test

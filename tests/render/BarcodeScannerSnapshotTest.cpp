@@ -14,6 +14,7 @@
 #include <string>
 
 namespace barcode_scanner_snapshot_test {
+namespace {
 
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_CANCEL", {"Cancel", "انصراف"}},
@@ -65,4 +66,5 @@ INSTANTIATE_TEST_SUITE_P(UsageTypesInPersianAndEnglish, BarcodeScannerSnapshotTe
                                            Picture{"qr_en", 1, kBKBarcodeUsageQRCode, "qr.png", 4}),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace barcode_scanner_snapshot_test

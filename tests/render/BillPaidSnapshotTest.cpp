@@ -11,6 +11,7 @@
 #include <string>
 
 namespace bill_paid_snapshot_test {
+namespace {
 
 // The texts the screen shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -46,4 +47,5 @@ TEST_P(BillPaidSnapshotTest, BothDaysOnToday) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BillPaidSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace bill_paid_snapshot_test

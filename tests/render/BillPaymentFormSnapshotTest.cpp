@@ -15,6 +15,7 @@
 #include <string>
 
 namespace bill_payment_form_snapshot_test {
+namespace {
 
 using testing_support::appendKeysToField;
 using Screen = BKBillPaymentViewController;
@@ -57,4 +58,5 @@ TEST_P(BillPaymentFormSnapshotTest, FilledFormByCard) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, BillPaymentFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace bill_payment_form_snapshot_test

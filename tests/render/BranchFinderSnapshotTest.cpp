@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace branch_finder_snapshot_test {
+namespace {
 
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKMapViewController_Title", {"Branch finder", "یافتن شعبه"}},
@@ -49,4 +50,5 @@ TEST_P(BranchFinderSnapshotTest, OpensOnTheBranchesRegion) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, BranchFinderSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace branch_finder_snapshot_test

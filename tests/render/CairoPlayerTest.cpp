@@ -13,6 +13,7 @@
 #include <numbers>
 
 namespace cairo_player_test {
+namespace {
 
 using namespace platform;
 using namespace render_testing;
@@ -295,4 +296,5 @@ TEST(CairoPlayerTest, UnbalancedListIsClosedAndLeavesTheContextAsItWas) {
     EXPECT_TRUE(isClear(channelsAt(pixels, 7, 7)));
 }
 
+} // namespace
 } // namespace cairo_player_test

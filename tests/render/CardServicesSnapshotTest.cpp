@@ -16,6 +16,7 @@
 #include <string>
 
 namespace card_services_snapshot_test {
+namespace {
 
 // The texts the screens show, fixed by the test so that the pictures change only when the screens do.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -101,4 +102,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"card_form_lost_card_en", platform::DeviceProfile::phone(), 1, 2}),
     render_testing::NamedByReference());
 
+} // namespace
 } // namespace card_services_snapshot_test

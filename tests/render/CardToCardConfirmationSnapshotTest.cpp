@@ -17,6 +17,7 @@
 #include <string>
 
 namespace card_to_card_confirmation_snapshot_test {
+namespace {
 
 using Screen = BKTransferCardToCardStepTwoViewController;
 using testing_support::RowField;
@@ -73,4 +74,5 @@ TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, CardToCardConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace card_to_card_confirmation_snapshot_test

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace charge_menu_snapshot_test {
+namespace {
 
 // The texts the menu shows, fixed by the test so that the pictures change only when the menu does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -54,4 +55,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"charge_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
     render_testing::NamedByReference());
 
+} // namespace
 } // namespace charge_menu_snapshot_test

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace cheque_amount_form_snapshot_test {
+namespace {
 
 using Screen = BKChequeAmountViewController;
 
@@ -55,4 +56,5 @@ TEST_P(ChequeAmountFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ChequeAmountFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace cheque_amount_form_snapshot_test

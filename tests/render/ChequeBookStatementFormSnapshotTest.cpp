@@ -12,6 +12,7 @@
 #include <string>
 
 namespace cheque_book_statement_form_snapshot_test {
+namespace {
 
 using Screen = BKSuratHesabDasteCheckViewController;
 
@@ -49,4 +50,5 @@ TEST_P(ChequeBookStatementFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, ChequeBookStatementFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace cheque_book_statement_form_snapshot_test

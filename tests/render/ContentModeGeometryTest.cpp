@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace content_mode_geometry_test {
+namespace {
 
 using namespace platform;
 
@@ -53,4 +54,5 @@ TEST(ContentModeGeometryTest, ImageViewDrawsItsHighlightedImageWhileHighlighted)
     EXPECT_EQ(images.front()->image, lit);
 }
 
+} // namespace
 } // namespace content_mode_geometry_test

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace date_picker_snapshot_test {
+namespace {
 
 struct PickerPicture {
     const char* reference;
@@ -55,4 +56,5 @@ INSTANTIATE_TEST_SUITE_P(
                       VXDatePickerView::kModeDateAndTime}),
     [](const ::testing::TestParamInfo<PickerPicture>& info) { return std::string(info.param.reference); });
 
+} // namespace
 } // namespace date_picker_snapshot_test

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace deactivation_form_snapshot_test {
+namespace {
 
 using Screen = BKDeactiveFinancialServicesViewController;
 
@@ -81,4 +82,5 @@ TEST_P(DeactivationFormSnapshotTest, AccountMode) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DeactivationFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace deactivation_form_snapshot_test

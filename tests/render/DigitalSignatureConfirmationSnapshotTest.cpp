@@ -11,6 +11,7 @@
 #include <string>
 
 namespace digital_signature_confirmation_snapshot_test {
+namespace {
 
 using Screen = BKDigitalSignatureFundTransferStep2Controller;
 
@@ -51,4 +52,5 @@ TEST_P(DigitalSignatureConfirmationSnapshotTest, TheInquirysTransfer) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, DigitalSignatureConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace digital_signature_confirmation_snapshot_test

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace erase_form_snapshot_test {
+namespace {
 
 using Screen = BKEraseAllServerDataViewController;
 
@@ -48,4 +49,5 @@ TEST_P(EraseFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, EraseFormSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace erase_form_snapshot_test

@@ -16,6 +16,7 @@
 #include <string>
 
 namespace exchange_screen_snapshot_test {
+namespace {
 
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKExchangeViewController_Title", {"Exchange rates", "نرخ ارز"}},
@@ -56,4 +57,5 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, ExchangeScreenSnapshotTest,
                                            render_testing::ScreenPicture{"exchange_screen_phone_en", 1}),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace exchange_screen_snapshot_test

@@ -22,6 +22,7 @@
 #include <string>
 
 namespace iban_field_row_fit_test {
+namespace {
 
 constexpr double kPhoneWidth = 320;
 // Smaller than this the digits of an IBAN are hard to read and to check against a paper.
@@ -118,4 +119,5 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
     }
 }
 
+} // namespace
 } // namespace iban_field_row_fit_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace image_codec_test {
+namespace {
 
 using namespace platform;
 
@@ -98,4 +99,5 @@ TEST(ImageCodecTest, ImagesWrittenToFilesReadBackBySignatureNotName) {
     EXPECT_TRUE(imagePNGRepresentation(Image("missing", env.dataFolder() / "none.png", Size{1, 1})).empty());
 }
 
+} // namespace
 } // namespace image_codec_test

@@ -13,6 +13,7 @@
 #include <string>
 
 namespace inbox_snapshot_test {
+namespace {
 
 // The texts of the screen, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -99,4 +100,5 @@ TEST_P(InboxSnapshotTest, TypeMenuOpenAndAfterAChoice) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, InboxSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace inbox_snapshot_test

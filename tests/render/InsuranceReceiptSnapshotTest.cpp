@@ -10,6 +10,7 @@
 #include <string>
 
 namespace insurance_receipt_snapshot_test {
+namespace {
 
 // The texts the receipt shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -60,4 +61,5 @@ INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, InsuranceReceiptSnapshotTest,
                          ::testing::Values(Picture{"fa", 0, "بدنه خودرو"}, Picture{"en", 1, "Car body"}),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace insurance_receipt_snapshot_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace loan_details_snapshot_test {
+namespace {
 
 using Details = BKGeneralFacilityInfoController;
 
@@ -83,4 +84,5 @@ TEST_P(LoanDetailsSnapshotTest, PresentedLoan) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, LoanDetailsSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace loan_details_snapshot_test

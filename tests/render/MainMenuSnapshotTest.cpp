@@ -15,6 +15,7 @@
 #include <string>
 
 namespace main_menu_snapshot_test {
+namespace {
 
 struct MenuPicture {
     const char* reference;
@@ -65,4 +66,5 @@ INSTANTIATE_TEST_SUITE_P(
         MenuPicture{"main_menu_tablet_en", platform::DeviceProfile::tablet(), 1, 1}),
     [](const ::testing::TestParamInfo<MenuPicture>& info) { return std::string(info.param.reference); });
 
+} // namespace
 } // namespace main_menu_snapshot_test

@@ -18,6 +18,7 @@
 #include <functional>
 
 namespace map_view_snapshot_test {
+namespace {
 
 using namespace platform;
 
@@ -135,4 +136,5 @@ TEST_F(MapViewSnapshotTest, ARendererGetsTheVisibleRectAndScaleAndItsPointsLandO
     EXPECT_NEAR(bottom - top + 1, 6 * scale, 1.0);
 }
 
+} // namespace
 } // namespace map_view_snapshot_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace message_composer_snapshot_test {
+namespace {
 
 class MessageComposerSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
@@ -28,4 +29,5 @@ TEST_P(MessageComposerSnapshotTest, TheComposerSpeaksTheClientsLanguage) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MessageComposerSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace message_composer_snapshot_test

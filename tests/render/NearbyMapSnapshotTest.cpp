@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace nearby_map_snapshot_test {
+namespace {
 
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKGyroMapViewController_Title", {"Nearby branches", "شعبه‌های نزدیک"}},
@@ -37,4 +38,5 @@ TEST_P(NearbyMapSnapshotTest, AfterTheFirstFixWithABranchTapped) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NearbyMapSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace nearby_map_snapshot_test

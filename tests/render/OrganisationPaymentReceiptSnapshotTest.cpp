@@ -10,6 +10,7 @@
 #include <string>
 
 namespace organisation_payment_receipt_snapshot_test {
+namespace {
 
 // The texts the receipt shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -72,4 +73,5 @@ INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OrganisationPaymentReceiptSnapshotTe
                                            Picture{"en", 1, "City Water", "Sample Bank"}),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace organisation_payment_receipt_snapshot_test

@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace other_bank_loan_payment_snapshot_test {
+namespace {
 
 using Inquiry = BKFacilitiesPaymentOutViewController;
 using Confirmation = BKFacilitiesPaymentOutStepTwoViewController;
@@ -96,4 +97,5 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanPaymentSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace other_bank_loan_payment_snapshot_test

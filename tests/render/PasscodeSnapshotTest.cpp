@@ -15,6 +15,7 @@
 #include <string>
 
 namespace passcode_snapshot_test {
+namespace {
 
 struct PasscodePicture {
     const char* reference;
@@ -88,4 +89,5 @@ INSTANTIATE_TEST_SUITE_P(
                       PasscodePicture{"passcode_reset_form_largest_font_en", 1, "Q7m2Kd83"}),
     [](const ::testing::TestParamInfo<PasscodePicture>& info) { return std::string(info.param.reference); });
 
+} // namespace
 } // namespace passcode_snapshot_test

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace paya_transfer_confirmation_snapshot_test {
+namespace {
 
 // The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -60,4 +61,5 @@ TEST_P(PayaTransferConfirmationSnapshotTest, EitherPassword) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, PayaTransferConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace paya_transfer_confirmation_snapshot_test

@@ -16,6 +16,7 @@
 #include <string>
 
 namespace qr_code_transfer_snapshot_test {
+namespace {
 
 // The texts the screen shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -49,4 +50,5 @@ TEST_P(QrCodeTransferSnapshotTest, ShowingTheRequestsCode) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, QrCodeTransferSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace qr_code_transfer_snapshot_test

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace registration_snapshot_test {
+namespace {
 
 enum class RegistrationScreen { MobileNumber, Verification };
 
@@ -81,4 +82,5 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.reference);
     });
 
+} // namespace
 } // namespace registration_snapshot_test

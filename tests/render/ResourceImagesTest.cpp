@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace resource_images_test {
+namespace {
 
 struct DrawnImage {
     const char* name;
@@ -167,4 +168,5 @@ TEST(ResourceImagesTest, UpdateSoundIsAShortAiff) {
     EXPECT_LT(seconds, 2.0);
 }
 
+} // namespace
 } // namespace resource_images_test

@@ -18,6 +18,7 @@
 #include <string>
 
 namespace sim_charge_snapshot_test {
+namespace {
 
 using testing_support::appendKeysToField;
 using Screen = BKSIMChargeViewController;
@@ -65,4 +66,5 @@ TEST_P(SIMChargeSnapshotTest, FilledPurchaseByCard) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SIMChargeSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace sim_charge_snapshot_test

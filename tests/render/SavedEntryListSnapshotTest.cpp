@@ -14,6 +14,7 @@
 #include <string>
 
 namespace saved_entry_list_snapshot_test {
+namespace {
 
 // The texts of the screen, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -84,4 +85,5 @@ TEST_P(SavedEntryListSnapshotTest, DeletingOneEntry) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SavedEntryListSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace saved_entry_list_snapshot_test

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace screen_snapshot_test {
+namespace {
 
 using namespace platform;
 using namespace render_testing;
@@ -68,4 +69,5 @@ TEST_F(ScreenSnapshotTest, EnglishTableUnderAnAlertMatchesItsReference) {
     expectSnapshotMatches(*picture, "english_table_alert");
 }
 
+} // namespace
 } // namespace screen_snapshot_test

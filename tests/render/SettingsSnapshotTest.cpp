@@ -13,6 +13,7 @@
 #include <string>
 
 namespace settings_snapshot_test {
+namespace {
 
 // The texts of the screen, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -59,4 +60,5 @@ TEST_P(SettingsSnapshotTest, TopAndBottom) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SettingsSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace settings_snapshot_test

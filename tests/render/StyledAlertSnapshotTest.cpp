@@ -15,6 +15,7 @@
 #include <string>
 
 namespace styled_alert_snapshot_test {
+namespace {
 
 struct AlertPicture {
     const char* reference;
@@ -70,4 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Enter a name for this destination.", "Cancel", "Save", "Name", "Home"}),
     [](const ::testing::TestParamInfo<AlertPicture>& info) { return std::string(info.param.reference); });
 
+} // namespace
 } // namespace styled_alert_snapshot_test

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace text_layout_cache_test {
+namespace {
 
 using namespace platform;
 using namespace render_testing;
@@ -126,4 +127,5 @@ TEST(TextLayoutCacheTest, KeepsAtMostItsCapacityDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.capacity(), 3u);
 }
 
+} // namespace
 } // namespace text_layout_cache_test

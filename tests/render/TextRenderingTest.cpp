@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace text_rendering_test {
+namespace {
 
 using namespace platform;
 using namespace render_testing;
@@ -244,4 +245,5 @@ TEST(PangoTextMetricsTest, MeasuresWithinTheWidthAndLineLimit) {
     EXPECT_GE(persian.height, 17);
 }
 
+} // namespace
 } // namespace text_rendering_test

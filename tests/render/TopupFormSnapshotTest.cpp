@@ -19,6 +19,7 @@
 #include <string>
 
 namespace topup_form_snapshot_test {
+namespace {
 
 using Screen = BKTopupOperatorViewController;
 
@@ -73,4 +74,5 @@ TEST_P(TopupFormSnapshotTest, IrancellChosenAndFilled) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TopupFormSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace topup_form_snapshot_test

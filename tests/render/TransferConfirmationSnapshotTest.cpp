@@ -15,6 +15,7 @@
 #include <string>
 
 namespace transfer_confirmation_snapshot_test {
+namespace {
 
 // The texts this screen shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -67,4 +68,5 @@ TEST_P(TransferConfirmationSnapshotTest, TokenConfirmation) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace transfer_confirmation_snapshot_test

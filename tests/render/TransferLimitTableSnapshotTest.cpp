@@ -9,6 +9,7 @@
 #include <string>
 
 namespace transfer_limit_table_snapshot_test {
+namespace {
 
 // The texts the table shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -45,4 +46,5 @@ TEST_P(TransferLimitTableSnapshotTest, TwoAccounts) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferLimitTableSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace transfer_limit_table_snapshot_test

@@ -10,6 +10,7 @@
 #include <string>
 
 namespace transfer_receipt_snapshot_test {
+namespace {
 
 // The texts the receipt shows, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -55,4 +56,5 @@ TEST_P(TransferReceiptSnapshotTest, CardToAccount) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferReceiptSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace transfer_receipt_snapshot_test

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace transfer_to_account_form_snapshot_test {
+namespace {
 
 using Screen = BKTransferToAccountViewController;
 
@@ -78,4 +79,5 @@ INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToAccountFormSnapshotTest,
                                            FormPicture{"largest_font_en", 1, 20}),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace transfer_to_account_form_snapshot_test

@@ -17,6 +17,7 @@
 #include <string>
 
 namespace transfer_to_mobile_confirmation_snapshot_test {
+namespace {
 
 using Screen = BKTransferToMobileStepTwoViewController;
 
@@ -79,4 +80,5 @@ TEST_P(TransferToMobileConfirmationSnapshotTest, DestinationAndTokenChosen) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToMobileConfirmationSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace transfer_to_mobile_confirmation_snapshot_test

@@ -15,6 +15,7 @@
 #include <string>
 
 namespace transfer_to_mobile_form_snapshot_test {
+namespace {
 
 using Screen = BKTransferToMobileViewController;
 
@@ -60,4 +61,5 @@ TEST_P(TransferToMobileFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToMobileFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace transfer_to_mobile_form_snapshot_test

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace transfer_to_other_form_snapshot_test {
+namespace {
 
 using Screen = BKTransferToOtherViewController;
 
@@ -58,4 +59,5 @@ TEST_P(TransferToOtherFormSnapshotTest, FilledForm) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, TransferToOtherFormSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace transfer_to_other_form_snapshot_test

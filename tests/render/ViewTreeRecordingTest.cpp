@@ -14,6 +14,7 @@
 #include <numbers>
 
 namespace view_tree_recording_test {
+namespace {
 
 using namespace platform;
 
@@ -336,4 +337,5 @@ TEST(RecorderTest, BlocksThatDrawNothingLeaveNothing) {
     EXPECT_EQ(recorder.displayList().dump(), "save\n  fill nonzero rgba(0 0 0 1) rect(0 0 1 1)\nrestore\n");
 }
 
+} // namespace
 } // namespace view_tree_recording_test

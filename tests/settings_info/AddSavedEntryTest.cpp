@@ -13,6 +13,7 @@
 #include "ui/BKChequeCell.h"
 
 namespace add_saved_entry_test {
+namespace {
 
 using Add = BKAddAutoCompleteViewController;
 
@@ -261,4 +262,5 @@ TEST_F(AddSavedEntryTest, TheFieldsTakeTheSystemsPadAndTheOpenKindKeepsItsFields
     }
 }
 
+} // namespace
 } // namespace add_saved_entry_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace bank_name_wording_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -47,4 +48,5 @@ TEST(BankNameWordingTest, TheVersionTextsAndTheAboutLineNameTheBankOnce) {
     }
 }
 
+} // namespace
 } // namespace bank_name_wording_test

@@ -33,6 +33,7 @@
 #include <vector>
 
 namespace branch_finder_test {
+namespace {
 
 using Screen = BKMapViewController;
 
@@ -335,4 +336,5 @@ TEST_F(BranchFinderTest, TheOtherServicesTileElevenOpensIt) {
     EXPECT_EQ(screen->mapView()->annotations().size(), 1u);
 }
 
+} // namespace
 } // namespace branch_finder_test

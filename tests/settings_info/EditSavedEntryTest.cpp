@@ -10,6 +10,7 @@
 #include "testing/TableCells.h"
 
 namespace edit_saved_entry_test {
+namespace {
 
 using testing_support::textFieldWithTag;
 using testing_support::typeInto;
@@ -234,4 +235,5 @@ TEST_F(EditSavedEntryTest, TheNewNumberTakesTheASCIIDigitPadOnEverySystem) {
     }
 }
 
+} // namespace
 } // namespace edit_saved_entry_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace erase_and_deactivate_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using Screen = testing_support::RecordingDelegateOf<BKEraseAllServerDataServiceDelegate,
@@ -163,4 +164,5 @@ TEST_F(EraseAndDeactivateCommandsTest, DeactivationSendsFourFieldsAndShowsEveryR
     EXPECT_EQ(replayed->parsedMessage(), "Deactivated");
 }
 
+} // namespace
 } // namespace erase_and_deactivate_commands_test

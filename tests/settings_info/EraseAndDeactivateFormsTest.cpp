@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace erase_and_deactivate_forms_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using Erase = BKEraseAllServerDataViewController;
@@ -359,4 +360,5 @@ TEST_F(EraseAndDeactivateFormsTest, ASavedCardFillsTheFieldOnce) {
     EXPECT_FALSE(form->presentedViewController());
 }
 
+} // namespace
 } // namespace erase_and_deactivate_forms_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace erase_and_deactivate_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -36,4 +37,5 @@ TEST(EraseAndDeactivateResourcesTest, EveryTextIsInBothTablesWithItsArguments) {
     }
 }
 
+} // namespace
 } // namespace erase_and_deactivate_resources_test

@@ -11,6 +11,7 @@
 #include <string>
 
 namespace exchange_rate_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -39,4 +40,5 @@ TEST(ExchangeRateResourcesTest, TheTemplateTheRefusalAndEveryCurrencyAreInBothTa
     }
 }
 
+} // namespace
 } // namespace exchange_rate_resources_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace exchange_rates_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -112,4 +113,5 @@ TEST_F(ExchangeRateCommandTest, TheCodeGoesAsTypedAndAStoredReplyReadsAgain) {
     EXPECT_EQ(messageRows().size(), 2u);
 }
 
+} // namespace
 } // namespace exchange_rates_test

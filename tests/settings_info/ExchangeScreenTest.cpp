@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace exchange_screen_test {
+namespace {
 
 using Screen = BKExchangeViewController;
 using testing_support::ScriptedReply;
@@ -154,4 +155,5 @@ TEST_F(ExchangeScreenTest, BlankAmpersandAndEmptyCodesAreRefused) {
     }
 }
 
+} // namespace
 } // namespace exchange_screen_test

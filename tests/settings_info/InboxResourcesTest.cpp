@@ -12,6 +12,7 @@
 #include <string>
 
 namespace inbox_resources_test {
+namespace {
 
 const std::filesystem::path kResources = ROVANTA_RESOURCES_DIR;
 
@@ -53,4 +54,5 @@ TEST(InboxResourcesTest, EveryArchivedCommandAndEveryInboxTextHasATitleInBothTab
     }
 }
 
+} // namespace
 } // namespace inbox_resources_test

@@ -33,6 +33,7 @@
 #include <set>
 
 namespace inbox_screen_test {
+namespace {
 
 using platform::IndexPath;
 
@@ -541,4 +542,5 @@ TEST_F(InboxScreenTest, PanelGrowsWithLongTextsAndSharesItsPictureWithoutTheButt
     EXPECT_NEAR(picture->height, (sharedPanel->bounds().height() - 55) * scale, 1.0);
 }
 
+} // namespace
 } // namespace inbox_screen_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace last_reply_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -127,4 +128,5 @@ TEST_F(LocalBankLastReplyTest, ABalanceLastReplyGivesTheLiveText) {
     EXPECT_EQ(messageRows().size(), rowsBefore);
 }
 
+} // namespace
 } // namespace last_reply_test

@@ -12,6 +12,7 @@
 #include <string>
 
 namespace local_bank_erase_and_deactivate_test {
+namespace {
 
 using Screen = testing_support::RecordingDelegateOf<BKEraseAllServerDataServiceDelegate,
                                                     BKDeactiveFinancialServicesServiceDelegate,
@@ -67,4 +68,5 @@ TEST_F(LocalBankEraseAndDeactivateTest, DeactivationByCardOrByAccount) {
         "deactiveFinancialServicesServiceSuccessWithString: The card number or its second PIN is wrong.");
 }
 
+} // namespace
 } // namespace local_bank_erase_and_deactivate_test

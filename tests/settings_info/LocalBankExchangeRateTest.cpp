@@ -8,6 +8,7 @@
 #include <string>
 
 namespace local_bank_exchange_rate_test {
+namespace {
 
 using ExchangeScreen = testing_support::RecordingDelegateOf<BKExchangeRateServiceDelegate>;
 
@@ -28,4 +29,5 @@ TEST_F(LocalBankExchangeRateTest, TheBanksRatesAreShownThirdBeforeSecond) {
               "exchangeRateServiceSeccessWithString: The bank has no rates for this currency.");
 }
 
+} // namespace
 } // namespace local_bank_exchange_rate_test

@@ -17,6 +17,7 @@
 #include <cmath>
 
 namespace map_path_on_map_test {
+namespace {
 
 using namespace platform;
 
@@ -81,4 +82,5 @@ TEST_F(MapPathOnMapTest, ATrackAddedAsAnOverlayIsDrawnWhereItLiesOnTheMap) {
     EXPECT_LE(blueExcess(*picture, {start.x - 20, start.y}), 0) << "west of the track's start";
 }
 
+} // namespace
 } // namespace map_path_on_map_test

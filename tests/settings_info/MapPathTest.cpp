@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace map_path_test {
+namespace {
 
 using namespace platform;
 
@@ -269,4 +270,5 @@ TEST(MapPathRendererTest, StrokesTheTrackTranslucentBlueAsWideAsARoad) {
     EXPECT_TRUE(elsewhere.displayList().all<display::StrokePath>().empty()) << "a tile away from the track";
 }
 
+} // namespace
 } // namespace map_path_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace map_path_threads_test {
+namespace {
 
 using namespace platform;
 
@@ -64,4 +65,5 @@ TEST(MapPathThreadsTest, PointsAddedOnOneThreadWhileAnotherDraws) {
         MapPath::mapRectContainingPointAndPoint(track->pointBuffer()[0], track->pointBuffer()[kAdded])));
 }
 
+} // namespace
 } // namespace map_path_threads_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace nearby_branches_test {
+namespace {
 
 // A line of the branch list: 14 TAB-separated columns, the read ones filled.
 std::string branchLine(const std::string& code, const std::string& address, const std::string& latitude,
@@ -101,4 +102,5 @@ TEST(NearbyRadius, TheFirstBranchAtACoordinateIsTheOneFound) {
     EXPECT_EQ(BKFirstBranchAt(branches, {35.7335, 51.4060001}), nullptr);
 }
 
+} // namespace
 } // namespace nearby_branches_test

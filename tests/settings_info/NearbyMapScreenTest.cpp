@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace nearby_map_screen_test {
+namespace {
 
 using platform::AuthorizationStatus;
 using platform::Coordinate;
@@ -411,4 +412,5 @@ TEST_F(NearbyMapWithoutResourcesTest, NoBranchListIsSaidOnceAndNoSoundFileIsNoFa
     EXPECT_EQ(screen->rotatingMap()->overlays().size(), 2u);
 }
 
+} // namespace
 } // namespace nearby_map_screen_test

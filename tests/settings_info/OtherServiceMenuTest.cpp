@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace other_service_menu_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -233,4 +234,5 @@ TEST_F(OtherServiceMenuTest, AVersionAnswerWithAnAddressOffersTheUpdatePanel) {
     EXPECT_EQ(driver.navigationStack(), (std::vector<std::string>{kMenu, "BKBillPaidViewController"}));
 }
 
+} // namespace
 } // namespace other_service_menu_test

@@ -14,6 +14,7 @@
 #include "ui/BKHelpViewController.h"
 
 namespace saved_entry_list_test {
+namespace {
 
 using platform::IndexPath;
 
@@ -307,4 +308,5 @@ TEST_F(SavedEntryListTest, TheHelpFollowsTheMode) {
     }
 }
 
+} // namespace
 } // namespace saved_entry_list_test

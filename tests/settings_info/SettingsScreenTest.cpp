@@ -42,6 +42,7 @@
 #include <functional>
 
 namespace settings_screen_test {
+namespace {
 
 using Screen = BKSettingViewController;
 using platform::IndexPath;
@@ -476,4 +477,5 @@ TEST_F(SettingsScreenTest, TransferLimitsOpenTheirTableAndATextComesBackOverTheS
     EXPECT_EQ(shownAlert(), BKLocalizedString("APPLICATION_UI_ATTENTION") + ": Not now.");
 }
 
+} // namespace
 } // namespace settings_screen_test

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 namespace toolbar_lists_test {
+namespace {
 
 enum class List { Inbox, SavedEntries };
 
@@ -147,4 +148,5 @@ TEST_F(ToolbarListsTest, OneRowGoesByItsDeleteControlOrBySwipingIt) {
     }
 }
 
+} // namespace
 } // namespace toolbar_lists_test

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace device_input_test {
+namespace {
 
 using namespace platform;
 
@@ -188,4 +189,5 @@ TEST_F(DeviceInputTest, ScreenDumpListsEveryWindowBackToFront) {
     EXPECT_LT(normal, alert);
 }
 
+} // namespace
 } // namespace device_input_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace headless_run_test {
+namespace {
 
 std::string quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
@@ -71,4 +72,5 @@ INSTANTIATE_TEST_SUITE_P(Devices, HeadlessRunTest,
                              return std::string(info.param.device).empty() ? "Phone" : "Tablet";
                          });
 
+} // namespace
 } // namespace headless_run_test

@@ -22,6 +22,7 @@
 #include <vector>
 
 namespace scripted_tour_test {
+namespace {
 
 using platform::TourStep;
 
@@ -391,4 +392,5 @@ TEST(ScriptedTourRunTest,
     }
 }
 
+} // namespace
 } // namespace scripted_tour_test

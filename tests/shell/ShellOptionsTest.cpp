@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace shell_options_test {
+namespace {
 
 using namespace platform;
 
@@ -49,4 +50,5 @@ TEST(ShellOptionsTest, RefusesWhatItCannotRead) {
     }
 }
 
+} // namespace
 } // namespace shell_options_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace tour_time_test {
+namespace {
 
 using namespace platform;
 
@@ -103,4 +104,5 @@ TEST_F(TourTimeTest, TheClockWaitsForAPeerInsteadOfJumpingToTheNextTimer) {
     EXPECT_LT(elapsed(), 150);
 }
 
+} // namespace
 } // namespace tour_time_test

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace window_sound_test {
+namespace {
 
 using namespace platform;
 
@@ -109,4 +110,5 @@ TEST(WindowSound, AnOpenedOutputPlaysThroughTheMixerOnTheModelsClock) {
     }
 }
 
+} // namespace
 } // namespace window_sound_test

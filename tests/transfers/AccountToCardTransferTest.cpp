@@ -38,6 +38,7 @@
 #include <vector>
 
 namespace account_to_card_transfer_test {
+namespace {
 
 using Form = BKTransferAccountToCardViewController;
 using Confirmation = BKTransferAccountToCardStepTwoViewController;
@@ -433,4 +434,5 @@ TEST(AccountToCardStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace account_to_card_transfer_test

@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace amount_fields_test {
+namespace {
 
 using testing_support::AmountEntry;
 using testing_support::ScriptedReply;
@@ -187,4 +188,5 @@ TEST_F(AmountFieldsTest, EveryAmountFieldSendsDigitsOnlyAndRefusesTheRest) {
     }
 }
 
+} // namespace
 } // namespace amount_fields_test

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace card_or_account_chooser_test {
+namespace {
 
 using Chooser = BKCardOrAccountViewController;
 
@@ -90,4 +91,5 @@ TEST_F(CardOrAccountChooserTest, RowsMadeAgainStartOverFromTheAccount) {
     EXPECT_FALSE(checked(*chooser, Chooser::kCardRow));
 }
 
+} // namespace
 } // namespace card_or_account_chooser_test

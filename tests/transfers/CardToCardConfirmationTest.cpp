@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace card_to_card_confirmation_test {
+namespace {
 
 using testing_support::RowField;
 using testing_support::ScriptedReply;
@@ -425,4 +426,5 @@ TEST_F(CardToCardConfirmationTest, ABookedTransferSavesTheTypedCardOnceAndOpensI
     }
 }
 
+} // namespace
 } // namespace card_to_card_confirmation_test

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace card_to_card_form_test {
+namespace {
 
 using Screen = BKTransferCardToCardViewController;
 using testing_support::ScriptedReply;
@@ -285,4 +286,5 @@ TEST_F(CardToCardFormTest, ABankTextIsShownOverTheFormWhichKeepsItsValues) {
     EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000");
 }
 
+} // namespace
 } // namespace card_to_card_form_test

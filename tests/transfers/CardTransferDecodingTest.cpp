@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace card_transfer_decoding_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kOtherBankCard = "9900110000000017";
@@ -240,4 +241,5 @@ TEST_F(CardTransferDecodingTest, CardToCardOrdersSendTheirSevenFields) {
     }
 }
 
+} // namespace
 } // namespace card_transfer_decoding_test

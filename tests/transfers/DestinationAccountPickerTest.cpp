@@ -14,10 +14,11 @@
 #include <gtest/gtest.h>
 
 namespace destination_account_picker_test {
+namespace {
 
 class AccountChoices : public BKDestinationAccountSelectViewControllerDelegate {
 public:
-    void destinationAccountSelectViewControllerDidSelectedAccount(BKDestAccSelectViewController&,
+    void destinationAccountSelectViewControllerDidSelectedAccount(BKDestinationAccountPickerScreen&,
                                                                   const std::string& account) override {
         accounts.push_back(account);
     }
@@ -120,4 +121,5 @@ TEST_F(DestinationAccountPickerTest, TheListShowsTheOfferedAccountsAsTheyAreAtEa
     EXPECT_EQ(row(*picker, 1), (std::pair<std::string, std::string>{"Savings account", "*********1009"}));
 }
 
+} // namespace
 } // namespace destination_account_picker_test

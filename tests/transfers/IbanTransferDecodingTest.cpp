@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace iban_transfer_decoding_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kIban = "070900000000001234567890";
@@ -148,4 +149,5 @@ TEST_F(IbanTransferDecodingTest, ReceiptsAreCutByPosition) {
     }
 }
 
+} // namespace
 } // namespace iban_transfer_decoding_test

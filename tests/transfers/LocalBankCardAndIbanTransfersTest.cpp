@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace local_bank_card_and_iban_transfers_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
@@ -214,4 +215,5 @@ TEST_F(LocalBankCardAndIbanTransfersTest, EveryKeyIsInBothShippedTablesAndEveryP
     }
 }
 
+} // namespace
 } // namespace local_bank_card_and_iban_transfers_test

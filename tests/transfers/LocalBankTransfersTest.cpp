@@ -16,6 +16,7 @@
 #include <string>
 
 namespace local_bank_transfers_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraDollar = "0100123458012";
@@ -138,4 +139,5 @@ TEST_F(LocalBankTransfersTest, EveryTransferKeyIsInBothShippedTables) {
     }
 }
 
+} // namespace
 } // namespace local_bank_transfers_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace own_account_transfer_test {
+namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraSavings = "0200001001009";
@@ -115,4 +116,5 @@ TEST_F(OwnAccountTransferTest, TheRequestSendsTheAmountsDigits) {
     }
 }
 
+} // namespace
 } // namespace own_account_transfer_test

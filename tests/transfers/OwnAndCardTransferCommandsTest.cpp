@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace own_and_card_transfer_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -322,4 +323,5 @@ TEST_F(OwnAndCardTransferCommandsTest, IbanTransfersReachTheirMessagesAndReplay)
               "transferBetweenBankServiceSeccessWithString: Wrong password");
 }
 
+} // namespace
 } // namespace own_and_card_transfer_commands_test

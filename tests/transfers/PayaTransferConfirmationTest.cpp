@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace paya_transfer_confirmation_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -320,4 +321,5 @@ TEST_F(PayaTransferConfirmationTest, ABookedTransferOpensItsReceipt) {
     }
 }
 
+} // namespace
 } // namespace paya_transfer_confirmation_test

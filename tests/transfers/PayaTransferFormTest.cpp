@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace paya_transfer_form_test {
+namespace {
 
 using Screen = BKPayaTransferViewController;
 using testing_support::ScriptedReply;
@@ -335,4 +336,5 @@ TEST(PayaTransferStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace paya_transfer_form_test

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace paya_transfer_one_stage_test {
+namespace {
 
 using Screen = BKPayaTransferOneStageViewController;
 using testing_support::ScriptedReply;
@@ -192,4 +193,5 @@ TEST_F(PayaTransferOneStageTest, TheTransferGoesAtOnceAndItsReceiptNamesNoOwner)
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+} // namespace
 } // namespace paya_transfer_one_stage_test

@@ -13,10 +13,11 @@
 #include <gtest/gtest.h>
 
 namespace token_picker_test {
+namespace {
 
 class TokenChoices : public BKTokenSelectionViewControllerDelegate {
 public:
-    void tokenSelectionViewControllerDidSelectedToken(BKTokenSelectionViewController&, int index) override {
+    void tokenSelectionViewControllerDidSelectedToken(BKTokenPickerScreen&, int index) override {
         indexes.push_back(index);
     }
     std::vector<int> indexes;
@@ -152,4 +153,5 @@ TEST_F(TokenPickerOnTabletTest, TabletRows) {
     EXPECT_EQ(BKTokenSelectionViewController::kTabletRowHeight, 80);
 }
 
+} // namespace
 } // namespace token_picker_test

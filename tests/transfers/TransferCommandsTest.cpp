@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace transfer_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -167,4 +168,5 @@ TEST_F(TransferCommandsTest, StoredRepliesReadAgainIntoTheFreshTextAndStoreNothi
     EXPECT_EQ(messageRows().size(), 2u) << "a replay is never archived again";
 }
 
+} // namespace
 } // namespace transfer_commands_test

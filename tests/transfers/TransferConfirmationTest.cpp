@@ -32,6 +32,7 @@
 #include <tuple>
 
 namespace transfer_confirmation_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using testing_support::textFieldAt;
@@ -475,4 +476,5 @@ TEST(TransferConfirmationStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace transfer_confirmation_test

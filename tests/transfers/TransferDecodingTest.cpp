@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace transfer_decoding_test {
+namespace {
 
 const std::string kRial = "0100987654002";
 const std::string kDollar = "0100987656014";
@@ -223,4 +224,5 @@ TEST_F(TransferDecodingTest, ReceiptsShorterThanTheirLayoutAreBadFormat) {
     }
 }
 
+} // namespace
 } // namespace transfer_decoding_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace transfer_limit_commands_test {
+namespace {
 
 using testing_support::ScriptedReply;
 using Records = BKGetTransferLimitService::Records;
@@ -128,4 +129,5 @@ TEST_F(TransferLimitCommandsTest, OutcomesReachTheirMessagesAndReplayIntoTheBase
     EXPECT_EQ(messageRows().size(), 5u);
 }
 
+} // namespace
 } // namespace transfer_limit_commands_test

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace transfer_limit_table_test {
+namespace {
 
 using Limits = BKTransferLimitTableViewController;
 
@@ -176,4 +177,5 @@ TEST_F(TabletTransferLimitTableTest, RowsAreTallerAndTheSheetShowsInAPopover) {
     EXPECT_FALSE(limits->presentedViewController());
 }
 
+} // namespace
 } // namespace transfer_limit_table_test

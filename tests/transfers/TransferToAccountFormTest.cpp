@@ -30,6 +30,7 @@
 #include <vector>
 
 namespace transfer_to_account_form_test {
+namespace {
 
 using Screen = BKTransferToAccountViewController;
 using testing_support::ScriptedReply;
@@ -271,4 +272,5 @@ TEST(TransferToAccountStringsTest, EveryKeyIsInBothTables) {
     }
 }
 
+} // namespace
 } // namespace transfer_to_account_form_test

@@ -32,6 +32,7 @@
 #include <vector>
 
 namespace transfer_to_other_form_test {
+namespace {
 
 using Screen = BKTransferToOtherViewController;
 using testing_support::ScriptedReply;
@@ -354,4 +355,5 @@ TEST_F(TransferToOtherFormTest, TheInquiryHandsTheServersTransferToTheConfirmati
     }
 }
 
+} // namespace
 } // namespace transfer_to_other_form_test

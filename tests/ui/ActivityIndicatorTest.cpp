@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace activity_indicator_test {
+namespace {
 
 using platform::Application;
 using platform::View;
@@ -176,4 +177,5 @@ TEST_F(ActivityIndicatorTest, WithoutAKeyWindowThereIsNoPictureAndNothingIsShown
     EXPECT_FALSE(overlay->backgroundPatternImage());
 }
 
+} // namespace
 } // namespace activity_indicator_test

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace autocomplete_test {
+namespace {
 
 // The application's store in a fresh data folder, handed to the settings as at launch, holding saved
 // entries in the order they were saved.
@@ -81,4 +82,5 @@ TEST_F(AutocompleteTest, WithoutAStoreNothingIsProposed) {
         "");
 }
 
+} // namespace
 } // namespace autocomplete_test

@@ -26,6 +26,7 @@ using platform::MetadataObjectType;
 using platform::Rect;
 
 namespace barcode_scanner_test {
+namespace {
 
 MetadataObject code(MetadataObjectType type, std::optional<std::string> text, Rect bounds) {
     MetadataObject object;
@@ -324,4 +325,5 @@ TEST_F(BarcodeScannerTest, ReadsCodesFromTheCameraPicture) {
     EXPECT_TRUE(scanner->previewLayer()->image());
 }
 
+} // namespace
 } // namespace barcode_scanner_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace bought_charge_cell_test {
+namespace {
 
 TEST(PackedDateTest, MonthAndDayTakeTwoDigitsEach) {
     const std::vector<std::pair<VXDateRecord, std::string>> cases = {
@@ -80,4 +81,5 @@ TEST_F(BoughtChargeCellTest, ConfiguringAgainKeepsThePickedDay) {
     EXPECT_EQ(packDateYYYYMMDD(listener->heard[0].second), "14030301");
 }
 
+} // namespace
 } // namespace bought_charge_cell_test

@@ -14,6 +14,7 @@ void PrintTo(const VXDateRecord& d, std::ostream* out) {
 }
 
 namespace calendar_test {
+namespace {
 
 using Conversion = VXDateRecord (*)(const VXDateRecord&);
 
@@ -234,4 +235,5 @@ TEST(CalendarTest, EveryInputGivesADateOrTheZeroRecord) {
     EXPECT_EQ(VXCalendar::isLeap_persian(kMax), VXCalendar::isLeap_persian(kMax - 2820));
 }
 
+} // namespace
 } // namespace calendar_test

@@ -14,6 +14,7 @@
 #include <functional>
 
 namespace color_selection_test {
+namespace {
 
 using platform::Color;
 using platform::ColorRef;
@@ -242,4 +243,5 @@ TEST_F(ColorSelectionTest, AChosenBackgroundShowsHereAndOnTheNextScreenShown) {
     EXPECT_TRUE(hasComponents(next->view()->backgroundColor(), 0, 0, 0));
 }
 
+} // namespace
 } // namespace color_selection_test

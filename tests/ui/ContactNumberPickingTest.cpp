@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace contact_number_picking_test {
+namespace {
 
 // A host that keeps the address-book number as the contact holds it, as a screen that cleans numbers in
 // its own send checks does.
@@ -104,4 +105,5 @@ TEST_F(ContactNumberPickingOnATabletTest, SeveralNumbersPointAtTheMiddleOfTheVie
     EXPECT_EQ(host->taken, (std::vector<std::string>{"02188776655"}));
 }
 
+} // namespace
 } // namespace contact_number_picking_test

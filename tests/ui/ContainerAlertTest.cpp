@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace container_alert_test {
+namespace {
 
 using platform::Application;
 using platform::Rect;
@@ -281,4 +282,5 @@ TEST_F(ContainerAlertTest, MotionEffectsTiltThePanelTenPointsEachWay) {
     EXPECT_EQ(effects[1].maximumRelativeValue, 10);
 }
 
+} // namespace
 } // namespace container_alert_test

@@ -22,6 +22,7 @@
 using platform::Rect;
 
 namespace country_picker_test {
+namespace {
 
 // Writes down every selection the picker reports, as "name|code".
 class RecordingCountryDelegate : public VXCountryPickerDelegate {
@@ -326,4 +327,5 @@ TEST_F(TextFieldNCountryTest, LoadingStylesForTheLanguageAndPreselectsIranSilent
     EXPECT_TRUE(delegate->reports.empty());
 }
 
+} // namespace
 } // namespace country_picker_test

@@ -19,6 +19,7 @@
 using platform::Rect;
 
 namespace date_picker_test {
+namespace {
 
 // Wall dates the tests start on (UTC).
 constexpr double kNowruz1403At0930 = 1'710'927'000;     // 2024-03-20 09:30, Persian 1403/1/1
@@ -410,4 +411,5 @@ TEST_F(EarlyTabletDatePickerTest, TheWheelsDoubleInWidthWithLeftAlignedRows) {
     EXPECT_EQ(current->pickerView()->rowSizeForComponent(1).width, 120);
 }
 
+} // namespace
 } // namespace date_picker_test

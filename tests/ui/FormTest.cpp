@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace form_test {
+namespace {
 
 enum Tag : int { kCode = 0, kAccount = 1, kCard = 2, kAmount = 3 };
 
@@ -255,4 +256,5 @@ TEST_F(FormScreenTest, AValueARequestCannotCarryRefusesTheSendWithTheAlert) {
     EXPECT_TRUE(network->requestBodies().empty());
 }
 
+} // namespace
 } // namespace form_test

@@ -28,6 +28,7 @@ using platform::Rect;
 using platform::TextAlignment;
 
 namespace help_and_about_test {
+namespace {
 
 // The direct subviews of `view` that are of type T, back to front.
 template <class T> std::vector<std::shared_ptr<T>> subviewsOfType(const platform::View& view) {
@@ -240,4 +241,5 @@ TEST_F(AboutScreenTest, ShowsTheTextCentredInTheThemeAndCancelClosesItsNavigatio
     expectDismissed(aboutNavigation);
 }
 
+} // namespace
 } // namespace help_and_about_test

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace image_effects_test {
+namespace {
 
 using platform::Image;
 using platform::PixelBuffer;
@@ -259,4 +260,5 @@ TEST_F(ImageEffectsTest, ImageHandedOverGivesTheSameResultAndIsNotKept) {
     EXPECT_EQ(result->name(), "test");
 }
 
+} // namespace
 } // namespace image_effects_test

@@ -20,6 +20,7 @@
 #include <optional>
 
 namespace language_and_theme_test {
+namespace {
 
 using platform::IndexPath;
 using platform::TableViewCellAccessoryType;
@@ -287,4 +288,5 @@ TEST(ThemeScreenTest, ColourRowsOpenTheirItemAndTheTableIsReloadedOnReturn) {
     }
 }
 
+} // namespace
 } // namespace language_and_theme_test

@@ -21,6 +21,7 @@ using platform::Rect;
 using testing_support::ScriptedReply;
 
 namespace main_menu_test {
+namespace {
 
 std::vector<std::shared_ptr<VXButton>> tilesOf(const BKMainViewController& menu) {
     std::vector<std::shared_ptr<VXButton>> tiles;
@@ -200,4 +201,5 @@ TEST_F(MainMenuTest, TheDropDownMenuPushesTheTilesDownAndItsCoverClosesIt) {
     EXPECT_EQ(driver.navigationStack().back(), "BKOtherServiceViewController") << "the tiles take taps again";
 }
 
+} // namespace
 } // namespace main_menu_test

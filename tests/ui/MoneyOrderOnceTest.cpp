@@ -16,6 +16,7 @@
 using testing_support::ScriptedReply;
 
 namespace money_order_once_test {
+namespace {
 
 // An order of the simplest shape: one field, and a data reply whose only field must say "ok".
 class ProbeOrderDelegate : public virtual BKServiceDelegate {
@@ -208,4 +209,5 @@ TEST_F(MoneyOrderOnceTest, AReplayedOrderReplyIsNoOrder) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
+} // namespace
 } // namespace money_order_once_test

@@ -16,6 +16,7 @@
 using platform::Rect;
 
 namespace operator_cell_test {
+namespace {
 
 // Writes down each index it hears, with the number of framed logos at that moment.
 class RecordingOperatorDelegate : public BKOperatorCellDelegate {
@@ -149,4 +150,5 @@ TEST_F(OperatorCellTest, WithoutADelegateATapStillMovesTheFrame) {
     EXPECT_EQ(framed(captions(*cell)), std::vector<int>{2});
 }
 
+} // namespace
 } // namespace operator_cell_test

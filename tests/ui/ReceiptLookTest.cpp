@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace receipt_look_test {
+namespace {
 
 using platform::Rect;
 
@@ -138,4 +139,5 @@ TEST(ReceiptHeaderTest, ACentredGreyTwoLineLabelOnAClearGround) {
     EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(tall->subviews()[0])->numberOfLines(), 6);
 }
 
+} // namespace
 } // namespace receipt_look_test

@@ -9,6 +9,7 @@
 #include <string>
 
 namespace scanned_qr_payload_test {
+namespace {
 
 using qr_payload_fixtures::kDefaultKeyCleaned;
 using qr_payload_fixtures::kDefaultKeyPayload;
@@ -69,4 +70,5 @@ TEST(ScannedQrPayloadTest, KeyAndIVAreSettingsWithTheProducersValuesAsDefaults) 
     EXPECT_EQ(BKQrPayloadCipherFromDefaults(defaults).key, "K7Q2ZX91mopwRa34");
 }
 
+} // namespace
 } // namespace scanned_qr_payload_test

@@ -21,6 +21,7 @@ using platform::Rect;
 using testing_support::ScriptedReply;
 
 namespace screen_frame_test {
+namespace {
 
 using testing_support::isCovered;
 
@@ -492,4 +493,5 @@ TEST_F(ScreenFrameTest, LoadAccountCountsWithoutAStoreGivesNothing) {
     EXPECT_TRUE(screen->loadAccountCounts().empty());
 }
 
+} // namespace
 } // namespace screen_frame_test

@@ -22,6 +22,7 @@
 #include <array>
 
 namespace screen_sharing_test {
+namespace {
 
 using platform::MessageComposeResult;
 using platform::Rect;
@@ -254,4 +255,5 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, ActionTileFooterTest,
                              return std::string(info.param.tablet ? "Tablet" : "Phone");
                          });
 
+} // namespace
 } // namespace screen_sharing_test

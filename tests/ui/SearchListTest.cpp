@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace search_list_test {
+namespace {
 
 class RecordingSearchDelegate : public BKSearchTableViewControllerDelegate {
 public:
@@ -313,4 +314,5 @@ TEST_F(SearchListTest, DraggingTheTablePutsTheKeyboardAway) {
     EXPECT_FALSE(platform::Keyboard::shared().isShown());
 }
 
+} // namespace
 } // namespace search_list_test

@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace styled_alert_test {
+namespace {
 
 using platform::AnimationCurve;
 using platform::Application;
@@ -728,4 +729,5 @@ TEST_F(StyledAlertTest, TheBlurredBackgroundCoversTheKeyWindow) {
     EXPECT_EQ(view->image()->size(), appWindow->bounds().size);
 }
 
+} // namespace
 } // namespace styled_alert_test

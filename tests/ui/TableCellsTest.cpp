@@ -22,6 +22,7 @@ using platform::Rect;
 using platform::TextAlignment;
 
 namespace table_cells_test {
+namespace {
 
 // One row of one section, made from the prototype registered under "Cell". The table asks no
 // height of anyone, so a prototype's own height shows as the row's.
@@ -238,4 +239,5 @@ TEST_F(TabletTableCellsTest, PickerCellDoublesItsRowOnATabletToo) {
     EXPECT_EQ(cell->frame().height(), 88);
 }
 
+} // namespace
 } // namespace table_cells_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace text_field_test {
+namespace {
 
 // One thing the user does to the focused field: keys typed one by one, one paste, or backspace.
 struct Step {
@@ -168,4 +169,5 @@ TEST_F(TextFieldTest, EveryModeButZeroAsksForTheNumberPad) {
     EXPECT_EQ(focused->storedText(), "");
 }
 
+} // namespace
 } // namespace text_field_test

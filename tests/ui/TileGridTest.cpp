@@ -25,6 +25,7 @@ using platform::Rect;
 using platform::Size;
 
 namespace tile_grid_test {
+namespace {
 
 // "x,y,w,h" with at most two decimals, so that frames of thirds compare as the eye reads them.
 std::string frameText(Rect r) {
@@ -417,4 +418,5 @@ TEST_F(TabletTileGridTest, ATabletHasNoShortScreenRule) {
     EXPECT_EQ(screen->grid->scrollView()->contentSize().height, 330);
 }
 
+} // namespace
 } // namespace tile_grid_test

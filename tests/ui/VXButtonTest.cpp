@@ -10,6 +10,7 @@
 using platform::Rect;
 
 namespace vx_button_test {
+namespace {
 
 class VXButtonTest : public ::testing::Test {
 protected:
@@ -77,4 +78,5 @@ TEST_F(VXButtonTest, TheRingTakesTheWellColourAtTheMomentOfTheTouch) {
     EXPECT_EQ(button->circlelayer()->layer().borderColor()->alpha(), 0);
 }
 
+} // namespace
 } // namespace vx_button_test

@@ -1,3 +1,4 @@
+#include "testing/bank_server/AccountNumber.h"
 #include "testing/bank_server/handlers/AccountAccess.h"
 #include "testing/bank_server/handlers/AccountListReply.h"
 #include "testing/bank_server/handlers/CommandHandlers.h"
@@ -14,8 +15,6 @@ namespace test_bank {
 
 namespace {
 
-// Cheques are written on current accounts only: numbers that begin with "01".
-constexpr std::string_view kCurrentAccountPrefix = "01";
 constexpr std::size_t kChequeNumberDigits = 10;
 constexpr std::size_t kMaturityDateDigits = 8;
 
