@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace confirmation_entry_headers_test {
+namespace {
 
 using OpenScreen = std::function<std::shared_ptr<platform::ViewController>()>;
 
@@ -80,4 +81,5 @@ TEST_F(ConfirmationEntryHeadersTest, EachHeaderNamesWhatItsRowsAskFor) {
     }
 }
 
+} // namespace
 } // namespace confirmation_entry_headers_test

@@ -14,6 +14,7 @@
 #include <string>
 
 namespace number_forms_test {
+namespace {
 
 const std::string kNavaIban = "070900000000001234567890";
 const std::string kSaraCard = "6045551012345670";
@@ -67,4 +68,5 @@ TEST_F(NumberFormsTest, NumbersTakeTheFormOfTheirNeighbours) {
     }
 }
 
+} // namespace
 } // namespace number_forms_test

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace store_write_failure_alert_test {
+namespace {
 
 using platform::BackgroundStoreWriter;
 using testing_support::ScriptedReply;
@@ -149,4 +150,5 @@ TEST(StoreWriteFailureTextsTest, TheWordsForAFailedSaveAreInBothTables) {
     }
 }
 
+} // namespace
 } // namespace store_write_failure_alert_test

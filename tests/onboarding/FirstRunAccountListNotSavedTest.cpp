@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace first_run_account_list_not_saved_test {
+namespace {
 
 using testing_support::ScriptedReply;
 
@@ -116,4 +117,5 @@ TEST_F(FirstRunAccountListNotSavedTest,
     }
 }
 
+} // namespace
 } // namespace first_run_account_list_not_saved_test

@@ -19,6 +19,7 @@
 #include <string>
 
 namespace largest_font_snapshot_test {
+namespace {
 
 // The largest of the phone's font sizes on the theme screen.
 constexpr std::int64_t kLargestPhoneFontSize = 20;
@@ -117,4 +118,5 @@ TEST_P(LargestFontSnapshotTest, PasscodeLoginWithTheFingerprintCaption) {
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LargestFontSnapshotTest, render_testing::inPersianAndEnglish(),
                          render_testing::NamedByReference());
 
+} // namespace
 } // namespace largest_font_snapshot_test

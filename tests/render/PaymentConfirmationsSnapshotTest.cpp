@@ -19,6 +19,7 @@
 #include <string>
 
 namespace payment_confirmations_snapshot_test {
+namespace {
 
 using testing_support::appendKeysToField;
 
@@ -102,4 +103,5 @@ TEST_P(PaymentConfirmationsSnapshotTest, SpecialPaymentConfirmation) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, PaymentConfirmationsSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace payment_confirmations_snapshot_test

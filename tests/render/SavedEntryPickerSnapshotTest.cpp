@@ -15,6 +15,7 @@
 #include <string>
 
 namespace saved_entry_picker_snapshot_test {
+namespace {
 
 // The texts the picker shows, fixed by the test so that the pictures change only when the picker does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
@@ -70,4 +71,5 @@ TEST_P(SavedEntryPickerSnapshotTest, NothingSaved) {
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, SavedEntryPickerSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
+} // namespace
 } // namespace saved_entry_picker_snapshot_test

@@ -20,6 +20,7 @@
 using testing_support::ScriptedReply;
 
 namespace order_notes_test {
+namespace {
 
 // An order between the parties it is made with; its one field is the amount, and a data reply whose
 // only field says "ok" books it.
@@ -247,4 +248,5 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
               "An order like this one, sent at 09:41, may already have been booked. Send another?");
 }
 
+} // namespace
 } // namespace order_notes_test
