@@ -19,8 +19,8 @@ constexpr std::size_t kIBANCountryLength = 2;
 std::string BKIBANConfirmationHeaderText(std::string_view templateKey, const BKAmount& amount,
                                          const std::string& source, const std::string& customerName,
                                          const std::string& destination) {
-    return BKConfirmationCaption(platform::formatTemplate(BKLocalizedString(templateKey),
-                                                          {amount.grouped(), source, customerName, destination}));
+    return BKConfirmationCaption(platform::formatTemplate(
+        BKLocalizedString(templateKey), {amount.grouped(), source, customerName, destination}));
 }
 
 std::shared_ptr<platform::View> BKIBANConfirmationHeader(double width, double height, int lines,
