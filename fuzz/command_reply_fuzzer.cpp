@@ -4,13 +4,16 @@
 // Nothing may crash, hang or read past an end, and:
 // - a replayed reply changes no stored row;
 // - a fresh reply that the command's decoder takes for an error changes no stored row but adds at
-//   most the reply's own entry to the inbox's archive.
+//   most the reply's own entry to the inbox's archive (the notes the client keeps of the orders it
+//   sends, written before the request leaves and settled by its outcome, are the sending's, not the
+//   reply's, and are left out of that comparison).
 //
 // Input: the first byte picks the command, the second how the reply comes (bit 0: replayed) and its
 // HTTP status; the rest is the reply body.
 #include "core/BKService.h"
 #include "core/BKServiceRegistry.h"
 #include "core/model/Message.h"
+#include "core/model/OrderNote.h"
 #include "fuzz/support/AllCommandsScreen.h"
 #include "fuzz/support/LaunchedClient.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -89,6 +92,12 @@ bool sameButArchived(const StoreRows& before, StoreRows after, std::size_t added
     return after == before;
 }
 
+// The rows without the notes of orders sent (see the top of this file).
+StoreRows withoutOrderNotes(StoreRows rows) {
+    rows.erase(OrderNote::kEntityName);
+    return rows;
+}
+
 } // namespace
 
 // Options of this target that come before the command line's, so that the command line can still
@@ -135,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail(*command, "a replayed reply changed the store");
     }
     if (!replayed && command->replyDecodedToError()) {
-        if (!sameButArchived(before, after, 1)) {
+        if (!sameButArchived(withoutOrderNotes(before), withoutOrderNotes(after), 1)) {
             fail(*command, "a reply decoded to an error changed the store");
         }
         if (!pendingBefore && client.context().hasChanges()) {
