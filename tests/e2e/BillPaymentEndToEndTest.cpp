@@ -184,6 +184,30 @@ protected:
         return alert->message;
     }
 
+    // From the main menu afresh: the water bill from her rial account, inquired, its confirmation's
+    // account password typed. Null (with the failure reported) when a step failed.
+    std::shared_ptr<Confirmation> waterBillConfirmedWithItsPassword(std::shared_ptr<Form>& form) {
+        bank.bank().reset();
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
+        EXPECT_TRUE(form);
+        if (!form)
+            return nullptr;
+        typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015");
+        typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012");
+        pickAccount(form, kSaraRial);
+        if (::testing::Test::HasFatalFailure())
+            return nullptr;
+        auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
+        EXPECT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        if (confirmation)
+            typeKeyByKey(
+                driver,
+                testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
+                "7391");
+        return confirmation;
+    }
+
     // 2024-08-11 09:30 UTC.
     static constexpr double kBankDayAt0930 = 1'723'368'600;
 };
@@ -232,19 +256,9 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
 
 TEST_F(BillPaymentEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheBillIsPaidNoMore) {
     for (const LostAnswer& lost : kLostAnswers) {
-        bank.bank().reset();
-        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
-        auto form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
-        ASSERT_TRUE(form);
-        ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
-        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
-        ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
-        auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
-        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
-        typeKeyByKey(
-            driver,
-            testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
-            "7391");
+        std::shared_ptr<Form> form;
+        auto confirmation = waterBillConfirmedWithItsPassword(form);
+        ASSERT_TRUE(confirmation);
         ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(
             {confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}}, lost));
     }
@@ -255,20 +269,9 @@ TEST_F(BillPaymentEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheBillIsPaidNoMore
 TEST_F(BillPaymentEndToEndTest, ADoubleClickOnPayLeavesTheReceiptStanding) {
     for (const double apart : {0.2, 0.4}) {
         SCOPED_TRACE(apart);
-        bank.bank().reset();
-        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
-        auto form = openForm("APPLICATION_UI_ACCOUNTSERVICE", "BKAccountServicesViewController");
-        ASSERT_TRUE(form);
-        ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kBillIDTag, "3366110015"));
-        ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "4500012"));
-        ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
-        auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
-        ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
-        typeKeyByKey(
-            driver,
-            testing_support::textFieldAt(*confirmation->tableView(), {Confirmation::kPasswordSection, 0}),
-            "7391");
-
+        std::shared_ptr<Form> form;
+        auto confirmation = waterBillConfirmedWithItsPassword(form);
+        ASSERT_TRUE(confirmation);
         ASSERT_NO_FATAL_FAILURE(
             doubleClickSendRow({confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}},
                                apart, [&] { return driver.visibleAlert().has_value(); }));
