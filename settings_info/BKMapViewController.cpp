@@ -201,7 +201,7 @@ void BKMapViewController::fitAddressLabel() {
     addressLabel_->setFrame(platform::Rect(address.minX(), bottom - height, address.width(), height));
     const platform::Rect map = mapView_->frame();
     mapView_->setFrame(platform::Rect(map.minX(), map.minY(), map.width(),
-                                      std::max(0.0, bottom - height - kMargin - map.minY())));
+                                      std::max(0.0, bottom - height - kMapMargin - map.minY())));
 }
 
 void BKMapViewController::setAnimationForButton() {
