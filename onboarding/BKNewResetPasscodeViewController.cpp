@@ -16,6 +16,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"
@@ -29,11 +30,22 @@ namespace {
 constexpr int kButtonSection = 3;
 constexpr int kNewPasscodeHeaderLines = 5;
 constexpr double kNewPasscodeHeaderHeight = 70;
+// The verification code's caption keeps the usual header while it fits on one line between the side
+// margins; a longer one (the larger text sizes) takes two lines in a header grown to hold them.
+constexpr int kVerificationHeaderLines = 2;
+constexpr double kVerificationHeaderHeight = 70;
+constexpr int kVerificationSection = 0;
 
 const std::string kResetPasscodeCellIdentifier = "verifyCell";
 
 constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
+
+// Whether `caption` fits on one line in the language font in a header `width` wide less its side margins.
+bool fitsOneLineBetweenMargins(const std::string& caption, double width) {
+    const double room = width - 2 * kBKNewPasscodeHeaderMargin;
+    return platform::TextMetrics::shared().measure(caption, BKLanguageFont(), 0, 1).width <= room;
+}
 
 } // namespace
 
@@ -224,6 +236,9 @@ BKNewResetPasscodeViewController::tableViewHeightForHeaderInSection(platform::Ta
                                                                     int section) {
     if (section == 2)
         return kNewPasscodeHeaderHeight;
+    if (section == kVerificationSection &&
+        !fitsOneLineBetweenMargins(sectionHeaderText(section), view()->bounds().width()))
+        return kVerificationHeaderHeight;
     return BKFormTableViewController::tableViewHeightForHeaderInSection(tableView, section);
 }
 
@@ -233,5 +248,9 @@ BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::Tabl
     if (section == 2)
         return BKNewPasscodeHeader(view()->bounds().width(), kNewPasscodeHeaderHeight,
                                    kNewPasscodeHeaderLines);
+    if (section == kVerificationSection &&
+        !fitsOneLineBetweenMargins(sectionHeaderText(section), view()->bounds().width()))
+        return BKOnboardingCaptionHeader(sectionHeaderText(section), view()->bounds().width(),
+                                         kVerificationHeaderHeight, kVerificationHeaderLines);
     return BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
 }
