@@ -30,8 +30,8 @@ namespace {
 constexpr int kButtonSection = 3;
 constexpr int kNewPasscodeHeaderLines = 5;
 constexpr double kNewPasscodeHeaderHeight = 70;
-// The verification code's caption keeps the usual header while it fits on one line between the side
-// margins; a longer one (the larger text sizes) takes two lines in a header grown to hold them.
+// The verification code's caption keeps the usual header while it fits there; a longer one (the larger
+// text sizes) takes two lines between side margins in a header grown to hold them.
 constexpr int kVerificationHeaderLines = 2;
 constexpr double kVerificationHeaderHeight = 70;
 constexpr int kVerificationSection = 0;
@@ -41,10 +41,13 @@ const std::string kResetPasscodeCellIdentifier = "verifyCell";
 constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
 
-// Whether `caption` fits on one line in the language font in a header `width` wide less its side margins.
-bool fitsOneLineBetweenMargins(const std::string& caption, double width) {
+// Whether `caption` in the language font fits the usual section header's caption box (two lines of
+// 40 points) between the headers' side margins of a header `width` wide.
+constexpr double kUsualHeaderCaptionHeight = 40;
+bool fitsUsualHeader(const std::string& caption, double width) {
     const double room = width - 2 * kBKNewPasscodeHeaderMargin;
-    return platform::TextMetrics::shared().measure(caption, BKLanguageFont(), 0, 1).width <= room;
+    return platform::TextMetrics::shared().measure(caption, BKLanguageFont(), room, 0).height <=
+           kUsualHeaderCaptionHeight;
 }
 
 } // namespace
@@ -237,7 +240,7 @@ BKNewResetPasscodeViewController::tableViewHeightForHeaderInSection(platform::Ta
     if (section == 2)
         return kNewPasscodeHeaderHeight;
     if (section == kVerificationSection &&
-        !fitsOneLineBetweenMargins(sectionHeaderText(section), view()->bounds().width()))
+        !fitsUsualHeader(sectionHeaderText(section), view()->bounds().width()))
         return kVerificationHeaderHeight;
     return BKFormTableViewController::tableViewHeightForHeaderInSection(tableView, section);
 }
@@ -249,7 +252,7 @@ BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::Tabl
         return BKNewPasscodeHeader(view()->bounds().width(), kNewPasscodeHeaderHeight,
                                    kNewPasscodeHeaderLines);
     if (section == kVerificationSection &&
-        !fitsOneLineBetweenMargins(sectionHeaderText(section), view()->bounds().width()))
+        !fitsUsualHeader(sectionHeaderText(section), view()->bounds().width()))
         return BKOnboardingCaptionHeader(sectionHeaderText(section), view()->bounds().width(),
                                          kVerificationHeaderHeight, kVerificationHeaderLines);
     return BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
