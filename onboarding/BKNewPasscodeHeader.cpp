@@ -12,6 +12,11 @@ std::string BKNewPasscodeHeaderText() {
 }
 
 std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height, int lines) {
+    return BKOnboardingCaptionHeader(BKNewPasscodeHeaderText(), width, height, lines);
+}
+
+std::shared_ptr<platform::View> BKOnboardingCaptionHeader(const std::string& text, double width,
+                                                          double height, int lines) {
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
     auto caption = platform::View::make<platform::Label>(
         platform::Rect(kBKNewPasscodeHeaderMargin, 0, width - 2 * kBKNewPasscodeHeaderMargin, height));
@@ -21,7 +26,7 @@ std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height,
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setFont(BKLanguageFont());
-    caption->setText(BKNewPasscodeHeaderText());
+    caption->setText(text);
     header->addSubview(caption);
     return header;
 }

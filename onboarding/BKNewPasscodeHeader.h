@@ -17,3 +17,8 @@ std::string BKNewPasscodeHeaderText();
 // never runs to the edges of the screen.
 inline constexpr double kBKNewPasscodeHeaderMargin = 10;
 std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height, int lines);
+
+// Any caption of these forms drawn as that header is: `text` grey and centred in a header `width` wide
+// and `height` high, up to `lines` lines, shrinking to fit, kBKNewPasscodeHeaderMargin from both sides.
+std::shared_ptr<platform::View> BKOnboardingCaptionHeader(const std::string& text, double width,
+                                                          double height, int lines);

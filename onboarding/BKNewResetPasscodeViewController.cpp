@@ -16,6 +16,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"
@@ -29,11 +30,25 @@ namespace {
 constexpr int kButtonSection = 3;
 constexpr int kNewPasscodeHeaderLines = 5;
 constexpr double kNewPasscodeHeaderHeight = 70;
+// The verification code's caption keeps the usual header while it fits there; a longer one (the larger
+// text sizes) takes two lines between side margins in a header grown to hold them.
+constexpr int kVerificationHeaderLines = 2;
+constexpr double kVerificationHeaderHeight = 70;
+constexpr int kVerificationSection = 0;
 
 const std::string kResetPasscodeCellIdentifier = "verifyCell";
 
 constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
+
+// Whether `caption` in the language font fits the usual section header's caption box (two lines of
+// 40 points) between the headers' side margins of a header `width` wide.
+constexpr double kUsualHeaderCaptionHeight = 40;
+bool fitsUsualHeader(const std::string& caption, double width) {
+    const double room = width - 2 * kBKNewPasscodeHeaderMargin;
+    return platform::TextMetrics::shared().measure(caption, BKLanguageFont(), room, 0).height <=
+           kUsualHeaderCaptionHeight;
+}
 
 } // namespace
 
@@ -224,6 +239,9 @@ BKNewResetPasscodeViewController::tableViewHeightForHeaderInSection(platform::Ta
                                                                     int section) {
     if (section == 2)
         return kNewPasscodeHeaderHeight;
+    if (section == kVerificationSection &&
+        !fitsUsualHeader(sectionHeaderText(section), view()->bounds().width()))
+        return kVerificationHeaderHeight;
     return BKFormTableViewController::tableViewHeightForHeaderInSection(tableView, section);
 }
 
@@ -233,5 +251,9 @@ BKNewResetPasscodeViewController::tableViewViewForHeaderInSection(platform::Tabl
     if (section == 2)
         return BKNewPasscodeHeader(view()->bounds().width(), kNewPasscodeHeaderHeight,
                                    kNewPasscodeHeaderLines);
+    if (section == kVerificationSection &&
+        !fitsUsualHeader(sectionHeaderText(section), view()->bounds().width()))
+        return BKOnboardingCaptionHeader(sectionHeaderText(section), view()->bounds().width(),
+                                         kVerificationHeaderHeight, kVerificationHeaderLines);
     return BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
 }

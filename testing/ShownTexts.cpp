@@ -136,17 +136,25 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
     } else if (const auto* title = dynamic_cast<const platform::BarTitleView*>(&view)) {
         addText(texts, view, title->text(), title->textStyle());
     } else if (const auto* field = dynamic_cast<const platform::TextField*>(&view)) {
-        // Where its text or placeholder lies on one line in the middle; a field scrolls what is
-        // longer, so it is never cut.
-        const std::string shown = field->text().empty() ? field->placeholder() : field->text();
+        // Where its text or placeholder lies on one line in the middle. A field scrolls a text longer
+        // than itself, so that is never cut; a placeholder has no scrolling, and is cut when even at
+        // the size the field shrinks it to it is wider than the room the field draws it in.
+        const bool placeholder = field->text().empty();
+        const std::string shown = placeholder ? field->placeholder() : field->text();
         TextStyle style;
         style.font = field->font();
         style.alignment = field->textAlignment();
         style.numberOfLines = 1;
         style.verticalAlignment = platform::TextVerticalAlignment::Center;
         const platform::TextLayout drawn(shown, view.bounds().size, style);
+        std::string cut;
+        if (placeholder && !shown.empty()) {
+            const TextStyle drawnStyle = field->textStyle();
+            const Size room = field->currentTextRect().size;
+            cut = cutOf(shown, room, drawnStyle, platform::TextLayout(shown, room, drawnStyle).fontSize());
+        }
         if (const auto area = shown.empty() ? std::nullopt : inSight(view, inkArea(drawn)))
-            texts.push_back(ShownText{shown, &view, *area, ""});
+            texts.push_back(ShownText{shown, &view, *area, cut});
     }
     for (const auto& subview : view.subviews())
         collect(*subview, texts);

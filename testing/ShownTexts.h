@@ -25,7 +25,8 @@ struct ShownText {
 
 // Every text shown in the window (or other view tree) now, laid out first as drawing would: labels
 // (also the titles of buttons and the texts of cells), the navigation bars' titles and the text
-// fields' texts or placeholders (never cut: a field scrolls its text). Texts are laid out as drawn, with the
+// fields' texts or placeholders (a field scrolls its text, which is never cut; a placeholder wider than
+// the field's room at the size it is drawn is). Texts are laid out as drawn, with the
 // real fonts, whatever the shared text metric is; a text scrolled or clipped out of sight is left out.
 std::vector<ShownText> shownTexts(platform::View& root);
 

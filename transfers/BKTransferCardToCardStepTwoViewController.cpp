@@ -216,13 +216,14 @@ BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tabl
         label->setText(caption);
         label->setTextColor(BKReceiptCaptionColor());
     }
-    if (auto field = cell->textValue()) {
-        field->setText(value);
-        field->setAdjustsFontSizeToFitWidth(row == kOwnerRow);
-    }
-    // The card rows keep the place of a second caption, left empty, and show their bank's logo.
+    // The card rows keep the place of a second caption, left empty, and show their bank's logo; their
+    // numbers shrink to the room the logo leaves.
     const std::string noKindName;
     const bool cardRow = row == kSourceRow || row == kDestinationRow;
+    if (auto field = cell->textValue()) {
+        field->setText(value);
+        field->setAdjustsFontSizeToFitWidth(row == kOwnerRow || cardRow);
+    }
     BKShowReceiptKind(*cell, cardRow ? &noKindName : nullptr, logo);
     cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);

@@ -96,8 +96,27 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
                        const std::shared_ptr<platform::Image>& logo) {
     auto caption = cell.customTextLabel();
     auto kind = cell.customTextLabel2();
-    if (auto icon = cell.bankIconImageView())
+    auto icon = cell.bankIconImageView();
+    if (icon)
         icon->setImage(kindName ? logo : nullptr);
+    // The value's text stops before the logo: an empty overlay as wide as the logo and its insets
+    // stands at the logo's end of the band, so a long number shrinks or ends beside it, never under it.
+    if (auto value = cell.textValue(); value && icon) {
+        std::shared_ptr<platform::View> room;
+        if (kindName && logo) {
+            const double roomWidth = icon->frame().width() + 2 * kLogoInset;
+            room = platform::View::make<platform::View>(
+                platform::Rect(0, 0, roomWidth, value->bounds().height()));
+            room->setUserInteractionEnabled(false);
+        }
+        if (english()) {
+            value->setRightView(room);
+            value->setRightViewMode(platform::TextFieldViewMode::Always);
+        } else {
+            value->setLeftView(room);
+            value->setLeftViewMode(platform::TextFieldViewMode::Always);
+        }
+    }
     if (!caption || !kind)
         return;
     const platform::Rect column = captionColumn(cell.bounds().width(), cell.bounds().height());

@@ -80,6 +80,22 @@ void Button::drawRect(GraphicsContext& context, Rect rect) {
     context.strokePath();
 }
 
+TextStyle TextField::textStyle() const {
+    TextStyle style;
+    style.font = font();
+    style.alignment = textAlignment();
+    style.numberOfLines = 1;
+    style.lineBreakMode = isEditing() ? LineBreakMode::Clip : LineBreakMode::TruncateTail;
+    style.verticalAlignment = TextVerticalAlignment::Center;
+    // A placeholder never scrolls, so it shrinks whenever it is too wide, as the text does when the
+    // field is told to.
+    const bool shrinks = displayedText().empty() || (adjustsFontSizeToFitWidth() && !isEditing());
+    if (shrinks && font().pointSize > 0)
+        style.minimumScaleFactor = minimumFontSize() > 0 ? std::min(1.0, minimumFontSize() / font().pointSize)
+                                                         : kDefaultMinimumScaleFactor;
+    return style;
+}
+
 void TextField::drawRect(GraphicsContext& context, Rect rect) {
     switch (borderStyle()) {
     case TextBorderStyle::None:
@@ -110,15 +126,7 @@ void TextField::drawRect(GraphicsContext& context, Rect rect) {
     }
 
     const Rect area = currentTextRect();
-    TextStyle style;
-    style.font = font();
-    style.alignment = textAlignment();
-    style.numberOfLines = 1;
-    style.lineBreakMode = isEditing() ? LineBreakMode::Clip : LineBreakMode::TruncateTail;
-    style.verticalAlignment = TextVerticalAlignment::Center;
-    if (adjustsFontSizeToFitWidth() && !isEditing() && font().pointSize > 0)
-        style.minimumScaleFactor = minimumFontSize() > 0 ? std::min(1.0, minimumFontSize() / font().pointSize)
-                                                         : kDefaultMinimumScaleFactor;
+    TextStyle style = textStyle();
     const std::string shown = displayedText();
     if (shown.empty()) {
         style.color = Color::withWhite(0.7, 1);

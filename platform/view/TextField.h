@@ -83,7 +83,8 @@ public:
     bool clearsOnBeginEditing() const { return clearsOnBeginEditing_; }
     void setClearsOnBeginEditing(bool clears) { clearsOnBeginEditing_ = clears; }
     // When on, text too wide for the field is drawn smaller, down to minimumFontSize (half the font's
-    // size when that is 0), while the field is not being edited.
+    // size when that is 0), while the field is not being edited. A placeholder, which cannot scroll,
+    // shrinks so whether this is on or not.
     bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
     void setAdjustsFontSizeToFitWidth(bool on);
     double minimumFontSize() const { return minimumFontSize_; }
@@ -130,6 +131,10 @@ public:
     virtual Rect rightViewRectForBounds(Rect bounds) const;
     // The rect the text (or placeholder) is drawn in now, for the renderer.
     Rect currentTextRect() const;
+    // How drawRect draws the shown text (or the placeholder) in currentTextRect, colour aside: one line
+    // in the middle; the text shrinks to the minimum while not editing when adjustsFontSizeToFitWidth
+    // is on, the placeholder always does.
+    TextStyle textStyle() const;
     void layoutSubviews() override;
     // The border of the style, then the shown text (or the placeholder) and, while editing, the
     // caret. A subclass that draws a box of its own draws it, then calls this for the text.

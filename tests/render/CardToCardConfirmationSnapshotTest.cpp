@@ -1,6 +1,7 @@
 // The confirmation of a card-to-card transfer to another bank's card as the customer sees it, drawn with
 // the real fonts in both languages: the summary with both banks' logos, the hidden second password and
 // CVV2, and the expiry typed.
+#include "core/BKUtility.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/FormTyping.h"
@@ -47,9 +48,24 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
 class CardToCardConfirmationSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
     CardToCardConfirmationSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {}
+
+    // The confirmation of a transfer to another bank's card, its entries typed.
+    void showConfirmation();
 };
 
 TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
+    showConfirmation();
+    expectScreenMatches("card_to_card_confirmation");
+}
+
+// At the phone's largest text size the card numbers shrink to the room their banks' logos leave.
+TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCardAtTheLargestFontSize) {
+    BKUtility::sharedUtility().setFontSize(20);
+    showConfirmation();
+    expectScreenMatches("card_to_card_confirmation_largest_font");
+}
+
+void CardToCardConfirmationSnapshotTest::showConfirmation() {
     auto screen = std::dynamic_pointer_cast<Screen>(
         BKInstantiateLanguageScreen(BKCardToCardConfirmationScreen::kIdentifier));
     ASSERT_TRUE(screen);
@@ -68,7 +84,6 @@ TEST_P(CardToCardConfirmationSnapshotTest, AnotherBanksCard) {
              "05");
     screen->view()->endEditing(true);
     driver.advance(1);
-    expectScreenMatches("card_to_card_confirmation");
 }
 
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, CardToCardConfirmationSnapshotTest,
