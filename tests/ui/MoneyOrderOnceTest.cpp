@@ -1,5 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "tests/ui/ProbeOrder.h"
+
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
 #include "core/BKStoreChange.h"
@@ -18,32 +20,8 @@ using testing_support::ScriptedReply;
 namespace money_order_once_test {
 namespace {
 
-// An order of the simplest shape: one field, and a data reply whose only field must say "ok".
-class ProbeOrderDelegate : public virtual BKServiceDelegate {
-public:
-    virtual void probeOrderSeccessWithString(class ProbeOrder&, const std::string&) {}
-};
-
-class ProbeOrder final : public BKCommand<ProbeOrder, ProbeOrderDelegate> {
-public:
-    static constexpr auto kFacts = BKCommandFacts("ProbeOrder", "ord").neverArchived().bookingAnOrder();
-    static constexpr auto kDelegateMessage = &ProbeOrderDelegate::probeOrderSeccessWithString;
-
-    std::vector<std::string> requestFields() const { return {"100"}; }
-    BKOrderParties orderParties() const { return {"j1", "0100987654002", "100"}; }
-    BKDecoded<std::string> decode(const BKReply& reply) const {
-        if (!reply.isDataReply())
-            return BKReplyError::message(reply.message);
-        const auto& fields = reply.parts.dataFields;
-        if (fields.size() != 1 || fields[0] != "ok")
-            return BKReplyError::badFormat();
-        return std::string("booked");
-    }
-
-private:
-    friend BKCommand;
-    ProbeOrder() = default;
-};
+using testing_support::ProbeOrder;
+using testing_support::ProbeOrderDelegate;
 
 class MoneyOrderOnceTest : public ScreenTest {
 protected:

@@ -1,5 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "tests/ui/ProbeOrder.h"
+
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
 #include "core/BKOrderNotes.h"
@@ -22,35 +24,8 @@ using testing_support::ScriptedReply;
 namespace order_notes_test {
 namespace {
 
-// An order between the parties it is made with; its one field is the amount, and a data reply whose
-// only field says "ok" books it.
-class ProbeOrderDelegate : public virtual BKServiceDelegate {
-public:
-    virtual void probeNotedOrderSeccessWithString(class ProbeNotedOrder&, const std::string&) {}
-};
-
-class ProbeNotedOrder final : public BKCommand<ProbeNotedOrder, ProbeOrderDelegate> {
-public:
-    static constexpr auto kFacts = BKCommandFacts("ProbeNotedOrder", "ord").neverArchived().bookingAnOrder();
-    static constexpr auto kDelegateMessage = &ProbeOrderDelegate::probeNotedOrderSeccessWithString;
-
-    std::vector<std::string> requestFields() const { return {parties_.amount}; }
-    BKOrderParties orderParties() const { return parties_; }
-    BKDecoded<std::string> decode(const BKReply& reply) const {
-        if (!reply.isDataReply())
-            return BKReplyError::message(reply.message);
-        const auto& fields = reply.parts.dataFields;
-        if (fields.size() != 1 || fields[0] != "ok")
-            return BKReplyError::badFormat();
-        return std::string("booked");
-    }
-
-private:
-    friend BKCommand;
-    explicit ProbeNotedOrder(BKOrderParties parties) : parties_(std::move(parties)) {}
-
-    BKOrderParties parties_;
-};
+using testing_support::ProbeOrder;
+using testing_support::ProbeOrderDelegate;
 
 const BKOrderParties kRent{"j1", "0100987654002", "5000000"};
 
@@ -101,7 +76,7 @@ protected:
     void sendAnOrderWhoseOutcomeIsLost(const BKOrderParties& parties) {
         network->expect(orderRequest(parties), ScriptedReply::failureAfterSending(connectionLost()));
         auto screen = showScreen();
-        auto order = ProbeNotedOrder::create(parties);
+        auto order = ProbeOrder::create(parties);
         ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
         driver.advance(1);
         ASSERT_EQ(order->orderOutcome(), BKOrderOutcome::Unknown);
@@ -113,11 +88,11 @@ protected:
 TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeaves) {
     network->expect(orderRequest(kRent), ScriptedReply::silence());
     auto screen = showScreen();
-    auto order = ProbeNotedOrder::create(kRent);
+    auto order = ProbeOrder::create(kRent);
     ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
     const auto written = notes();
     ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0]->kind(), "ProbeNotedOrder");
+    EXPECT_EQ(written[0]->kind(), "ProbeOrder");
     EXPECT_EQ((BKOrderParties{written[0]->source(), written[0]->destination(), written[0]->amount()}), kRent);
     EXPECT_EQ(written[0]->sentat(), env.clock().wallNow());
     EXPECT_EQ(written[0]->state(), OrderNote::InFlight);
@@ -131,7 +106,7 @@ TEST_F(OrderNotesTest, AnOrderWhoseNoteCannotBeSavedIsNotSent) {
     const auto storePath = env.dataFolder() / "Documents" / kVellumarStoreFileName;
     testing_support::refuseStoreWrites(storePath.string(), OrderNote::kEntityName);
     auto screen = showScreen();
-    auto order = ProbeNotedOrder::create(kRent);
+    auto order = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*order), BKSendResult::NotRecorded);
     driver.advance(1);
     ASSERT_EQ(env.alerts().alerts().size(), 1u);
@@ -142,7 +117,7 @@ TEST_F(OrderNotesTest, AnOrderWhoseNoteCannotBeSavedIsNotSent) {
 
     testing_support::allowStoreWrites(storePath.string(), OrderNote::kEntityName);
     network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
-    auto again = ProbeNotedOrder::create(kRent);
+    auto again = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*again), BKSendResult::Sent);
     driver.advance(1);
     EXPECT_EQ(again->orderOutcome(), BKOrderOutcome::Booked);
@@ -157,7 +132,7 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
     const std::size_t sent = network->requestBodies().size();
 
     auto screen = showScreen();
-    auto order = ProbeNotedOrder::create(kRent);
+    auto order = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
     // A second tap while she is asked asks nothing more.
     EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
@@ -177,7 +152,7 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
 
     // The bank's inquiry named the earlier order's trace: the question names it too.
     screen->setEarlierOrderTrace("700912");
-    auto retry = ProbeNotedOrder::create(kRent);
+    auto retry = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*retry), BKSendResult::AwaitingAnswer);
     driver.advance(1);
     ASSERT_TRUE(driver.visibleAlert());
@@ -212,7 +187,7 @@ TEST_F(OrderNotesTest, OnlyTheSameOrderWithinADayAsks) {
         env.clock().setWallDate(env.clock().wallNow().addingSeconds(c.secondsLater));
         network->expect(orderRequest(c.parties), ScriptedReply::ok("ord0|ok|"));
         auto screen = showScreen();
-        auto order = ProbeNotedOrder::create(c.parties);
+        auto order = ProbeOrder::create(c.parties);
         EXPECT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
         driver.advance(1);
         EXPECT_FALSE(driver.visibleAlert());
@@ -222,8 +197,8 @@ TEST_F(OrderNotesTest, OnlyTheSameOrderWithinADayAsks) {
 
 // A note an earlier run left in flight is told once, at the first login, and then asks as an unknown one.
 TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
-    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeNotedOrder", kRent, env.clock().wallNow()));
-    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeNotedOrder", {"j1", "1234-5678", ""},
+    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", kRent, env.clock().wallNow()));
+    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", {"j1", "1234-5678", ""},
                                                env.clock().wallNow().addingSeconds(120)));
     BKOrderNotes::resetShared();
     BKOrderNotes::shared().lookForOrdersLeftInFlight();
@@ -241,7 +216,7 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
     EXPECT_FALSE(driver.visibleAlert());
 
     auto screen = showScreen();
-    auto order = ProbeNotedOrder::create(kRent);
+    auto order = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
     driver.advance(1);
     EXPECT_EQ(answerAlert(0),

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/BKCommand.h"
+#include "core/BKOrderParties.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+class ProbeOrder;
+
+class ProbeOrderDelegate : public virtual BKServiceDelegate {
+public:
+    virtual void probeOrderSeccessWithString(ProbeOrder&, const std::string&) {}
+};
+
+// A money order of the simplest shape, between the parties it is made with: its one field is the
+// amount, and a data reply whose only field says "ok" books it.
+class ProbeOrder final : public BKCommand<ProbeOrder, ProbeOrderDelegate> {
+public:
+    static constexpr auto kFacts = BKCommandFacts("ProbeOrder", "ord").neverArchived().bookingAnOrder();
+    static constexpr auto kDelegateMessage = &ProbeOrderDelegate::probeOrderSeccessWithString;
+
+    std::vector<std::string> requestFields() const { return {parties_.amount}; }
+    BKOrderParties orderParties() const { return parties_; }
+    BKDecoded<std::string> decode(const BKReply& reply) const {
+        if (!reply.isDataReply())
+            return BKReplyError::message(reply.message);
+        const auto& fields = reply.parts.dataFields;
+        if (fields.size() != 1 || fields[0] != "ok")
+            return BKReplyError::badFormat();
+        return std::string("booked");
+    }
+
+private:
+    friend BKCommand;
+    explicit ProbeOrder(BKOrderParties parties = {"j1", "0100987654002", "100"})
+        : parties_(std::move(parties)) {}
+
+    BKOrderParties parties_;
+};
+
+} // namespace testing_support
