@@ -79,8 +79,20 @@ TEST_P(StoreWriteFailureAlertThreadTest, RepliesThatCannotBeWrittenAreToldOnceAn
     EXPECT_EQ(rowsInFile("Message"), 3);
     EXPECT_EQ(alerts().size(), 1u);
     EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
 
-    // A new run tells again.
+INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, StoreWriteFailureAlertThreadTest, ::testing::Bool());
+
+// A new run tells again. The writer writes inline here: a relaunch inside one test process would
+// otherwise race the earlier run's writer thread for the store, which a real new process never does.
+TEST_F(StoreWriteFailureAlertTest, ANewRunTellsAgain) {
+    disk.fill();
+    sendAndAnswer(*ProbeService::create("BKAccountBalanceService", "bal"), ScriptedReply::ok("bal0x.y"));
+    messageRows();
+    env.runLoop().runUntilIdle();
+    ASSERT_EQ(alerts().size(), 1u);
+    disk.makeRoom();
+
     relaunch();
     writeResources(kStoreWriteFailureAlertTexts);
     utility().setMobileNumber("09121234567");
@@ -93,8 +105,6 @@ TEST_P(StoreWriteFailureAlertThreadTest, RepliesThatCannotBeWrittenAreToldOnceAn
     EXPECT_EQ(alerts().size(), 2u);
     disk.makeRoom();
 }
-
-INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, StoreWriteFailureAlertThreadTest, ::testing::Bool());
 
 TEST_F(StoreWriteFailureAlertTest, NoReplyIsDroppedBeforeTheAlertIsShown) {
     disk.fill();
