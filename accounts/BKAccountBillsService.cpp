@@ -1,5 +1,5 @@
 #include "accounts/BKAccountBillsService.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
@@ -35,8 +35,8 @@ bool isSign(std::string_view text) {
 // generic text of a credit or a debit.
 std::string descriptionOf(const std::string& code, const std::string& sign) {
     const std::string key = "31t" + code;
-    const std::string table =
-        platform::formatTemplate(kParticularMessagesTable, {kBKOwnBankCardPrefix, BKCurrentStringTable()});
+    const std::string table = platform::formatTemplate(
+        kParticularMessagesTable, {BKCardNumber::kOwnBankPrefix, BKCurrentStringTable()});
     std::string text = platform::Bundle::main().localizedString(key, table);
     if (text == key) {
         text = BKLocalizedString(key);

@@ -2,7 +2,8 @@
 
 #include "accounts/BKGetAccountPasswordServiceDelegate.h"
 #include "banking/BKCardPasswordScreen.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
 #include "ui/BKFormTableViewController.h"
@@ -38,8 +39,8 @@ class BKAccountPasswordWithCardViewController : public BKFormTableViewController
 public:
     // The field tags.
     enum FieldTag : int { kCardNumberTag = 0, kCardPasswordTag = 1, kAccountNumberTag = 10 };
-    static constexpr std::size_t kAccountNumberLength = kBKAccountNumberLength;
-    static constexpr std::size_t kCardNumberLength = kBKCardNumberLength;
+    static constexpr std::size_t kAccountNumberLength = BKAccountNumber::kLength;
+    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
     // The second password has more than kShortestRefusedPassword and at most kLongestCardPassword
     // characters.
     static constexpr std::size_t kShortestRefusedPassword = 4;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "banking/BKAddAccountServiceDelegate.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
@@ -28,7 +28,7 @@ public:
     static constexpr int kAccountPasswordTag = 1;
     static constexpr int kActionSection = 2;
     // The longest texts the fields accept, in UTF-16 units.
-    static constexpr std::size_t kAccountNumberMaxLength = kBKAccountNumberLength;
+    static constexpr std::size_t kAccountNumberMaxLength = BKAccountNumber::kLength;
     static constexpr std::size_t kAccountPasswordMaxLength = 4;
     static constexpr double kInitialSettingsHeaderHeight = 40;
 

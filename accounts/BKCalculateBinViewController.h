@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/BKGetIBANNameServiceDelegate.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
@@ -26,7 +26,7 @@ class View;
 // thread only.
 class BKCalculateBinViewController : public BKFormTableViewController, public BKGetIBANNameServiceDelegate {
 public:
-    static constexpr std::size_t kAccountNumberLength = kBKAccountNumberLength;
+    static constexpr std::size_t kAccountNumberLength = BKAccountNumber::kLength;
     static constexpr int kAccountNumberTag = 0;
 
     BKCalculateBinViewController();

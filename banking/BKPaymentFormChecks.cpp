@@ -1,5 +1,5 @@
 #include "banking/BKPaymentFormChecks.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
@@ -17,7 +17,7 @@ std::string BKPaymentIdentifierFailure(std::string_view identifier, std::size_t 
 std::string BKPayingCardFailure(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kBKCardNumberLength)
+    if (platform::utf16Length(card) != BKCardNumber::kLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     return {};
 }

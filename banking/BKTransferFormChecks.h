@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKAmountChecks.h"
+#include "core/BKIBAN.h"
 
 #include <optional>
 #include <string>
@@ -28,26 +29,10 @@ std::string BKSourceAndDestinationCheckFailures(std::string_view source, std::st
 // length gives "APPLICATION_UI_CARDNUMBERLENGHT". No check digit is tested.
 std::string BKAccountToCardCheckFailures(std::string_view card);
 
-// Whether an IBAN check tests the check digits or leaves them to the server.
-enum class BKIBANCheckDigits { LeftToServer, Tested };
-
-// The keys an IBAN check names a missing IBAN and one of the wrong length by: a transfer's destination
-// by default, a loan's IBAN where a form pays a loan.
-struct BKIBANCheckTexts {
-    std::string_view missing;
-    std::string_view wrongLength;
-};
-inline constexpr BKIBANCheckTexts kBKDestinationIBANTexts = {"APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA",
-                                                             "APPLICATION_UI_DESTINATIONSHEBALENGTH"};
-
-// A destination IBAN's 24 digits (no "IR", no blanks), the first rule that fails: empty gives
-// `texts.missing`, a length other than 24 `texts.wrongLength`, check digits that fail the mod-97 rule
-// (when tested) "APPLICATION_UI_IBANNOTCORRECT"; then, with a source account, an IBAN whose last 13
-// characters are the source's number "APPLICATION_UI_SAMEACC".
 std::string BKDestinationIBANCheckFailures(std::string_view iban,
                                            std::optional<std::string_view> sourceAccountNumber,
                                            BKIBANCheckDigits checkDigits,
-                                           const BKIBANCheckTexts& texts = kBKDestinationIBANTexts);
+                                           const BKNumberCheckTexts& texts = kBKDestinationIBANTexts);
 
 // A payment identifier, optional: one that a request field cannot carry (a blank, a character outside
 // printable ASCII or one of those the screening refuses) gives "APPLICATION_UI_NONASCII".

@@ -1,5 +1,5 @@
 #include "cards/BKATMTicketChecks.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
@@ -44,9 +44,9 @@ std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view 
                                         std::string_view amount) {
     if (card.empty())
         return localized("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kBKCardNumberLength)
+    if (platform::utf16Length(card) != BKCardNumber::kLength)
         return localized("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(card, kBKOwnBankCardPrefix))
+    if (!platform::hasPrefix(card, BKCardNumber::kOwnBankPrefix))
         return platform::formatTemplate(localized("APPLICATION_UI_BELONGCARDNUMBER"), {localized("604555")});
     if (password.empty())
         return localized("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");

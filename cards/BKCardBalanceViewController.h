@@ -5,7 +5,7 @@
 #include "cards/BKCardFormScreen.h"
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 #include "ui/BKFormTableViewController.h"
 #include "ui/BKSavedEntryList.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
@@ -40,13 +40,13 @@ public:
     enum FieldTag : int { kCardNumberTag = 0, kSecondPasswordTag = 1, kPinTag = 2 };
     static constexpr int kInputSection = 0;
     static constexpr int kSendSection = 1;
-    static constexpr std::size_t kCardNumberLength = kBKCardNumberLength;
+    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
     static constexpr std::size_t kShortestSecondPassword = 5;
     static constexpr std::size_t kLongestSecondPassword = 12;
     static constexpr std::size_t kPinLength = 4;
     // The card prefix of the bank's own cards, the only ones with a statement; also the key of the
     // bank's name in the string tables.
-    static constexpr std::string_view kOwnBankPrefix = kBKOwnBankCardPrefix;
+    static constexpr std::string_view kOwnBankPrefix = BKCardNumber::kOwnBankPrefix;
 
     BKCardBalanceViewController();
     std::string className() const override { return "BKCardBalanceViewController"; }

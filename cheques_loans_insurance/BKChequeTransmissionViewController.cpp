@@ -1,5 +1,5 @@
 #include "cheques_loans_insurance/BKChequeTransmissionViewController.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 
 #include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeFieldLengths.h"
@@ -30,7 +30,7 @@ constexpr int kHeaderCaptionLines = 3;
 std::string accountNumberFailure(std::string_view number) {
     if (number.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(number) != kBKAccountNumberLength)
+    if (platform::utf16Length(number) != BKAccountNumber::kLength)
         return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
     if (!isAccountNumberValid(number))
         return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
@@ -48,7 +48,7 @@ const BKFormRow BKChequeTransmissionViewController::kFieldRows[] = {
      .placeholderKey = "APPLICATION_UI_CURRENTACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kBKAccountNumberLength},
+     .maximumLength = BKAccountNumber::kLength},
     {.section = kPasswordSection,
      .row = 0,
      .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",

@@ -1,5 +1,5 @@
 #include "cheques_loans_insurance/BKInsurancePayoutService.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kDayAt = kBKAccountNumberLength;
+constexpr std::size_t kDayAt = BKAccountNumber::kLength;
 constexpr std::size_t kTraceAt = kDayAt + 8;
 constexpr std::size_t kTraceDigits = 4;
 constexpr std::size_t kAmountAt = kTraceAt + kTraceDigits;
@@ -33,7 +33,7 @@ BKDecoded<BKInsurancePayment> BKInsurancePayoutService::decode(const BKReply& re
     if (digits.size() < kAmountAt) {
         return BKReplyError::badFormat();
     }
-    BKInsurancePayment payment{digits.substr(0, kBKAccountNumberLength),
+    BKInsurancePayment payment{digits.substr(0, BKAccountNumber::kLength),
                                std::string(*name),
                                std::string(*id),
                                digits.substr(kAmountAt),

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr BKIBANCheckTexts kLoanIBANTexts = {"APPLICATION_UI_PLEASEENTERFACILITIESSHEBANUMBER",
-                                             "APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH"};
+constexpr BKNumberCheckTexts kLoanIBANTexts = {"APPLICATION_UI_PLEASEENTERFACILITIESSHEBANUMBER",
+                                               "APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH",
+                                               "APPLICATION_UI_IBANNOTCORRECT"};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "core/BKAccountRules.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKDigitText.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +13,6 @@
 #include <unicode/unistr.h>
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isAllDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), isDigit);
-}
 
 bool holdsNonZeroDigit(std::string_view text) {
     return text.find_first_of("123456789") != std::string_view::npos;
@@ -34,7 +27,7 @@ struct CheckedNumber {
 // Weighs a 13-digit number; nothing when the text is not 13 ASCII digits.
 std::optional<CheckedNumber> weigh(std::string_view number) {
     constexpr std::array<int, 12> weights = {47, 43, 41, 37, 31, 29, 23, 19, 17, 13, 7, 5};
-    if (number.size() != kBKAccountNumberLength || !isAllDigits(number)) {
+    if (number.size() != BKAccountNumber::kLength || !BKIsAsciiDigits(number)) {
         return std::nullopt;
     }
     int sum = 0;
@@ -173,7 +166,7 @@ std::string padLeftWithZeros(std::string_view text, std::size_t width) {
 }
 
 int ibanMod97(std::string_view digits) {
-    if (!isAllDigits(digits)) {
+    if (!BKIsAsciiDigits(digits)) {
         return -1;
     }
     // The number is reduced piece by piece from the left: the remainder so far (at most two digits)
@@ -211,7 +204,7 @@ std::string getIBANAccountQTMPLV(std::string_view accountNumber) {
 }
 
 bool isIBANValid(std::string_view ibanDigits) {
-    if (ibanDigits.size() != 24 || !isAllDigits(ibanDigits)) {
+    if (ibanDigits.size() != 24 || !BKIsAsciiDigits(ibanDigits)) {
         return false;
     }
     return twoDigitIbanCheck(ibanDigits.substr(2)) == ibanDigits.substr(0, 2);

@@ -1,21 +1,13 @@
 #include "core/BKAmount.h"
 
 #include "core/BKCurrencyWording.h"
+#include "core/BKDigitText.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Text.h"
 
 namespace {
 
 constexpr char16_t kArabicThousandsSeparator = 0x066C;
-
-// The ASCII digit a character stands for, or nothing.
-std::optional<char> digitOf(char16_t c) {
-    for (const char16_t zero : {u'0', u'\u06F0', u'\u0660'}) {
-        if (c >= zero && c <= zero + 9)
-            return static_cast<char>('0' + (c - zero));
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -27,7 +19,7 @@ std::optional<BKAmount> BKAmount::fromText(std::string_view text) {
     for (const char16_t c : platform::toUtf16(text)) {
         if (c == u',' || c == kArabicThousandsSeparator)
             continue;
-        const auto digit = digitOf(c);
+        const auto digit = BKAsciiDigitOf(c);
         if (!digit)
             return std::nullopt;
         digits.push_back(*digit);

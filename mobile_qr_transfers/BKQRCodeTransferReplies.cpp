@@ -1,5 +1,5 @@
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 
 #include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
@@ -48,14 +48,14 @@ BKDecoded<BKQRCodeTransferReceipt> BKDecodeQRCodeAccountTransferReceipt(const BK
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    const std::size_t dateStart = kBKAccountNumberLength + destinationLength;
+    const std::size_t dateStart = BKAccountNumber::kLength + destinationLength;
     const std::size_t amountStart = dateStart + kDateLength + kTraceLength;
     if (booked.size() < amountStart || (fields.size() > 1 && fields[1].empty())) {
         return BKReplyError::badFormat();
     }
     BKQRCodeTransferReceipt receipt;
-    receipt.source = booked.substr(0, kBKAccountNumberLength);
-    receipt.destination = booked.substr(kBKAccountNumberLength, destinationLength);
+    receipt.source = booked.substr(0, BKAccountNumber::kLength);
+    receipt.destination = booked.substr(BKAccountNumber::kLength, destinationLength);
     receipt.time = dateWithSlashes(booked, dateStart);
     receipt.trace = booked.substr(dateStart + kDateLength, kTraceLength);
     receipt.amount = groupThousands(std::string_view(booked).substr(amountStart));

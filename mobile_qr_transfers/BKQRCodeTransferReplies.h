@@ -1,14 +1,15 @@
 #pragma once
 
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 #include "core/BKReply.h"
 
 #include <cstddef>
 #include <string>
 
 // The lengths of the destinations that a receipt's packed number carries.
-inline constexpr std::size_t kQRCodeAccountNumberLength = kBKAccountNumberLength;
-inline constexpr std::size_t kQRCodeCardNumberLength = kBKCardNumberLength;
+inline constexpr std::size_t kQRCodeAccountNumberLength = BKAccountNumber::kLength;
+inline constexpr std::size_t kQRCodeCardNumberLength = BKCardNumber::kLength;
 
 // The replies of the transfers that start from a QR transfer request, decoded. The four inquiries and
 // four executions share their layouts in pairs, so each layout is read in one place.

@@ -1,5 +1,5 @@
 #include "mobile_qr_transfers/BKSignedTransferCommand.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 
 #include "banking/BKAccountInquiryReply.h"
 #include "core/BKLocalization.h"
@@ -50,8 +50,8 @@ BKDecoded<BKSignedTransferReceipt> BKDecodeSignedTransferReceipt(const BKReply& 
         return BKReplyError::badFormat();
     }
     BKSignedTransferReceipt receipt;
-    receipt.source = booked.substr(0, kBKAccountNumberLength);
-    receipt.destination = booked.substr(kBKAccountNumberLength, kBKAccountNumberLength);
+    receipt.source = booked.substr(0, BKAccountNumber::kLength);
+    receipt.destination = booked.substr(BKAccountNumber::kLength, BKAccountNumber::kLength);
     receipt.date = dateWithSlashes(booked, kDateStart);
     receipt.trace = booked.substr(kTraceStart, kReceiptAmountStart - kTraceStart);
     receipt.amount = groupThousands(booked.substr(kReceiptAmountStart));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileServiceDelegate.h"
 #include "ui/BKFormTableViewController.h"
 
@@ -25,7 +25,7 @@ public:
     static constexpr int kPasswordTag = 1;
     static constexpr int kSendSection = 2;
     // The longest texts the fields accept, in UTF-16 units.
-    static constexpr std::size_t kAccountNumberMaxLength = kBKAccountNumberLength;
+    static constexpr std::size_t kAccountNumberMaxLength = BKAccountNumber::kLength;
     static constexpr std::size_t kPasswordMaxLength = 4;
 
     BKTransferAccountsToMobileViewController();

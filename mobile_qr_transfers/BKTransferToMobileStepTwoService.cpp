@@ -1,5 +1,5 @@
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -43,8 +43,8 @@ BKDecoded<BKTransferToMobileReceipt> BKTransferToMobileStepTwoService::decode(co
         return BKReplyError::badFormat();
     }
     BKTransferToMobileReceipt receipt;
-    receipt.source = booked.substr(0, kBKAccountNumberLength);
-    receipt.destination = booked.substr(kBKAccountNumberLength, kBKAccountNumberLength);
+    receipt.source = booked.substr(0, BKAccountNumber::kLength);
+    receipt.destination = booked.substr(BKAccountNumber::kLength, BKAccountNumber::kLength);
     receipt.typeText = accountTypeName(receipt.destination);
     receipt.date = dateWithSlashes(booked, kTransferToMobileStepTwoDateStart);
     receipt.trace = booked.substr(kTransferToMobileStepTwoTraceStart,

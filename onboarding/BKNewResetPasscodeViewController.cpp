@@ -1,5 +1,6 @@
 #include "onboarding/BKNewResetPasscodeViewController.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
@@ -67,14 +68,14 @@ const BKFormRow BKNewResetPasscodeViewController::kFieldRows[] = {
      .placeholderKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kBKAccountNumberLength},
+     .maximumLength = BKAccountNumber::kLength},
     {.section = 1,
      .row = 1,
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .placeholderKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardNumberTag,
      .numeric = true,
-     .maximumLength = kBKCardNumberLength,
+     .maximumLength = BKCardNumber::kLength,
      .digitGroupSeparator = '-'},
     {.section = 1,
      .row = 2,
@@ -143,16 +144,16 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
         return failed("APPLICATION_UI_CONFIRMCODELENGTH");
     if (accountNumber.empty())
         return failed("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(accountNumber) != kBKAccountNumberLength ||
+    if (platform::utf16Length(accountNumber) != BKAccountNumber::kLength ||
         !isAccountNumberValid(accountNumber))
         return failed("APPLICATION_UI_ACCOUNTWRONGNUMBER");
     if (cardNumber.empty())
         return failed("APPLICATION_UI_CARD4DIGITLENGTH");
-    if (platform::utf16Length(cardNumber) != kBKCardNumberLength)
+    if (platform::utf16Length(cardNumber) != BKCardNumber::kLength)
         return failed("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(cardNumber, kBKOwnBankCardPrefix))
+    if (!platform::hasPrefix(cardNumber, BKCardNumber::kOwnBankPrefix))
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(kBKOwnBankCardPrefix)});
+                                        {BKLocalizedString(BKCardNumber::kOwnBankPrefix)});
     if (secondPin.empty())
         return failed("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
     const std::size_t pinLength = platform::utf16Length(secondPin);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "banking/BKPaymentScreens.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKPaymentIdentifiersFormViewController.h"
@@ -39,7 +39,7 @@ public:
     };
     static constexpr std::size_t kShortestIdentifier = 6;
     static constexpr std::size_t kLongestIdentifier = 18;
-    static constexpr std::size_t kCardNumberLength = kBKCardNumberLength;
+    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
 
     BKBillPaymentViewController();
     std::string className() const override { return "BKBillPaymentViewController"; }

@@ -2,7 +2,7 @@
 
 #include "banking/BKPaymentScreens.h"
 #include "core/BKAmount.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKCardSimChargeServiceDelegate.h"
 #include "payments/BKOperatorCell.h"
@@ -49,7 +49,7 @@ public:
     enum PaymentRow : int { kAmountRow = 0, kPayerRow = 1, kPasswordRow = 2 };
     enum FieldTag : int { kCardNumberTag = 0, kPasswordTag = 1 };
     static constexpr std::int32_t kNoOperator = -1;
-    static constexpr std::size_t kCardNumberLength = kBKCardNumberLength;
+    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
     static constexpr std::size_t kAccountPasswordLength = 4;
     static constexpr std::size_t kShortestCardPassword = 5;
     static constexpr std::size_t kLongestCardPassword = 12;

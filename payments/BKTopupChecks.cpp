@@ -1,5 +1,5 @@
 #include "payments/BKTopupChecks.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
@@ -17,7 +17,7 @@ std::string BKTopupCardChainFailure(std::string_view card, std::string_view pass
                                     std::string_view typedAmount) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kBKCardNumberLength)
+    if (platform::utf16Length(card) != BKCardNumber::kLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     if (password.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");

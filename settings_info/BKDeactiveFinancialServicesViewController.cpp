@@ -1,5 +1,5 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include "banking/BKPaymentFormChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -26,11 +26,11 @@ const std::string kDeactiveFinancialServicesFieldCellIdentifier = "cardPassCell"
 std::string cardFailure(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kBKCardNumberLength)
+    if (platform::utf16Length(card) != BKCardNumber::kLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!card.starts_with(kBKOwnBankCardPrefix))
+    if (!card.starts_with(BKCardNumber::kOwnBankPrefix))
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(std::string(kBKOwnBankCardPrefix))});
+                                        {BKLocalizedString(std::string(BKCardNumber::kOwnBankPrefix))});
     return {};
 }
 

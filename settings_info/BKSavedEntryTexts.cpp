@@ -1,5 +1,5 @@
 #include "settings_info/BKSavedEntryTexts.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
@@ -42,7 +42,7 @@ bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number) {
 }
 
 std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number) {
-    if (type == NumberStorage::Card && characterCount(number) == kBKCardNumberLength)
+    if (type == NumberStorage::Card && characterCount(number) == BKCardNumber::kLength)
         return groupDigitsByFour(number, '-');
     if (BKIsInvalidIBANEntry(type, number))
         return BKLocalizedString("APPLICATION_UI_INVALIDDATA");

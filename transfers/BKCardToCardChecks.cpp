@@ -1,5 +1,5 @@
 #include "transfers/BKCardToCardChecks.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include "core/BKAmount.h"
 #include "core/BKJoinedFailures.h"
@@ -34,7 +34,7 @@ int leadingValue(std::string_view text) {
 std::string cardFailure(std::string_view card) {
     if (card.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != kBKCardNumberLength)
+    if (platform::utf16Length(card) != BKCardNumber::kLength)
         return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     return {};
 }
@@ -42,7 +42,7 @@ std::string cardFailure(std::string_view card) {
 } // namespace
 
 bool BKIsOwnBankCard(std::string_view card) {
-    return card.starts_with(kBKOwnBankCardPrefix);
+    return card.starts_with(BKCardNumber::kOwnBankPrefix);
 }
 
 std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_view destinationCard,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BKBankNumbers.h"
+#include "core/BKCardNumber.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@
 // The card prefix of the bank's own cards: a destination under it is confirmed without the source card's
 // expiry.
 
-// True when `card` is one of the bank's own cards (it begins with kBKOwnBankCardPrefix).
+// True when `card` is one of the bank's own cards (it begins with BKCardNumber::kOwnBankPrefix).
 bool BKIsOwnBankCard(std::string_view card);
 
 // The first rule of the card-to-card form that fails, as its localised text; "" when all pass. In order:

@@ -30,12 +30,38 @@ void BKForm::clear() {
     values_.clear();
 }
 
-std::vector<std::string_view> BKForm::values() const {
-    std::vector<std::string_view> all;
+BKAccountNumber BKForm::accountNumber(int tag) const {
+    return BKAccountNumber::fromText(value(tag));
+}
+
+BKCardNumber BKForm::cardNumber(int tag) const {
+    return BKCardNumber::fromText(value(tag));
+}
+
+BKIBAN BKForm::iban(int tag) const {
+    return BKIBAN::fromText(value(tag));
+}
+
+std::vector<std::string> BKForm::values() const {
+    std::vector<std::string> all;
     all.reserve(rows_.size());
     for (const auto& row : rows_) {
-        if (row.digitGroupSeparator != kThousandsSeparator)
+        if (row.digitGroupSeparator == kThousandsSeparator)
+            continue;
+        switch (row.number) {
+        case BKFormNumber::None:
             all.push_back(value(row.tag));
+            break;
+        case BKFormNumber::Account:
+            all.push_back(accountNumber(row.tag).digits());
+            break;
+        case BKFormNumber::Card:
+            all.push_back(cardNumber(row.tag).digits());
+            break;
+        case BKFormNumber::IBAN:
+            all.push_back(iban(row.tag).digits());
+            break;
+        }
     }
     return all;
 }

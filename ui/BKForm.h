@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/BKAccountNumber.h"
 #include "core/BKAmount.h"
+#include "core/BKCardNumber.h"
+#include "core/BKIBAN.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 
@@ -18,6 +21,9 @@ class TableViewCell;
 } // namespace platform
 
 class BKTextFieldCell;
+
+// The bank number a row holds, read through its value type: BKForm::accountNumber, cardNumber, iban.
+enum class BKFormNumber { None, Account, Card, IBAN };
 
 // One caption-and-field row of a form, as a form screen declares it in its constant table (a private
 // static member, so that it needs no qualification). A row names the fields it sets (designated
@@ -42,6 +48,9 @@ struct BKFormRow {
     // an amount, grouped by thousands from the right and read through BKAmount (BKForm::amount); any
     // other separator groups a number by fours from the left.
     char digitGroupSeparator = '\0';
+    // A bank number: a send screens the row's value as the digits its type reads (Persian digits typed
+    // in it are taken, not refused), and the command takes the number from the form's reader.
+    BKFormNumber number = BKFormNumber::None;
 };
 
 // The model of a form table: field rows in sections and a send row alone in its section. It
@@ -64,6 +73,11 @@ public:
     // What was typed in the amount row of `tag` as BKAmount::fromText reads it: nothing when it is not a
     // number. A form's checks refuse such a text, and the amount goes on as this value.
     std::optional<BKAmount> amount(int tag) const;
+    // What was typed in the row of `tag` as the number's type reads it; the form's checks refuse a
+    // number that fails its rule, and the command takes its digits().
+    BKAccountNumber accountNumber(int tag) const;
+    BKCardNumber cardNumber(int tag) const;
+    BKIBAN iban(int tag) const;
     void setValue(int tag, std::string value);
     // Takes `text` that was put into the row's field from elsewhere (a saved entry) as the row's value,
     // without the row's grouping marks.
@@ -71,8 +85,9 @@ public:
     // Every value back to "".
     void clear();
     // What a send screens: the value of every row in the rows' order, but an amount row's, whose text
-    // goes only as the digits of amount(tag) (Persian digits typed in it are taken, not refused).
-    std::vector<std::string_view> values() const;
+    // goes only as the digits of amount(tag), and a bank number's, screened as the digits its type
+    // reads (Persian digits typed in either are taken, not refused).
+    std::vector<std::string> values() const;
 
     // --- Table ----------------------------------------------------------------------------------
     // The sections up to the last one that holds a row of the form.

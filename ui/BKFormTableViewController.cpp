@@ -46,7 +46,8 @@ std::shared_ptr<platform::TextFieldDelegate> BKFormTableViewController::fieldDel
 
 BKSendResult BKFormTableViewController::sendFormCommand(BKService& command,
                                                         std::initializer_list<std::string_view> extraInputs) {
-    std::vector<std::string_view> inputs = form_.values();
+    const std::vector<std::string> values = form_.values();
+    std::vector<std::string_view> inputs(values.begin(), values.end());
     inputs.insert(inputs.end(), extraInputs.begin(), extraInputs.end());
     return sendCommand(command, std::span<const std::string_view>(inputs));
 }

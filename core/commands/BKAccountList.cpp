@@ -1,5 +1,5 @@
 #include "core/commands/BKAccountList.h"
-#include "core/BKBankNumbers.h"
+#include "core/BKAccountNumber.h"
 
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -76,8 +76,8 @@ std::optional<std::vector<BKAccountRecord>> BKDecodeAccountList(const BKReplyPar
         const std::string_view record = std::string_view(list).substr(at, kRecordLength);
         const std::string typeCode(record.substr(0, kTypeCodeLength));
         records.push_back(
-            {std::string(record.substr(0, kBKAccountNumberLength)),
-             accountTypeLetter(typeCode) + std::string(record.substr(kBKAccountNumberLength, 1)), typeCode,
+            {std::string(record.substr(0, BKAccountNumber::kLength)),
+             accountTypeLetter(typeCode) + std::string(record.substr(BKAccountNumber::kLength, 1)), typeCode,
              index && *index == records.size()});
     }
     return records;

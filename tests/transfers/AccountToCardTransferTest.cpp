@@ -204,11 +204,11 @@ TEST_F(AccountToCardFormTest, TheFieldsShowGroupsAndKeepDigitsAndTheCardOffersTh
 TEST_F(AccountToCardFormTest, ServerTextsStayOverTheFormAndTheInquiryHandsTheServersTransferOn) {
     auto form = show();
     ASSERT_TRUE(form);
-    // The screening runs on the card once the checks pass (they count its characters, not what they are).
+    // A card holding anything but digits is refused by the card's own check, before any screening.
     fill(*form, kOwnCard.substr(0, 15) + ".", "5000000");
-    EXPECT_EQ(form->failedChecks(), "");
+    EXPECT_EQ(form->failedChecks(), text("APPLICATION_UI_CARDNUMBERLENGHT"));
     form->sendData();
-    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_CARDNUMBERLENGHT"));
     EXPECT_EQ(network->transferCount(), 0u);
 
     fill(*form, kOwnCard, "5000000");

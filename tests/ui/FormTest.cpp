@@ -30,8 +30,8 @@ enum Tag : int { kCode = 0, kAccount = 1, kCard = 2, kAmount = 3 };
 constexpr std::array<BKFormRow, 4> kRows = {{
     {0, 0, "APPLICATION_UI_VERIFICATIONCODE", "", kCode, true, false, 0, '\0'},
     {0, 1, "APPLICATION_UI_AMOUNT2", "", kAmount, true, false, 0, BKForm::kThousandsSeparator},
-    {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", kAccount, true, false, 13, '\0'},
-    {1, 1, "APPLICATION_UI_CARDNUMBER", "", kCard, true, false, 16, '-'},
+    {1, 0, "APPLICATION_UI_ACCOUNTNUMBER", "", kAccount, true, false, 13, '\0', BKFormNumber::Account},
+    {1, 1, "APPLICATION_UI_CARDNUMBER", "", kCard, true, false, 16, '-', BKFormNumber::Card},
 }};
 
 class FormTest : public ::testing::Test {
@@ -119,15 +119,18 @@ TEST_F(FormTest, TextPutIntoAFieldFromElsewhereLosesOnlyItsRowsGroupMarks) {
 }
 
 // An amount row is read through BKAmount, and a send screens the other rows only: the amount goes as
-// its digits, so Persian digits typed in it are not refused.
-TEST_F(FormTest, AnAmountRowIsReadAsAnAmountAndNotScreened) {
-    form.setValue(kCode, "12");
+// its digits, so Persian digits typed in it are not refused. A bank number is read through its type and
+// screened as the digits it reads; a plain row is screened as typed.
+TEST_F(FormTest, AmountAndNumberRowsAreReadThroughTheirTypes) {
+    form.setValue(kCode, "\u06F1\u06F2");
     form.setValue(kAmount, "\u06F1\u06F2,\u06F3\u06F4");
-    form.setValue(kAccount, "0100123456000");
+    form.setValue(kAccount, "\u06F0\u06F1\u06F0\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F0\u06F0\u06F0");
     form.setValue(kCard, "6045551012345670");
     ASSERT_TRUE(form.amount(kAmount));
     EXPECT_EQ(form.amount(kAmount)->digits(), "1234");
-    EXPECT_EQ(form.values(), (std::vector<std::string_view>{"12", "0100123456000", "6045551012345670"}));
+    EXPECT_EQ(form.accountNumber(kAccount).digits(), "0100123456000");
+    EXPECT_EQ(form.cardNumber(kCard).digits(), "6045551012345670");
+    EXPECT_EQ(form.values(), (std::vector<std::string>{"\u06F1\u06F2", "0100123456000", "6045551012345670"}));
     form.setValue(kAmount, "5e5");
     EXPECT_FALSE(form.amount(kAmount));
 }

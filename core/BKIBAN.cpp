@@ -1,0 +1,57 @@
+#include "core/BKIBAN.h"
+
+#include "core/BKAccountNumber.h"
+#include "core/BKAccountRules.h"
+#include "core/BKDigitText.h"
+#include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+// The check digits stand before the bank's code.
+constexpr std::size_t kBankCodePosition = 2;
+constexpr std::size_t kBankCodeLength = 3;
+
+} // namespace
+
+BKIBAN BKIBAN::fromText(std::string_view text) {
+    if (text.starts_with(kCountryCode))
+        text.remove_prefix(kCountryCode.size());
+    return BKIBAN(BKWithAsciiDigits(text));
+}
+
+BKIBAN BKIBAN::ofAccount(const BKAccountNumber& account) {
+    std::string shown = getIBANAccountQTMPLV(account.digits());
+    std::erase(shown, '-');
+    return fromText(shown);
+}
+
+std::string BKIBAN::withCountryCode() const {
+    return digits_.empty() ? std::string() : std::string(kCountryCode) + digits_;
+}
+
+std::string BKIBAN::grouped() const {
+    return groupDigitsByFour(digits_, ' ');
+}
+
+std::string BKIBAN::bankCode() const {
+    return platform::utf16Substring(digits_, kBankCodePosition, kBankCodeLength);
+}
+
+bool BKIBAN::endsWithAccount(const BKAccountNumber& account) const {
+    return platform::utf16Length(digits_) == kDigitCount &&
+           platform::utf16Substring(digits_, kDigitCount - BKAccountNumber::kLength,
+                                    BKAccountNumber::kLength) == account.digits();
+}
+
+std::string BKIBAN::failure(BKIBANCheckDigits checkDigits, const BKNumberCheckTexts& texts) const {
+    if (digits_.empty())
+        return BKLocalizedString(texts.missing);
+    if (digits_.size() != kDigitCount || !BKIsAsciiDigits(digits_))
+        return BKLocalizedString(texts.wrongLength);
+    if (checkDigits == BKIBANCheckDigits::Tested && !isIBANValid(digits_))
+        return BKLocalizedString(texts.wrongNumber);
+    return {};
+}
