@@ -42,6 +42,5 @@ std::string BKCardNumber::failure(const BKNumberCheckTexts& texts, BKCardIssuer 
 }
 
 std::string BKCardNumber::notOwnBankText() {
-    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                    {BKLocalizedString(kOwnBankPrefix)});
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"), {BKOwnBankName()});
 }

@@ -1,5 +1,7 @@
 #include "core/BKLocalization.h"
 
+#include "core/BKCardNumber.h"
+
 #include "core/BKSettings.h"
 #include "platform/foundation/Bundle.h"
 
@@ -9,4 +11,12 @@ std::string BKCurrentStringTable() {
 
 std::string BKLocalizedString(std::string_view key) {
     return platform::Bundle::main().localizedString(key, BKCurrentStringTable());
+}
+
+std::string BKOwnBankName() {
+    return BKLocalizedString(BKCardNumber::kOwnBankPrefix);
+}
+
+std::string BKOwnBankWebsite() {
+    return BKLocalizedString(std::string(BKCardNumber::kOwnBankPrefix) + ".website");
 }

@@ -9,3 +9,8 @@ std::string BKCurrentStringTable();
 
 // The text of `key` in the current string table; a missing key yields the key itself.
 std::string BKLocalizedString(std::string_view key);
+
+// The bank's own name and its website's address in the current string table. Both are kept under the
+// prefix of the bank's cards ("604555" and "604555.website"), as the tables name every bank.
+std::string BKOwnBankName();
+std::string BKOwnBankWebsite();

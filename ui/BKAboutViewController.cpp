@@ -13,12 +13,12 @@ namespace {
 
 // The about text in the current language.
 std::string aboutText() {
-    return platform::formatTemplate(
-        "%@ %@ %@ \n\n %@ %@ \n\n %@ %@ \n\n  %@",
-        {BKLocalizedString("APPLICTION_UI_APPNAME"), BKLocalizedString("604555"), "\n",
-         BKLocalizedString("APPLICTION_UI_VERSIONTITLE"), kBKCheckedClientVersion,
-         BKLocalizedString("APPLICTION_UI_RELESEDATETITLE"), BKLocalizedString("APPLICTION_UI_RELESEDATE"),
-         BKLocalizedString("APPLICTION_UI_CONTACTINFO")});
+    return platform::formatTemplate("%@ %@ %@ \n\n %@ %@ \n\n %@ %@ \n\n  %@",
+                                    {BKLocalizedString("APPLICTION_UI_APPNAME"), BKOwnBankName(), "\n",
+                                     BKLocalizedString("APPLICTION_UI_VERSIONTITLE"), kBKCheckedClientVersion,
+                                     BKLocalizedString("APPLICTION_UI_RELESEDATETITLE"),
+                                     BKLocalizedString("APPLICTION_UI_RELESEDATE"),
+                                     BKLocalizedString("APPLICTION_UI_CONTACTINFO")});
 }
 
 } // namespace

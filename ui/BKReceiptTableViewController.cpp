@@ -104,7 +104,7 @@ BKReceiptTableViewController::tableViewViewForHeaderInSection(platform::TableVie
     const double height = headerViewHeight();
     return BKMakeReceiptHeader(
         platform::Rect(0, 0, width, height), platform::Rect(0, kHeaderLabelTop, width, height),
-        platform::formatTemplate(BKLocalizedString(receiptHeaderKey()), {BKLocalizedString("604555")}),
+        platform::formatTemplate(BKLocalizedString(receiptHeaderKey()), {BKOwnBankName()}),
         static_cast<double>(BKUtility::sharedUtility().FontSize()), headerLines());
 }
 

@@ -130,8 +130,7 @@ std::string BKScreenFrame::localizedScreenTitle() const {
 }
 
 void BKScreenFrame::openBankWebsite() {
-    platform::Application::shared().openURL(
-        BKLocalizedString(platform::formatTemplate("%@.website", {"604555"})));
+    platform::Application::shared().openURL(BKOwnBankWebsite());
 }
 
 void BKScreenFrame::btnBack_tap() {

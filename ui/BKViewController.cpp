@@ -10,7 +10,7 @@ void BKViewController::viewDidLoad() {
 void BKViewController::viewWillAppear(bool animated) {
     platform::ViewController::viewWillAppear(animated);
     // The main menu is titled with the bank's name.
-    setTitle(className() == "BKMainViewController" ? BKLocalizedString("604555") : localizedScreenTitle());
+    setTitle(className() == "BKMainViewController" ? BKOwnBankName() : localizedScreenTitle());
     applyThemeColors();
 }
 

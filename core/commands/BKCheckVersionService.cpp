@@ -11,6 +11,5 @@ BKDecoded<std::string> BKDecodeVersionReply(const BKReply& reply) {
     if (!version) {
         return BKReplyError::badFormat();
     }
-    return platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
-                                    {*version, BKLocalizedString("604555")});
+    return platform::formatTemplate(BKLocalizedString(reply.parts.messageKey), {*version, BKOwnBankName()});
 }
