@@ -346,30 +346,47 @@ TEST_F(OtherBankLoanPaymentTest, TheAnswerIsHandedToTheConfirmation) {
 
 // --- The confirmation -----------------------------------------------------------------------------------
 
-// The header words the payment by "ln1.a" and asks for a password, in a header 150 points high. The
-// request is worded the same whichever confirmation the bank wants.
+// The header words the payment by "ln1.a" and asks for a password. The request is worded the same
+// whichever confirmation the bank wants.
 TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePayment) {
     const std::string worded =
         platform::formatTemplate(text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani", "IR" + kLoanIBAN});
-    for (const char* confirmation : {"1|05|", ""}) {
+    for (const char* confirmation : {"1|05|", "0|", ""}) {
         SCOPED_TRACE(confirmation);
-        auto other = confirm(inquiryReply(confirmation));
-        ASSERT_TRUE(other);
-        EXPECT_EQ(other->headerText(), worded + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
+        auto screen = confirm(inquiryReply(confirmation));
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->headerText(), worded + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
     }
-    auto screen = confirm(inquiryReply("0|"));
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->headerText(), worded + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
-    auto table = screen->tableView();
-    EXPECT_EQ(table->rectForHeaderInSection(Confirmation::kPasswordSection).height(), 150);
-    EXPECT_EQ(table->rectForHeaderInSection(Confirmation::kSendSection).height(), 0);
-    auto header = screen->tableViewViewForHeaderInSection(*table, Confirmation::kPasswordSection);
-    ASSERT_TRUE(header);
-    ASSERT_EQ(header->subviews().size(), 1u);
-    auto caption = std::dynamic_pointer_cast<platform::Label>(header->subviews().front());
-    ASSERT_TRUE(caption);
-    EXPECT_EQ(caption->text(), screen->headerText());
-    EXPECT_EQ(caption->numberOfLines(), 7);
+}
+
+// The header is 150 points high with a caption of up to 7 lines and, as the interbank transfer's does,
+// grows to 300 points and 10 lines from a font size of 21 points on (a tablet's larger sizes), so that the
+// worded payment still fits.
+TEST_F(OtherBankLoanPaymentTest, TheHeaderGrowsWithLargeFonts) {
+    struct Case {
+        std::int64_t fontSize;
+        double headerHeight;
+        double captionHeight;
+        int lines;
+    };
+    for (const Case& c :
+         {Case{14, 150, 120, 7}, Case{20, 150, 120, 7}, Case{21, 300, 310, 10}, Case{27, 300, 310, 10}}) {
+        SCOPED_TRACE(c.fontSize);
+        BKUtility::sharedUtility().setFontSize(c.fontSize);
+        auto screen = confirm(inquiryReply("0|"));
+        ASSERT_TRUE(screen);
+        auto table = screen->tableView();
+        EXPECT_EQ(table->rectForHeaderInSection(Confirmation::kPasswordSection).height(), c.headerHeight);
+        EXPECT_EQ(table->rectForHeaderInSection(Confirmation::kSendSection).height(), 0);
+        auto header = screen->tableViewViewForHeaderInSection(*table, Confirmation::kPasswordSection);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->frame().height(), c.captionHeight);
+        ASSERT_EQ(header->subviews().size(), 1u);
+        auto caption = std::dynamic_pointer_cast<platform::Label>(header->subviews().front());
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->text(), screen->headerText());
+        EXPECT_EQ(caption->numberOfLines(), c.lines);
+    }
 }
 
 // "0" shows the password field alone (the token row keeps its place, hidden), "1" the token-kind row and

@@ -1,14 +1,18 @@
 // Paying a loan held in another bank as the customer sees it, drawn with the real fonts in both
 // languages: the inquiry form with the loan's IBAN behind "IR" and the amount grouped, and the
-// confirmation in token mode with the worded payment in its header and the kind of token chosen.
+// confirmation in token mode with the worded payment in its header and the kind of token chosen, on a
+// phone and on a tablet at its largest font size, where the header is taller so that the payment stays
+// whole.
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 #include "platform/media/Image.h"
+#include "platform/render/Snapshot.h"
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
 #include "testing/ResourcesWithStrings.h"
 #include "testing/TextEntry.h"
 #include "tests/render/ScreenSnapshotFixture.h"
+#include "tests/render/SnapshotExpectation.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "ui/BKTheme.h"
 
@@ -66,17 +70,20 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
     expectScreenMatches("other_bank_loan_inquiry");
 }
 
-TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
+// The confirmation in token mode, its first kind chosen and a token typed, the keyboard closed again.
+std::shared_ptr<Confirmation> showConfirmationByToken(testing_support::Driver& driver, bool english) {
     auto screen =
         std::dynamic_pointer_cast<Confirmation>(BKInstantiateLanguageScreen(Confirmation::kIdentifier));
-    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen);
+    if (!screen)
+        return nullptr;
     BKOtherBankLoanConfirmation values;
     values.destinationSHEBA = "IR030990000000005566778899";
     values.paymentid = "PAY-7";
     values.amount = *BKAmount::fromDigits("1500000");
     values.accountNo = "0100123456000";
     values.AccountCode = "j1";
-    values.customerName = english() ? "Parsa Nouri" : "پارسا نوری";
+    values.customerName = english ? "Parsa Nouri" : "پارسا نوری";
     values.tokenOrPin = "1";
     values.tokenArray = std::vector<std::string>{"05", "10"};
     screen->setConfirmation(std::move(values));
@@ -84,17 +91,46 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
     driver.tapRow(screen->tableView(), {Confirmation::kPasswordSection, 0});
     driver.advance(platform::kPushTransitionDuration);
     auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen());
-    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker);
+    if (!picker)
+        return nullptr;
     driver.tapRow(picker->tableView(), {0, 0});
     driver.advance(platform::kPushTransitionDuration);
     driver.tapRow(screen->tableView(), {Confirmation::kPasswordSection, 1});
     driver.type("615203");
     screen->view()->endEditing(true);
     driver.advance(1);
+    return screen;
+}
+
+TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
+    ASSERT_TRUE(showConfirmationByToken(driver, english()));
     expectScreenMatches("other_bank_loan_confirmation");
 }
 
+// The largest of a tablet's font sizes on the theme screen.
+constexpr std::int64_t kLargestTabletFontSize = 27;
+
+class OtherBankLoanLargestFontSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
+protected:
+    OtherBankLoanLargestFontSnapshotTest()
+        : ScreenSnapshotFixture(kPinnedTexts, {platform::DeviceProfile::tablet()}) {
+        BKUtility::sharedUtility().setFontSize(kLargestTabletFontSize);
+    }
+};
+
+// Pictured at one pixel a point, as tablets are, to keep the references small.
+TEST_P(OtherBankLoanLargestFontSnapshotTest, TheConfirmationByTokenOnATablet) {
+    ASSERT_TRUE(showConfirmationByToken(driver, english()));
+    const auto image = platform::snapshotScreen(1);
+    ASSERT_TRUE(image);
+    render_testing::expectSnapshotMatches(
+        *image, std::string("other_bank_loan_confirmation_largest_font_tablet_") + picture().reference);
+}
+
 INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanPaymentSnapshotTest,
+                         render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
+INSTANTIATE_TEST_SUITE_P(PersianAndEnglish, OtherBankLoanLargestFontSnapshotTest,
                          render_testing::inPersianAndEnglish(), render_testing::NamedByReference());
 
 } // namespace

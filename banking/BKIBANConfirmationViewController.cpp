@@ -1,0 +1,106 @@
+#include "banking/BKIBANConfirmationViewController.h"
+
+#include "banking/BKConfirmationCaption.h"
+#include "core/BKIBAN.h"
+#include "core/BKLocalization.h"
+#include "core/BKUtility.h"
+#include "platform/foundation/Format.h"
+#include "platform/view/Label.h"
+#include "platform/view/View.h"
+#include "ui/BKTheme.h"
+
+namespace {
+
+// Passwords in section 0 and no settlement; the first failed check alone; the token takes any length
+// while typed, the check wants 6. The options are set by name, so that a member added to the layout makes
+// the braces fail to build rather than shift a value.
+constexpr BKConfirmationLayout ibanConfirmationLayout(bool capsAccountPassword) {
+    BKConfirmationLayout layout = {BKIBANConfirmationViewController::kPasswordSection, -1, 4, 6, 0, true, 0};
+    layout.asksSettlement = false;
+    layout.capsTokenPassword = false;
+    layout.capsAccountPassword = capsAccountPassword;
+    return layout;
+}
+
+// From a font size of 21 points on (a tablet's two largest) the worded order needs this much room.
+constexpr std::int64_t kIBANLargestSmallFont = 20;
+constexpr BKIBANHeaderSize kIBANLargeFontHeader = {300, 310, 10};
+
+constexpr double kIBANCaptionTop = 10;
+
+} // namespace
+
+BKIBANConfirmationViewController::BKIBANConfirmationViewController(const BKIBANConfirmationLook& look)
+    : BKConfirmationFormViewController(ibanConfirmationLayout(look.capsAccountPassword), kSendSection),
+      look_(look) {}
+
+void BKIBANConfirmationViewController::takeConfirmation(BKIBANConfirmationValues values) {
+    values_ = std::move(values);
+    restartConfirmation();
+}
+
+std::vector<std::string> BKIBANConfirmationViewController::offeredTokenTypes() const {
+    return values_.tokenArray.value_or(std::vector<std::string>{});
+}
+
+// --- Header ------------------------------------------------------------------------------------------
+
+std::string BKIBANConfirmationViewController::headerText() const {
+    std::string destination = values_.destinationSHEBA;
+    if (look_.namesBank)
+        destination +=
+            " " + BKLocalizedString(BKIBAN::fromText(values_.destinationSHEBA).bankCode() + ".title");
+    return BKConfirmationCaption(platform::formatTemplate(
+        BKLocalizedString(look_.templateKey),
+        {values_.amount.grouped(), values_.accountNo, values_.customerName, destination}));
+}
+
+BKIBANHeaderSize BKIBANConfirmationViewController::headerSize() const {
+    return BKUtility::sharedUtility().FontSize() > kIBANLargestSmallFont ? kIBANLargeFontHeader
+                                                                         : look_.header;
+}
+
+std::optional<double>
+BKIBANConfirmationViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
+    return section == kPasswordSection ? headerSize().height : 0;
+}
+
+std::shared_ptr<platform::View>
+BKIBANConfirmationViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    if (section != kPasswordSection)
+        return nullptr;
+    const BKIBANHeaderSize size = headerSize();
+    const double width = view()->bounds().width();
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, size.captionHeight));
+    // Kept off the screen's edges, where a long line of the worded order would touch them. The table gives
+    // the section its own height, which the caption may exceed.
+    auto caption = platform::View::make<platform::Label>(
+        platform::Rect(kBKConfirmationCaptionInset, kIBANCaptionTop, width - 2 * kBKConfirmationCaptionInset,
+                       size.captionHeight));
+    caption->setNumberOfLines(size.lines);
+    caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setFont(BKLanguageFont());
+    caption->setText(headerText());
+    header->addSubview(caption);
+    return header;
+}
+
+// --- Sending -----------------------------------------------------------------------------------------
+
+void BKIBANConfirmationViewController::sendData() {
+    if (!checkFiled())
+        return;
+    view()->endEditing(true);
+    const BKConfirmationEntry entry = confirmation().entry(form());
+    BKService& command = commandFor({.accountCode = values_.AccountCode,
+                                     .accountPassword = entry.accountPassword,
+                                     .tokenPassword = entry.tokenPassword,
+                                     .tokenType = entry.tokenType,
+                                     .paymentID = values_.paymentid,
+                                     .amount = values_.amount,
+                                     .ibanDigits = BKIBAN::fromText(values_.destinationSHEBA).digits(),
+                                     .ownerName = values_.customerName});
+    sendCommand(command, {values_.AccountCode, entry.accountPassword, entry.tokenPassword, values_.paymentid,
+                          values_.destinationSHEBA});
+}
