@@ -1,5 +1,6 @@
 #include "accounts/BKAccountBalanceService.h"
 
+#include "core/BKAccountNumber.h"
 #include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -11,11 +12,14 @@
 namespace {
 
 // Field 0 decodes to the 13-digit account number, the date as yyyymmdd and the time as hhmmss.
-constexpr std::size_t kStampedAccountDigits = 27;
+constexpr std::size_t kStampedDateAt = BKAccountNumber::kLength;
+constexpr std::size_t kStampedTimeAt = kStampedDateAt + 8;
+constexpr std::size_t kStampedAccountDigits = kStampedTimeAt + 6;
 
 // The time and then the date of a decoded field 0 of at least kStampedAccountDigits digits.
 std::string stampOf(const std::string& d) {
-    return platform::formatTemplate("%@ %@", {timeWithColons(d, 21), dateWithSlashes(d, 13)});
+    return platform::formatTemplate("%@ %@",
+                                    {timeWithColons(d, kStampedTimeAt), dateWithSlashes(d, kStampedDateAt)});
 }
 
 // The balance sentence of a data reply with two or three fields, or nothing when a field is too short
@@ -35,8 +39,8 @@ std::optional<std::string> balanceSentence(const std::vector<std::string>& field
         return std::nullopt;
     }
     const bool two = amounts.size() == 2;
-    const std::string account = stamped.substr(0, 13);
-    const std::string currency = account.substr(10, 2);
+    const std::string account = stamped.substr(0, BKAccountNumber::kLength);
+    const std::string currency = BKAccountNumber::fromText(account).currency();
     // The single-amount sentences put a blank before the account number; the two-amount ones do not.
     std::vector<platform::FormatArgument> arguments = {stampOf(stamped), two ? account : " " + account};
     if (currency == kRialCurrencyCode) {

@@ -3,7 +3,8 @@
 #include "accounts/BKGetAccountPasswordService.h"
 #include "banking/BKPasscodeChangeScreen.h"
 #include "core/BKAccountKindName.h"
-#include "core/BKAccountRules.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
@@ -33,6 +34,14 @@ constexpr int kSendSection = 2;
 const std::string kFieldCellIdentifier = "accountCell";
 constexpr std::string_view kPlainCellIdentifier = "defaultCell";
 
+// A typed account number is simply wrong, whatever is wrong with it; the card's faults have texts of
+// their own.
+constexpr BKNumberCheckTexts kPasswordWithCardAccountTexts = {"APPLICATION_UI_ACCOUNTWRONGNUMBER",
+                                                              "APPLICATION_UI_ACCOUNTWRONGNUMBER",
+                                                              "APPLICATION_UI_ACCOUNTWRONGNUMBER"};
+constexpr BKNumberCheckTexts kPasswordWithCardCardTexts = {"APPLICATION_UI_PLEASEENTERCARDNUMBER",
+                                                           "APPLICATION_UI_CARDNUMBERLENGHT"};
+
 std::string withoutSeparators(std::string_view cardNumber) {
     return platform::replacingOccurrences(cardNumber, "-", "");
 }
@@ -46,13 +55,15 @@ const BKFormRow BKAccountPasswordWithCardViewController::kFieldRows[] = {
      .row = 0,
      .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
-     .numeric = true},
+     .numeric = true,
+     .number = BKFormNumber::Account},
     {.section = kCardSection,
      .row = 0,
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardNumberTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kCardSection,
      .row = 1,
      .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
@@ -123,17 +134,14 @@ void BKAccountPasswordWithCardViewController::btnCancel_tap() {
 std::string BKAccountPasswordWithCardViewController::failedChecks() const {
     std::string message;
     const auto fail = [&message](std::string_view key) { BKAppendFailure(message, BKLocalizedString(key)); };
-    if (!account_ && (platform::utf16Length(accountnumber()) != kAccountNumberLength ||
-                      !isAccountNumberValid(accountnumber())))
-        fail("APPLICATION_UI_ACCOUNTWRONGNUMBER");
+    if (!account_)
+        BKAppendFailure(message,
+                        form().accountNumber(kAccountNumberTag).failure(kPasswordWithCardAccountTexts));
     if (cardpassword().empty())
         fail("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
     else if (platform::utf16Length(cardpassword()) <= kShortestRefusedPassword)
         fail("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT");
-    if (cardnumber().empty())
-        fail("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
-        fail("APPLICATION_UI_CARDNUMBERLENGHT");
+    BKAppendFailure(message, form().cardNumber(kCardNumberTag).failure(kPasswordWithCardCardTexts));
     return message;
 }
 
@@ -147,8 +155,9 @@ void BKAccountPasswordWithCardViewController::sendData() {
         return;
     getAccountPasswordService_ = BKGetAccountPasswordService::create();
     const std::string presetNumber = account_ ? account_->accountnumber() : std::string();
-    getAccountPasswordService_->setAccountNumber(account_ ? presetNumber : accountnumber());
-    getAccountPasswordService_->setCardNumber(cardnumber());
+    getAccountPasswordService_->setAccountNumber(account_ ? presetNumber
+                                                          : form().accountNumber(kAccountNumberTag).digits());
+    getAccountPasswordService_->setCardNumber(form().cardNumber(kCardNumberTag).digits());
     getAccountPasswordService_->setCardPassword(cardpassword());
 
     // A preset account number comes from the store and is screened with the typed values (an empty

@@ -2,8 +2,6 @@
 
 #include "accounts/BKGetAccountPasswordServiceDelegate.h"
 #include "banking/BKCardPasswordScreen.h"
-#include "core/BKAccountNumber.h"
-#include "core/BKCardNumber.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "platform/view/TextField.h"
 #include "ui/BKFormTableViewController.h"
@@ -39,8 +37,6 @@ class BKAccountPasswordWithCardViewController : public BKFormTableViewController
 public:
     // The field tags.
     enum FieldTag : int { kCardNumberTag = 0, kCardPasswordTag = 1, kAccountNumberTag = 10 };
-    static constexpr std::size_t kAccountNumberLength = BKAccountNumber::kLength;
-    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
     // The second password has more than kShortestRefusedPassword and at most kLongestCardPassword
     // characters.
     static constexpr std::size_t kShortestRefusedPassword = 4;
@@ -66,7 +62,8 @@ public:
     const std::shared_ptr<BKGetAccountPasswordService>& getAccountPasswordService() const {
         return getAccountPasswordService_;
     }
-    // The card number without "-", the second password and the typed account number.
+    // The card number without "-", the second password and the typed account number; requests carry
+    // the two numbers as the digits BKCardNumber and BKAccountNumber read from them.
     const std::string& cardnumber() const { return form().value(kCardNumberTag); }
     const std::string& cardpassword() const { return form().value(kCardPasswordTag); }
     const std::string& accountnumber() const { return form().value(kAccountNumberTag); }

@@ -2,11 +2,10 @@
 
 #include "accounts/BKAccountPasswordWithCardViewController.h"
 #include "banking/BKAddAccountService.h"
-#include "core/BKAccountRules.h"
+#include "core/BKAccountNumber.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
@@ -32,7 +31,8 @@ const BKFormRow BKAddAccountViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kAccountNumberMaxLength},
+     .maximumLength = BKAccountNumber::kLength,
+     .number = BKFormNumber::Account},
     {.section = kAccountPasswordTag,
      .row = 0,
      .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
@@ -87,11 +87,7 @@ void BKAddAccountViewController::menuAnimated(bool opening) {
 
 std::string BKAddAccountViewController::failedChecks() const {
     std::string message;
-    if (accountNumber().empty())
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT"));
-    else if (platform::utf16Length(accountNumber()) != kAccountNumberMaxLength ||
-             !isAccountNumberValid(accountNumber()))
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER"));
+    BKAppendFailure(message, form().accountNumber(kAccountNumberTag).failure(kBKAccountNumberWrongTexts));
     if (password().empty())
         BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
     return message;
@@ -105,7 +101,7 @@ void BKAddAccountViewController::sendData() {
     if (!checkFiled())
         return;
     addAccountService_ = BKAddAccountService::create();
-    addAccountService_->setAccountNumber(accountNumber());
+    addAccountService_->setAccountNumber(form().accountNumber(kAccountNumberTag).digits());
     addAccountService_->setAccountPassoword(password());
     sendFormCommand(*addAccountService_);
     view()->endEditing(true);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "banking/BKAddAccountServiceDelegate.h"
-#include "core/BKAccountNumber.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
@@ -27,8 +26,7 @@ public:
     static constexpr int kAccountNumberTag = 0;
     static constexpr int kAccountPasswordTag = 1;
     static constexpr int kActionSection = 2;
-    // The longest texts the fields accept, in UTF-16 units.
-    static constexpr std::size_t kAccountNumberMaxLength = BKAccountNumber::kLength;
+    // The longest password the field accepts, in UTF-16 units (the account number's is its type's).
     static constexpr std::size_t kAccountPasswordMaxLength = 4;
     static constexpr double kInitialSettingsHeaderHeight = 40;
 
@@ -39,7 +37,8 @@ public:
     bool initialSettings() const { return initialSettings_; }
     void setInitialSettings(bool on) { initialSettings_ = on; }
 
-    // The typed values ("" when the view loads) and the command sent last.
+    // The typed values ("" when the view loads) and the command sent last; the account number goes to
+    // the bank as the digits BKAccountNumber reads from it.
     const std::string& accountNumber() const { return form().value(kAccountNumberTag); }
     const std::string& password() const { return form().value(kAccountPasswordTag); }
     const std::shared_ptr<BKAddAccountService>& addAccountService() const { return addAccountService_; }

@@ -1,10 +1,9 @@
 #include "accounts/BKCalculateBinViewController.h"
 
 #include "accounts/BKGetIBANNameService.h"
-#include "core/BKAccountRules.h"
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "platform/foundation/Text.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/services/Pasteboard.h"
 #include "platform/view/Button.h"
@@ -60,7 +59,8 @@ const BKFormRow BKCalculateBinViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kAccountNumberLength},
+     .maximumLength = BKAccountNumber::kLength,
+     .number = BKFormNumber::Account},
 };
 
 BKCalculateBinViewController::BKCalculateBinViewController()
@@ -94,13 +94,7 @@ std::shared_ptr<platform::TextField> BKCalculateBinViewController::accountField(
 // --- Checks ------------------------------------------------------------------------------------------
 
 std::string BKCalculateBinViewController::failedCheck() const {
-    if (accountnumber().empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(accountnumber()) != kAccountNumberLength)
-        return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
-    if (!isAccountNumberValid(accountnumber()))
-        return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    return {};
+    return form().accountNumber(kAccountNumberTag).failure();
 }
 
 bool BKCalculateBinViewController::checkFiled() {
@@ -158,7 +152,9 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
     const double lineWidth = width - 2 * kContentInset;
     auto content = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
 
-    shaba_ = BKUtility::sharedUtility().getIBANAccountQTMPLV(accountnumber());
+    const BKAccountNumber account = form().accountNumber(kAccountNumberTag);
+    shaba_ = BKUtility::sharedUtility().getIBANAccountQTMPLV(account.digits());
+    iban_ = BKIBAN::ofAccount(account);
     auto iban = platform::View::make<platform::Label>(
         platform::Rect(kContentInset, kContentTop, lineWidth, height / 2));
     iban->setTextColor(platform::Color::black());
@@ -192,17 +188,15 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
 
 void BKCalculateBinViewController::showName(const std::shared_ptr<platform::View>&) {
     getIBANNameService_ = BKGetIBANNameService::create();
-    getIBANNameService_->setAccountNumber(accountnumber());
+    getIBANNameService_->setAccountNumber(form().accountNumber(kAccountNumberTag).digits());
     sendFormCommand(*getIBANNameService_);
 }
 
 void BKCalculateBinViewController::goToCopy(const std::shared_ptr<platform::View>&) {
     // The shown IBAN is "IR" and its digits in groups; only the 24 digits are copied. An account
     // number without an IBAN copies nothing, so the pasteboard keeps what it held.
-    std::string digits =
-        platform::replacingOccurrences(platform::utf16Substring(shaba_, 2, shaba_.size()), "-", "");
-    if (!digits.empty())
-        platform::Pasteboard::generalPasteboard().setString(std::move(digits));
+    if (!iban_.empty())
+        platform::Pasteboard::generalPasteboard().setString(iban_.digits());
     removePanel();
 }
 

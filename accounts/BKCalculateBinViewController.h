@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/BKGetIBANNameServiceDelegate.h"
-#include "core/BKAccountNumber.h"
+#include "core/BKIBAN.h"
 #include "ui/BKFormTableViewController.h"
 
 #include <cstddef>
@@ -26,13 +26,13 @@ class View;
 // thread only.
 class BKCalculateBinViewController : public BKFormTableViewController, public BKGetIBANNameServiceDelegate {
 public:
-    static constexpr std::size_t kAccountNumberLength = BKAccountNumber::kLength;
     static constexpr int kAccountNumberTag = 0;
 
     BKCalculateBinViewController();
     std::string className() const override { return "BKCalculateBinViewController"; }
 
-    // The typed account number ("" when the view loads) and the IBAN of the panel shown last.
+    // The typed account number ("" when the view loads; requests carry the digits BKAccountNumber reads
+    // from it) and the IBAN of the panel shown last, as the panel shows it ("IR12-0470-...").
     const std::string& accountnumber() const { return form().value(kAccountNumberTag); }
     const std::string& shaba() const { return shaba_; }
     // The panel while it is on screen, and its owner-name line; null when no panel is shown.
@@ -89,6 +89,8 @@ private:
     void removePanel();
 
     std::string shaba_;
+    // The same IBAN as a value, whose digits Copy puts on the pasteboard.
+    BKIBAN iban_;
     std::weak_ptr<platform::View> bejayeAlert_;
     std::weak_ptr<platform::Label> shabaOwnerName_;
     std::shared_ptr<BKGetIBANNameService> getIBANNameService_;

@@ -1,5 +1,6 @@
 #include "accounts/BKTotalAccountsBalanceService.h"
 
+#include "core/BKAccountNumber.h"
 #include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -28,7 +29,7 @@ std::optional<std::string> totalSentence(const std::vector<std::string>& fields,
     }
     const std::string date = dateWithSlashes(stamp, 0);
     const std::string time = timeWithColons(stamp, 8);
-    const std::string currency = account.substr(10, 2);
+    const std::string currency = BKAccountNumber::fromText(account).currency();
     std::vector<std::string> arguments;
     std::string key;
     if (currency == kRialCurrencyCode) {

@@ -3,12 +3,11 @@
 #include "banking/BKAddAccountService.h"
 #include "banking/BKCardPasswordScreen.h"
 #include "core/BKAccountKindName.h"
-#include "core/BKAccountRules.h"
+#include "core/BKAccountNumber.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
-#include "platform/foundation/Text.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -53,7 +52,8 @@ const BKFormRow BKInitialSettingsAccountListViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kAccountNumberRefusedLength - 1},
+     .maximumLength = BKAccountNumber::kLength,
+     .number = BKFormNumber::Account},
     {.section = kFormSection,
      .row = kAccountPasswordTag,
      .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
@@ -133,10 +133,7 @@ void BKInitialSettingsAccountListViewController::loadAllData() {
 
 bool BKInitialSettingsAccountListViewController::checkFiled() {
     std::string message;
-    if (accountNumber().empty())
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT"));
-    else if (platform::utf16Length(accountNumber()) != 13 || !isAccountNumberValid(accountNumber()))
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER"));
+    BKAppendFailure(message, form().accountNumber(kAccountNumberTag).failure(kBKAccountNumberWrongTexts));
     if (accountPassword().empty())
         BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
     return passesChecks(message);
@@ -146,7 +143,7 @@ void BKInitialSettingsAccountListViewController::btnSend_tap() {
     if (!checkFiled())
         return;
     addAccountService_ = BKAddAccountService::create();
-    addAccountService_->setAccountNumber(accountNumber());
+    addAccountService_->setAccountNumber(form().accountNumber(kAccountNumberTag).digits());
     addAccountService_->setAccountPassoword(accountPassword());
     sendFormCommand(*addAccountService_);
     view()->endEditing(true);

@@ -22,14 +22,15 @@ public:
     // Tags of the two form fields, which are also their rows in section 1.
     static constexpr int kAccountNumberTag = 0;
     static constexpr int kAccountPasswordTag = 1;
-    // The typing limits: a change that would reach these lengths (UTF-16 units) is refused.
-    static constexpr std::size_t kAccountNumberRefusedLength = 14;
+    // The password's typing limit: a change that would reach this length (UTF-16 units) is refused. The
+    // account number takes at most its type's length.
     static constexpr std::size_t kAccountPasswordRefusedLength = 5;
 
     BKInitialSettingsAccountListViewController();
     std::string className() const override { return "BKInitialSettingsAccountListViewController"; }
 
-    // The typed form values ("" when the screen loads) and the listed accounts.
+    // The typed form values ("" when the screen loads; the account number goes to the bank as the digits
+    // BKAccountNumber reads from it) and the listed accounts.
     const std::string& accountNumber() const { return form().value(kAccountNumberTag); }
     const std::string& accountPassword() const { return form().value(kAccountPasswordTag); }
     const std::vector<std::shared_ptr<Account>>& allAccounts() const { return allAccounts_; }

@@ -1,8 +1,7 @@
 #include "onboarding/BKNewResetPasscodeViewController.h"
+
 #include "core/BKAccountNumber.h"
 #include "core/BKCardNumber.h"
-
-#include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
@@ -10,7 +9,6 @@
 #include "onboarding/BKNewPasscodeHeader.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKResetConfirmService.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -38,6 +36,10 @@ constexpr double kVerificationHeaderHeight = 70;
 constexpr int kVerificationSection = 0;
 
 const std::string kResetPasscodeCellIdentifier = "verifyCell";
+
+// The reset names a missing card by the text it used when it asked for the card's last four digits.
+constexpr BKNumberCheckTexts kResetCardTexts = {"APPLICATION_UI_CARD4DIGITLENGTH",
+                                                "APPLICATION_UI_WRONGCARDNUMBER"};
 
 constexpr std::size_t kSecondPinMinimumLength = 5;
 constexpr std::size_t kSecondPinMaximumLength = 12;
@@ -68,7 +70,8 @@ const BKFormRow BKNewResetPasscodeViewController::kFieldRows[] = {
      .placeholderKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = BKAccountNumber::kLength},
+     .maximumLength = BKAccountNumber::kLength,
+     .number = BKFormNumber::Account},
     {.section = 1,
      .row = 1,
      .captionKey = "APPLICATION_UI_CARDNUMBER",
@@ -76,7 +79,8 @@ const BKFormRow BKNewResetPasscodeViewController::kFieldRows[] = {
      .tag = kCardNumberTag,
      .numeric = true,
      .maximumLength = BKCardNumber::kLength,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = 1,
      .row = 2,
      .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
@@ -129,8 +133,6 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
     const std::string& typedPasscode = passcode();
     const std::string& confirmation = confirmpasscode();
     const std::string& code = confirmCode();
-    const std::string& accountNumber = accNo();
-    const std::string& cardNumber = card4last();
     const std::string& secondPin = card2pin();
     if (BKPasscodeHasRefusedCharacter(typedPasscode))
         return failed("APPLICATION_UI_NONASCII");
@@ -142,18 +144,12 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
         return failed("APPLICATION_UI_PASSCODEANDCONFIRMWRONG");
     if (code.empty())
         return failed("APPLICATION_UI_CONFIRMCODELENGTH");
-    if (accountNumber.empty())
-        return failed("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(accountNumber) != BKAccountNumber::kLength ||
-        !isAccountNumberValid(accountNumber))
-        return failed("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    if (cardNumber.empty())
-        return failed("APPLICATION_UI_CARD4DIGITLENGTH");
-    if (platform::utf16Length(cardNumber) != BKCardNumber::kLength)
-        return failed("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(cardNumber, BKCardNumber::kOwnBankPrefix))
-        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(BKCardNumber::kOwnBankPrefix)});
+    if (auto failure = form().accountNumber(kAccountNumberTag).failure(kBKAccountNumberWrongTexts);
+        !failure.empty())
+        return failure;
+    if (auto failure = form().cardNumber(kCardNumberTag).failure(kResetCardTexts, BKCardIssuer::OwnBank);
+        !failure.empty())
+        return failure;
     if (secondPin.empty())
         return failed("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
     const std::size_t pinLength = platform::utf16Length(secondPin);
@@ -177,8 +173,8 @@ void BKNewResetPasscodeViewController::sendData() {
     resetConfirmService_ = BKResetConfirmService::create();
     resetConfirmService_->setConfirmCode(confirmCode());
     resetConfirmService_->setPasscode(passcode());
-    resetConfirmService_->setAccNo(accNo());
-    resetConfirmService_->setCard4last(card4last());
+    resetConfirmService_->setAccNo(form().accountNumber(kAccountNumberTag).digits());
+    resetConfirmService_->setCard4last(form().cardNumber(kCardNumberTag).digits());
     resetConfirmService_->setCard2pin(card2pin());
     sendFormCommand(*resetConfirmService_);
 }

@@ -35,7 +35,8 @@ public:
     std::string className() const override { return "BKNewResetPasscodeViewController"; }
 
     // The typed values, "" when the view loads. `card4last` holds the card's digits without the
-    // separators the field shows.
+    // separators the field shows; the account and card numbers go to the bank as the digits
+    // BKAccountNumber and BKCardNumber read from them.
     const std::string& confirmCode() const { return form().value(kConfirmCodeTag); }
     const std::string& accNo() const { return form().value(kAccountNumberTag); }
     const std::string& card4last() const { return form().value(kCardNumberTag); }

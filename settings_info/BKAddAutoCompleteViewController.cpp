@@ -1,5 +1,8 @@
 #include "settings_info/BKAddAutoCompleteViewController.h"
 
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKTapSound.h"
 #include "core/BKUtility.h"
@@ -27,6 +30,9 @@ constexpr const char* kFieldCellIdentifier = "addTextfieldCell";
 constexpr double kAddRowHeight = 44;
 constexpr double kMargin = 15;
 constexpr double kIconSide = 24;
+// A saved IBAN's faults, as the IBAN row names them.
+constexpr BKNumberCheckTexts kSavedIBANTexts = {"APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA",
+                                                "APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH"};
 
 // The keys of a kind's rows: the row that opens it, its number and its name.
 struct KindKeys {
@@ -165,41 +171,40 @@ std::string BKAddAutoCompleteViewController::failedCheck(std::int64_t type) {
     std::string& number = numbers_[index(type)];
     const std::string& name = names_[index(type)];
     const std::size_t length = platform::utf16Length(number);
+    const auto failed = [](std::string_view key) { return BKLocalizedString(key); };
     switch (type) {
     case NumberStorage::Card:
         // A "-" typed among the digits is no digit: the value keeps the number without it.
         std::erase(number, '-');
-        if (number.empty())
-            return "APPLICATION_UI_PLEASEENTERCARDNUMBER";
-        if (platform::utf16Length(number) != 16)
-            return "APPLICATION_UI_WRONGCARDNUMBER";
+        if (auto failure = BKCardNumber::fromText(number).failure(); !failure.empty())
+            return failure;
         break;
     case NumberStorage::AccountNumber:
+        // A saved account number is only measured: its check digit is left to the form it is used in.
         if (number.empty())
-            return "APPLICATION_UI_PLEASEENTERACCOUNTNUMBER";
-        if (length != 13)
-            return "APPLICATION_UI_ACCUNTMUSTBE";
+            return failed("APPLICATION_UI_PLEASEENTERACCOUNTNUMBER");
+        if (length != BKAccountNumber::kLength)
+            return failed("APPLICATION_UI_ACCUNTMUSTBE");
         break;
     case NumberStorage::IBAN:
-        if (number.empty())
-            return "APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA";
-        if (length != 24)
-            return "APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH";
+        if (auto failure = BKIBAN::fromText(number).failure(BKIBANCheckDigits::LeftToServer, kSavedIBANTexts);
+            !failure.empty())
+            return failure;
         break;
     case NumberStorage::Loan:
         if (number.empty())
-            return "APPLICATION_UI_PLEASEENTERTASHILATNUMBER";
+            return failed("APPLICATION_UI_PLEASEENTERTASHILATNUMBER");
         if (length != 13)
-            return "APPLICATION_UI_SIXFACILITIESNUMBER";
+            return failed("APPLICATION_UI_SIXFACILITIESNUMBER");
         break;
     default:
         if (number.empty())
-            return "APPLICATION_UI_PLEASEENTERBILLID";
+            return failed("APPLICATION_UI_PLEASEENTERBILLID");
         if (length < 6 || length > 18)
-            return "APPLICATION_UI_WRONGBILLID";
+            return failed("APPLICATION_UI_WRONGBILLID");
         break;
     }
-    return name.empty() ? "APPLICATION_UI_NAME" : "";
+    return name.empty() ? failed("APPLICATION_UI_NAME") : "";
 }
 
 bool BKAddAutoCompleteViewController::checkFiled() {
@@ -208,7 +213,7 @@ bool BKAddAutoCompleteViewController::checkFiled() {
     const std::string failure = failedCheck(*openType_);
     if (failure.empty())
         return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(failure), "APPLICATION_UI_OK");
+    showPlainAlert("APPLICATION_UI_ATTENTION1", failure, "APPLICATION_UI_OK");
     return false;
 }
 

@@ -76,6 +76,7 @@ protected:
 private:
     // The kind whose number or name field carries `tag` in the mode, none for another tag.
     std::optional<std::int64_t> typeOfTag(int tag) const;
+    // The localised text of the first check the kind's number and name fail, "" when both pass.
     std::string failedCheck(std::int64_t type);
 
     bool useForSavedBills_ = false;

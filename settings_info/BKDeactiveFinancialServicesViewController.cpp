@@ -1,12 +1,10 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
-#include "core/BKCardNumber.h"
 
 #include "banking/BKPaymentFormChecks.h"
+#include "core/BKCardNumber.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
-#include "platform/foundation/Format.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/View.h"
 #include "settings_info/BKDeactiveFinancialServicesService.h"
 #include "ui/BKSearchTableViewController.h"
@@ -22,17 +20,6 @@ constexpr std::size_t kAccountPasswordLength = 4;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
 const std::string kDeactiveFinancialServicesFieldCellIdentifier = "cardPassCell";
-
-std::string cardFailure(std::string_view card) {
-    if (card.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != BKCardNumber::kLength)
-        return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!card.starts_with(BKCardNumber::kOwnBankPrefix))
-        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                        {BKLocalizedString(std::string(BKCardNumber::kOwnBankPrefix))});
-    return {};
-}
 
 } // namespace
 
@@ -53,7 +40,8 @@ const BKFormRow BKDeactiveFinancialServicesViewController::kCardModeRows[] = {
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardNumberTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kFieldSection,
      .row = 1,
      .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
@@ -119,7 +107,7 @@ BKDeactiveFinancialServicesViewController::savedEntriesOfField(int tag) const {
 bool BKDeactiveFinancialServicesViewController::checkFiled() {
     if (isCardMode())
         return passesChecks(BKJoinedFailures(
-            {cardFailure(cardnumber()),
+            {form().cardNumber(kCardNumberTag).failure(kBKCardNumberTexts, BKCardIssuer::OwnBank),
              BKPaymentIdentifierFailure(cardpassword(), kShortestSecondPassword, kLongestSecondPassword,
                                         "APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD",
                                         "APPLICATION_UI_CARDNUMBERPASSWORDLENGHT")}));
@@ -139,7 +127,7 @@ void BKDeactiveFinancialServicesViewController::sendData() {
         return;
     deactiveFinancialServicesService_ = BKDeactiveFinancialServicesService::create();
     if (isCardMode()) {
-        deactiveFinancialServicesService_->setCardNumber(cardnumber());
+        deactiveFinancialServicesService_->setCardNumber(form().cardNumber(kCardNumberTag).digits());
         deactiveFinancialServicesService_->setCardPassword(cardpassword());
         sendFormCommand(*deactiveFinancialServicesService_);
         return;

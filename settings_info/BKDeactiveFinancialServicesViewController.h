@@ -32,7 +32,7 @@ public:
     // Stored accounts when the table was last drawn: none selects card mode.
     std::int64_t accountCounts() const { return accountCounts_; }
     bool isCardMode() const { return accountCounts_ == 0; }
-    // The card's digits, without the field's separators.
+    // The card's digits, without the field's separators (the bank gets them as BKCardNumber reads them).
     // What was typed in the mode's fields; "" for a field of the other mode.
     std::string cardnumber() const;
     std::string cardpassword() const;

@@ -1,5 +1,8 @@
 #include "settings_info/BKEditAutoCompleteViewController.h"
 
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
+#include "core/BKIBAN.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKSavedEntries.h"
@@ -28,21 +31,25 @@ constexpr const char* kEditAutoCompleteFieldCellIdentifier = "textFieldCell";
 // with the fields.
 constexpr const char* kStoredCellIdentifier = "storedTextFieldCell";
 
-// The new name and the new number of one kind: the number's placeholder and longest text.
+// The new name and the new number of one kind: the number's placeholder, longest text and, for a bank
+// number, its type.
 constexpr std::array<BKFormRow, 2> newValueRows(std::string_view namePlaceholder,
-                                                std::string_view numberPlaceholder,
-                                                std::size_t maximumLength) {
+                                                std::string_view numberPlaceholder, std::size_t maximumLength,
+                                                BKFormNumber number = BKFormNumber::None) {
     return {{
         {Self::kNewValuesSection, 0, "APPLICATION_UI_AUTOCOMP_NEW_NAME", namePlaceholder, Self::kNewNameTag,
          false, false, 0, '\0'},
         {Self::kNewValuesSection, 1, "APPLICATION_UI_AUTOCOMP_NEW_NUMBER", numberPlaceholder,
-         Self::kNewNumberTag, true, false, maximumLength, '\0'},
+         Self::kNewNumberTag, true, false, maximumLength, '\0', number},
     }};
 }
 
-constexpr auto kCardRows = newValueRows("APPLICATION_UI_CARDNAME", "APPLICATION_UI_CARDNUMBER", 16);
-constexpr auto kAccountRows = newValueRows("APPLICATION_UI_ACCOUNTNAME", "APPLICATION_UI_ACCOUNTNUMBER", 13);
-constexpr auto kIBANRows = newValueRows("APPLICATION_UI_SHEBANAME", "APPLICATION_UI_DESTINATIONSHEBA", 24);
+constexpr auto kCardRows = newValueRows("APPLICATION_UI_CARDNAME", "APPLICATION_UI_CARDNUMBER",
+                                        BKCardNumber::kLength, BKFormNumber::Card);
+constexpr auto kAccountRows = newValueRows("APPLICATION_UI_ACCOUNTNAME", "APPLICATION_UI_ACCOUNTNUMBER",
+                                           BKAccountNumber::kLength, BKFormNumber::Account);
+constexpr auto kIBANRows = newValueRows("APPLICATION_UI_SHEBANAME", "APPLICATION_UI_DESTINATIONSHEBA",
+                                        BKIBAN::kDigitCount, BKFormNumber::IBAN);
 constexpr auto kLoanRows = newValueRows("APPLICATION_UI_TASHILATNAME", "APPLICATION_UI_FACILITIESNUMBER", 13);
 constexpr auto kBillRows = newValueRows("APPLICATION_UI_BILLNAME", "APPLICATION_UI_BILLID", 18);
 // A kind the screens do not know: the captions as placeholders and no limit.
@@ -74,19 +81,28 @@ std::string kindWord(std::int32_t type) {
     return BKLocalizedString(keys[static_cast<std::size_t>(type)]);
 }
 
-// The new number's length rule of the kind: its text when a number of `length` breaks it, "" otherwise.
-std::string numberLengthFailure(std::int32_t type, std::size_t length) {
+// A new card or IBAN that is typed: anything but its digits is wrong, and so named.
+constexpr BKNumberCheckTexts kNewCardTexts = {"APPLICATION_UI_WRONGCARDNUMBER",
+                                              "APPLICATION_UI_WRONGCARDNUMBER"};
+constexpr BKNumberCheckTexts kNewIBANTexts = {"APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH",
+                                              "APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH"};
+
+// The new number's rule of the kind, for a number that is typed: its text when `number` breaks it, ""
+// otherwise. A saved account number is only measured: its check digit is left to the form it is used
+// in.
+std::string numberFailure(std::int32_t type, std::string_view number) {
+    const std::size_t length = platform::utf16Length(number);
     switch (type) {
     case NumberStorage::Card:
-        return length != 16 ? BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER") : "";
+        return BKCardNumber::fromText(number).failure(kNewCardTexts);
     case NumberStorage::AccountNumber:
-        return length != 13 ? BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE") : "";
+        return length != BKAccountNumber::kLength ? BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE") : "";
     case NumberStorage::Loan:
         return length != 13 ? BKLocalizedString("APPLICATION_UI_SIXFACILITIESNUMBER") : "";
     case NumberStorage::Bill:
         return length < 6 ? BKLocalizedString("APPLICATION_UI_WRONGBILLID") : "";
     case NumberStorage::IBAN:
-        return length != 24 ? BKLocalizedString("APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH") : "";
+        return BKIBAN::fromText(number).failure(BKIBANCheckDigits::LeftToServer, kNewIBANTexts);
     default:
         return {};
     }
@@ -125,8 +141,7 @@ std::string BKEditAutoCompleteViewController::failedChecks() const {
     if (newName().empty() && newValue().empty())
         return BKLocalizedString("APPLICATION_UI_AUTOCOMP_EDIT_NOTE");
     if (!newValue().empty()) {
-        if (auto failure = numberLengthFailure(numberStoredType_, platform::utf16Length(newValue()));
-            !failure.empty())
+        if (auto failure = numberFailure(numberStoredType_, newValue()); !failure.empty())
             return failure;
     }
     std::string failures;

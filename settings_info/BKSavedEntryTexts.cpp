@@ -1,14 +1,17 @@
 #include "settings_info/BKSavedEntryTexts.h"
-#include "core/BKCardNumber.h"
 
+#include "core/BKAccountNumber.h"
 #include "core/BKAccountRules.h"
+#include "core/BKCardNumber.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Text.h"
 
 namespace {
 
-constexpr std::size_t kStoredIBANLength = 29;
+// The IBAN's digits with a blank between each two groups of four.
+constexpr std::size_t kStoredIBANLength = BKIBAN::kDigitCount + BKIBAN::kDigitCount / 4 - 1;
 
 // Lengths count characters, not bytes: a number typed with Persian digits takes two bytes a digit.
 std::size_t characterCount(std::string_view number) {
@@ -20,12 +23,13 @@ std::size_t characterCount(std::string_view number) {
 std::size_t BKSavedEntryMaximumLength(std::int64_t type) {
     switch (type) {
     case NumberStorage::Card:
-        return 16;
+        return BKCardNumber::kLength;
     case NumberStorage::AccountNumber:
+        return BKAccountNumber::kLength;
     case NumberStorage::Loan:
         return 13;
     case NumberStorage::IBAN:
-        return 24;
+        return BKIBAN::kDigitCount;
     case NumberStorage::Bill:
         return 18;
     default:
@@ -33,6 +37,8 @@ std::size_t BKSavedEntryMaximumLength(std::int64_t type) {
     }
 }
 
+// A saved entry keeps the digits as the customer typed them (Persian ones too), so it is grouped here
+// rather than read through BKIBAN or BKCardNumber, which would make them ASCII.
 std::string BKStoredIBANForm(std::string_view digits) {
     return groupDigitsByFour(digits, ' ');
 }
@@ -47,7 +53,7 @@ std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number) {
     if (BKIsInvalidIBANEntry(type, number))
         return BKLocalizedString("APPLICATION_UI_INVALIDDATA");
     if (type == NumberStorage::IBAN)
-        return "IR" + std::string(number);
+        return std::string(BKIBAN::kCountryCode) + std::string(number);
     return std::string(number);
 }
 

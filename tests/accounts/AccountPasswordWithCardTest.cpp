@@ -257,6 +257,32 @@ TEST_F(AccountPasswordWithCardTest, ChecksListEveryFailureInOrderAndSendNothing)
     EXPECT_EQ(network->transferCount(), 2u);
 }
 
+// A Persian number pad types Persian digits: the fields show them as typed, the checks read them as
+// digits and the bank gets ASCII ones.
+TEST_F(AccountPasswordWithCardTest, PersianDigitsTypedInTheNumbersReachTheBankAsAsciiDigits) {
+    const auto persian = [](std::string_view ascii) {
+        std::string digits;
+        for (char digit : ascii)
+            digits += "\xDB" + std::string(1, static_cast<char>('\xB0' + (digit - '0'))); // U+06F0 + digit
+        return digits;
+    };
+    auto screen = presentForFirstRun("");
+    ASSERT_TRUE(screen);
+    typeInto(*screen, Screen::kCardNumberTag, persian(kCard));
+    typeInto(*screen, Screen::kAccountNumberTag, persian(kAccount));
+    typeInto(*screen, Screen::kCardPasswordTag, "84625");
+    EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(),
+              persian("6045") + "-" + persian("5510") + "-" + persian("1234") + "-" + persian("5670"));
+    EXPECT_EQ(screen->fieldWithTag(Screen::kAccountNumberTag)->text(), persian(kAccount));
+
+    network->expect(request("gap " + kCard + " 84625 " + kAccount), ScriptedReply::ok("gap1gap.refused"));
+    tapSendRow(*screen);
+    EXPECT_EQ(network->unmetExpectationCount(), 0u);
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, BKLocalizedString("gap.refused"));
+}
+
 TEST_F(AccountPasswordWithCardTest, ARefusedCharacterIsNotSent) {
     auto screen = presentForFirstRun(kAccount);
     ASSERT_TRUE(screen);

@@ -12,6 +12,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/Window.h"
+#include "testing/FormTyping.h"
 #include "testing/ScreenCover.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,33 @@ TEST_F(IbanCalculatorTest, CopyingAnEmptyIbanLeavesThePasteboardAloneAndClosesTh
     EXPECT_EQ(platform::Pasteboard::generalPasteboard().string(), "copied earlier");
     EXPECT_FALSE(screen->bejayeAlert());
     EXPECT_FALSE(driver.visibleAlert());
+}
+
+// A number pasted in Persian digits is the number of its ASCII digits: its IBAN is shown, Copy takes the
+// IBAN's ASCII digits and the owner's name is asked for with the ASCII number.
+TEST_F(IbanCalculatorTest, ANumberInPersianDigitsHasTheIbanOfItsAsciiDigits) {
+    std::string persian;
+    for (char digit : kCurrent)
+        persian += "\xDB" + std::string(1, static_cast<char>('\xB0' + (digit - '0'))); // U+06F0 + digit
+    auto screen = show();
+    ASSERT_TRUE(screen);
+    testing_support::pasteIntoField(*screen, Screen::kAccountNumberTag, persian);
+    EXPECT_EQ(screen->accountnumber(), persian);
+    driver.tapRow(screen->tableView(), {1, 0});
+    ASSERT_TRUE(screen->bejayeAlert());
+    EXPECT_EQ(screen->shaba(), getIBANAccountQTMPLV(kCurrent));
+
+    network->expect(request("acn " + kCurrent), ScriptedReply::silence());
+    tapKey("APPLICATION_UI_SHOWIBANOWNERNAME");
+    EXPECT_EQ(network->unmetExpectationCount(), 0u);
+    network->lastTransfer()->respond(200);
+    network->lastTransfer()->send("acn0acn.owner|Sara Ahmadi|");
+    network->lastTransfer()->finish();
+    driver.runUntilIdle();
+
+    tapKey("APPLICATION_UI_COPY");
+    EXPECT_EQ(platform::Pasteboard::generalPasteboard().string(),
+              platform::replacingOccurrences(getIBANAccountQTMPLV(kCurrent).substr(2), "-", ""));
 }
 
 TEST_F(IbanCalculatorTest, OkClosesThePanelWithoutCopying) {
