@@ -1,5 +1,4 @@
 #include "banking/BKPaymentFormChecks.h"
-#include "core/BKCardNumber.h"
 
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
@@ -11,14 +10,6 @@ std::string BKPaymentIdentifierFailure(std::string_view identifier, std::size_t 
     const std::size_t length = platform::utf16Length(identifier);
     if (length < shortest || length > longest)
         return BKLocalizedString(wrongKey);
-    return {};
-}
-
-std::string BKPayingCardFailure(std::string_view card) {
-    if (card.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != BKCardNumber::kLength)
-        return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
     return {};
 }
 

@@ -15,6 +15,3 @@ std::string BKPaymentIdentifierFailure(std::string_view identifier, std::size_t 
 // The card's second password on a payment's confirmation: none, or of a length outside `shortest` to
 // `longest`.
 std::string BKSecondPasswordFailure(std::string_view password, std::size_t shortest, std::size_t longest);
-
-// The paying card: none, or of other than 16 characters. Any bank's card passes.
-std::string BKPayingCardFailure(std::string_view card);

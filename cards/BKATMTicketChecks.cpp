@@ -1,9 +1,7 @@
 #include "cards/BKATMTicketChecks.h"
-#include "core/BKCardNumber.h"
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 
 #include <algorithm>
@@ -40,14 +38,10 @@ bool BKIsATMTicketAmount(std::string_view amount) {
     return clamped >= kBKATMTicketAmountStep && std::fmod(full, kBKATMTicketAmountStep) == 0.0;
 }
 
-std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view password,
+std::string BKATMTicketCardChainFailure(const BKCardNumber& card, std::string_view password,
                                         std::string_view amount) {
-    if (card.empty())
-        return localized("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != BKCardNumber::kLength)
-        return localized("APPLICATION_UI_WRONGCARDNUMBER");
-    if (!platform::hasPrefix(card, BKCardNumber::kOwnBankPrefix))
-        return platform::formatTemplate(localized("APPLICATION_UI_BELONGCARDNUMBER"), {localized("604555")});
+    if (auto failure = card.failure(kBKCardNumberTexts, BKCardIssuer::OwnBank); !failure.empty())
+        return failure;
     if (password.empty())
         return localized("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
     const std::size_t passwordLength = platform::utf16Length(password);

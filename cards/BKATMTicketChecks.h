@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKCardNumber.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,12 +12,12 @@
 inline constexpr int kBKATMTicketAmountStep = 50000;
 
 // The card, its second password and the amount as typed, in this order; only the first failed rule is
-// told: no card, a card of other than 16 characters, a card not starting "604555"
-// ("APPLICATION_UI_BELONGCARDNUMBER" naming the bank), no password, a password of other than 5 to 12
+// told: the card's, which must be one of the bank's own (BKCardNumber::failure: none, anything but 16
+// digits, another bank's card), no password, a password of other than 5 to 12
 // characters, an amount that is not a number (BKAmount::fromText; kBKAmountNotANumberKey), and on its
 // digits: no amount, an amount starting "0", an amount of 16 digits or more, and an amount that is not a
 // whole multiple of 50000 of at least 50000 ("APPLICATION_UI_ATM_AMOUNT").
-std::string BKATMTicketCardChainFailure(std::string_view card, std::string_view password,
+std::string BKATMTicketCardChainFailure(const BKCardNumber& card, std::string_view password,
                                         std::string_view amount);
 
 // Whether the amount's leading digits make at least 50000 and a whole multiple of it. The value is never

@@ -71,7 +71,8 @@ const BKFormRow BKATMTicketViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kCardSection,
      .row = 1,
      .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
@@ -104,7 +105,7 @@ void BKATMTicketViewController::menuAnimated(bool opening) {
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKATMTicketViewController::failedChecks() {
-    std::string failures = BKATMTicketCardChainFailure(cardnumber(), password(), amount());
+    std::string failures = BKATMTicketCardChainFailure(form().cardNumber(kCardTag), password(), amount());
     const std::string mobile = destinationMobileNumber();
     BKAppendFailure(failures, BKLocalMobileNumberFailure(mobile));
     if (!mobile.empty())
@@ -122,7 +123,7 @@ void BKATMTicketViewController::sendData() {
         return;
     view()->endEditing(true);
     ticketATMService_ = BKTicketATMService::create();
-    ticketATMService_->setCardNumber(cardnumber());
+    ticketATMService_->setCardNumber(form().cardNumber(kCardTag).digits());
     ticketATMService_->setCardSecondPassword(password());
     ticketATMService_->setMobileNumber(destinationMobileNumber());
     ticketATMService_->setAmount(*typedAmount);

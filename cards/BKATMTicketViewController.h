@@ -38,7 +38,8 @@ public:
 
     // What the form sends ("" at start): the mobile number with "+98" turned into "0" (and, once
     // checked, without blanks), the amount as typed without its separators (sent as the digits of its
-    // BKAmount), the card's bare digits and the password.
+    // BKAmount), the card as typed without its "-" (sent as the digits BKCardNumber reads) and the
+    // password.
     const std::string& destinationMobileNumber() const { return form().value(kMobileTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& cardnumber() const { return form().value(kCardTag); }

@@ -8,7 +8,6 @@
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -35,7 +34,8 @@ constexpr BKFormRow kCardNumberRow = {BKCardBalanceViewController::kInputSection
                                       true,
                                       false,
                                       0,
-                                      '-'};
+                                      '-',
+                                      BKFormNumber::Card};
 constexpr BKFormRow kSecondPasswordRow = {BKCardBalanceViewController::kInputSection,
                                           BKCardBalanceViewController::kSecondPasswordTag,
                                           "APPLICATION_UI_SECONDCARDPASSWORD",
@@ -118,13 +118,11 @@ std::string_view BKCardBalanceViewController::formHeaderKey() const {
 std::string BKCardBalanceViewController::failedChecks() const {
     std::string message;
     const auto fail = [&message](const std::string& text) { BKAppendFailure(message, text); };
-    if (cardnumber().empty())
-        fail(BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER"));
-    else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
-        fail(BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER"));
-    else if (cardServiceType_ == kStatement && !cardnumber().starts_with(kOwnBankPrefix))
-        fail(platform::formatTemplate(BKLocalizedString("APPLICATION_UI_BELONGCARDNUMBER"),
-                                      {BKLocalizedString(kOwnBankPrefix)}));
+    // Only the bank's own cards have a statement.
+    fail(form()
+             .cardNumber(kCardNumberTag)
+             .failure(kBKCardNumberTexts,
+                      cardServiceType_ == kStatement ? BKCardIssuer::OwnBank : BKCardIssuer::AnyBank));
 
     const auto outsideSecondPasswordLengths = [](const std::string& text) {
         const std::size_t length = platform::utf16Length(text);
@@ -153,29 +151,30 @@ void BKCardBalanceViewController::sendForm() {
     if (!checkFiled())
         return;
     view()->endEditing(true);
+    const std::string card = form().cardNumber(kCardNumberTag).digits();
     switch (cardServiceType_) {
     case kBalance:
         cardBalanceService_ = BKCardBalanceService::create();
-        cardBalanceService_->setCardNumber(cardnumber());
+        cardBalanceService_->setCardNumber(card);
         cardBalanceService_->setCardSecondPassword(password());
         sendFormCommand(*cardBalanceService_);
         return;
     case kStatement:
         cardBillsService_ = BKCardBillsService::create();
-        cardBillsService_->setCardNumber(cardnumber());
+        cardBillsService_->setCardNumber(card);
         cardBillsService_->setCardSecondPassword(password());
         cardBillsService_->setReceipt(true);
         sendFormCommand(*cardBillsService_);
         return;
     case kLostCard:
         cardMissingService_ = BKCardMissingService::create();
-        cardMissingService_->setCardNumber(cardnumber());
+        cardMissingService_->setCardNumber(card);
         cardMissingService_->setSecondPassword(password());
         sendFormCommand(*cardMissingService_);
         return;
     case kRelatedAccounts:
         cardRelationAccountService_ = BKCardRelationAccountService::create();
-        cardRelationAccountService_->setCardNumber(cardnumber());
+        cardRelationAccountService_->setCardNumber(card);
         cardRelationAccountService_->setSecondPassword(password());
         sendFormCommand(*cardRelationAccountService_);
         return;

@@ -5,7 +5,6 @@
 #include "cards/BKCardFormScreen.h"
 #include "cards/BKCardMissingServiceDelegate.h"
 #include "cards/BKCardRelationAccountServiceDelegate.h"
-#include "core/BKCardNumber.h"
 #include "ui/BKFormTableViewController.h"
 #include "ui/BKSavedEntryList.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
@@ -40,13 +39,9 @@ public:
     enum FieldTag : int { kCardNumberTag = 0, kSecondPasswordTag = 1, kPinTag = 2 };
     static constexpr int kInputSection = 0;
     static constexpr int kSendSection = 1;
-    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
     static constexpr std::size_t kShortestSecondPassword = 5;
     static constexpr std::size_t kLongestSecondPassword = 12;
     static constexpr std::size_t kPinLength = 4;
-    // The card prefix of the bank's own cards, the only ones with a statement; also the key of the
-    // bank's name in the string tables.
-    static constexpr std::string_view kOwnBankPrefix = BKCardNumber::kOwnBankPrefix;
 
     BKCardBalanceViewController();
     std::string className() const override { return "BKCardBalanceViewController"; }
@@ -57,7 +52,7 @@ public:
     void setCardServiceType(int type) override;
 
     // --- State ----------------------------------------------------------------------------------------
-    // The card number without "-".
+    // The card number as typed, without "-" (the command takes it as BKCardNumber reads it).
     const std::string& cardnumber() const { return form().value(kCardNumberTag); }
     // The password last typed: the second password, or in the lost-card mode the PIN (typing into one
     // empties the other).

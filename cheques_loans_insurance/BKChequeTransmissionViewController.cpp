@@ -1,15 +1,12 @@
 #include "cheques_loans_insurance/BKChequeTransmissionViewController.h"
-#include "core/BKAccountNumber.h"
 
 #include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKChequeFieldLengths.h"
 #include "cheques_loans_insurance/BKChequeFormChecks.h"
 #include "cheques_loans_insurance/BKChequeTranferDateService.h"
-#include "core/BKAccountRules.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TextField.h"
@@ -27,14 +24,11 @@ constexpr double kHeaderHeight = 60;
 constexpr double kHeaderCaptionTop = 10;
 constexpr int kHeaderCaptionLines = 3;
 
-std::string accountNumberFailure(std::string_view number) {
-    if (number.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT");
-    if (platform::utf16Length(number) != BKAccountNumber::kLength)
-        return BKLocalizedString("APPLICATION_UI_ACCUNTMUSTBE");
-    if (!isAccountNumberValid(number))
-        return BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER");
-    if (!number.starts_with(kCurrentAccountPrefix))
+// The account's own rule first; only a current account has cheques to transmit.
+std::string chequeAccountFailure(const BKAccountNumber& number) {
+    if (auto failure = number.failure(); !failure.empty())
+        return failure;
+    if (!number.digits().starts_with(kCurrentAccountPrefix))
         return BKLocalizedString("APPLICATION_UI_ACCOUNTMUSTBECURRENT");
     return {};
 }
@@ -48,7 +42,8 @@ const BKFormRow BKChequeTransmissionViewController::kFieldRows[] = {
      .placeholderKey = "APPLICATION_UI_CURRENTACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = BKAccountNumber::kLength},
+     .maximumLength = BKAccountNumber::kLength,
+     .number = BKFormNumber::Account},
     {.section = kPasswordSection,
      .row = 0,
      .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
@@ -74,8 +69,8 @@ void BKChequeTransmissionViewController::viewDidAppear(bool animated) {
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKChequeTransmissionViewController::failedChecks() const {
-    return BKJoinedFailures(
-        {accountNumberFailure(accountnumber()), BKAccountPasswordFailure(accountpassword())});
+    return BKJoinedFailures({chequeAccountFailure(form().accountNumber(kAccountNumberTag)),
+                             BKAccountPasswordFailure(accountpassword())});
 }
 
 bool BKChequeTransmissionViewController::checkFiled() {
@@ -87,7 +82,7 @@ void BKChequeTransmissionViewController::sendData() {
         return;
     view()->endEditing(true);
     chequeTranferDateService_ = BKChequeTranferDateService::create();
-    chequeTranferDateService_->setAccountNumber(accountnumber());
+    chequeTranferDateService_->setAccountNumber(form().accountNumber(kAccountNumberTag).digits());
     chequeTranferDateService_->setAccountPassword(accountpassword());
     sendFormCommand(*chequeTranferDateService_);
 }

@@ -20,7 +20,8 @@ const BKFormRow BKFacilitiesPaymentOutOneStageViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_FACILITIESSHEBANUMBER",
      .tag = kIBANTag,
      .numeric = true,
-     .digitGroupSeparator = ' '},
+     .digitGroupSeparator = ' ',
+     .number = BKFormNumber::IBAN},
     {.section = kFieldSection,
      .row = kAmountTag,
      .captionKey = "APPLICATION_UI_AMOUNT",
@@ -101,7 +102,7 @@ void BKFacilitiesPaymentOutOneStageViewController::sendData() {
     command.setTokenPassword(tokenpassword());
     command.setPaymentID(paymentid());
     command.setAmount(*amount);
-    command.setSHEBA(facilitiescode());
+    command.setSHEBA(form().iban(kIBANTag).digits());
     // No token type: the request never carries a sixth field.
     sendFormCommand(command, {accountCode});
 }

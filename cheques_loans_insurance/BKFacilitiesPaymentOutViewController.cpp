@@ -32,7 +32,8 @@ const BKFormRow BKFacilitiesPaymentOutViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_FACILITIESSHEBANUMBER",
      .tag = kIBANTag,
      .numeric = true,
-     .digitGroupSeparator = ' '},
+     .digitGroupSeparator = ' ',
+     .number = BKFormNumber::IBAN},
     {.section = kAmountSection,
      .row = 0,
      .captionKey = "APPLICATION_UI_AMOUNT",
@@ -74,7 +75,7 @@ void BKFacilitiesPaymentOutViewController::sendData() {
     command.setAccountCode(accountCode);
     command.setPaymentID(paymentid());
     command.setAmount(*amount);
-    command.setSHEBA(facilitiescode());
+    command.setSHEBA(form().iban(kIBANTag).digits());
     sendFormCommand(command, {accountCode});
 }
 

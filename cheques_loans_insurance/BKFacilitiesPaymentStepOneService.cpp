@@ -1,6 +1,7 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepOneService.h"
 
 #include "banking/BKInquiryConfirmation.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -41,7 +42,8 @@ BKDecoded<BKOtherBankLoanInquiry> BKFacilitiesPaymentStepOneService::decode(cons
         return BKReplyError::badFormat();
     }
     inquiry.accountCode = fields[0];
-    inquiry.sheba = "IR" + unpackDigitPairs(fields[2]);
+    // "IR" stands even before an empty field, as the confirmation has always shown it.
+    inquiry.sheba = std::string(BKIBAN::kCountryCode) + unpackDigitPairs(fields[2]);
     // Unpacked digits are always ASCII digits.
     inquiry.amount = BKAmount::fromDigits(amountDigits).value_or(BKAmount());
     inquiry.destinationAccountOwner = fields[4];

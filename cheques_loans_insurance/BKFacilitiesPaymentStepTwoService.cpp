@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -10,8 +11,8 @@
 namespace {
 
 // Field 0 decodes to the IBAN's 24 digits and the 6-digit trace before the amount.
-constexpr std::size_t kIbanDigits = 24;
-constexpr std::size_t kAmountStart = 30;
+constexpr std::size_t kLoanPaymentTraceDigits = 6;
+constexpr std::size_t kAmountStart = BKIBAN::kDigitCount + kLoanPaymentTraceDigits;
 
 } // namespace
 
@@ -34,8 +35,8 @@ BKDecoded<BKOtherBankLoanReceipt> BKFacilitiesPaymentStepTwoService::decode(cons
         return BKReplyError::badFormat();
     }
     BKOtherBankLoanReceipt receipt;
-    receipt.sheba = paid.substr(0, kIbanDigits);
-    receipt.trace = paid.substr(kIbanDigits, kAmountStart - kIbanDigits);
+    receipt.sheba = paid.substr(0, BKIBAN::kDigitCount);
+    receipt.trace = paid.substr(BKIBAN::kDigitCount, kLoanPaymentTraceDigits);
     receipt.amount = groupThousands(paid.substr(kAmountStart));
     receipt.text = platform::formatTemplate(BKLocalizedString("lon.a.bal"),
                                             {receipt.sheba, receipt.amount, receipt.trace});

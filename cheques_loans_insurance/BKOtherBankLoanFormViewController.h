@@ -17,8 +17,9 @@ public:
     // The tags of the fields every such form has; a form may add its own from kFirstOwnTag.
     enum FieldTag : int { kIBANTag = 0, kAmountTag = 1, kPaymentIdTag = 2, kFirstOwnTag = 3 };
 
-    // What was typed or picked ("" at load): the IBAN's 24 digits without "IR" and blanks, the amount
-    // without its "," and the payment identifier as typed.
+    // What was typed or picked ("" at load): the IBAN without blanks (the commands take it as BKIBAN
+    // reads it: its 24 digits without "IR"), the amount without its "," and the payment identifier as
+    // typed.
     const std::string& facilitiescode() const { return form().value(kIBANTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& paymentid() const { return form().value(kPaymentIdTag); }

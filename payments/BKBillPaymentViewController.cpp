@@ -45,7 +45,7 @@ constexpr BKFormRow kPaymentIDRow = {BKBillPaymentViewController::kIdentifierSec
                                      false,
                                      0,
                                      '\0'};
-// The card shown in groups of four joined by "-"; its length is checked at send.
+// The card shown in groups of four joined by "-"; its rule is checked at send.
 constexpr BKFormRow kCardNumberRow = {BKBillPaymentViewController::kPayerSection,
                                       0,
                                       "APPLICATION_UI_CARDNUMBER",
@@ -54,7 +54,8 @@ constexpr BKFormRow kCardNumberRow = {BKBillPaymentViewController::kPayerSection
                                       true,
                                       false,
                                       0,
-                                      '-'};
+                                      '-',
+                                      BKFormNumber::Card};
 constexpr std::array<BKFormRow, 3> kBillPaymentCardRows = {{kBillIDRow, kPaymentIDRow, kCardNumberRow}};
 // From an account the payer's row is the form's own: the chosen account.
 constexpr std::array<BKFormRow, 2> kBillPaymentAccountRows = {{kBillIDRow, kPaymentIDRow}};
@@ -161,7 +162,7 @@ std::string BKBillPaymentViewController::failedChecks() const {
                                                          "APPLICATION_UI_PLEASEENTERPAYMENTID",
                                                          "APPLICATION_UI_WRONGPAYMENTID"));
     if (payByCard())
-        BKAppendFailure(failures, BKPayingCardFailure(cardnumber()));
+        BKAppendFailure(failures, form().cardNumber(kCardNumberTag).failure());
     return failures;
 }
 
@@ -178,7 +179,7 @@ void BKBillPaymentViewController::sendForm() {
         auto& command = *cardBillPaymentStepOneService_;
         command.setBillID(billid());
         command.setPaymentID(paymentid());
-        command.setCardNumber(cardnumber());
+        command.setCardNumber(form().cardNumber(kCardNumberTag).digits());
         sendFormCommand(command);
         return;
     }

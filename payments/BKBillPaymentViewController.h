@@ -1,7 +1,6 @@
 #pragma once
 
 #include "banking/BKPaymentScreens.h"
-#include "core/BKCardNumber.h"
 #include "payments/BKAccountBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepOneServiceDelegate.h"
 #include "payments/BKPaymentIdentifiersFormViewController.h"
@@ -39,7 +38,6 @@ public:
     };
     static constexpr std::size_t kShortestIdentifier = 6;
     static constexpr std::size_t kLongestIdentifier = 18;
-    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
 
     BKBillPaymentViewController();
     std::string className() const override { return "BKBillPaymentViewController"; }
@@ -52,7 +50,7 @@ public:
     // --- State ("" when the view loads) ------------------------------------------------------------
     const std::string& billid() const { return form().value(kBillIDTag); }
     const std::string& paymentid() const { return form().value(kPaymentIDTag); }
-    // The card digits without "-".
+    // The card as typed, without "-" (the command takes it as BKCardNumber reads it).
     const std::string& cardnumber() const { return form().value(kCardNumberTag); }
     const std::shared_ptr<::Account>& selectedAccount() const { return selectedAccount_; }
     const std::shared_ptr<BKCardBillPaymentStepOneService>& cardBillPaymentStepOneService() const {

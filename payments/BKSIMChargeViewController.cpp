@@ -34,15 +34,15 @@ constexpr std::string_view kChoiceCellIdentifier = "chargeChoiceCell";
 
 } // namespace
 
-// The card shown in groups of four joined by "-", not capped while typed: its length is checked at
-// send.
+// The card shown in groups of four joined by "-", not capped while typed: its rule is checked at send.
 const BKFormRow BKSIMChargeViewController::kCardRows[] = {
     {.section = kPaymentSection,
      .row = kPayerRow,
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardNumberTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kPaymentSection,
      .row = kPasswordRow,
      .captionKey = "APPLICATION_UI_SECONDCARDNUMBER",
@@ -241,10 +241,7 @@ std::string BKSIMChargeViewController::failedChecks() const {
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNTN"));
     const std::size_t passwordLength = platform::utf16Length(password());
     if (payByCard()) {
-        if (cardnumber().empty())
-            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER"));
-        else if (platform::utf16Length(cardnumber()) != kCardNumberLength)
-            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER"));
+        BKAppendFailure(failures, form().cardNumber(kCardNumberTag).failure());
         if (password().empty())
             BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD"));
         else if (passwordLength < kShortestCardPassword || passwordLength > kLongestCardPassword)
@@ -273,7 +270,7 @@ void BKSIMChargeViewController::sendForm() {
         command.setAmount(amount_);
         command.setSIMType(simType);
         command.setSecondPassword(password());
-        command.setCardNumber(cardnumber());
+        command.setCardNumber(form().cardNumber(kCardNumberTag).digits());
         sendFormCommand(command);
         return;
     }

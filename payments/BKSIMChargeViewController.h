@@ -2,7 +2,6 @@
 
 #include "banking/BKPaymentScreens.h"
 #include "core/BKAmount.h"
-#include "core/BKCardNumber.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
 #include "payments/BKCardSimChargeServiceDelegate.h"
 #include "payments/BKOperatorCell.h"
@@ -49,7 +48,6 @@ public:
     enum PaymentRow : int { kAmountRow = 0, kPayerRow = 1, kPasswordRow = 2 };
     enum FieldTag : int { kCardNumberTag = 0, kPasswordTag = 1 };
     static constexpr std::int32_t kNoOperator = -1;
-    static constexpr std::size_t kCardNumberLength = BKCardNumber::kLength;
     static constexpr std::size_t kAccountPasswordLength = 4;
     static constexpr std::size_t kShortestCardPassword = 5;
     static constexpr std::size_t kLongestCardPassword = 12;
@@ -68,7 +66,7 @@ public:
     std::int32_t selectedOperator() const { return selectedOperator_; }
     // The chosen price (empty until one is).
     const BKAmount& amount() const { return amount_; }
-    // The card digits without "-".
+    // The card as typed, without "-" (the command takes it as BKCardNumber reads it).
     const std::string& cardnumber() const { return form().value(kCardNumberTag); }
     const std::string& password() const { return form().value(kPasswordTag); }
     const std::shared_ptr<::Account>& selectedAccount() const { return selectedAccount_; }

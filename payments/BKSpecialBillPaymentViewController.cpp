@@ -29,8 +29,8 @@ constexpr int kSpecialBillHintLines = 3;
 
 } // namespace
 
-// Nothing limits or filters what is typed: lengths are judged when the form is sent, so a pasted number
-// is never cut short silently. The card reads in groups of four.
+// Nothing limits or filters what is typed: lengths and the card's rule are judged when the form is sent,
+// so a pasted number is never cut short silently. The card reads in groups of four.
 const BKFormRow BKSpecialBillPaymentViewController::kFieldRows[] = {
     {.section = kIdentifierSection,
      .row = kServiceIDTag,
@@ -47,7 +47,8 @@ const BKFormRow BKSpecialBillPaymentViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardNumberTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
 };
 
 BKSpecialBillPaymentViewController::BKSpecialBillPaymentViewController()
@@ -79,7 +80,7 @@ std::string BKSpecialBillPaymentViewController::failedChecks() const {
     BKAppendFailure(failures, BKPaymentIdentifierFailure(paymentid(), kShortestIdentifier, kLongestIdentifier,
                                                          "APPLICATION_UI_PLEASEENTERSETTLE",
                                                          "APPLICATION_UI_WRONGSETTLEMENT"));
-    BKAppendFailure(failures, BKPayingCardFailure(cardnumber()));
+    BKAppendFailure(failures, form().cardNumber(kCardNumberTag).failure());
     return failures;
 }
 
@@ -95,7 +96,7 @@ void BKSpecialBillPaymentViewController::sendForm() {
     auto& command = *specialBillPaymentStepOneService_;
     command.setServiceID(serviceid());
     command.setPaymentID(paymentid());
-    command.setCardNumber(cardnumber());
+    command.setCardNumber(form().cardNumber(kCardNumberTag).digits());
     sendFormCommand(command);
 }
 

@@ -42,7 +42,7 @@ public:
     const std::string& serviceid() const { return form().value(kServiceIDTag); }
     // The settlement identifier, sent as the payment identifier.
     const std::string& paymentid() const { return form().value(kPaymentIDTag); }
-    // The card digits without "-".
+    // The card as typed, without "-" (the command takes it as BKCardNumber reads it).
     const std::string& cardnumber() const { return form().value(kCardNumberTag); }
     const std::shared_ptr<::Account>& selectedAccount() const { return selectedAccount_; }
     const std::shared_ptr<BKSpecialBillPaymentStepOneService>& specialBillPaymentStepOneService() const {

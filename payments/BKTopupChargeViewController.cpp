@@ -37,7 +37,8 @@ const BKFormRow BKTopupChargeViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kCardSection,
      .row = 1,
      .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
@@ -64,7 +65,7 @@ bool BKTopupChargeViewController::asksForFee() const {
 
 std::shared_ptr<BKCardChargeTopupService> BKTopupChargeViewController::makeCommand(const BKAmount& amount) {
     auto command = BKCardChargeTopupService::create();
-    command->setCardNumber(cardnumber());
+    command->setCardNumber(form().cardNumber(kCardTag).digits());
     command->setCardSecondPassword(password());
     command->setMobileNumber(destinationMobileNumber());
     command->setAmount(amount);

@@ -1,5 +1,4 @@
 #include "payments/BKTopupChecks.h"
-#include "core/BKCardNumber.h"
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
@@ -13,12 +12,10 @@ constexpr std::size_t kTooManyAmountDigits = 16;
 
 } // namespace
 
-std::string BKTopupCardChainFailure(std::string_view card, std::string_view password,
+std::string BKTopupCardChainFailure(const BKCardNumber& card, std::string_view password,
                                     std::string_view typedAmount) {
-    if (card.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != BKCardNumber::kLength)
-        return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
+    if (auto failure = card.failure(); !failure.empty())
+        return failure;
     if (password.empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD");
     const std::size_t passwordLength = platform::utf16Length(password);

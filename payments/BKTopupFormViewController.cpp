@@ -56,7 +56,7 @@ void BKTopupFormViewController::menuAnimated(bool opening) {
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKTopupFormViewController::failedChecks() {
-    std::string failures = BKTopupCardChainFailure(cardnumber(), password(), amount());
+    std::string failures = BKTopupCardChainFailure(form().cardNumber(kCardTag), password(), amount());
     const std::string mobile = destinationMobileNumber();
     BKAppendFailure(failures, BKLocalMobileNumberFailure(mobile));
     if (!mobile.empty())
@@ -85,8 +85,9 @@ void BKTopupFormViewController::sendData() {
 }
 
 bool BKTopupFormViewController::valuesPassScreening() {
-    // The amount is not screened: its check took it as a number, and only its digits are sent.
-    return passesScreening({cardnumber(), password(), destinationMobileNumber()});
+    // The amount is not screened: its check took it as a number, and only its digits are sent. The card
+    // goes as the digits BKCardNumber reads, so Persian digits typed into it are taken.
+    return passesScreening({form().cardNumber(kCardTag).digits(), password(), destinationMobileNumber()});
 }
 
 void BKTopupFormViewController::sendPreparedCommand() {

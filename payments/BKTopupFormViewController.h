@@ -44,7 +44,8 @@ public:
 
     // What the form holds ("" at start): the mobile number with "+98" turned into "0" (and, once checked,
     // without blanks), the amount as typed without its "," (or the chosen price; once checked, its
-    // digits as BKAmount reads them), the card's bare digits, the password.
+    // digits as BKAmount reads them), the card as typed without its "-" (the command and the screening
+    // take it as BKCardNumber reads it), the password.
     const std::string& destinationMobileNumber() const { return form().value(kMobileTag); }
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& cardnumber() const { return form().value(kCardTag); }

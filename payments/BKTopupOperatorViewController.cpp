@@ -30,7 +30,8 @@ const BKFormRow BKTopupOperatorViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kCardTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kAmountSection,
      .row = kPasswordRow,
      .captionKey = "APPLICATION_UI_SECONDCARDPASSWORD",
@@ -78,7 +79,9 @@ bool BKTopupOperatorViewController::asksForFee() const {
 
 bool BKTopupOperatorViewController::valuesPassScreening() {
     // The amount is not screened: its check took it as a number, and only its digits are sent.
-    for (const std::string_view value : {cardnumber(), password(), destinationMobileNumber()}) {
+    // The card goes as the digits BKCardNumber reads, so Persian digits typed into it are taken.
+    const std::string card = form().cardNumber(kCardTag).digits();
+    for (const std::string_view value : {card, password(), destinationMobileNumber()}) {
         if (checkIfHasAsciiCharacterOrAmpersand(value)) {
             platform::AlertView::create(
                 BKLocalizedString("APPLICATION_UI_ATTENTION1"), BKLocalizedString("APPLICATION_UI_NONASCII"),
@@ -93,7 +96,7 @@ bool BKTopupOperatorViewController::valuesPassScreening() {
 std::shared_ptr<BKCardChargeTopupService> BKTopupOperatorViewController::makeCommand(const BKAmount& amount) {
     auto command = BKCardChargeTopupService::create();
     command->setTarabord(true);
-    command->setCardNumber(cardnumber());
+    command->setCardNumber(form().cardNumber(kCardTag).digits());
     command->setCardSecondPassword(password());
     command->setMobileNumber(destinationMobileNumber());
     command->setSIMType(std::to_string(selectedOperator_));

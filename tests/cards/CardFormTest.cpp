@@ -258,9 +258,9 @@ TEST_F(CardFormTest, ThePasswordsKeepTheirLengthsAndTheLastTypedIsSent) {
     takeAlert();
 }
 
-// A pasted card keeps its digits without the dashes; a character the request cannot carry is refused
-// before anything is sent.
-TEST_F(CardFormTest, APastedCardLosesItsDashesAndAScreenedCharacterIsNotSent) {
+// A pasted card keeps its digits without the dashes; a card holding a character that is not a digit fails
+// the card's rule, and nothing is sent.
+TEST_F(CardFormTest, APastedCardLosesItsDashesAndACardWithABlankIsNotSent) {
     auto screen = show(Screen::kBalance);
     ASSERT_TRUE(screen);
     auto card = screen->fieldWithTag(Screen::kCardNumberTag);
@@ -271,8 +271,21 @@ TEST_F(CardFormTest, APastedCardLosesItsDashesAndAScreenedCharacterIsNotSent) {
     typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");
     tapSend(*screen);
     EXPECT_EQ(takeAlert(),
-              std::make_pair(text("APPLICATION_UI_ATTENTION1"), text("APPLICATION_UI_NONASCII")));
+              std::make_pair(text("APPLICATION_UI_ATTENTION1"), text("APPLICATION_UI_WRONGCARDNUMBER")));
     EXPECT_EQ(network->transferCount(), 0u);
+}
+
+// Persian digits typed into the card field are the card's digits: the statement takes it as one of the
+// bank's own cards, and the bank is sent the ASCII digits.
+TEST_F(CardFormTest, PersianDigitsTypedIntoTheCardReachTheBankAsAsciiDigits) {
+    auto screen = show(Screen::kStatement);
+    ASSERT_TRUE(screen);
+    typeCard(*screen, "۶۰۴۵۵۵۱۰۱۲۳۴۵۶۷۰");
+    typeKeyByKey(driver, textFieldWithTag(*screen, Screen::kSecondPasswordTag), "84625");
+    network->expect(request("cts " + kCard + " 84625"), ScriptedReply::ok("cts1card.blocked"));
+    tapSend(*screen);
+    EXPECT_EQ(network->unmetExpectationCount(), 0u);
+    EXPECT_EQ(takeAlert(), std::make_pair(text("APPLICATION_UI_ATTENTION"), text("card.blocked")));
 }
 
 // The first tap into the card field offers the saved cards; the card chosen there is kept without its

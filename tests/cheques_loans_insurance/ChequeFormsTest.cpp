@@ -18,6 +18,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/FailureLines.h"
+#include "testing/FormTyping.h"
 #include "ui/BKFormTableViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKSourceAccountFormViewController.h"
@@ -417,6 +418,27 @@ TEST_F(ChequeFormsTest, TheTransmissionNumberComesThroughTheSavedAccounts) {
     driver.tap(number);
     driver.advance(platform::kModalTransitionDuration);
     EXPECT_TRUE(presentedList());
+}
+
+// Persian digits typed for the account number are its digits: the bank is sent the ASCII ones. (The
+// saved-entry list takes ASCII only, so the number is mended by hand after it.)
+TEST_F(ChequeFormsTest, PersianDigitsOfTheTransmissionAccountReachTheBankAsAsciiDigits) {
+    auto form = show(kTransmissionForm);
+    ASSERT_TRUE(form);
+    auto number = form->fieldWithTag(kTransmissionForm.accountNumberTag);
+    ASSERT_TRUE(number);
+    driver.tap(number);
+    driver.advance(platform::kModalTransitionDuration);
+    driver.type("0");
+    driver.tapText("OK");
+    driver.advance(platform::kModalTransitionDuration);
+    ASSERT_FALSE(form->presentedViewController());
+    EXPECT_TRUE(testing_support::replaceTextOf(driver, number, "۰۱۰۰۱۲۳۴۵۶۰۰۰"));
+    EXPECT_TRUE(type(*form, kTransmissionForm.passwordTag, "7391"));
+    network->expect(request("cht 0100123456000 7391"), ScriptedReply::ok("cht0cht.done"));
+    tapSend(*form, kTransmissionForm);
+    EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION") + " / " + text("cht.done"));
+    EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
 // The account number: the first rule it fails, alone; then the password's.

@@ -292,6 +292,29 @@ TEST_F(OtherBankLoanPaymentTest, WhatTheInquiryCarriesAndWhatTheScreeningRefuses
     EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
+// The IBAN goes as the digits BKIBAN reads: Persian digits pasted into it as ASCII ones, and a pasted
+// "IR" in front of them (the row shows its own) not at all.
+TEST_F(OtherBankLoanPaymentTest, ThePastedIBANGoesAsItsAsciiDigits) {
+    std::string persian;
+    for (const char digit : kLoanIBAN) {
+        // U+06F0 to U+06F9 in UTF-8.
+        persian += '\xdb';
+        persian += static_cast<char>(0xb0 + (digit - '0'));
+    }
+    for (const std::string& pasted : {persian, "IR" + kLoanIBAN}) {
+        SCOPED_TRACE(pasted);
+        auto screen = showInquiry();
+        ASSERT_TRUE(screen);
+        fill(*screen, pasted, "5000000", "PAY-7");
+        network->expect(request("ln1 j1 " + kLoanIBAN + " 5000000 PAY-7"), ScriptedReply::silence());
+        driver.tapRow(screen->tableView(), {Inquiry::kSendSection, 0});
+        EXPECT_FALSE(driver.visibleAlert());
+        ASSERT_TRUE(screen->facilitiesPaymentService());
+        network->lastTransfer()->cancel();
+        EXPECT_EQ(network->unmetExpectationCount(), 0u);
+    }
+}
+
 // A refusal and a data reply off its layout are shown over the form, which keeps its values.
 TEST_F(OtherBankLoanPaymentTest, ATextOrAMalformedReplyKeepsTheForm) {
     for (const std::string& reply : {std::string("ln11ln1.loan.unknown"), inquiryReply("1|")}) {

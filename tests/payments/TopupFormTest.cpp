@@ -389,17 +389,27 @@ TEST_F(TopupFormTest, TheAmountGoesAsItsDigitsOrNotAtAll) {
         testing_support::driveAmountField(driver, *network, field);
 }
 
-// "|" passes the checks and the screens' screening but not the request line: the fee is asked, OK sends,
-// the request is refused as it is built, and the screen says so once and is left uncovered.
+// "|" in the password passes the checks and the screens' screening but not the request line: the fee is
+// asked, OK sends, the request is refused as it is built, and the screen says so once and is left
+// uncovered. In the card it fails the card's rule before any of that.
 TEST_F(TopupFormTest, ARequestRefusedAfterTheFeeConfirmationLeavesNoOverlay) {
+    for (const bool operatorForm : {true, false}) {
+        SCOPED_TRACE(operatorForm ? "operator form" : "earlier form");
+        auto form = showFormForIrancell(operatorForm);
+        ASSERT_TRUE(form);
+        fill(*form, "603799123456789|", "84625", "100000", "09351110002");
+        tapSend(*form);
+        expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_WRONGCARDNUMBER"));
+        driver.tapAlertButton(0);
+        EXPECT_FALSE(driver.visibleAlert()) << "no fee question follows";
+        EXPECT_EQ(network->transferCount(), 0u);
+    }
     const struct {
         bool operatorForm;
         const char* card;
         const char* password;
     } cases[] = {
-        {true, "603799123456789|", "84625"},
         {true, kCard, "846|25"},
-        {false, "603799123456789|", "84625"},
         {false, kCard, "846|25"},
     };
     for (const auto& c : cases) {
