@@ -1,5 +1,6 @@
 #include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoService.h"
 
+#include "core/BKCardNumber.h"
 #include "mobile_qr_transfers/BKQRCodeRequestFields.h"
 
 std::vector<std::string> BKQRCodeTransferFromAccountToCardStepTwoService::requestFields() const {
@@ -14,7 +15,7 @@ std::vector<std::string> BKQRCodeTransferFromAccountToCardStepTwoService::reques
 
 BKDecoded<BKQRCodeTransferReceipt>
 BKQRCodeTransferFromAccountToCardStepTwoService::decode(const BKReply& reply) const {
-    return BKDecodeQRCodeAccountTransferReceipt(reply, kQRCodeCardNumberLength, "ct2.a", "ct2.a.bal");
+    return BKDecodeQRCodeAccountTransferReceipt(reply, BKCardNumber::kLength, "ct2.a", "ct2.a.bal");
 }
 
 void BKQRCodeTransferFromAccountToCardStepTwoService::report(

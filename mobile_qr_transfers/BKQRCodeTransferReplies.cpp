@@ -1,7 +1,8 @@
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
-#include "core/BKAccountNumber.h"
 
 #include "banking/BKAccountInquiryReply.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -11,7 +12,6 @@ namespace {
 // Source (13 digits), destination, date yyyymmdd, trace (4).
 constexpr std::size_t kDateLength = 8;
 constexpr std::size_t kTraceLength = 4;
-constexpr std::size_t kIbanLength = 24;
 constexpr std::size_t kIbanTraceLength = 6;
 constexpr std::size_t kCardInquiryFields = 4;
 constexpr std::size_t kCardReceiptFields = 5;
@@ -80,13 +80,13 @@ BKDecoded<BKQRCodeTransferReceipt> BKDecodeQRCodeIbanTransferReceipt(const BKRep
     }
     const auto& fields = reply.parts.dataFields;
     const std::string booked = fields.empty() ? std::string() : unpackMarkedDigitPairs(fields[0]);
-    if (booked.size() < kIbanLength + kIbanTraceLength) {
+    if (booked.size() < BKIBAN::kDigitCount + kIbanTraceLength) {
         return BKReplyError::badFormat();
     }
     BKQRCodeTransferReceipt receipt;
-    receipt.destination = "IR" + booked.substr(0, kIbanLength);
-    receipt.trace = booked.substr(kIbanLength, kIbanTraceLength);
-    receipt.amount = groupThousands(std::string_view(booked).substr(kIbanLength + kIbanTraceLength));
+    receipt.destination = BKIBAN::fromText(booked.substr(0, BKIBAN::kDigitCount)).withCountryCode();
+    receipt.trace = booked.substr(BKIBAN::kDigitCount, kIbanTraceLength);
+    receipt.amount = groupThousands(std::string_view(booked).substr(BKIBAN::kDigitCount + kIbanTraceLength));
     receipt.smsContent = platform::formatTemplate(BKLocalizedString("tn5.a.bal"),
                                                   {receipt.destination, receipt.amount, receipt.trace});
     receipt.text = receipt.smsContent;
@@ -146,7 +146,8 @@ BKDecoded<BKQRCodeIbanInquiry> BKDecodeQRCodeIbanInquiry(const BKReply& reply) {
     }
     BKQRCodeIbanInquiry inquiry;
     inquiry.accountNo = unpackMarkedDigitPairs(fields[1]);
-    inquiry.sheba = "IR" + unpackDigitPairs(fields[2]);
+    // "IR" alone when the reply carries no digits, as the bank sent it.
+    inquiry.sheba = std::string(BKIBAN::kCountryCode) + unpackDigitPairs(fields[2]);
     inquiry.amount = groupThousands(unpackMarkedDigitPairs(fields[3]));
     inquiry.destinationAccountOwner = fields[4];
     inquiry.paymentId = fields[5];

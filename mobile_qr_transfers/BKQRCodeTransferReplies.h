@@ -1,15 +1,9 @@
 #pragma once
 
-#include "core/BKAccountNumber.h"
-#include "core/BKCardNumber.h"
 #include "core/BKReply.h"
 
 #include <cstddef>
 #include <string>
-
-// The lengths of the destinations that a receipt's packed number carries.
-inline constexpr std::size_t kQRCodeAccountNumberLength = BKAccountNumber::kLength;
-inline constexpr std::size_t kQRCodeCardNumberLength = BKCardNumber::kLength;
 
 // The replies of the transfers that start from a QR transfer request, decoded. The four inquiries and
 // four executions share their layouts in pairs, so each layout is read in one place.
@@ -47,9 +41,9 @@ struct BKQRCodeTransferReceipt {
 };
 
 // Field 0 a marked packed number of the source (13 digits), the destination (13 for an account, 16 for a
-// card), the date yyyymmdd, a 4-digit trace and the amount; an optional field 1 the source's new balance
-// (a sign, then a marked packed number). `smsKey` words the receipt, `balanceKey` the receipt with the
-// balance.
+// card: BKAccountNumber::kLength or BKCardNumber::kLength), the date yyyymmdd, a 4-digit trace and the
+// amount; an optional field 1 the source's new balance (a sign, then a marked packed number). `smsKey` words
+// the receipt, `balanceKey` the receipt with the balance.
 BKDecoded<BKQRCodeTransferReceipt> BKDecodeQRCodeAccountTransferReceipt(const BKReply& reply,
                                                                         std::size_t destinationLength,
                                                                         const char* smsKey,

@@ -1,5 +1,6 @@
 #include "mobile_qr_transfers/BKQRCodeTransferToAnotherAccountStepTwoService.h"
 
+#include "core/BKAccountNumber.h"
 #include "mobile_qr_transfers/BKQRCodeRequestFields.h"
 
 std::vector<std::string> BKQRCodeTransferToAnotherAccountStepTwoService::requestFields() const {
@@ -13,7 +14,7 @@ std::vector<std::string> BKQRCodeTransferToAnotherAccountStepTwoService::request
 
 BKDecoded<BKQRCodeTransferReceipt>
 BKQRCodeTransferToAnotherAccountStepTwoService::decode(const BKReply& reply) const {
-    return BKDecodeQRCodeAccountTransferReceipt(reply, kQRCodeAccountNumberLength, "tn2.a.bal", "tn20b");
+    return BKDecodeQRCodeAccountTransferReceipt(reply, BKAccountNumber::kLength, "tn2.a.bal", "tn20b");
 }
 
 void BKQRCodeTransferToAnotherAccountStepTwoService::report(

@@ -1,7 +1,8 @@
 #include "mobile_qr_transfers/BKSignedTransferCommand.h"
-#include "core/BKAccountNumber.h"
 
 #include "banking/BKAccountInquiryReply.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -11,8 +12,8 @@ namespace {
 
 // The receipt's field 0 decodes to the source, the destination, the date yyyymmdd and the trace before
 // the amount.
-constexpr std::size_t kDateStart = 26;
-constexpr std::size_t kTraceStart = 34;
+constexpr std::size_t kDateStart = 2 * BKAccountNumber::kLength;
+constexpr std::size_t kTraceStart = kDateStart + 8;
 constexpr std::size_t kReceiptAmountStart = 38;
 
 } // namespace
@@ -75,5 +76,6 @@ BKDecoded<BKSignedTransferReceipt> BKDecodeSignedTransferReceipt(const BKReply& 
 
 std::string BKWithBankWebsite(const std::string& text) {
     return platform::replacingOccurrences(
-        text, "[0]", BKLocalizedString(platform::formatTemplate("%@.website", {"604555"})));
+        text, "[0]",
+        BKLocalizedString(platform::formatTemplate("%@.website", {BKCardNumber::kOwnBankPrefix})));
 }

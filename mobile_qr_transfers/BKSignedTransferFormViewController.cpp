@@ -37,6 +37,13 @@ void BKSignedTransferFormViewController::searchTableViewControllerWithString(
         field->setText(bare);
 }
 
+std::string BKSignedTransferFormViewController::destinationToSend() const {
+    const BKFormRow* row = form().rowWithTag(kDestinationTag);
+    if (row && row->number == BKFormNumber::Account)
+        return form().accountNumber(kDestinationTag).digits();
+    return destination();
+}
+
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKSignedTransferFormViewController::failedChecks() const {

@@ -13,8 +13,8 @@
 // What tells one kind of signed transfer form from the other (the digital-signature and the
 // multi-signatory transfer). Every member is given.
 struct BKSignedTransferFormVariant {
-    // The destination row (tag kDestinationTag) and the amount row (kAmountTag, grouped by thousands),
-    // both in kTransferSection.
+    // The destination row (tag kDestinationTag; BKFormNumber::Account where it takes an account number
+    // only) and the amount row (kAmountTag, grouped by thousands), both in kTransferSection.
     std::span<const BKFormRow> rows;
     // The saved entries the destination field offers.
     BKSavedEntryKind savedDestinations;
@@ -41,6 +41,9 @@ public:
 
     // The destination as typed or picked, and the amount as typed without its "," ("" at start).
     const std::string& destination() const { return form().value(kDestinationTag); }
+    // The destination as the inquiry carries it: an account number row's digits as BKAccountNumber reads
+    // them (Persian digits as ASCII), any other destination as typed.
+    std::string destinationToSend() const;
     const std::string& amount() const { return form().value(kAmountTag); }
 
     // The texts of every failed check, in order and joined without separator ("" when all pass): no
@@ -66,7 +69,7 @@ protected:
     void sendFilledInquiry(Inquiry& inquiry, const std::string& accountCode, const BKAmount& amount) {
         inquiry.setAccountNumber(accountCode);
         inquiry.setAmount(amount);
-        inquiry.setDestinationAccountNumber(destination());
+        inquiry.setDestinationAccountNumber(destinationToSend());
         inquiry.setLanguage(std::string(kInquiryLanguage));
         sendFormCommand(inquiry, {accountCode});
     }

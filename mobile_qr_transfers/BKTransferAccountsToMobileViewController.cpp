@@ -1,11 +1,9 @@
 #include "mobile_qr_transfers/BKTransferAccountsToMobileViewController.h"
 
-#include "core/BKAccountRules.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "mobile_qr_transfers/BKTransferAccountsToMobileService.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "ui/BKTextFieldCell.h"
@@ -25,7 +23,8 @@ const BKFormRow BKTransferAccountsToMobileViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_ACCOUNTNUMBER",
      .tag = kAccountNumberTag,
      .numeric = true,
-     .maximumLength = kAccountNumberMaxLength},
+     .maximumLength = BKAccountNumber::kLength,
+     .number = BKFormNumber::Account},
     {.section = kPasswordTag,
      .row = 0,
      .captionKey = "APPLICATION_UI_ACCOUNTPASSWORD",
@@ -48,11 +47,7 @@ void BKTransferAccountsToMobileViewController::viewDidLoad() {
 
 std::string BKTransferAccountsToMobileViewController::failedChecks() const {
     std::string message;
-    if (accountNumber().empty())
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNT"));
-    else if (platform::utf16Length(accountNumber()) != kAccountNumberMaxLength ||
-             !isAccountNumberValid(accountNumber()))
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTWRONGNUMBER"));
+    BKAppendFailure(message, form().accountNumber(kAccountNumberTag).failure(kBKAccountNumberWrongTexts));
     if (password().empty())
         BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
     return message;
@@ -66,7 +61,7 @@ void BKTransferAccountsToMobileViewController::sendData() {
     if (!checkFiled())
         return;
     transferAccountsToMobileService_ = BKTransferAccountsToMobileService::create();
-    transferAccountsToMobileService_->setAccountNumber(accountNumber());
+    transferAccountsToMobileService_->setAccountNumber(form().accountNumber(kAccountNumberTag).digits());
     transferAccountsToMobileService_->setAccountPassoword(password());
     sendFormCommand(*transferAccountsToMobileService_);
     view()->endEditing(true);

@@ -24,14 +24,15 @@ public:
     static constexpr int kAccountNumberTag = 0;
     static constexpr int kPasswordTag = 1;
     static constexpr int kSendSection = 2;
-    // The longest texts the fields accept, in UTF-16 units.
-    static constexpr std::size_t kAccountNumberMaxLength = BKAccountNumber::kLength;
+    // The longest password the field accepts, in UTF-16 units; the account number's field takes
+    // BKAccountNumber::kLength.
     static constexpr std::size_t kPasswordMaxLength = 4;
 
     BKTransferAccountsToMobileViewController();
     std::string className() const override { return "BKTransferAccountsToMobileViewController"; }
 
-    // The typed values ("" when the view loads) and the command sent last (null before the first).
+    // The typed values ("" when the view loads; the number as typed, its digits are what goes) and the
+    // command sent last (null before the first).
     const std::string& accountNumber() const { return form().value(kAccountNumberTag); }
     const std::string& password() const { return form().value(kPasswordTag); }
     const std::shared_ptr<BKTransferAccountsToMobileService>& transferAccountsToMobileService() const {
@@ -41,7 +42,8 @@ public:
     void viewDidLoad() override;
 
     // The localised texts of every failed check, in the form's order and without separator ("" when
-    // every check passes): an empty or invalid account number, then an empty password.
+    // every check passes): the account number's own rule (kBKAccountNumberWrongTexts: none, or a wrong
+    // number of whatever fault), then an empty password.
     std::string failedChecks() const;
     // Shows the failed checks in one alert and answers false, or answers true.
     bool checkFiled();

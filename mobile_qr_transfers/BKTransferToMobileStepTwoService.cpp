@@ -1,6 +1,6 @@
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
-#include "core/BKAccountNumber.h"
 
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -11,7 +11,7 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd, the trace (4) and
 // eleven further digits before the amount.
-constexpr std::size_t kTransferToMobileStepTwoDateStart = 26;
+constexpr std::size_t kTransferToMobileStepTwoDateStart = 2 * BKAccountNumber::kLength;
 constexpr std::size_t kTransferToMobileStepTwoTraceStart = 34;
 constexpr std::size_t kReferenceStart = 38;
 constexpr std::size_t kAmountStart = 49;

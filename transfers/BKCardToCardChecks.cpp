@@ -1,5 +1,4 @@
 #include "transfers/BKCardToCardChecks.h"
-#include "core/BKCardNumber.h"
 
 #include "core/BKAmount.h"
 #include "core/BKJoinedFailures.h"
@@ -31,25 +30,13 @@ int leadingValue(std::string_view text) {
     return value;
 }
 
-std::string cardFailure(std::string_view card) {
-    if (card.empty())
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERCARDNUMBER");
-    if (platform::utf16Length(card) != BKCardNumber::kLength)
-        return BKLocalizedString("APPLICATION_UI_WRONGCARDNUMBER");
-    return {};
-}
-
 } // namespace
 
-bool BKIsOwnBankCard(std::string_view card) {
-    return card.starts_with(BKCardNumber::kOwnBankPrefix);
-}
-
-std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_view destinationCard,
+std::string BKCardToCardFormFailure(const BKCardNumber& sourceCard, const BKCardNumber& destinationCard,
                                     std::string_view amount) {
-    if (auto failure = cardFailure(sourceCard); !failure.empty())
+    if (auto failure = sourceCard.failure(); !failure.empty())
         return failure;
-    if (auto failure = cardFailure(destinationCard); !failure.empty())
+    if (auto failure = destinationCard.failure(); !failure.empty())
         return failure;
     const auto typed = BKAmount::fromText(amount);
     if (!typed)

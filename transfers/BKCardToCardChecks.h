@@ -8,18 +8,12 @@
 // The checks of the card-to-card screens. Lengths count UTF-16 units; a number's value is read from its
 // leading digits (none reads as 0).
 
-// The card prefix of the bank's own cards: a destination under it is confirmed without the source card's
-// expiry.
-
-// True when `card` is one of the bank's own cards (it begins with BKCardNumber::kOwnBankPrefix).
-bool BKIsOwnBankCard(std::string_view card);
-
 // The first rule of the card-to-card form that fails, as its localised text; "" when all pass. In order:
-// no source card, a source card of other than 16 characters, the same two for the destination card, an
-// amount typed that is not a number (BKAmount::fromText; kBKAmountNotANumberKey), and on its digits: no
-// amount, an amount that begins with "0", an amount of 16 digits or more. The two cards may be the same
-// and neither is tested for its prefix or check digit: the bank decides.
-std::string BKCardToCardFormFailure(std::string_view sourceCard, std::string_view destinationCard,
+// the source card's own rule (BKCardNumber::failure with kBKCardNumberTexts: none, or not 16 digits),
+// the same for the destination card, an amount typed that is not a number (BKAmount::fromText;
+// kBKAmountNotANumberKey), and on its digits: no amount, an amount that begins with "0", an amount of 16
+// digits or more. The two cards may be the same and neither is tested for its prefix: the bank decides.
+std::string BKCardToCardFormFailure(const BKCardNumber& sourceCard, const BKCardNumber& destinationCard,
                                     std::string_view amount);
 
 // What the confirmation of a card-to-card transfer was given.

@@ -34,7 +34,8 @@ const BKFormRow BKPayaTransferOneStageViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_DESTINATIONSHEBA",
      .tag = kIBANTag,
      .numeric = true,
-     .digitGroupSeparator = ' '},
+     .digitGroupSeparator = ' ',
+     .number = BKFormNumber::IBAN},
     {.section = kFieldSection,
      .row = kAmountTag,
      .captionKey = "APPLICATION_UI_AMOUNT",
@@ -114,7 +115,7 @@ void BKPayaTransferOneStageViewController::sendData() {
     command.setTokenPassword(tokenpassword_);
     command.setPaymentID(paymentid());
     command.setAmount(*typedAmount);
-    command.setSHEBACode(destinationSHEBA());
+    command.setSHEBACode(form().iban(kIBANTag).digits());
     sendFormCommand(command, {accountCode});
 }
 

@@ -1,5 +1,6 @@
 #include "transfers/BKPayaTransferStepOneBankService.h"
 
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -42,7 +43,8 @@ BKDecoded<BKIbanInquiry> BKPayaTransferStepOneBankService::decode(const BKReply&
         (fields.size() > 7 && !isDuplicateMarker(fields[7]))) {
         return BKReplyError::badFormat();
     }
-    inquiry.sheba = "IR" + unpackDigitPairs(fields[2]);
+    // "IR" alone when the reply carries no digits: the confirmation shows what the bank sent.
+    inquiry.sheba = std::string(BKIBAN::kCountryCode) + unpackDigitPairs(fields[2]);
     inquiry.amount = *amount;
     inquiry.destinationAccountOwner = fields[4].empty() ? std::string(kNoOwner) : fields[4];
     inquiry.paymentId = fields[5];

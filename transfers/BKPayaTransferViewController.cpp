@@ -33,7 +33,8 @@ const BKFormRow BKPayaTransferViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_DESTINATIONSHEBA",
      .tag = kIBANTag,
      .numeric = true,
-     .digitGroupSeparator = ' '},
+     .digitGroupSeparator = ' ',
+     .number = BKFormNumber::IBAN},
     {.section = kAmountSection,
      .row = 0,
      .captionKey = "APPLICATION_UI_AMOUNT",
@@ -111,7 +112,7 @@ void BKPayaTransferViewController::sendData() {
     command.setAccountCode(accountCode);
     command.setPaymentID(paymentid());
     command.setAmount(*typedAmount);
-    command.setSHEBACode(destinationSHEBA());
+    command.setSHEBACode(form().iban(kIBANTag).digits());
     sendFormCommand(command, {accountCode});
 }
 

@@ -3,7 +3,7 @@
 #include "banking/BKTransferReceiptPush.h"
 #include "banking/BKTransferReceiptRows.h"
 #include "banking/BKTransferReceiptTableViewController.h"
-#include "core/BKAccountRules.h"
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
@@ -100,7 +100,7 @@ BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView&
         const auto logo =
             BKTransferLogoName(BKTransferReceiptTableViewController::kCard, values_.destinationCardNumber);
         fillSummaryRow(*cell, "APPLICATION_UI_TOCARDNUMBER",
-                       groupDigitsByFour(values_.destinationCardNumber, '-'),
+                       BKCardNumber::fromText(values_.destinationCardNumber).shown(),
                        logo ? platform::Image::named(*logo) : nullptr);
         break;
     }

@@ -31,7 +31,8 @@ const BKFormRow BKTransferAccountToCardViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_DESTINATIONCARDNUMBER",
      .tag = kCardTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kFieldSection,
      .row = kAmountTag,
      .captionKey = "APPLICATION_UI_AMOUNT",
@@ -73,8 +74,9 @@ void BKTransferAccountToCardViewController::sendData() {
     auto& command = *transferFromAccountToCardStepOneService_;
     command.setAccountCode(selectedAccount()->accountcode());
     command.setAmount(*typedAmount);
-    command.setDestinationCardNumber(destinationcard());
-    sendCommand(command, {destinationcard()});
+    const std::string card = form().cardNumber(kCardTag).digits();
+    command.setDestinationCardNumber(card);
+    sendCommand(command, {card});
 }
 
 // --- Outcomes ----------------------------------------------------------------------------------------

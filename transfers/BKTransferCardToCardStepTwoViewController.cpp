@@ -3,6 +3,7 @@
 #include "banking/BKTransferReceiptPush.h"
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAccountRules.h"
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
@@ -135,7 +136,7 @@ BKTransferCardToCardStepTwoViewController::BKTransferCardToCardStepTwoViewContro
     : BKFormTableViewController(kFieldRows, kSendSection, std::string(kFieldCellIdentifier)) {}
 
 bool BKTransferCardToCardStepTwoViewController::isOwnBankDestination() const {
-    return BKIsOwnBankCard(values_.destCard);
+    return BKCardNumber::fromText(values_.destCard).isOwnBank();
 }
 
 void BKTransferCardToCardStepTwoViewController::viewDidLoad() {
@@ -195,7 +196,7 @@ BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tabl
     switch (row) {
     case kSourceRow:
         caption = cardCaption("APPLICATION_UI_RECEIPTFROM");
-        value = groupDigitsByFour(values_.srcCard, '-');
+        value = BKCardNumber::fromText(values_.srcCard).shown();
         logo = bankLogoOf(values_.srcCard);
         break;
     case kAmountRow:
@@ -204,7 +205,7 @@ BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tabl
         break;
     case kDestinationRow:
         caption = cardCaption("APPLICATION_UI_RECEIPTTO");
-        value = groupDigitsByFour(values_.destCard, '-');
+        value = BKCardNumber::fromText(values_.destCard).shown();
         logo = bankLogoOf(values_.destCard);
         break;
     default:

@@ -30,13 +30,15 @@ const BKFormRow BKTransferCardToCardViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_CARDNUMBER",
      .tag = kSourceCardTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kDestinationSection,
      .row = 0,
      .captionKey = "APPLICATION_UI_DESTINATIONCARDNUMBER",
      .tag = kDestinationCardTag,
      .numeric = true,
-     .digitGroupSeparator = '-'},
+     .digitGroupSeparator = '-',
+     .number = BKFormNumber::Card},
     {.section = kDestinationSection,
      .row = 1,
      .captionKey = "APPLICATION_UI_AMOUNT",
@@ -72,7 +74,8 @@ BKTransferCardToCardViewController::tableViewHeightForHeaderInSection(platform::
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKTransferCardToCardViewController::failedCheck() const {
-    return BKCardToCardFormFailure(srcCardNumber(), destCardNumber(), amount());
+    return BKCardToCardFormFailure(form().cardNumber(kSourceCardTag), form().cardNumber(kDestinationCardTag),
+                                   amount());
 }
 
 bool BKTransferCardToCardViewController::checkField() {
@@ -85,8 +88,8 @@ void BKTransferCardToCardViewController::sendData() {
         return;
     view()->endEditing(true);
     transferCardtoCardStepOneService_ = BKTransferCardtoCardStepOneService::create();
-    transferCardtoCardStepOneService_->setSrcCardNumber(srcCardNumber());
-    transferCardtoCardStepOneService_->setDestCardNumber(destCardNumber());
+    transferCardtoCardStepOneService_->setSrcCardNumber(form().cardNumber(kSourceCardTag).digits());
+    transferCardtoCardStepOneService_->setDestCardNumber(form().cardNumber(kDestinationCardTag).digits());
     transferCardtoCardStepOneService_->setAmount(*typedAmount);
     sendFormCommand(*transferCardtoCardStepOneService_);
 }
@@ -126,7 +129,7 @@ void BKTransferCardToCardViewController::
     BKPushStoryboardScreen<BKCardToCardConfirmationScreen>(
         *this, BKCardToCardConfirmationScreen::kIdentifier, [&](BKCardToCardConfirmationScreen& screen) {
             BKCardToCardConfirmation values;
-            values.srcCard = srcCardNumber();
+            values.srcCard = form().cardNumber(kSourceCardTag).digits();
             values.srcCardToken = srcCard;
             values.destCard = destCard;
             values.amount = amount;

@@ -1,6 +1,8 @@
 #include "transfers/BKTransferFromAccountToCardStepOneService.h"
 
 #include "core/BKAccountLookup.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/model/Account.h"
@@ -9,7 +11,8 @@
 namespace {
 
 // Field 0 decodes to the code digit, the 13-digit account and the 16-digit card before the amount.
-constexpr std::size_t kAmountStart = 30;
+constexpr std::size_t kCardStart = 1 + BKAccountNumber::kLength;
+constexpr std::size_t kAmountStart = kCardStart + BKCardNumber::kLength;
 
 } // namespace
 
@@ -27,9 +30,14 @@ BKTransferFromAccountToCardStepOneService::decode(const BKReply& reply) const {
     if (!amount || !confirmation) {
         return BKReplyError::badFormat();
     }
-    return BKAccountToCardInquiry{
-        lettered->first, digits.substr(0, 1), digits.substr(1, 13), digits.substr(14, 16),
-        *amount,         fields[1],           *confirmation,        reply.parts.messageKey};
+    return BKAccountToCardInquiry{lettered->first,
+                                  digits.substr(0, 1),
+                                  digits.substr(1, BKAccountNumber::kLength),
+                                  digits.substr(kCardStart, BKCardNumber::kLength),
+                                  *amount,
+                                  fields[1],
+                                  *confirmation,
+                                  reply.parts.messageKey};
 }
 
 std::string

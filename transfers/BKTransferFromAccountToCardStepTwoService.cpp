@@ -1,5 +1,7 @@
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 
+#include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -9,7 +11,9 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the card (16), the date yyyymmdd and the trace (4) before
 // the amount.
-constexpr std::size_t kAccountToCardAmountStart = 41;
+constexpr std::size_t kAccountToCardDateStart = BKAccountNumber::kLength + BKCardNumber::kLength;
+constexpr std::size_t kAccountToCardTraceStart = kAccountToCardDateStart + 8;
+constexpr std::size_t kAccountToCardAmountStart = kAccountToCardTraceStart + 4;
 
 } // namespace
 
@@ -37,10 +41,10 @@ BKTransferFromAccountToCardStepTwoService::decode(const BKReply& reply) const {
         return BKReplyError::badFormat();
     }
     BKAccountToCardReceipt receipt;
-    receipt.source = booked.substr(0, 13);
-    receipt.card = booked.substr(13, 16);
-    receipt.date = dateWithSlashes(booked, 29);
-    receipt.trace = booked.substr(37, 4);
+    receipt.source = booked.substr(0, BKAccountNumber::kLength);
+    receipt.card = booked.substr(BKAccountNumber::kLength, BKCardNumber::kLength);
+    receipt.date = dateWithSlashes(booked, kAccountToCardDateStart);
+    receipt.trace = booked.substr(kAccountToCardTraceStart, 4);
     receipt.amount = groupThousands(booked.substr(kAccountToCardAmountStart));
     receipt.smsContent =
         platform::formatTemplate(BKLocalizedString("ct2.a"),

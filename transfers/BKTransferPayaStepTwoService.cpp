@@ -1,5 +1,6 @@
 #include "transfers/BKTransferPayaStepTwoService.h"
 
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -8,8 +9,7 @@
 namespace {
 
 // Field 0 decodes to the IBAN's 24 digits and the 6-digit trace before the amount.
-constexpr std::size_t kIbanDigits = 24;
-constexpr std::size_t kTransferPayaStepTwoAmountStart = 30;
+constexpr std::size_t kTransferPayaStepTwoAmountStart = BKIBAN::kDigitCount + 6;
 
 } // namespace
 
@@ -33,10 +33,10 @@ BKDecoded<BKIbanReceipt> BKTransferPayaStepTwoService::decode(const BKReply& rep
         return BKReplyError::badFormat();
     }
     BKIbanReceipt receipt;
-    receipt.sheba = "IR" + booked.substr(0, kIbanDigits);
+    receipt.sheba = BKIBAN::fromText(booked.substr(0, BKIBAN::kDigitCount)).withCountryCode();
     // The trace comes padded to six digits; the receipts of the other transfers show theirs unpadded.
-    receipt.trace =
-        stripLeadingZeros(booked.substr(kIbanDigits, kTransferPayaStepTwoAmountStart - kIbanDigits));
+    receipt.trace = stripLeadingZeros(
+        booked.substr(BKIBAN::kDigitCount, kTransferPayaStepTwoAmountStart - BKIBAN::kDigitCount));
     receipt.amount = groupThousands(booked.substr(kTransferPayaStepTwoAmountStart));
     receipt.text = platform::formatTemplate(BKLocalizedString("tn5.a.bal"),
                                             {receipt.sheba, receipt.amount, receipt.trace});

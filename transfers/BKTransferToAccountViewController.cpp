@@ -46,7 +46,8 @@ const BKFormRow BKTransferToAccountViewController::kFieldRows[] = {
      .row = kDestinationTag,
      .captionKey = "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
      .tag = kDestinationTag,
-     .numeric = true},
+     .numeric = true,
+     .number = BKFormNumber::Account},
     {.section = kFieldSection,
      .row = kSettlementTag,
      .captionKey = "APPLICATION_UI_SETTLEMENTID_OR_DESC",
@@ -99,11 +100,13 @@ void BKTransferToAccountViewController::sendData() {
     command.setAccountNumber(selectedAccount()->accountcode());
     command.setAccountPassword(accountpassword());
     command.setAmount(*typedAmount);
-    command.setDestinationAccountNumber(destinationaccount());
+    const std::string destination = form().accountNumber(kDestinationTag).digits();
+    command.setDestinationAccountNumber(destination);
     command.setSettlementID(settlementId());
     // The settlement text is left out of the screening, which would refuse the Persian letters a
-    // description may hold; the checks have made sure it fits a request field. The amount goes as digits.
-    sendCommand(command, {accountpassword(), destinationaccount()});
+    // description may hold; the checks have made sure it fits a request field. The amount goes as digits,
+    // the destination as the digits its type reads.
+    sendCommand(command, {accountpassword(), destination});
 }
 
 void BKTransferToAccountViewController::transferToMyAccountServiceSeccessWithString(

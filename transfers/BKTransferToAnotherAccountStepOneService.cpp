@@ -2,6 +2,7 @@
 
 #include "banking/BKAccountInquiryReply.h"
 #include "banking/BKInquiryConfirmation.h"
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -32,7 +33,7 @@ BKTransferToAnotherAccountStepOneService::decode(const BKReply& reply) const {
     inquiry.trace = confirmation->duplicate.trace;
     inquiry.tokenArray = confirmation->tokenArray;
     const std::string amountText = amountWording().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
-        inquiry.accountNo.substr(10, 2), inquiry.amount.digits(), "");
+        BKAccountNumber::fromText(inquiry.accountNo).currency(), inquiry.amount.digits(), "");
     inquiry.text = platform::formatTemplate(BKLocalizedString(reply.parts.messageKey),
                                             {amountText, inquiry.destinationAccountOwner});
     return inquiry;

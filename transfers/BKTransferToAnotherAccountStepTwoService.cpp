@@ -1,5 +1,6 @@
 #include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -9,7 +10,11 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
 // before the amount, which must have at least one digit.
-constexpr std::size_t kTransferToAnotherAccountStepTwoAmountStart = 38;
+constexpr std::size_t kTransferToAnotherAccountStepTwoDateStart = 2 * BKAccountNumber::kLength;
+constexpr std::size_t kTransferToAnotherAccountStepTwoTraceStart =
+    kTransferToAnotherAccountStepTwoDateStart + 8;
+constexpr std::size_t kTransferToAnotherAccountStepTwoAmountStart =
+    kTransferToAnotherAccountStepTwoTraceStart + 4;
 
 } // namespace
 
@@ -34,11 +39,11 @@ BKTransferToAnotherAccountStepTwoService::decode(const BKReply& reply) const {
         return BKReplyError::badFormat();
     }
     BKTransferToAnotherAccountReceipt receipt;
-    receipt.source = booked.substr(0, 13);
-    receipt.destination = booked.substr(13, 13);
-    receipt.date = dateWithSlashes(booked, 26);
-    receipt.trace = booked.substr(34, 4);
-    const std::string currency = receipt.source.substr(10, 2);
+    receipt.source = booked.substr(0, BKAccountNumber::kLength);
+    receipt.destination = booked.substr(BKAccountNumber::kLength, BKAccountNumber::kLength);
+    receipt.date = dateWithSlashes(booked, kTransferToAnotherAccountStepTwoDateStart);
+    receipt.trace = booked.substr(kTransferToAnotherAccountStepTwoTraceStart, 4);
+    const std::string currency = BKAccountNumber::fromText(receipt.source).currency();
     auto& wording = amountWording();
     receipt.amount = wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
         currency, booked.substr(kTransferToAnotherAccountStepTwoAmountStart), "");

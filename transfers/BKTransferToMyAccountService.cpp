@@ -1,5 +1,6 @@
 #include "transfers/BKTransferToMyAccountService.h"
 
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -9,7 +10,9 @@ namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
 // before the amount.
-constexpr std::size_t kTransferToMyAccountAmountStart = 38;
+constexpr std::size_t kTransferToMyAccountDateStart = 2 * BKAccountNumber::kLength;
+constexpr std::size_t kTransferToMyAccountTraceStart = kTransferToMyAccountDateStart + 8;
+constexpr std::size_t kTransferToMyAccountAmountStart = kTransferToMyAccountTraceStart + 4;
 
 // The sign of a balance field: its first character when that is one.
 std::string balanceSign(const std::string& first) {
@@ -32,11 +35,11 @@ BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply
     if (booked.size() <= kTransferToMyAccountAmountStart) {
         return BKReplyError::badFormat();
     }
-    const std::string source = booked.substr(0, 13);
-    const std::string destination = booked.substr(13, 13);
-    const std::string date = dateWithSlashes(booked, 26);
-    const std::string trace = booked.substr(34, 4);
-    const std::string currency = source.substr(10, 2);
+    const std::string source = booked.substr(0, BKAccountNumber::kLength);
+    const std::string destination = booked.substr(BKAccountNumber::kLength, BKAccountNumber::kLength);
+    const std::string date = dateWithSlashes(booked, kTransferToMyAccountDateStart);
+    const std::string trace = booked.substr(kTransferToMyAccountTraceStart, 4);
+    const std::string currency = BKAccountNumber::fromText(source).currency();
     auto& wording = amountWording();
     const std::string amount = wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
         currency, booked.substr(kTransferToMyAccountAmountStart), "");

@@ -3,6 +3,7 @@
 #include "banking/BKTransferLabelRows.h"
 #include "banking/BKTransferReceiptPush.h"
 #include "banking/BKTransferReceiptTableViewController.h"
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/view/NavigationController.h"
@@ -22,7 +23,7 @@ constexpr std::string_view kRialCurrency = "00";
 // The amount row: the grouped digits for a rial source, else the amount worded in the source's
 // currency (digits 10 and 11 of its number; a number too short for them has no currency).
 std::pair<std::string, std::string> amountRow(const std::string& accountNumber, const BKAmount& amount) {
-    const std::string currency = accountNumber.size() > 10 ? accountNumber.substr(10, 2) : std::string();
+    const std::string currency = BKAccountNumber::fromText(accountNumber).currency();
     if (currency == kRialCurrency)
         return {BKLocalizedString("APPLICATION_UI_AMOUNT"), amount.grouped()};
     return {BKLocalizedString("APPLICATION_UI_AMOUNT2"),

@@ -32,7 +32,8 @@ const BKFormRow BKTransferToOtherViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
      .placeholderKey = "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
      .tag = kDestinationTag,
-     .numeric = true},
+     .numeric = true,
+     .number = BKFormNumber::Account},
     {.section = kFieldSection,
      .row = 1,
      .captionKey = "APPLICATION_UI_AMOUNT2",
@@ -78,7 +79,8 @@ void BKTransferToOtherViewController::sendData() {
     transferToAnotherAccountStepOneService_ = BKTransferToAnotherAccountStepOneService::create();
     transferToAnotherAccountStepOneService_->setAccountNumber(accountCode);
     transferToAnotherAccountStepOneService_->setAmount(*typedAmount);
-    transferToAnotherAccountStepOneService_->setDestinationAccountNumber(destinationaccount());
+    transferToAnotherAccountStepOneService_->setDestinationAccountNumber(
+        form().accountNumber(kDestinationTag).digits());
     transferToAnotherAccountStepOneService_->setLanguage(std::string(kInquiryLanguage));
     sendFormCommand(*transferToAnotherAccountStepOneService_, {accountCode});
 }

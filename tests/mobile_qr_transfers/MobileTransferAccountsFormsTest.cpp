@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mobile_transfer_accounts_forms_test {
@@ -47,6 +48,14 @@ const std::string kEuro = "0300123459941";
 
 std::string text(std::string_view key) {
     return BKLocalizedString(key);
+}
+
+// `digits` with each ASCII digit as the Persian one (U+06F0 to U+06F9) a Persian keyboard types.
+std::string persianAccountDigits(std::string_view digits) {
+    std::string persian;
+    for (char digit : digits)
+        persian += std::string{'\xDB', static_cast<char>('\xB0' + (digit - '0'))};
+    return persian;
 }
 
 class MobileTransferAccountsFormsTest : public ScreenTest {
@@ -155,7 +164,7 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationChecksTheNumberThenThePasswo
         typeInto(driver, textFieldAt(*screen->tableView(), Registration::kPasswordTag), c.password,
                  TextEntry::Typed);
         EXPECT_EQ(screen->failedChecks(), c.failures);
-        if (c.number.size() == Registration::kAccountNumberMaxLength) {
+        if (c.number.size() == BKAccountNumber::kLength) {
             auto field =
                 testing_support::textFieldAt(*screen->tableView(), {Registration::kAccountNumberTag, 0});
             ASSERT_TRUE(field);
@@ -174,6 +183,23 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationChecksTheNumberThenThePasswo
     EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION1") + " / " + enterNumber + "\n" + enterPassword +
                                " / " + text("APPLICATION_UI_OK"));
     EXPECT_EQ(network->transferCount(), 0u);
+}
+
+// An account number typed in Persian digits is the number it names: it passes the check (the field's
+// cap counts its thirteen digits) and goes to the bank as ASCII digits.
+TEST_F(MobileTransferAccountsFormsTest, RegistrationSendsANumberTypedInPersianDigitsAsAsciiDigits) {
+    auto screen = show<Registration>();
+    ASSERT_TRUE(screen);
+    typeInto(driver, textFieldAt(*screen->tableView(), Registration::kAccountNumberTag),
+             persianAccountDigits(kRial), TextEntry::Typed);
+    typeInto(driver, textFieldAt(*screen->tableView(), Registration::kPasswordTag), "7391", TextEntry::Typed);
+    EXPECT_EQ(screen->failedChecks(), "");
+    network->expect(request("rep " + kRial + " 7391"), ScriptedReply::ok("rep1acc.wrongpassword"));
+    driver.tapRow(screen->tableView(), {Registration::kSendSection, 0});
+    driver.runUntilIdle();
+    EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION") + " / " + text("acc.wrongpassword") + " / " +
+                               text("APPLICATION_UI_OK"));
+    EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
 // --- Registration: answers ---------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace card_to_card_form_test {
@@ -34,6 +35,14 @@ const std::string kNavaCard = "9900110000000017";
 
 std::string text(const char* key) {
     return BKLocalizedString(key);
+}
+
+// `digits` with each ASCII digit as the Persian one (U+06F0 to U+06F9) a Persian keyboard types.
+std::string persianCardDigits(std::string_view digits) {
+    std::string persian;
+    for (char digit : digits)
+        persian += std::string{'\xDB', static_cast<char>('\xB0' + (digit - '0'))};
+    return persian;
 }
 
 // The confirmation screen as the form meets it: it keeps what it was handed.
@@ -262,6 +271,29 @@ TEST_F(CardToCardFormTest, TheInquiryHandsTheBanksCardsToTheConfirmation) {
         EXPECT_EQ(values.amount.digits(), "4999000");
         EXPECT_EQ(values.DestinationCardOwner, "Nava Tehrani");
     }
+}
+
+// Cards pasted in Persian digits are read as the cards they name: they pass the checks and go
+// to the bank, and on to the confirmation, as ASCII digits.
+TEST_F(CardToCardFormTest, PersianDigitsInTheCardFieldsGoAsAsciiDigits) {
+    auto screen = show();
+    ASSERT_TRUE(screen);
+    enter(*screen, Screen::kSourceCardTag, persianCardDigits(kSaraCard));
+    enter(*screen, Screen::kDestinationCardTag, persianCardDigits(kNavaCard));
+    enter(*screen, Screen::kAmountTag, "5000000");
+    const auto marked = [](const std::string& digits) { return *test_bank::packMarkedDigitPairs(digits); };
+    network->expect(inquiryRequest(kSaraCard, kNavaCard, "5000000"),
+                    ScriptedReply::ok("ct30|" + marked("5000000") + "|Nava Tehrani|" + marked(kSaraCard) +
+                                      "|" + marked(kNavaCard) + "|"));
+    tapSend(*screen);
+    driver.runUntilIdle();
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_EQ(network->unmetExpectationCount(), 0u);
+    auto confirmation = std::dynamic_pointer_cast<RecordingConfirmation>(driver.visibleScreen());
+    ASSERT_TRUE(confirmation) << "the confirmation is pushed";
+    ASSERT_TRUE(confirmation->received);
+    EXPECT_EQ(confirmation->received->srcCard, kSaraCard);
 }
 
 TEST_F(CardToCardFormTest, ABankTextIsShownOverTheFormWhichKeepsItsValues) {

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace paya_transfer_form_test {
@@ -44,6 +45,14 @@ const std::string kSaraIBAN = "990170000000" + kSaraRial.substr(1);
 
 std::string text(const char* key) {
     return BKLocalizedString(key);
+}
+
+// `digits` with each ASCII digit as the Persian one (U+06F0 to U+06F9) a Persian keyboard types.
+std::string persianIBANDigits(std::string_view digits) {
+    std::string persian;
+    for (char digit : digits)
+        persian += std::string{'\xDB', static_cast<char>('\xB0' + (digit - '0'))};
+    return persian;
 }
 
 // The confirmation screen as the form meets it: it keeps what it was handed.
@@ -302,6 +311,21 @@ TEST_F(PayaTransferFormTest, AServerTextLeavesTheFormAsItWas) {
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPayaTransferViewController"});
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN);
     EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000,000");
+}
+
+// An IBAN pasted in Persian digits is read as the IBAN it names and goes to the bank as ASCII digits,
+// not refused as text a request cannot carry.
+TEST_F(PayaTransferFormTest, PersianDigitsInTheIBANGoAsAsciiDigits) {
+    auto screen = show();
+    ASSERT_TRUE(screen);
+    enter(*screen, Screen::kIBANTag, persianIBANDigits(kOtherIBAN));
+    enter(*screen, Screen::kAmountTag, "5000000");
+    EXPECT_EQ(screen->failedChecks(), "");
+    network->expect(request("tn6 j1 " + kOtherIBAN + " 5000000 -"), ScriptedReply::ok("tn61tn.dest.unknown"));
+    tapSend(*screen);
+    driver.runUntilIdle();
+    expectAlert("APPLICATION_UI_ATTENTION", text("tn.dest.unknown"));
+    EXPECT_EQ(network->unmetExpectationCount(), 0u);
 }
 
 // Every text the three IBAN screens show or tell is in both shipped string tables, the bank names of
