@@ -1,5 +1,6 @@
 #include "banking/BKChargeReplies.h"
 
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -22,7 +23,6 @@ constexpr int32_t kShortestRecord = 9;
 // The month's two digits before the day's.
 constexpr std::size_t kMonthDigits = 2;
 // The first digits of a card, which name its bank.
-constexpr std::size_t kIssuerDigits = 6;
 
 std::string piece(const icu::UnicodeString& units, int32_t start, int32_t length) {
     return platform::utf8FromUnicode(units.tempSubString(start, length));
@@ -72,13 +72,14 @@ BKDecoded<std::string> BKDecodeChargePurchase(const BKReply& reply, BKChargePaym
                                                                      record->secondNumber, record->time});
     }
     const std::string card = unpackMarkedDigitPairs(fields[1]);
-    if (card.size() < kIssuerDigits) {
+    if (card.size() < BKCardNumber::kIssuerLength) {
         return BKReplyError::badFormat();
     }
     return platform::formatTemplate(BKLocalizedString("scc.a.card"),
                                     {record->operatorName, record->amount, record->firstNumber,
-                                     record->secondNumber, record->time, card.substr(kIssuerDigits),
-                                     BKLocalizedString(card.substr(0, kIssuerDigits))});
+                                     record->secondNumber, record->time,
+                                     card.substr(BKCardNumber::kIssuerLength),
+                                     BKLocalizedString(card.substr(0, BKCardNumber::kIssuerLength))});
 }
 
 BKDecoded<std::string> BKDecodeChargeList(const BKReply& reply) {

@@ -2,6 +2,7 @@
 
 #include "core/BKAccountRules.h"
 #include "core/BKAmount.h"
+#include "core/BKCardNumber.h"
 #include "core/BKCurrencyWording.h"
 #include "core/BKReplyFields.h"
 #include "ui/VXCalendar.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kCard = 0, kAccount = 1, kIBAN = 2, kFacility = 3;
-constexpr std::string_view kOwnBankLogo = "604555.png";
 
 // Characters `first` to `last` (counted from 1) of `text`, as many of them as it has.
 std::string_view characters(std::string_view text, std::size_t first, std::size_t last) {
@@ -54,10 +54,10 @@ std::optional<std::string> BKTransferLogoName(int kind, std::string_view number)
     case kCard:
         if (number.empty())
             return std::nullopt;
-        return std::string(characters(number, 1, 6)) + ".png";
+        return std::string(characters(number, 1, BKCardNumber::kIssuerLength)) + ".png";
     case kAccount:
     case kFacility:
-        return std::string(kOwnBankLogo);
+        return std::string(BKCardNumber::kOwnBankPrefix) + ".png";
     default:
         return std::nullopt;
     }

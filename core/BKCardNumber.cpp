@@ -22,6 +22,11 @@ bool BKCardNumber::isOwnBank() const {
     return digits_.starts_with(kOwnBankPrefix);
 }
 
+std::string BKCardNumber::issuerName() const {
+    return digits_.size() < kIssuerLength ? std::string()
+                                          : BKLocalizedString(digits_.substr(0, kIssuerLength));
+}
+
 bool BKCardNumber::isCreditCard() const {
     return digits_.size() > kCardKindPosition &&
            kCreditCardKinds.find(digits_[kCardKindPosition]) != std::string_view::npos;

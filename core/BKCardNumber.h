@@ -22,6 +22,8 @@ public:
     // The first six digits of every card the bank itself issues; also the key of the bank's name in the
     // string tables.
     static constexpr std::string_view kOwnBankPrefix = "604555";
+    // How many digits the issuing bank's prefix has.
+    static constexpr std::size_t kIssuerLength = kOwnBankPrefix.size();
 
     // Nothing typed.
     BKCardNumber() = default;
@@ -34,6 +36,8 @@ public:
     bool empty() const { return digits_.empty(); }
     // One of the bank's own cards: it begins with kOwnBankPrefix.
     bool isOwnBank() const;
+    // The name of the bank the card's prefix names, localised; "" for a number shorter than a prefix.
+    std::string issuerName() const;
     // A credit card: its seventh digit is "2" or "3".
     bool isCreditCard() const;
     // As the screens show a card: groups of four joined by "-" ("6045-5512-3456-7890").

@@ -2,6 +2,7 @@
 
 #include "banking/BKAccountInquiryReply.h"
 #include "core/BKAccountNumber.h"
+#include "core/BKCardNumber.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
@@ -16,7 +17,6 @@ constexpr std::size_t kIbanTraceLength = 6;
 constexpr std::size_t kCardInquiryFields = 4;
 constexpr std::size_t kCardReceiptFields = 5;
 constexpr std::size_t kIbanInquiryFields = 7;
-constexpr std::size_t kBankPrefixLength = 6;
 
 } // namespace
 
@@ -127,9 +127,7 @@ BKDecoded<BKQRCodeCardReceipt> BKDecodeQRCodeCardReceipt(const BKReply& reply, c
     receipt.time = fields[2];
     receipt.amount = groupThousands(unpackMarkedDigitPairs(fields[3]));
     receipt.trace = unpackMarkedDigitPairs(fields[4]);
-    const std::string bankName = destCard.size() < kBankPrefixLength
-                                     ? std::string()
-                                     : BKLocalizedString(destCard.substr(0, kBankPrefixLength));
+    const std::string bankName = BKCardNumber::fromText(destCard).issuerName();
     receipt.text = platform::formatTemplate(BKLocalizedString("ct4.a"),
                                             {receipt.source, "", receipt.destination, bankName, ownerName,
                                              receipt.time, receipt.amount, receipt.trace});

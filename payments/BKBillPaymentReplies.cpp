@@ -1,6 +1,7 @@
 #include "payments/BKBillPaymentReplies.h"
 
 #include "core/BKAmount.h"
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -16,7 +17,6 @@ constexpr std::size_t kCardReceiptFields = 6;
 // yyyymmdd before the time.
 constexpr std::size_t kDateDigits = 8;
 // The first digits of a card, which name its bank.
-constexpr std::size_t kIssuerDigits = 6;
 
 } // namespace
 
@@ -64,10 +64,11 @@ BKDecoded<std::string> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKi
                                         {typeName, amount, date, time, first, second});
     }
     const std::string card = unpackMarkedDigitPairs(fields[5]);
-    if (card.size() < kIssuerDigits) {
+    if (card.size() < BKCardNumber::kIssuerLength) {
         return BKReplyError::badFormat();
     }
     return platform::formatTemplate(BKLocalizedString("bill.payed.card"),
-                                    {typeName, amount, date, time, first, second, card.substr(kIssuerDigits),
-                                     BKLocalizedString(card.substr(0, kIssuerDigits))});
+                                    {typeName, amount, date, time, first, second,
+                                     card.substr(BKCardNumber::kIssuerLength),
+                                     BKLocalizedString(card.substr(0, BKCardNumber::kIssuerLength))});
 }

@@ -1,5 +1,6 @@
 #include "payments/BKSpecialPaymentReceiptViewController.h"
 
+#include "core/BKCardNumber.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/NavigationItem.h"
@@ -8,7 +9,6 @@
 namespace {
 
 // The card field: the issuer's six digits, then the card's last four.
-constexpr std::size_t kIssuerLength = 6;
 constexpr std::size_t kLastDigitsLength = 4;
 constexpr std::string_view kCardMask = "************ ";
 // The tiles' titles hang this far below the footer (tiles 120 high centred 70 down a 95-high footer,
@@ -19,7 +19,8 @@ constexpr double kTileTitlesOverhang = 55;
 } // namespace
 
 std::string BKSpecialPaymentMaskedCard(std::string_view cardField) {
-    return std::string(kCardMask) + platform::utf16Substring(cardField, kIssuerLength, kLastDigitsLength);
+    return std::string(kCardMask) +
+           platform::utf16Substring(cardField, BKCardNumber::kIssuerLength, kLastDigitsLength);
 }
 
 void BKSpecialPaymentReceiptViewController::viewDidLoad() {

@@ -74,8 +74,8 @@ std::shared_ptr<platform::View> show(platform::View& container, platform::Rect s
     panel->setTag(kPanelTag);
 
     // A title too wide for one line in a large font wraps, and the panel grows by the lines it adds.
-    const std::string titleText = platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ATTENTION_MSG"),
-                                                           {BKLocalizedString("604555")});
+    const std::string titleText =
+        platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ATTENTION_MSG"), {BKOwnBankName()});
     const double titleHeight = std::max(
         kTitleHeight,
         std::ceil(

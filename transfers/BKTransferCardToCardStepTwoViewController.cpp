@@ -38,7 +38,6 @@ constexpr int kTransferCardToCardStepTwoSummaryRowCount = 4;
 constexpr int kOwnBankEntryRowCount = 3;
 constexpr int kOtherBankEntryRowCount = 4;
 constexpr double kTransferCardToCardStepTwoSummaryRowHeight = 44;
-constexpr std::size_t kCardPrefixLength = 6;
 // The expiry row's two halves: each a caption and a field.
 constexpr double kCellMargin = 10;
 constexpr double kExpiryCaptionShare = 0.5;
@@ -50,9 +49,9 @@ constexpr std::string_view kYearPlaceholder = "93";
 
 // The logo of the bank a card belongs to, by its first six digits; none for a shorter number.
 std::shared_ptr<platform::Image> bankLogoOf(const std::string& card) {
-    if (card.size() < kCardPrefixLength)
+    if (card.size() < BKCardNumber::kIssuerLength)
         return nullptr;
-    return platform::Image::named(card.substr(0, kCardPrefixLength) + ".png");
+    return platform::Image::named(card.substr(0, BKCardNumber::kIssuerLength) + ".png");
 }
 
 std::string cardCaption(std::string_view directionKey) {

@@ -1,5 +1,6 @@
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
 
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "core/BKRequestBuilder.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr std::size_t kReceiptFields = 6;
 // The first digits of a card, which name its bank.
-constexpr std::size_t kBankPrefixLength = 6;
 constexpr std::string_view kCardNoOwner = "-";
 
 } // namespace
@@ -40,9 +40,7 @@ BKDecoded<BKCardToCardReceipt> BKTransferCardtoCardStepTwoService::decode(const 
     receipt.amount = groupThousands(unpackMarkedDigitPairs(fields[3]));
     receipt.trace = unpackMarkedDigitPairs(fields[4]);
     receipt.ownerName = cardOwnerName_.empty() ? std::string(kCardNoOwner) : cardOwnerName_;
-    const std::string bankName = destCard_.size() < kBankPrefixLength
-                                     ? std::string()
-                                     : BKLocalizedString(destCard_.substr(0, kBankPrefixLength));
+    const std::string bankName = BKCardNumber::fromText(destCard_).issuerName();
     receipt.text = platform::formatTemplate(
         BKLocalizedString("ct4.a"),
         {fields[0], "", fields[1], bankName, receipt.ownerName, receipt.time, receipt.amount, receipt.trace});
