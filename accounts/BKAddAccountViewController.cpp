@@ -1,6 +1,7 @@
 #include "accounts/BKAddAccountViewController.h"
 
 #include "accounts/BKAccountPasswordWithCardViewController.h"
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKAddAccountService.h"
 #include "core/BKAccountNumber.h"
 #include "core/BKJoinedFailures.h"
@@ -39,7 +40,7 @@ const BKFormRow BKAddAccountViewController::kFieldRows[] = {
      .tag = kAccountPasswordTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordMaxLength},
+     .maximumLength = kBKAccountPasswordLength},
 };
 
 BKAddAccountViewController::BKAddAccountViewController()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKAddAccountServiceDelegate.h"
 #include "ui/BKFormTableViewController.h"
 
@@ -27,7 +28,6 @@ public:
     static constexpr int kAccountPasswordTag = 1;
     static constexpr int kActionSection = 2;
     // The longest password the field accepts, in UTF-16 units (the account number's is its type's).
-    static constexpr std::size_t kAccountPasswordMaxLength = 4;
     static constexpr double kInitialSettingsHeaderHeight = 40;
 
     BKAddAccountViewController();

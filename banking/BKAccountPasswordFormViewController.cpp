@@ -1,5 +1,6 @@
 #include "banking/BKAccountPasswordFormViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
@@ -27,7 +28,7 @@ const BKFormRow BKAccountPasswordFormViewController::kFieldRows[] = {
      .tag = kPasswordTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
 };
 
 BKAccountPasswordFormViewController::BKAccountPasswordFormViewController()
@@ -76,7 +77,7 @@ std::string BKAccountPasswordFormViewController::failedChecks() const {
         BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
     if (accountpassword().empty())
         BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
-    else if (platform::utf16Length(accountpassword()) != kAccountPasswordLength)
+    else if (platform::utf16Length(accountpassword()) != kBKAccountPasswordLength)
         BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     return message;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "ui/BKAccountManagementViewControllerDelegate.h"
 #include "ui/BKFormTableViewController.h"
 
@@ -26,13 +27,12 @@ class BKAccountPasswordFormViewController : public BKFormTableViewController,
 public:
     enum Section : int { kAccountSection = 0, kPasswordSection = 1, kSendSection = 2 };
     // The length every account password has, in UTF-16 units; longer input is refused as it is typed.
-    static constexpr std::size_t kAccountPasswordLength = 4;
     // The password field's tag.
     static constexpr int kPasswordTag = 0;
 
     // The chosen account; null until one is chosen.
     const std::shared_ptr<Account>& selectedAccount() const { return selectedAccount_; }
-    // The password as typed ("" when the view loads), never longer than kAccountPasswordLength.
+    // The password as typed ("" when the view loads), never longer than kBKAccountPasswordLength.
     const std::string& accountpassword() const { return form().value(kPasswordTag); }
 
     void viewDidLoad() override;

@@ -1,5 +1,6 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutOneStageViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKTransferFormChecks.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoService.h"
 #include "core/BKAmount.h"
@@ -39,7 +40,7 @@ const BKFormRow BKFacilitiesPaymentOutOneStageViewController::kFieldRows[] = {
      .tag = kPasswordTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
     {.section = kFieldSection,
      .row = kTokenTag,
      .captionKey = "APPLICATION_UI_TOKEN",
@@ -73,7 +74,7 @@ std::string BKFacilitiesPaymentOutOneStageViewController::failedChecks() const {
     std::string failures = accountFailure();
     if (accountpassword().empty() && tokenpassword().empty())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
-    else if (tokenpassword().empty() && platform::utf16Length(accountpassword()) != kAccountPasswordLength)
+    else if (tokenpassword().empty() && platform::utf16Length(accountpassword()) != kBKAccountPasswordLength)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     else if (accountpassword().empty() && platform::utf16Length(tokenpassword()) != kTokenPasswordLength)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_TOKENLENGTH"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentStepTwoServiceDelegate.h"
 #include "cheques_loans_insurance/BKOtherBankLoanFormViewController.h"
 #include "platform/services/MessageComposeViewControllerDelegate.h"
@@ -27,7 +28,6 @@ public:
     enum Section : int { kFieldSection = 1, kSendSection = 2 };
     // The confirmation's tags, after the shared fields; each tag is also its row in the field section.
     enum ConfirmationTag : int { kPasswordTag = kFirstOwnTag, kTokenTag = kFirstOwnTag + 1 };
-    static constexpr std::size_t kAccountPasswordLength = 4;
     static constexpr std::size_t kTokenPasswordLength = 6;
 
     BKFacilitiesPaymentOutOneStageViewController();

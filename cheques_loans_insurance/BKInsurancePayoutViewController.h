@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKInsuranceList.h"
 #include "banking/BKInsurancePayoutScreen.h"
 #include "cheques_loans_insurance/BKInsurancePayoutServiceDelegate.h"
@@ -30,7 +31,6 @@ public:
     // The type row stands above the identifier field in the insurance section.
     static constexpr int kTypeRow = 0;
     enum FieldTag : int { kPasswordTag = 0, kAmountTag = 1, kInsuranceIdTag = 2 };
-    static constexpr std::size_t kAccountPasswordLength = 4;
     static constexpr std::size_t kLongestInsuranceId = 20;
 
     BKInsurancePayoutViewController();

@@ -1,5 +1,6 @@
 #include "onboarding/BKChangePasscodeViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
@@ -61,21 +62,21 @@ const BKFormRow BKChangePasscodeViewController::kAccountPasswordRows[] = {
      .tag = kCurrentTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
     {.section = kFieldSection,
      .row = 1,
      .captionKey = "APPLICATION_UI_NEWPASSCODE",
      .tag = kNewTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
     {.section = kFieldSection,
      .row = 2,
      .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
      .tag = kConfirmTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
 };
 
 BKChangePasscodeViewController::BKChangePasscodeViewController()
@@ -109,7 +110,7 @@ std::string BKChangePasscodeViewController::failedChecks() const {
     const auto fail = [&message](std::string_view key) { BKAppendFailure(message, BKLocalizedString(key)); };
     if (changesAccountPassword()) {
         const auto fourLong = [](const std::string& text) {
-            return platform::utf16Length(text) == kAccountPasswordLength;
+            return platform::utf16Length(text) == kBKAccountPasswordLength;
         };
         if (!fourLong(oldpassword()) || !fourLong(newpassword()) || !fourLong(confirmpassword()))
             fail("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKChangeAccountPasswordServiceDelegate.h"
 #include "banking/BKPasscodeChangeScreen.h"
 #include "onboarding/BKChangePasscodeServiceDelegate.h"
@@ -35,7 +36,6 @@ public:
     // The field tags.
     enum FieldTag : int { kCurrentTag = 0, kNewTag = 1, kConfirmTag = 2 };
     // The longest account password, in UTF-16 units.
-    static constexpr std::size_t kAccountPasswordLength = 4;
 
     BKChangePasscodeViewController();
     std::string className() const override { return "BKChangePasscodeViewController"; }

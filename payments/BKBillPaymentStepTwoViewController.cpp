@@ -1,5 +1,6 @@
 #include "payments/BKBillPaymentStepTwoViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKPaymentFormChecks.h"
 #include "banking/BKPaymentScreens.h"
 #include "core/BKLocalization.h"
@@ -45,7 +46,7 @@ const BKFormRow BKBillPaymentStepTwoViewController::kAccountRows[] = {
      .tag = kPasswordTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
 };
 
 BKBillPaymentStepTwoViewController::BKBillPaymentStepTwoViewController()
@@ -125,7 +126,7 @@ std::string BKBillPaymentStepTwoViewController::failedChecks() const {
         return BKSecondPasswordFailure(password(), kShortestSecondPassword, kLongestSecondPassword);
     if (length == 0)
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
-    if (length != kAccountPasswordLength)
+    if (length != kBKAccountPasswordLength)
         return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "payments/BKAccountBillPaymentStepTwoServiceDelegate.h"
 #include "payments/BKCardBillPaymentStepTwoServiceDelegate.h"
 #include "ui/BKFormTableViewController.h"
@@ -35,7 +36,6 @@ public:
     static constexpr int kPasswordTag = 0;
     static constexpr std::size_t kShortestSecondPassword = 5;
     static constexpr std::size_t kLongestSecondPassword = 12;
-    static constexpr std::size_t kAccountPasswordLength = 4;
 
     BKBillPaymentStepTwoViewController();
     std::string className() const override { return "BKBillPaymentStepTwoViewController"; }

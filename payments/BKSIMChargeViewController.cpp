@@ -1,5 +1,6 @@
 #include "payments/BKSIMChargeViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
@@ -59,7 +60,7 @@ const BKFormRow BKSIMChargeViewController::kAccountRows[] = {
      .tag = kPasswordTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
 };
 
 BKSIMChargeViewController::BKSIMChargeViewController()
@@ -249,7 +250,7 @@ std::string BKSIMChargeViewController::failedChecks() const {
     } else {
         if (password().empty())
             BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
-        else if (passwordLength != kAccountPasswordLength)
+        else if (passwordLength != kBKAccountPasswordLength)
             BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     }
     return failures;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKPaymentScreens.h"
 #include "core/BKAmount.h"
 #include "payments/BKAccountSimChargeServiceDelegate.h"
@@ -48,7 +49,6 @@ public:
     enum PaymentRow : int { kAmountRow = 0, kPayerRow = 1, kPasswordRow = 2 };
     enum FieldTag : int { kCardNumberTag = 0, kPasswordTag = 1 };
     static constexpr std::int32_t kNoOperator = -1;
-    static constexpr std::size_t kAccountPasswordLength = 4;
     static constexpr std::size_t kShortestCardPassword = 5;
     static constexpr std::size_t kLongestCardPassword = 12;
     // The operator cell's own height: its logos and captions fill it without a gap below.

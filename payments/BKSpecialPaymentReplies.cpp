@@ -1,5 +1,6 @@
 #include "payments/BKSpecialPaymentReplies.h"
 
+#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr std::size_t kFields = 7;
 constexpr std::size_t kSpecialDateDigits = 8;
 // The paying card comes masked: the issuer's six digits, which name its bank, then the last four.
-constexpr std::size_t kSpecialIssuerDigits = 6;
 constexpr std::size_t kCardFieldDigits = 10;
 
 } // namespace
@@ -74,11 +74,12 @@ BKDecoded<BKSpecialPaymentReceiptReply> BKDecodeSpecialPaymentReceipt(const BKRe
     receipt.settlementID = unpackMarkedDigitPairs(fields[4]);
     receipt.paymentPin = fields[6];
     receipt.cardField = card;
-    receipt.bankName = BKLocalizedString(card.substr(0, kSpecialIssuerDigits));
+    receipt.bankName = BKLocalizedString(card.substr(0, BKCardNumber::kIssuerLength));
     receipt.text = platform::formatTemplate(
         BKLocalizedString("card.special.payment"),
         {receipt.amount, receipt.date, receipt.trace, receipt.serviceID, receipt.settlementID,
-         receipt.paymentPin, card.substr(kSpecialIssuerDigits, kCardFieldDigits - kSpecialIssuerDigits),
+         receipt.paymentPin,
+         card.substr(BKCardNumber::kIssuerLength, kCardFieldDigits - BKCardNumber::kIssuerLength),
          receipt.bankName});
     return receipt;
 }

@@ -1,5 +1,6 @@
 #include "settings_info/BKDeactiveFinancialServicesViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKPaymentFormChecks.h"
 #include "core/BKCardNumber.h"
 #include "core/BKJoinedFailures.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kFieldSection = 0;
-constexpr std::size_t kAccountPasswordLength = 4;
 constexpr std::size_t kShortestSecondPassword = 5;
 constexpr std::size_t kLongestSecondPassword = 12;
 const std::string kDeactiveFinancialServicesFieldCellIdentifier = "cardPassCell";
@@ -31,7 +31,7 @@ const BKFormRow BKDeactiveFinancialServicesViewController::kAccountModeRows[] = 
      .tag = kPasswordTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
 };
 
 const BKFormRow BKDeactiveFinancialServicesViewController::kCardModeRows[] = {
@@ -114,10 +114,10 @@ bool BKDeactiveFinancialServicesViewController::checkFiled() {
     std::string failures;
     if (!selectedAccount())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
-    BKAppendFailure(failures,
-                    BKPaymentIdentifierFailure(accpassword(), kAccountPasswordLength, kAccountPasswordLength,
-                                               "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
-                                               "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
+    BKAppendFailure(failures, BKPaymentIdentifierFailure(accpassword(), kBKAccountPasswordLength,
+                                                         kBKAccountPasswordLength,
+                                                         "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+                                                         "APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     return passesChecks(failures);
 }
 

@@ -1,5 +1,6 @@
 #include "transfers/BKPayaTransferOneStageViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKIBANFieldRow.h"
 #include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
@@ -14,11 +15,7 @@
 
 #include <array>
 
-namespace {
-
-constexpr std::size_t kAccountPasswordLength = 4;
-
-} // namespace
+namespace {} // namespace
 
 // Only the password is capped while typing; the checks hold the IBAN to 24 digits and the amount to 15.
 const BKFormRow BKPayaTransferOneStageViewController::kFieldRows[] = {
@@ -28,7 +25,7 @@ const BKFormRow BKPayaTransferOneStageViewController::kFieldRows[] = {
      .tag = kPasswordTag,
      .numeric = true,
      .secure = true,
-     .maximumLength = kAccountPasswordLength},
+     .maximumLength = kBKAccountPasswordLength},
     {.section = kFieldSection,
      .row = kIBANTag,
      .captionKey = "APPLICATION_UI_DESTINATIONSHEBA",
@@ -86,7 +83,7 @@ std::string BKPayaTransferOneStageViewController::failedChecks() const {
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
     if (accountpassword().empty())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
-    else if (platform::utf16Length(accountpassword()) != kAccountPasswordLength)
+    else if (platform::utf16Length(accountpassword()) != kBKAccountPasswordLength)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
     BKAppendFailure(failures, BKAmountCheckFailures(transferAmount()));
     BKAppendFailure(failures,

@@ -1,5 +1,6 @@
 #include "ui/BKFormTable.h"
 
+#include "core/BKIBAN.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "platform/view/Label.h"
@@ -25,7 +26,6 @@ constexpr double kCaptionShare = 0.4;
 constexpr double kFieldHeight = 40;
 // The fixed country code in front of an IBAN's digits, in a column just wide enough for it at the
 // largest font size of the settings.
-constexpr std::string_view kIBANCountryCode = "IR";
 constexpr double kIBANCountryCodeWidth = 24;
 // A grouped IBAN (24 digits in six groups) is far wider than a usual value: its row gives the caption
 // less room, lets a long caption shrink to half its size, and draws the digits smaller when they
@@ -136,7 +136,7 @@ std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIde
     auto countryCode = platform::View::make<platform::Label>(
         platform::Rect(frame.minX(), 0, kIBANCountryCodeWidth, kBKFormRowHeight));
     countryCode->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
-    countryCode->setText(std::string(kIBANCountryCode));
+    countryCode->setText(std::string(BKIBAN::kCountryCode));
     countryCode->setFont(BKLanguageFont());
     countryCode->setTextAlignment(platform::TextAlignment::Center);
     field->setFrame(platform::Rect(frame.minX() + kIBANCountryCodeWidth, frame.minY(),
