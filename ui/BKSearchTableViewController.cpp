@@ -1,6 +1,7 @@
 #include "ui/BKSearchTableViewController.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKDigitText.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -286,7 +287,8 @@ void BKSearchTableViewController::scrollViewWillBeginDragging(platform::ScrollVi
 
 void BKSearchTableViewController::btnOK_tap() {
     const auto bar = searchBar();
-    const std::string shown = bar ? bar->text() : std::string();
+    // Every kind the list holds is a number: Persian digits typed for it are its digits.
+    const std::string shown = BKWithAsciiDigits(bar ? bar->text() : std::string());
     if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(platform::removingAll(shown, " "))) {
         platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"),
                                     BKLocalizedString("APPLICATION_UI_NONASCII"), nullptr,

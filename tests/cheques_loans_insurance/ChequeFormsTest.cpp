@@ -421,7 +421,7 @@ TEST_F(ChequeFormsTest, TheTransmissionNumberComesThroughTheSavedAccounts) {
 }
 
 // Persian digits typed for the account number are its digits: the bank is sent the ASCII ones. (The
-// saved-entry list takes ASCII only, so the number is mended by hand after it.)
+// saved-entry list's number pad has ASCII keys only, so the number is mended in the field after it.)
 TEST_F(ChequeFormsTest, PersianDigitsOfTheTransmissionAccountReachTheBankAsAsciiDigits) {
     auto form = show(kTransmissionForm);
     ASSERT_TRUE(form);

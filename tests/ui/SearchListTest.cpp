@@ -242,6 +242,19 @@ TEST_F(SearchListTest, OkRefusesAPersianTextWithoutTellingAnyone) {
     EXPECT_TRUE(isPresented());
 }
 
+// A number pasted in Persian digits (the list's ASCII number pad has no such keys) is handed over in the
+// ASCII digits the bank takes, grouped as the list shows it.
+TEST_F(SearchListTest, OkHandsOverPersianDigitsAsTheirDigits) {
+    auto list = open(BKSearchTableViewController::kTypeCard);
+    ASSERT_TRUE(list);
+    driver.paste("\u06F6\u06F0\u06F4\u06F5\u06F5\u06F5\u06F1\u06F0");
+    EXPECT_EQ(list->searchBar()->text(), "\u06F6\u06F0\u06F4\u06F5-\u06F5\u06F5\u06F1\u06F0");
+    driver.tapText("OK");
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_EQ(field->text(), "6045-5510");
+    EXPECT_EQ(delegate->values, (std::vector<std::string>{"6045-5510"}));
+}
+
 TEST_F(SearchListTest, RegisteredAccountsFollowTheSavedEntriesWhateverIsTyped) {
     addRegisteredAccount("0111111111111");
     addRegisteredAccount("0222222222222");
