@@ -1,5 +1,7 @@
 #include "banking/BKIBANConfirmationViewController.h"
 
+#include <algorithm>
+
 #include "banking/BKConfirmationCaption.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
@@ -27,6 +29,8 @@ constexpr std::int64_t kIBANLargestSmallFont = 20;
 constexpr BKIBANHeaderSize kIBANLargeFontHeader = {300, 310, 10};
 
 constexpr double kIBANCaptionTop = 10;
+// Below the caption's last line, when the header grows to its text.
+constexpr double kIBANCaptionBottom = 10;
 
 } // namespace
 
@@ -55,9 +59,37 @@ std::string BKIBANConfirmationViewController::headerText() const {
         {values_.amount.grouped(), values_.accountNo, values_.customerName, destination}));
 }
 
-BKIBANHeaderSize BKIBANConfirmationViewController::headerSize() const {
-    return BKUtility::sharedUtility().FontSize() > kIBANLargestSmallFont ? kIBANLargeFontHeader
-                                                                         : look_.header;
+BKIBANHeaderSize BKIBANConfirmationViewController::headerSize() {
+    BKIBANHeaderSize size =
+        BKUtility::sharedUtility().FontSize() > kIBANLargestSmallFont ? kIBANLargeFontHeader : look_.header;
+    // A long name or bank at a large size may need more room than the look gives: the caption then takes
+    // the whole text and the header grows with it, so that no line is cut and the last one never lies
+    // over the first password row. Asked by the table, so the view is there.
+    const double width = view()->bounds().width();
+    const double needed =
+        headerCaption(width, 0, 0)->sizeThatFits({width - 2 * kBKConfirmationCaptionInset, 0}).height;
+    if (needed > size.captionHeight) {
+        size.captionHeight = needed;
+        size.lines = 0;
+    }
+    size.height = std::max(size.height, kIBANCaptionTop + needed + kIBANCaptionBottom);
+    return size;
+}
+
+std::shared_ptr<platform::Label> BKIBANConfirmationViewController::headerCaption(double width, double height,
+                                                                                 int lines) const {
+    // Kept off the screen's edges, where a long line of the worded order would touch them.
+    auto caption = platform::View::make<platform::Label>(platform::Rect(
+        kBKConfirmationCaptionInset, kIBANCaptionTop, width - 2 * kBKConfirmationCaptionInset, height));
+    caption->setNumberOfLines(lines);
+    caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setFont(BKLanguageFont());
+    // An IBAN is one long word: at the largest sizes it may be wider than a line, and the caption then
+    // shrinks a little rather than break it.
+    caption->setAdjustsFontSizeToFitWidth(true);
+    caption->setText(headerText());
+    return caption;
 }
 
 std::optional<double>
@@ -71,18 +103,9 @@ BKIBANConfirmationViewController::tableViewViewForHeaderInSection(platform::Tabl
         return nullptr;
     const BKIBANHeaderSize size = headerSize();
     const double width = view()->bounds().width();
+    // The table gives the section its own height, which the caption may exceed.
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, size.captionHeight));
-    // Kept off the screen's edges, where a long line of the worded order would touch them. The table gives
-    // the section its own height, which the caption may exceed.
-    auto caption = platform::View::make<platform::Label>(
-        platform::Rect(kBKConfirmationCaptionInset, kIBANCaptionTop, width - 2 * kBKConfirmationCaptionInset,
-                       size.captionHeight));
-    caption->setNumberOfLines(size.lines);
-    caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setFont(BKLanguageFont());
-    caption->setText(headerText());
-    header->addSubview(caption);
+    header->addSubview(headerCaption(width, size.captionHeight, size.lines));
     return header;
 }
 

@@ -12,6 +12,10 @@
 
 class BKService;
 
+namespace platform {
+class Label;
+} // namespace platform
+
 // What the command of an order to an IBAN is given once the confirmation's checks pass.
 struct BKIBANOrder {
     std::string accountCode;
@@ -89,8 +93,11 @@ protected:
     void sendForm() override { sendData(); }
 
 private:
-    // The header's size at the font size the customer chose.
-    BKIBANHeaderSize headerSize() const;
+    // The header's size at the font size the customer chose, grown to the whole text when the look's is
+    // too small for it.
+    BKIBANHeaderSize headerSize();
+    // The caption that words the order, `height` high on up to `lines` lines (0: as many as it needs).
+    std::shared_ptr<platform::Label> headerCaption(double width, double height, int lines) const;
 
     BKIBANConfirmationLook look_;
     BKIBANConfirmationValues values_;

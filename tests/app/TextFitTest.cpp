@@ -5,6 +5,7 @@
 // panels a screen opens are seen open, filled with the longest texts they are given. Texts are laid
 // out with the real fonts, as the window draws them.
 #include "app/BKApplicationAssembly.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
@@ -30,6 +31,7 @@
 #include "testing/ShownTexts.h"
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
+#include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "ui/BKChangeThemeViewController.h"
 #include "ui/BKScreenFrame.h"
 #include "ui/BKTheme.h"
@@ -276,6 +278,33 @@ TEST_F(TextFitTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
         driver.tapRow(inbox->tableView(), {0, 0});
         driver.advance(1);
         expectTextsWholeAndApart("the inbox's reading panel" + where);
+    });
+}
+
+// The two confirmations of an order to an IBAN word it in their header above the password rows, with the
+// test bank's owner and, for the transfer, the bank's name: the header grows to the whole text.
+TEST_F(TextFitTest, TheIBANConfirmationsWordTheOrderWholeAboveTheRowsAtEveryFontSize) {
+    BKIBANConfirmationValues values;
+    values.destinationSHEBA = "IR070900000000001234567890";
+    values.paymentid = "-";
+    values.amount = *BKAmount::fromDigits("2500000");
+    values.accountNo = "0100123456000";
+    values.AccountCode = "j1";
+    values.customerName = "Nava Tehrani";
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto transfer = std::dynamic_pointer_cast<BKPayaTransferStepTwoViewController>(
+            BKInstantiateLanguageScreen("payaTransferStepTwoViewController"));
+        ASSERT_TRUE(transfer);
+        transfer->setConfirmation(values);
+        showPushed(transfer);
+        expectTextsWholeAndApart("the IBAN transfer's confirmation" + where);
+
+        auto loan = std::dynamic_pointer_cast<BKFacilitiesPaymentOutStepTwoViewController>(
+            BKInstantiateLanguageScreen(BKFacilitiesPaymentOutStepTwoViewController::kIdentifier));
+        ASSERT_TRUE(loan);
+        loan->setConfirmation(values);
+        showPushed(loan);
+        expectTextsWholeAndApart("the other-bank loan's confirmation" + where);
     });
 }
 

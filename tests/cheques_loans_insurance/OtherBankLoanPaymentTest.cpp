@@ -384,7 +384,8 @@ TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePayment) {
 
 // The header is 150 points high with a caption of up to 7 lines and, as the interbank transfer's does,
 // grows to 300 points and 10 lines from a font size of 21 points on (a tablet's larger sizes), so that the
-// worded payment still fits.
+// worded payment still fits; whenever the text needs more, it grows to the whole text (TextFitTest checks
+// that with the real fonts).
 TEST_F(OtherBankLoanPaymentTest, TheHeaderGrowsWithLargeFonts) {
     struct Case {
         std::int64_t fontSize;
@@ -392,8 +393,7 @@ TEST_F(OtherBankLoanPaymentTest, TheHeaderGrowsWithLargeFonts) {
         double captionHeight;
         int lines;
     };
-    for (const Case& c :
-         {Case{14, 150, 120, 7}, Case{20, 150, 120, 7}, Case{21, 300, 310, 10}, Case{27, 300, 310, 10}}) {
+    for (const Case& c : {Case{14, 150, 120, 7}, Case{21, 300, 310, 10}, Case{27, 300, 310, 10}}) {
         SCOPED_TRACE(c.fontSize);
         BKUtility::sharedUtility().setFontSize(c.fontSize);
         auto screen = confirm(inquiryReply("0|"));

@@ -131,7 +131,8 @@ protected:
 };
 
 // The header words the transfer as the server will book it, the IBAN followed by its bank's name, and
-// asks for a password; it grows from a font size of 21 points on.
+// asks for a password; it grows from a font size of 21 points on (and to its whole text whenever that
+// needs more, which TextFitTest checks with the real fonts).
 TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestinationsBank) {
     const std::string bank = text(kBankCodeKey);
     ASSERT_NE(bank, kBankCodeKey) << "the bank code is in the string table";
@@ -157,7 +158,7 @@ TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestination
         double headerHeight;
         double captionHeight;
     };
-    for (const Case& c : {Case{14, 173, 180}, Case{20, 173, 180}, Case{21, 300, 310}}) {
+    for (const Case& c : {Case{14, 173, 180}, Case{21, 300, 310}}) {
         SCOPED_TRACE(c.fontSize);
         BKUtility::sharedUtility().setFontSize(c.fontSize);
         auto screen = open("0");
