@@ -152,9 +152,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
     const double lineWidth = width - 2 * kContentInset;
     auto content = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
 
-    const BKAccountNumber account = form().accountNumber(kAccountNumberTag);
-    shaba_ = BKUtility::sharedUtility().getIBANAccountQTMPLV(account.digits());
-    iban_ = BKIBAN::ofAccount(account);
+    iban_ = BKIBAN::ofAccount(form().accountNumber(kAccountNumberTag));
     auto iban = platform::View::make<platform::Label>(
         platform::Rect(kContentInset, kContentTop, lineWidth, height / 2));
     iban->setTextColor(platform::Color::black());
@@ -162,7 +160,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
     iban->setNumberOfLines(2);
     iban->setLineBreakMode(platform::LineBreakMode::WordWrap);
     iban->setFont(BKLanguageFont());
-    iban->setText(shaba_);
+    iban->setText(shaba());
 
     auto ownerButton = platform::Button::buttonWithType(platform::ButtonType::System);
     ownerButton->setFrame(platform::Rect(kContentInset, height / 2, lineWidth, height / 4));

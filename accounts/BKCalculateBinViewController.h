@@ -34,7 +34,7 @@ public:
     // The typed account number ("" when the view loads; requests carry the digits BKAccountNumber reads
     // from it) and the IBAN of the panel shown last, as the panel shows it ("IR12-0470-...").
     const std::string& accountnumber() const { return form().value(kAccountNumberTag); }
-    const std::string& shaba() const { return shaba_; }
+    std::string shaba() const { return iban_.groupedWithCountryCode(); }
     // The panel while it is on screen, and its owner-name line; null when no panel is shown.
     std::shared_ptr<platform::View> bejayeAlert() const { return bejayeAlert_.lock(); }
     std::shared_ptr<platform::Label> shabaOwnerName() const { return shabaOwnerName_.lock(); }
@@ -88,8 +88,7 @@ private:
     std::shared_ptr<BKCalculateBinViewController> self();
     void removePanel();
 
-    std::string shaba_;
-    // The same IBAN as a value, whose digits Copy puts on the pasteboard.
+    // The IBAN of the panel shown last; Copy puts its digits on the pasteboard.
     BKIBAN iban_;
     std::weak_ptr<platform::View> bejayeAlert_;
     std::weak_ptr<platform::Label> shabaOwnerName_;

@@ -1,7 +1,5 @@
 #include "banking/BKIBANConfirmationViewController.h"
 
-#include <algorithm>
-
 #include "banking/BKConfirmationCaption.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
@@ -10,6 +8,8 @@
 #include "platform/view/Label.h"
 #include "platform/view/View.h"
 #include "ui/BKTheme.h"
+
+#include <algorithm>
 
 namespace {
 

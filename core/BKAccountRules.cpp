@@ -188,7 +188,7 @@ int ibanMod97(std::string_view digits) {
     return static_cast<int>(piece % 97);
 }
 
-std::string getIBANAccountQTMPLV(std::string_view accountNumber) {
+std::string ownAccountIBANDigits(std::string_view accountNumber) {
     if (!isAccountNumberValid(accountNumber)) {
         return {};
     }
@@ -198,9 +198,14 @@ std::string getIBANAccountQTMPLV(std::string_view accountNumber) {
     }
     const std::string basicAccountNumber =
         std::string("047") + kind + getIBANAccountAndBranchCodeAndBin(accountNumber, std::nullopt, "047");
-    std::string iban = "IR" + twoDigitIbanCheck(basicAccountNumber) + basicAccountNumber;
-    std::erase(iban, '-');
-    return groupDigitsByFour(iban, '-');
+    std::string digits = twoDigitIbanCheck(basicAccountNumber) + basicAccountNumber;
+    std::erase(digits, '-');
+    return digits;
+}
+
+std::string getIBANAccountQTMPLV(std::string_view accountNumber) {
+    const std::string digits = ownAccountIBANDigits(accountNumber);
+    return digits.empty() ? std::string() : groupDigitsByFour("IR" + digits, '-');
 }
 
 bool isIBANValid(std::string_view ibanDigits) {

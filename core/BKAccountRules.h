@@ -31,6 +31,11 @@ std::string padLeftWithZeros(std::string_view text, std::size_t width);
 // holds anything but ASCII decimal digits: callers treat that as an invalid number.
 int ibanMod97(std::string_view digits);
 
+// The 24 digits after "IR" of the IBAN of one of the bank's own account numbers, or "" when the number
+// is not a valid 13-digit account number or begins with neither "0" nor "6" (only those kinds have an
+// IBAN).
+std::string ownAccountIBANDigits(std::string_view accountNumber);
+
 // The IBAN of one of the bank's own account numbers in its shown form, 26 characters in groups of four
 // joined by "-" ("IR12-0470-..."), or "" when the number is not a valid 13-digit account number or
 // begins with neither "0" nor "6" (only those kinds have an IBAN).

@@ -6,8 +6,6 @@
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 
-#include <algorithm>
-
 namespace {
 
 // The check digits stand before the bank's code.
@@ -23,9 +21,7 @@ BKIBAN BKIBAN::fromText(std::string_view text) {
 }
 
 BKIBAN BKIBAN::ofAccount(const BKAccountNumber& account) {
-    std::string shown = getIBANAccountQTMPLV(account.digits());
-    std::erase(shown, '-');
-    return fromText(shown);
+    return BKIBAN(ownAccountIBANDigits(account.digits()));
 }
 
 std::string BKIBAN::withCountryCode() const {
@@ -34,6 +30,10 @@ std::string BKIBAN::withCountryCode() const {
 
 std::string BKIBAN::grouped() const {
     return groupDigitsByFour(digits_, ' ');
+}
+
+std::string BKIBAN::groupedWithCountryCode() const {
+    return groupDigitsByFour(withCountryCode(), '-');
 }
 
 std::string BKIBAN::bankCode() const {

@@ -42,6 +42,9 @@ public:
     // As the IBAN row, behind its fixed "IR", and the receipts show the digits: groups of four joined by
     // blanks.
     std::string grouped() const;
+    // As the bank shows the IBAN of one of its own accounts: "IR" and the digits in groups of four joined
+    // by "-" ("IR12-0470-..."); "" when empty.
+    std::string groupedWithCountryCode() const;
     // The three-digit code of the bank that keeps the account, as far as the digits reach.
     std::string bankCode() const;
     // True when the IBAN ends with `account`'s number (the check digit aside, it is that account's).

@@ -1,4 +1,5 @@
 #include "core/BKAccountNumber.h"
+#include "core/BKAccountRules.h"
 #include "core/BKCardNumber.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
@@ -122,6 +123,8 @@ TEST(BankNumbersTest, IBANIsReadOnceCheckedByOneRuleAndShownTwoWays) {
     EXPECT_EQ(iban.withCountryCode(), "IR" + valid);
     EXPECT_EQ(BKIBAN().withCountryCode(), "");
     EXPECT_EQ(iban.grouped(), "6304 7000 0000 1234 5678 9010");
+    EXPECT_EQ(iban.groupedWithCountryCode(), "IR63-0470-0000-0012-3456-7890-10");
+    EXPECT_EQ(BKIBAN().groupedWithCountryCode(), "");
     EXPECT_EQ(iban.bankCode(), "047");
     EXPECT_TRUE(iban.endsWithAccount(BKAccountNumber::fromText(kAccount)));
     EXPECT_FALSE(iban.endsWithAccount(BKAccountNumber::fromText("0123456789026")));
@@ -130,6 +133,8 @@ TEST(BankNumbersTest, IBANIsReadOnceCheckedByOneRuleAndShownTwoWays) {
 
 TEST(BankNumbersTest, OnlyTheBanksOwnCurrentAndDepositAccountsHaveAnIBAN) {
     EXPECT_EQ(BKIBAN::ofAccount(BKAccountNumber::fromText(kAccount)).digits(), kAccountIBAN);
+    EXPECT_EQ(BKIBAN::ofAccount(BKAccountNumber::fromText(kAccount)).groupedWithCountryCode(),
+              getIBANAccountQTMPLV(kAccount));
     EXPECT_EQ(BKIBAN::ofAccount(BKAccountNumber::fromText(kPersianAccount)).digits(), kAccountIBAN);
     EXPECT_TRUE(BKIBAN::ofAccount(BKAccountNumber::fromText("0123456789011")).empty()); // wrong check digit
     EXPECT_TRUE(BKIBAN::ofAccount(BKAccountNumber()).empty());
