@@ -6,11 +6,11 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 
-using platform::BiometricResult;
-using testing_support::ScriptedReply;
-
 namespace touch_id_test {
 namespace {
+
+using platform::BiometricResult;
+using testing_support::ScriptedReply;
 
 class TouchIDTest : public PasscodeScreenFixture {
 protected:
