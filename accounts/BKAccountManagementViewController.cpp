@@ -6,6 +6,8 @@
 #include "accounts/BKSetDefaultAccountService.h"
 #include "banking/BKPasscodeChangeScreen.h"
 #include "core/BKAccountKindName.h"
+#include "core/BKAccountNumber.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
 #include "core/BKStoreChange.h"
@@ -409,9 +411,10 @@ void BKAccountManagementViewController::actionSheetClickedButtonAtIndex(platform
         pushPasswordWithCard(account);
         break;
     case kSheetIBAN:
-        showPlainAlert("APPLICATION_UI_ATTENTION1",
-                       BKUtility::sharedUtility().getIBANAccountQTMPLV(account->accountnumber()),
-                       "APPLICATION_UI_OK");
+        showPlainAlert(
+            "APPLICATION_UI_ATTENTION1",
+            BKIBAN::ofAccount(BKAccountNumber::fromText(account->accountnumber())).groupedWithCountryCode(),
+            "APPLICATION_UI_OK");
         break;
     default:
         break;

@@ -5,7 +5,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
@@ -75,10 +74,7 @@ std::string BKAccountPasswordFormViewController::failedChecks() const {
     std::string message;
     if (!selectedAccount_)
         BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
-    if (accountpassword().empty())
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
-    else if (platform::utf16Length(accountpassword()) != kBKAccountPasswordLength)
-        BKAppendFailure(message, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
+    BKAppendFailure(message, BKAccountPasswordFailure(accountpassword()));
     return message;
 }
 

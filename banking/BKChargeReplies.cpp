@@ -71,15 +71,14 @@ BKDecoded<std::string> BKDecodeChargePurchase(const BKReply& reply, BKChargePaym
                                                                      stripLeadingZeros(record->firstNumber),
                                                                      record->secondNumber, record->time});
     }
-    const std::string card = unpackMarkedDigitPairs(fields[1]);
-    if (card.size() < BKCardNumber::kIssuerLength) {
+    const auto card = BKCardNumber::fromText(unpackMarkedDigitPairs(fields[1]));
+    if (card.issuerDigits().empty()) {
         return BKReplyError::badFormat();
     }
     return platform::formatTemplate(BKLocalizedString("scc.a.card"),
                                     {record->operatorName, record->amount, record->firstNumber,
-                                     record->secondNumber, record->time,
-                                     card.substr(BKCardNumber::kIssuerLength),
-                                     BKLocalizedString(card.substr(0, BKCardNumber::kIssuerLength))});
+                                     record->secondNumber, record->time, card.digitsAfterIssuer(),
+                                     card.issuerName()});
 }
 
 BKDecoded<std::string> BKDecodeChargeList(const BKReply& reply) {

@@ -1,5 +1,6 @@
 #include "banking/BKIBANConfirmationViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKConfirmationCaption.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
@@ -17,7 +18,8 @@ namespace {
 // while typed, the check wants 6. The options are set by name, so that a member added to the layout makes
 // the braces fail to build rather than shift a value.
 constexpr BKConfirmationLayout ibanConfirmationLayout(bool capsAccountPassword) {
-    BKConfirmationLayout layout = {BKIBANConfirmationViewController::kPasswordSection, -1, 4, 6, 0, true, 0};
+    BKConfirmationLayout layout = {
+        BKIBANConfirmationViewController::kPasswordSection, -1, kBKAccountPasswordLength, 6, 0, true, 0};
     layout.asksSettlement = false;
     layout.capsTokenPassword = false;
     layout.capsAccountPassword = capsAccountPassword;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKTokenTypes.h"
 #include "platform/view/IndexPath.h"
 #include "ui/BKForm.h"
@@ -51,11 +52,13 @@ struct BKConfirmationLayout {
 };
 
 // The transfer to another account of the bank: passwords in section 1, the settlement in section 2,
-// 4, 6 and 20 characters, every failure reported.
-inline constexpr BKConfirmationLayout kBKTransferToOtherConfirmationLayout = {1, 2, 4, 6, 20, false, 0};
+// the account password's length, 6 and 20 characters, every failure reported.
+inline constexpr BKConfirmationLayout kBKTransferToOtherConfirmationLayout = {
+    1, 2, kBKAccountPasswordLength, 6, 20, false, 0};
 // The transfer from an account to a card: the settlement below the passwords in section 1, the same
 // lengths, every failure reported.
-inline constexpr BKConfirmationLayout kBKAccountToCardConfirmationLayout = {1, 1, 4, 6, 20, false, 2};
+inline constexpr BKConfirmationLayout kBKAccountToCardConfirmationLayout = {
+    1, 1, kBKAccountPasswordLength, 6, 20, false, 2};
 
 // What a confirmation sends once its checks pass.
 struct BKConfirmationEntry {

@@ -51,10 +51,12 @@ std::string BKTransferNumberShown(int kind, std::string_view number) {
 
 std::optional<std::string> BKTransferLogoName(int kind, std::string_view number) {
     switch (kind) {
-    case kCard:
-        if (number.empty())
+    case kCard: {
+        const std::string issuer = BKCardNumber::fromText(number).issuerDigits();
+        if (issuer.empty())
             return std::nullopt;
-        return std::string(characters(number, 1, BKCardNumber::kIssuerLength)) + ".png";
+        return issuer + ".png";
+    }
     case kAccount:
     case kFacility:
         return std::string(BKCardNumber::kOwnBankPrefix) + ".png";

@@ -19,8 +19,8 @@ std::optional<std::string_view> BKTransferKindNameKey(int kind);
 // facility number as nine asterisks, a blank and its characters 10 to 13; anything else unchanged.
 std::string BKTransferNumberShown(int kind, std::string_view number);
 
-// The image name of the row's logo: a card's first six characters with ".png", the bank's own
-// "604555.png" for an account or facility; nothing for an IBAN, another kind or an empty card number.
+// The image name of the row's logo: a card's issuer prefix with ".png", the bank's own "604555.png" for
+// an account or facility; nothing for an IBAN, another kind or a card number shorter than a prefix.
 std::optional<std::string> BKTransferLogoName(int kind, std::string_view number);
 
 // What saving the number stores: a card or account unchanged; an IBAN without its first two

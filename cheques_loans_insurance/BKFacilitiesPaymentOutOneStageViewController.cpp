@@ -72,10 +72,10 @@ bool BKFacilitiesPaymentOutOneStageViewController::textFieldShouldChangeCharacte
 
 std::string BKFacilitiesPaymentOutOneStageViewController::failedChecks() const {
     std::string failures = accountFailure();
-    if (accountpassword().empty() && tokenpassword().empty())
-        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
-    else if (tokenpassword().empty() && platform::utf16Length(accountpassword()) != kBKAccountPasswordLength)
-        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
+    // Either the account's password or a token: without a token the password's rule holds.
+    if (tokenpassword().empty())
+        BKAppendFailure(failures, BKAccountPasswordFailure(accountpassword(),
+                                                           "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
     else if (accountpassword().empty() && platform::utf16Length(tokenpassword()) != kTokenPasswordLength)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_TOKENLENGTH"));
     BKAppendFailure(failures, amountFailures());

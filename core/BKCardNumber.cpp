@@ -22,9 +22,17 @@ bool BKCardNumber::isOwnBank() const {
     return digits_.starts_with(kOwnBankPrefix);
 }
 
+std::string BKCardNumber::issuerDigits() const {
+    return digits_.size() < kIssuerLength ? std::string() : digits_.substr(0, kIssuerLength);
+}
+
+std::string BKCardNumber::digitsAfterIssuer() const {
+    return digits_.size() < kIssuerLength ? std::string() : digits_.substr(kIssuerLength);
+}
+
 std::string BKCardNumber::issuerName() const {
-    return digits_.size() < kIssuerLength ? std::string()
-                                          : BKLocalizedString(digits_.substr(0, kIssuerLength));
+    const std::string issuer = issuerDigits();
+    return issuer.empty() ? std::string() : BKLocalizedString(issuer);
 }
 
 bool BKCardNumber::isCreditCard() const {

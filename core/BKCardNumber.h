@@ -36,6 +36,11 @@ public:
     bool empty() const { return digits_.empty(); }
     // One of the bank's own cards: it begins with kOwnBankPrefix.
     bool isOwnBank() const;
+    // The issuing bank's prefix, the first kIssuerLength digits; "" for a number shorter than a prefix.
+    std::string issuerDigits() const;
+    // What follows the issuer's prefix (of a masked card, the digits it shows); "" for a number shorter
+    // than a prefix.
+    std::string digitsAfterIssuer() const;
     // The name of the bank the card's prefix names, localised; "" for a number shorter than a prefix.
     std::string issuerName() const;
     // A credit card: its seventh digit is "2" or "3".

@@ -1,6 +1,5 @@
 #include "core/BKUtility.h"
 
-#include "core/BKAccountRules.h"
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKOrderNotes.h"
@@ -187,18 +186,6 @@ bool BKUtility::isAllharactersZero(std::string_view text) const {
 }
 std::string BKUtility::getLoanType(std::string_view loanNumber) const {
     return ::getLoanType(loanNumber, [](std::string_view key) { return BKLocalizedString(key); });
-}
-
-std::string BKUtility::getIBANAccountQTMPLV(std::string_view accountNumber) const {
-    return ::getIBANAccountQTMPLV(accountNumber);
-}
-bool BKUtility::isIBANValid(std::string_view ibanDigits) const {
-    return ::isIBANValid(ibanDigits);
-}
-std::string BKUtility::getIBANAccountAndBranchCodeAndBin(std::string_view account,
-                                                         std::optional<std::string_view> branchCode,
-                                                         std::string_view bankCode) const {
-    return ::getIBANAccountAndBranchCodeAndBin(account, branchCode, bankCode);
 }
 
 void BKUtility::saveUsedNumberWithType(std::string_view number, std::int16_t type) {

@@ -14,8 +14,8 @@ namespace platform {
 class ManagedObjectContext;
 } // namespace platform
 
-// The one utility object of the screens: settings, store context, tap sound, amount wording, input and
-// account rules, saved entries and the Touch ID keychain item behind the names the screens know. It
+// The one utility object of the screens: settings, store context, tap sound, amount wording, input
+// rules, saved entries and the Touch ID keychain item behind the names the screens know. It
 // holds nothing itself: each call forwards to the focused class of its concern, named in each section
 // below, whose header states the contract; new code includes that header instead of this one.
 //
@@ -90,13 +90,6 @@ public:
     bool isAllharactersZero(std::string_view text) const;
     // In the current string table.
     std::string getLoanType(std::string_view loanNumber) const;
-
-    // --- Account numbers and IBANs (BKAccountRules) ----------------------------------------------
-    std::string getIBANAccountQTMPLV(std::string_view accountNumber) const;
-    bool isIBANValid(std::string_view ibanDigits) const;
-    std::string getIBANAccountAndBranchCodeAndBin(std::string_view account,
-                                                  std::optional<std::string_view> branchCode,
-                                                  std::string_view bankCode) const;
 
     // --- Saved entries (BKSavedEntries of the store context) -------------------------------------
     void saveUsedNumberWithType(std::string_view number, std::int16_t type);

@@ -1,5 +1,6 @@
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 
+#include "banking/BKAccountPasswordCheck.h"
 #include "banking/BKDestinationAccountPickerScreen.h"
 #include "banking/BKTransferLabelRows.h"
 #include "banking/BKTransferReceiptPush.h"
@@ -31,7 +32,8 @@ constexpr double kSummaryBandHeight = 30;
 
 // Passwords in section 1 with the usual lengths, every failure reported, and no settlement text: the
 // transfer always goes without one.
-constexpr BKConfirmationLayout kTransferToMobileConfirmationLayout = {1, -1, 4, 6, 0, false, 0, false, true};
+constexpr BKConfirmationLayout kTransferToMobileConfirmationLayout = {
+    1, -1, kBKAccountPasswordLength, 6, 0, false, 0, false, true};
 
 std::string shownDigits(const std::string& account) {
     return platform::utf16Substring(account, kShownDigitsFrom, std::string::npos);

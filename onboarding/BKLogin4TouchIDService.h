@@ -22,6 +22,8 @@ public:
             delegate.login4TouchIDServiceFailedPermanent(*this);
             return;
         case BKLoginOutcome::Refused:
+        case BKLoginOutcome::ServerFailed:
+            noteRefusal(*decoded);
             delegate.loginPasscodeFailedFailedWithString(*this, BKLocalizedString(decoded->text));
             return;
         }

@@ -11,7 +11,8 @@ class BKLogin4TouchIDServiceDelegate : public virtual BKServiceDelegate {
 public:
     // The server accepted the passcode; the enrolment may now store it.
     virtual void loginPasscodeSuccess(BKLogin4TouchIDService&) { serviceHeard("loginPasscodeSuccess", {}); }
-    // The server refused; `text` is the localised text to show.
+    // The bank refused, or a server failed in its place (the command's refusedByTheBank() tells them
+    // apart); `text` is the localised text to show.
     virtual void loginPasscodeFailedFailedWithString(BKLogin4TouchIDService&, const std::string& text) {
         serviceHeard("loginPasscodeFailedFailedWithString", {text});
     }

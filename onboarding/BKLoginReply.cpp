@@ -10,5 +10,7 @@ BKLoginReply BKDecodeLoginReply(std::int64_t status, std::string_view text) {
     if (shown == "password.locked") {
         return {BKLoginOutcome::Locked, {}};
     }
-    return {BKLoginOutcome::Refused, std::move(shown)};
+    const bool fromTheBank =
+        (status == 200 || status == 400) && !text.empty() && !text.starts_with(kBKFirewallMark);
+    return {fromTheBank ? BKLoginOutcome::Refused : BKLoginOutcome::ServerFailed, std::move(shown)};
 }

@@ -11,8 +11,9 @@ class BKLoginServiceDelegate : public virtual BKServiceDelegate {
 public:
     // The server accepted the passcode.
     virtual void loginServiceSeccess(BKLoginService&) { serviceHeard("loginServiceSeccess", {}); }
-    // The server refused; `text` is the localised text to show. The command's touchId() tells whether
-    // the passcode came from the Touch ID item.
+    // The bank refused, or a server failed in its place; `text` is the localised text to show. The
+    // command's refusedByTheBank() tells the two apart, and its touchId() whether the passcode came
+    // from the Touch ID item.
     virtual void loginServiceSeccessFailedWithString(BKLoginService&, const std::string& text) {
         serviceHeard("loginServiceSeccessFailedWithString", {text});
     }

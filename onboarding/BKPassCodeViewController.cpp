@@ -398,8 +398,9 @@ void BKPassCodeViewController::loginServiceSeccess(BKLoginService&) {
 
 void BKPassCodeViewController::loginServiceSeccessFailedWithString(BKLoginService& service,
                                                                    const std::string& text) {
-    // A stored passcode the server refuses is dropped, so the next fingerprint leads to the enrolment.
-    if (service.touchId())
+    // A stored passcode the bank refuses is dropped, so the next fingerprint leads to the enrolment; a
+    // server's failure keeps it for when the bank answers again.
+    if (service.touchId() && service.refusedByTheBank())
         BKUtility::sharedUtility().deleteItemAsync();
     clearPasscodeField();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");

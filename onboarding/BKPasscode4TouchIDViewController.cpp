@@ -47,9 +47,11 @@ void BKPasscode4TouchIDViewController::loginPasscodeSuccess(BKLogin4TouchIDServi
     enterMainMenu();
 }
 
-void BKPasscode4TouchIDViewController::loginPasscodeFailedFailedWithString(BKLogin4TouchIDService&,
+void BKPasscode4TouchIDViewController::loginPasscodeFailedFailedWithString(BKLogin4TouchIDService& service,
                                                                            const std::string& text) {
-    BKUtility::sharedUtility().deleteItemAsync();
+    // Only the bank's refusal drops a stored passcode; a server's failure says nothing of it.
+    if (service.refusedByTheBank())
+        BKUtility::sharedUtility().deleteItemAsync();
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 

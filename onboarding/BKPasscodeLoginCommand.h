@@ -19,9 +19,20 @@ public:
         return BKDecodeLoginReply(reply.status, reply.text.value_or(""));
     }
 
+    // Whether the last reply was the bank's own refusal (BKLoginOutcome::Refused) rather than a server's
+    // failure; both reach the delegate as a refusal with its text. Only the bank's refusal says that the
+    // passcode is wrong.
+    bool refusedByTheBank() const { return refusedByTheBank_; }
+
 protected:
     BKPasscodeLoginCommand() = default;
 
+    // Called by the command's report before it tells a refusal or a server's failure.
+    void noteRefusal(const BKLoginReply& reply) {
+        refusedByTheBank_ = reply.outcome == BKLoginOutcome::Refused;
+    }
+
 private:
     std::string passcode_;
+    bool refusedByTheBank_ = false;
 };

@@ -63,12 +63,11 @@ BKDecoded<std::string> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKi
         return platform::formatTemplate(BKLocalizedString("bill.payed"),
                                         {typeName, amount, date, time, first, second});
     }
-    const std::string card = unpackMarkedDigitPairs(fields[5]);
-    if (card.size() < BKCardNumber::kIssuerLength) {
+    const auto card = BKCardNumber::fromText(unpackMarkedDigitPairs(fields[5]));
+    if (card.issuerDigits().empty()) {
         return BKReplyError::badFormat();
     }
-    return platform::formatTemplate(BKLocalizedString("bill.payed.card"),
-                                    {typeName, amount, date, time, first, second,
-                                     card.substr(BKCardNumber::kIssuerLength),
-                                     BKLocalizedString(card.substr(0, BKCardNumber::kIssuerLength))});
+    return platform::formatTemplate(
+        BKLocalizedString("bill.payed.card"),
+        {typeName, amount, date, time, first, second, card.digitsAfterIssuer(), card.issuerName()});
 }

@@ -9,7 +9,6 @@
 #include "payments/BKCardBillPaymentStepTwoService.h"
 #include "payments/BKPaymentSummaryCell.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -121,14 +120,9 @@ BKBillPaymentStepTwoViewController::ownRowCell(platform::TableView& tableView,
 // --- Checks and sending ------------------------------------------------------------------------------
 
 std::string BKBillPaymentStepTwoViewController::failedChecks() const {
-    const std::size_t length = platform::utf16Length(password());
     if (payByCard())
         return BKSecondPasswordFailure(password(), kShortestSecondPassword, kLongestSecondPassword);
-    if (length == 0)
-        return BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
-    if (length != kBKAccountPasswordLength)
-        return BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
-    return {};
+    return BKAccountPasswordFailure(password());
 }
 
 bool BKBillPaymentStepTwoViewController::checkFiled() {

@@ -240,18 +240,15 @@ std::string BKSIMChargeViewController::failedChecks() const {
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
     if (amount_.empty())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERAMOUNTN"));
-    const std::size_t passwordLength = platform::utf16Length(password());
     if (payByCard()) {
         BKAppendFailure(failures, form().cardNumber(kCardNumberTag).failure());
+        const std::size_t passwordLength = platform::utf16Length(password());
         if (password().empty())
             BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERSECONDCARDPASSWORD"));
         else if (passwordLength < kShortestCardPassword || passwordLength > kLongestCardPassword)
             BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_CARDNUMBERPASSWORDLENGHT"));
     } else {
-        if (password().empty())
-            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
-        else if (passwordLength != kBKAccountPasswordLength)
-            BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
+        BKAppendFailure(failures, BKAccountPasswordFailure(password()));
     }
     return failures;
 }

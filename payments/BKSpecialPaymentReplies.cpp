@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::size_t kFields = 7;
 constexpr std::size_t kSpecialDateDigits = 8;
-// The paying card comes masked: the issuer's six digits, which name its bank, then the last four.
-constexpr std::size_t kCardFieldDigits = 10;
+// The paying card comes masked: the issuer's prefix, which names its bank, then the last four digits.
+constexpr std::size_t kMaskedCardLastDigits = 4;
 
 } // namespace
 
@@ -62,8 +62,9 @@ BKDecoded<BKSpecialPaymentReceiptReply> BKDecodeSpecialPaymentReceipt(const BKRe
         return BKReplyError::badFormat();
     }
     const std::string day = unpackMarkedDigitPairs(fields[1]);
-    const std::string card = unpackMarkedDigitPairs(fields[5]);
-    if (day.size() < kSpecialDateDigits || card.size() < kCardFieldDigits) {
+    const auto card = BKCardNumber::fromText(unpackMarkedDigitPairs(fields[5]));
+    const std::string lastDigits = card.digitsAfterIssuer().substr(0, kMaskedCardLastDigits);
+    if (day.size() < kSpecialDateDigits || lastDigits.size() < kMaskedCardLastDigits) {
         return BKReplyError::badFormat();
     }
     BKSpecialPaymentReceiptReply receipt;
@@ -73,13 +74,11 @@ BKDecoded<BKSpecialPaymentReceiptReply> BKDecodeSpecialPaymentReceipt(const BKRe
     receipt.serviceID = unpackMarkedDigitPairs(fields[3]);
     receipt.settlementID = unpackMarkedDigitPairs(fields[4]);
     receipt.paymentPin = fields[6];
-    receipt.cardField = card;
-    receipt.bankName = BKLocalizedString(card.substr(0, BKCardNumber::kIssuerLength));
-    receipt.text = platform::formatTemplate(
-        BKLocalizedString("card.special.payment"),
-        {receipt.amount, receipt.date, receipt.trace, receipt.serviceID, receipt.settlementID,
-         receipt.paymentPin,
-         card.substr(BKCardNumber::kIssuerLength, kCardFieldDigits - BKCardNumber::kIssuerLength),
-         receipt.bankName});
+    receipt.cardField = card.digits();
+    receipt.bankName = card.issuerName();
+    receipt.text =
+        platform::formatTemplate(BKLocalizedString("card.special.payment"),
+                                 {receipt.amount, receipt.date, receipt.trace, receipt.serviceID,
+                                  receipt.settlementID, receipt.paymentPin, lastDigits, receipt.bankName});
     return receipt;
 }

@@ -8,18 +8,21 @@ class TableView;
 }
 class BKSettingCell;
 
-// The rows of the settings list, `width` wide and `rowHeight` high: an icon on the reading side (right
-// in Persian, left in English), the caption beside it and, in a switch row, the switch on the other
-// side, all centred. The screen sets the icon, the caption and the switch's state and target.
+// The settings list's three prototypes: an icon row, an icon row with a switch, and the theme row (a
+// BKThemeCell, two colour samples in the icon's place).
+inline constexpr const char* kBKSettingDefaultCell = "defaultCell";
+inline constexpr const char* kBKSettingSwitchCell = "switchCell";
+inline constexpr const char* kBKSettingThemeCell = "themeCell";
+
+// A row of the settings list made as the prototype `reuseIdentifier` (one of the three above), `width`
+// wide and `rowHeight` high: an icon (or the two samples) on the reading side (right in Persian, left
+// in English), the caption beside it and, in a switch row, the switch on the other side, all centred.
+// The screen sets the icon or the samples' images, the caption and the switch's state and target.
 std::shared_ptr<BKSettingCell> BKMakeSettingRowCell(const std::string& reuseIdentifier, double width,
-                                                    double rowHeight, bool withSwitch);
+                                                    double rowHeight);
 // Lays such a row out again in the language of the moment: the list can change language while its
 // cells wait for reuse.
 void BKLayOutSettingRowCell(BKSettingCell& cell);
 
-// Registers the settings list's two prototypes on `table`: "defaultCell" and "switchCell" (icon rows,
-// the second with a switch) `rowHeight` high.
+// Registers the three prototypes on `table`, `rowHeight` high.
 void BKRegisterSettingRowCells(platform::TableView& table, double rowHeight);
-
-inline constexpr const char* kBKSettingDefaultCell = "defaultCell";
-inline constexpr const char* kBKSettingSwitchCell = "switchCell";

@@ -20,6 +20,7 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingRowCells.h"
+#include "settings_info/BKThemeCell.h"
 #include "ui/BKAccountListScreen.h"
 #include "ui/BKChangeLanguageViewController.h"
 #include "ui/BKChangeThemeViewController.h"
@@ -53,7 +54,11 @@ constexpr std::array<IconRow, 4> kSecurityRows = {{
 }};
 
 // The theme section's one row says what it opens; its section's caption names the settings it holds.
+// Its icon is two colour samples.
 constexpr IconRow kThemeRow = {"APPLICATION_UI_CHANGETHEME_ROW", ""};
+// The theme row's samples: the left one's image and the right one's.
+constexpr std::string_view kThemeLeftSample = "red.jpg";
+constexpr std::string_view kThemeRightSample = "green.jpg";
 
 constexpr std::string_view kEraseServerDataIdentifier = "eraseAllServerDataViewController";
 constexpr std::string_view kDeactivateServicesIdentifier = "deactiveFinancialServicesViewController";
@@ -134,8 +139,10 @@ std::shared_ptr<platform::TableViewCell>
 BKSettingViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                         platform::IndexPath indexPath) {
     const bool switchRow = indexPath.section == kGeneralSection && indexPath.row == kSilentRow;
-    auto reused =
-        tableView.dequeueReusableCellWithIdentifier(switchRow ? kBKSettingSwitchCell : kBKSettingDefaultCell);
+    const bool themeRow = indexPath.section == kThemeSection;
+    auto reused = tableView.dequeueReusableCellWithIdentifier(switchRow  ? kBKSettingSwitchCell
+                                                              : themeRow ? kBKSettingThemeCell
+                                                                         : kBKSettingDefaultCell);
     auto cell = std::dynamic_pointer_cast<BKSettingCell>(reused);
     if (!cell)
         return reused ? reused : defaultStyleCell(tableView, kBKSettingDefaultCell);
@@ -145,6 +152,12 @@ BKSettingViewController::tableViewCellForRowAtIndexPath(platform::TableView& tab
         caption->setText(row ? BKLocalizedString(row->labelKey) : std::string());
     if (auto icon = cell->iconImageView())
         icon->setImage(row && !row->icon.empty() ? platform::Image::named(row->icon) : nullptr);
+    if (auto theme = std::dynamic_pointer_cast<BKThemeCell>(cell)) {
+        if (auto left = theme->leftImageView())
+            left->setImage(platform::Image::named(kThemeLeftSample));
+        if (auto right = theme->rightImageView())
+            right->setImage(platform::Image::named(kThemeRightSample));
+    }
     // The mobile number stands in the cell's own label, exactly as stored.
     auto& plain = *cell->textLabel();
     plain.setText(indexPath.section == kNumberSection ? BKUtility::sharedUtility().MobileNumber()

@@ -7,7 +7,6 @@
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/View.h"
 #include "transfers/BKIBANTransferReceipt.h"
 #include "transfers/BKTransferPayaStepTwoService.h"
@@ -81,10 +80,8 @@ std::string BKPayaTransferOneStageViewController::failedChecks() const {
     const auto& account = selectedAccount();
     if (!account)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNT"));
-    if (accountpassword().empty())
-        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
-    else if (platform::utf16Length(accountpassword()) != kBKAccountPasswordLength)
-        BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE"));
+    BKAppendFailure(failures,
+                    BKAccountPasswordFailure(accountpassword(), "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
     BKAppendFailure(failures, BKAmountCheckFailures(transferAmount()));
     BKAppendFailure(failures,
                     BKDestinationIBANCheckFailures(

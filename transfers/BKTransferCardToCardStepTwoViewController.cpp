@@ -49,9 +49,10 @@ constexpr std::string_view kYearPlaceholder = "93";
 
 // The logo of the bank a card belongs to, by its first six digits; none for a shorter number.
 std::shared_ptr<platform::Image> bankLogoOf(const std::string& card) {
-    if (card.size() < BKCardNumber::kIssuerLength)
+    const std::string issuer = BKCardNumber::fromText(card).issuerDigits();
+    if (issuer.empty())
         return nullptr;
-    return platform::Image::named(card.substr(0, BKCardNumber::kIssuerLength) + ".png");
+    return platform::Image::named(issuer + ".png");
 }
 
 std::string cardCaption(std::string_view directionKey) {

@@ -43,7 +43,8 @@ const AttributeDescription* checkedAttribute(const Predicate& predicate, const E
 }
 
 // Appends the predicate to `out`; false when a key fails the checks.
-bool write(const Predicate& predicate, const EntityDescription& entity, PredicateSQL* out, Error* error) {
+bool appendPredicateSQL(const Predicate& predicate, const EntityDescription& entity, PredicateSQL* out,
+                        Error* error) {
     switch (predicate.kind()) {
     case Predicate::Kind::Equals:
     case Predicate::Kind::NotEquals: {
@@ -84,13 +85,13 @@ bool write(const Predicate& predicate, const EntityDescription& entity, Predicat
         if (out != nullptr) {
             out->expression += "(";
         }
-        if (!write(predicate.operands()[0], entity, out, error)) {
+        if (!appendPredicateSQL(predicate.operands()[0], entity, out, error)) {
             return false;
         }
         if (out != nullptr) {
             out->expression += predicate.kind() == Predicate::Kind::And ? " AND " : " OR ";
         }
-        if (!write(predicate.operands()[1], entity, out, error)) {
+        if (!appendPredicateSQL(predicate.operands()[1], entity, out, error)) {
             return false;
         }
         if (out != nullptr) {
@@ -102,7 +103,7 @@ bool write(const Predicate& predicate, const EntityDescription& entity, Predicat
         if (out != nullptr) {
             out->expression += "(NOT ";
         }
-        if (!write(predicate.operands()[0], entity, out, error)) {
+        if (!appendPredicateSQL(predicate.operands()[0], entity, out, error)) {
             return false;
         }
         if (out != nullptr) {
@@ -119,14 +120,14 @@ bool write(const Predicate& predicate, const EntityDescription& entity, Predicat
 std::optional<PredicateSQL> compilePredicate(const Predicate& predicate, const EntityDescription& entity,
                                              Error* error) {
     PredicateSQL sql;
-    if (!write(predicate, entity, &sql, error)) {
+    if (!appendPredicateSQL(predicate, entity, &sql, error)) {
         return std::nullopt;
     }
     return sql;
 }
 
 bool validatePredicate(const Predicate& predicate, const EntityDescription& entity, Error* error) {
-    return write(predicate, entity, nullptr, error);
+    return appendPredicateSQL(predicate, entity, nullptr, error);
 }
 
 } // namespace platform

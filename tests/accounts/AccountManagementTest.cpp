@@ -536,8 +536,8 @@ TEST_F(AccountManagementTest, TheSheetOpensThePasswordScreensForTheRowAndShowsIt
     driver.rootNavigationController()->popViewControllerAnimated(false);
     EXPECT_FALSE(list->navigationController()->isToolbarHidden()) << "the toolbar comes back with the list";
 
-    const std::string iban = BKUtility::sharedUtility().getIBANAccountQTMPLV(kRial);
-    ASSERT_EQ(iban.rfind("IR", 0), 0u);
+    // The bank's IBAN of kRial, as the bank shows it.
+    const std::string iban = "IR46-0470-0000-0010-0123-4560-00";
     driver.tapRow(list->tableView(), {0, 0});
     driver.tapAlertButton(List::kSheetIBAN);
     expectAlert("APPLICATION_UI_ATTENTION1", iban);

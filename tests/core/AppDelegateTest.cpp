@@ -15,10 +15,10 @@
 
 #include <fstream>
 
-using platform::seconds;
-
 namespace app_delegate_test {
 namespace {
+
+using platform::seconds;
 
 std::shared_ptr<Setting> onlySetting(platform::ManagedObjectContext& context) {
     platform::Error error;

@@ -88,6 +88,29 @@ TEST(BankNumbersTest, CardNumberIsReadOnceCheckedByOneRuleAndShownInFours) {
     EXPECT_FALSE(BKCardNumber::fromText("604555").isCreditCard());
 }
 
+TEST(BankNumbersTest, CardIssuerIsItsFirstSixDigitsOrNothing) {
+    struct IssuerCase {
+        const char* text;
+        const char* issuer;
+        const char* after;
+    };
+    const IssuerCase cases[] = {
+        {"6045551234567890", "604555", "1234567890"},
+        {"6037997890", "603799", "7890"}, // a masked card: the prefix and the last four
+        {"۶۰۳۷۹۹۷", "603799", "7"},
+        {"604555", "604555", ""},
+        {"60455", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto card = BKCardNumber::fromText(c.text);
+        EXPECT_EQ(card.issuerDigits(), c.issuer) << c.text;
+        EXPECT_EQ(card.digitsAfterIssuer(), c.after) << c.text;
+        EXPECT_EQ(card.issuerName(), *c.issuer ? BKLocalizedString(c.issuer) : "") << c.text;
+    }
+    EXPECT_EQ(BKCardNumber::fromText(kOwnCard).issuerName(), BKOwnBankName());
+}
+
 TEST(BankNumbersTest, IBANIsReadOnceCheckedByOneRuleAndShownTwoWays) {
     const std::string valid(kAccountIBAN);
     std::string wrongCheck = valid;

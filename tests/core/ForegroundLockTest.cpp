@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using platform::Date;
-using platform::DateComponents;
-
 namespace foreground_lock_test {
 namespace {
+
+using platform::Date;
+using platform::DateComponents;
 
 Date at(int hour, int minute, int second, int day = 1) {
     return platform::dateFromGregorianComponents(DateComponents{2026, 3, day, hour, minute, second});

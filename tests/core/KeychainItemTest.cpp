@@ -12,10 +12,10 @@
 #include <fstream>
 #include <functional>
 
-using platform::OSStatus;
-
 namespace keychain_item_test {
 namespace {
+
+using platform::OSStatus;
 
 class KeychainItemTest : public ::testing::Test {
 protected:

@@ -18,11 +18,11 @@
 #include <thread>
 #include <vector>
 
-using platform::seconds;
-using testing_support::ScriptedReply;
-
 namespace vx_connection_test {
 namespace {
+
+using platform::seconds;
+using testing_support::ScriptedReply;
 
 constexpr const char* kURL = "https://bank.test/ios";
 constexpr const char* kContentType = "application/text; charset=utf-8";

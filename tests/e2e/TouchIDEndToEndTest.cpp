@@ -1,7 +1,7 @@
 // The fingerprint login against the local HTTPS test bank: Sara enrols on the enrolment screen, which
 // logs her in and keeps her passcode behind the fingerprint check; later launches log in with the
-// fingerprint alone, a fingerprint that is not hers sends nothing, and a stored passcode the bank
-// refuses is dropped from the keychain.
+// fingerprint alone, a fingerprint that is not hers sends nothing, a bank that is unavailable leaves her
+// stored passcode alone, and a stored passcode the bank refuses is dropped from the keychain.
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKPasscode4TouchIDViewController.h"
@@ -133,6 +133,18 @@ TEST_F(TouchIDEndToEndTest, SaraEnrolsLogsInWithHerFingerprintAndARefusedStoredP
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
         EXPECT_EQ(bank.bank().requests(), expected);
     }
+
+    // An unavailable bank (503) is told, and the stored passcode stays for the next fingerprint.
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_EQ(bank.bank().control("status=503"), "");
+    prompt->setAnswer(BiometricResult::Approved);
+    tapFingerPrint();
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no answer from the bank";
+    EXPECT_EQ(driver.visibleAlert()->message, BKLocalizedString("http.503"));
+    driver.tapAlertButton(0);
+    EXPECT_EQ(storedPasscode(), kPasscode);
+    expected.push_back(signedIn(std::string("lgn ") + kPasscode));
+    EXPECT_EQ(bank.bank().requests(), expected);
 
     // A stored passcode the bank refuses (stored through the enrolment's own call) is shown as the
     // bank's refusal and deleted.

@@ -37,12 +37,19 @@ TEST_F(LoginDecoderTest, PasscodeLoginReadsTheBareReply) {
         {503, "OK", BKLoginReply{Outcome::Accepted, ""}},
         {200, "password.locked", BKLoginReply{Outcome::Locked, ""}},
         {500, "password.locked", BKLoginReply{Outcome::Locked, ""}},
-        {503, "password.locked", BKLoginReply{Outcome::Refused, "http.503"}},
-        {504, "anything", BKLoginReply{Outcome::Refused, "http.504"}},
+        {503, "password.locked", BKLoginReply{Outcome::ServerFailed, "http.503"}},
+        {504, "anything", BKLoginReply{Outcome::ServerFailed, "http.504"}},
         {200, "password.wrong", BKLoginReply{Outcome::Refused, "password.wrong"}},
+        {400, "password.wrong", BKLoginReply{Outcome::Refused, "password.wrong"}},
         {200, "ok", BKLoginReply{Outcome::Refused, "ok"}},
         {200, "OK\n", BKLoginReply{Outcome::Refused, "OK\n"}},
-        {200, "w.code01page", BKLoginReply{Outcome::Refused, "w.code01page"}},
+        // No word of the bank's: a server or gateway failing, an empty reply, the web firewall.
+        {408, "password.wrong", BKLoginReply{Outcome::ServerFailed, "password.wrong"}},
+        {500, "<html>Internal error</html>",
+         BKLoginReply{Outcome::ServerFailed, "<html>Internal error</html>"}},
+        {502, "", BKLoginReply{Outcome::ServerFailed, ""}},
+        {200, "", BKLoginReply{Outcome::ServerFailed, ""}},
+        {200, "w.code01page", BKLoginReply{Outcome::ServerFailed, "w.code01page"}},
     };
     for (const auto& c : cases) {
         const BKReply reply = read(BKLoginService::kFacts, c.status, c.body);
@@ -128,14 +135,15 @@ TEST_F(LoginCommandTest, PasscodeLoginsSendTheirPasscodeAndTellEachOutcome) {
         std::string body;
         std::string login;
         std::string enrolment;
+        bool refusedByTheBank;
     };
     const std::vector<Case> cases = {
-        {200, "OK", "loginServiceSeccess", "loginPasscodeSuccess"},
-        {200, "password.locked", "loginServiceFailedPermanent", "login4TouchIDServiceFailedPermanent"},
+        {200, "OK", "loginServiceSeccess", "loginPasscodeSuccess", false},
+        {200, "password.locked", "loginServiceFailedPermanent", "login4TouchIDServiceFailedPermanent", false},
         {503, "password.locked", "loginServiceSeccessFailedWithString: Away",
-         "loginPasscodeFailedFailedWithString: Away"},
+         "loginPasscodeFailedFailedWithString: Away", false},
         {200, "password.wrong", "loginServiceSeccessFailedWithString: Wrong passcode",
-         "loginPasscodeFailedFailedWithString: Wrong passcode"},
+         "loginPasscodeFailedFailedWithString: Wrong passcode", true},
     };
     for (const auto& c : cases) {
         auto login = BKLoginService::create();
@@ -144,12 +152,14 @@ TEST_F(LoginCommandTest, PasscodeLoginsSendTheirPasscodeAndTellEachOutcome) {
         EXPECT_EQ(answer(*login, "lgn Sara5820x", c.status, c.body), std::vector<std::string>{c.login})
             << c.body;
         EXPECT_TRUE(login->touchId());
+        EXPECT_EQ(login->refusedByTheBank(), c.refusedByTheBank) << c.body;
 
         auto enrolment = BKLogin4TouchIDService::create();
         enrolment->setPasscode("Sara5820x");
         EXPECT_EQ(answer(*enrolment, "lgn Sara5820x", c.status, c.body),
                   std::vector<std::string>{c.enrolment})
             << c.body;
+        EXPECT_EQ(enrolment->refusedByTheBank(), c.refusedByTheBank) << c.body;
     }
     EXPECT_TRUE(env.sounds().played().empty());
     EXPECT_TRUE(messageRows().empty());

@@ -16,10 +16,10 @@
 
 #include <functional>
 
-using testing_support::ScriptedReply;
-
 namespace passcode_screen_test {
 namespace {
+
+using testing_support::ScriptedReply;
 
 using Mode = BKPassCodeViewController::Mode;
 

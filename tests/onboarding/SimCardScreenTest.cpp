@@ -6,10 +6,10 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 
-using testing_support::ScriptedReply;
-
 namespace sim_card_screen_test {
 namespace {
+
+using testing_support::ScriptedReply;
 
 class SimCardScreenTest : public PasscodeScreenFixture {
 protected:

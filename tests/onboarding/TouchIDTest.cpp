@@ -1,16 +1,17 @@
 #include "tests/onboarding/PasscodeScreenTestSupport.h"
 
+#include "core/VXConnection.h"
 #include "onboarding/BKLoginService.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "onboarding/BKPasscode4TouchIDViewController.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 
-using platform::BiometricResult;
-using testing_support::ScriptedReply;
-
 namespace touch_id_test {
 namespace {
+
+using platform::BiometricResult;
+using testing_support::ScriptedReply;
 
 class TouchIDTest : public PasscodeScreenFixture {
 protected:
@@ -124,6 +125,46 @@ TEST_F(TouchIDTest, ARefusedTouchIdLoginDeletesTheItemSoTheNextQueryOpensTheEnro
               (std::vector<std::string>{"BKPassCodeViewController", "BKPasscode4TouchIDViewController"}));
 }
 
+// Only the bank's refusal says that the stored passcode is wrong: a server or gateway that fails, a
+// connection that breaks and a bank that never answers keep it, and the fingerprint logs in once the bank
+// answers again.
+TEST_F(TouchIDTest, AFailedServerOrConnectionKeepsTheItem) {
+    const struct {
+        const char* what;
+        ScriptedReply reply;
+        double wait; // after the send
+    } cases[] = {
+        {"503", ScriptedReply::status(503, ""), 0},
+        {"504", ScriptedReply::status(504, "password.wrong"), 0},
+        {"408", ScriptedReply::status(408, "password.wrong"), 0},
+        {"500", ScriptedReply::status(500, "<html>Internal error</html>"), 0},
+        {"web firewall", ScriptedReply::ok("w.code01 The request was rejected"), 0},
+        {"connection lost",
+         ScriptedReply::failureAfterSending(platform::Error{"NSURLErrorDomain", -1005, "lost"}), 0},
+        {"no answer", ScriptedReply::silence(), VXConnection::kDefaultTimeout + 1},
+    };
+    enrol("Sara5820x");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showPasscodeScreen();
+        network->expect(lgn("Sara5820x"), c.reply);
+        tapFingerPrint();
+        env.runLoop().runUntilIdle();
+        driver.advance(c.wait);
+        EXPECT_FALSE(isCovered());
+        EXPECT_EQ(storedTouchIdPasscode(), "Sara5820x");
+        if (driver.visibleAlert())
+            driver.tapAlertButton(0);
+    }
+
+    showPasscodeScreen();
+    network->expect(lgn("Sara5820x"), ScriptedReply::ok("OK"));
+    network->expect(lif(), ScriptedReply::silence());
+    tapFingerPrint();
+    driver.advance(0.8);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+}
+
 TEST_F(TouchIDTest, TheEnrolmentLogsInStoresThePasscodeAndEntersTheMainMenu) {
     auto screen = openEnrolment();
     ASSERT_TRUE(screen);
@@ -192,6 +233,18 @@ TEST_F(TouchIDTest, ARefusedEnrolmentDeletesTheItemAndKeepsWhatWasTyped) {
     EXPECT_EQ(screen->passcode(), "Sara5820y");
     EXPECT_EQ(screen->passcodeField(0)->text(), "Sara5820y");
     EXPECT_EQ(storedTouchIdPasscode(), std::nullopt);
+}
+
+TEST_F(TouchIDTest, AServerFailureOnTheEnrolmentKeepsTheItem) {
+    enrol("Old5820xq");
+    auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
+    network->expect(lgn("Sara5820y"), ScriptedReply::status(503, ""));
+    sendOnEnrolment(screen, "Sara5820y");
+    env.runLoop().runUntilIdle();
+
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message, text("http.503"));
+    EXPECT_EQ(storedTouchIdPasscode(), "Old5820xq");
 }
 
 TEST_F(TouchIDTest, ALockedEnrolmentLeadsToTheReset) {

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
+namespace alert_view_test {
+namespace {
+
 using platform::ActionSheet;
 using platform::AlertQueue;
 using platform::AlertView;
 using platform::Application;
-
-namespace alert_view_test {
-namespace {
 
 using Log = std::vector<std::string>;
 

@@ -20,6 +20,7 @@
 
 namespace store_test {
 namespace background_store_writer_test {
+namespace {
 
 using platform::BackgroundStoreWriter;
 using platform::FetchRequest;
@@ -380,5 +381,6 @@ TEST_P(BackgroundStoreWriterObserverTest, OnceToldTheWriterDropsByItsBoundsAgain
 
 INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, BackgroundStoreWriterObserverTest, ::testing::Bool());
 
+} // namespace
 } // namespace background_store_writer_test
 } // namespace store_test

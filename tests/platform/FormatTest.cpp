@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace format_test {
+namespace {
+
 using platform::formatTemplate;
 
 TEST(FormatTest, KnownSequences) {
@@ -30,3 +33,6 @@ TEST(FormatTest, HostileTemplatesStayLiteralAndArgumentsAreNeverRescanned) {
     EXPECT_EQ(formatTemplate("%99999999999999999999$@%x%.*s%ls", {"a"}), "%99999999999999999999$@%x%.*s%ls");
     EXPECT_EQ(formatTemplate(std::string(1000, '%'), {}), std::string(500, '%'));
 }
+
+} // namespace
+} // namespace format_test

@@ -18,12 +18,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace keychain_test {
+namespace {
+
 using platform::BiometricResult;
 using platform::KeychainAccessControl;
 using platform::OSStatus;
-
-namespace keychain_test {
-namespace {
 
 constexpr auto kProtected = KeychainAccessControl::BiometryCurrentSet;
 

@@ -11,15 +11,15 @@
 #include <limits>
 #include <numbers>
 
+namespace map_model_test {
+namespace {
+
 using platform::Coordinate;
 using platform::CoordinateRegion;
 using platform::Location;
 using platform::MapPoint;
 using platform::MapRect;
 using platform::MapWorldSize;
-
-namespace map_model_test {
-namespace {
 
 constexpr double pi = std::numbers::pi;
 // WGS84 as published: semi-major axis and flattening.

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-using platform::HTTPHeaderFields;
-
 namespace net_header_fields_test {
 namespace {
+
+using platform::HTTPHeaderFields;
 
 std::vector<std::string> linesOf(const HTTPHeaderFields& fields) {
     std::vector<std::string> lines;

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace run_loop_test {
+namespace {
+
 using platform::Duration;
 using platform::RunLoop;
 using platform::seconds;
 using platform::Timer;
-
-namespace run_loop_test {
-namespace {
 
 class RunLoopTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 namespace store_test {
 namespace store_crash_test {
+namespace {
 
 using StoreCrashDeathTest = StoreTest;
 
@@ -52,5 +53,6 @@ TEST_F(StoreCrashDeathTest, DyingInTheMiddleOfASaveKeepsTheLastCompleteSave) {
               (std::vector<std::string>{"kept", "to-change", "to-delete", "after"}));
 }
 
+} // namespace
 } // namespace store_crash_test
 } // namespace store_test

@@ -11,6 +11,7 @@
 
 namespace store_test {
 namespace store_file_test {
+namespace {
 
 mode_t permissions(const std::string& path) {
     struct stat status {};
@@ -190,5 +191,6 @@ TEST_F(StoreTest, ADeletedRowLeavesNoBytesInTheStoreFiles) {
     EXPECT_TRUE(fetchNames(*openContext(), platform::FetchRequest{"Probe", std::nullopt, {}, 0}).empty());
 }
 
+} // namespace
 } // namespace store_file_test
 } // namespace store_test

@@ -6,6 +6,7 @@
 
 namespace store_test {
 namespace store_model_test {
+namespace {
 
 using platform::AttributeDescription;
 using platform::AttributeType;
@@ -144,5 +145,6 @@ TEST_F(StoreTest, EntitiesMakeObjectsOfTheirOwnClass) {
     EXPECT_EQ(fetched->name(), "typed");
 }
 
+} // namespace
 } // namespace store_model_test
 } // namespace store_test

@@ -10,6 +10,7 @@
 
 namespace store_test {
 namespace store_predicate_test {
+namespace {
 
 using platform::AttributeValue;
 using platform::Date;
@@ -198,5 +199,6 @@ TEST_F(StoreTest, AFetchWithABadPredicateOrSortFailsWithAnError) {
     }
 }
 
+} // namespace
 } // namespace store_predicate_test
 } // namespace store_test

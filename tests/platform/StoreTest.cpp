@@ -10,6 +10,7 @@
 
 namespace store_test {
 namespace store_test {
+namespace {
 
 using platform::AttributeValue;
 using platform::Date;
@@ -292,5 +293,6 @@ TEST_F(StoreTest, WithoutAStoreTheContextIsEmptyAndCannotSave) {
     EXPECT_TRUE(bare->save(nullptr));
 }
 
+} // namespace
 } // namespace store_test
 } // namespace store_test

@@ -11,6 +11,7 @@
 
 namespace store_test {
 namespace store_window_test {
+namespace {
 
 using platform::AttributeValue;
 using platform::Date;
@@ -235,5 +236,6 @@ TEST_F(StoreWindowTest, IndexedAttributesGetTheirIndexInNewAndEarlierFiles) {
     EXPECT_EQ(indexesOf(fresh), expected);
 }
 
+} // namespace
 } // namespace store_window_test
 } // namespace store_test

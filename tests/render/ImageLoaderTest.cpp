@@ -8,6 +8,9 @@
 
 #include <memory>
 
+namespace image_loader_test {
+namespace {
+
 using namespace platform;
 
 TEST(ImageLoaderTest, PixelsOfAFileAreSharedWhileAnImageOfItLivesAndGoWithTheLast) {
@@ -32,3 +35,6 @@ TEST(ImageLoaderTest, PixelsOfAFileAreSharedWhileAnImageOfItLivesAndGoWithTheLas
     ASSERT_TRUE(third->filePixels());
     EXPECT_EQ(third->filePixels()->width, 184);
 }
+
+} // namespace
+} // namespace image_loader_test

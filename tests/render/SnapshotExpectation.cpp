@@ -12,6 +12,7 @@
 namespace render_testing {
 
 namespace snapshot_expectation {
+namespace {
 
 std::filesystem::path expectedFolder() {
     // The resources folder lies at the top of the source tree, beside tests/ (__FILE__ would be
@@ -24,6 +25,7 @@ bool updating() {
     return update && std::string(update) == "1";
 }
 
+} // namespace
 } // namespace snapshot_expectation
 
 long countDifferingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b,

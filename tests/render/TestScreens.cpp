@@ -17,6 +17,7 @@
 namespace render_testing {
 
 namespace test_screens {
+namespace {
 
 using namespace platform;
 
@@ -93,6 +94,7 @@ std::shared_ptr<Image> badgeImage() {
     });
 }
 
+} // namespace
 } // namespace test_screens
 
 std::shared_ptr<platform::View> composeScreen(ScreenLanguage language) {
@@ -173,6 +175,7 @@ std::shared_ptr<platform::View> composeScreen(ScreenLanguage language) {
 }
 
 namespace test_screens {
+namespace {
 
 using namespace platform;
 
@@ -255,6 +258,7 @@ private:
     TableTexts texts_;
 };
 
+} // namespace
 } // namespace test_screens
 
 std::shared_ptr<platform::View> composeTableScreen(ScreenLanguage language) {

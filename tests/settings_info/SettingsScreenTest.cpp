@@ -24,6 +24,7 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSettingViewController.h"
+#include "settings_info/BKThemeCell.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
 #include "testing/StandInScreen.h"
@@ -188,12 +189,34 @@ TEST_F(SettingsScreenTest, RowsShowTheSettingsAndTheNumberAsStored) {
         EXPECT_EQ(cell->iconImageView()->image()->name(), icon) << key;
         EXPECT_EQ(static_cast<bool>(cell->switchOnOff()), key == "APPLICATION_UI_SILENT") << key;
     }
-    // The theme row is a row as high as the others that says what it opens, with no picture.
-    auto theme = cellAt(*screen, {2, 0});
-    ASSERT_TRUE(theme);
-    EXPECT_EQ(theme->customLabel()->text(), BKLocalizedString("APPLICATION_UI_CHANGETHEME_ROW"));
-    EXPECT_FALSE(theme->iconImageView()->image());
-    EXPECT_EQ(theme->frame().height(), BKSettingViewController::kRowHeight);
+    // The theme row reads like the others, in either language: as high, its caption says what it opens,
+    // and its two colour samples stand inside the square where another row has its icon, clear of the
+    // caption.
+    for (const int language : {1, 0}) {
+        SCOPED_TRACE(language == 1 ? "English" : "Persian");
+        BKUtility::sharedUtility().setLanguage(language);
+        screen->viewWillAppear(false);
+        const auto iconSquare = cellAt(*screen, {1, 1})->iconImageView()->frame();
+        auto theme = std::dynamic_pointer_cast<BKThemeCell>(cellAt(*screen, {2, 0}));
+        ASSERT_TRUE(theme);
+        EXPECT_EQ(theme->reuseIdentifier(), "themeCell");
+        EXPECT_EQ(theme->frame().height(), BKSettingViewController::kRowHeight);
+        EXPECT_EQ(theme->customLabel()->text(), BKLocalizedString("APPLICATION_UI_CHANGETHEME_ROW"));
+        const struct {
+            std::shared_ptr<platform::ImageView> sample;
+            const char* image;
+        } samples[] = {{theme->leftImageView(), "red.jpg"}, {theme->rightImageView(), "green.jpg"}};
+        for (const auto& [sample, image] : samples) {
+            ASSERT_TRUE(sample && sample->image()) << image;
+            EXPECT_EQ(sample->image()->name(), image);
+            const auto frame = sample->frame();
+            EXPECT_TRUE(frame.minX() >= iconSquare.minX() && frame.maxX() <= iconSquare.maxX() &&
+                        frame.minY() >= iconSquare.minY() && frame.maxY() <= iconSquare.maxY())
+                << image;
+            EXPECT_FALSE(frame.intersects(theme->customLabel()->frame())) << image;
+        }
+        EXPECT_LT(theme->leftImageView()->frame().minX(), theme->rightImageView()->frame().minX());
+    }
     // A number changed on a pushed screen shows on return.
     BKUtility::sharedUtility().setMobileNumber("989127770011");
     screen->viewWillAppear(false);

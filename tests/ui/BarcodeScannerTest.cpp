@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+namespace barcode_scanner_test {
+namespace {
+
 using platform::MetadataObject;
 using platform::MetadataObjectType;
 using platform::Rect;
-
-namespace barcode_scanner_test {
-namespace {
 
 MetadataObject code(MetadataObjectType type, std::optional<std::string> text, Rect bounds) {
     MetadataObject object;

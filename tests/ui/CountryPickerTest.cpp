@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-using platform::Rect;
-
 namespace country_picker_test {
 namespace {
+
+using platform::Rect;
 
 // Writes down every selection the picker reports, as "name|code".
 class RecordingCountryDelegate : public VXCountryPickerDelegate {

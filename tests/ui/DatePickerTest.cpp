@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-using platform::Rect;
-
 namespace date_picker_test {
 namespace {
+
+using platform::Rect;
 
 // Wall dates the tests start on (UTC).
 constexpr double kNowruz1403At0930 = 1'710'927'000;     // 2024-03-20 09:30, Persian 1403/1/1

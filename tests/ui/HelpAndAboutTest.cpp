@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-using platform::Rect;
-using platform::TextAlignment;
-
 namespace help_and_about_test {
 namespace {
+
+using platform::Rect;
+using platform::TextAlignment;
 
 // The direct subviews of `view` that are of type T, back to front.
 template <class T> std::vector<std::shared_ptr<T>> subviewsOfType(const platform::View& view) {

@@ -17,11 +17,11 @@
 
 #include <gtest/gtest.h>
 
-using platform::Rect;
-using testing_support::ScriptedReply;
-
 namespace main_menu_test {
 namespace {
+
+using platform::Rect;
+using testing_support::ScriptedReply;
 
 std::vector<std::shared_ptr<VXButton>> tilesOf(const BKMainViewController& menu) {
     std::vector<std::shared_ptr<VXButton>> tiles;

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-using testing_support::ScriptedReply;
-
 namespace money_order_once_test {
 namespace {
+
+using testing_support::ScriptedReply;
 
 using testing_support::ProbeOrder;
 using testing_support::ProbeOrderDelegate;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-using platform::Rect;
-
 namespace operator_cell_test {
 namespace {
+
+using platform::Rect;
 
 // Writes down each index it hears, with the number of framed logos at that moment.
 class RecordingOperatorDelegate : public BKOperatorCellDelegate {

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-using testing_support::ScriptedReply;
-
 namespace order_notes_test {
 namespace {
+
+using testing_support::ScriptedReply;
 
 using testing_support::ProbeOrder;
 using testing_support::ProbeOrderDelegate;

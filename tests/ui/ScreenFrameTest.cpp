@@ -17,11 +17,11 @@
 #include <cmath>
 #include <numbers>
 
-using platform::Rect;
-using testing_support::ScriptedReply;
-
 namespace screen_frame_test {
 namespace {
+
+using platform::Rect;
+using testing_support::ScriptedReply;
 
 using testing_support::isCovered;
 

@@ -17,12 +17,12 @@
 #include <functional>
 #include <string>
 
+namespace table_cells_test {
+namespace {
+
 using platform::Font;
 using platform::Rect;
 using platform::TextAlignment;
-
-namespace table_cells_test {
-namespace {
 
 // One row of one section, made from the prototype registered under "Cell". The table asks no
 // height of anyone, so a prototype's own height shows as the row's.

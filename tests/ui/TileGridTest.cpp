@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-using platform::Rect;
-using platform::Size;
-
 namespace tile_grid_test {
 namespace {
+
+using platform::Rect;
+using platform::Size;
 
 // "x,y,w,h" with at most two decimals, so that frames of thirds compare as the eye reads them.
 std::string frameText(Rect r) {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using platform::Rect;
-
 namespace vx_button_test {
 namespace {
+
+using platform::Rect;
 
 class VXButtonTest : public ::testing::Test {
 protected:
