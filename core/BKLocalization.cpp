@@ -17,6 +17,10 @@ std::string BKOwnBankName() {
     return BKLocalizedString(BKCardNumber::kOwnBankPrefix);
 }
 
+std::string BKOwnBankWebsiteKey() {
+    return std::string(BKCardNumber::kOwnBankPrefix) + ".website";
+}
+
 std::string BKOwnBankWebsite() {
-    return BKLocalizedString(std::string(BKCardNumber::kOwnBankPrefix) + ".website");
+    return BKLocalizedString(BKOwnBankWebsiteKey());
 }

@@ -14,3 +14,5 @@ std::string BKLocalizedString(std::string_view key);
 // prefix of the bank's cards ("604555" and "604555.website"), as the tables name every bank.
 std::string BKOwnBankName();
 std::string BKOwnBankWebsite();
+// The key of the website's address, for text worded through a string table other than the current one.
+std::string BKOwnBankWebsiteKey();

@@ -1,5 +1,5 @@
 #include "core/BKReplyWording.h"
-#include "core/BKCardNumber.h"
+#include "core/BKLocalization.h"
 
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -59,7 +59,7 @@ std::string BKWordReply(const BKReplyParts& reply, const BKLocalizer& localize) 
             return localize(reply.messageKey);
         }
         std::vector<std::string> arguments = params;
-        arguments.push_back(localize(std::string(BKCardNumber::kOwnBankPrefix) + ".website"));
+        arguments.push_back(localize(BKOwnBankWebsiteKey()));
         return formatWithList(localize(reply.messageKey), arguments);
     }
 

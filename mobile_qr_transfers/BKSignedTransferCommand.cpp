@@ -2,7 +2,6 @@
 
 #include "banking/BKAccountInquiryReply.h"
 #include "core/BKAccountNumber.h"
-#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Format.h"
@@ -75,7 +74,5 @@ BKDecoded<BKSignedTransferReceipt> BKDecodeSignedTransferReceipt(const BKReply& 
 }
 
 std::string BKWithBankWebsite(const std::string& text) {
-    return platform::replacingOccurrences(
-        text, "[0]",
-        BKLocalizedString(platform::formatTemplate("%@.website", {BKCardNumber::kOwnBankPrefix})));
+    return platform::replacingOccurrences(text, "[0]", BKOwnBankWebsite());
 }
