@@ -355,11 +355,11 @@ void BKScreenFrame::showPlainAlert(std::string_view titleKey, const std::string&
         ->show();
 }
 
-bool BKScreenFrame::passesChecks(const std::string& failures, std::string_view buttonKey) {
+bool BKScreenFrame::passesChecks(const std::string& failures) {
     if (failures.empty())
         return true;
     auto alert = platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"), failures,
-                                             nullptr, BKLocalizedString(buttonKey));
+                                             nullptr, BKLocalizedString("APPLICATION_UI_OK"));
     // One failure a line reads as a list, down the side the language starts its lines on.
     if (failures.find('\n') != std::string::npos)
         alert->messageLabel()->setTextAlignment(BKLanguageTextAlignment());
