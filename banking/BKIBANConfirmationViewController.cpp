@@ -54,9 +54,10 @@ std::string BKIBANConfirmationViewController::headerText() const {
     if (look_.namesBank)
         destination +=
             " " + BKLocalizedString(BKIBAN::fromText(values_.destinationSHEBA).bankCode() + ".title");
-    return BKConfirmationCaption(platform::formatTemplate(
-        BKLocalizedString(look_.templateKey),
-        {values_.amount.grouped(), values_.accountNo, values_.customerName, destination}));
+    return BKConfirmationCaption(platform::formatTemplate(BKLocalizedString(look_.templateKey),
+                                                          {values_.amount.grouped(), values_.accountNo,
+                                                           values_.customerName, destination}),
+                                 confirmation().entryRequestKey());
 }
 
 BKIBANHeaderSize BKIBANConfirmationViewController::headerSize() {
