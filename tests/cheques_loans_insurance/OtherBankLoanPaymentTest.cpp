@@ -11,6 +11,7 @@
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
@@ -372,8 +373,8 @@ TEST_F(OtherBankLoanPaymentTest, TheAnswerIsHandedToTheConfirmation) {
 // The header words the payment by "ln1.a" and asks for what the rows below it ask: the token password,
 // the account password, or either.
 TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePaymentAndAsksForWhatItShows) {
-    const std::string worded =
-        platform::formatTemplate(text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani", "IR" + kLoanIBAN});
+    const std::string worded = platform::formatTemplate(
+        text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani", platform::leftToRightRun("IR" + kLoanIBAN)});
     const std::pair<const char*, const char*> cases[] = {
         {"1|05|", "APPLICATION_UI_PLEASEENTERTOKEN"},
         {"0|", "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"},

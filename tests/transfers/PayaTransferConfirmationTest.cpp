@@ -9,6 +9,8 @@
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -141,10 +143,13 @@ TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestination
         BKUtility::sharedUtility().setLanguage(language);
         auto screen = open("0");
         ASSERT_TRUE(screen);
+        // The IBAN reads as one left-to-right run; no line ends inside the bank's name.
+        const std::string bankOnOneLine = platform::replacingOccurrences(text(kBankCodeKey), " ", "\u00A0");
         const std::string worded = platform::formatTemplate(
-            text("tn6.a"), {"5,000,000", kSource, kOwner, "IR" + kIBANDigits + " " + text(kBankCodeKey)});
+            text("tn6.a"), {"5,000,000", kSource, kOwner,
+                            platform::leftToRightRun("IR" + kIBANDigits) + " " + bankOnOneLine});
         EXPECT_EQ(screen->headerText(), worded + "\n" + text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
-        EXPECT_NE(worded.find(text(kBankCodeKey)), std::string::npos) << worded;
+        EXPECT_NE(worded.find(bankOnOneLine), std::string::npos) << worded;
         auto header = screen->tableViewViewForHeaderInSection(*screen->tableView(), Screen::kPasswordSection);
         ASSERT_TRUE(header);
         ASSERT_EQ(header->subviews().size(), 1u);
