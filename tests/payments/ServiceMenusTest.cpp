@@ -332,9 +332,9 @@ TEST_F(LowPhoneServiceMenusTest, FullSizeTilesAndALoneThirdTileCentred) {
         return std::string(line);
     };
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-        {kChargeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,130,100,120", "173.33,130,100,120"}},
-        {kBillMenu, {"46.67,10,100,120", "173.33,10,100,120", "110,130,100,120"}},
-        {kChequeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,130,100,120", "173.33,130,100,120"}},
+        {kChargeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,144,100,120", "173.33,144,100,120"}},
+        {kBillMenu, {"46.67,10,100,120", "173.33,10,100,120", "110,144,100,120"}},
+        {kChequeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,144,100,120", "173.33,144,100,120"}},
     };
     for (const auto& [className, frames] : cases) {
         SCOPED_TRACE(className);
