@@ -47,7 +47,7 @@ std::optional<BKChargeRecord> BKDecodeChargeRecord(std::string_view field) {
     record.operatorName = BKLocalizedString("st." + piece(units, 0, 1));
     record.amount = groupThousands(BKLocalizedString("cat." + piece(units, 1, 1)));
     record.date = platform::formatTemplate("%@/%@", {day.substr(0, kMonthDigits), day.substr(kMonthDigits)});
-    record.time = unpackDigitPairs(piece(units, kTimeAt, kFirstNumberAt - kTimeAt));
+    record.time = timeOfDayText(unpackDigitPairs(piece(units, kTimeAt, kFirstNumberAt - kTimeAt)));
     record.firstNumber = unpackMarkedDigitPairs(piece(units, kFirstNumberAt, second - kFirstNumberAt));
     record.secondNumber = unpackMarkedDigitPairs(platform::utf8FromUnicode(units.tempSubString(second)));
     return record;

@@ -102,6 +102,14 @@ BKConfirmationFormViewController::tableViewCellForRowAtIndexPath(platform::Table
     return cell;
 }
 
+std::optional<double>
+BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                   platform::IndexPath indexPath) {
+    if (confirmation_->isHiddenRow(indexPath))
+        return 0;
+    return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+}
+
 void BKConfirmationFormViewController::ownRowSelected(platform::TableView& tableView,
                                                       platform::IndexPath indexPath) {
     if (!confirmation_->isTokenTypeRow(indexPath))

@@ -53,6 +53,9 @@ public:
     // The form's cells; the token password row is hidden while the account password alone confirms.
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    // The hidden token password row takes no room, so that no gap stands where nothing is asked.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     // The confirmation's caps; typing one password empties the other.
     bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
                                                                  std::size_t location, std::size_t length,

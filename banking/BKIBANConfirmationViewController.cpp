@@ -6,6 +6,8 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/Label.h"
 #include "platform/view/View.h"
 #include "ui/BKTheme.h"
@@ -31,6 +33,8 @@ constexpr std::int64_t kIBANLargestSmallFont = 20;
 constexpr BKIBANHeaderSize kIBANLargeFontHeader = {300, 310, 10};
 
 constexpr double kIBANCaptionTop = 10;
+// Joins the words of a bank's name so that no line ends between them.
+constexpr std::string_view kIBANNoBreakSpace = "\u00A0";
 // Below the caption's last line, when the header grows to its text.
 constexpr double kIBANCaptionBottom = 10;
 
@@ -52,13 +56,19 @@ std::vector<std::string> BKIBANConfirmationViewController::offeredTokenTypes() c
 // --- Header ------------------------------------------------------------------------------------------
 
 std::string BKIBANConfirmationViewController::headerText() const {
-    std::string destination = values_.destinationSHEBA;
+    // The IBAN is one left-to-right run wherever it stands, so that in a Persian sentence the brackets
+    // around it and the bank's name after it keep their places; the bank's name stays on one line, so
+    // that a line never ends inside it with its first word beside the IBAN and the rest below.
+    std::string destination = platform::leftToRightRun(values_.destinationSHEBA);
     if (look_.namesBank)
         destination +=
-            " " + BKLocalizedString(BKIBAN::fromText(values_.destinationSHEBA).bankCode() + ".title");
-    return BKConfirmationCaption(platform::formatTemplate(
-        BKLocalizedString(look_.templateKey),
-        {values_.amount.grouped(), values_.accountNo, values_.customerName, destination}));
+            " " + platform::replacingOccurrences(
+                      BKLocalizedString(BKIBAN::fromText(values_.destinationSHEBA).bankCode() + ".title"),
+                      " ", kIBANNoBreakSpace);
+    return BKConfirmationCaption(platform::formatTemplate(BKLocalizedString(look_.templateKey),
+                                                          {values_.amount.grouped(), values_.accountNo,
+                                                           values_.customerName, destination}),
+                                 confirmation().entryRequestKey());
 }
 
 BKIBANHeaderSize BKIBANConfirmationViewController::headerSize() {

@@ -65,7 +65,8 @@ public:
     const BKIBANConfirmationValues& values() const { return values_; }
 
     // The header's text: the order worded by the look's template (the amount grouped, the source, the
-    // owner and the destination), then, on a line of its own, the request for a password.
+    // owner and the destination, whose IBAN is a left-to-right run), then, on a line of its own, the
+    // request for what the rows below ask.
     std::string headerText() const;
 
     // --- Table ----------------------------------------------------------------------------------

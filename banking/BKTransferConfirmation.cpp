@@ -42,6 +42,18 @@ bool BKTransferConfirmation::isHiddenRow(platform::IndexPath indexPath) const {
            indexPath.row == 1;
 }
 
+std::string_view BKTransferConfirmation::entryRequestKey() const {
+    switch (mode_) {
+    case BKConfirmationMode::AccountPassword:
+        return "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD";
+    case BKConfirmationMode::Token:
+        return "APPLICATION_UI_PLEASEENTERTOKEN";
+    case BKConfirmationMode::Either:
+        break;
+    }
+    return "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD";
+}
+
 std::string BKTransferConfirmation::tokenRowText() const {
     if (!token_)
         return BKLocalizedString("APPLICATION_UI_SELECT_TOKEN_TYPE");
@@ -71,7 +83,7 @@ std::string BKTransferConfirmation::failedChecks(const BKForm& form,
     if (kind == kBKNoTokenType) {
         failed.push_back("APPLICATION_UI_PLEASE_SELECT_TOKEN_TYPE");
     } else if (accountPassword.empty() && tokenPassword.empty()) {
-        failed.push_back("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+        failed.push_back(entryRequestKey());
     } else if (tokenPassword.empty()) {
         if (platform::utf16Length(accountPassword) != layout_.accountPasswordLength)
             failed.push_back("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");

@@ -97,8 +97,13 @@ public:
     std::span<const BKFormRow> fieldRows() const { return {rows_.data(), rowCount_}; }
     // The token-kind row (row 0 of the password section in token mode), which the screen draws itself.
     bool isTokenTypeRow(platform::IndexPath indexPath) const;
-    // The token password row while the account password alone confirms: it is there, but hidden.
+    // The token password row while the account password alone confirms: it is there, but hidden (and
+    // takes no room).
     bool isHiddenRow(platform::IndexPath indexPath) const;
+    // The key of what the rows ask the customer to type, as the mode shows them: the account password,
+    // the token password, or either ("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
+    // "APPLICATION_UI_PLEASEENTERTOKEN", "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD").
+    std::string_view entryRequestKey() const;
 
     // --- Token kind -------------------------------------------------------------------------------
     // The chosen kind's index in the token table; kBKNoTokenType until one is chosen.
@@ -116,7 +121,8 @@ public:
 
     // --- Checks -----------------------------------------------------------------------------------
     // The localised texts of the failed checks, in order and joined ("" when all pass): in token mode
-    // no kind chosen (and then no password check); otherwise no password typed, an account password
+    // no kind chosen (and then no password check); otherwise no password typed (worded by
+    // entryRequestKey), an account password
     // that is not its length, or a token password that is not its length; then a settlement text
     // that, once cleaned, is no valid description or holds what a request field cannot carry (a
     // blank, "=", "|"). `screenFailures` (localised texts of the screen's own checks, such as a

@@ -23,8 +23,7 @@ std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width) {
     // The content view takes the cell's size now, so that its subviews follow it to the row's.
     cell->layoutIfNeeded();
     const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kTitleShare);
-    auto title = platform::View::make<platform::Label>(
-        platform::Rect(columns.captionX, 0, columns.captionWidth, kBKFormRowHeight));
+    auto title = platform::View::make<platform::Label>(columns.captionFrame(kBKFormRowHeight));
     auto value = platform::View::make<platform::Label>(
         platform::Rect(columns.valueX, 0, columns.valueWidth, kBKFormRowHeight));
     for (const auto& label : {title, value}) {

@@ -5,9 +5,7 @@
 #include "core/BKCardNumber.h"
 #include "core/BKCurrencyWording.h"
 #include "core/BKReplyFields.h"
-#include "ui/VXCalendar.h"
-
-#include <cstdio>
+#include "ui/BKMomentTexts.h"
 
 namespace {
 
@@ -90,14 +88,5 @@ BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view sou
 }
 
 std::string BKTransferReceiptTimeOf(platform::Date now) {
-    const auto local = platform::gregorianComponents(now);
-    const auto persian =
-        VXCalendar::GregorianToPersian(VXDateRecord{local.year, local.month, local.day, 0, 0});
-    // The date as the receipts of booked transfers show the bank's, the time of day padded alike.
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d%02d%02d", persian.year % 10000, persian.month % 100,
-                  persian.day % 100);
-    char time[8];
-    std::snprintf(time, sizeof time, "%02d:%02d", local.hour % 100, local.minute % 100);
-    return dateWithSlashes(date, 0) + " " + time;
+    return BKPersianDateOf(now) + " " + BKTimeOfDayOf(now);
 }

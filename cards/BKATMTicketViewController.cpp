@@ -13,6 +13,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKLocalMobileNumber.h"
 #include "ui/BKSearchTableViewController.h"
@@ -38,7 +39,7 @@ std::shared_ptr<platform::View> headerView(double width, double viewHeight, doub
                                            const char* key) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, viewHeight));
     auto caption = platform::View::make<platform::Label>(
-        platform::Rect(0, kATMTicketHeaderLabelTop, width, labelHeight));
+        BKBandCaptionFrame(width, kATMTicketHeaderLabelTop, labelHeight));
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);

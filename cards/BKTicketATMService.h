@@ -31,7 +31,7 @@ struct BKATMTicket {
 // "ERR_BAD_FORMAT". Fresh replies are archived without a type.
 class BKTicketATMService final : public BKCommand<BKTicketATMService, BKTicketATMServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKTicketATMService", "wpa").bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKTicketATMService", "wpa").bookingAnOrderFromCard();
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

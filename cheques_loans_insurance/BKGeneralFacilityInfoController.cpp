@@ -147,8 +147,8 @@ BKGeneralFacilityInfoController::tableViewViewForHeaderInSection(platform::Table
         return nullptr;
     const double width = view()->bounds().width();
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kDetailsHeaderHeight - 1));
-    auto label = platform::View::make<platform::Label>(
-        platform::Rect(0, kHeaderLabelTop, width - kHeaderLabelInset, kHeaderLabelHeight));
+    auto label = platform::View::make<platform::Label>(platform::Rect(
+        kHeaderLabelInset, kHeaderLabelTop, width - 2 * kHeaderLabelInset, kHeaderLabelHeight));
     label->setNumberOfLines(kHeaderLabelLines);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setText(BKLocalizedString("APPLICATION_UI_STEP1LOAN"));

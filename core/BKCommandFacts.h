@@ -80,6 +80,13 @@ struct BKCommandFacts {
         facts.booksOrder = true;
         return facts;
     }
+    // The same for an order paid from one of the customer's cards rather than from an account: where it
+    // may have been booked, she looks at the card's balance.
+    constexpr BKCommandFacts bookingAnOrderFromCard() const {
+        auto facts = bookingAnOrder();
+        facts.ordersFromCard = true;
+        return facts;
+    }
 
     // The class name the archive records and the registry knows the command by.
     std::string_view className;
@@ -90,4 +97,5 @@ struct BKCommandFacts {
     BKReplyReading reading = BKReplyReading::Standard;
     BKArchiving archiving = BKArchiving::as(BKArchiving::Other);
     bool booksOrder = false;
+    bool ordersFromCard = false;
 };

@@ -85,3 +85,8 @@ std::string timeWithColons(const std::string& digits, std::size_t at) {
     return platform::formatTemplate(
         "%@:%@:%@", {digits.substr(at, 2), digits.substr(at + 2, 2), digits.substr(at + 4, 2)});
 }
+
+std::string timeOfDayText(const std::string& digits) {
+    constexpr std::size_t kTimeOfDayDigits = 6;
+    return digits.size() == kTimeOfDayDigits ? timeWithColons(digits, 0) : digits;
+}

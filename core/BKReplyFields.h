@@ -37,6 +37,9 @@ std::string groupThousands(std::string_view digits);
 // shown "hh:mm:ss". The caller has checked that the digits reach that far.
 std::string dateWithSlashes(const std::string& digits, std::size_t at);
 std::string timeWithColons(const std::string& digits, std::size_t at);
+// A time of day the bank sent as digits, written as timeWithColons writes it when it is six digits
+// ("103015" gives "10:30:15"); digits of any other length stay as they came.
+std::string timeOfDayText(const std::string& digits);
 
 // Splits a field into its first character (one UTF-16 code unit, as above) and the rest, for fields
 // that lead with a flag, a sign or a letter before a packed number. Nothing for an empty field.

@@ -15,7 +15,7 @@ class BKQRCodeTransferCardtoCardStepTwoService final
                        BKQRCodeTransferCardtoCardStepTwoServiceDelegate> {
 public:
     static constexpr auto kFacts =
-        BKCommandFacts("BKQRCodeTransferCardtoCardStepTwoService", "cq4").bookingAnOrder();
+        BKCommandFacts("BKQRCodeTransferCardtoCardStepTwoService", "cq4").bookingAnOrderFromCard();
 
     const std::string& pin2() const { return pin2_; }
     void setPin2(std::string value) { pin2_ = std::move(value); }

@@ -16,10 +16,11 @@ namespace {
 
 constexpr double kWelcomeStyle2LogoSize = 120;
 constexpr double kLogoOffset = 10;
+// Each line is as high as the largest font size of the settings needs, with a gap between the first two.
 constexpr double kWelcomeOffset = 140;
-constexpr double kInvitationOffset = 160;
+constexpr double kInvitationOffset = 168;
 constexpr double kLinkOffset = 220;
-constexpr double kWelcomeStyle2LabelHeight = 20;
+constexpr double kWelcomeStyle2LabelHeight = 24;
 constexpr double kCubeDuration = 1.0;
 
 std::shared_ptr<platform::Label> whiteLabel(platform::Rect frame, std::string_view key) {

@@ -15,6 +15,7 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -189,7 +190,7 @@ BKMobileViewController::tableViewViewForHeaderInSection(platform::TableView& tab
         return nullptr;
     const double width = tableView.bounds().width();
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kMobileHeaderHeight));
-    header->addSubview(greyCaption(platform::Rect(0, 0, width, kMobileHeaderLabelHeight),
+    header->addSubview(greyCaption(BKBandCaptionFrame(width, 0, kMobileHeaderLabelHeight),
                                    "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER"));
     return header;
 }

@@ -159,11 +159,7 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
 }
 
 bool BKNewResetPasscodeViewController::checkFiled() {
-    const auto message = firstFailedCheck();
-    if (!message)
-        return true;
-    showPlainAlert("APPLICATION_UI_ATTENTION1", *message, "APPLICATION_UI_ATTENTION1");
-    return false;
+    return passesChecks(firstFailedCheck().value_or(""));
 }
 
 void BKNewResetPasscodeViewController::sendData() {

@@ -18,6 +18,7 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKRootFlip.h"
@@ -133,7 +134,7 @@ BKVerifyViewController::tableViewViewForHeaderInSection(platform::TableView& tab
     const double width = tableView.bounds().width();
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kVerifyHeaderHeight));
     if (section == 0) {
-        header->addSubview(headerLabel(platform::Rect(0, kCodeHeaderLabelTop, width, kCodeHeaderLabelHeight),
+        header->addSubview(headerLabel(BKBandCaptionFrame(width, kCodeHeaderLabelTop, kCodeHeaderLabelHeight),
                                        BKLocalizedString("APPLICATION_UI_PLEASEENTERVERIFICATIONCODE")));
         return header;
     }

@@ -5,6 +5,7 @@
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/View.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKTheme.h"
 
 namespace {
@@ -16,15 +17,16 @@ constexpr double kButtonTop = 70;
 constexpr double kButtonWidth = 180;
 constexpr double kButtonHeight = 35;
 constexpr double kButtonCornerRadius = 3;
-// The picture sits a little above the title's middle line.
+// The picture sits a little above the title's middle line, with room between it and the title.
 constexpr double kImageRaise = 5;
+constexpr double kImageTitleGap = 8;
 
 } // namespace
 
 std::shared_ptr<platform::View> BKBillPaymentHeaderView(double width, std::function<void()> openScanner) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kBKBillPaymentHeaderHeight));
 
-    auto hint = platform::View::make<platform::Label>(platform::Rect(0, kHintTop, width, kHintHeight));
+    auto hint = platform::View::make<platform::Label>(BKBandCaptionFrame(width, kHintTop, kHintHeight));
     hint->setNumberOfLines(kHintLines);
     hint->setAdjustsFontSizeToFitWidth(true);
     hint->setTextAlignment(platform::TextAlignment::Center);
@@ -44,7 +46,11 @@ std::shared_ptr<platform::View> BKBillPaymentHeaderView(double width, std::funct
     platform::EdgeInsets raised;
     raised.top = -kImageRaise;
     raised.bottom = kImageRaise;
+    raised.right = kImageTitleGap;
     button->setImageEdgeInsets(raised);
+    platform::EdgeInsets apart;
+    apart.left = kImageTitleGap;
+    button->setTitleEdgeInsets(apart);
     button->setTitleForState(BKLocalizedString("APPLICATION_UI_BARCODEREADER"), platform::ControlStateNormal);
     button->setTitleColorForState(platform::Color::black(), platform::ControlStateNormal);
     button->titleLabel()->setFont(BKLanguageFont());

@@ -55,8 +55,8 @@ BKDecoded<std::string> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKi
     if (stamp.size() < kDateDigits) {
         return BKReplyError::badFormat();
     }
-    const std::string date = stamp.substr(0, 4) + "/" + stamp.substr(4, 2) + "/" + stamp.substr(6, 2);
-    const std::string time = stamp.substr(kDateDigits);
+    const std::string date = dateWithSlashes(stamp, 0);
+    const std::string time = timeOfDayText(stamp.substr(kDateDigits));
     const std::string first = unpackMarkedDigitPairs(fields[3]);
     const std::string second = unpackMarkedDigitPairs(fields[4]);
     if (!byCard) {

@@ -15,7 +15,7 @@ class BKCardBillPaymentStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKCardBillPaymentStepTwoService", "pg2")
                                        .archivedAs(BKArchiving::BillPayment)
-                                       .bookingAnOrder();
+                                       .bookingAnOrderFromCard();
     static constexpr auto kDelegateMessage =
         &BKCardBillPaymentStepTwoServiceDelegate::cardBillPaymentStepTwoServiceSeccessWithString;
 

@@ -16,8 +16,9 @@
 class BKCardChargeTopupService final
     : public BKCommand<BKCardChargeTopupService, BKCardChargeTopupServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKCardChargeTopupService", "tcc").archivedAs(BKArchiving::Charge).bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKCardChargeTopupService", "tcc")
+                                       .archivedAs(BKArchiving::Charge)
+                                       .bookingAnOrderFromCard();
     static constexpr auto kDelegateMessage =
         &BKCardChargeTopupServiceDelegate::cardChargeTopupServiceSeccessWithString;
 

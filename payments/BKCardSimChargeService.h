@@ -15,8 +15,9 @@
 class BKCardSimChargeService final
     : public BKCommand<BKCardSimChargeService, BKCardSimChargeServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKCardSimChargeService", "scc").archivedAs(BKArchiving::Charge).bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKCardSimChargeService", "scc")
+                                       .archivedAs(BKArchiving::Charge)
+                                       .bookingAnOrderFromCard();
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

@@ -15,7 +15,7 @@ class BKSpecialBillPaymentStepTwoService final
     : public BKCommand<BKSpecialBillPaymentStepTwoService, BKSpecialBillPaymentStepTwoServiceDelegate> {
 public:
     static constexpr auto kFacts =
-        BKCommandFacts("BKSpecialBillPaymentStepTwoService", "sp2").bookingAnOrder();
+        BKCommandFacts("BKSpecialBillPaymentStepTwoService", "sp2").bookingAnOrderFromCard();
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

@@ -17,10 +17,10 @@ std::string rateAt(const std::string& digits, std::size_t group) {
         stripLeadingZeros(std::string_view(digits).substr(group * kGroupDigits, kGroupDigits)));
 }
 
-// The group's three pairs of digits joined by `separator`, each pair with its leading zero.
-std::string pairsAt(const std::string& digits, std::size_t group, char separator) {
+// The group's day, "yy/mm/dd", each pair with its leading zero.
+std::string dayAt(const std::string& digits, std::size_t group) {
     const std::size_t at = group * kGroupDigits;
-    return digits.substr(at, 2) + separator + digits.substr(at + 2, 2) + separator + digits.substr(at + 4, 2);
+    return digits.substr(at, 2) + '/' + digits.substr(at + 2, 2) + '/' + digits.substr(at + 4, 2);
 }
 
 std::string asciiUpperCase(std::string text) {
@@ -52,8 +52,8 @@ BKDecoded<std::string> BKDecodeExchangeRates(const BKReply& reply) {
     for (const std::size_t rate : {0, 2, 1}) {
         const std::size_t group = rate * 3;
         texts.push_back(rateAt(digits, group));
-        texts.push_back(pairsAt(digits, group + 1, '/'));
-        texts.push_back(pairsAt(digits, group + 2, ':'));
+        texts.push_back(dayAt(digits, group + 1));
+        texts.push_back(timeWithColons(digits, (group + 2) * kGroupDigits));
     }
     const std::vector<platform::FormatArgument> values(texts.begin(), texts.end());
     return platform::formatTemplate(BKLocalizedString("cur.a"), values);

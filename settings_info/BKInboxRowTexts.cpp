@@ -3,7 +3,7 @@
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UnicodeText.h"
-#include "ui/VXCalendar.h"
+#include "ui/BKMomentTexts.h"
 
 #include <string_view>
 
@@ -36,10 +36,5 @@ std::string BKInboxRowTitle(std::span<const std::uint8_t> body) {
 }
 
 std::string BKInboxRowDate(platform::Date when) {
-    const auto local = platform::gregorianComponents(when);
-    const auto persian =
-        VXCalendar::GregorianToPersianWithYearAndMonthAndDay(local.year, local.month, local.day);
-    return std::to_string(persian.year) + "/" + std::to_string(persian.month) + "/" +
-           std::to_string(persian.day) + " " + std::to_string(local.hour) + ":" +
-           std::to_string(local.minute) + ":" + std::to_string(local.second);
+    return BKPersianDateOf(when) + " " + BKTimeOfDayWithSecondsOf(when);
 }

@@ -14,6 +14,6 @@
 // entry gets "MESSAGECOMMAND_UNKNOWN_TITLE".
 std::string BKInboxRowTitle(std::span<const std::uint8_t> body);
 
-// The moment a reply came, as "year/month/day hour:minute:second": the Persian date and the local
-// time of day, every part unpadded ("1396/7/9 8:5:3").
+// The moment a reply came, as "yyyy/mm/dd hh:mm:ss": the Persian date and the local time of day,
+// zero-padded as receipts write them ("1396/07/09 08:05:03").
 std::string BKInboxRowDate(platform::Date when);

@@ -1,13 +1,20 @@
 #include "testing/ShownTexts.h"
 
+#include "platform/media/Image.h"
+#include "platform/media/PixelBuffer.h"
+#include "platform/render/Snapshot.h"
 #include "platform/render/TextLayout.h"
+#include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
+#include "platform/view/PickerView.h"
+#include "platform/view/ScrollView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextStyle.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace testing_support {
@@ -20,6 +27,9 @@ using platform::TextStyle;
 
 // How far a text may pass its frame and still count as whole (measured frames are rounded).
 constexpr double kWholeSlack = 0.5;
+// A bar title on one line is drawn at no less than this part of its size (a little below the bar's own
+// rule, for the rounding of measured widths).
+constexpr double kSmallestOneLineTitleScale = 0.7;
 
 std::optional<Rect> crossing(const Rect& a, const Rect& b) {
     const double minX = std::max(a.minX(), b.minX());
@@ -84,7 +94,8 @@ std::string cutOf(const std::string& text, const Size& box, const TextStyle& sty
     open.numberOfLines = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find_first_of(" \n", start);
+        // A line may end after a hyphen: the word's parts are judged on their own.
+        std::size_t end = text.find_first_of(" \n-", start);
         if (end == std::string::npos)
             end = text.size();
         if (end > start &&
@@ -101,11 +112,46 @@ std::string cutOf(const std::string& text, const Size& box, const TextStyle& sty
     return "";
 }
 
-// The table row the view lies in, or null.
+// The screen: the bounds of the tree's topmost view (the window), in screen points.
+Rect screenOf(const platform::View& view) {
+    const platform::View* top = &view;
+    while (top->superview())
+        top = top->superview().get();
+    return top->convertRectToView(top->bounds(), nullptr);
+}
+
+// Why the whole of `area` (the text's letters on the screen, before any clipping) cannot be seen: part of
+// it lies below the screen's edge, or below the visible part of the nearest scroll view around it, and
+// scrolling that view as far as it goes does not bring it up; "" when it can be seen.
+std::string reachOf(const platform::View& view, const Rect& area) {
+    const Rect screen = screenOf(view);
+    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+        const auto* scroll = dynamic_cast<const platform::ScrollView*>(ancestor.get());
+        if (!scroll)
+            continue;
+        const Rect visible = scroll->convertRectToView(scroll->bounds(), nullptr);
+        const double bottom = std::min(visible.maxY(), screen.maxY());
+        if (area.maxY() <= bottom + kWholeSlack)
+            return "";
+        if (!scroll->isScrollEnabled())
+            return "out of reach below the screen's edge";
+        const double farthest = std::max(0.0, scroll->contentSize().height + scroll->contentInset().bottom -
+                                                  scroll->bounds().height());
+        const double left = farthest - scroll->contentOffset().y;
+        return area.maxY() - left <= bottom + kWholeSlack ? "" : "out of reach below the screen's edge";
+    }
+    return area.maxY() <= screen.maxY() + kWholeSlack ? "" : "out of reach below the screen's edge";
+}
+
+// The table row the view lies in, or null; a picker's wheel inside a row clips its own rows, which lie
+// against its edges as the wheel turns, so a text of the wheel has no row of the table.
 const platform::View* enclosingCell(const platform::View& view) {
-    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview())
+    for (auto ancestor = view.superview(); ancestor; ancestor = ancestor->superview()) {
+        if (dynamic_cast<const platform::PickerView*>(ancestor.get()))
+            return nullptr;
         if (dynamic_cast<const platform::TableViewCell*>(ancestor.get()))
             return ancestor.get();
+    }
     return nullptr;
 }
 
@@ -115,16 +161,28 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
         return;
     const Size box = view.bounds().size;
     const platform::TextLayout drawn(text, box, style);
-    const auto area = inSight(view, inkArea(drawn));
+    const Rect ink = inkArea(drawn);
+    const auto area = inSight(view, ink);
     if (!area)
         return;
+    const Rect whole = view.convertRectToView(ink, nullptr);
     std::string cut = cutOf(text, box, style, drawn.fontSize());
-    // The rows next to a row draw over whatever of its text leaves it.
+    // The rows next to a row draw over whatever of its text leaves it, and its separator crosses letters
+    // that reach its edge.
     if (const auto* cell = enclosingCell(view); cut.empty() && cell) {
         const Rect row = cell->convertRectToView(cell->bounds(), nullptr);
         if (area->minY() < row.minY() - kWholeSlack || area->maxY() > row.maxY() + kWholeSlack)
             cut = "out of its row";
+        else if (whole.minY() < row.minY() + kRowEdgeClearance ||
+                 whole.maxY() > row.maxY() - kRowEdgeClearance)
+            cut = "against its row's edge";
     }
+    if (const Rect screen = screenOf(view);
+        cut.empty() && (area->minX() < screen.minX() + kScreenEdgeClearance ||
+                        area->maxX() > screen.maxX() - kScreenEdgeClearance))
+        cut = "against the screen's edge";
+    if (cut.empty())
+        cut = reachOf(view, whole);
     texts.push_back(ShownText{text, &view, *area, cut});
 }
 
@@ -135,6 +193,17 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
         addText(texts, view, label->text(), label->textStyle());
     } else if (const auto* title = dynamic_cast<const platform::BarTitleView*>(&view)) {
         addText(texts, view, title->text(), title->textStyle());
+        // A title shrunk far on one line reads tiny where it would read larger and whole on two.
+        const auto style = title->textStyle();
+        auto twoLines = style;
+        twoLines.numberOfLines = 2;
+        const Size box = view.bounds().size;
+        const double oneLineSize = platform::TextLayout(title->text(), box, style).fontSize();
+        const double twoLineSize = platform::TextLayout(title->text(), box, twoLines).fontSize();
+        if (!texts.empty() && texts.back().view == &view && texts.back().cut.empty() &&
+            style.numberOfLines == 1 && oneLineSize < style.font.pointSize * kSmallestOneLineTitleScale &&
+            twoLineSize > oneLineSize + 1 && cutOf(title->text(), box, twoLines, twoLineSize).empty())
+            texts.back().cut = "shrunk small on one line";
     } else if (const auto* field = dynamic_cast<const platform::TextField*>(&view)) {
         // Where its text or placeholder lies on one line in the middle. A field scrolls a text longer
         // than itself, so that is never cut; a placeholder has no scrolling, and is cut when even at
@@ -153,11 +222,54 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
             const Size room = field->currentTextRect().size;
             cut = cutOf(shown, room, drawnStyle, platform::TextLayout(shown, room, drawnStyle).fontSize());
         }
-        if (const auto area = shown.empty() ? std::nullopt : inSight(view, inkArea(drawn)))
+        if (const auto area = shown.empty() ? std::nullopt : inSight(view, inkArea(drawn))) {
+            if (cut.empty())
+                cut = reachOf(view, view.convertRectToView(inkArea(drawn), nullptr));
             texts.push_back(ShownText{shown, &view, *area, cut});
+        }
     }
     for (const auto& subview : view.subviews())
         collect(*subview, texts);
+}
+
+// The box around an image view's pixels that are not nearly transparent, in its own points; nothing when
+// it draws none.
+std::optional<Rect> inkOfImageView(platform::View& view) {
+    constexpr double kScale = 2;
+    constexpr std::uint32_t kVisibleAlpha = 0x40;
+    const auto picture = platform::snapshotView(view, kScale);
+    const auto& pixels = picture ? picture->pixels() : nullptr;
+    if (!pixels || pixels->isEmpty())
+        return std::nullopt;
+    int minX = pixels->width, minY = pixels->height, maxX = -1, maxY = -1;
+    for (int y = 0; y < pixels->height; ++y) {
+        for (int x = 0; x < pixels->width; ++x) {
+            if ((pixels->at(x, y) >> 24) < kVisibleAlpha)
+                continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0)
+        return std::nullopt;
+    return Rect(minX / kScale, minY / kScale, (maxX + 1 - minX) / kScale, (maxY + 1 - minY) / kScale);
+}
+
+void collectIcons(platform::View& view, std::vector<ShownIcon>& icons) {
+    if (view.isHidden() || view.alpha() < 0.01)
+        return;
+    if (auto* image = dynamic_cast<platform::ImageView*>(&view); image && view.bounds().width() > 0 &&
+                                                                 view.bounds().height() > 0 &&
+                                                                 (image->image() || view.backgroundColor())) {
+        if (const auto ink = inkOfImageView(view)) {
+            if (const auto area = inSight(view, *ink))
+                icons.push_back(ShownIcon{&view, *area});
+        }
+    }
+    for (const auto& subview : view.subviews())
+        collectIcons(*subview, icons);
 }
 
 bool contains(const platform::View& outer, const platform::View& inner) {
@@ -174,6 +286,33 @@ std::vector<ShownText> shownTexts(platform::View& root) {
     std::vector<ShownText> texts;
     collect(root, texts);
     return texts;
+}
+
+std::vector<ShownIcon> shownIcons(platform::View& root) {
+    root.layoutIfNeeded();
+    std::vector<ShownIcon> icons;
+    collectIcons(root, icons);
+    return icons;
+}
+
+double gapBetween(const Rect& a, const Rect& b) {
+    const double horizontal = std::max(a.minX() - b.maxX(), b.minX() - a.maxX());
+    const double vertical = std::max(a.minY() - b.maxY(), b.minY() - a.maxY());
+    return std::max(horizontal, vertical);
+}
+
+bool textAndIconTooClose(const ShownText& text, const ShownIcon& icon, double gap) {
+    const Rect& i = icon.area;
+    const Rect& t = text.area;
+    if (i.minX() <= t.minX() && i.minY() <= t.minY() && i.maxX() >= t.maxX() && i.maxY() >= t.maxY())
+        return false;
+    return gapBetween(t, i) < gap;
+}
+
+bool textsTooClose(const ShownText& a, const ShownText& b, double gap) {
+    if (a.view && b.view && (contains(*a.view, *b.view) || contains(*b.view, *a.view)))
+        return false;
+    return gapBetween(a.area, b.area) < gap;
 }
 
 bool textsOverlap(const ShownText& a, const ShownText& b, double slack) {

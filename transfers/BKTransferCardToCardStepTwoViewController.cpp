@@ -291,7 +291,7 @@ std::string BKTransferCardToCardStepTwoViewController::failedChecks() const {
 }
 
 bool BKTransferCardToCardStepTwoViewController::checkField() {
-    return passesChecks(failedChecks(), "APPLICATION_UI_ATTENTION1");
+    return passesChecks(failedChecks());
 }
 
 std::string BKTransferCardToCardStepTwoViewController::dateToSend() const {

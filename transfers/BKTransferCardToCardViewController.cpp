@@ -79,7 +79,7 @@ std::string BKTransferCardToCardViewController::failedCheck() const {
 }
 
 bool BKTransferCardToCardViewController::checkField() {
-    return passesChecks(failedCheck(), "APPLICATION_UI_ATTENTION1");
+    return passesChecks(failedCheck());
 }
 
 void BKTransferCardToCardViewController::sendData() {

@@ -38,7 +38,7 @@ class BKTransferCardtoCardStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferCardtoCardStepTwoService", "ct4")
                                        .archivedWithDestinationName(BKArchiving::Transfer)
-                                       .bookingAnOrder();
+                                       .bookingAnOrderFromCard();
 
     // The source card as the inquiry's reply gave it.
     const std::string& srcCard() const { return srcCard_; }

@@ -1,15 +1,32 @@
 #pragma once
 
+#include "platform/view/Geometry.h"
+
 // The two columns of a caption-and-value row: a margin at each end and one between them, the caption
 // taking `captionShare` of what the margins leave, on the side where the language starts to read
 // (left in English, right in Persian), the value beside it.
 inline constexpr double kBKCaptionRowMargin = 10;
+
+// How far a row's caption keeps off the row's top and bottom, where the separators lie: a caption of two
+// lines shrinks to the room between.
+inline constexpr double kBKCaptionRowInset = 3;
 
 struct BKCaptionColumns {
     double captionX;
     double captionWidth;
     double valueX;
     double valueWidth;
+
+    // The caption's frame in a row `rowHeight` high.
+    platform::Rect captionFrame(double rowHeight) const {
+        return platform::Rect(captionX, kBKCaptionRowInset, captionWidth, rowHeight - 2 * kBKCaptionRowInset);
+    }
 };
 
 BKCaptionColumns BKCaptionAndValueColumns(double rowWidth, double captionShare);
+
+// A caption across a header band or row `width` wide, `top` down and `height` high, kept kBKCaptionRowMargin
+// off each side, where its longest line would otherwise reach the screen's edge.
+inline platform::Rect BKBandCaptionFrame(double width, double top, double height) {
+    return platform::Rect(kBKCaptionRowMargin, top, width - 2 * kBKCaptionRowMargin, height);
+}

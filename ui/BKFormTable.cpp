@@ -43,8 +43,7 @@ std::shared_ptr<BKTextFieldCell> makeCaptionAndFieldCell(const std::string& reus
     cell->layoutIfNeeded();
     const BKCaptionColumns columns = BKCaptionAndValueColumns(width, captionShare);
     const double fieldHeight = std::min(kFieldHeight, rowHeight);
-    auto caption = platform::View::make<platform::Label>(
-        platform::Rect(columns.captionX, 0, columns.captionWidth, rowHeight));
+    auto caption = platform::View::make<platform::Label>(columns.captionFrame(rowHeight));
     auto field = platform::View::make<platform::TextField>(
         platform::Rect(columns.valueX, (rowHeight - fieldHeight) / 2, columns.valueWidth, fieldHeight));
     field->setClearsOnBeginEditing(false);
@@ -72,7 +71,7 @@ platform::KeyboardType BKNumericKeyboardType() {
 std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderBandHeight));
     auto caption = platform::View::make<platform::Label>(
-        platform::Rect(0, kHeaderCaptionTop, width, kHeaderCaptionHeight));
+        BKBandCaptionFrame(width, kHeaderCaptionTop, kHeaderCaptionHeight));
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);

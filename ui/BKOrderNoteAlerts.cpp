@@ -6,17 +6,13 @@
 #include "core/model/OrderNote.h"
 #include "platform/foundation/Format.h"
 #include "platform/view/AlertView.h"
-
-#include <cstdio>
+#include "ui/BKMomentTexts.h"
 
 namespace {
 
 // "HH:MM" of the note's sending, in local time.
 std::string orderNoteSendingTime(const OrderNote& note) {
-    const auto parts = platform::gregorianComponents(note.sentat());
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d:%02d", parts.hour % 100, parts.minute % 100);
-    return text;
+    return BKTimeOfDayOf(note.sentat());
 }
 
 std::string orderNoteLeftInFlightLine(const OrderNote& note) {

@@ -26,8 +26,7 @@ bool english() {
 
 // The caption column of a cell `width` wide.
 platform::Rect captionColumn(double width, double rowHeight) {
-    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kReceiptCaptionShare);
-    return platform::Rect(columns.captionX, 0, columns.captionWidth, rowHeight);
+    return BKCaptionAndValueColumns(width, kReceiptCaptionShare).captionFrame(rowHeight);
 }
 
 } // namespace
@@ -50,7 +49,7 @@ std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeigh
                                                       std::string(kBKReceiptCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
     const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kReceiptCaptionShare);
-    const platform::Rect column(columns.captionX, 0, columns.captionWidth, rowHeight);
+    const platform::Rect column = captionColumn(width, rowHeight);
     const double valueWidth = columns.valueWidth;
     const double valueX = columns.valueX;
     auto caption = platform::View::make<platform::Label>(column);
@@ -127,8 +126,8 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
         return;
     }
     const double half = column.height() / 2;
-    caption->setFrame(platform::Rect(column.origin.x, 0, column.width(), half));
-    kind->setFrame(platform::Rect(column.origin.x, half, column.width(), half));
+    caption->setFrame(platform::Rect(column.origin.x, column.origin.y, column.width(), half));
+    kind->setFrame(platform::Rect(column.origin.x, column.origin.y + half, column.width(), half));
     kind->setText(*kindName);
     kind->setTextColor(BKReceiptCaptionColor());
     kind->setFont(platform::Font::fontWithNameSize(

@@ -8,6 +8,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "ui/BKActionTileFooter.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKTextFieldCell.h"
 
 namespace {
@@ -103,7 +104,7 @@ BKReceiptTableViewController::tableViewViewForHeaderInSection(platform::TableVie
     const double width = view()->bounds().width();
     const double height = headerViewHeight();
     return BKMakeReceiptHeader(
-        platform::Rect(0, 0, width, height), platform::Rect(0, kHeaderLabelTop, width, height),
+        platform::Rect(0, 0, width, height), BKBandCaptionFrame(width, kHeaderLabelTop, height),
         platform::formatTemplate(BKLocalizedString(receiptHeaderKey()), {BKOwnBankName()}),
         static_cast<double>(BKUtility::sharedUtility().FontSize()), headerLines());
 }

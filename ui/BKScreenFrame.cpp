@@ -57,6 +57,15 @@ template <class Action> auto whileAlive(const std::weak_ptr<BKScreenFrame>& weak
     };
 }
 
+// The text of `key` about an order whose outcome is unknown, naming where the customer sees whether it
+// was booked: the balance of the card it was paid from, or of the account.
+std::string orderOutcomeText(std::string_view key, const BKService& order) {
+    return platform::formatTemplate(
+        BKLocalizedString(key),
+        {BKLocalizedString(order.facts().ordersFromCard ? "APPLICATION_UI_ORDEROUTCOME_CARDBALANCE"
+                                                        : "APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE")});
+}
+
 } // namespace
 
 BKScreenFrame::~BKScreenFrame() {
@@ -355,11 +364,11 @@ void BKScreenFrame::showPlainAlert(std::string_view titleKey, const std::string&
         ->show();
 }
 
-bool BKScreenFrame::passesChecks(const std::string& failures, std::string_view buttonKey) {
+bool BKScreenFrame::passesChecks(const std::string& failures) {
     if (failures.empty())
         return true;
     auto alert = platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"), failures,
-                                             nullptr, BKLocalizedString(buttonKey));
+                                             nullptr, BKLocalizedString("APPLICATION_UI_OK"));
     // One failure a line reads as a list, down the side the language starts its lines on.
     if (failures.find('\n') != std::string::npos)
         alert->messageLabel()->setTextAlignment(BKLanguageTextAlignment());
@@ -450,8 +459,8 @@ bool BKScreenFrame::refuseSpentOrder() {
         return false;
     const bool unknown = lastOrder_->orderOutcome() == BKOrderOutcome::Unknown;
     showPlainAlert("APPLICATION_UI_ATTENTION",
-                   BKLocalizedString(unknown ? "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"
-                                             : "APPLICATION_UI_ORDERALREADYSENT"),
+                   unknown ? orderOutcomeText("APPLICATION_UI_ORDERALREADYSENT_UNKNOWN", *lastOrder_)
+                           : BKLocalizedString("APPLICATION_UI_ORDERALREADYSENT"),
                    "APPLICATION_UI_OK");
     return true;
 }
@@ -462,7 +471,7 @@ void BKScreenFrame::serviceOrderOutcomeUnknown(BKService& service) {
         key = "APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE";
     else if (service.orderUnknownCause() == BKOrderUnknownCause::NoAnswer)
         key = "APPLICATION_UI_ORDEROUTCOME_NOANSWER";
-    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(key), "APPLICATION_UI_OK");
+    showPlainAlert("APPLICATION_UI_ATTENTION", orderOutcomeText(key, service), "APPLICATION_UI_OK");
 }
 
 void BKScreenFrame::serviceStart(BKService& service) {

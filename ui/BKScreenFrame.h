@@ -215,9 +215,9 @@ protected:
     static void showPlainAlert(std::string_view titleKey, const std::string& message,
                                std::string_view buttonKey);
     // True when `failures` (the texts of the failed checks, joined by BKAppendFailure) is empty;
-    // otherwise shows them in one alert under "APPLICATION_UI_ATTENTION1" with the button of
-    // `buttonKey` and answers false. Failures of more than one line are set to the reading side.
-    static bool passesChecks(const std::string& failures, std::string_view buttonKey = "APPLICATION_UI_OK");
+    // otherwise shows them in one alert under "APPLICATION_UI_ATTENTION1" with the one button
+    // "APPLICATION_UI_OK" and answers false. Failures of more than one line are set to the reading side.
+    static bool passesChecks(const std::string& failures);
     // The frame as a shared object, for handing it out as a weak delegate.
     std::shared_ptr<BKScreenFrame> sharedFrame();
     // Sends the logout command (the screen is its delegate).

@@ -41,7 +41,7 @@ struct TileGeometry {
     double lonelyTileHeight;
 };
 
-constexpr TileGeometry kPhoneGeometry{3, 80, 100, 120, 120, 100, 100, 120};
+constexpr TileGeometry kPhoneGeometry{3, 80, 100, 120, 134, 100, 100, 120};
 constexpr TileGeometry kTabletGeometry{6, 280, 200, 220, 220, 180, 200, 240};
 constexpr double kShortScreenHeight = 450;
 constexpr double kShortTileHeight = 105;
@@ -155,8 +155,12 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
             const Rect l = label->frame();
             const double titleWidth = std::min(l.size.width + 40, columnStep - kTitleGap);
             const double titleX = l.origin.x + (l.size.width - titleWidth) / 2;
-            label->setFrame(tablet ? Rect(titleX, l.origin.y - 20, titleWidth, 2 * l.size.height + 20)
-                                   : Rect(titleX, l.origin.y, titleWidth, l.size.height + 20));
+            // On a phone the title keeps kTitleGap from its own mark above and from the next row's below.
+            const double titleTop = std::max(l.origin.y, tile->imageView()->frame().maxY() + kTitleGap);
+            label->setFrame(
+                tablet ? Rect(titleX, l.origin.y - 20, titleWidth, 2 * l.size.height + 20)
+                       : Rect(titleX, titleTop, titleWidth,
+                              std::min(l.origin.y + l.size.height + 20, rowStep - kTitleGap) - titleTop));
             tile->imageView()->setBackgroundColor(utility.MenuColor());
 
             tile->setTag(item ? item->tag() : 0);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kItemWidth = 60;
 constexpr double kBarMargin = 8;
-constexpr double kTitleGap = 4;
+// Between two items on the same side, as a phone's bar keeps them, so that their images never meet.
+constexpr double kItemSpacing = 8;
+constexpr double kTitleGap = 6;
 
 std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (item->customView())
@@ -115,6 +117,8 @@ void NavigationBar::rebuild() {
         auto view = viewForItem(item);
         const double w = widthOf(*item, *view);
         const double h = item->customView() && view->frame().height() > 0 ? view->frame().height() : kHeight;
+        if (left > kBarMargin)
+            left += kItemSpacing;
         view->setFrame(Rect(left, y + (kHeight - std::min(kHeight, h)) / 2, w, h));
         addSubview(view);
         itemViews_.push_back(view);
@@ -124,6 +128,8 @@ void NavigationBar::rebuild() {
     for (const auto& item : top->rightBarButtonItems()) {
         auto view = viewForItem(item);
         const double w = widthOf(*item, *view);
+        if (right < width - kBarMargin)
+            right -= kItemSpacing;
         right -= w;
         const double h = item->customView() && view->frame().height() > 0 ? view->frame().height() : kHeight;
         view->setFrame(Rect(right, y + (kHeight - std::min(kHeight, h)) / 2, w, h));

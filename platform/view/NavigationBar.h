@@ -30,6 +30,9 @@ private:
     std::function<void()> onTap_;
 };
 
+// The least part of its size a bar title shrinks to on one line before it takes a second.
+inline constexpr double kBarTitleOneLineScale = 0.75;
+
 // The title shown in the middle of a navigation bar when the item has no title view.
 class BarTitleView : public View {
 public:
@@ -38,8 +41,8 @@ public:
     const std::string& text() const { return text_; }
     std::string dumpAttributes() const override { return "text=\"" + text_ + "\""; }
     void drawRect(GraphicsContext& context, Rect rect) override;
-    // How drawRect draws the text in the bounds: the bar's title attributes, on one line shrunk to fit, or
-    // on two when even the smallest size is too wide for one.
+    // How drawRect draws the text in the bounds: the bar's title attributes, on one line shrunk to fit
+    // down to kBarTitleOneLineScale of their size, or on two when that is still too wide for one.
     TextStyle textStyle() const;
 
 private:

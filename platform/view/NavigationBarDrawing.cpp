@@ -72,13 +72,26 @@ TextStyle BarTitleView::textStyle() const {
     }
     style.alignment = TextAlignment::Center;
     style.lineBreakMode = LineBreakMode::TruncateTail;
-    // A long title in a large font shrinks between the bar's buttons; one too long for a line even at
-    // the smallest size wraps to a second line (shrinking again as it must) before it is truncated.
+    // A long title in a large font shrinks a little between the bar's buttons; one that would have to
+    // shrink below kBarTitleOneLineScale to fit a line wraps to a second line instead (shrinking again as
+    // it must, down to the smallest size) before it is truncated, so that it never reads tiny.
     style.minimumScaleFactor = kDefaultMinimumScaleFactor;
+    Font smallestOnOneLine = style.font;
+    smallestOnOneLine.pointSize *= kBarTitleOneLineScale;
+    const bool fitsOneLine =
+        TextMetrics::shared().measure(text_, smallestOnOneLine, 0, 1).width <= bounds().width();
+    // Two lines only when each word fits a line at the smallest size; else one line shrinks further.
     Font smallest = style.font;
     smallest.pointSize *= kDefaultMinimumScaleFactor;
-    const bool fitsOneLine = TextMetrics::shared().measure(text_, smallest, 0, 1).width <= bounds().width();
-    style.numberOfLines = fitsOneLine ? 1 : 2;
+    bool wordsFitLines = true;
+    for (std::size_t start = 0; start < text_.size();) {
+        const std::size_t end = std::min(text_.find(' ', start), text_.size());
+        if (TextMetrics::shared().measure(text_.substr(start, end - start), smallest, 0, 1).width >
+            bounds().width())
+            wordsFitLines = false;
+        start = end + 1;
+    }
+    style.numberOfLines = fitsOneLine || !wordsFitLines ? 1 : 2;
     style.verticalAlignment = TextVerticalAlignment::Center;
     return style;
 }

@@ -1,10 +1,11 @@
 // The numbers a customer reads on the screens that once showed them in a form of their own take the form
-// of their neighbours: amounts grouped by thousands, dates as the bank's booked dates ("yyyy/mm/dd"),
-// traces without padding zeros. The forms kept on purpose stay as they are. (The top-up's fee total is
-// read through its screen in TopupFormTest.)
+// of their neighbours: amounts grouped by thousands, dates and times as the bank's booked ones
+// ("yyyy/mm/dd", "hh:mm:ss", zero-padded), traces without padding zeros. The forms kept on purpose stay as
+// they are. (The top-up's fee total is read through its screen in TopupFormTest.)
 #include "banking/BKTransferReceiptRows.h"
 #include "core/BKAmount.h"
 #include "payments/BKBillPaymentReplies.h"
+#include "settings_info/BKInboxRowTexts.h"
 #include "tests/accounts/DecoderTestSupport.h"
 #include "transfers/BKTransferPayaStepTwoService.h"
 
@@ -58,6 +59,8 @@ TEST_F(NumberFormsTest, NumbersTakeTheFormOfTheirNeighbours) {
         // 2025-03-20 09:09 UTC, the first day of 1404; the tests run in UTC.
         {"receipt without a booked time, date and time",
          [] { return BKTransferReceiptTimeOf(platform::Date{1'742'461'740}); }, "1404/01/01 09:09"},
+        {"inbox row, date and time", [] { return BKInboxRowDate(platform::Date{1'742'461'746}); },
+         "1404/01/01 09:09:06"},
         {"amount from a reply, digits", [] { return BKGroupedAmountText("109000"); }, "109,000"},
         {"amount from a reply, already grouped", [] { return BKGroupedAmountText("1,200,000"); },
          "1,200,000"},

@@ -6,6 +6,7 @@
 // out with the real fonts, as the window draws them.
 #include "app/BKApplicationAssembly.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
+#include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
@@ -16,6 +17,7 @@
 #include "platform/view/MapView.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
@@ -31,9 +33,11 @@
 #include "testing/ShownTexts.h"
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TextEntry.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "ui/BKChangeThemeViewController.h"
 #include "ui/BKScreenFrame.h"
+#include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"
 #include "ui/VXButton.h"
 #include "ui/VXTextField.h"
@@ -67,6 +71,11 @@ constexpr Customer kCustomers[] = {{"on the first run", ""}, {"returning", "Q7m2
 
 // Letters whose extents cross by no more than this, either way, only touch.
 constexpr double kTouchingSlack = 1;
+// Texts of different views keep at least this far apart, an image this far from any text beside it, and
+// two images this far from each other: closer, they read as one.
+constexpr double kTextGap = 2;
+constexpr double kTextToImageGap = 3;
+constexpr double kImageGap = 6;
 
 class TextFitTest : public ::testing::Test {
 protected:
@@ -102,8 +111,9 @@ protected:
         }
     }
 
-    // Fails for every text shown in a window that is cut and for every two texts of one window that
-    // cross, naming `where`. Each window is read on its own: an alert's window covers the screen.
+    // Fails for every text shown in a window that is cut or misplaced, for every two texts of one window
+    // that cross or touch, and for an image that touches a text or another image, naming `where`. Each
+    // window is read on its own: an alert's window covers the screen.
     static void expectTextsWholeAndApart(const std::string& where) {
         for (const auto& window : platform::Application::shared().windows()) {
             if (!window->isHidden())
@@ -114,14 +124,29 @@ protected:
     // The same for the texts of one view and those inside it: a panel that lies over the screen.
     static void expectTextsWholeAndApartIn(platform::View& root, const std::string& where) {
         const auto texts = testing_support::shownTexts(root);
+        const auto icons = testing_support::shownIcons(root);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!texts[i].cut.empty())
                 ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 if (testing_support::textsOverlap(texts[i], texts[j], kTouchingSlack))
                     ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
                                   << "\" overlap";
+                else if (testing_support::textsTooClose(texts[i], texts[j], kTextGap))
+                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
+                                  << "\" touch";
+            }
+            for (const auto& icon : icons)
+                if (testing_support::textAndIconTooClose(texts[i], icon, kTextToImageGap))
+                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" touches an image ("
+                                  << testing_support::gapBetween(texts[i].area, icon.area) << " apart)";
         }
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            for (std::size_t j = i + 1; j < icons.size(); ++j)
+                if (testing_support::gapBetween(icons[i].area, icons[j].area) < kImageGap &&
+                    testing_support::gapBetween(icons[i].area, icons[j].area) > -kTouchingSlack)
+                    ADD_FAILURE() << where << ": two images touch ("
+                                  << testing_support::gapBetween(icons[i].area, icons[j].area) << " apart)";
     }
 
     // The screen pushed over a plain one, as a customer opens it from the screen before: its bar then
@@ -305,6 +330,53 @@ TEST_F(TextFitTest, TheIBANConfirmationsWordTheOrderWholeAboveTheRowsAtEveryFont
         loan->setConfirmation(values);
         showPushed(loan);
         expectTextsWholeAndApart("the other-bank loan's confirmation" + where);
+    });
+}
+
+// The other-bank loan form with a whole IBAN and an amount in its fields: the longest numbers a form's
+// field shows stay apart from their captions.
+TEST_F(TextFitTest, TheLoanFormShowsATypedIBANApartFromItsCaptionAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto form = std::dynamic_pointer_cast<BKFacilitiesPaymentOutViewController>(
+            BKInstantiateLanguageScreen(BKFacilitiesPaymentOutViewController::kIdentifier));
+        ASSERT_TRUE(form);
+        showPushed(form);
+        for (const auto& [tag, value] :
+             {std::pair{BKFacilitiesPaymentOutViewController::kIBANTag, "030990000000005566778899"},
+              std::pair{BKFacilitiesPaymentOutViewController::kAmountTag, "1500000000"}}) {
+            auto field = form->fieldWithTag(tag);
+            ASSERT_TRUE(field);
+            testing_support::pasteText(*field, value);
+        }
+        form->view()->endEditing(true);
+        driver.advance(1);
+        expectTextsWholeAndApart("the other-bank loan form with an IBAN" + where);
+    });
+}
+
+// The saved-entry list of every kind, opened over a form: its title between Cancel and OK.
+TEST_F(TextFitTest, TheSavedEntryListsShowTheirTitlesApartFromTheirButtonsAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        for (const std::int32_t type :
+             {BKSearchTableViewController::kTypeCard, BKSearchTableViewController::kTypeAccount,
+              BKSearchTableViewController::kTypeIBAN, BKSearchTableViewController::kTypeLoan,
+              BKSearchTableViewController::kTypeBill}) {
+            const auto form = platform::ViewController::make<platform::ViewController>();
+            driver.showScreen(form);
+            auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(
+                BKInstantiateLanguageScreen(std::string(BKSearchTableViewController::kStoryboardIdentifier)));
+            ASSERT_TRUE(list);
+            list->setTextField(platform::View::make<platform::TextField>());
+            list->setAutocompleteType(type);
+            form->presentViewController(platform::NavigationController::initWithRootViewController(list),
+                                        false);
+            driver.advance(1);
+            list->view()->endEditing(true);
+            driver.advance(1);
+            expectTextsWholeAndApart("the saved-entry list of kind " + std::to_string(type) + where);
+            form->dismissViewControllerAnimated(false);
+            driver.advance(1);
+        }
     });
 }
 

@@ -116,7 +116,7 @@ TEST_F(ATMTicketReceiptTest, TheHeaderTakesAQuarterOfTheScreenInSixLines) {
     ASSERT_EQ(header->subviews().size(), 1u);
     const auto label = std::dynamic_pointer_cast<platform::Label>(header->subviews()[0]);
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->frame(), platform::Rect(0, 10, width, quarter));
+    EXPECT_EQ(label->frame(), platform::Rect(10, 10, width - 20, quarter));
     EXPECT_EQ(label->numberOfLines(), 6);
     EXPECT_EQ(label->text(), platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ATM_HEADER"),
                                                       {BKLocalizedString("604555")}));

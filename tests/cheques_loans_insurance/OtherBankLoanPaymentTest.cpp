@@ -11,6 +11,7 @@
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
@@ -369,16 +370,21 @@ TEST_F(OtherBankLoanPaymentTest, TheAnswerIsHandedToTheConfirmation) {
 
 // --- The confirmation -----------------------------------------------------------------------------------
 
-// The header words the payment by "ln1.a" and asks for a password. The request is worded the same
-// whichever confirmation the bank wants.
-TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePayment) {
-    const std::string worded =
-        platform::formatTemplate(text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani", "IR" + kLoanIBAN});
-    for (const char* confirmation : {"1|05|", "0|", ""}) {
+// The header words the payment by "ln1.a" and asks for what the rows below it ask: the token password,
+// the account password, or either.
+TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePaymentAndAsksForWhatItShows) {
+    const std::string worded = platform::formatTemplate(
+        text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani", platform::leftToRightRun("IR" + kLoanIBAN)});
+    const std::pair<const char*, const char*> cases[] = {
+        {"1|05|", "APPLICATION_UI_PLEASEENTERTOKEN"},
+        {"0|", "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"},
+        {"", "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"},
+    };
+    for (const auto& [confirmation, request] : cases) {
         SCOPED_TRACE(confirmation);
         auto screen = confirm(inquiryReply(confirmation));
         ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->headerText(), worded + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
+        EXPECT_EQ(screen->headerText(), worded + text(request));
     }
 }
 
@@ -482,7 +488,7 @@ TEST_F(OtherBankLoanPaymentTest, TheConfirmationTellsTheFirstFailedCheck) {
         {"1|05,77|", -1, "", "123456", chooseKind},
         {"1|05,77|", 1, "", "123456", chooseKind},
         {"1|05,77|", 0, "", "12345", text("APPLICATION_UI_TOKENLENGTH")},
-        {"0|", -1, "", "", text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD")},
+        {"0|", -1, "", "", text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD")},
         {"0|", -1, "739", "", text("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE")},
         {"0|", -1, "73915", "", text("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE")},
         {"", -1, "", "1234567", text("APPLICATION_UI_TOKENLENGTH")},

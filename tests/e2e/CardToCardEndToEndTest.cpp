@@ -179,7 +179,7 @@ TEST_F(CardToCardEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMor
         auto confirmation = inquire();
         ASSERT_TRUE(confirmation);
         ASSERT_NO_FATAL_FAILURE(fillConfirmation(*confirmation));
-        ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(sendRowOf(confirmation), lost));
+        ASSERT_NO_FATAL_FAILURE(expectOutcomeUnknownThenSpent(sendRowOf(confirmation), lost, true));
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(CardToCardEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
             inquire();
             return fillTheVisibleConfirmation();
         },
-        {Form::kSendSection, 0}, fillTheVisibleConfirmation, kSaraCard, true);
+        {Form::kSendSection, 0}, fillTheVisibleConfirmation, kSaraCard, true, true);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
+#include "platform/foundation/Text.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
@@ -110,7 +111,10 @@ TEST_F(IBANTransferEndToEndTest, SaraSendsRialsToAnotherBankInTwoStepsToTheRecei
     EXPECT_EQ(confirmation->values().customerName, "Nava Tehrani");
     EXPECT_EQ(confirmation->values().destinationSHEBA, std::string("IR") + kNavaIBAN);
     EXPECT_EQ(confirmation->values().amount.grouped(), "2,500,000");
-    EXPECT_NE(confirmation->headerText().find(text("090.title")), std::string::npos)
+    // The bank's name on one line, its words joined by no-break spaces.
+    EXPECT_NE(
+        confirmation->headerText().find(platform::replacingOccurrences(text("090.title"), " ", "\u00A0")),
+        std::string::npos)
         << confirmation->headerText();
 
     // A wrong password is told over the confirmation, which keeps her there.

@@ -8,6 +8,7 @@
 #include "core/BKStoreChange.h"
 #include "core/BKUtility.h"
 #include "core/model/OrderNote.h"
+#include "platform/foundation/Format.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
@@ -44,6 +45,13 @@ protected:
 
     // The text of `key` in the language she uses (English).
     static std::string text(std::string_view key) { return BKLocalizedString(key); }
+    // The text of an alert about an order whose outcome is unknown, which names the balance to look at:
+    // the card's for an order paid from a card, else the account's.
+    static std::string orderOutcomeText(std::string_view key, bool fromCard = false) {
+        return platform::formatTemplate(text(key),
+                                        {text(fromCard ? "APPLICATION_UI_ORDEROUTCOME_CARDBALANCE"
+                                                       : "APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE")});
+    }
 
     // Taps the tile titled by `titleKey` in a tile menu and waits out the grid's delay and the push.
     void openTile(std::string_view titleKey) {
@@ -133,13 +141,14 @@ protected:
     // Taps the send row once the order went out: the screen refuses with `refusalKey` (the booked order's
     // "already sent", or the unknown one's), sends nothing and books nothing.
     void expectSendRefused(const SendRow& send,
-                           std::string_view refusalKey = "APPLICATION_UI_ORDERALREADYSENT") {
+                           std::string_view refusalKey = "APPLICATION_UI_ORDERALREADYSENT",
+                           bool fromCard = false) {
         ASSERT_EQ(driver.visibleScreen(), send.screen) << ::testing::PrintToString(driver.navigationStack());
         const std::size_t requests = bank.bank().requests().size();
         const std::size_t bookings = bank.bank().bookings().size();
         driver.tapRow(send.table, send.row);
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-        EXPECT_EQ(driver.visibleAlert()->message, text(refusalKey));
+        EXPECT_EQ(driver.visibleAlert()->message, orderOutcomeText(refusalKey, fromCard));
         driver.tapAlertButton(0);
         driver.runUntilIdle();
         EXPECT_FALSE(driver.visibleAlert());
@@ -186,9 +195,9 @@ protected:
     }
 
     // Taps the send row of an order whose answer goes wrong as `lost` says, the bank's records and the
-    // device's notes of orders empty before: one alert naming what went wrong, then further taps send
-    // nothing and say that the outcome is unknown.
-    void expectOutcomeUnknownThenSpent(const SendRow& send, const LostAnswer& lost) {
+    // device's notes of orders empty before: one alert naming what went wrong and the balance to look at
+    // (the card's when `fromCard`), then further taps send nothing and say that the outcome is unknown.
+    void expectOutcomeUnknownThenSpent(const SendRow& send, const LostAnswer& lost, bool fromCard = false) {
         SCOPED_TRACE(lost.name);
         ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
         ASSERT_EQ(bank.bank().control(lost.control), "");
@@ -199,13 +208,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(
             outwaitASilentBank(lost, [frame] { return frame->sentOrderMayHaveReachedBank(); }));
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-        EXPECT_EQ(driver.visibleAlert()->message, text(lost.messageKey));
+        EXPECT_EQ(driver.visibleAlert()->message, orderOutcomeText(lost.messageKey, fromCard));
         driver.tapAlertButton(0);
         driver.advance(1);
         EXPECT_FALSE(driver.visibleAlert()) << "one alert only: " << driver.visibleAlert()->message;
         EXPECT_EQ(bank.bank().bookings().size(), lost.booked ? 1u : 0u);
         for (int tap = 0; tap < 3; ++tap)
-            ASSERT_NO_FATAL_FAILURE(expectSendRefused(send, "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"));
+            ASSERT_NO_FATAL_FAILURE(
+                expectSendRefused(send, "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN", fromCard));
     }
 
     // The road that booked an order twice: the bank books it and the connection drops before its answer
@@ -214,10 +224,11 @@ protected:
     // a second time. `toConfirmation` goes from the main menu to the confirmation and types its
     // passwords; `confirmAgain` types them on the fresh confirmation, on top; both answer the
     // confirmation's send row. `formSend` is the send row of the form under the confirmation. When
-    // `namesTrace`, the bank's inquiry marked the order as made before and the question names its trace.
+    // `namesTrace`, the bank's inquiry marked the order as made before and the question names its trace;
+    // `fromCard`: the order is paid from a card, whose balance the alert of the lost answer names.
     void expectALikeOrderAsksFirst(const std::function<SendRow()>& toConfirmation,
                                    platform::IndexPath formSend, const std::function<SendRow()>& confirmAgain,
-                                   const std::string& funder, bool namesTrace) {
+                                   const std::string& funder, bool namesTrace, bool fromCard = false) {
         ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
         const SendRow first = toConfirmation();
         ASSERT_TRUE(first.screen && first.screen->navigationController())
@@ -229,7 +240,8 @@ protected:
         ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
         driver.tapRow(first.table, first.row);
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-        EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
+        EXPECT_EQ(driver.visibleAlert()->message,
+                  orderOutcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE", fromCard));
         driver.tapAlertButton(0);
         driver.advance(1);
         ASSERT_EQ(bank.bank().bookingsOf(funder), 1u);

@@ -334,7 +334,8 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AfterALostAnswerTheStatementShowsTh
     ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
     driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
     ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-    EXPECT_EQ(driver.visibleAlert()->message, text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
+    EXPECT_EQ(driver.visibleAlert()->message,
+              orderOutcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
     driver.tapAlertButton(0);
     expectBookedOnce("tn2", kSaraRial);
 

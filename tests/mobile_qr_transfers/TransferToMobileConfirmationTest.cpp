@@ -266,7 +266,7 @@ TEST_F(TransferToMobileConfirmationTest, TypingATokenAfterAPasswordEmptiesIt) {
 TEST_F(TransferToMobileConfirmationTest, ChecksPutTheDestinationFirstAndSendNothing) {
     const std::string destination = text("APPLICATION_UI_ERRPLEASESELECTACCOUNTFROMDESTACCLIST");
     const std::string chooseKind = text("APPLICATION_UI_PLEASE_SELECT_TOKEN_TYPE");
-    const std::string enterOne = text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    const std::string enterPassword = text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
     const std::string passwordLength = text("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     const std::string tokenLength = text("APPLICATION_UI_TOKENLENGTH");
     struct Case {
@@ -277,7 +277,7 @@ TEST_F(TransferToMobileConfirmationTest, ChecksPutTheDestinationFirstAndSendNoth
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"0", {}, "", "", destination + "\n" + enterOne},
+        {"0", {}, "", "", destination + "\n" + enterPassword},
         {"0", {kRezaRial, kRezaSavings}, "7391", "", destination},
         {"0", {kRezaRial}, "739", "", passwordLength},
         {"1", {kRezaRial, kRezaSavings}, "", "", destination + "\n" + chooseKind},

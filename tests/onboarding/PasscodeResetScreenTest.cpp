@@ -263,7 +263,7 @@ TEST_F(PasscodeResetScreenTest, TheChecksRunInOrderAndOnlyTheFirstFailureIsShown
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION1"));
         EXPECT_EQ(alert->message, c.message);
-        EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{text("APPLICATION_UI_ATTENTION1")});
+        EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{text("APPLICATION_UI_OK")});
         driver.tapAlertButton(0);
     }
     EXPECT_EQ(network->transferCount(), 0u);

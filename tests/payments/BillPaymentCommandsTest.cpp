@@ -130,14 +130,15 @@ TEST_F(BillPaymentCommandsTest, PaymentsSendReceiptsAndRefusalsThroughOneMessage
     using Heard = std::vector<std::string>;
     const std::string cardFields = kCard + " 1234567 98760 73915";
     const std::string accountFields = "0100123456000 1234567 98760 1234";
-    EXPECT_EQ(answer(*cardPayment(), cardFields, kCardReceipt),
-              (Heard{"cardBillPaymentStepTwoServiceSeccessWithString: Power 1,200,000 paid 1403/05/21 093015 "
-                     "(4455/778899) card 7890 of Own Bank"}));
+    EXPECT_EQ(
+        answer(*cardPayment(), cardFields, kCardReceipt),
+        (Heard{"cardBillPaymentStepTwoServiceSeccessWithString: Power 1,200,000 paid 1403/05/21 09:30:15 "
+               "(4455/778899) card 7890 of Own Bank"}));
     EXPECT_EQ(answer(*cardPayment(), cardFields, "pg21bill.paid.before"),
               (Heard{"cardBillPaymentStepTwoServiceSeccessWithString: The bill is paid."}));
     EXPECT_EQ(
         answer(*accountPayment(), accountFields, kAccountReceipt),
-        (Heard{"accountBillPaymentStepTwoServiceSeccessWithString: Power 1,200,000 paid 1403/05/21 093015 "
+        (Heard{"accountBillPaymentStepTwoServiceSeccessWithString: Power 1,200,000 paid 1403/05/21 09:30:15 "
                "(4455/778899)"}));
     EXPECT_EQ(answer(*accountPayment(), accountFields, "pg51bill.paid.before"),
               (Heard{"accountBillPaymentStepTwoServiceSeccessWithString: The bill is paid."}));

@@ -78,18 +78,19 @@ TEST_F(BillPaymentDecodingTest, InquiriesKeepTheRawTypeAndGroupTheAmount) {
     }
 }
 
-// Seven digits take two commas; a 14-digit stamp is a date and a six-digit time; the card field names
+// Seven digits take two commas; a 14-digit stamp is a date and a six-digit time, both written as receipts
+// write them (a time of another length stays as it came); the card field names
 // its bank by its first six digits and shows the rest, an unknown issuer showing its digits as the key's
 // own text.
 TEST_F(BillPaymentDecodingTest, ReceiptsWordTheirFields) {
     const std::string stamp = "14030521093015";
     const std::vector<std::pair<std::string, BKDecoded<std::string>>> byCard = {
         {receipt("pg2", "1234567", stamp) + marked("6037997890") + "|",
-         text("C <Power><1,234,567><1403/05/21><093015><4455><778899><7890><Own Bank>")},
+         text("C <Power><1,234,567><1403/05/21><09:30:15><4455><778899><7890><Own Bank>")},
         {receipt("pg2", "500", "14030521") + marked("5022291234") + "|",
          text("C <Power><500><1403/05/21><><4455><778899><1234><502229>")},
         {receipt("pg2", "500", stamp) + marked("603799") + "|",
-         text("C <Power><500><1403/05/21><093015><4455><778899><><Own Bank>")},
+         text("C <Power><500><1403/05/21><09:30:15><4455><778899><><Own Bank>")},
         {receipt("pg2", "500", stamp) + marked("60379") + "|", BKReplyError::badFormat()},
         {receipt("pg2", "500", "1403052") + marked("6037997890") + "|", BKReplyError::badFormat()},
         {receipt("pg2", "500", stamp), BKReplyError::badFormat()},
@@ -99,8 +100,9 @@ TEST_F(BillPaymentDecodingTest, ReceiptsWordTheirFields) {
         EXPECT_EQ(BKCardBillPaymentStepTwoService::create()->decode(ok(reply)), decoded) << reply;
 
     const std::vector<std::pair<std::string, BKDecoded<std::string>>> fromAccount = {
-        {receipt("pg5", "1234567", stamp), text("P <Power><1,234,567><1403/05/21><093015><4455><778899>")},
+        {receipt("pg5", "1234567", stamp), text("P <Power><1,234,567><1403/05/21><09:30:15><4455><778899>")},
         {receipt("pg5", "120", "20240101"), text("P <Power><120><2024/01/01><><4455><778899>")},
+        {receipt("pg5", "120", "140305210930"), text("P <Power><120><1403/05/21><0930><4455><778899>")},
         {"pg50pay|2|" + marked("500") + "|" + marked(stamp) + "|" + marked("4455") + "|",
          BKReplyError::badFormat()},
         {receipt("pg5", "500", "1403"), BKReplyError::badFormat()},

@@ -108,8 +108,8 @@ TEST_F(BoughtChargeScreenTest, ShowsTheListAndKeepsTheDay) {
     const std::string irancell = "26" + packed("0220") + packed("090507") + marked("123") + marked("4567");
     const std::string mci = "01" + packed("0220") + packed("183000") + marked("88") + marked("90123");
     EXPECT_EQ(send(*screen, "14030220", "scd0charge|" + irancell + "|" + mci + "|"),
-              "Irancell charge of 1,000,000 Rial, 02/20 at 090507\nSerial: 123\nCharge code: 4567\n\n"
-              "MCI charge of 20,000 Rial, 02/20 at 183000\nSerial: 88\nCharge code: 90123\n\n");
+              "Irancell charge of 1,000,000 Rial, 02/20 at 09:05:07\nSerial: 123\nCharge code: 4567\n\n"
+              "MCI charge of 20,000 Rial, 02/20 at 18:30:00\nSerial: 88\nCharge code: 90123\n\n");
     EXPECT_EQ(send(*screen, "14030220", "scd1charge.none"), BKLocalizedString("charge.none"));
 }
 

@@ -116,12 +116,12 @@ using Heard = std::vector<std::string>;
 TEST_F(ChargeCommandsTest, PurchasesOfferTheCodeAndShowRefusals) {
     const std::string cardFields = kCard + " 2 100000 73915";
     EXPECT_EQ(answer(*cardPurchase(), cardFields, kCardPurchase),
-              (Heard{"cardSimChargeServiceSeccessNSendSMSWithString: Irancell 20,000 at 103015: "
+              (Heard{"cardSimChargeServiceSeccessNSendSMSWithString: Irancell 20,000 at 10:30:15: "
                      "00012345678/1234567890123456, card 1234567890 of Own Bank"}));
     EXPECT_EQ(answer(*cardPurchase(), cardFields, "scc0|" + kRecord + "|"),
               (Heard{"serviceOrderOutcomeUnknown"}));
     EXPECT_EQ(answer(*accountPurchase(), "j1 0 20000 1234", kAccountPurchase),
-              (Heard{"accountSimChargeServiceSeccessNSendSMSWithString: Irancell 20,000 at 103015: "
+              (Heard{"accountSimChargeServiceSeccessNSendSMSWithString: Irancell 20,000 at 10:30:15: "
                      "12345678/1234567890123456"}));
     EXPECT_EQ(answer(*accountPurchase(), "j1 0 20000 1234", "sca1acc.wrongpassword"),
               (Heard{"accountSimChargeServiceSeccessWithString: Wrong password"}));
@@ -129,7 +129,7 @@ TEST_F(ChargeCommandsTest, PurchasesOfferTheCodeAndShowRefusals) {
 
 // The lists reach their one message; the day's list sends the day, the last codes nothing.
 TEST_F(ChargeCommandsTest, ListsReachTheirOneMessage) {
-    const std::string line = "Irancell 20,000 on 05/21 at 103015: 00012345678/1234567890123456\n\n";
+    const std::string line = "Irancell 20,000 on 05/21 at 10:30:15: 00012345678/1234567890123456\n\n";
     EXPECT_EQ(answer(*BKChargeLastTreeService::create(), "", kLastCharges),
               (Heard{"chargeLastTreeServiceSeccessWithString: " + line + line}));
     EXPECT_EQ(answer(*chargesOfTheDay(), "14030521", kChargesOfTheDay),

@@ -46,7 +46,7 @@ protected:
 };
 
 BKChargeRecord chargeRecord(std::string first, std::string second) {
-    return {"Irancell", "1,000,000", "03/04", "090507", std::move(first), std::move(second)};
+    return {"Irancell", "1,000,000", "03/04", "09:05:07", std::move(first), std::move(second)};
 }
 
 // The second number starts at the first "p" after the first number's marker, else at the first "u"; a
@@ -81,14 +81,14 @@ TEST_F(ChargeDecodingTest, PurchasesWordTheRecordWithoutItsDay) {
     const BKReplyError bad = BKReplyError::badFormat();
     const std::vector<Case> cases = {
         {"scc0|" + padded + "|" + card + "|",
-         std::string("C <Irancell><1,000,000><000120><9876><090507><1234567890><Own Bank>"),
-         std::string("A <Irancell><1,000,000><120><9876><090507>")},
+         std::string("C <Irancell><1,000,000><000120><9876><09:05:07><1234567890><Own Bank>"),
+         std::string("A <Irancell><1,000,000><120><9876><09:05:07>")},
         {"scc0|" + zeros + "|" + markedWith('u', "603799") + "|",
-         std::string("C <Irancell><1,000,000><000><9876><090507><><Own Bank>"),
-         std::string("A <Irancell><1,000,000><0><9876><090507>")},
+         std::string("C <Irancell><1,000,000><000><9876><09:05:07><><Own Bank>"),
+         std::string("A <Irancell><1,000,000><0><9876><09:05:07>")},
         {"scc0|" + padded + "|" + markedWith('p', "060379") + "|", bad,
-         std::string("A <Irancell><1,000,000><120><9876><090507>")},
-        {"scc0|" + padded + "|", bad, std::string("A <Irancell><1,000,000><120><9876><090507>")},
+         std::string("A <Irancell><1,000,000><120><9876><09:05:07>")},
+        {"scc0|" + padded + "|", bad, std::string("A <Irancell><1,000,000><120><9876><09:05:07>")},
         {"scc0|" + record("p", packed("12")) + "|" + card + "|", bad, bad},
         {"scc0|", bad, bad},
         {"scc1charge.refused", BKReplyError::message("Refused"), BKReplyError::message("Refused")},
@@ -108,9 +108,9 @@ TEST_F(ChargeDecodingTest, ListsWordEveryRecord) {
         "31" + packed("1230") + packed("235959") + markedWith('u', "88") + "p" + packed("09");
     const std::vector<std::pair<std::string, BKDecoded<std::string>>> cases = {
         {"sci0charge|" + first + "|" + second + "|",
-         std::string("L <Irancell><1,000,000><03/04><090507><123><4567>\n\n"
-                     "L <st.3><20,000><12/30><235959><88><9>\n\n")},
-        {"scd0charge|" + first + "|", std::string("D <Irancell><1,000,000><03/04><090507><123><4567>\n\n")},
+         std::string("L <Irancell><1,000,000><03/04><09:05:07><123><4567>\n\n"
+                     "L <st.3><20,000><12/30><23:59:59><88><9>\n\n")},
+        {"scd0charge|" + first + "|", std::string("D <Irancell><1,000,000><03/04><09:05:07><123><4567>\n\n")},
         {"sci0|", std::string()},
         {"sci0charge|" + first + "|" + first.substr(0, 8) + "|", BKReplyError::badFormat()},
         {"scd1charge.refused", BKReplyError::message("Refused")},

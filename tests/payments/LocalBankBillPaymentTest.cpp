@@ -47,7 +47,7 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidOnceFromTheAccount) {
         return command;
     };
     EXPECT_EQ(exchange(pay).first->parsedMessage(),
-              "Water bill of 450,000 Rial paid on 1403/05/21 at 103015.\nTrace: 9001\nBill ID: 3366110015");
+              "Water bill of 450,000 Rial paid on 1403/05/21 at 10:30:15.\nTrace: 9001\nBill ID: 3366110015");
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 450000);
     EXPECT_EQ(exchange(pay).first->parsedMessage(), "This bill has been paid already.");
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 450000);
@@ -75,7 +75,7 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidByCard) {
         command->setSecondPassword("84625");
         return command;
     });
-    EXPECT_EQ(payment->parsedMessage(), "Electricity bill of 1,200,000 Rial paid on 1403/05/21 at 103015.\n"
+    EXPECT_EQ(payment->parsedMessage(), "Electricity bill of 1,200,000 Rial paid on 1403/05/21 at 10:30:15.\n"
                                         "Trace: 9001\nBill ID: 7748521019\nCard: ...5670 (Rovanta Bank)");
     EXPECT_EQ(receipt, "cardBillPaymentStepTwoServiceSeccessWithString: " + payment->parsedMessage());
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 1200000);

@@ -33,7 +33,7 @@ TEST_F(LocalBankChargeTest, BoughtCodesAreOfferedAndListedByDay) {
         command->setSecondPassword("84625");
         return command;
     });
-    const std::string card = "Irancell charge of 100,000 Rial bought at 103015.\nSerial: 02000000001\n"
+    const std::string card = "Irancell charge of 100,000 Rial bought at 10:30:15.\nSerial: 02000000001\n"
                              "Charge code: 4716000000104729\nCard: ...5670 (Rovanta Bank)";
     EXPECT_EQ(offered, "cardSimChargeServiceSeccessNSendSMSWithString: " + card);
 
@@ -46,13 +46,13 @@ TEST_F(LocalBankChargeTest, BoughtCodesAreOfferedAndListedByDay) {
         return command;
     });
     EXPECT_EQ(fromAccount->parsedMessage(),
-              "MCI charge of 20,000 Rial bought at 103015.\nSerial: 2000000002\n"
+              "MCI charge of 20,000 Rial bought at 10:30:15.\nSerial: 2000000002\n"
               "Charge code: 4716000000209458");
     EXPECT_EQ(balanceOf(kSaraRial), 125000000 - 100000 - 20000);
 
-    const std::string first = "Irancell charge of 100,000 Rial, 05/21 at 103015\nSerial: 02000000001\n"
+    const std::string first = "Irancell charge of 100,000 Rial, 05/21 at 10:30:15\nSerial: 02000000001\n"
                               "Charge code: 4716000000104729\n\n";
-    const std::string second = "MCI charge of 20,000 Rial, 05/21 at 103015\nSerial: 02000000002\n"
+    const std::string second = "MCI charge of 20,000 Rial, 05/21 at 10:30:15\nSerial: 02000000002\n"
                                "Charge code: 4716000000209458\n\n";
     EXPECT_EQ(exchange([] { return BKChargeLastTreeService::create(); }).first->parsedMessage(),
               second + first);

@@ -250,7 +250,7 @@ TEST_F(SIMChargeScreenTest, APasswordWithABlankIsNotSent) {
 // text and no recipient, and the screen leaves once the composer reports cancelled, sent or failed. Any
 // other ending leaves both where they are.
 TEST_F(SIMChargeScreenTest, TheBoughtCodeLeavesThroughItsAlertOrTheComposer) {
-    const std::string code = "MCI charge of 20,000 Rial bought at 090507.";
+    const std::string code = "MCI charge of 20,000 Rial bought at 09:05:07.";
     struct Case {
         bool sendSms;
         int result; // the composer's ending

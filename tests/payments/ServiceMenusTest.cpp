@@ -268,7 +268,7 @@ TEST_F(ServiceMenusTest, TheLastChargesHoldTheTilesUntilSciEnds) {
     const std::vector<Case> cases = {
         {"a list", [&] { network->expect(sci, ScriptedReply::ok("sci0charge|" + record + "|")); }, 0,
          text("APPLICATION_UI_ATTENTION") +
-             " / Irancell charge of 1,000,000 Rial, 03/04 at 090507\nSerial: 123\nCharge code: 4567\n\n",
+             " / Irancell charge of 1,000,000 Rial, 03/04 at 09:05:07\nSerial: 123\nCharge code: 4567\n\n",
          true},
         {"time-out", [&] { network->expect(sci, ScriptedReply::silence()); }, 151, "<no alert>", true},
         {"failure", [&] { network->expect(sci, ScriptedReply::failure(failure)); }, 0,
@@ -332,9 +332,9 @@ TEST_F(LowPhoneServiceMenusTest, FullSizeTilesAndALoneThirdTileCentred) {
         return std::string(line);
     };
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
-        {kChargeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,130,100,120", "173.33,130,100,120"}},
-        {kBillMenu, {"46.67,10,100,120", "173.33,10,100,120", "110,130,100,120"}},
-        {kChequeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,130,100,120", "173.33,130,100,120"}},
+        {kChargeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,144,100,120", "173.33,144,100,120"}},
+        {kBillMenu, {"46.67,10,100,120", "173.33,10,100,120", "110,144,100,120"}},
+        {kChequeMenu, {"46.67,10,100,120", "173.33,10,100,120", "46.67,144,100,120", "173.33,144,100,120"}},
     };
     for (const auto& [className, frames] : cases) {
         SCOPED_TRACE(className);

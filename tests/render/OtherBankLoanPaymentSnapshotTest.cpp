@@ -2,7 +2,7 @@
 // languages: the inquiry form with the loan's IBAN behind "IR" and the amount grouped, and the
 // confirmation in token mode with the worded payment in its header and the kind of token chosen, on a
 // phone and on a tablet at its largest font size, where the header is taller so that the payment stays
-// whole.
+// whole; and the confirmation by the account password alone, which asks for nothing else.
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 #include "platform/media/Image.h"
@@ -42,8 +42,9 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"ln1.a",
      {"Payment of %1$@ Rial from account %2$@ to the loan of %3$@ (%4$@).\n",
       "پرداخت %1$@ ریال از حساب %2$@ به تسهیلات %3$@ (%4$@).\n"}},
-    {"APPLICATION_UI_PLEASEENTERTOKENORPASSWORD",
-     {"Enter your account password or token password.", "رمز حساب یا رمز توکن را وارد کنید."}},
+    {"APPLICATION_UI_PLEASEENTERTOKEN", {"Enter your token password.", "رمز توکن را وارد کنید."}},
+    {"APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD", {"Enter your account password.", "رمز حساب را وارد کنید."}},
+    {"APPLICATION_UI_ACCOUNTPASSWORD", {"Account password", "رمز حساب"}},
     {"TOKEN05", {"Hardware token", "توکن سخت‌افزاری"}},
     {"APPLICATION_UI_TOKEN", {"Token password", "رمز توکن"}},
     {"APPLICATION_UI_SENDDATA", {"Send", "ارسال"}},
@@ -70,13 +71,8 @@ TEST_P(OtherBankLoanPaymentSnapshotTest, TheInquiryForm) {
     expectScreenMatches("other_bank_loan_inquiry");
 }
 
-// The confirmation in token mode, its first kind chosen and a token typed, the keyboard closed again.
-std::shared_ptr<Confirmation> showConfirmationByToken(testing_support::Driver& driver, bool english) {
-    auto screen =
-        std::dynamic_pointer_cast<Confirmation>(BKInstantiateLanguageScreen(Confirmation::kIdentifier));
-    EXPECT_TRUE(screen);
-    if (!screen)
-        return nullptr;
+// The loan's payment as the inquiry answered it, to be confirmed as `mode` says.
+BKOtherBankLoanConfirmation loanConfirmation(bool english, const std::string& mode) {
     BKOtherBankLoanConfirmation values;
     values.destinationSHEBA = "IR030990000000005566778899";
     values.paymentid = "PAY-7";
@@ -84,9 +80,19 @@ std::shared_ptr<Confirmation> showConfirmationByToken(testing_support::Driver& d
     values.accountNo = "0100123456000";
     values.AccountCode = "j1";
     values.customerName = english ? "Parsa Nouri" : "پارسا نوری";
-    values.tokenOrPin = "1";
+    values.tokenOrPin = mode;
     values.tokenArray = std::vector<std::string>{"05", "10"};
-    screen->setConfirmation(std::move(values));
+    return values;
+}
+
+// The confirmation in token mode, its first kind chosen and a token typed, the keyboard closed again.
+std::shared_ptr<Confirmation> showConfirmationByToken(testing_support::Driver& driver, bool english) {
+    auto screen =
+        std::dynamic_pointer_cast<Confirmation>(BKInstantiateLanguageScreen(Confirmation::kIdentifier));
+    EXPECT_TRUE(screen);
+    if (!screen)
+        return nullptr;
+    screen->setConfirmation(loanConfirmation(english, "1"));
     driver.showScreen(screen);
     driver.tapRow(screen->tableView(), {Confirmation::kPasswordSection, 0});
     driver.advance(platform::kPushTransitionDuration);
@@ -106,6 +112,17 @@ std::shared_ptr<Confirmation> showConfirmationByToken(testing_support::Driver& d
 TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByToken) {
     ASSERT_TRUE(showConfirmationByToken(driver, english()));
     expectScreenMatches("other_bank_loan_confirmation");
+}
+
+// Confirmed by the account password alone: the header asks for it, and the send row follows its row.
+TEST_P(OtherBankLoanPaymentSnapshotTest, TheConfirmationByPassword) {
+    auto screen =
+        std::dynamic_pointer_cast<Confirmation>(BKInstantiateLanguageScreen(Confirmation::kIdentifier));
+    ASSERT_TRUE(screen);
+    screen->setConfirmation(loanConfirmation(english(), "0"));
+    driver.showScreen(screen);
+    driver.advance(1);
+    expectScreenMatches("other_bank_loan_confirmation_by_password");
 }
 
 // The largest of a tablet's font sizes on the theme screen.

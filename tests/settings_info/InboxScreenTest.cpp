@@ -41,7 +41,7 @@ std::vector<std::uint8_t> bytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-// 2017-10-01 (1396/7/9 in the Persian calendar) at 08:05:03 local time, plus `seconds`.
+// 2017-10-01 (1396/07/09 in the Persian calendar) at 08:05:03 local time, plus `seconds`.
 platform::Date at(double seconds = 0) {
     return platform::dateFromGregorianComponents({2017, 10, 1, 8, 5, 3}).addingSeconds(seconds);
 }
@@ -166,12 +166,12 @@ TEST_F(InboxScreenTest, RowsAreNewestFirstUnderTheirTitleAndPersianDate) {
 
     const std::string unknown = BKLocalizedString("MESSAGECOMMAND_UNKNOWN_TITLE");
     EXPECT_EQ(rowTexts(*inbox), (std::vector<std::string>{
-                                    BKLocalizedString("session.invalid") + " | 1396/10/19 11:5:10",
-                                    unknown + " | 1396/7/9 8:9:3",
-                                    unknown + " | 1396/7/9 8:8:3",
-                                    unknown + " | 1396/7/9 8:7:3",
-                                    BKLocalizedString("auth.error") + " | 1396/7/9 8:6:3",
-                                    BKLocalizedString("MESSAGECOMMAND_BAL_TITLE") + " | 1396/7/9 8:5:3",
+                                    BKLocalizedString("session.invalid") + " | 1396/10/19 11:05:10",
+                                    unknown + " | 1396/07/09 08:09:03",
+                                    unknown + " | 1396/07/09 08:08:03",
+                                    unknown + " | 1396/07/09 08:07:03",
+                                    BKLocalizedString("auth.error") + " | 1396/07/09 08:06:03",
+                                    BKLocalizedString("MESSAGECOMMAND_BAL_TITLE") + " | 1396/07/09 08:05:03",
                                 }));
     EXPECT_NE(BKLocalizedString("auth.error"), "auth.error");
     EXPECT_EQ(inbox->selectedMessageType(), BKMessageViewController::kAll);

@@ -111,13 +111,13 @@ protected:
 
     void tapSend(Screen& screen) { driver.tapRow(screen.tableView(), {Screen::kSendSection, 0}); }
 
-    // The check alert's text, after which it is closed: its one button says "attention" as its title does.
+    // The check alert's text, after which it is closed: its one button is OK.
     std::string checkAlert() {
         const auto alert = driver.visibleAlert();
         if (!alert)
             return "<no alert>";
         EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION1"));
-        EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{text("APPLICATION_UI_ATTENTION1")});
+        EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{text("APPLICATION_UI_OK")});
         driver.tapAlertButton(0);
         return alert->message;
     }

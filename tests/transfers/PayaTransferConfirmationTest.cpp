@@ -9,6 +9,8 @@
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -141,10 +143,13 @@ TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestination
         BKUtility::sharedUtility().setLanguage(language);
         auto screen = open("0");
         ASSERT_TRUE(screen);
+        // The IBAN reads as one left-to-right run; no line ends inside the bank's name.
+        const std::string bankOnOneLine = platform::replacingOccurrences(text(kBankCodeKey), " ", "\u00A0");
         const std::string worded = platform::formatTemplate(
-            text("tn6.a"), {"5,000,000", kSource, kOwner, "IR" + kIBANDigits + " " + text(kBankCodeKey)});
-        EXPECT_EQ(screen->headerText(), worded + "\n" + text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"));
-        EXPECT_NE(worded.find(text(kBankCodeKey)), std::string::npos) << worded;
+            text("tn6.a"), {"5,000,000", kSource, kOwner,
+                            platform::leftToRightRun("IR" + kIBANDigits) + " " + bankOnOneLine});
+        EXPECT_EQ(screen->headerText(), worded + "\n" + text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
+        EXPECT_NE(worded.find(bankOnOneLine), std::string::npos) << worded;
         auto header = screen->tableViewViewForHeaderInSection(*screen->tableView(), Screen::kPasswordSection);
         ASSERT_TRUE(header);
         ASSERT_EQ(header->subviews().size(), 1u);
@@ -200,7 +205,8 @@ TEST_F(PayaTransferConfirmationTest, EachModeAsksForItsOwnConfirmation) {
 // characters by the check alone.
 TEST_F(PayaTransferConfirmationTest, OnlyTheFirstFailedCheckIsToldAndNothingGoes) {
     const std::string chooseKind = text("APPLICATION_UI_PLEASE_SELECT_TOKEN_TYPE");
-    const std::string enterOne = text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    const std::string enterPassword = text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    const std::string enterToken = text("APPLICATION_UI_PLEASEENTERTOKEN");
     const std::string passwordLength = text("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     const std::string tokenLength = text("APPLICATION_UI_TOKENLENGTH");
     struct Case {
@@ -211,9 +217,9 @@ TEST_F(PayaTransferConfirmationTest, OnlyTheFirstFailedCheckIsToldAndNothingGoes
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"1", -1, "", "12345", chooseKind},    {"1", 0, "", "", enterOne},
+        {"1", -1, "", "12345", chooseKind},    {"1", 0, "", "", enterToken},
         {"1", 0, "", "12345", tokenLength},    {"1", 0, "", "1234567", tokenLength},
-        {"0", -1, "", "", enterOne},           {"0", -1, "739", "", passwordLength},
+        {"0", -1, "", "", enterPassword},      {"0", -1, "739", "", passwordLength},
         {"", -1, "", "12345678", tokenLength},
     };
     for (const auto& c : cases) {

@@ -151,8 +151,8 @@ TEST_F(TransferConfirmationTest, TheSummaryRepeatsTheTransferAboveTheConfirmatio
     EXPECT_EQ(screen->title(), text("BKTransferToOtherStepTwoViewController_Title"));
 }
 
-// Each mode's two confirmation rows: "0" keeps the token row's place but hides it, "1" puts the
-// token-kind row first, any other mode shows both password fields.
+// Each mode's two confirmation rows: "0" keeps the token row but hides it, without a gap where it stands,
+// "1" puts the token-kind row first, any other mode shows both password fields.
 TEST_F(TransferConfirmationTest, EachModeAsksForItsOwnConfirmation) {
     struct Case {
         std::string mode;
@@ -168,8 +168,8 @@ TEST_F(TransferConfirmationTest, EachModeAsksForItsOwnConfirmation) {
         auto table = screen->tableView();
         ASSERT_EQ(table->numberOfRowsInSection(Screen::kPasswordSection), 2);
         EXPECT_EQ(table->rectForRowAtIndexPath(kTokenRow).height(),
-                  table->rectForRowAtIndexPath(kPasswordRow).height())
-            << "the token row keeps its place";
+                  c.tokenHidden ? 0 : table->rectForRowAtIndexPath(kPasswordRow).height())
+            << "a hidden token row leaves no gap";
         auto tokenRow = cell(*screen, kTokenRow);
         ASSERT_TRUE(tokenRow);
         EXPECT_EQ(tokenRow->isHidden(), c.tokenHidden);
@@ -270,11 +270,14 @@ TEST_F(TransferConfirmationTest, ValuesLongerThanTheirCapsAreRefused) {
 // --- Checks --------------------------------------------------------------------------------------------
 
 // Every failure in one alert and nothing sent. In token mode a missing kind is the only password
-// message; outside it, the password typed last must have its length. The settlement text may not hold
+// message; outside it, the password typed last must have its length, and none typed is asked for as the
+// mode's rows ask. The settlement text may not hold
 // what would split the request line, whatever the description pattern lets through.
 TEST_F(TransferConfirmationTest, ChecksJoinTheirFailuresAndSendNothing) {
     const std::string chooseKind = text("APPLICATION_UI_PLEASE_SELECT_TOKEN_TYPE");
     const std::string enterOne = text("APPLICATION_UI_PLEASEENTERTOKENORPASSWORD");
+    const std::string enterPassword = text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD");
+    const std::string enterToken = text("APPLICATION_UI_PLEASEENTERTOKEN");
     const std::string passwordLength = text("APPLICATION_UI_ACCOUNTPASSWORDMUSTBE");
     const std::string tokenLength = text("APPLICATION_UI_TOKENLENGTH");
     const std::string settlement = text("APPLICATION_UI_SETTLEMENTID_OR_DESC_INVALID");
@@ -287,13 +290,13 @@ TEST_F(TransferConfirmationTest, ChecksJoinTheirFailuresAndSendNothing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"0", -1, "", "", "", enterOne},
+        {"0", -1, "", "", "", enterPassword},
         {"0", -1, "739", "", "", passwordLength},
         {"1", -1, "", "", "", chooseKind},
         {"1", -1, "", "12345", "", chooseKind},
         {"1", -1, "", "123456", "", chooseKind},
         {"1", 2, "", "", "", chooseKind},
-        {"1", 0, "", "", "", enterOne},
+        {"1", 0, "", "", "", enterToken},
         {"1", 0, "", "12345", "", tokenLength},
         {"", -1, "", "", "", enterOne},
         {"2", -1, "", "12345", "", tokenLength},

@@ -71,7 +71,7 @@ TEST_F(MainMenuTest, SevenTilesInTheTableOrder) {
         EXPECT_EQ(tiles[i]->tag(), table[i].tag);
     }
     EXPECT_EQ(menu->scrollView()->frame(), Rect(0, 0, 320, 504));
-    EXPECT_EQ(tiles[6]->frame(), Rect(110, 370, 100, 120));
+    EXPECT_EQ(tiles[6]->frame(), Rect(110, 412, 100, 120));
 }
 
 TEST_F(MainMenuTest, EachTagOpensItsScreenAndOthersNone) {

@@ -7,6 +7,7 @@
 #include "core/BKStoreChange.h"
 #include "core/commands/BKLogoutService.h"
 #include "core/model/OrderNote.h"
+#include "platform/foundation/Format.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "testing/ScreenCover.h"
@@ -32,6 +33,10 @@ protected:
     }
     static std::string orderRequest() { return request("ord 100"); }
     std::string text(const char* key) { return BKLocalizedString(key); }
+    // The text of an alert about this account's order whose outcome is unknown.
+    std::string outcomeText(const char* key) {
+        return platform::formatTemplate(text(key), {text("APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE")});
+    }
     // The message of the alert on screen, "" for none; the alert is closed.
     std::string takeAlert() {
         const auto alert = driver.visibleAlert();
@@ -58,9 +63,9 @@ platform::Error connectionLost() {
 // Whatever the bank or the network does with a first order, the client either knows that nothing
 // was booked (and lets the customer send it again) or it does not, and then sends nothing more.
 TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotBooked) {
-    const std::string broke = text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE");
-    const std::string unreadable = text("APPLICATION_UI_ORDEROUTCOME_UNREADABLE");
-    const std::string silence = text("APPLICATION_UI_ORDEROUTCOME_NOANSWER");
+    const std::string broke = outcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE");
+    const std::string unreadable = outcomeText("APPLICATION_UI_ORDEROUTCOME_UNREADABLE");
+    const std::string silence = outcomeText("APPLICATION_UI_ORDEROUTCOME_NOANSWER");
     struct Case {
         const char* name;
         ScriptedReply reply;
@@ -131,7 +136,7 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
         EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
         const char* spent = c.outcome == BKOrderOutcome::Unknown ? "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"
                                                                  : "APPLICATION_UI_ORDERALREADYSENT";
-        EXPECT_EQ(takeAlert(), mayRetry ? "" : text(spent));
+        EXPECT_EQ(takeAlert(), mayRetry ? "" : outcomeText(spent));
         // Any number of further taps sends nothing more.
         auto third = ProbeOrder::create();
         EXPECT_EQ(screen->sendCommand(*third), BKSendResult::OrderAlreadySent);
@@ -157,7 +162,7 @@ TEST_F(MoneyOrderOnceTest, CommandsThatBookNothingAreNotHeldBack) {
     auto second = BKLogoutService::create();
     ASSERT_EQ(screen->sendCommand(*second), BKSendResult::Sent);
     driver.advance(1);
-    EXPECT_NE(takeAlert(), text("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
+    EXPECT_NE(takeAlert(), outcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
     EXPECT_FALSE(screen->hasSentOrder());
 }
 

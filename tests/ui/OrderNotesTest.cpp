@@ -9,6 +9,7 @@
 #include "core/model/OrderNote.h"
 #include "core/model/VellumarModel.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/Format.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/AlertQueue.h"
@@ -97,7 +98,8 @@ TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeaves) {
     EXPECT_EQ(written[0]->sentat(), env.clock().wallNow());
     EXPECT_EQ(written[0]->state(), OrderNote::InFlight);
     driver.advance(151);
-    EXPECT_EQ(answerAlert(), text("APPLICATION_UI_ORDEROUTCOME_NOANSWER"));
+    EXPECT_EQ(answerAlert(), platform::formatTemplate(text("APPLICATION_UI_ORDEROUTCOME_NOANSWER"),
+                                                      {text("APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE")}));
     EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
 }
 

@@ -67,8 +67,9 @@ TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBands
     const auto image = platform::Image::named("604555.png");
     BKShowReceiptKind(*cell, &name, image);
     const Rect column = GetParam().caption;
-    EXPECT_EQ(caption->frame(), Rect(column.origin.x, 0, column.width(), rowHeight / 2));
-    EXPECT_EQ(kind->frame(), Rect(column.origin.x, rowHeight / 2, column.width(), rowHeight / 2));
+    const double half = column.height() / 2;
+    EXPECT_EQ(caption->frame(), Rect(column.origin.x, column.origin.y, column.width(), half));
+    EXPECT_EQ(kind->frame(), Rect(column.origin.x, column.origin.y + half, column.width(), half));
     EXPECT_FALSE(kind->isHidden());
     EXPECT_EQ(kind->text(), "Card");
     EXPECT_TRUE(isRgb255(kind->textColor(), 100, 100, 100));
@@ -88,11 +89,11 @@ TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBands
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ReceiptLookTest,
-                         ::testing::Values(LayoutCase{"EnglishPhone", 1, false, Rect(10, 0, 101.5, 44),
+                         ::testing::Values(LayoutCase{"EnglishPhone", 1, false, Rect(10, 3, 101.5, 38),
                                                       Rect(121.5, 7, 188.5, 30), Rect(283, 10, 24, 24)},
-                                           LayoutCase{"PersianPhone", 0, false, Rect(208.5, 0, 101.5, 44),
+                                           LayoutCase{"PersianPhone", 0, false, Rect(208.5, 3, 101.5, 38),
                                                       Rect(10, 7, 188.5, 30), Rect(13, 10, 24, 24)},
-                                           LayoutCase{"EnglishTablet", 1, true, Rect(10, 0, 101.5, 80),
+                                           LayoutCase{"EnglishTablet", 1, true, Rect(10, 3, 101.5, 74),
                                                       Rect(121.5, 10, 188.5, 60), Rect(253, 13, 54, 54)}),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) {
                              return std::string(info.param.name);

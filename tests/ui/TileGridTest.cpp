@@ -152,19 +152,19 @@ TEST_F(TileGridTest, PhoneTilesStandInTwoColumnsAndAnOddLastTileIsCentred) {
         double contentHeight;
     };
     const std::vector<std::string> sevenFullSize = {
-        "46.67,10,100,120",  "173.33,10,100,120",  "46.67,130,100,120", "173.33,130,100,120",
-        "46.67,250,100,120", "173.33,250,100,120", "110,370,100,120"};
+        "46.67,10,100,120",  "173.33,10,100,120",  "46.67,144,100,120", "173.33,144,100,120",
+        "46.67,278,100,120", "173.33,278,100,120", "110,412,100,120"};
     const std::vector<Case> cases = {
-        {"seven", {320, 568}, Rule::Apply, 7, sevenFullSize, 590},
+        {"seven", {320, 568}, Rule::Apply, 7, sevenFullSize, 646},
         {"six: no tile stands alone",
          {320, 568},
          Rule::Apply,
          6,
-         {"46.67,10,100,120", "173.33,10,100,120", "46.67,130,100,120", "173.33,130,100,120",
-          "46.67,250,100,120", "173.33,250,100,120"},
-         470},
+         {"46.67,10,100,120", "173.33,10,100,120", "46.67,144,100,120", "173.33,144,100,120",
+          "46.67,278,100,120", "173.33,278,100,120"},
+         512},
         {"none", {320, 568}, Rule::Apply, 0, {}, 110},
-        {"one", {320, 568}, Rule::Apply, 1, {"110,10,100,120"}, 230},
+        {"one", {320, 568}, Rule::Apply, 1, {"110,10,100,120"}, 244},
         {"449 high: short tiles and rows, the lone tile full height",
          {320, 449},
          Rule::Apply,
@@ -172,8 +172,8 @@ TEST_F(TileGridTest, PhoneTilesStandInTwoColumnsAndAnOddLastTileIsCentred) {
          {"46.67,10,100,105", "173.33,10,100,105", "46.67,110,100,105", "173.33,110,100,105",
           "46.67,210,100,105", "173.33,210,100,105", "110,310,100,120"},
          510},
-        {"450 high", {320, 450}, Rule::Apply, 7, sevenFullSize, 590},
-        {"449 high in a service menu", {320, 449}, Rule::Ignore, 7, sevenFullSize, 590},
+        {"450 high", {320, 450}, Rule::Apply, 7, sevenFullSize, 646},
+        {"449 high in a service menu", {320, 449}, Rule::Ignore, 7, sevenFullSize, 646},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,8 +213,8 @@ TEST_F(TileGridTest, TilesShowTheirItemInTheSettingsOfTheMoment) {
         EXPECT_EQ(label->textColor(), fontColor);
         EXPECT_EQ(label->backgroundColor()->alpha(), 0);
         // As wide as the step from one column to the next (126.67 on this phone) less a gap of 6, on
-        // two lines that shrink to fit.
-        EXPECT_EQ(frameText(label->frame()), "-10.33,80,120.67,50");
+        // two lines that shrink to fit, 6 below its well and 6 above the next row's.
+        EXPECT_EQ(frameText(label->frame()), "-10.33,86,120.67,42");
         EXPECT_EQ(label->numberOfLines(), 2);
         EXPECT_TRUE(label->adjustsFontSizeToFitWidth());
     }
