@@ -53,7 +53,8 @@ const BKFormRow BKTransferToAccountViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_SETTLEMENTID_OR_DESC",
      .placeholderKey = "APPLICATION_UI_OPTIONAL",
      .tag = kSettlementTag,
-     .maximumLength = kSettlementMaximumLength},
+     .maximumLength = kSettlementMaximumLength,
+     .freeText = true},
 };
 
 BKTransferToAccountViewController::BKTransferToAccountViewController()

@@ -1,6 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/commands/BKLogoutService.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
@@ -237,11 +238,12 @@ TEST_F(FormScreenTest, AValueARequestCannotCarryRefusesTheSendWithTheAlert) {
         std::string number;
         std::string note;
         std::string extra;
+        std::string refused;
     };
     const std::vector<Case> cases = {
-        {"a separator in a typed value", "1234567890123", "12&4", ""},
-        {"a separator in the screen's own value", "1234567890123", "1234", "a&b"},
-        {"a Persian digit in the first row", "\xDB\xB5", "", ""},
+        {"a separator in a typed value", "1234567890123", "12&4", "", "&"},
+        {"a separator in the screen's own value", "1234567890123", "1234", "a&b", "&"},
+        {"a Persian letter in the first row", "\u0633", "", "", "\u0633"},
     };
     for (const auto& c : cases) {
         auto screen = show();
@@ -253,7 +255,7 @@ TEST_F(FormScreenTest, AValueARequestCannotCarryRefusesTheSendWithTheAlert) {
         EXPECT_FALSE(testing_support::isCovered()) << c.name;
         const auto alert = driver.visibleAlert();
         ASSERT_TRUE(alert) << c.name;
-        EXPECT_EQ(alert->message, BKLocalizedString("APPLICATION_UI_NONASCII")) << c.name;
+        EXPECT_EQ(alert->message, BKScreeningRefusal(c.refused)) << c.name;
         driver.tapAlertButton(0);
     }
     EXPECT_TRUE(network->requestBodies().empty());
