@@ -14,8 +14,11 @@ namespace {
 constexpr std::size_t kNamedRefusedCharacters = 5;
 
 // A character that shows no shape of its own: a control, a format mark, a separator other than the
-// blank, a private or unassigned code.
+// blank, a private or unassigned code, the replacement of bytes that were not text.
 bool isInvisible(char32_t c) {
+    // What stands for bytes that were no text shows no character she typed.
+    if (c == 0xFFFD)
+        return true;
     switch (u_charType(static_cast<UChar32>(c))) {
     case U_CONTROL_CHAR:
     case U_FORMAT_CHAR:

@@ -262,17 +262,11 @@ TEST_F(AccountPasswordWithCardTest, ChecksListEveryFailureInOrderAndSendNothing)
 // A Persian number pad (the plain pad of a system before 10) types Persian digits: the fields take and
 // show them as ASCII digits, and the bank gets those.
 TEST_F(AccountPasswordWithCardTest, PersianDigitsTypedInTheNumbersReachTheBankAsAsciiDigits) {
-    const auto persian = [](std::string_view ascii) {
-        std::string digits;
-        for (char digit : ascii)
-            digits += "\xDB" + std::string(1, static_cast<char>('\xB0' + (digit - '0'))); // U+06F0 + digit
-        return digits;
-    };
     const testing_support::PlainNumberPad persianKeys;
     auto screen = presentForFirstRun("");
     ASSERT_TRUE(screen);
-    typeInto(*screen, Screen::kCardNumberTag, persian(kCard));
-    typeInto(*screen, Screen::kAccountNumberTag, persian(kAccount));
+    typeInto(*screen, Screen::kCardNumberTag, testing_support::persianDigits(kCard));
+    typeInto(*screen, Screen::kAccountNumberTag, testing_support::persianDigits(kAccount));
     typeInto(*screen, Screen::kCardPasswordTag, "84625");
     EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(), "6045-5510-1234-5670");
     EXPECT_EQ(screen->fieldWithTag(Screen::kAccountNumberTag)->text(), kAccount);

@@ -103,8 +103,9 @@ TEST_F(ChequeAmountEndToEndTest, SaraRegistersACheque) {
 }
 
 // The amount as a customer puts it in, through the field's own input: pasted from elsewhere with its
-// separators or in Persian digits, or typed on a Persian number pad (the plain pad of a system before 10).
-// The request carries the ASCII digits; a paste that is no number reaches the form whole and is refused with
+// separators or in Persian digits, or typed on a Persian number pad (the plain pad of a system before 10),
+// the password and the cheque's number then typed in Persian digits too. The request carries the ASCII
+// digits; a paste that is no number reaches the form whole and is refused with
 // the amount message, and nothing leaves the device.
 TEST_F(ChequeAmountEndToEndTest, AmountsPastedOrTypedInPersianReachTheBankAsDigits) {
     const struct {
@@ -127,8 +128,11 @@ TEST_F(ChequeAmountEndToEndTest, AmountsPastedOrTypedInPersianReachTheBankAsDigi
             persianKeys.emplace();
         const auto form = openForm();
         ASSERT_TRUE(form);
-        type(*form, Screen::kPasswordTag, "7391");
-        type(*form, Screen::kChequeNumberTag, std::to_string(chequeNumber));
+        const auto keypad = [&](const std::string& digits) {
+            return c.entry == TextEntry::Typed ? testing_support::persianDigits(digits) : digits;
+        };
+        type(*form, Screen::kPasswordTag, keypad("7391"));
+        type(*form, Screen::kChequeNumberTag, keypad(std::to_string(chequeNumber)));
         const auto amount = form->fieldWithTag(Screen::kAmountTag);
         if (c.entry == TextEntry::Typed)
             typeKeyByKey(driver, amount, c.text);

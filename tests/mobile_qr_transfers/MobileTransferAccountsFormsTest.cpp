@@ -50,14 +50,6 @@ std::string text(std::string_view key) {
     return BKLocalizedString(key);
 }
 
-// `digits` with each ASCII digit as the Persian one (U+06F0 to U+06F9) a Persian keyboard types.
-std::string persianAccountDigits(std::string_view digits) {
-    std::string persian;
-    for (char digit : digits)
-        persian += std::string{'\xDB', static_cast<char>('\xB0' + (digit - '0'))};
-    return persian;
-}
-
 class MobileTransferAccountsFormsTest : public ScreenTest {
 protected:
     MobileTransferAccountsFormsTest() {
@@ -191,7 +183,7 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationSendsANumberPastedInPersianD
     auto screen = show<Registration>();
     ASSERT_TRUE(screen);
     const auto number = textFieldAt(*screen->tableView(), Registration::kAccountNumberTag);
-    typeInto(driver, number, persianAccountDigits(kRial), TextEntry::Pasted);
+    typeInto(driver, number, testing_support::persianDigits(kRial), TextEntry::Pasted);
     EXPECT_EQ(number->text(), kRial);
     typeInto(driver, textFieldAt(*screen->tableView(), Registration::kPasswordTag), "7391", TextEntry::Typed);
     EXPECT_EQ(screen->failedChecks(), "");

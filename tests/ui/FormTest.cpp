@@ -95,6 +95,11 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
         {"the amount is grouped by thousands", kAmount, "123,456", 7, 0, "7", false, "1,234,567", "1234567"},
         {"a deleted digit regroups the amount", kAmount, "1,234,567", 8, 1, "", false, "123,456", "123456"},
         {"a pasted amount keeps its digits", kAmount, "", 0, 0, "12,345", false, "12,345", "12345"},
+        // Written with the Arabic thousands separator or the Arabic comma, as the field reads a Persian
+        // paste: one grouping is shown.
+        {"an amount's other separators go", kAmount, "", 0, 0, "1\u066C234\u066C000", false, "1,234,000",
+         "1234000"},
+        {"an Arabic comma goes too", kAmount, "9", 1, 0, "\u060C000", false, "9,000", "9000"},
         {"an amount is never capped", kAmount, "", 0, 0, "1234567890123456", false, "1,234,567,890,123,456",
          "1234567890123456"},
     };
@@ -110,13 +115,16 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
     }
 }
 
+// As typed text is read: Persian digits (a saved entry may hold them) are the ASCII ones.
 TEST_F(FormTest, TextPutIntoAFieldFromElsewhereLosesOnlyItsRowsGroupMarks) {
     form.takeFieldText(kCard, "6045-5512-3456");
     form.takeFieldText(kAmount, "1,000");
     form.takeFieldText(kCode, "12-3,4");
+    form.takeFieldText(kAccount, "\u06F0\u06F1\u06F0\u06F0");
     EXPECT_EQ(form.value(kCard), "604555123456");
     EXPECT_EQ(form.value(kAmount), "1000");
     EXPECT_EQ(form.value(kCode), "12-3,4");
+    EXPECT_EQ(form.value(kAccount), "0100");
 }
 
 // An amount row is read through BKAmount, and a send screens the other rows only: the amount goes as
