@@ -28,8 +28,7 @@ BKTransferConfirmation::BKTransferConfirmation(std::string_view tokenOrPin,
          layout.capsTokenPassword ? layout.tokenPasswordLength : 0, '\0'});
     if (layout.asksSettlement) {
         add({layout.settlementSection, layout.settlementRow, "APPLICATION_UI_SETTLEMENTID_OR_DESC",
-             "APPLICATION_UI_OPTIONAL", kSettlementTag, false, false, layout.settlementMaximumLength, '\0',
-             BKFormNumber::None, true});
+             "APPLICATION_UI_OPTIONAL", kSettlementTag, false, false, layout.settlementMaximumLength, '\0'});
     }
 }
 

@@ -53,8 +53,7 @@ const BKFormRow BKTransferToAccountViewController::kFieldRows[] = {
      .captionKey = "APPLICATION_UI_SETTLEMENTID_OR_DESC",
      .placeholderKey = "APPLICATION_UI_OPTIONAL",
      .tag = kSettlementTag,
-     .maximumLength = kSettlementMaximumLength,
-     .freeText = true},
+     .maximumLength = kSettlementMaximumLength},
 };
 
 BKTransferToAccountViewController::BKTransferToAccountViewController()

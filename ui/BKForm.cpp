@@ -126,7 +126,8 @@ std::string BKForm::withoutGroupMarks(const BKFormRow& row, std::string_view tex
     }
 }
 
-void BKForm::takeFieldText(int tag, std::string_view text) {
+void BKForm::takeFieldText(platform::TextField& field, std::string_view text) {
+    const int tag = static_cast<int>(field.tag());
     const BKFormRow* row = rowWithTag(tag);
     if (!row) {
         values_[tag] = std::string(text);
@@ -134,6 +135,7 @@ void BKForm::takeFieldText(int tag, std::string_view text) {
     }
     values_[tag] =
         withoutGroupMarks(*row, row->freeText ? std::string(text) : platform::withAsciiDigits(text));
+    field.setText(shownText(*row));
 }
 
 void BKForm::registerCells(platform::TableView& table) const {

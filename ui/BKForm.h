@@ -54,9 +54,10 @@ struct BKFormRow {
     // A bank number: a send screens the row's value as the digits its type reads, the command takes the
     // number from the form's reader, and an IBAN shows its digits grouped as printed behind its "IR".
     BKFormNumber number = BKFormNumber::None;
-    // Free words (a description that may hold Persian words and digits), kept as typed. Every other row
-    // takes digits, and reads the Persian and Arabic-Indic digits typed, pasted or put into it as the
-    // ASCII ones (ui/BKDigitFields.h): its value, its checks and its request hold ASCII digits.
+    // Free words kept on the device as typed (a saved entry's name). Every other row may take digits (a
+    // settlement identifier or description too), and reads the Persian and Arabic-Indic digits typed,
+    // pasted or put into it as the ASCII ones (ui/BKDigitFields.h): its value, its checks and its
+    // request hold ASCII digits.
     bool freeText = false;
 };
 
@@ -86,9 +87,10 @@ public:
     BKCardNumber cardNumber(int tag) const;
     BKIBAN iban(int tag) const;
     void setValue(int tag, std::string value);
-    // Takes `text` that was put into the row's field from elsewhere (a saved entry) as the row's value,
-    // read as typed text is: digits as ASCII ones (unless free text), without the row's grouping marks.
-    void takeFieldText(int tag, std::string_view text);
+    // Takes `text`, put into `field` from elsewhere (a saved entry) or left in it, as its row's value,
+    // read as typed text is: digits as ASCII ones (unless free text), without the row's grouping marks;
+    // the field then shows the value as its row does (an IBAN grouped as printed).
+    void takeFieldText(platform::TextField& field, std::string_view text);
     // Every value back to "".
     void clear();
     // What a send screens: the value of every row in the rows' order, but an amount row's, whose text

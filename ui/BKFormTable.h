@@ -49,8 +49,8 @@ struct BKFieldRow {
     std::int64_t tag = 0;
     platform::KeyboardType keyboard = platform::KeyboardType::Default;
     bool secure = false;
-    // Free words (a name, a description) are taken as typed; any other field reads the digits typed
-    // or pasted into it as ASCII ones (ui/BKDigitFields.h).
+    // Free words kept on the device (a saved entry's name) are taken as typed; any other field reads
+    // the digits typed or pasted into it as ASCII ones (ui/BKDigitFields.h).
     bool freeText = false;
 };
 

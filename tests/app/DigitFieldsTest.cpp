@@ -1,8 +1,8 @@
 // Every field that takes digits, on every screen the application shows, reads Persian and Arabic-Indic
 // digits as the ASCII ones: pasted, or typed a key at a time where its keyboard has such keys, they
 // leave the field showing and holding what the ASCII digits leave, so that its checks, its refusals and
-// its request are those of the ASCII digits. Only fields of free words (a transfer's description, a
-// saved entry's name) keep what is typed as it is.
+// its request are those of the ASCII digits. Only the names of saved entries, kept on the device, keep
+// what is typed as it is.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
@@ -38,14 +38,10 @@ constexpr const char* kAscii = "13579";
 constexpr const char* kPersian = "\u06F1\u06F3\u06F5\u06F7\u06F9";
 constexpr const char* kArabicIndic = "\u0661\u0663\u0665\u0667\u0669";
 
-// The captions of the rows that take free words, kept as typed.
-constexpr const char* kFreeTextCaptions[] = {"APPLICATION_UI_SETTLEMENTID_OR_DESC",
-                                             "APPLICATION_UI_AUTOCOMP_NEW_NAME",
-                                             "APPLICATION_UI_CARDNAME",
-                                             "APPLICATION_UI_ACCOUNTNAME",
-                                             "APPLICATION_UI_SHEBANAME",
-                                             "APPLICATION_UI_TASHILATNAME",
-                                             "APPLICATION_UI_BILLNAME"};
+// The captions of the rows that take names kept as typed.
+constexpr const char* kFreeTextCaptions[] = {"APPLICATION_UI_AUTOCOMP_NEW_NAME", "APPLICATION_UI_CARDNAME",
+                                             "APPLICATION_UI_ACCOUNTNAME",       "APPLICATION_UI_SHEBANAME",
+                                             "APPLICATION_UI_TASHILATNAME",      "APPLICATION_UI_BILLNAME"};
 
 // The first `count` characters of one of the digit texts (each digit one character).
 std::string firstDigits(const char* digits, std::size_t count) {
@@ -173,7 +169,7 @@ TEST_F(DigitFieldsTest, EveryFieldThatTakesDigitsReadsThoseOfEveryScriptAsTheAsc
     }
     // Every screen's rows were reached: the forms' digit rows and the fields of the other screens.
     EXPECT_GT(digitFields, 120);
-    EXPECT_GE(freeTextSeen.size(), 2u);
+    EXPECT_FALSE(freeTextSeen.empty());
 }
 
 } // namespace

@@ -115,16 +115,28 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
     }
 }
 
-// As typed text is read: Persian digits (a saved entry may hold them) are the ASCII ones.
+// Text put into a field from elsewhere is read as typed text is (Persian digits, which a saved entry may
+// hold, are the ASCII ones) and shown as the row shows its value.
 TEST_F(FormTest, TextPutIntoAFieldFromElsewhereLosesOnlyItsRowsGroupMarks) {
-    form.takeFieldText(kCard, "6045-5512-3456");
-    form.takeFieldText(kAmount, "1,000");
-    form.takeFieldText(kCode, "12-3,4");
-    form.takeFieldText(kAccount, "\u06F0\u06F1\u06F0\u06F0");
-    EXPECT_EQ(form.value(kCard), "604555123456");
-    EXPECT_EQ(form.value(kAmount), "1000");
-    EXPECT_EQ(form.value(kCode), "12-3,4");
-    EXPECT_EQ(form.value(kAccount), "0100");
+    const struct {
+        int tag;
+        std::string put;
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {kCard, "6045-5512-3456", "604555123456", "6045-5512-3456"},
+        {kCard, "604555123456", "604555123456", "6045-5512-3456"},
+        {kAmount, "1,000", "1000", "1,000"},
+        {kCode, "12-3,4", "12-3,4", "12-3,4"},
+        {kAccount, "\u06F0\u06F1\u06F0\u06F0", "0100", "0100"},
+    };
+    for (const auto& c : cases) {
+        auto field = platform::View::make<platform::TextField>(platform::Rect(0, 0, 100, 40));
+        field->setTag(c.tag);
+        form.takeFieldText(*field, c.put);
+        EXPECT_EQ(form.value(c.tag), c.value) << c.put;
+        EXPECT_EQ(field->text(), c.shown) << c.put;
+    }
 }
 
 // An amount row is read through BKAmount, and a send screens the other rows only: the amount goes as
