@@ -95,7 +95,7 @@ public:
     void clear();
     // What a send screens: the value of every row in the rows' order, but an amount row's, whose text
     // goes only as the digits of amount(tag), and a bank number's, screened as the digits its type
-    // reads (Persian digits typed in either are taken, not refused).
+    // reads.
     std::vector<std::string> values() const;
 
     // --- Table ----------------------------------------------------------------------------------
