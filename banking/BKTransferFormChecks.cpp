@@ -5,6 +5,7 @@
 #include "core/BKInputRules.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "platform/foundation/Text.h"
 
 namespace {
@@ -57,7 +58,5 @@ std::string BKDestinationIBANCheckFailures(std::string_view typed,
 }
 
 std::string BKPaymentIdentifierCheckFailures(std::string_view paymentId) {
-    if (checkIfHasAsciiCharacterOrAmpersand(paymentId))
-        return BKLocalizedString("APPLICATION_UI_NONASCII");
-    return {};
+    return BKScreeningRefusal(paymentId);
 }

@@ -176,13 +176,14 @@ bool BKATMTicketViewController::textFieldShouldBeginEditing(platform::TextField&
 
 void BKATMTicketViewController::textFieldDidEndEditing(platform::TextField& field) {
     if (field.tag() == kCardTag)
-        form().takeFieldText(kCardTag, field.text());
+        form().takeFieldText(field, field.text());
     field.setTextAlignment(BKLanguageTextAlignment());
 }
 
-void BKATMTicketViewController::searchTableViewControllerWithString(BKSearchTableViewController&,
+void BKATMTicketViewController::searchTableViewControllerWithString(BKSearchTableViewController& list,
                                                                     const std::string& value) {
-    form().takeFieldText(kCardTag, value);
+    if (const auto& field = list.textField())
+        form().takeFieldText(*field, value);
     savedEntries_.valueReturned();
 }
 

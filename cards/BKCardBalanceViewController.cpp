@@ -252,6 +252,6 @@ bool BKCardBalanceViewController::textFieldShouldBeginEditing(platform::TextFiel
 
 void BKCardBalanceViewController::textFieldDidEndEditing(platform::TextField& field) {
     if (field.tag() == kCardNumberTag)
-        form().takeFieldText(kCardNumberTag, field.text());
+        form().takeFieldText(field, field.text());
     field.setTextAlignment(BKLanguageTextAlignment());
 }

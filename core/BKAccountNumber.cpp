@@ -1,7 +1,6 @@
 #include "core/BKAccountNumber.h"
 
 #include "core/BKAccountRules.h"
-#include "core/BKDigitText.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Text.h"
 
@@ -13,7 +12,7 @@ constexpr std::size_t kCurrencyLength = 2;
 } // namespace
 
 BKAccountNumber BKAccountNumber::fromText(std::string_view text) {
-    return BKAccountNumber(BKWithAsciiDigits(text));
+    return BKAccountNumber(platform::withAsciiDigits(text));
 }
 
 bool BKAccountNumber::isValid() const {

@@ -1,15 +1,22 @@
 #include "core/BKAmount.h"
 
 #include "core/BKCurrencyWording.h"
-#include "core/BKDigitText.h"
 #include "core/BKReplyFields.h"
 #include "platform/foundation/Text.h"
 
 namespace {
 
-constexpr char16_t kArabicThousandsSeparator = 0x066C;
+bool isAmountSeparator(char16_t c) {
+    return c == u',' || c == u'\u066C' || c == u'\u060C';
+}
 
 } // namespace
+
+std::string BKAmount::withoutSeparators(std::string_view text) {
+    std::u16string units = platform::toUtf16(text);
+    std::erase_if(units, isAmountSeparator);
+    return platform::toUtf8(units);
+}
 
 std::optional<BKAmount> BKAmount::fromText(std::string_view text) {
     std::string digits;
@@ -17,9 +24,9 @@ std::optional<BKAmount> BKAmount::fromText(std::string_view text) {
     // Bytes that are not UTF-8 read as U+FFFD, and a character beyond the first plane as a surrogate:
     // neither is a digit nor a separator, so either makes the text no number.
     for (const char16_t c : platform::toUtf16(text)) {
-        if (c == u',' || c == kArabicThousandsSeparator)
+        if (isAmountSeparator(c))
             continue;
-        const auto digit = BKAsciiDigitOf(c);
+        const auto digit = platform::asciiDigitOf(c);
         if (!digit)
             return std::nullopt;
         digits.push_back(*digit);

@@ -16,10 +16,13 @@ public:
     BKAmount() = default;
 
     // Reads what a customer typed or pasted. ASCII, Persian (U+06F0 to U+06F9) and Arabic-Indic (U+0660
-    // to U+0669) digits read as their digits; the thousands separators "," and U+066C are skipped.
+    // to U+0669) digits read as their digits; the thousands separators (withoutSeparators) are skipped.
     // Anything else (a sign, a letter, a point, a blank, a percent sign, an invisible mark such as
     // U+200F, bytes that are not UTF-8) means the text is not a number: nothing. "" reads as empty.
     static std::optional<BKAmount> fromText(std::string_view text);
+    // The text without the thousands separators an amount may be written with: ",", the Arabic
+    // thousands separator U+066C and the Arabic comma U+060C. Everything else is kept.
+    static std::string withoutSeparators(std::string_view text);
     // Reads digits the client itself holds or a reply field carries: ASCII digits only, no separator.
     static std::optional<BKAmount> fromDigits(std::string_view digits);
 

@@ -15,7 +15,7 @@ constexpr std::string_view kCreditCardKinds = "23";
 } // namespace
 
 BKCardNumber BKCardNumber::fromText(std::string_view text) {
-    return BKCardNumber(BKWithAsciiDigits(text));
+    return BKCardNumber(platform::withAsciiDigits(text));
 }
 
 bool BKCardNumber::isOwnBank() const {

@@ -17,7 +17,7 @@ constexpr std::size_t kBankCodeLength = 3;
 BKIBAN BKIBAN::fromText(std::string_view text) {
     if (text.starts_with(kCountryCode))
         text.remove_prefix(kCountryCode.size());
-    return BKIBAN(BKWithAsciiDigits(text));
+    return BKIBAN(platform::withAsciiDigits(text));
 }
 
 BKIBAN BKIBAN::ofAccount(const BKAccountNumber& account) {
@@ -29,7 +29,7 @@ std::string BKIBAN::withCountryCode() const {
 }
 
 std::string BKIBAN::grouped() const {
-    return groupDigitsByFour(digits_, ' ');
+    return groupDigitsByFour(digits_, ' ', kCountryCode.size());
 }
 
 std::string BKIBAN::groupedWithCountryCode() const {

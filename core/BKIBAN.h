@@ -39,8 +39,8 @@ public:
     bool empty() const { return digits_.empty(); }
     // "IR" and the digits, as replies and lists carry an IBAN; "" when empty.
     std::string withCountryCode() const;
-    // As the IBAN row, behind its fixed "IR", and the receipts show the digits: groups of four joined by
-    // blanks.
+    // As the IBAN row shows the digits behind its fixed "IR": grouped as a printed IBAN is, the two check
+    // digits, then groups of four, joined by blanks ("07 0900 0000 ...", for "IR07 0900 0000 ...").
     std::string grouped() const;
     // As the bank shows the IBAN of one of its own accounts: "IR" and the digits in groups of four joined
     // by "-" ("IR12-0470-..."); "" when empty.

@@ -61,6 +61,16 @@ bool checkIfHasAsciiCharacterOrAmpersand(std::string_view text) {
                        [](char c) { return !isAcceptedInRequestField(static_cast<unsigned char>(c)); });
 }
 
+std::u32string refusedRequestCharacters(std::string_view text) {
+    std::u32string refused;
+    for (const char32_t c : platform::codePointsReadingMalformedAsReplacement(text)) {
+        const bool accepted = c < 0x80 && isAcceptedInRequestField(static_cast<unsigned char>(c));
+        if (!accepted && refused.find(c) == std::u32string::npos)
+            refused.push_back(c);
+    }
+    return refused;
+}
+
 bool isDescFormatValid(std::string_view description) {
     const std::u32string text = platform::codePointsReadingMalformedAsReplacement(description);
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char32_t c) {

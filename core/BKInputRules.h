@@ -16,6 +16,10 @@
 // "~" (Persian letters and digits included) are refused. An empty text is accepted.
 bool checkIfHasAsciiCharacterOrAmpersand(std::string_view text);
 
+// The characters of `text` that checkIfHasAsciiCharacterOrAmpersand refuses, each once, in the order
+// they first appear (bytes that are not UTF-8 as U+FFFD); empty when it accepts the text.
+std::u32string refusedRequestCharacters(std::string_view text);
+
 // True when the whole description is one or more characters of the Arabic block, blanks, word characters
 // of any script, or the punctuation a description may carry ("<" and "/" included, ">" and control
 // characters not). An empty description is invalid. Callers pass the text through

@@ -9,16 +9,24 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+bool isRefused(char32_t c, std::string_view refused) {
+    return isControl(c) || (c < 0x80 && refused.find(static_cast<char>(c)) != std::string_view::npos);
+}
+
 // Whether the text is not well-formed UTF-8, or holds a control character or one of `refused`.
 bool holdsAny(std::string_view text, std::string_view refused) {
     const auto points = platform::codePointsOfUtf8(text);
     if (!points)
         return true;
     for (const char32_t c : *points) {
-        if (isControl(c) || (c < 0x80 && refused.find(static_cast<char>(c)) != std::string_view::npos))
+        if (isRefused(c, refused))
             return true;
     }
     return false;
+}
+
+std::string_view refusedInField(BKFieldJoining joining) {
+    return joining == BKFieldJoining::Plus ? " &=|+" : " &=|";
 }
 
 } // namespace
@@ -27,7 +35,17 @@ bool BKRequestBuilder::isAcceptableValue(std::string_view value, BKFieldJoining 
     if (!platform::isWellFormedUtf8(value)) {
         return false;
     }
-    return !holdsAny(value, joining == BKFieldJoining::Plus ? " &=|+" : " &=|");
+    return !holdsAny(value, refusedInField(joining));
+}
+
+std::u32string BKRequestBuilder::refusedCharacters(std::string_view value, BKFieldJoining joining) {
+    std::u32string refused;
+    for (const char32_t c : platform::codePointsReadingMalformedAsReplacement(value)) {
+        const bool malformed = c == 0xFFFD && !platform::isWellFormedUtf8(value);
+        if ((malformed || isRefused(c, refusedInField(joining))) && refused.find(c) == std::u32string::npos)
+            refused.push_back(c);
+    }
+    return refused;
 }
 
 bool BKRequestBuilder::isAcceptableCommandName(std::string_view commandName) {

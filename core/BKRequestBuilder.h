@@ -61,6 +61,9 @@ public:
 
     static bool isAcceptableValue(std::string_view value, BKFieldJoining joining);
     static bool isAcceptableCommandName(std::string_view commandName);
+    // The characters of `value` that make isAcceptableValue refuse it, each once, in the order they
+    // first appear (bytes that are not well-formed UTF-8 as U+FFFD).
+    static std::u32string refusedCharacters(std::string_view value, BKFieldJoining joining);
 };
 
 // An optional field left empty (a settlement or payment identifier) goes as "-": an empty field would

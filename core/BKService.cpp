@@ -4,6 +4,7 @@
 #include "core/BKMessageArchive.h"
 #include "core/BKOrderNotes.h"
 #include "core/BKReplyWording.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKServerEndpoint.h"
 #include "core/BKUtility.h"
 #include "core/Reachability.h"
@@ -64,6 +65,7 @@ void BKService::requestMessage() {
 
     BKBuiltRequest built = BKRequestBuilder::build(values);
     refusal_ = built.refusal;
+    refusedField_ = built.refusedField;
     requestMessageBody = std::move(built.body);
 }
 
@@ -86,7 +88,7 @@ BKSendResult BKService::sendData() {
         return built;
     }
     if (built == BKSendResult::Refused) {
-        showAlert("APPLICATION_UI_NONASCII");
+        showRefusal();
         return built;
     }
     if (const auto receiver = delegate()) {
@@ -145,10 +147,23 @@ void BKService::invalidate() {
     }
 }
 
+void BKService::showRefusal() const {
+    // A field names what the line cannot carry; a stored value the customer did not type is not named.
+    const std::u32string refused =
+        refusal_ == BKRequestRefusal::Field && refusedField_ < requestParameter.size()
+            ? BKRequestBuilder::refusedCharacters(requestParameter[refusedField_], facts().form.joining)
+            : std::u32string();
+    showAlertMessage(BKRefusedCharactersMessage(refused));
+}
+
 void BKService::showAlert(std::string_view messageKey) const {
+    showAlertMessage(BKLocalizedString(messageKey));
+}
+
+void BKService::showAlertMessage(std::string message) const {
     platform::AlertRequest alert;
     alert.title = BKLocalizedString("APPLICATION_UI_ATTENTION1");
-    alert.message = BKLocalizedString(messageKey);
+    alert.message = std::move(message);
     alert.buttons = {BKLocalizedString("APPLICATION_UI_OK")};
     platform::AlertPresenter::shared().present(std::move(alert));
 }

@@ -250,6 +250,9 @@ private:
     void prepareConnection();
     std::int64_t connectionStatusCode() const;
     void showAlert(std::string_view messageKey) const;
+    void showAlertMessage(std::string message) const;
+    // The refusal of a request the line cannot carry, naming what it refused in a typed field.
+    void showRefusal() const;
     BKSendResult buildRequestForSending();
     // Marks the order's fate unknown for `cause` and tells the delegate, after serviceWillReportOutcome.
     void reportOrderOutcomeUnknown(BKOrderUnknownCause cause);
@@ -272,6 +275,7 @@ private:
     BKOrderUnknownCause unknownCause_ = BKOrderUnknownCause::None;
     std::shared_ptr<OrderNote> orderNote_;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
+    std::size_t refusedField_ = 0;
     BKReplyParts response_;
     mutable BKCurrencyWording currencyWording_;
 };

@@ -29,12 +29,10 @@ void BKSignedTransferFormViewController::searchTableViewControllerWithString(
         BKSourceAccountFormViewController::searchTableViewControllerWithString(list, value);
         return;
     }
+    // The field shows what is sent.
     std::string bare = value;
     std::erase(bare, ' ');
     BKSourceAccountFormViewController::searchTableViewControllerWithString(list, bare);
-    // The field shows what is sent: its text becomes the value again when its editing ends.
-    if (const auto& field = list.textField())
-        field->setText(bare);
 }
 
 std::string BKSignedTransferFormViewController::destinationToSend() const {

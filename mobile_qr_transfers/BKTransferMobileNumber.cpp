@@ -1,5 +1,7 @@
 #include "mobile_qr_transfers/BKTransferMobileNumber.h"
 
+#include "platform/foundation/Text.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,10 +13,6 @@ constexpr std::size_t kDomesticLength = 11;
 // "+", then 10 to 12 digits.
 constexpr std::size_t kShortestInternational = 11;
 constexpr std::size_t kLongestInternational = 13;
-
-bool isAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string internationalForm(const std::string& number) {
     if (number.size() == kDomesticLength && number.starts_with("09")) {
@@ -29,7 +27,7 @@ std::string internationalForm(const std::string& number) {
 bool isInternational(const std::string& number) {
     return number.size() >= kShortestInternational && number.size() <= kLongestInternational &&
            number[0] == '+' && number[1] >= '1' && number[1] <= '9' &&
-           std::all_of(number.begin() + 2, number.end(), isAsciiDigit);
+           std::all_of(number.begin() + 2, number.end(), platform::isAsciiDigit);
 }
 
 } // namespace
@@ -39,10 +37,12 @@ BKPickedNumberAdjustments BKTransferPickedNumberAdjustments() {
 }
 
 std::string BKRemoveNonPhoneNumbers(std::string_view number) {
+    // A number from the contacts may be written in Persian or Arabic-Indic digits: they are its digits.
+    const std::string digits = platform::withAsciiDigits(number);
     std::string kept;
-    // Bytes of a multi-byte UTF-8 character are never ASCII, so other scripts' digits go whole.
-    std::copy_if(number.begin(), number.end(), std::back_inserter(kept),
-                 [](char c) { return isAsciiDigit(c) || c == '+'; });
+    // Bytes of a multi-byte UTF-8 character are never ASCII, so anything else outside ASCII goes whole.
+    std::copy_if(digits.begin(), digits.end(), std::back_inserter(kept),
+                 [](char c) { return platform::isAsciiDigit(c) || c == '+'; });
     return kept;
 }
 

@@ -10,8 +10,8 @@
 // checks below clean it.
 BKPickedNumberAdjustments BKTransferPickedNumberAdjustments();
 
-// Keeps the ASCII digits and "+" in their order; everything else (blanks, letters, punctuation, digits
-// of other scripts) goes.
+// Keeps the digits, Persian and Arabic-Indic ones read as ASCII ones, and "+" in their order; everything
+// else (blanks, letters, punctuation) goes.
 std::string BKRemoveNonPhoneNumbers(std::string_view number);
 
 // A destination mobile number after the transfer form's send checks.

@@ -4,6 +4,7 @@
 #include "banking/BKChangeAccountPasswordService.h"
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "onboarding/BKChangePasscodeService.h"
@@ -120,11 +121,8 @@ std::string BKChangePasscodeViewController::failedChecks() const {
                BKPasscodeHasRun(newpassword())) {
         fail("APPLICATION_UI_PASSCODELENGTH");
     }
-    const auto& utility = BKUtility::sharedUtility();
-    if (utility.checkIfHasAsciiCharacterOrAmpersand(oldpassword()))
-        fail("APPLICATION_UI_NONASCII");
-    if (utility.checkIfHasAsciiCharacterOrAmpersand(newpassword()))
-        fail("APPLICATION_UI_NONASCII");
+    BKAppendFailure(message, BKScreeningRefusal(oldpassword()));
+    BKAppendFailure(message, BKScreeningRefusal(newpassword()));
     if (oldpassword().empty())
         fail("APPLICATION_UI_ENTERCURRENTPASSCODE");
     if (newpassword().empty())

@@ -1,6 +1,7 @@
 #include "onboarding/BKMobileViewController.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKCountryCode.h"
 #include "onboarding/BKLoginFeedback.h"
@@ -16,6 +17,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "ui/BKCaptionColumns.h"
+#include "ui/BKDigitFields.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -153,12 +155,14 @@ BKMobileViewController::tableViewCellForRowAtIndexPath(platform::TableView& tabl
         number->setPlaceholder(BKLocalizedString("APPLICATION_UI_MOBILENUMBER"));
         number->setTextAlignment(platform::TextAlignment::Left);
         number->setKeyboardType(BKNumericKeyboardType());
+        BKReadDigitsAsASCII(*number);
         number->setDelegate(self);
     }
     if (auto code = cell->textValue2()) {
         code->setTag(kCountryCodeFieldTag);
         code->setText("+" + countryCode_);
         code->setKeyboardType(platform::KeyboardType::ASCIICapableNumberPad);
+        BKReadDigitsAsASCII(*code);
         code->setDelegate(self);
     }
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
@@ -213,7 +217,7 @@ void BKMobileViewController::tableViewDidSelectRowAtIndexPath(platform::TableVie
         return;
     const auto failure = failedNumberCheck();
     if (!failure.empty()) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(failure), "APPLICATION_UI_OK");
+        showPlainAlert("APPLICATION_UI_ATTENTION1", failure, "APPLICATION_UI_OK");
         tableView.deselectRowAtIndexPath(indexPath, true);
         return;
     }
@@ -224,18 +228,16 @@ void BKMobileViewController::tableViewDidSelectRowAtIndexPath(platform::TableVie
     sendData();
 }
 
-std::string_view BKMobileViewController::failedNumberCheck() const {
+std::string BKMobileViewController::failedNumberCheck() const {
     if (mobileNumber_ && mobileNumber_->empty())
-        return "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER";
+        return BKLocalizedString("APPLICATION_UI_ENTERNONEZEROMOBILENUMBER");
     // Nothing accepted yet fails the length check, as does a number that still begins with "0".
     const std::string number = mobileNumber_.value_or(std::string());
     const bool leadingZero = !number.empty() && number.front() == '0';
     const std::size_t expected = leadingZero ? kNationalNumberLength + 1 : kNationalNumberLength;
     if (!mobileNumber_ || platform::utf16Length(number) != expected)
-        return "APPLICATION_UI_ENTERTRUEMOBILENUMBER";
-    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(number))
-        return "APPLICATION_UI_NONASCII";
-    return {};
+        return BKLocalizedString("APPLICATION_UI_ENTERTRUEMOBILENUMBER");
+    return BKScreeningRefusal(number);
 }
 
 void BKMobileViewController::sendData() {

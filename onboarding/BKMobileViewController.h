@@ -104,8 +104,8 @@ public:
                                               const std::string& text) override;
 
 private:
-    // The key of the first check the typed number fails, or empty when it passes them all.
-    std::string_view failedNumberCheck() const;
+    // The text of the first check the typed number fails, or empty when it passes them all.
+    std::string failedNumberCheck() const;
     void sendData();
     void sendRegistration(const std::string& fullNumber);
     void sendChange(const std::string& fullNumber);

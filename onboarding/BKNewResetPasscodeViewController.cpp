@@ -3,6 +3,7 @@
 #include "core/BKAccountNumber.h"
 #include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
@@ -134,8 +135,8 @@ std::optional<std::string> BKNewResetPasscodeViewController::firstFailedCheck() 
     const std::string& confirmation = confirmpasscode();
     const std::string& code = confirmCode();
     const std::string& secondPin = card2pin();
-    if (BKPasscodeHasRefusedCharacter(typedPasscode))
-        return failed("APPLICATION_UI_NONASCII");
+    if (auto refusal = BKScreeningRefusal(typedPasscode); !refusal.empty())
+        return refusal;
     if (typedPasscode.empty())
         return failed("APPLICATION_UI_PLEASEENTERPASSCODE");
     if (!BKPasscodeMatchesPattern(typedPasscode, BKPasscodeLength::Eight) || BKPasscodeHasRun(typedPasscode))

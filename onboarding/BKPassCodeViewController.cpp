@@ -1,6 +1,7 @@
 #include "onboarding/BKPassCodeViewController.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "onboarding/BKLogin4SimCardService.h"
@@ -271,17 +272,17 @@ std::shared_ptr<platform::View> BKPassCodeViewController::makeLoginMethodButtons
 BKPassCodeViewController::Refusal BKPassCodeViewController::firstRefusal(Mode mode) const {
     // A run is refused before anything else, and the cursor stays where it is.
     if (mode == Mode::Creation && BKPasscodeHasRun(passcode()))
-        return {"APPLICATION_UI_PASSCODELENGTH", false};
+        return {BKLocalizedString("APPLICATION_UI_PASSCODELENGTH"), false};
     if (BKPasscodeHasRefusedCharacter(passcode()))
-        return {"APPLICATION_UI_NONASCII"};
+        return {BKScreeningRefusal(passcode())};
     if (passcode().empty())
-        return {"APPLICATION_UI_PLEASEENTERPASSCODE"};
+        return {BKLocalizedString("APPLICATION_UI_PLEASEENTERPASSCODE")};
     if (mode == Mode::Creation && !BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight))
-        return {"APPLICATION_UI_PASSCODELENGTH"};
+        return {BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")};
     if (mode == Mode::ExistingPasscode && !BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Seven))
-        return {"APPLICATION_UI_PASSCODELENGTH"};
+        return {BKLocalizedString("APPLICATION_UI_PASSCODELENGTH")};
     if (mode == Mode::Creation && confirmpasscode() != passcode())
-        return {"APPLICATION_UI_PASSCODEANDCONFIRMWRONG"};
+        return {BKLocalizedString("APPLICATION_UI_PASSCODEANDCONFIRMWRONG")};
     return {};
 }
 
@@ -289,8 +290,8 @@ void BKPassCodeViewController::sendData() {
     view()->endEditing(true);
     const Mode mode = currentMode();
     const Refusal refusal = firstRefusal(mode);
-    if (!refusal.messageKey.empty()) {
-        showCheckAlert(refusal.messageKey);
+    if (!refusal.message.empty()) {
+        showCheckAlert(refusal.message);
         if (refusal.moveCursor)
             setPassCodeTextFieldFirstResponder();
         return;

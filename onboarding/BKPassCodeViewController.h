@@ -136,7 +136,7 @@ private:
     // The key of the first check that refuses the typed passcode in `mode`, and whether the cursor
     // goes back into the field; an empty key when the passcode may be sent.
     struct Refusal {
-        std::string_view messageKey;
+        std::string message;
         bool moveCursor = true;
     };
     Refusal firstRefusal(Mode mode) const;

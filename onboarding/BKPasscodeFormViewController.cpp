@@ -1,6 +1,7 @@
 #include "onboarding/BKPasscodeFormViewController.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "platform/view/Label.h"
@@ -161,13 +162,13 @@ void BKPasscodeFormViewController::buttonRowTapped() {
 
 bool BKPasscodeFormViewController::passesLoginPasscodeChecks() {
     view()->endEditing(true);
-    std::string_view failure;
+    std::string failure;
     if (BKPasscodeHasRefusedCharacter(passcode()))
-        failure = "APPLICATION_UI_NONASCII";
+        failure = BKScreeningRefusal(passcode());
     else if (passcode().empty())
-        failure = "APPLICATION_UI_PLEASEENTERPASSCODE";
+        failure = BKLocalizedString("APPLICATION_UI_PLEASEENTERPASSCODE");
     else if (!BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight))
-        failure = "APPLICATION_UI_PASSCODELENGTH";
+        failure = BKLocalizedString("APPLICATION_UI_PASSCODELENGTH");
     if (failure.empty())
         return true;
     showCheckAlert(failure);
@@ -175,8 +176,8 @@ bool BKPasscodeFormViewController::passesLoginPasscodeChecks() {
     return false;
 }
 
-void BKPasscodeFormViewController::showCheckAlert(std::string_view messageKey) {
-    showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString(messageKey), "APPLICATION_UI_OK");
+void BKPasscodeFormViewController::showCheckAlert(const std::string& message) {
+    showPlainAlert("APPLICATION_UI_ATTENTION1", message, "APPLICATION_UI_OK");
 }
 
 void BKPasscodeFormViewController::clearPasscodeField() {

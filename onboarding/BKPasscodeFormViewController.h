@@ -88,12 +88,12 @@ protected:
     // The send row's action: the network test, then sendData().
     void buttonRowTapped();
     // Ends editing and runs the checks of a passcode that is sent to log in and must meet the
-    // eight-character pattern: the character screen ("APPLICATION_UI_NONASCII"), emptiness
+    // eight-character pattern: the character screen (BKScreeningRefusal), emptiness
     // ("APPLICATION_UI_PLEASEENTERPASSCODE"), then the pattern ("APPLICATION_UI_PASSCODELENGTH"). The first
     // failure shows its alert, puts the cursor back and answers false.
     bool passesLoginPasscodeChecks();
-    // The plain check alert under "APPLICATION_UI_ATTENTION1" with the text of `messageKey`.
-    static void showCheckAlert(std::string_view messageKey);
+    // The plain check alert under "APPLICATION_UI_ATTENTION1" with `message`.
+    static void showCheckAlert(const std::string& message);
     // Empties the field of row 0 and passcode().
     void clearPasscodeField();
     // The login's vibration and sound, held in player().

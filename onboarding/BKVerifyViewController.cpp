@@ -1,6 +1,7 @@
 #include "onboarding/BKVerifyViewController.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
@@ -181,8 +182,8 @@ void BKVerifyViewController::sendForm() {
 }
 
 std::string BKVerifyViewController::failedPasscodeCheck() const {
-    if (BKPasscodeHasRefusedCharacter(passcode()))
-        return BKLocalizedString("APPLICATION_UI_NONASCII");
+    if (auto refusal = BKScreeningRefusal(passcode()); !refusal.empty())
+        return refusal;
     if (passcode().empty())
         return BKLocalizedString("APPLICATION_UI_PLEASEENTERPASSCODE");
     if (!BKPasscodeMatchesPattern(passcode(), BKPasscodeLength::Eight) || BKPasscodeHasRun(passcode()))

@@ -35,7 +35,7 @@ void BKPaymentIdentifiersFormViewController::barcodeScannerViewControllerWithDat
 void BKPaymentIdentifiersFormViewController::searchTableViewControllerWithString(
     BKSearchTableViewController& list, const std::string& value) {
     if (const auto& field = list.textField())
-        form().takeFieldText(static_cast<int>(field->tag()), value);
+        form().takeFieldText(*field, value);
     savedEntries_.valueReturned();
 }
 
@@ -56,6 +56,6 @@ bool BKPaymentIdentifiersFormViewController::textFieldShouldBeginEditing(platfor
 
 void BKPaymentIdentifiersFormViewController::textFieldDidEndEditing(platform::TextField& field) {
     if (field.tag() == kPayingCardTag)
-        form().takeFieldText(kPayingCardTag, field.text());
+        form().takeFieldText(field, field.text());
     field.setTextAlignment(BKLanguageTextAlignment());
 }

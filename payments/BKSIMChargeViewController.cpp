@@ -212,7 +212,7 @@ void BKSIMChargeViewController::showAccount(std::shared_ptr<::Account> account) 
 void BKSIMChargeViewController::searchTableViewControllerWithString(BKSearchTableViewController& list,
                                                                     const std::string& value) {
     if (const auto& field = list.textField())
-        form().takeFieldText(static_cast<int>(field->tag()), value);
+        form().takeFieldText(*field, value);
     savedEntries_.valueReturned();
 }
 
@@ -228,7 +228,7 @@ bool BKSIMChargeViewController::textFieldShouldBeginEditing(platform::TextField&
 
 void BKSIMChargeViewController::textFieldDidEndEditing(platform::TextField& field) {
     if (payByCard() && field.tag() == kCardNumberTag)
-        form().takeFieldText(kCardNumberTag, field.text());
+        form().takeFieldText(field, field.text());
     field.setTextAlignment(BKLanguageTextAlignment());
 }
 

@@ -181,13 +181,14 @@ bool BKTopupFormViewController::textFieldShouldBeginEditing(platform::TextField&
 
 void BKTopupFormViewController::textFieldDidEndEditing(platform::TextField& field) {
     if (field.tag() == kCardTag)
-        form().takeFieldText(kCardTag, field.text());
+        form().takeFieldText(field, field.text());
     field.setTextAlignment(BKLanguageTextAlignment());
 }
 
-void BKTopupFormViewController::searchTableViewControllerWithString(BKSearchTableViewController&,
+void BKTopupFormViewController::searchTableViewControllerWithString(BKSearchTableViewController& list,
                                                                     const std::string& value) {
-    form().takeFieldText(kCardTag, value);
+    if (const auto& field = list.textField())
+        form().takeFieldText(*field, value);
     savedEntries_.valueReturned();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "payments/BKCardChargeTopupService.h"
 #include "payments/BKOperatorCell.h"
 #include "platform/view/AlertView.h"
@@ -82,10 +83,10 @@ bool BKTopupOperatorViewController::valuesPassScreening() {
     // The card goes as the digits BKCardNumber reads, so Persian digits typed into it are taken.
     const std::string card = form().cardNumber(kCardTag).digits();
     for (const std::string_view value : {card, password(), destinationMobileNumber()}) {
-        if (checkIfHasAsciiCharacterOrAmpersand(value)) {
-            platform::AlertView::create(
-                BKLocalizedString("APPLICATION_UI_ATTENTION1"), BKLocalizedString("APPLICATION_UI_NONASCII"),
-                nullptr, BKLocalizedString("APPLICATION_UI_OK"), {BKLocalizedString("APPLICATION_UI_CANCEL")})
+        if (const std::string refusal = BKScreeningRefusal(value); !refusal.empty()) {
+            platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"), refusal, nullptr,
+                                        BKLocalizedString("APPLICATION_UI_OK"),
+                                        {BKLocalizedString("APPLICATION_UI_CANCEL")})
                 ->show();
             return false;
         }

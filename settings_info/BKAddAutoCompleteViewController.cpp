@@ -267,6 +267,8 @@ BKAddAutoCompleteViewController::tableViewCellForRowAtIndexPath(platform::TableV
     row.text = "";
     row.tag = number ? numberTagOf(type) : nameTagOf(type);
     row.keyboard = number ? BKNumericKeyboardType() : platform::KeyboardType::Default;
+    // A name is kept as typed; the number reads its digits as ASCII ones.
+    row.freeText = !number;
     BKFillFieldRow(*cell, row, std::dynamic_pointer_cast<platform::TextFieldDelegate>(shared_from_this()));
     return cell;
 }

@@ -38,7 +38,7 @@ constexpr std::array<BKFormRow, 2> newValueRows(std::string_view namePlaceholder
                                                 BKFormNumber number = BKFormNumber::None) {
     return {{
         {Self::kNewValuesSection, 0, "APPLICATION_UI_AUTOCOMP_NEW_NAME", namePlaceholder, Self::kNewNameTag,
-         false, false, 0, '\0'},
+         false, false, 0, '\0', BKFormNumber::None, true},
         {Self::kNewValuesSection, 1, "APPLICATION_UI_AUTOCOMP_NEW_NUMBER", numberPlaceholder,
          Self::kNewNumberTag, true, false, maximumLength, '\0', number},
     }};

@@ -2,6 +2,7 @@
 
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
@@ -114,10 +115,8 @@ bool BKExchangeViewController::textFieldShouldReturn(platform::TextField&) {
 // --- Sending -----------------------------------------------------------------------------------------
 
 void BKExchangeViewController::sendForm() {
-    std::string failure;
-    if (checkIfHasAsciiCharacterOrAmpersand(exchangecode_))
-        failure = BKLocalizedString("APPLICATION_UI_NONASCII");
-    else if (exchangecode_.empty())
+    std::string failure = BKScreeningRefusal(exchangecode_);
+    if (failure.empty() && exchangecode_.empty())
         failure = BKLocalizedString("APPLICATION_UI_ENTERCURRENCYCODE");
     if (!passesChecks(failure))
         return;

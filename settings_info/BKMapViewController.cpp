@@ -17,6 +17,7 @@
 #include "settings_info/BKAddressAnnotation.h"
 #include "settings_info/BKBranchCodeSearch.h"
 #include "settings_info/BKBranchList.h"
+#include "ui/BKDigitFields.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKHelpAndBackItems.h"
 #include "ui/BKTheme.h"
@@ -109,6 +110,7 @@ void BKMapViewController::buildViews() {
         fieldX, kMapMargin + (kGoButtonSize - kCodeFieldHeight) / 2, fieldWidth, kCodeFieldHeight));
     branchCode_->setBorderStyle(platform::TextBorderStyle::RoundedRect);
     branchCode_->setKeyboardType(BKNumericKeyboardType());
+    BKReadDigitsAsASCII(*branchCode_);
     branchCode_->setFont(BKLanguageFont());
     branchCode_->setTextAlignment(platform::TextAlignment::Center);
     branchCode_->setAutoresizingMask(platform::AutoresizingFlexibleWidth);

@@ -13,8 +13,9 @@ struct AmountEntryCase {
     // The digits a request carries when the text is pasted and the form takes it; nothing when the text is
     // no number (a paste reaches the form whole, and its amount check refuses it).
     std::optional<std::string_view> pastedDigits;
-    // The digits a request carries when the text is typed a key at a time: an amount field's number pad has
-    // keys for digits only (ASCII, Persian, Arabic-Indic), so nothing else ever reaches the form.
+    // The digits a request carries when the text is typed a key at a time on the plain number pad
+    // (testing/PlainNumberPad.h): it has keys for digits only (ASCII, Persian, Arabic-Indic), so nothing
+    // else ever reaches the form.
     std::string_view typedDigits;
     // More digits than the 15 the bank takes: a form with a length rule refuses them.
     bool tooLong = false;

@@ -6,6 +6,7 @@
 #include "platform/view/TextField.h"
 #include "testing/AmountEntryCases.h"
 #include "testing/Driver.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/ScriptedTransport.h"
 #include "testing/TableCells.h"
 #include "testing/TextEntry.h"
@@ -13,9 +14,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace testing_support {
 
 namespace {
+
+bool hasAKeyOf(platform::KeyboardType keyboard, std::string_view text) {
+    const auto keys = keysOf(text);
+    return std::any_of(keys.begin(), keys.end(), [keyboard](const std::string& key) {
+        return platform::keyboardTypeAccepts(keyboard, key);
+    });
+}
 
 std::shared_ptr<platform::TextField> fieldAt(BKTableViewController& screen, platform::IndexPath path) {
     platform::bringRowIntoView(*screen.tableView(), path);
@@ -71,11 +82,17 @@ void driveAmountField(Driver& driver, ScriptedTransport& network, const AmountFi
         for (const auto entry : {TextEntry::Typed, TextEntry::Pasted}) {
             SCOPED_TRACE(field.name + ", " + std::string(c.text) +
                          (entry == TextEntry::Typed ? " typed" : " pasted"));
+            std::optional<PlainNumberPad> keysOfEveryScript;
+            if (entry == TextEntry::Typed)
+                keysOfEveryScript.emplace();
             const auto amount = field.open();
             if (!amount) {
                 ADD_FAILURE() << "no amount field";
                 continue;
             }
+            // A field that keeps the ASCII-capable pad on every system has no key of a Persian text.
+            if (entry == TextEntry::Typed && !hasAKeyOf(amount->keyboardType(), c.text))
+                continue;
             enterText(*amount, c.text, entry);
             const auto digits = c.digits(entry);
             const std::optional<std::string> refusal = !digits     ? std::optional(field.notANumber)

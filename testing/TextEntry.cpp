@@ -91,6 +91,17 @@ bool pasteText(platform::TextField& field, std::string_view text) {
     return field.replaceAllText(text, platform::TextSource::Paste);
 }
 
+std::string persianDigits(std::string_view text) {
+    std::string persian;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            persian += std::string{'\xDB', static_cast<char>('\xB0' + (c - '0'))};
+        else
+            persian += c;
+    }
+    return persian;
+}
+
 std::vector<std::string> keysOf(std::string_view text) {
     std::vector<std::string> keys;
     for (std::size_t at = 0; at < text.size();) {

@@ -34,4 +34,7 @@ bool pasteText(platform::TextField& field, std::string_view text);
 // The characters of UTF-8 `text` in order, each as the key that types it.
 std::vector<std::string> keysOf(std::string_view text);
 
+// `text` with every ASCII digit written as the Persian digit (U+06F0 to U+06F9) a Persian keypad types.
+std::string persianDigits(std::string_view text);
+
 } // namespace testing_support

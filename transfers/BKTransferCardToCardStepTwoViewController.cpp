@@ -245,11 +245,8 @@ BKTransferCardToCardStepTwoViewController::expiryCell(platform::TableView& table
     if (auto caption = cell->customTextLabel2())
         caption->setText(BKLocalizedString(yearRow->captionKey));
     if (auto year = cell->textValue2()) {
+        form().fillField(*year, *yearRow, fieldDelegate());
         year->setPlaceholder(std::string(kYearPlaceholder));
-        year->setTag(kYearTag);
-        year->setDelegate(fieldDelegate());
-        year->setKeyboardType(BKNumericKeyboardType());
-        year->setText(form().value(kYearTag));
     }
     return cell;
 }

@@ -109,9 +109,10 @@ bool BKTransferCardToCardViewController::textFieldShouldBeginEditing(platform::T
     return true;
 }
 
-void BKTransferCardToCardViewController::searchTableViewControllerWithString(BKSearchTableViewController&,
-                                                                             const std::string& value) {
-    form().takeFieldText(isSourceCard_ ? kSourceCardTag : kDestinationCardTag, value);
+void BKTransferCardToCardViewController::searchTableViewControllerWithString(
+    BKSearchTableViewController& list, const std::string& value) {
+    if (const auto& field = list.textField())
+        form().takeFieldText(*field, value);
     savedEntries_.valueReturned();
 }
 

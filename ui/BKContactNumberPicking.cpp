@@ -74,7 +74,9 @@ void BKContactNumberPicking::clearOwnerLine() {
 }
 
 void BKContactNumberPicking::take(const std::string& number) {
-    takePickedNumber(number);
+    // A contact may hold the number in Persian digits: it enters the mobile field as the field reads
+    // typed digits.
+    takePickedNumber(platform::withAsciiDigits(number));
     showOwnerLine(
         platform::formatTemplate("%@ %@", {BKLocalizedString("APPLICATION_UI_MOBILEOWNERNAME"), fullName_}));
 }

@@ -46,7 +46,8 @@ std::string BKNumberWithoutSeparatorsWithLocalPrefix(const std::string& number);
 //   is restyled as it shows (the language font, its buttons 2 points smaller); the contacts path's is an
 //   action-sheet alert controller, cancel first, pointing on a tablet at the middle of the view's
 //   bottom edge.
-// - A picked number is not checked: the screen's send checks judge it.
+// - A picked number is not checked: the screen's send checks judge it. Its Persian and Arabic-Indic
+//   digits are taken as ASCII ones, as the mobile field reads typed ones (ui/BKDigitFields.h).
 // - The owner line lives in the footer the screen's table asks for (ownerLineFooter); a footer made
 //   again shows the line it had.
 // The pickers close themselves before they report. Main thread only.

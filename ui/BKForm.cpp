@@ -110,19 +110,32 @@ std::string BKForm::shownText(const BKFormRow& row) const {
     case kThousandsSeparator:
         return groupThousands(typed);
     default:
-        return groupDigitsByFour(typed, row.digitGroupSeparator);
+        return row.number == BKFormNumber::IBAN ? BKIBAN::fromText(typed).grouped()
+                                                : groupDigitsByFour(typed, row.digitGroupSeparator);
     }
 }
 
 std::string BKForm::withoutGroupMarks(const BKFormRow& row, std::string_view text) {
-    if (row.digitGroupSeparator == '\0')
+    switch (row.digitGroupSeparator) {
+    case '\0':
         return std::string(text);
-    return platform::replacingOccurrences(std::string(text), std::string(1, row.digitGroupSeparator), "");
+    case kThousandsSeparator:
+        return BKAmount::withoutSeparators(text);
+    default:
+        return platform::removingAll(text, std::string(1, row.digitGroupSeparator));
+    }
 }
 
-void BKForm::takeFieldText(int tag, std::string_view text) {
+void BKForm::takeFieldText(platform::TextField& field, std::string_view text) {
+    const int tag = static_cast<int>(field.tag());
     const BKFormRow* row = rowWithTag(tag);
-    values_[tag] = row ? withoutGroupMarks(*row, text) : std::string(text);
+    if (!row) {
+        values_[tag] = std::string(text);
+        return;
+    }
+    values_[tag] =
+        withoutGroupMarks(*row, row->freeText ? std::string(text) : platform::withAsciiDigits(text));
+    field.setText(shownText(*row));
 }
 
 void BKForm::registerCells(platform::TableView& table) const {
@@ -142,8 +155,7 @@ BKForm::fieldCell(platform::TableView& table, platform::IndexPath indexPath,
     return cell;
 }
 
-void BKForm::fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
-                           const std::shared_ptr<platform::TextFieldDelegate>& delegate) const {
+BKFieldRow BKForm::fieldRow(const BKFormRow& row) const {
     BKFieldRow fieldRow;
     fieldRow.caption = BKLocalizedString(row.captionKey);
     fieldRow.placeholder = row.placeholderKey.empty() ? std::string() : BKLocalizedString(row.placeholderKey);
@@ -151,7 +163,18 @@ void BKForm::fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
     fieldRow.tag = row.tag;
     fieldRow.keyboard = row.numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
     fieldRow.secure = row.secure;
-    BKFillFieldRow(cell, fieldRow, delegate);
+    fieldRow.freeText = row.freeText;
+    return fieldRow;
+}
+
+void BKForm::fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
+                           const std::shared_ptr<platform::TextFieldDelegate>& delegate) const {
+    BKFillFieldRow(cell, fieldRow(row), delegate);
+}
+
+void BKForm::fillField(platform::TextField& field, const BKFormRow& row,
+                       const std::shared_ptr<platform::TextFieldDelegate>& delegate) const {
+    BKFillField(field, fieldRow(row), delegate);
 }
 
 bool BKForm::shouldChangeCharacters(platform::TextField& field, std::size_t location, std::size_t length,

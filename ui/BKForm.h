@@ -21,6 +21,7 @@ class TableViewCell;
 } // namespace platform
 
 class BKTextFieldCell;
+struct BKFieldRow;
 
 // The bank number a row holds, read through its value type: BKForm::accountNumber, cardNumber, iban.
 enum class BKFormNumber { None, Account, Card, IBAN };
@@ -45,12 +46,19 @@ struct BKFormRow {
     std::size_t maximumLength = 0;
     // Not '\0': the field shows the digits grouped, joined by this character, while the value keeps the
     // text without it; the form rewrites the field itself, so the change is refused. ',' makes the row
-    // an amount, grouped by thousands from the right and read through BKAmount (BKForm::amount); any
-    // other separator groups a number by fours from the left.
+    // an amount, grouped by thousands from the right and read through BKAmount (BKForm::amount), whose
+    // value drops every thousands separator an amount may be written with (BKAmount::withoutSeparators),
+    // so that a pasted "1٬234٬000" shows as "1,234,000"; any other separator groups a number by fours
+    // from the left (an IBAN as BKIBAN::grouped does).
     char digitGroupSeparator = '\0';
-    // A bank number: a send screens the row's value as the digits its type reads (Persian digits typed
-    // in it are taken, not refused), and the command takes the number from the form's reader.
+    // A bank number: a send screens the row's value as the digits its type reads, the command takes the
+    // number from the form's reader, and an IBAN shows its digits grouped as printed behind its "IR".
     BKFormNumber number = BKFormNumber::None;
+    // Free words kept on the device as typed (a saved entry's name). Every other row may take digits (a
+    // settlement identifier or description too), and reads the Persian and Arabic-Indic digits typed,
+    // pasted or put into it as the ASCII ones (ui/BKDigitFields.h): its value, its checks and its
+    // request hold ASCII digits.
+    bool freeText = false;
 };
 
 // The model of a form table: field rows in sections and a send row alone in its section. It
@@ -79,14 +87,15 @@ public:
     BKCardNumber cardNumber(int tag) const;
     BKIBAN iban(int tag) const;
     void setValue(int tag, std::string value);
-    // Takes `text` that was put into the row's field from elsewhere (a saved entry) as the row's value,
-    // without the row's grouping marks.
-    void takeFieldText(int tag, std::string_view text);
+    // Takes `text`, put into `field` from elsewhere (a saved entry) or left in it, as its row's value,
+    // read as typed text is: digits as ASCII ones (unless free text), without the row's grouping marks;
+    // the field then shows the value as its row does (an IBAN grouped as printed).
+    void takeFieldText(platform::TextField& field, std::string_view text);
     // Every value back to "".
     void clear();
     // What a send screens: the value of every row in the rows' order, but an amount row's, whose text
     // goes only as the digits of amount(tag), and a bank number's, screened as the digits its type
-    // reads (Persian digits typed in either are taken, not refused).
+    // reads.
     std::vector<std::string> values() const;
 
     // --- Table ----------------------------------------------------------------------------------
@@ -108,6 +117,9 @@ public:
     // their cells with a row of its own).
     void fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
                        const std::shared_ptr<platform::TextFieldDelegate>& delegate) const;
+    // The field alone, for a row whose field shares a cell with another row's (its caption the screen's).
+    void fillField(platform::TextField& field, const BKFormRow& row,
+                   const std::shared_ptr<platform::TextFieldDelegate>& delegate) const;
     // The row of the field tagged `tag`, or null.
     const BKFormRow* rowWithTag(int tag) const;
 
@@ -120,8 +132,12 @@ public:
     // The separator that groups a row's value by thousands: the row is an amount.
     static constexpr char kThousandsSeparator = ',';
 
+    // The rows, in the order of the table that declared them.
+    std::span<const BKFormRow> rows() const { return rows_; }
+
 private:
     std::string shownText(const BKFormRow& row) const;
+    BKFieldRow fieldRow(const BKFormRow& row) const;
     static std::string withoutGroupMarks(const BKFormRow& row, std::string_view text);
 
     std::span<const BKFormRow> rows_;

@@ -8,6 +8,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "ui/BKCaptionColumns.h"
+#include "ui/BKDigitFields.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -111,14 +112,19 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
     cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     if (auto label = cell.customTextLabel())
         label->setText(row.caption);
-    if (auto field = cell.textValue()) {
-        field->setPlaceholder(row.placeholder.empty() ? row.caption : row.placeholder);
-        field->setTag(row.tag);
-        field->setDelegate(delegate);
-        field->setKeyboardType(row.keyboard);
-        field->setSecureTextEntry(row.secure);
-        field->setText(row.text);
-    }
+    if (auto field = cell.textValue())
+        BKFillField(*field, row, delegate);
+}
+
+void BKFillField(platform::TextField& field, const BKFieldRow& row,
+                 const std::shared_ptr<platform::TextFieldDelegate>& delegate) {
+    field.setPlaceholder(row.placeholder.empty() ? row.caption : row.placeholder);
+    field.setTag(row.tag);
+    field.setDelegate(delegate);
+    field.setKeyboardType(row.keyboard);
+    BKReadDigitsAsASCII(field, !row.freeText);
+    field.setSecureTextEntry(row.secure);
+    field.setText(row.text);
 }
 
 std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width) {

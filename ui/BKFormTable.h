@@ -49,12 +49,19 @@ struct BKFieldRow {
     std::int64_t tag = 0;
     platform::KeyboardType keyboard = platform::KeyboardType::Default;
     bool secure = false;
+    // Free words kept on the device (a saved entry's name) are taken as typed; any other field reads
+    // the digits typed or pasted into it as ASCII ones (ui/BKDigitFields.h).
+    bool freeText = false;
 };
 
 // Fills a caption-and-field cell for `row`: no selection highlight, the caption, and the field with
-// the row's placeholder, tag, keyboard, secure entry and text, `delegate` answering for it.
+// the row's placeholder, tag, keyboard, digit reading, secure entry and text, `delegate` answering
+// for it.
 void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
                     const std::shared_ptr<platform::TextFieldDelegate>& delegate);
+// The field's part of that (all but the caption), for a field that shares a cell with another.
+void BKFillField(platform::TextField& field, const BKFieldRow& row,
+                 const std::shared_ptr<platform::TextFieldDelegate>& delegate);
 
 // Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now.
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,

@@ -3,6 +3,7 @@
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKOrderNotes.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "core/commands/BKCheckVersionService.h"
@@ -384,9 +385,8 @@ bool BKScreenFrame::passesScreening(std::initializer_list<std::string_view> inpu
 
 bool BKScreenFrame::passesScreening(std::span<const std::string_view> inputs) {
     for (const std::string_view input : inputs) {
-        if (checkIfHasAsciiCharacterOrAmpersand(input)) {
-            showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"),
-                           "APPLICATION_UI_OK");
+        if (const std::string refusal = BKScreeningRefusal(input); !refusal.empty()) {
+            showPlainAlert("APPLICATION_UI_ATTENTION1", refusal, "APPLICATION_UI_OK");
             return false;
         }
     }

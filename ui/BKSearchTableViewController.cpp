@@ -1,8 +1,8 @@
 #include "ui/BKSearchTableViewController.h"
 
 #include "core/BKAccountRules.h"
-#include "core/BKDigitText.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
@@ -18,6 +18,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "ui/BKDigitFields.h"
 #include "ui/BKTheme.h"
 
 #include <unicode/uchar.h>
@@ -134,6 +135,8 @@ void BKSearchTableViewController::viewDidLoad() {
         bar->setText(textField_ ? textField_->text() : std::string());
         bar->setPlaceholder(BKLocalizedString("APPLICATION_UI_SAVEDENTRY_SEARCH"));
         bar->setKeyboardType(platform::KeyboardType::ASCIICapableNumberPad);
+        // Every kind the list holds is a number: Persian digits pasted for it are its digits.
+        BKReadDigitsAsASCII(*bar);
     }
     searchString(kAllEntries);
 }
@@ -287,11 +290,9 @@ void BKSearchTableViewController::scrollViewWillBeginDragging(platform::ScrollVi
 
 void BKSearchTableViewController::btnOK_tap() {
     const auto bar = searchBar();
-    // Every kind the list holds is a number: Persian digits typed for it are its digits.
-    const std::string shown = BKWithAsciiDigits(bar ? bar->text() : std::string());
-    if (BKUtility::sharedUtility().checkIfHasAsciiCharacterOrAmpersand(platform::removingAll(shown, " "))) {
-        platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"),
-                                    BKLocalizedString("APPLICATION_UI_NONASCII"), nullptr,
+    const std::string shown = bar ? bar->text() : std::string();
+    if (const std::string refusal = BKScreeningRefusal(platform::removingAll(shown, " ")); !refusal.empty()) {
+        platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION1"), refusal, nullptr,
                                     BKLocalizedString("APPLICATION_UI_OK"))
             ->show();
         return;
@@ -303,9 +304,11 @@ void BKSearchTableViewController::btnCancel_tap() {
     dismissList();
 }
 
-void BKSearchTableViewController::finishWithValue(const std::string& value) {
+void BKSearchTableViewController::finishWithValue(const std::string& saved) {
     // The delegate may drop its last reference to the list.
     auto keep = shared_from_this();
+    // An entry saved with Persian digits goes into the field as the digit fields read them.
+    const std::string value = platform::withAsciiDigits(saved);
     if (textField_)
         textField_->setText(value);
     if (auto d = delegate())

@@ -111,7 +111,7 @@ BKSourceAccountFormViewController::sendRowCell(platform::TableView& tableView) {
 void BKSourceAccountFormViewController::searchTableViewControllerWithString(BKSearchTableViewController& list,
                                                                             const std::string& value) {
     if (const auto& field = list.textField())
-        form().takeFieldText(static_cast<int>(field->tag()), value);
+        form().takeFieldText(*field, value);
     savedEntries_.valueReturned();
 }
 

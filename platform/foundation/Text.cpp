@@ -169,6 +169,26 @@ std::string replacingOccurrences(std::string_view text, std::string_view target,
     return out;
 }
 
+std::optional<char> asciiDigitOf(char16_t c) {
+    for (const char16_t zero : {u'0', u'\u06F0', u'\u0660'}) {
+        if (c >= zero && c <= zero + 9)
+            return static_cast<char>('0' + (c - zero));
+    }
+    return std::nullopt;
+}
+
+std::string withAsciiDigits(std::string_view text) {
+    // ASCII text (every byte below 0x80) holds no other script's digit and is kept byte for byte.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
+    std::u16string units = toUtf16(text);
+    for (char16_t& c : units) {
+        if (const auto digit = asciiDigitOf(c))
+            c = static_cast<char16_t>(*digit);
+    }
+    return toUtf8(units);
+}
+
 bool isWhitespace(char16_t c) {
     return c == u'\t' || c == u' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
            c == 0x202F || c == 0x205F || c == 0x3000;

@@ -30,11 +30,16 @@ std::string utf16ReplacingRange(std::string_view utf8, std::size_t location, std
 bool hasPrefix(std::string_view text, std::string_view prefix);
 bool hasSuffix(std::string_view text, std::string_view suffix);
 
-// The platform's whitespace set: the tab and the space separators of every script (the space, the
 // An ASCII digit, '0' to '9'.
 inline bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// The ASCII digit that a digit of the scripts a keypad types stands for: ASCII, Persian (U+06F0 to
+// U+06F9) or Arabic-Indic (U+0660 to U+0669); nothing for any other character.
+std::optional<char> asciiDigitOf(char16_t c);
+// The text with every Persian and Arabic-Indic digit replaced by its ASCII digit; any other character
+// is kept (bytes that are not UTF-8 as U+FFFD).
+std::string withAsciiDigits(std::string_view text);
 // The halves of a UTF-16 surrogate pair.
 inline bool isHighSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
@@ -42,6 +47,7 @@ inline bool isHighSurrogate(char16_t unit) {
 inline bool isLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
+// The platform's whitespace set: the tab and the space separators of every script (the space, the
 // no-break space, the ideographic space...), no line breaks.
 bool isWhitespace(char16_t c);
 // That set and the line breaks and page breaks of ASCII ("\n", "\r", "\v", "\f").

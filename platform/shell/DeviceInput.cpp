@@ -79,7 +79,7 @@ bool deviceTextChange(std::string_view text, bool (KeyInput::*put)(std::string_v
 }
 
 bool deviceTypeText(std::string_view text) {
-    return deviceTextChange(text, &KeyInput::insertText);
+    return deviceTextChange(onScreenKeysFor(Keyboard::shared().keyboardType(), text), &KeyInput::insertText);
 }
 
 bool devicePasteText(std::string_view text) {

@@ -30,10 +30,12 @@ inline constexpr double kSwipeMinimumDistance = 20;
 bool deviceSwipe(Point from, Point to);
 
 // Typed text (UTF-8, one or more characters from the keys or an input method) into the text input
-// that has the focus: keys its keyboard type lacks are refused there (a number pad takes ASCII,
-// Persian and Arabic-Indic digits). Returns whether the input took it, as typed or in a shape of its
-// own: a field that formats what is typed (grouped digits) sets its text itself and refuses the raw
-// keys. Nothing happens when no input has the focus.
+// that has the focus, as the keys it presses on the keyboard on screen (onScreenKeysFor): a desktop
+// with a Persian layout types into a field of the ASCII-capable number pad, whose keys are ASCII
+// digits only, the ASCII digits of its Persian ones. Keys the input's keyboard type lacks are refused
+// there (a plain number pad takes ASCII, Persian and Arabic-Indic digits). Returns whether the input
+// took it, as typed or in a shape of its own: a field that formats what is typed (grouped digits) sets
+// its text itself and refuses the raw keys. Nothing happens when no input has the focus.
 bool deviceTypeText(std::string_view text);
 // Pasted text (the desktop's clipboard) into the focused input, as one change that its delegate
 // judges whatever the input's keyboard type: a paste of "1,234,000" reaches an amount field's form.

@@ -26,9 +26,10 @@ class Timer;
 //   went down is a swipe (deviceSwipe: a table row's swipe to delete), and a tap where the button
 //   came up when nothing takes the swipe.
 // - Typed text (the desktop's keyboard layout, a Persian one included) goes into the focused text
-//   input as keys (deviceTypeText); Backspace deletes, Return (and keypad Enter) is the input's
-//   return key; Ctrl+V pastes the desktop's clipboard text (devicePasteText), which the input's
-//   delegate judges whatever its keyboard; F2 prints the view trees of every window to stdout.
+//   input as the keys it presses on the keyboard on screen (deviceTypeText: a digit of any script
+//   is the ASCII-capable number pad's ASCII digit); Backspace deletes, Return (and keypad Enter) is
+//   the input's return key; Ctrl+V pastes the desktop's clipboard text (devicePasteText), which the
+//   input's delegate judges whatever its keyboard; F2 prints the view trees of every window to stdout.
 // - The arrow keys walk the simulated device 100 m north, south, east or west; Page Up turns it
 //   15 degrees anticlockwise, Page Down clockwise (SimulatedLocation).
 // - Sounds are heard through the desktop's audio output when it opens (useDesktopAudioForSounds);

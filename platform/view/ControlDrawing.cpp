@@ -1,6 +1,7 @@
 // How the toolkit's controls and cells draw themselves (their classes' own files hold their
 // behaviour): the round plus button, text fields, switches, sliders, and the decorations of table
 // cells.
+#include "platform/foundation/UnicodeText.h"
 #include "platform/view/Button.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/PickerView.h"
@@ -13,6 +14,8 @@
 #include "platform/view/TableViewCellEditControl.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
+
+#include <unicode/uchar.h>
 
 #include <algorithm>
 
@@ -32,14 +35,20 @@ void drawThumb(GraphicsContext& context, Rect rect, const ColorRef& color) {
     context.fillPath();
 }
 
-// Whether the text reads right to left: its first letter is of the Arabic script (U+0600..U+06FF,
-// which UTF-8 writes with lead bytes 0xD8..0xDB).
+// Whether the text reads right to left as the renderer lays it out: its first character of a strong
+// direction is a right-to-left one (a Persian or Hebrew letter). Digits of every script, Persian ones
+// included, have no strong direction, so a text of digits alone reads left to right.
 bool startsRightToLeft(const std::string& text) {
-    for (const unsigned char c : text) {
-        if (c >= 0xD8 && c <= 0xDB)
+    for (const char32_t c : codePointsReadingMalformedAsReplacement(text)) {
+        switch (u_charDirection(static_cast<UChar32>(c))) {
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
             return true;
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        case U_LEFT_TO_RIGHT:
             return false;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -137,21 +146,26 @@ void TextField::drawRect(GraphicsContext& context, Rect rect) {
     }
     if (!isEditing())
         return;
-    // The caret after the text's end, which is on its left when it reads right to left.
+    // The caret after the text's end: the line's right edge when it reads left to right, its left edge
+    // when it reads right to left.
     const double width = std::min(area.width(), TextMetrics::shared().measure(shown, font(), 0, 1).width);
     const bool rightToLeft = startsRightToLeft(shown);
-    double x = area.minX() + width;
+    double lineLeft = area.minX();
     switch (textAlignment()) {
     case TextAlignment::Center:
-        x = area.midX() + (rightToLeft ? -width : width) / 2;
+        lineLeft = area.midX() - width / 2;
         break;
     case TextAlignment::Right:
-        x = rightToLeft ? area.maxX() - width : area.maxX();
+        lineLeft = area.maxX() - width;
         break;
-    default:
-        x = rightToLeft ? area.maxX() - width : area.minX() + width;
+    case TextAlignment::Natural:
+    case TextAlignment::Justified:
+        lineLeft = rightToLeft ? area.maxX() - width : area.minX();
+        break;
+    case TextAlignment::Left:
         break;
     }
+    const double x = rightToLeft ? lineLeft : lineLeft + width;
     const double caretHeight = std::min(area.height(), font().pointSize * 1.2);
     context.setFillColor(inheritedTintColor());
     context.fillRect(Rect(x, area.midY() - caretHeight / 2, 2, caretHeight));

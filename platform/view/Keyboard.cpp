@@ -19,10 +19,13 @@ std::unique_ptr<Keyboard>& keyboardSlot() {
     return keyboard;
 }
 
-// A digit of the number pads: ASCII, Persian or Arabic-Indic.
+// A digit of the plain number pads: ASCII, Persian or Arabic-Indic.
 bool isNumberPadDigit(char16_t unit) {
-    return (unit >= u'0' && unit <= u'9') || (unit >= 0x06F0 && unit <= 0x06F9) ||
-           (unit >= 0x0660 && unit <= 0x0669);
+    return asciiDigitOf(unit).has_value();
+}
+
+bool isASCIIPadDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
 }
 
 bool allKeysOf(std::string_view text, bool (*hasKey)(char16_t)) {
@@ -34,8 +37,9 @@ bool allKeysOf(std::string_view text, bool (*hasKey)(char16_t)) {
 
 bool keyboardTypeAccepts(KeyboardType type, std::string_view text) {
     switch (type) {
-    case KeyboardType::NumberPad:
     case KeyboardType::ASCIICapableNumberPad:
+        return allKeysOf(text, isASCIIPadDigit);
+    case KeyboardType::NumberPad:
         return allKeysOf(text, isNumberPadDigit);
     case KeyboardType::DecimalPad:
         return allKeysOf(text, [](char16_t unit) { return isNumberPadDigit(unit) || unit == u'.'; });
@@ -47,6 +51,10 @@ bool keyboardTypeAccepts(KeyboardType type, std::string_view text) {
     default:
         return true;
     }
+}
+
+std::string onScreenKeysFor(KeyboardType type, std::string_view text) {
+    return type == KeyboardType::ASCIICapableNumberPad ? withAsciiDigits(text) : std::string(text);
 }
 
 TextChange insertionAtEnd(std::string_view current, std::string text) {

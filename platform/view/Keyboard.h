@@ -47,12 +47,18 @@ enum class AutocapitalizationType { None = 0, Words = 1, Sentences = 2, AllChara
 // Where a user's change comes from: the keyboard's keys, or a paste.
 enum class TextSource { Keys, Paste };
 
-// Whether the keys of `type` can type all of `text` (UTF-8). The number pads (plain and ASCII-capable)
-// have digits only: ASCII ones, and Persian (U+06F0 to U+06F9) and Arabic-Indic (U+0660 to U+0669)
-// ones, which a Persian or Arabic layout's number pad types; the decimal pad has digits and ".", the
-// phone pad digits and "+*#,;". The other keyboards type anything. Only keys are judged so: a paste
-// brings whatever the pasteboard holds, and the input's delegate decides what to make of it.
+// Whether the keys of `type` can type all of `text` (UTF-8). The ASCII-capable number pad has the ten
+// ASCII digits and nothing else, whatever the layout. The plain number pad has the digits of the
+// layout: ASCII ones, and Persian (U+06F0 to U+06F9) and Arabic-Indic (U+0660 to U+0669) ones, which a
+// Persian or Arabic layout's pad types; the decimal pad has those digits and ".", the phone pad those
+// digits and "+*#,;". The other keyboards type anything. Only keys are judged so: a paste brings
+// whatever the pasteboard holds, and the input decides what to make of it.
 bool keyboardTypeAccepts(KeyboardType type, std::string_view text);
+
+// The keys a desktop keyboard's `text` presses on the on-screen keyboard of `type`: the ASCII-capable
+// number pad shows only ASCII digit keys, so a digit of any script typed while it is up presses the
+// pad's key of that digit; any other keyboard takes the text as it is.
+std::string onScreenKeysFor(KeyboardType type, std::string_view text);
 
 // One change a user makes to a text: replace the UTF-16 range [location, location + length) with
 // `replacement`.

@@ -266,11 +266,14 @@ void TextField::touchesEnded(const Touch& touch) {
 
 // --- The user's keys ------------------------------------------------------------------------------
 
-bool TextField::applyUserChange(const TextChange& change, TextSource source) {
+bool TextField::applyUserChange(const TextChange& typed, TextSource source) {
     if (!editing_ || !isEnabled())
         return false;
-    if (source == TextSource::Keys && !keyboardTypeAccepts(keyboardType_, change.replacement))
+    if (source == TextSource::Keys && !keyboardTypeAccepts(keyboardType_, typed.replacement))
         return false;
+    TextChange change = typed;
+    if (inputReading_)
+        change.replacement = inputReading_(typed.replacement);
     auto keep = shared_from_this();
     if (auto d = delegate(); d && !d->textFieldShouldChangeCharactersInRangeReplacementString(
                                       *this, change.location, change.length, change.replacement))

@@ -44,8 +44,9 @@ enum class TextFieldViewMode { Never = 0, WhileEditing = 1, UnlessEditing = 2, A
 //
 // Text set from code (setText) sends no event and asks nobody. A user's change (typing, a paste,
 // backspace, the clear button) is one change: typed keys must be keys the keyboard type has (a paste
-// may bring anything), the delegate is asked with the exact range and replacement, and if it agrees
-// the change is applied and EditingChanged is sent. The user can only change the text while the field is
+// may bring anything), what it brings is read by the field's input reading when it has one, the
+// delegate is asked with the exact range and replacement, and if it agrees the change is applied and
+// EditingChanged is sent. The user can only change the text while the field is
 // editing (the first responder).
 //
 // The text lives in the base: storedText() is what the toolkit edits, shows and measures. text() is
@@ -97,6 +98,13 @@ public:
     // --- Keyboard -------------------------------------------------------------------------------
     KeyboardType keyboardType() const { return keyboardType_; }
     void setKeyboardType(KeyboardType type) { keyboardType_ = type; }
+    // How the field reads what a user's change brings (keys or a paste) before anyone judges it: the
+    // keyboard still judges the keys as they were typed, then the delegate, the text and
+    // EditingChanged see what the reading made of them (a digit field reads every script's digits as
+    // ASCII ones). None, the default, takes the text as it comes. Text set from code is not read.
+    using InputReading = std::string (*)(std::string_view);
+    InputReading inputReading() const { return inputReading_; }
+    void setInputReading(InputReading reading) { inputReading_ = reading; }
     ReturnKeyType returnKeyType() const { return returnKeyType_; }
     void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
     AutocorrectionType autocorrectionType() const { return autocorrection_; }
@@ -183,6 +191,7 @@ private:
     TextBorderStyle borderStyle_ = TextBorderStyle::None;
     ContentVerticalAlignment verticalAlignment_ = ContentVerticalAlignment::Center;
     KeyboardType keyboardType_ = KeyboardType::Default;
+    InputReading inputReading_ = nullptr;
     ReturnKeyType returnKeyType_ = ReturnKeyType::Default;
     AutocorrectionType autocorrection_ = AutocorrectionType::Default;
     AutocapitalizationType autocapitalization_ = AutocapitalizationType::Sentences;

@@ -13,6 +13,7 @@
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
 #include "onboarding/BKChangePasscodeViewController.h"
@@ -465,12 +466,12 @@ TEST_F(AccountManagementTest, ANumberWithRefusedCharactersIsNeverSent) {
     auto list = showList(List::kManagementType);
     ASSERT_TRUE(list);
     swipeDelete(*list, 0);
-    expectAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"));
+    expectAlert("APPLICATION_UI_ATTENTION1", BKScreeningRefusal(refused));
     driver.tapAlertButton(0);
 
     driver.tapRow(list->tableView(), {0, 0});
     driver.tapAlertButton(List::kSheetSetDefault);
-    expectAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_NONASCII"));
+    expectAlert("APPLICATION_UI_ATTENTION1", BKScreeningRefusal(refused));
     driver.tapAlertButton(0);
     EXPECT_EQ(network->transferCount(), 0u);
     EXPECT_EQ(storedAccounts(), std::vector<std::string>{refused});

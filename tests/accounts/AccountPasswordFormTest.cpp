@@ -11,6 +11,7 @@
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -250,7 +251,8 @@ TEST_F(AccountPasswordFormTest, TwoFailuresShowAsTwoSentencesOneALineInBothLangu
 // although the command was made.
 TEST_F(AccountPasswordFormTest, ScreeningRefusesValuesTheRequestLineCannotCarry) {
     storeAccount("0100123456000", "j1", "01");
-    const std::vector<std::string> refused = {"7 91", "73&1", "7۳91"};
+    // A Persian digit is a digit (the field reads it as "3"); a Persian letter is refused.
+    const std::vector<std::string> refused = {"7 91", "73&1", "7س91"};
     for (const auto& password : refused) {
         SCOPED_TRACE(password);
         auto form = std::dynamic_pointer_cast<BKAccountBalanceViewController>(show());
@@ -258,7 +260,7 @@ TEST_F(AccountPasswordFormTest, ScreeningRefusesValuesTheRequestLineCannotCarry)
         tapAccountRow(*form);
         enterPasswordText(*form, password);
         tapSend(*form);
-        expectAttentionAlert(BKLocalizedString("APPLICATION_UI_NONASCII"));
+        expectAttentionAlert(BKScreeningRefusal(password));
         EXPECT_TRUE(form->accountBalanceService());
     }
     // A clean password with a stored account code that the request line could not carry.
@@ -269,7 +271,7 @@ TEST_F(AccountPasswordFormTest, ScreeningRefusesValuesTheRequestLineCannotCarry)
     form->selectedAccount()->setAccountcode("j&");
     typePassword(*form, "7391");
     tapSend(*form);
-    expectAttentionAlert(BKLocalizedString("APPLICATION_UI_NONASCII"));
+    expectAttentionAlert(BKScreeningRefusal("j&"));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

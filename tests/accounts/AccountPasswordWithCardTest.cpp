@@ -5,6 +5,7 @@
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "onboarding/BKChangePasscodeViewController.h"
 #include "platform/foundation/Bundle.h"
@@ -19,6 +20,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "testing/FormTyping.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/TableCells.h"
 #include "testing/TemporaryFolder.h"
 #include "ui/BKSearchTableViewController.h"
@@ -257,23 +259,17 @@ TEST_F(AccountPasswordWithCardTest, ChecksListEveryFailureInOrderAndSendNothing)
     EXPECT_EQ(network->transferCount(), 2u);
 }
 
-// A Persian number pad types Persian digits: the fields show them as typed, the checks read them as
-// digits and the bank gets ASCII ones.
+// A Persian number pad (the plain pad of a system before 10) types Persian digits: the fields take and
+// show them as ASCII digits, and the bank gets those.
 TEST_F(AccountPasswordWithCardTest, PersianDigitsTypedInTheNumbersReachTheBankAsAsciiDigits) {
-    const auto persian = [](std::string_view ascii) {
-        std::string digits;
-        for (char digit : ascii)
-            digits += "\xDB" + std::string(1, static_cast<char>('\xB0' + (digit - '0'))); // U+06F0 + digit
-        return digits;
-    };
+    const testing_support::PlainNumberPad persianKeys;
     auto screen = presentForFirstRun("");
     ASSERT_TRUE(screen);
-    typeInto(*screen, Screen::kCardNumberTag, persian(kCard));
-    typeInto(*screen, Screen::kAccountNumberTag, persian(kAccount));
+    typeInto(*screen, Screen::kCardNumberTag, testing_support::persianDigits(kCard));
+    typeInto(*screen, Screen::kAccountNumberTag, testing_support::persianDigits(kAccount));
     typeInto(*screen, Screen::kCardPasswordTag, "84625");
-    EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(),
-              persian("6045") + "-" + persian("5510") + "-" + persian("1234") + "-" + persian("5670"));
-    EXPECT_EQ(screen->fieldWithTag(Screen::kAccountNumberTag)->text(), persian(kAccount));
+    EXPECT_EQ(screen->fieldWithTag(Screen::kCardNumberTag)->text(), "6045-5510-1234-5670");
+    EXPECT_EQ(screen->fieldWithTag(Screen::kAccountNumberTag)->text(), kAccount);
 
     network->expect(request("gap " + kCard + " 84625 " + kAccount), ScriptedReply::ok("gap1gap.refused"));
     tapSendRow(*screen);
@@ -294,7 +290,7 @@ TEST_F(AccountPasswordWithCardTest, ARefusedCharacterIsNotSent) {
     tapSendRow(*screen);
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message, BKLocalizedString("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(alert->message, BKScreeningRefusal("&"));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

@@ -143,16 +143,14 @@ TEST_F(IbanCalculatorTest, CopyingAnEmptyIbanLeavesThePasteboardAloneAndClosesTh
     EXPECT_FALSE(driver.visibleAlert());
 }
 
-// A number pasted in Persian digits is the number of its ASCII digits: its IBAN is shown, Copy takes the
-// IBAN's ASCII digits and the owner's name is asked for with the ASCII number.
+// A number pasted in Persian digits is the number of its ASCII digits, which the field takes: its IBAN
+// is shown, Copy takes the IBAN's ASCII digits and the owner's name is asked for with the ASCII number.
 TEST_F(IbanCalculatorTest, ANumberInPersianDigitsHasTheIbanOfItsAsciiDigits) {
-    std::string persian;
-    for (char digit : kCurrent)
-        persian += "\xDB" + std::string(1, static_cast<char>('\xB0' + (digit - '0'))); // U+06F0 + digit
+    const std::string persian = testing_support::persianDigits(kCurrent);
     auto screen = show();
     ASSERT_TRUE(screen);
     testing_support::pasteIntoField(*screen, Screen::kAccountNumberTag, persian);
-    EXPECT_EQ(screen->accountnumber(), persian);
+    EXPECT_EQ(screen->accountnumber(), kCurrent);
     driver.tapRow(screen->tableView(), {1, 0});
     ASSERT_TRUE(screen->bejayeAlert());
     EXPECT_EQ(screen->shaba(), getIBANAccountQTMPLV(kCurrent));

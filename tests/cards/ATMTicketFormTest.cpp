@@ -147,6 +147,9 @@ TEST_F(ATMTicketFormTest, TheAmountSendsDigitsOnlyAndRefusesTheRest) {
         for (const auto& input :
              testing_support::amountInputs(entry, "APPLICATION_UI_AMOUNTLENGTH", ",000,000")) {
             SCOPED_TRACE(std::string(testing_support::entryName(entry)) + " \"" + input.text + "\"");
+            std::optional<testing_support::PlainNumberPad> keysOfEveryScript;
+            if (entry == AmountEntry::Typed)
+                keysOfEveryScript.emplace();
             auto form = show();
             ASSERT_TRUE(form);
             fill(*form, kOwnCard, "84625", "", "09121110001");

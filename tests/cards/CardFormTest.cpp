@@ -15,6 +15,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "testing/FormTyping.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKSearchTableViewController.h"
@@ -275,9 +276,11 @@ TEST_F(CardFormTest, APastedCardLosesItsDashesAndACardWithABlankIsNotSent) {
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
-// Persian digits typed into the card field are the card's digits: the statement takes it as one of the
-// bank's own cards, and the bank is sent the ASCII digits.
+// Persian digits typed into the card field (on the plain number pad of a system before 10) are the
+// card's digits: the statement takes it as one of the bank's own cards, and the bank is sent the ASCII
+// digits.
 TEST_F(CardFormTest, PersianDigitsTypedIntoTheCardReachTheBankAsAsciiDigits) {
+    const testing_support::PlainNumberPad persianKeys;
     auto screen = show(Screen::kStatement);
     ASSERT_TRUE(screen);
     typeCard(*screen, "۶۰۴۵۵۵۱۰۱۲۳۴۵۶۷۰");

@@ -7,6 +7,7 @@
 #include "cheques_loans_insurance/BKSuratHesabDasteCheckViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -207,7 +208,7 @@ TEST_F(ChequeBookStatementFormTest, AnAccountCodeTheScreeningRefusesSendsNothing
     ASSERT_TRUE(form->selectedAccount());
     type(*form, Form::kPasswordTag, "7391");
     tapSend(*form);
-    EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION1") + " / " + text("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(takeAlert(), text("APPLICATION_UI_ATTENTION1") + " / " + BKScreeningRefusal("j&1"));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

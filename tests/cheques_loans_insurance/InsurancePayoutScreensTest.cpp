@@ -278,7 +278,7 @@ TEST_F(InsurancePayoutScreensTest, ValuesTheBankCannotReadAreNotSent) {
     } cases[] = {
         {"gil0|101,Car|", "7&91", "98765"},
         {"gil0|101,Car|", "7391", "98&65"},
-        {"gil0|101,Car|", "7391", "\u06F9\u06F8\u06F7"},
+        {"gil0|101,Car|", "7391", "\u0633\u06F8\u06F7"},
         {"gil0|1&1,Car|", "7391", "98765"},
     };
     for (const auto& c : cases) {
@@ -297,7 +297,7 @@ TEST_F(InsurancePayoutScreensTest, ValuesTheBankCannotReadAreNotSent) {
         const auto alert = driver.visibleAlert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION1"));
-        EXPECT_EQ(alert->message, text("APPLICATION_UI_NONASCII"));
+        EXPECT_TRUE(alert->message.starts_with(text("APPLICATION_UI_NONASCII") + "\n")) << alert->message;
         EXPECT_EQ(network->transferCount(), sent);
         driver.tapAlertButton(0);
     }

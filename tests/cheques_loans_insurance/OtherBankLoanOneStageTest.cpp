@@ -7,6 +7,7 @@
 #include "core/BKAccountRules.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -160,7 +161,7 @@ TEST_F(OtherBankLoanOneStageTest, ChecksJoinEveryFailureInOrder) {
     const std::string enterAmount = text("APPLICATION_UI_PLEASEENTERAMOUNT");
     const std::string enterIBAN = text("APPLICATION_UI_PLEASEENTERFACILITIESSHEBANUMBER");
     const std::string ibanLength = text("APPLICATION_UI_FACILITIESSHEBANUMBERLENGTH");
-    const std::string refused = text("APPLICATION_UI_NONASCII");
+    const std::string refusedBlank = BKScreeningRefusal(" ");
     struct Case {
         bool chooseAccount;
         std::string password;
@@ -179,8 +180,8 @@ TEST_F(OtherBankLoanOneStageTest, ChecksJoinEveryFailureInOrder) {
         {true, "739", "", "5000000", kLoanIBAN.substr(1), "", passwordLength + "\n" + ibanLength},
         {true, "7391", "", "0500", kLoanIBAN, "", text("APPLICATION_UI_AMOUNTNOTZERO")},
         // A blank in the payment identifier is refused by the check itself.
-        {true, "7391", "", "5000000", kLoanIBAN, "PAY 7", refused},
-        {true, "7391", "", "5000000", kLoanIBAN, " ", refused},
+        {true, "7391", "", "5000000", kLoanIBAN, "PAY 7", refusedBlank},
+        {true, "7391", "", "5000000", kLoanIBAN, " ", refusedBlank},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password + "/" + c.token + " " + c.amount + " to " + c.iban + " id \"" + c.paymentId +

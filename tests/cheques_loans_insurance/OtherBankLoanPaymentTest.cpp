@@ -8,6 +8,7 @@
 #include "core/BKAccountRules.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -281,7 +282,7 @@ TEST_F(OtherBankLoanPaymentTest, WhatTheInquiryCarriesAndWhatTheScreeningRefuses
     fill(*screen, kLoanIBAN, "5,000,000", "PAY&7");
     EXPECT_EQ(screen->amount(), "5000000");
     driver.tapRow(screen->tableView(), {Inquiry::kSendSection, 0});
-    EXPECT_EQ(alertText("APPLICATION_UI_ATTENTION1"), text("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(alertText("APPLICATION_UI_ATTENTION1"), BKScreeningRefusal("&"));
     EXPECT_EQ(network->transferCount(), 0u);
 
     network->expect(request("ln1 j1 " + kLoanIBAN + " 5000000 -"), ScriptedReply::silence());

@@ -22,6 +22,7 @@ TEST(AmountTest, TypedTextIsANumberOnlyWhenEveryCharacterIsADigitOrASeparator) {
         {"\u06F1\u06F2\u06F3\u06F4", "1234"},       // Persian digits
         {"\u0661\u0662\u0663", "123"},              // Arabic-Indic digits
         {"\u06F1\u066C\u06F2\u06F3\u06F4", "1234"}, // Arabic thousands separator
+        {"\u06F1\u060C\u06F2\u06F3\u06F4", "1234"}, // Arabic comma
         {"12,34", "1234"},                          // separators are not checked for place
         {"1234567890123456", "1234567890123456"},   // length is the form's rule
         {"-5000", std::nullopt},

@@ -145,7 +145,9 @@ TEST(BankNumbersTest, IBANIsReadOnceCheckedByOneRuleAndShownTwoWays) {
     const auto iban = BKIBAN::fromText(valid);
     EXPECT_EQ(iban.withCountryCode(), "IR" + valid);
     EXPECT_EQ(BKIBAN().withCountryCode(), "");
-    EXPECT_EQ(iban.grouped(), "6304 7000 0000 1234 5678 9010");
+    // As printed, "IR63 0470 0000 ...": the check digits, then fours.
+    EXPECT_EQ(iban.grouped(), "63 0470 0000 0012 3456 7890 10");
+    EXPECT_EQ(BKIBAN::fromText("0709").grouped(), "07 09");
     EXPECT_EQ(iban.groupedWithCountryCode(), "IR63-0470-0000-0012-3456-7890-10");
     EXPECT_EQ(BKIBAN().groupedWithCountryCode(), "");
     EXPECT_EQ(iban.bankCode(), "047");

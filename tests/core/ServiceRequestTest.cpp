@@ -1,4 +1,5 @@
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKServerEndpoint.h"
 #include "platform/net/ReachabilityFlags.h"
 #include "platform/net/URLError.h"
@@ -113,7 +114,7 @@ TEST_F(ServiceRequestTest, ARefusedFieldStopsEverythingBeforeTheStart) {
     ASSERT_EQ(env.alerts().alerts().size(), 1u);
     const auto& alert = env.alerts().alerts()[0];
     EXPECT_EQ(alert.title, BKLocalizedString("APPLICATION_UI_ATTENTION1"));
-    EXPECT_EQ(alert.message, BKLocalizedString("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(alert.message, BKRefusedCharactersMessage(U" ")) << "the blank the line cannot carry is named";
     EXPECT_EQ(alert.buttons, std::vector<std::string>{BKLocalizedString("APPLICATION_UI_OK")});
 
     EXPECT_EQ(service->sendData(), BKSendResult::AlreadySent) << "a command serves one request";

@@ -14,9 +14,11 @@
 #include "testing/Driver.h"
 #include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TextEntry.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "tests/platform/CodeFixtures.h"
 #include "ui/BKTheme.h"
@@ -231,6 +233,35 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu)
     EXPECT_EQ(requests.back(), std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode +
                                    "&msg=pg2 " + kSaraCard + " 7748521019 12000027 84625|4.0");
     ASSERT_NO_FATAL_FAILURE(expectPaidOnce(*form, "pg2", kSaraCard, kSaraRial));
+}
+
+// Her keypad types Persian digits (the plain number pad of a system before 10; the saved-entry list's
+// ASCII pad takes them in a paste): the identifiers, the card and its second password are taken as their
+// digits, and the bank gets the payment ASCII typing sends.
+TEST_F(BillPaymentEndToEndTest, APersianKeypadPaysAsAsciiTypingDoes) {
+    const testing_support::PlainNumberPad persianKeys;
+    auto form = openForm("APPLICATION_UI_CARDSERVICE", "BKCardServicesViewController");
+    ASSERT_TRUE(form);
+    const auto pasteThroughSavedEntries = [&](Form::FieldTag tag, const std::string& digits) {
+        driver.tap(form->fieldWithTag(tag));
+        driver.advance(platform::kModalTransitionDuration);
+        ASSERT_TRUE(form->presentedViewController()) << "the saved entries are offered";
+        driver.paste(testing_support::persianDigits(digits));
+        driver.tapText(text("APPLICATION_UI_OK"));
+        driver.advance(platform::kModalTransitionDuration);
+    };
+    ASSERT_NO_FATAL_FAILURE(pasteThroughSavedEntries(Form::kBillIDTag, "7748521019"));
+    typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), testing_support::persianDigits("12000027"));
+    ASSERT_NO_FATAL_FAILURE(pasteThroughSavedEntries(Form::kCardNumberTag, kSaraCard));
+    expectIdentifiers(*form, "7748521019", "12000027");
+
+    auto confirmation = inquire(*form, "Electricity bill of 1,200,000 Rial. Pay it?");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    const std::string receipt = pay(*form, *confirmation, testing_support::persianDigits("84625"));
+    EXPECT_EQ(receipt.rfind("Electricity bill of 1,200,000 Rial paid on ", 0), 0u) << receipt;
+    EXPECT_EQ(bank.bank().requests().back(), std::string("mobile=") + sara::kMobile +
+                                                 "&user=" + sara::kUserCode + "&msg=pg2 " + kSaraCard +
+                                                 " 7748521019 12000027 84625|4.0");
 }
 
 TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccountServices) {

@@ -14,9 +14,11 @@
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TextEntry.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
@@ -99,21 +101,28 @@ protected:
         return confirmation;
     }
 
-    // Her card's second password, CVV2 and expiry (1405/06) on the confirmation.
-    void fillConfirmation(Confirmation& confirmation) {
+    // Her card's second password, CVV2 and expiry (1405/06) on the confirmation, typed a key at a time
+    // in the digits of her keypad: ASCII ones, or (`digits` persianDigits) Persian ones.
+    void fillConfirmation(
+        Confirmation& confirmation,
+        std::string (*digits)(std::string_view) = [](std::string_view d) { return std::string(d); }) {
         const auto table = confirmation.tableView();
+        const auto typeKeys = [&](std::string_view keys) {
+            for (const auto& key : testing_support::keysOf(digits(keys)))
+                driver.type(key);
+        };
         driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kSecondPasswordRow}));
-        driver.type("84625");
+        typeKeys("84625");
         driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kCvv2Row}));
-        driver.type("382");
+        typeKeys("382");
         driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kExpiryRow}));
-        driver.type("6");
+        typeKeys("6");
         table->layoutIfNeeded();
         auto expiry = std::dynamic_pointer_cast<BKTextFieldCell>(
             table->cellForRowAtIndexPath({Confirmation::kEntrySection, Confirmation::kExpiryRow}));
         ASSERT_TRUE(expiry);
         driver.tap(expiry->textValue2());
-        driver.type("05");
+        typeKeys("05");
     }
 
     static SendRow sendRowOf(const std::shared_ptr<Confirmation>& confirmation) {
@@ -170,6 +179,26 @@ TEST_F(CardToCardEndToEndTest, SaraSendsFromHerCardToAnotherBanksCardUpToTheRece
                                             " 2500000 84625 382 0506 -|4.0"}));
 
     expectBookedOnceAndSpent(sendRowOf(confirmation), "ct4", kSaraCard, kSaraRial);
+}
+
+// Her keypad types Persian digits (the plain number pad of a system before 10): the second password,
+// the CVV2 and the expiry month "۶" and year "۰۵" are taken as their digits, and the order the bank
+// gets is the one ASCII typing sends.
+TEST_F(CardToCardEndToEndTest, APersianKeypadConfirmsTheCardAsAsciiTypingDoes) {
+    const testing_support::PlainNumberPad persianKeys;
+    auto confirmation = inquire();
+    ASSERT_TRUE(confirmation);
+    ASSERT_NO_FATAL_FAILURE(fillConfirmation(*confirmation, &testing_support::persianDigits));
+    driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] {
+        return std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()) || driver.visibleAlert();
+    })) << "no answer from the bank";
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    const auto requests = bank.bank().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode +
+                                   "&msg=ct4 9955000000000001 " + kNavaCard +
+                                   " 2500000 84625 382 0506 -|4.0");
 }
 
 TEST_F(CardToCardEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMore) {

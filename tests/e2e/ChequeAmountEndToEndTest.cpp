@@ -10,6 +10,7 @@
 #include "testing/Driver.h"
 #include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraLoggedInTest.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,9 +103,10 @@ TEST_F(ChequeAmountEndToEndTest, SaraRegistersACheque) {
 }
 
 // The amount as a customer puts it in, through the field's own input: pasted from elsewhere with its
-// separators or in Persian digits, or typed on a Persian number pad. The request carries the ASCII digits;
-// a paste that is no number reaches the form whole and is refused with the amount message, and nothing
-// leaves the device.
+// separators or in Persian digits, or typed on a Persian number pad (the plain pad of a system before 10),
+// the password and the cheque's number then typed in Persian digits too. The request carries the ASCII
+// digits; a paste that is no number reaches the form whole and is refused with
+// the amount message, and nothing leaves the device.
 TEST_F(ChequeAmountEndToEndTest, AmountsPastedOrTypedInPersianReachTheBankAsDigits) {
     const struct {
         const char* text;
@@ -120,10 +123,16 @@ TEST_F(ChequeAmountEndToEndTest, AmountsPastedOrTypedInPersianReachTheBankAsDigi
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.entry == TextEntry::Typed ? "typed " : "pasted ") + c.text);
         ++chequeNumber;
+        std::optional<testing_support::PlainNumberPad> persianKeys;
+        if (c.entry == TextEntry::Typed)
+            persianKeys.emplace();
         const auto form = openForm();
         ASSERT_TRUE(form);
-        type(*form, Screen::kPasswordTag, "7391");
-        type(*form, Screen::kChequeNumberTag, std::to_string(chequeNumber));
+        const auto keypad = [&](const std::string& digits) {
+            return c.entry == TextEntry::Typed ? testing_support::persianDigits(digits) : digits;
+        };
+        type(*form, Screen::kPasswordTag, keypad("7391"));
+        type(*form, Screen::kChequeNumberTag, keypad(std::to_string(chequeNumber)));
         const auto amount = form->fieldWithTag(Screen::kAmountTag);
         if (c.entry == TextEntry::Typed)
             typeKeyByKey(driver, amount, c.text);

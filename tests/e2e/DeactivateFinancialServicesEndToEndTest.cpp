@@ -38,16 +38,8 @@ class DeactivateFinancialServicesEndToEndTest : public SaraLoggedInTest {
 protected:
     // From the main menu through the settings' deactivation row.
     std::shared_ptr<Screen> openTheForm() {
-        openTile("APPLICATION_UI_SETTINGSERVICE");
-        auto settings = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
-        EXPECT_TRUE(settings) << ::testing::PrintToString(driver.navigationStack());
-        if (!settings)
-            return nullptr;
-        driver.tapRow(settings->tableView(),
-                      {BKSettingViewController::kSecuritySection, BKSettingViewController::kDeactivateRow});
-        driver.advance(platform::kPushTransitionDuration);
+        auto form = openSecuritySetting<Screen>(BKSettingViewController::kDeactivateRow);
         EXPECT_EQ(driver.navigationStack(), kStack);
-        auto form = std::dynamic_pointer_cast<Screen>(driver.visibleScreen());
         if (form)
             form->tableView()->layoutIfNeeded();
         return form;

@@ -13,8 +13,10 @@
 #include "platform/view/TextField.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/StoreFileSearch.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TextEntry.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKTableViewController.h"
 
@@ -41,8 +43,13 @@ protected:
     }
 
     // From the welcome screen through the mobile number and the verification code to the passcode
-    // screen; `typedNumber` is the number as a customer types it, `mobile` as the bank knows it.
-    void reachPasscodeScreen(const std::string& typedNumber, const std::string& mobile) {
+    // screen; `typedNumber` is the number as a customer types it, `mobile` as the bank knows it. Her
+    // keypad types the code's digits as `keypad` writes them (ASCII ones unless said otherwise).
+    void reachPasscodeScreen(
+        const std::string& typedNumber, const std::string& mobile,
+        std::string (*keypad)(std::string_view) = [](std::string_view digits) {
+            return std::string(digits);
+        }) {
         ASSERT_EQ(driver.navigationStack(),
                   std::vector<std::string>{"BKInitialSettingsWelcomeViewController"});
         auto welcome = std::dynamic_pointer_cast<BKTableViewController>(driver.visibleScreen());
@@ -63,7 +70,8 @@ protected:
         auto verify = std::dynamic_pointer_cast<BKVerifyViewController>(driver.visibleScreen());
         ASSERT_TRUE(verify);
         ASSERT_TRUE(verify->codeField()->isEditing()) << "the code field has the focus";
-        driver.type(verificationCode);
+        for (const auto& key : testing_support::keysOf(keypad(verificationCode)))
+            driver.type(key);
         driver.tapRow(verify->tableView(), {1, 0});
         ASSERT_TRUE(env.runUntil([&] { return topScreen() == "BKPassCodeViewController"; })) << topScreen();
         driver.advance(1);
@@ -178,6 +186,26 @@ TEST_F(FirstRunEndToEndTest, ANewNumberChoosesAPasscodeWithoutRunsAndReachesTheM
     const std::string passcode = "Kq9x7m2w";
     ASSERT_NO_FATAL_FAILURE(retype(screen->passcodeField(0), passcode));
     ASSERT_NO_FATAL_FAILURE(retype(screen->passcodeField(1), passcode));
+    tapPasscodeButtonRow(screen);
+    ASSERT_NO_FATAL_FAILURE(finishAtTheMainMenu(mobile, 0));
+    expectRequests(firstRunRequests(mobile, passcode));
+}
+
+// Her keypad types Persian digits (the plain number pad of a system before 10, and the full keyboard in
+// the passcode): the number, the code and the passcode are taken as their digits, and the bank gets the
+// requests ASCII typing sends, byte for byte.
+TEST_F(FirstRunEndToEndTest, APersianKeypadRegistersWithTheRequestsOfAsciiDigits) {
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    const testing_support::PlainNumberPad persianKeys;
+    const std::string mobile = "989120000088";
+    launchInEnglish();
+    ASSERT_NO_FATAL_FAILURE(reachPasscodeScreen(testing_support::persianDigits("09120000088"), mobile,
+                                                &testing_support::persianDigits));
+    auto screen = std::dynamic_pointer_cast<BKPassCodeViewController>(driver.visibleScreen());
+    ASSERT_TRUE(screen);
+    const std::string passcode = "Kq9x7m2w";
+    ASSERT_NO_FATAL_FAILURE(retype(screen->passcodeField(0), testing_support::persianDigits(passcode)));
+    ASSERT_NO_FATAL_FAILURE(retype(screen->passcodeField(1), testing_support::persianDigits(passcode)));
     tapPasscodeButtonRow(screen);
     ASSERT_NO_FATAL_FAILURE(finishAtTheMainMenu(mobile, 0));
     expectRequests(firstRunRequests(mobile, passcode));

@@ -18,9 +18,11 @@
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TextEntry.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "ui/BKTextFieldCell.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -63,22 +65,23 @@ protected:
     static std::string signedIn(const std::string& msg) {
         return std::string("mobile=") + kMobile + "&user=" + kUserCode + "&msg=" + msg;
     }
+
+    // The settings' passcode row pushes the change screen for the application passcode.
+    std::shared_ptr<Screen> openPasscodeChange() {
+        auto screen = openSecuritySetting<Screen>(BKSettingViewController::kPasscodeRow);
+        if (screen) {
+            EXPECT_EQ(screen->PassCodeType(), Screen::kTypeApplicationPasscode);
+        }
+        return screen;
+    }
 };
 
 TEST_F(PasscodeChangeEndToEndTest, TheNewPasscodeOpensTheNextLaunchAndTheOldOneIsRefused) {
     const std::string newPasscode = "Sara7391k";
     ASSERT_FALSE(driver.visibleAlert());
 
-    // The settings' passcode row pushes the change screen for the application passcode.
-    openTile("APPLICATION_UI_SETTINGSERVICE");
-    auto settings = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
-    ASSERT_TRUE(settings) << ::testing::PrintToString(driver.navigationStack());
-    driver.tapRow(settings->tableView(),
-                  {BKSettingViewController::kSecuritySection, BKSettingViewController::kPasscodeRow});
-    driver.advance(platform::kPushTransitionDuration);
-    auto screen = std::dynamic_pointer_cast<Screen>(driver.visibleScreen());
-    ASSERT_TRUE(screen) << ::testing::PrintToString(driver.navigationStack());
-    EXPECT_EQ(screen->PassCodeType(), Screen::kTypeApplicationPasscode);
+    auto screen = openPasscodeChange();
+    ASSERT_TRUE(screen);
     ASSERT_NO_FATAL_FAILURE(fillAndSend(*screen, kPasscode, newPasscode));
     EXPECT_EQ(driver.visibleAlert()->title, BKLocalizedString("APPLICATION_UI_ATTENTION"));
     EXPECT_EQ(driver.visibleAlert()->message, BKLocalizedString("cpw.done"));
@@ -101,6 +104,30 @@ TEST_F(PasscodeChangeEndToEndTest, TheNewPasscodeOpensTheNextLaunchAndTheOldOneI
                                   signedIn(std::string("cpw ") + kPasscode + " " + newPasscode + "|4.0"),
                                   signedIn(std::string("lgn ") + kPasscode), signedIn("lgn " + newPasscode),
                                   signedIn("lif|4.0")}));
+}
+
+// A passcode is the same whichever digits type it: the one she set in ASCII digits is taken typed in
+// Persian ones, and the one she sets typing Persian digits opens the next launches typed in either. The
+// bank hears the ASCII digits only.
+TEST_F(PasscodeChangeEndToEndTest, APasscodeIsTheSameTypedInPersianOrInAsciiDigits) {
+    const std::string newPasscode = "Sara7391k";
+    auto screen = openPasscodeChange();
+    ASSERT_TRUE(screen);
+    ASSERT_NO_FATAL_FAILURE(fillAndSend(*screen, testing_support::persianDigits(kPasscode),
+                                        testing_support::persianDigits(newPasscode)));
+    EXPECT_EQ(driver.visibleAlert()->message, BKLocalizedString("cpw.done"));
+    driver.tapAlertButton(0);
+
+    for (const std::string& typed : {newPasscode, testing_support::persianDigits(newPasscode)}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank, typed));
+        EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    }
+    const auto requests = bank.bank().requests();
+    ASSERT_GE(requests.size(), 5u);
+    EXPECT_EQ(requests[2], signedIn(std::string("cpw ") + kPasscode + " " + newPasscode + "|4.0"));
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), signedIn("lgn " + newPasscode)), 2);
 }
 
 TEST_F(PasscodeChangeEndToEndTest, APickedAccountGetsItsNewPasswordAtTheBank) {

@@ -12,8 +12,10 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TableViewController.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
+#include "settings_info/BKSettingViewController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
@@ -57,6 +59,20 @@ protected:
     void openTile(std::string_view titleKey) {
         driver.tapText(text(titleKey));
         driver.advance(1.0 + platform::kPushTransitionDuration);
+    }
+
+    // Main menu, the settings tile, then the settings' security row `row`: the screen it pushes.
+    template <class Screen> std::shared_ptr<Screen> openSecuritySetting(int row) {
+        openTile("APPLICATION_UI_SETTINGSERVICE");
+        auto settings = std::dynamic_pointer_cast<platform::TableViewController>(driver.visibleScreen());
+        EXPECT_TRUE(settings) << ::testing::PrintToString(driver.navigationStack());
+        if (!settings)
+            return nullptr;
+        driver.tapRow(settings->tableView(), {BKSettingViewController::kSecuritySection, row});
+        driver.advance(platform::kPushTransitionDuration);
+        auto screen = std::dynamic_pointer_cast<Screen>(driver.visibleScreen());
+        EXPECT_TRUE(screen) << ::testing::PrintToString(driver.navigationStack());
+        return screen;
     }
 
     // Her accounts are several: the account row at `row` of `table` opens the account picker, where she

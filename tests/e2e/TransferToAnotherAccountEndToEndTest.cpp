@@ -23,9 +23,11 @@
 #include "testing/ChildProcess.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TextEntry.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTokenSelectionViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
@@ -152,11 +154,24 @@ protected:
         return std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
     }
 
-    // Taps a password row of the confirmation and types `password` into it.
+    // Taps a password row of the confirmation and types `password` into it a key at a time.
     void typePassword(Confirmation& confirmation, int row, const std::string& password) {
         driver.tapRow(confirmation.tableView(), {Confirmation::kPasswordSection, row});
-        for (char key : password)
-            driver.type(std::string(1, key));
+        for (const auto& key : testing_support::keysOf(password))
+            driver.type(key);
+    }
+
+    // The token-kind row opens the picker with the kinds the bank offers; she takes `kind`.
+    void chooseTokenKind(const std::shared_ptr<Confirmation>& confirmation, const std::string& kind) {
+        driver.tapRow(confirmation->tableView(), {Confirmation::kPasswordSection, 0});
+        driver.advance(platform::kPushTransitionDuration);
+        auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen());
+        ASSERT_TRUE(picker) << ::testing::PrintToString(driver.navigationStack());
+        EXPECT_EQ(picker->tokenArray(), (std::vector<std::string>{"05", "01"}));
+        driver.tapText(BKTokenTypeLabel(kind));
+        driver.advance(platform::kPushTransitionDuration);
+        ASSERT_EQ(driver.visibleScreen(), confirmation);
+        EXPECT_EQ(confirmation->token(), BKTokenTypeIndex(kind));
     }
 
     // Taps the confirmation's send row and waits for the bank: the receipt or an alert.
@@ -281,17 +296,7 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsDollarsWithATokenOfAnOffer
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     ASSERT_EQ(confirmation->tokenOrPin(), "1");
 
-    // The token-kind row opens the picker with the kinds the bank offers; she takes the second.
-    driver.tapRow(confirmation->tableView(), {Confirmation::kPasswordSection, 0});
-    driver.advance(platform::kPushTransitionDuration);
-    auto picker = std::dynamic_pointer_cast<BKTokenSelectionViewController>(driver.visibleScreen());
-    ASSERT_TRUE(picker) << ::testing::PrintToString(driver.navigationStack());
-    EXPECT_EQ(picker->tokenArray(), (std::vector<std::string>{"05", "01"}));
-    driver.tapText(BKTokenTypeLabel("01"));
-    driver.advance(platform::kPushTransitionDuration);
-    ASSERT_EQ(driver.visibleScreen(), confirmation);
-    EXPECT_EQ(confirmation->token(), BKTokenTypeIndex("01"));
-
+    ASSERT_NO_FATAL_FAILURE(chooseTokenKind(confirmation, "01"));
     typePassword(*confirmation, 1, "730428");
     ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
     ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
@@ -310,6 +315,34 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsDollarsWithATokenOfAnOffer
         << requests.back();
 
     expectBookedOnceAndSpent(sendRowOf(confirmation), "tn2", kSaraDollar, kSaraDollar);
+}
+
+// Her keypad types Persian digits (the plain number pad of a system before 10): the account password of
+// one transfer and the token of another are taken as their digits, and the bank gets the orders ASCII
+// typing sends.
+TEST_F(TransferToAnotherAccountEndToEndTest, APersianKeypadConfirmsWithThePasswordAndWithATokenAsAsciiDoes) {
+    const testing_support::PlainNumberPad persianKeys;
+    const std::string signedIn =
+        std::string("mobile=") + sara::kMobile + "&user=" + sara::kUserCode + "&msg=";
+    const auto confirmWith = [&](const std::shared_ptr<Confirmation>& confirmation, int row,
+                                 const std::string& password) {
+        typePassword(*confirmation, row, testing_support::persianDigits(password));
+        ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
+        ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+        ASSERT_TRUE(std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()));
+    };
+
+    auto byPassword = inquire(kSaraRial, kRezaRial, "5000000");
+    ASSERT_TRUE(byPassword);
+    ASSERT_NO_FATAL_FAILURE(confirmWith(byPassword, 0, "7391"));
+    EXPECT_EQ(bank.bank().requests().back(), signedIn + "tn2 7391 j1 " + kRezaRial + " 5000000 -|4.0");
+
+    driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+    auto byToken = inquire(kSaraDollar, kRezaDollar, "250");
+    ASSERT_TRUE(byToken);
+    ASSERT_NO_FATAL_FAILURE(chooseTokenKind(byToken, "01"));
+    ASSERT_NO_FATAL_FAILURE(confirmWith(byToken, 1, "730428"));
+    EXPECT_EQ(bank.bank().requests().back(), signedIn + "tn2 730428 j3 " + kRezaDollar + " 250 - 01|4.0");
 }
 
 TEST_F(TransferToAnotherAccountEndToEndTest, AnAnswerLostOnTheWaySaysSoAndTheTransferGoesNoMore) {

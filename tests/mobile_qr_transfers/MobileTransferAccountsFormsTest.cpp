@@ -50,14 +50,6 @@ std::string text(std::string_view key) {
     return BKLocalizedString(key);
 }
 
-// `digits` with each ASCII digit as the Persian one (U+06F0 to U+06F9) a Persian keyboard types.
-std::string persianAccountDigits(std::string_view digits) {
-    std::string persian;
-    for (char digit : digits)
-        persian += std::string{'\xDB', static_cast<char>('\xB0' + (digit - '0'))};
-    return persian;
-}
-
 class MobileTransferAccountsFormsTest : public ScreenTest {
 protected:
     MobileTransferAccountsFormsTest() {
@@ -185,13 +177,14 @@ TEST_F(MobileTransferAccountsFormsTest, RegistrationChecksTheNumberThenThePasswo
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
-// An account number typed in Persian digits is the number it names: it passes the check (the field's
-// cap counts its thirteen digits) and goes to the bank as ASCII digits.
-TEST_F(MobileTransferAccountsFormsTest, RegistrationSendsANumberTypedInPersianDigitsAsAsciiDigits) {
+// An account number pasted in Persian digits (the screen's ASCII digit pad has no key for them) is the
+// number it names: the field takes its ASCII digits, which pass the check and go to the bank.
+TEST_F(MobileTransferAccountsFormsTest, RegistrationSendsANumberPastedInPersianDigitsAsAsciiDigits) {
     auto screen = show<Registration>();
     ASSERT_TRUE(screen);
-    typeInto(driver, textFieldAt(*screen->tableView(), Registration::kAccountNumberTag),
-             persianAccountDigits(kRial), TextEntry::Typed);
+    const auto number = textFieldAt(*screen->tableView(), Registration::kAccountNumberTag);
+    typeInto(driver, number, testing_support::persianDigits(kRial), TextEntry::Pasted);
+    EXPECT_EQ(number->text(), kRial);
     typeInto(driver, textFieldAt(*screen->tableView(), Registration::kPasswordTag), "7391", TextEntry::Typed);
     EXPECT_EQ(screen->failedChecks(), "");
     network->expect(request("rep " + kRial + " 7391"), ScriptedReply::ok("rep1acc.wrongpassword"));

@@ -136,8 +136,9 @@ TEST_F(QrCodeTransferScreensTest, ChecksAskForNumberAndAmountAndTakeOnlyAsciiDig
         {{-1, "0100/123", "1500", "", false, ""}, digitsOnly},
         {{-1, "0100123456000", "15a0", "", false, ""}, digitsOnly},
         {{-1, "0100123456000", "", "1 2", false, ""}, enterAmount + "\n" + digitsOnly},
-        // Persian digits are no ASCII digits, nor anything outside Latin-1; the amount alone reads them.
-        {{-1, "۰۱۰۰۱۲۳۴۵۶۰۰۰", "1500", "", false, ""}, digitsOnly},
+        // Persian digits are read as ASCII ones as they are put in; a Persian letter is no digit.
+        {{-1, "۰۱۰۰۱۲۳۴۵۶۰۰۰", "1500", "", false, ""}, ""},
+        {{-1, "۰۱۰۰۱۲۳۴۵۶۰۰س", "1500", "", false, ""}, digitsOnly},
         {{-1, "0100123456000", "۱۵۰۰", "", false, ""}, ""},
         {{-1, "0100123456000", "1500", "", true, "0912/111"}, digitsOnly},
         // The mobile number is looked at only when it goes with the request.

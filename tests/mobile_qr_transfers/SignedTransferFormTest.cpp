@@ -6,6 +6,7 @@
 #include "core/BKAccountRules.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferViewController.h"
 #include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep1.h"
@@ -292,7 +293,7 @@ TEST_F(SignedTransferFormTest, TheInquiryHandsTheServersTransferToTheConfirmatio
             enter(*screen, Form::kAmountTag, "1234567");
             enter(*screen, Form::kDestinationTag, "0100 200300400");
             tapSend(*screen);
-            expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+            expectAlert("APPLICATION_UI_ATTENTION1", BKScreeningRefusal(" "));
         }
     }
     EXPECT_EQ(network->transferCount(), 4u);

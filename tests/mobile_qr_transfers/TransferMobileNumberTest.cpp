@@ -41,12 +41,10 @@ TEST(TransferMobileNumberTest, CheckingCleansRewritesAndJudges) {
         {"+4915112345678", {"+4915112345678", false}},
         {"+04155550123", {"+04155550123", false}},
         {"14155550123", {"14155550123", false}},
-        // Letters, punctuation and other scripts' digits are dropped.
+        // Letters and punctuation are dropped; other scripts' digits are digits.
         {"09a12b111c0001", {"+989121110001", true}},
         {"(0912) 111.0001", {"+989121110001", true}},
-        {"\xDB\xB0\xDB\xB9"
-         "09121110001",
-         {"+989121110001", true}},
+        {"\u06F0\u06F9\u06F1\u06F2\u06F1\u06F1\u06F1\u06F0\u06F0\u06F0\u06F1", {"+989121110001", true}},
         {"0912111000x", {"0912111000", false}},
         // Eleven characters that are no domestic mobile number stay as they are.
         {"02188776655", {"02188776655", false}},
@@ -59,11 +57,10 @@ TEST(TransferMobileNumberTest, CheckingCleansRewritesAndJudges) {
     }
 }
 
-TEST(TransferMobileNumberTest, OnlyAsciiDigitsAndPlusSurviveTheCleaning) {
+// Digits of every script survive the cleaning as ASCII ones, with "+"; all else goes.
+TEST(TransferMobileNumberTest, OnlyDigitsAndPlusSurviveTheCleaning) {
     EXPECT_EQ(BKRemoveNonPhoneNumbers(" +98-912 (111) 0001\t#*"), "+989121110001");
-    EXPECT_EQ(BKRemoveNonPhoneNumbers("\xDB\xB0\xDB\xB9\xD9\xA1"
-                                      "abc"),
-              "");
+    EXPECT_EQ(BKRemoveNonPhoneNumbers("\u06F0\u06F9\u0661abc\u0633"), "091");
 }
 
 // A host with the transfer form's adjustments, keeping what the flow hands it.

@@ -5,6 +5,7 @@
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
 #include "platform/foundation/Format.h"
@@ -278,7 +279,7 @@ TEST_F(FirstAccountListTest, ARefusedCharacterIsNotSent) {
     tapToolbarButton("APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE");
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message, BKLocalizedString("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(alert->message, BKScreeningRefusal("&"));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "onboarding/BKMobileViewController.h"
 #include "onboarding/BKVerifyViewController.h"
 #include "platform/view/Application.h"
@@ -77,7 +78,7 @@ TEST_F(MobileNumberScreenTest, NextRefusesWhatCannotBeAMobileNumberAndSendsNothi
         {"9", true, true, "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER"},
         {"912123456", false, true, "APPLICATION_UI_ENTERTRUEMOBILENUMBER"},
         {"0912123456", false, true, "APPLICATION_UI_ENTERTRUEMOBILENUMBER"},
-        {"91212 3456", false, true, "APPLICATION_UI_NONASCII"},
+        {"91212 3456", false, true, ""}, // the screening's refusal
         {"9121234567", false, false, "APPLICATION_UI_NOCONNECTION"},
     };
     for (const auto& c : cases) {
@@ -94,7 +95,9 @@ TEST_F(MobileNumberScreenTest, NextRefusesWhatCannotBeAMobileNumberAndSendsNothi
         const auto alert = driver.visibleAlert();
         ASSERT_TRUE(alert) << c.typed;
         EXPECT_EQ(alert->title, BKLocalizedString("APPLICATION_UI_ATTENTION1"));
-        EXPECT_EQ(alert->message, BKLocalizedString(c.messageKey)) << "typed \"" << c.typed << "\"";
+        EXPECT_EQ(alert->message,
+                  c.messageKey.empty() ? BKScreeningRefusal(" ") : BKLocalizedString(c.messageKey))
+            << "typed \"" << c.typed << "\"";
         EXPECT_FALSE(screen->tableView()->indexPathForSelectedRow());
         driver.tapAlertButton(0);
     }

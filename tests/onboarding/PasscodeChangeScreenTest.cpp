@@ -2,7 +2,9 @@
 
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
+#include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "onboarding/BKChangePasscodeViewController.h"
 #include "onboarding/BKDeviceDescription.h"
@@ -198,9 +200,9 @@ TEST_F(PasscodeChangeScreenTest, EveryFailedCheckIsShownInOneAlertInOrder) {
         {"a rising run in the new passcode", kPasscode, false, "Sara5820x", "Sara1234x", "Sara1234x",
          text("APPLICATION_UI_PASSCODELENGTH")},
         {"a blank in the new passcode", kPasscode, false, "Sara5820x", "Sara 5821x", "Sara 5821x",
-         text("APPLICATION_UI_NONASCII")},
+         BKScreeningRefusal(" ")},
         {"a refused character in both", kPasscode, false, "Sara&5820x", "Sara=5821x", "Sara=5821x",
-         join({"APPLICATION_UI_NONASCII", "APPLICATION_UI_NONASCII"})},
+         BKJoinedFailures({BKScreeningRefusal("&"), BKScreeningRefusal("=")})},
         {"another confirmation", kPasscode, false, "Sara5820x", "Sara7391k", "Sara7391j",
          text("APPLICATION_UI_PASSCODEANDCONFIRMWRONG")},
         {"the same passcode again", kPasscode, false, "Sara5820x", "Sara5820x", "Sara5820x",

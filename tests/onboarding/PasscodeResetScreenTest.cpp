@@ -2,6 +2,7 @@
 
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
@@ -221,7 +222,7 @@ TEST_F(PasscodeResetScreenTest, TheChecksRunInOrderAndOnlyTheFirstFailureIsShown
     const std::vector<Case> cases = {
         {"every field empty", Form{"", "", "", "", "", ""}, text("APPLICATION_UI_PLEASEENTERPASSCODE")},
         {"a blank in the passcode, all else empty", Form{"", "", "", "", "Sara 7391k", ""},
-         text("APPLICATION_UI_NONASCII")},
+         BKScreeningRefusal(" ")},
         {"seven characters", with([](Form& f) { f.passcode = f.confirmation = "Sara739"; }),
          text("APPLICATION_UI_PASSCODELENGTH")},
         {"no digit", with([](Form& f) { f.passcode = f.confirmation = "Saraxkqw"; }),

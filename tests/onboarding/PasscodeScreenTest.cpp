@@ -1,5 +1,6 @@
 #include "tests/onboarding/PasscodeScreenTestSupport.h"
 
+#include "core/BKScreeningRefusal.h"
 #include "onboarding/BKLoginService.h"
 #include "onboarding/BKNewResetPasscodeViewController.h"
 #include "onboarding/BKPassCodeViewController.h"
@@ -167,7 +168,10 @@ TEST_P(PasscodeCheckTest, RefusesWithTheFirstFailedCheckOrSendsThePasscodeAlone)
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION1"));
-    EXPECT_EQ(alert->message, text(c.refusal));
+    // The character screen names what it refuses.
+    EXPECT_EQ(alert->message, std::string_view(c.refusal) == "APPLICATION_UI_NONASCII"
+                                  ? BKScreeningRefusal(c.passcode)
+                                  : text(c.refusal));
     EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{text("APPLICATION_UI_OK")});
     EXPECT_EQ(screen->passcodeField(0)->isEditing(), c.cursorBack);
 }

@@ -1,5 +1,6 @@
 #include "tests/onboarding/PasscodeScreenTestSupport.h"
 
+#include "core/BKScreeningRefusal.h"
 #include "core/VXConnection.h"
 #include "onboarding/BKLoginService.h"
 #include "onboarding/BKPassCodeViewController.h"
@@ -283,7 +284,9 @@ TEST_F(TouchIDTest, TheEnrolmentChecksCharactersEmptinessAndPatternButNoRun) {
         EXPECT_EQ(static_cast<bool>(screen->loginService()), sent);
         if (!sent) {
             ASSERT_TRUE(driver.visibleAlert());
-            EXPECT_EQ(driver.visibleAlert()->message, text(c.refusal));
+            EXPECT_EQ(driver.visibleAlert()->message, std::string_view(c.refusal) == "APPLICATION_UI_NONASCII"
+                                                          ? BKScreeningRefusal(c.passcode)
+                                                          : text(c.refusal));
             EXPECT_TRUE(screen->passcodeField(0)->isEditing()) << "the cursor goes back";
             driver.tapAlertButton(0);
         }

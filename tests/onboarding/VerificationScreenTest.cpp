@@ -1,6 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
@@ -111,7 +112,7 @@ TEST_F(VerificationScreenTest, NextSendsNothingWithoutACodeAndRefusesARefusedCha
     for (const std::string code : {"482&13", "482 13"}) {
         typeInto(*screen, {0, 0}, code);
         tapNext(*screen);
-        EXPECT_EQ(alertMessage(), BKLocalizedString("APPLICATION_UI_NONASCII")) << code;
+        EXPECT_EQ(alertMessage(), BKScreeningRefusal(code)) << code;
         driver.tapAlertButton(0);
     }
     EXPECT_EQ(network->transferCount(), 0u);
@@ -246,7 +247,10 @@ TEST_F(VerificationScreenTest, TheResetFlowChecksTheNewPasscodeBeforeSending) {
         typeInto(*screen, {1, 0}, c.passcode);
         typeInto(*screen, {1, 1}, c.confirmation);
         tapNext(*screen);
-        EXPECT_EQ(alertMessage(), BKLocalizedString(c.messageKey)) << c.passcode << " / " << c.confirmation;
+        const std::string expected = c.messageKey == "APPLICATION_UI_NONASCII"
+                                         ? BKScreeningRefusal(c.passcode)
+                                         : BKLocalizedString(c.messageKey);
+        EXPECT_EQ(alertMessage(), expected) << c.passcode << " / " << c.confirmation;
         driver.tapAlertButton(0);
     }
     EXPECT_EQ(network->transferCount(), 0u);

@@ -6,6 +6,7 @@
 #include "core/BKAccountKindName.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
@@ -183,8 +184,7 @@ TEST_F(BillPaymentFormTest, AValueTheRequestCannotCarryIsNotSent) {
     appendKeysToField(*screen, Screen::kPaymentIDTag, "12000027");
     appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
     tapSend(*screen);
-    EXPECT_EQ(takeAlert(),
-              std::make_pair(text("APPLICATION_UI_ATTENTION1"), text("APPLICATION_UI_NONASCII")));
+    EXPECT_EQ(takeAlert(), std::make_pair(text("APPLICATION_UI_ATTENTION1"), BKScreeningRefusal("&")));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include "banking/BKPaymentScreens.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "payments/BKCardSimChargeService.h"
 #include "payments/BKOperatorCell.h"
@@ -240,8 +241,7 @@ TEST_F(SIMChargeScreenTest, APasswordWithABlankIsNotSent) {
     testing_support::pasteIntoField(*screen, Screen::kPasswordTag, "846 25");
     EXPECT_EQ(screen->failedChecks(), "");
     tapBuy(*screen);
-    EXPECT_EQ(takeAlert(),
-              std::make_pair(text("APPLICATION_UI_ATTENTION1"), text("APPLICATION_UI_NONASCII")));
+    EXPECT_EQ(takeAlert(), std::make_pair(text("APPLICATION_UI_ATTENTION1"), BKScreeningRefusal(" ")));
     EXPECT_EQ(network->transferCount(), 0u);
     EXPECT_FALSE(testing_support::isCovered());
 }

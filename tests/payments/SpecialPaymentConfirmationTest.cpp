@@ -3,6 +3,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "payments/BKSpecialBillPaymentStepTwoService.h"
 #include "payments/BKSpecialPaymentStep2ViewController.h"
 #include "platform/view/Label.h"
@@ -116,7 +117,7 @@ TEST_F(SpecialPaymentConfirmationTest, ThePasswordKeepsItsBoundsAndGoesWithTheIn
         {"100200300", "12345", 5, ""},
         {"100200300", "123456789012", 12, ""},
         {"100200300", "1234567890123", 12, ""},
-        {"100/200300", "12345", 5, text("APPLICATION_UI_NONASCII")},
+        {"100/200300", "12345", 5, BKScreeningRefusal("/")},
     };
     std::size_t sent = 0;
     for (const auto& c : cases) {

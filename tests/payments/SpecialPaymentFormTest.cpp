@@ -5,6 +5,7 @@
 
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/NumberStorage.h"
 #include "payments/BKSpecialBillPaymentStepOneService.h"
 #include "payments/BKSpecialBillPaymentViewController.h"
@@ -141,7 +142,7 @@ TEST_F(SpecialPaymentFormTest, ChecksJoinEveryFailureInOrderAndSendOnlyWhenAllPa
          testing_support::failureLines({"APPLICATION_UI_WRONGSERVICEID", "APPLICATION_UI_PLEASEENTERSETTLE",
                                         "APPLICATION_UI_WRONGCARDNUMBER"})},
         {nine, "10020030", kCard, text("APPLICATION_UI_WRONGSETTLEMENT")},
-        {"12345678&", nine, kCard, text("APPLICATION_UI_NONASCII")},
+        {"12345678&", nine, kCard, BKScreeningRefusal("&")},
         {nine, eighteen, kCard, ""},
         {eighteen, nine, "6219861234567890", ""}, // any bank's card
     };

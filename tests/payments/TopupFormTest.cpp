@@ -3,6 +3,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "payments/BKCardChargeTopupService.h"
 #include "payments/BKOperatorCell.h"
 #include "payments/BKSelectSIMPriceViewController.h"
@@ -338,7 +339,7 @@ TEST_F(TopupFormTest, AValueWithABlankIsRefusedBeforeAnyConfirmation) {
         ASSERT_TRUE(form);
         fill(*form, kCard, "84 625", "100000", "09351110002");
         tapSend(*form);
-        expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"), c.buttons);
+        expectAlert("APPLICATION_UI_ATTENTION1", BKScreeningRefusal(" "), c.buttons);
         driver.tapAlertButton(0);
         EXPECT_FALSE(driver.visibleAlert()) << "no fee question follows";
         EXPECT_EQ(network->transferCount(), 0u);
@@ -427,7 +428,7 @@ TEST_F(TopupFormTest, ARequestRefusedAfterTheFeeConfirmationLeavesNoOverlay) {
         // The command's own alert, and nothing else.
         EXPECT_FALSE(driver.visibleAlert());
         ASSERT_EQ(env.alerts().alerts().size(), 1u);
-        EXPECT_EQ(env.alerts().alerts()[0].message, text("APPLICATION_UI_NONASCII"));
+        EXPECT_EQ(env.alerts().alerts()[0].message, BKRefusedCharactersMessage(U"|"));
         EXPECT_FALSE(testing_support::isCovered());
         EXPECT_EQ(network->transferCount(), 0u);
     }

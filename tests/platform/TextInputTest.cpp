@@ -1,4 +1,5 @@
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Text.h"
 #include "platform/services/Pasteboard.h"
 #include "platform/view/Application.h"
 #include "platform/view/Keyboard.h"
@@ -201,10 +202,10 @@ TEST_F(TextInputTest, SubclassOverridingTextDoesNotChangeWhatIsShownOrAsked) {
     EXPECT_EQ(field->text(), "12345");
 }
 
-// The keys decide what a keyboard types, not what a paste brings: a number pad has ASCII, Persian and
-// Arabic-Indic digit keys, and a key it lacks never reaches the delegate; a paste always does, and the
-// delegate's answer decides.
-TEST_F(TextInputTest, NumberPadKeysTypeDigitsOfEveryScriptAndPastesGoToTheDelegate) {
+// The keys decide what a keyboard types, not what a paste brings: the plain number pad has ASCII,
+// Persian and Arabic-Indic digit keys, the ASCII-capable one ASCII digits only, and a key a keyboard
+// lacks never reaches the delegate; a paste always does, and the delegate's answer decides.
+TEST_F(TextInputTest, NumberPadKeysTypeTheirDigitsAndPastesGoToTheDelegate) {
     struct Case {
         KeyboardType type;
         TextSource source;
@@ -213,8 +214,11 @@ TEST_F(TextInputTest, NumberPadKeysTypeDigitsOfEveryScriptAndPastesGoToTheDelega
     };
     const Case cases[] = {
         {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "0123456789", true},
-        {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "\u06F0\u06F1\u06F2\u06F9", true},
+        {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "\u06F0\u06F1\u06F2\u06F9", false},
+        {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "\u0661", false},
+        {KeyboardType::NumberPad, TextSource::Keys, "\u06F0\u06F1\u06F2\u06F9", true},
         {KeyboardType::NumberPad, TextSource::Keys, "\u0660\u0661\u0669", true},
+        {KeyboardType::ASCIICapableNumberPad, TextSource::Paste, "\u06F1\u06F2", true},
         {KeyboardType::ASCIICapableNumberPad, TextSource::Keys, "a", false},
         {KeyboardType::NumberPad, TextSource::Keys, "-", false},
         {KeyboardType::NumberPad, TextSource::Keys, "12a4", false},
@@ -251,6 +255,27 @@ TEST_F(TextInputTest, NumberPadKeysTypeDigitsOfEveryScriptAndPastesGoToTheDelega
             EXPECT_EQ(field->storedText(), taken ? c.text : "");
         }
     }
+}
+
+// A field's input reading turns what keys and pastes bring before the delegate and the text see it;
+// the keyboard judges the keys as typed, and text set from code is not read.
+TEST_F(TextInputTest, TheInputReadingReadsKeysAndPastesAfterTheKeyboardJudgedThem) {
+    auto field = addField();
+    auto delegate = std::make_shared<RecordingFieldDelegate>(log);
+    field->setDelegate(delegate);
+    field->setKeyboardType(KeyboardType::NumberPad);
+    field->setInputReading(&withAsciiDigits);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    log.clear();
+
+    EXPECT_TRUE(field->insertText("\u06F1\u06F2"));
+    EXPECT_FALSE(field->insertText("x")) << "the pad has no such key";
+    EXPECT_TRUE(field->pasteText("\u0663\u06F4a"));
+    field->setText(field->text() + "\u06F5");
+
+    EXPECT_EQ(log,
+              (Log{"shouldChange 0,0 '12'", "EditingChanged", "shouldChange 2,0 '34a'", "EditingChanged"}));
+    EXPECT_EQ(field->text(), "1234a\u06F5");
 }
 
 // --- Focus and keyboard ---------------------------------------------------------------------------

@@ -6,12 +6,16 @@
 #include "platform/view/Label.h"
 #include "platform/view/Layer.h"
 #include "platform/view/TextField.h"
+#include "platform/view/Window.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numbers>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace view_tree_recording_test {
 namespace {
@@ -316,6 +320,50 @@ TEST_F(ViewTreeRecordingTest, AFieldThatFitsItsTextRecordsHowFarItMayShrink) {
     EXPECT_NE(shrink().find(" shrink 0.5 "), std::string::npos) << shrink();
     field->setMinimumFontSize(12);
     EXPECT_NE(shrink().find(" shrink 0.75 "), std::string::npos) << shrink();
+}
+
+// While a field is edited its caret stands where the text ends as laid out: at the right of a line
+// that reads left to right, as digits of every script alone do, at the left of one that reads right to
+// left. With the fixed estimate a character is half the point size (17) wide: three take 26 points.
+TEST_F(ViewTreeRecordingTest, TheCaretStandsWhereTheTextEndsAsItReads) {
+    auto window = Window::create(Rect(0, 0, 320, 200));
+    window->makeKeyAndVisible();
+    struct Case {
+        const char* text;
+        TextAlignment alignment;
+        double caretX;
+    };
+    const Case cases[] = {
+        {"123", TextAlignment::Left, 26},
+        {"\u06F1\u06F2\u06F3", TextAlignment::Left, 26},
+        {"\u0661\u0662\u0663", TextAlignment::Left, 26},
+        {"\u06F1\u06F2\u06F3", TextAlignment::Right, 200},
+        {"\u06F1\u06F2\u06F3", TextAlignment::Center, 113},
+        {"\u06F1\u06F2\u06F3", TextAlignment::Natural, 26},
+        {"\u0633\u0644\u0627\u0645", TextAlignment::Left, 0},
+        {"\u0633\u0644\u0627\u0645", TextAlignment::Right, 166},
+        {"\u06F1\u06F2 \u0633", TextAlignment::Natural, 166},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " aligned " + std::to_string(static_cast<int>(c.alignment)));
+        auto field = View::make<TextField>(Rect(0, 0, 200, 30));
+        field->setTextAlignment(c.alignment);
+        field->setText(c.text);
+        window->addSubview(field);
+        ASSERT_TRUE(field->becomeFirstResponder());
+        const DisplayList list = renderViewTree(*field);
+        std::vector<double> caretXs;
+        for (const auto* fill : list.all<display::FillPath>()) {
+            for (const auto& element : fill->path.elements()) {
+                const auto* rect = std::get_if<Path::RectElement>(&element);
+                if (rect && rect->rect.width() == 2)
+                    caretXs.push_back(rect->rect.minX());
+            }
+        }
+        EXPECT_EQ(caretXs, std::vector<double>{c.caretX});
+        field->resignFirstResponder();
+        field->removeFromSuperview();
+    }
 }
 
 TEST(RecorderTest, BlocksThatDrawNothingLeaveNothing) {

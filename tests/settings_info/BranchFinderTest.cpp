@@ -18,7 +18,9 @@
 #include "platform/view/Window.h"
 #include "settings_info/BKMapViewController.h"
 #include "settings_info/BKOtherServiceViewController.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/ResourcesWithFiles.h"
+#include "testing/TextEntry.h"
 #include "testing/ViewTreeDump.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKHelpViewController.h"
@@ -179,6 +181,26 @@ TEST_F(BranchFinderTest, FindsTheFirstLineWhoseCodeIsExactlyTheTypedText) {
         // Back from map points, the narrower side is 0.1 degree to within the projection's rounding.
         EXPECT_NEAR(std::min(shown.span.latitudeDelta, shown.span.longitudeDelta), 0.1, 1e-4);
         EXPECT_GT(std::max(shown.span.latitudeDelta, shown.span.longitudeDelta), 0.1);
+    }
+}
+
+// A code typed on a Persian keypad (the plain number pad of a system before 10) or pasted in Persian or
+// Arabic-Indic digits finds the branch its ASCII digits find.
+TEST_F(BranchFinderTest, ACodeInPersianDigitsFindsTheBranchOfItsDigits) {
+    const testing_support::PlainNumberPad persianKeys;
+    const auto screen = show();
+    ASSERT_TRUE(screen);
+    for (const auto entry : {testing_support::TextEntry::Typed, testing_support::TextEntry::Pasted}) {
+        for (const char* code : {"\u06F1\u06F2\u06F3", "\u0661\u0662\u0663"}) {
+            SCOPED_TRACE(code);
+            driver.tap(screen->branchCode());
+            testing_support::enterText(*screen->branchCode(), code, entry);
+            EXPECT_EQ(screen->branchCode()->text(), "123");
+            driver.tap(screen->buttonGo());
+            driver.runUntilIdle();
+            EXPECT_FALSE(driver.visibleAlert());
+            EXPECT_EQ(shownAddress(*screen), "Longer code <ltr>021-123</ltr>");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "accounts/BKAccountManagementViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -228,8 +229,8 @@ TEST_F(EraseAndDeactivateFormsTest, ARefusedEraseKeepsTheAccounts) {
 TEST_F(EraseAndDeactivateFormsTest, AnAccountCodeTheScreeningRefusesSendsNothing) {
     storeAccount("0100123456000", "j&1");
     EXPECT_EQ(sendWithTheOnlyAccount<Erase>({Erase::kAccountSection, 0}),
-              attention1(text("APPLICATION_UI_NONASCII")));
-    EXPECT_EQ(sendWithTheOnlyAccount<Deactivate>({0, 0}), attention1(text("APPLICATION_UI_NONASCII")));
+              attention1(BKScreeningRefusal("&")));
+    EXPECT_EQ(sendWithTheOnlyAccount<Deactivate>({0, 0}), attention1(BKScreeningRefusal("&")));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

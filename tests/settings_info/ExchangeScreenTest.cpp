@@ -3,6 +3,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/Storyboard.h"
@@ -138,8 +139,8 @@ TEST_F(ExchangeScreenTest, ATypedCodeIsSentAsTyped) {
 TEST_F(ExchangeScreenTest, BlankAmpersandAndEmptyCodesAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", text("APPLICATION_UI_ENTERCURRENCYCODE")},
-        {"US D", text("APPLICATION_UI_NONASCII")},
-        {"U&D", text("APPLICATION_UI_NONASCII")},
+        {"US D", BKScreeningRefusal(" ")},
+        {"U&D", BKScreeningRefusal("&")},
     };
     for (const auto& [code, refusal] : cases) {
         SCOPED_TRACE(code);

@@ -103,9 +103,11 @@ TEST_F(DeviceInputTest, AFieldThatFormatsWhatIsTypedTakesItAndARefusalIsReported
     EXPECT_EQ(field->text(), "2,500,000");
 }
 
-// Keys of the desktop's layout reach a number-pad field when the pad has them (a Persian layout types
-// Persian digits); a clipboard paste reaches the field's delegate whatever it holds, as on a phone.
-TEST_F(DeviceInputTest, KeysAreTheNumberPadsAndAPasteGoesToTheDelegateWhole) {
+// Keys of the desktop's layout reach a number-pad field as the keys of the pad on screen: the plain
+// pad has the layout's digits (a Persian layout types Persian digits), the ASCII-capable pad only
+// ASCII digit keys, which a digit of any script presses. A clipboard paste reaches the field's
+// delegate whatever it holds, as on a phone.
+TEST_F(DeviceInputTest, KeysAreThoseOfThePadOnScreenAndAPasteGoesToTheDelegateWhole) {
     struct DelegateLog : TextFieldDelegate {
         bool
         textFieldShouldChangeCharactersInRangeReplacementString(TextField&, std::size_t, std::size_t,
@@ -115,22 +117,30 @@ TEST_F(DeviceInputTest, KeysAreTheNumberPadsAndAPasteGoesToTheDelegateWhole) {
         }
         std::vector<std::string> offered;
     };
-    auto field = View::make<TextField>(Rect(10, 100, 200, 30));
-    field->setKeyboardType(KeyboardType::ASCIICapableNumberPad);
-    window->addSubview(field);
-    auto delegate = std::make_shared<DelegateLog>();
-    field->setDelegate(delegate);
-    ASSERT_TRUE(deviceTap(Point{20, 110}));
+    struct Case {
+        KeyboardType pad;
+        std::vector<std::string> offered;
+    };
+    for (const auto& c : {Case{KeyboardType::NumberPad, {"\u06F1\u06F2", "\u0663", "4,000", "-x"}},
+                          Case{KeyboardType::ASCIICapableNumberPad, {"12", "3", "4,000", "-x"}}}) {
+        auto field = View::make<TextField>(Rect(10, 100, 200, 30));
+        field->setKeyboardType(c.pad);
+        window->addSubview(field);
+        auto delegate = std::make_shared<DelegateLog>();
+        field->setDelegate(delegate);
+        ASSERT_TRUE(deviceTap(Point{20, 110}));
 
-    EXPECT_TRUE(deviceTypeText("\u06F1\u06F2"));
-    EXPECT_TRUE(deviceTypeText("\u0663"));
-    EXPECT_FALSE(deviceTypeText("a"));
-    EXPECT_FALSE(deviceTypeText(","));
-    EXPECT_TRUE(devicePasteText("4,000"));
-    EXPECT_TRUE(devicePasteText("-x"));
+        EXPECT_TRUE(deviceTypeText("\u06F1\u06F2"));
+        EXPECT_TRUE(deviceTypeText("\u0663"));
+        EXPECT_FALSE(deviceTypeText("a"));
+        EXPECT_FALSE(deviceTypeText(","));
+        EXPECT_TRUE(devicePasteText("4,000"));
+        EXPECT_TRUE(devicePasteText("-x"));
 
-    EXPECT_EQ(delegate->offered, (std::vector<std::string>{"\u06F1\u06F2", "\u0663", "4,000", "-x"}));
-    EXPECT_EQ(field->text(), "\u06F1\u06F2\u06634,000-x");
+        EXPECT_EQ(delegate->offered, c.offered);
+        field->resignFirstResponder();
+        field->removeFromSuperview();
+    }
 }
 
 TEST_F(DeviceInputTest, WheelScrollsTheScrollViewUnderThePointerWithinItsContent) {

@@ -159,6 +159,9 @@ TEST_F(AmountFieldsTest, EveryAmountFieldSendsDigitsOnlyAndRefusesTheRest) {
             for (const auto& input : testing_support::amountInputs(entry, "APPLICATION_UI_AMOUNTLENGTH")) {
                 SCOPED_TRACE(std::string(field.name) + ", " + testing_support::entryName(entry) + " \"" +
                              input.text + "\"");
+                std::optional<testing_support::PlainNumberPad> keysOfEveryScript;
+                if (entry == AmountEntry::Typed)
+                    keysOfEveryScript.emplace();
                 const FilledForm form = field.open(*this);
                 ASSERT_TRUE(form.screen);
                 auto amount = form.screen->fieldWithTag(form.amountTag);

@@ -7,6 +7,7 @@
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/NumberStorage.h"
 #include "platform/media/Image.h"
 #include "platform/store/FetchRequest.h"
@@ -366,7 +367,7 @@ TEST_F(CardToCardConfirmationTest, ASettlementARequestLineCannotCarryIsRefusedBe
     driver.tapRow(screen->tableView(), kSendRow);
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message, text("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(alert->message, BKScreeningRefusal("="));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

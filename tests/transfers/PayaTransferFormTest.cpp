@@ -5,6 +5,7 @@
 
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -166,7 +167,7 @@ TEST_F(PayaTransferFormTest, ChecksJoinEveryFailureInOrder) {
     const std::string enterIBAN = text("APPLICATION_UI_PLEASEENTERDESTINATIONSHEBA");
     const std::string ibanLength = text("APPLICATION_UI_DESTINATIONSHEBALENGTH");
     const std::string sameAccount = text("APPLICATION_UI_SAMEACC");
-    const std::string refused = text("APPLICATION_UI_NONASCII");
+    const auto refused = [](std::string_view character) { return BKScreeningRefusal(character); };
     struct Case {
         bool chooseAccount;
         std::string amount;
@@ -188,9 +189,9 @@ TEST_F(PayaTransferFormTest, ChecksJoinEveryFailureInOrder) {
         {true, "5000000", kSaraIBAN, "", sameAccount},
         {false, "5000000", kSaraIBAN, "", chooseAccount},
         {true, "5000000", kOtherIBAN, "INV-2041", ""},
-        {true, "5000000", kOtherIBAN, "INV 2041", refused},
-        {true, "5000000", kOtherIBAN, "INV/2041", refused},
-        {true, "", kSaraIBAN, "a b", enterAmount + "\n" + sameAccount + "\n" + refused},
+        {true, "5000000", kOtherIBAN, "INV 2041", refused(" ")},
+        {true, "5000000", kOtherIBAN, "INV/2041", refused("/")},
+        {true, "", kSaraIBAN, "a b", enterAmount + "\n" + sameAccount + "\n" + refused(" ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount + " to " + c.iban + " id " + c.paymentId);
@@ -210,12 +211,13 @@ TEST_F(PayaTransferFormTest, FailedChecksShowOneAlertAndNothingGoes) {
     enter(*screen, Screen::kIBANTag, kOtherIBAN);
     enter(*screen, Screen::kPaymentIdTag, "INV/2041");
     tapSend(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+    expectAlert("APPLICATION_UI_ATTENTION1", BKScreeningRefusal("/"));
     EXPECT_FALSE(screen->transferBetweenBankService());
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
-TEST_F(PayaTransferFormTest, TheIBANIsShownInGroupsOfFourAndKeptBare) {
+// Behind the row's "IR", as a printed IBAN: the two check digits, then groups of four.
+TEST_F(PayaTransferFormTest, TheIBANIsShownAsPrintedAndKeptBare) {
     auto screen = show();
     ASSERT_TRUE(screen);
     enter(*screen, Screen::kAmountTag, "5000000");
@@ -223,11 +225,11 @@ TEST_F(PayaTransferFormTest, TheIBANIsShownInGroupsOfFourAndKeptBare) {
     ASSERT_TRUE(iban);
     // Typed key by key, past the 24 digits: nothing is capped while typing.
     testing_support::appendKeys(*iban, kOtherIBAN + "5");
-    EXPECT_EQ(iban->text(), "1201 7000 0000 9876 5432 1000 5");
+    EXPECT_EQ(iban->text(), "12 0170 0000 0098 7654 3210 005");
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN + "5");
     EXPECT_EQ(screen->failedChecks(), text("APPLICATION_UI_DESTINATIONSHEBALENGTH"));
     enter(*screen, Screen::kIBANTag, "1201 7000 0000 9876 5432 1000");
-    EXPECT_EQ(iban->text(), "1201 7000 0000 9876 5432 1000");
+    EXPECT_EQ(iban->text(), "12 0170 0000 0098 7654 3210 00");
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN);
 }
 

@@ -6,6 +6,7 @@
 #include "core/BKAccountRules.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -91,7 +92,7 @@ TEST_F(PayaTransferOneStageTest, ChecksJoinEveryFailureInOrder) {
     const std::string ibanLength = text("APPLICATION_UI_DESTINATIONSHEBALENGTH");
     const std::string wrongIBAN = text("APPLICATION_UI_IBANNOTCORRECT");
     const std::string sameAccount = text("APPLICATION_UI_SAMEACC");
-    const std::string refused = text("APPLICATION_UI_NONASCII");
+    const auto refused = [](std::string_view character) { return BKScreeningRefusal(character); };
     ASSERT_TRUE(isIBANValid(kOtherIBAN));
     ASSERT_TRUE(isIBANValid(kSaraIBAN));
     ASSERT_FALSE(isIBANValid(kWrongSaraIBAN));
@@ -114,9 +115,9 @@ TEST_F(PayaTransferOneStageTest, ChecksJoinEveryFailureInOrder) {
         {true, "7391", "5000000", kWrongSaraIBAN, "", wrongIBAN},
         {true, "7391", "5000000", kSaraIBAN, "", sameAccount},
         {false, "7391", "5000000", kSaraIBAN, "", chooseAccount},
-        {true, "7391", "5000000", kOtherIBAN, "INV 2041", refused},
+        {true, "7391", "5000000", kOtherIBAN, "INV 2041", refused(" ")},
         {true, "", "", kWrongSaraIBAN, "a/b",
-         enterPassword + "\n" + enterAmount + "\n" + wrongIBAN + "\n" + refused},
+         enterPassword + "\n" + enterAmount + "\n" + wrongIBAN + "\n" + refused("/")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password + " " + c.amount + " to " + c.iban + " id " + c.paymentId);

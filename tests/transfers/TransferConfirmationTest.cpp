@@ -6,6 +6,7 @@
 
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "platform/foundation/StringsFile.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -377,15 +378,13 @@ TEST_F(TransferConfirmationTest, WhatTheRequestCarries) {
 TEST_F(TransferConfirmationTest, TypedCodesARequestLineCannotCarryAreRefusedBeforeSending) {
     auto screen = open("");
     ASSERT_TRUE(screen);
-    // A Persian digit among the others, as a Persian number pad types it.
+    // A character the number pad lacks, as a paste brings it.
     driver.tapRow(screen->tableView(), kPasswordRow);
     auto password = textFieldAt(*screen, kPasswordRow);
     ASSERT_TRUE(password);
-    driver.type("7");
-    driver.type("۳");
-    driver.type("91");
+    driver.paste("73&1");
     driver.tapRow(screen->tableView(), kSendRow);
-    EXPECT_EQ(checkAlert(), text("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(checkAlert(), BKScreeningRefusal("&"));
     EXPECT_EQ(network->transferCount(), 0u);
 }
 

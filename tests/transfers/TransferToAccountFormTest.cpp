@@ -6,6 +6,7 @@
 #include "core/BKAmount.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -225,7 +226,7 @@ TEST_F(TransferToAccountFormTest, TheTransferGoesWithItsSettlementUnscreenedAndE
     // the amount's own check.
     for (const auto& [password, amount, refusal] :
          std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"12.4", "5000000", text("APPLICATION_UI_NONASCII")},
+             {"12.4", "5000000", BKScreeningRefusal(".")},
              {"7391", "5.00", BKLocalizedString(kBKAmountNotANumberKey)}}) {
         SCOPED_TRACE(password + " " + amount);
         fill(*screen, password, amount, kRezaRial, "");

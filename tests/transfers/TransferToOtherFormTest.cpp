@@ -8,6 +8,7 @@
 #include "core/BKAmount.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -200,7 +201,7 @@ TEST_F(TransferToOtherFormTest, FailedChecksShowOneAlertAndTheScreeningRunsOnlyA
     enter(*screen, Screen::kAmountTag, "5000000");
     enter(*screen, Screen::kDestinationTag, kRial);
     tapSend(*screen);
-    expectAlert("APPLICATION_UI_ATTENTION1", text("APPLICATION_UI_NONASCII"));
+    expectAlert("APPLICATION_UI_ATTENTION1", BKScreeningRefusal(";"));
     EXPECT_FALSE(driver.visibleAlert());
     EXPECT_EQ(network->transferCount(), 0u);
 }

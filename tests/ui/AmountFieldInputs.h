@@ -7,6 +7,7 @@
 #include "platform/foundation/Text.h"
 #include "platform/view/TextField.h"
 #include "testing/AmountEntryCases.h"
+#include "testing/PlainNumberPad.h"
 #include "testing/TextEntry.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,8 @@ inline const char* entryName(AmountEntry entry) {
 }
 
 // Puts `text` into the emptied field through the field's own input, as the device does: a paste reaches the
-// field's delegate (the form) whole, and typed keys the number pad lacks are refused by the field.
+// field's delegate (the form) whole, and typed keys the number pad lacks are refused by the field. A test
+// types on the plain number pad (PlainNumberPad), which has the digit keys of every script.
 inline void putIntoField(platform::TextField& field, std::string_view text, AmountEntry entry) {
     ASSERT_TRUE(field.delegate()) << "the field has no delegate";
     enterText(field, text, entry);

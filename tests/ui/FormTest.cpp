@@ -1,6 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/commands/BKLogoutService.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
@@ -94,6 +95,11 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
         {"the amount is grouped by thousands", kAmount, "123,456", 7, 0, "7", false, "1,234,567", "1234567"},
         {"a deleted digit regroups the amount", kAmount, "1,234,567", 8, 1, "", false, "123,456", "123456"},
         {"a pasted amount keeps its digits", kAmount, "", 0, 0, "12,345", false, "12,345", "12345"},
+        // Written with the Arabic thousands separator or the Arabic comma, as the field reads a Persian
+        // paste: one grouping is shown.
+        {"an amount's other separators go", kAmount, "", 0, 0, "1\u066C234\u066C000", false, "1,234,000",
+         "1234000"},
+        {"an Arabic comma goes too", kAmount, "9", 1, 0, "\u060C000", false, "9,000", "9000"},
         {"an amount is never capped", kAmount, "", 0, 0, "1234567890123456", false, "1,234,567,890,123,456",
          "1234567890123456"},
     };
@@ -109,13 +115,28 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
     }
 }
 
+// Text put into a field from elsewhere is read as typed text is (Persian digits, which a saved entry may
+// hold, are the ASCII ones) and shown as the row shows its value.
 TEST_F(FormTest, TextPutIntoAFieldFromElsewhereLosesOnlyItsRowsGroupMarks) {
-    form.takeFieldText(kCard, "6045-5512-3456");
-    form.takeFieldText(kAmount, "1,000");
-    form.takeFieldText(kCode, "12-3,4");
-    EXPECT_EQ(form.value(kCard), "604555123456");
-    EXPECT_EQ(form.value(kAmount), "1000");
-    EXPECT_EQ(form.value(kCode), "12-3,4");
+    const struct {
+        int tag;
+        std::string put;
+        std::string value;
+        std::string shown;
+    } cases[] = {
+        {kCard, "6045-5512-3456", "604555123456", "6045-5512-3456"},
+        {kCard, "604555123456", "604555123456", "6045-5512-3456"},
+        {kAmount, "1,000", "1000", "1,000"},
+        {kCode, "12-3,4", "12-3,4", "12-3,4"},
+        {kAccount, "\u06F0\u06F1\u06F0\u06F0", "0100", "0100"},
+    };
+    for (const auto& c : cases) {
+        auto field = platform::View::make<platform::TextField>(platform::Rect(0, 0, 100, 40));
+        field->setTag(c.tag);
+        form.takeFieldText(*field, c.put);
+        EXPECT_EQ(form.value(c.tag), c.value) << c.put;
+        EXPECT_EQ(field->text(), c.shown) << c.put;
+    }
 }
 
 // An amount row is read through BKAmount, and a send screens the other rows only: the amount goes as
@@ -237,11 +258,12 @@ TEST_F(FormScreenTest, AValueARequestCannotCarryRefusesTheSendWithTheAlert) {
         std::string number;
         std::string note;
         std::string extra;
+        std::string refused;
     };
     const std::vector<Case> cases = {
-        {"a separator in a typed value", "1234567890123", "12&4", ""},
-        {"a separator in the screen's own value", "1234567890123", "1234", "a&b"},
-        {"a Persian digit in the first row", "\xDB\xB5", "", ""},
+        {"a separator in a typed value", "1234567890123", "12&4", "", "&"},
+        {"a separator in the screen's own value", "1234567890123", "1234", "a&b", "&"},
+        {"a Persian letter in the first row", "\u0633", "", "", "\u0633"},
     };
     for (const auto& c : cases) {
         auto screen = show();
@@ -253,7 +275,7 @@ TEST_F(FormScreenTest, AValueARequestCannotCarryRefusesTheSendWithTheAlert) {
         EXPECT_FALSE(testing_support::isCovered()) << c.name;
         const auto alert = driver.visibleAlert();
         ASSERT_TRUE(alert) << c.name;
-        EXPECT_EQ(alert->message, BKLocalizedString("APPLICATION_UI_NONASCII")) << c.name;
+        EXPECT_EQ(alert->message, BKScreeningRefusal(c.refused)) << c.name;
         driver.tapAlertButton(0);
     }
     EXPECT_TRUE(network->requestBodies().empty());

@@ -1,6 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKScreeningRefusal.h"
 #include "core/commands/BKCheckVersionService.h"
 #include "core/commands/BKLogoutService.h"
 #include "platform/view/Application.h"
@@ -301,7 +302,7 @@ TEST_F(ScreenFrameTest, SendingScreensTheInputsAndAnsweringARefusalSendsNothing)
     EXPECT_TRUE(network->requestBodies().empty());
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message, BKLocalizedString("APPLICATION_UI_NONASCII"));
+    EXPECT_EQ(alert->message, BKScreeningRefusal("&"));
     EXPECT_EQ(command->delegate().get(), static_cast<BKLogoutServiceDelegate*>(screen.get()));
 }
 

@@ -233,8 +233,10 @@ TEST_F(SearchListTest, OkRefusesAPersianTextWithoutTellingAnyone) {
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Attention");
+    // The letters refused are named, each in a run of its own.
     EXPECT_EQ(alert->message,
-              "Blanks, Persian letters and the characters \" & . / : ; < = > ? \\ are not allowed.");
+              "Blanks, Persian letters and the characters \" & . / : ; < = > ? \\ are not allowed.\n"
+              "Not accepted here: \u2068“ع”\u2069 \u2068“ل”\u2069 \u2068“ی”\u2069");
     EXPECT_EQ(alert->buttonTitles, (std::vector<std::string>{"OK"}));
     driver.tapAlertButton(0);
     EXPECT_TRUE(delegate->values.empty());
@@ -242,13 +244,13 @@ TEST_F(SearchListTest, OkRefusesAPersianTextWithoutTellingAnyone) {
     EXPECT_TRUE(isPresented());
 }
 
-// A number pasted in Persian digits (the list's ASCII number pad has no such keys) is handed over in the
-// ASCII digits the bank takes, grouped as the list shows it.
+// A number pasted in Persian digits (the list's ASCII number pad has no such keys) is taken in the
+// ASCII digits the bank takes, grouped as the list shows it, and handed over so.
 TEST_F(SearchListTest, OkHandsOverPersianDigitsAsTheirDigits) {
     auto list = open(BKSearchTableViewController::kTypeCard);
     ASSERT_TRUE(list);
     driver.paste("\u06F6\u06F0\u06F4\u06F5\u06F5\u06F5\u06F1\u06F0");
-    EXPECT_EQ(list->searchBar()->text(), "\u06F6\u06F0\u06F4\u06F5-\u06F5\u06F5\u06F1\u06F0");
+    EXPECT_EQ(list->searchBar()->text(), "6045-5510");
     driver.tapText("OK");
     EXPECT_FALSE(driver.visibleAlert());
     EXPECT_EQ(field->text(), "6045-5510");
