@@ -54,6 +54,18 @@ std::string_view BKTransferConfirmation::entryRequestKey() const {
     return "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD";
 }
 
+std::string_view BKTransferConfirmation::entryCaptionKey() const {
+    switch (mode_) {
+    case BKConfirmationMode::AccountPassword:
+        return "APPLICATION_UI_STEP1PART2_PASSWORD";
+    case BKConfirmationMode::Token:
+        return "APPLICATION_UI_STEP1PART2_TOKEN";
+    case BKConfirmationMode::Either:
+        break;
+    }
+    return "APPLICATION_UI_STEP1PART2";
+}
+
 std::string BKTransferConfirmation::tokenRowText() const {
     if (!token_)
         return BKLocalizedString("APPLICATION_UI_SELECT_TOKEN_TYPE");

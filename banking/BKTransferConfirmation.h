@@ -104,6 +104,9 @@ public:
     // the token password, or either ("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD",
     // "APPLICATION_UI_PLEASEENTERTOKEN", "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD").
     std::string_view entryRequestKey() const;
+    // The caption over the entry rows of a transfer's confirmation, naming what they ask for as the mode
+    // shows them ("APPLICATION_UI_STEP1PART2" for either, its "_PASSWORD" and "_TOKEN" forms otherwise).
+    std::string_view entryCaptionKey() const;
 
     // --- Token kind -------------------------------------------------------------------------------
     // The chosen kind's index in the token table; kBKNoTokenType until one is chosen.

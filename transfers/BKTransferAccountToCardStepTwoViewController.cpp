@@ -130,7 +130,7 @@ BKTransferAccountToCardStepTwoViewController::tableViewViewForHeaderInSection(pl
                                        platform::TextAlignment::Right, "APPLICATION_UI_STEP1PART1");
     if (section == kPasswordSection)
         return BKMakeStepCaptionHeader(width, kPasswordHeaderHeight, kPasswordCaptionHeight,
-                                       platform::TextAlignment::Center, "APPLICATION_UI_STEP1PART2");
+                                       platform::TextAlignment::Center, confirmation().entryCaptionKey());
     return nullptr;
 }
 

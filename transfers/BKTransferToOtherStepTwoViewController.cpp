@@ -82,7 +82,7 @@ BKTransferToOtherStepTwoViewController::tableViewViewForHeaderInSection(platform
     if (section == kSummarySection)
         return BKConfirmationSummaryHeader(width);
     if (section == kPasswordSection)
-        return BKConfirmationEntryHeader(width, "APPLICATION_UI_STEP1PART2");
+        return BKConfirmationEntryHeader(width, confirmation().entryCaptionKey());
     return nullptr;
 }
 

@@ -21,7 +21,7 @@ namespace {
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKTransferToOtherStepTwoViewController_Title", {"Confirm transfer", "تأیید انتقال"}},
     {"APPLICATION_UI_STEP1PART1", {"Check the transfer.", "مشخصات انتقال را بررسی کنید."}},
-    {"APPLICATION_UI_STEP1PART2", {"Confirm it with your token.", "با رمز توکن تأیید کنید."}},
+    {"APPLICATION_UI_STEP1PART2_TOKEN", {"Confirm it with your token.", "با رمز توکن تأیید کنید."}},
     {"APPLICATION_UI_ACCOUNTNUMBER", {"Account number", "شماره حساب"}},
     {"APPLICATION_UI_RECEIPTNAME", {"Account holder", "صاحب حساب"}},
     {"APPLICATION_UI_DESTINATIONACCOUNTNUMBER", {"Destination account", "حساب مقصد"}},

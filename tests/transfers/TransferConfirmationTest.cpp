@@ -116,6 +116,18 @@ protected:
 
     static std::string tn2(const std::string& fields) { return request("tn2 " + fields); }
 
+    // The text of the first label in the header of `section`.
+    static std::string headerCaption(platform::TableView& table, int section) {
+        const auto header = table.headerViewForSection(section);
+        if (!header)
+            return "<no header>";
+        for (const auto& view : header->subviews()) {
+            if (const auto label = std::dynamic_pointer_cast<platform::Label>(view))
+                return label->text();
+        }
+        return "<no caption>";
+    }
+
     std::shared_ptr<ProbeTableScreen> form;
 };
 
@@ -153,21 +165,26 @@ TEST_F(TransferConfirmationTest, TheSummaryRepeatsTheTransferAboveTheConfirmatio
 }
 
 // Each mode's two confirmation rows: "0" keeps the token row but hides it, without a gap where it stands,
-// "1" puts the token-kind row first, any other mode shows both password fields.
+// "1" puts the token-kind row first, any other mode shows both password fields; the caption above them
+// names only what they ask for.
 TEST_F(TransferConfirmationTest, EachModeAsksForItsOwnConfirmation) {
     struct Case {
         std::string mode;
         bool passwordField;
         bool tokenHidden;
+        std::string captionKey;
     };
-    const std::vector<Case> cases = {
-        {"0", true, true}, {"1", false, false}, {"", true, false}, {"2", true, false}};
+    const std::vector<Case> cases = {{"0", true, true, "APPLICATION_UI_STEP1PART2_PASSWORD"},
+                                     {"1", false, false, "APPLICATION_UI_STEP1PART2_TOKEN"},
+                                     {"", true, false, "APPLICATION_UI_STEP1PART2"},
+                                     {"2", true, false, "APPLICATION_UI_STEP1PART2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE("mode \"" + c.mode + "\"");
         auto screen = open(c.mode, std::vector<std::string>{"05"});
         ASSERT_TRUE(screen);
         auto table = screen->tableView();
         ASSERT_EQ(table->numberOfRowsInSection(Screen::kPasswordSection), 2);
+        EXPECT_EQ(headerCaption(*table, Screen::kPasswordSection), text(c.captionKey));
         EXPECT_EQ(table->rectForRowAtIndexPath(kTokenRow).height(),
                   c.tokenHidden ? 0 : table->rectForRowAtIndexPath(kPasswordRow).height())
             << "a hidden token row leaves no gap";
@@ -448,6 +465,8 @@ TEST(TransferConfirmationStringsTest, EveryKeyIsInBothTables) {
                                            "BKTokenSelectionViewController",
                                            "APPLICATION_UI_STEP1PART1",
                                            "APPLICATION_UI_STEP1PART2",
+                                           "APPLICATION_UI_STEP1PART2_PASSWORD",
+                                           "APPLICATION_UI_STEP1PART2_TOKEN",
                                            "APPLICATION_UI_ACCOUNTNUMBER",
                                            "APPLICATION_UI_RECEIPTNAME",
                                            "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
