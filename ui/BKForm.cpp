@@ -122,8 +122,14 @@ std::string BKForm::withoutGroupMarks(const BKFormRow& row, std::string_view tex
     case kThousandsSeparator:
         return BKAmount::withoutSeparators(text);
     default:
-        return platform::removingAll(text, std::string(1, row.digitGroupSeparator));
+        break;
     }
+    std::string digits = platform::removingAll(text, std::string(1, row.digitGroupSeparator));
+    if (row.number != BKFormNumber::IBAN)
+        return digits;
+    // An IBAN is pasted as it is printed: behind its country code, which the row shows by itself, and
+    // grouped by blanks or by the dashes this client writes it with.
+    return BKIBAN::fromText(platform::removingAll(digits, "-")).digits();
 }
 
 void BKForm::takeFieldText(platform::TextField& field, std::string_view text) {

@@ -52,7 +52,8 @@ struct BKFormRow {
     // from the left (an IBAN as BKIBAN::grouped does).
     char digitGroupSeparator = '\0';
     // A bank number: a send screens the row's value as the digits its type reads, the command takes the
-    // number from the form's reader, and an IBAN shows its digits grouped as printed behind its "IR".
+    // number from the form's reader, and an IBAN shows its digits grouped as printed behind its "IR"
+    // (its value drops an "IR" and the blanks or dashes it was pasted with, so the row's cap counts digits).
     BKFormNumber number = BKFormNumber::None;
     // Free words kept on the device as typed (a saved entry's name). Every other row may take digits (a
     // settlement identifier or description too), and reads the Persian and Arabic-Indic digits typed,

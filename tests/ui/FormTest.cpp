@@ -3,6 +3,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/commands/BKLogoutService.h"
+#include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
@@ -112,6 +113,32 @@ TEST_F(FormTest, ChangesKeepTheValueWithinTheRowsRules) {
             << c.name;
         EXPECT_EQ(field->text(), c.shown) << c.name;
         EXPECT_EQ(form.value(c.tag), c.value) << c.name;
+    }
+}
+
+// An IBAN row capped at the IBAN's digits takes an IBAN pasted as it is printed or shown elsewhere: behind
+// "IR", grouped by blanks or dashes, in Persian digits; its digits are the value, shown as printed.
+TEST_F(FormTest, AnIBANIsPastedAsItIsPrinted) {
+    constexpr int kIBANTag = 0;
+    static constexpr std::array<BKFormRow, 1> kIBANRows = {{
+        {0, 0, "APPLICATION_UI_DESTINATIONSHEBA", "", kIBANTag, true, false, BKIBAN::kDigitCount, ' ',
+         BKFormNumber::IBAN},
+    }};
+    BKForm ibanForm{kIBANRows, 1, "formCell"};
+    const std::string digits = "070900000000001234567890";
+    const std::string shown = "07 0900 0000 0000 1234 5678 90";
+    std::string persian;
+    for (const char digit : digits)
+        persian += platform::toUtf8(std::u16string(1, static_cast<char16_t>(u'\u06F0' + (digit - '0'))));
+    for (const std::string& pasted : {digits, "IR" + digits, std::string("IR07 0900 0000 0000 1234 5678 90"),
+                                      std::string("IR07-0900-0000-0000-1234-5678-90"), "IR" + persian}) {
+        SCOPED_TRACE(pasted);
+        ibanForm.clear();
+        auto field = platform::View::make<platform::TextField>(platform::Rect(0, 0, 100, 40));
+        field->setTag(kIBANTag);
+        ibanForm.shouldChangeCharacters(*field, 0, 0, pasted);
+        EXPECT_EQ(ibanForm.value(kIBANTag), digits);
+        EXPECT_EQ(field->text(), shown);
     }
 }
 
