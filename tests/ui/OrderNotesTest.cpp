@@ -9,6 +9,7 @@
 #include "core/model/OrderNote.h"
 #include "core/model/VellumarModel.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/UnicodeText.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/AlertQueue.h"
@@ -16,6 +17,7 @@
 #include "ui/BKOrderNoteAlerts.h"
 
 #include <optional>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,21 @@ protected:
         for (const auto& note : notes())
             states.push_back(note->state());
         return states;
+    }
+    // Runs SQL on a connection of its own to the store file, as a damaged file or another process would.
+    void executeOnStore(const std::string& sql) {
+        sqlite3* db = nullptr;
+        const auto path = env.dataFolder() / "Documents" / kVellumarStoreFileName;
+        ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    // What the next run finds in the store: the notes an earlier one left in flight, marked at launch,
+    // and the text that tells the registered customer of them.
+    std::string relaunchAndTellOfOrdersLeftInFlight() {
+        BKOrderNotes::resetShared();
+        BKOrderNotes::shared().lookForOrdersLeftInFlight();
+        return BKOrdersLeftInFlightText(BKOrderNotes::shared().takeOrdersLeftInFlight());
     }
     // An order of `parties` sent from a screen of its own, whose connection breaks once it has left.
     void sendAnOrderWhoseOutcomeIsLost(const BKOrderParties& parties) {
@@ -193,6 +210,92 @@ TEST_F(OrderNotesTest, OnlyTheSameOrderWithinADayAsks) {
         EXPECT_FALSE(driver.visibleAlert());
         EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::Booked);
     }
+}
+
+// The wall clock set back after a lost answer: the note now looks sent in the future, which still
+// counts as recent.
+TEST_F(OrderNotesTest, ALikeOrderAsksAfterTheClockWasSetBack) {
+    for (const double setBack : {120.0, 3600.0}) {
+        SCOPED_TRACE(setBack);
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+        env.clock().setWallDate(env.clock().wallNow().addingSeconds(-setBack));
+        const std::size_t sent = network->requestBodies().size();
+        auto screen = showScreen();
+        auto order = ProbeOrder::create(kRent);
+        EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
+        driver.advance(1);
+        EXPECT_NE(answerAlert(0).find("may already have been booked"), std::string::npos);
+        EXPECT_EQ(network->requestBodies().size(), sent);
+        env.clock().setWallDate(env.clock().wallNow().addingSeconds(setBack));
+    }
+}
+
+// The customer's words for an order: a charge code by its operator and amount, a bill by its bill ID,
+// and the day of an order sent before today, in the calendar of her language.
+TEST_F(OrderNotesTest, AnOrderIsNamedAsSheKnowsIt) {
+    const platform::Date now = env.clock().wallNow();
+    const BKOrderParties chargeCode{"6045551234567890", "0", "20000", BKOrderNaming::ChargeCode};
+    const BKOrderParties bill{"0100123456000", "3366110015/4500012", "", BKOrderNaming::Bill};
+    const double aDayAgo = 24 * 60 * 60;
+    struct Case {
+        BKOrderParties parties;
+        double secondsAgo;
+        int language;
+        // How the text begins.
+        std::string told;
+    };
+    const std::vector<Case> cases = {
+        {chargeCode, 0, 1, "A charge code of MCI for 20,000, sent at 09:41, was cut off"},
+        {bill, 0, 1, "The payment of bill 3366110015, sent at 09:41, was cut off"},
+        {kRent, aDayAgo, 1, "An order of 5,000,000 to 0100987654002, sent at 09:41 on 2024/08/10, was"},
+        {kRent, aDayAgo, 0, "دستوری به مبلغ 5,000,000 به 0100987654002 که ساعت 09:41 روز 1403/05/20 ارسال"},
+        {chargeCode, 0, 0, "کد شارژ همراه اول به مبلغ 20,000 که ساعت 09:41 ارسال شد"},
+        {bill, aDayAgo, 0, "پرداخت قبض با شناسهٔ 3366110015 که ساعت 09:41 روز 1403/05/20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        BKUtility::sharedUtility().setLanguage(c.language);
+        ASSERT_TRUE(
+            BKOrderNotes::noteOrderLeaving("ProbeOrder", c.parties, now.addingSeconds(-c.secondsAgo)));
+        const std::string told = relaunchAndTellOfOrdersLeftInFlight();
+        EXPECT_EQ(told.rfind(c.told, 0), 0u) << told;
+    }
+}
+
+// Notes read back from a damaged store: times out of range, texts too long or not UTF-8, thousands of
+// them. The launch marks them unknown, one alert names a few and counts the rest, and each asks before
+// a like order.
+TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
+    const std::string columns =
+        "INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state, "
+        "naming, customer) ";
+    const std::string rent = "'ProbeOrder', 'j1', '0100987654002', '5000000', ";
+    executeOnStore(columns + "VALUES (" + rent + "1e300, 0, 0, '" + kMobile + "'), (" + rent +
+                   "9e999, 0, 0, '" + kMobile +
+                   "'), ('ProbeOrder', 'j1', printf('%.*c', 10000, '7'), '1000', -9e999, 0, 0, '" + kMobile +
+                   "'), ('ProbeOrder', 'j1', CAST(X'3031FF3233' AS TEXT), " +
+                   "printf('%.*c', 5000, '9'), 1723369260, 0, 0, '" + kMobile + "')");
+    executeOnStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) " +
+                   columns + "SELECT 'ProbeOrder', 'j2', '0100987654002', i, 1723369260 + i, 0, 0, '" +
+                   kMobile + "' FROM n");
+
+    const std::string told = relaunchAndTellOfOrdersLeftInFlight();
+    EXPECT_LT(told.size(), 1000u) << told;
+    EXPECT_TRUE(platform::isWellFormedUtf8(told));
+    EXPECT_NE(told.find("\n5001 more orders were cut off the same way.\n"), std::string::npos) << told;
+    EXPECT_NE(told.find("00:00 on 1/01/01,"), std::string::npos)
+        << "an infinitely early time as the first day";
+    EXPECT_NE(told.find("7777\xE2\x80\xA6"), std::string::npos) << "a long destination is cut";
+
+    EXPECT_EQ(noteStates(), std::vector<std::int64_t>(5004, OrderNote::Unknown));
+    auto screen = showScreen();
+    auto order = ProbeOrder::create(kRent);
+    EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer)
+        << "a note stamped past the end of time is recent";
+    driver.advance(1);
+    EXPECT_NE(answerAlert(0).find("9999/12/31"), std::string::npos);
 }
 
 // A note an earlier run left in flight is told once, at the first login, and then asks as an unknown one.
