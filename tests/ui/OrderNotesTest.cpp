@@ -16,6 +16,7 @@
 #include "testing/RefusedStoreWrites.h"
 #include "ui/BKOrderNoteAlerts.h"
 
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -182,6 +183,54 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
     EXPECT_EQ(retry->orderOutcome(), BKOrderOutcome::Booked);
     EXPECT_TRUE(screen->hasSentOrder());
     EXPECT_TRUE(notes().empty()) << "the earlier note ended with her Yes, the new one with the booking";
+}
+
+// Her Yes ends the earlier note only once the new order has left: one that cannot leave (no network, no
+// room for its own note) keeps the earlier note, and the like order asks again.
+TEST_F(OrderNotesTest, YesKeepsTheEarlierNoteUntilTheNewOrderLeaves) {
+    ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+    const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
+    struct Case {
+        const char* name;
+        std::function<void(bool broken)> setBroken;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"offline",
+         [&](bool broken) {
+             reachability->setFlags(broken ? std::nullopt
+                                           : std::optional(platform::ReachabilityFlagReachable));
+         },
+         "APPLICATION_UI_NOCONNECTION_BRIEF"},
+        {"no room for the new note",
+         [&](bool broken) {
+             if (broken)
+                 testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName);
+             else
+                 testing_support::allowStoreWrites(storePath, OrderNote::kEntityName);
+         },
+         "APPLICATION_UI_ORDERNOTRECORDED"},
+    };
+    const std::size_t sent = network->requestBodies().size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setBroken(true);
+        env.alerts().clear();
+        auto screen = showScreen();
+        auto order = ProbeOrder::create(kRent);
+        ASSERT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
+        driver.advance(1);
+        answerAlert(1);
+        ASSERT_EQ(env.alerts().alerts().size(), 1u);
+        EXPECT_EQ(env.alerts().alerts()[0].message, text(c.told));
+        EXPECT_EQ(network->requestBodies().size(), sent);
+        EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
+        c.setBroken(false);
+        auto again = ProbeOrder::create(kRent);
+        EXPECT_EQ(screen->sendCommand(*again), BKSendResult::AwaitingAnswer);
+        driver.advance(1);
+        EXPECT_NE(answerAlert(0).find("may already have been booked"), std::string::npos);
+    }
 }
 
 // Only the same order within a day asks; anything else goes at once.
