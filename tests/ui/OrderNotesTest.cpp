@@ -52,15 +52,6 @@ protected:
         return request("ord " + parties.amount);
     }
     static std::string text(const char* key) { return BKLocalizedString(key); }
-    // The message of the alert on screen, "" for none; the alert is closed with `button`.
-    std::string answerAlert(int button = 0) {
-        const auto alert = driver.visibleAlert();
-        if (!alert)
-            return "";
-        driver.tapAlertButton(button);
-        driver.advance(1);
-        return alert->message;
-    }
     std::vector<std::shared_ptr<OrderNote>> notes() {
         platform::Error error;
         std::vector<std::shared_ptr<OrderNote>> found;
@@ -98,7 +89,7 @@ protected:
         ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
         driver.advance(1);
         ASSERT_EQ(order->orderOutcome(), BKOrderOutcome::Unknown);
-        answerAlert();
+        driver.answerAlert();
     }
 };
 
@@ -115,7 +106,7 @@ TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeaves) {
     EXPECT_EQ(written[0]->sentat(), env.clock().wallNow());
     EXPECT_EQ(written[0]->state(), OrderNote::InFlight);
     driver.advance(151);
-    EXPECT_EQ(answerAlert(), text("APPLICATION_UI_ORDEROUTCOME_NOANSWER"));
+    EXPECT_EQ(driver.answerAlert(), text("APPLICATION_UI_ORDEROUTCOME_NOANSWER"));
     EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
 }
 
@@ -162,7 +153,7 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
     EXPECT_EQ(question->buttonTitles,
               (std::vector<std::string>{text("APPLICATION_UI_NO"), text("APPLICATION_UI_YES")}));
     EXPECT_TRUE(platform::AlertQueue::shared().pending().empty());
-    answerAlert(0);
+    driver.answerAlert(0);
     EXPECT_FALSE(driver.visibleAlert());
     EXPECT_EQ(network->requestBodies().size(), sent);
     EXPECT_FALSE(screen->hasSentOrder());
@@ -178,7 +169,7 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
               "An order like this one, sent at 09:41, may already have been booked; the bank knows a like "
               "order under trace number 700912. Send another?");
     network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
-    answerAlert(1);
+    driver.answerAlert(1);
     EXPECT_EQ(network->requestBodies().size(), sent + 1);
     EXPECT_EQ(retry->orderOutcome(), BKOrderOutcome::Booked);
     EXPECT_TRUE(screen->hasSentOrder());
@@ -220,7 +211,7 @@ TEST_F(OrderNotesTest, YesKeepsTheEarlierNoteUntilTheNewOrderLeaves) {
         auto order = ProbeOrder::create(kRent);
         ASSERT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
         driver.advance(1);
-        answerAlert(1);
+        driver.answerAlert(1);
         ASSERT_EQ(env.alerts().alerts().size(), 1u);
         EXPECT_EQ(env.alerts().alerts()[0].message, text(c.told));
         EXPECT_EQ(network->requestBodies().size(), sent);
@@ -229,7 +220,7 @@ TEST_F(OrderNotesTest, YesKeepsTheEarlierNoteUntilTheNewOrderLeaves) {
         auto again = ProbeOrder::create(kRent);
         EXPECT_EQ(screen->sendCommand(*again), BKSendResult::AwaitingAnswer);
         driver.advance(1);
-        EXPECT_NE(answerAlert(0).find("may already have been booked"), std::string::npos);
+        EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
     }
 }
 
@@ -274,7 +265,7 @@ TEST_F(OrderNotesTest, ALikeOrderAsksAfterTheClockWasSetBack) {
         auto order = ProbeOrder::create(kRent);
         EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
         driver.advance(1);
-        EXPECT_NE(answerAlert(0).find("may already have been booked"), std::string::npos);
+        EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
         EXPECT_EQ(network->requestBodies().size(), sent);
         env.clock().setWallDate(env.clock().wallNow().addingSeconds(setBack));
     }
@@ -344,7 +335,7 @@ TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
     EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer)
         << "a note stamped past the end of time is recent";
     driver.advance(1);
-    EXPECT_NE(answerAlert(0).find("9999/12/31"), std::string::npos);
+    EXPECT_NE(driver.answerAlert(0).find("9999/12/31"), std::string::npos);
 }
 
 // A note an earlier run left in flight is told once, at the first login, and then asks as an unknown one.
@@ -357,7 +348,7 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
 
     BKTellOrdersLeftInFlight();
     driver.advance(1);
-    EXPECT_EQ(answerAlert(),
+    EXPECT_EQ(driver.answerAlert(),
               "An order of 5,000,000 to 0100987654002, sent at 09:41, was cut off when the app "
               "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
               "off when the app closed and may have been booked.\nCheck the account's balance "
@@ -371,7 +362,7 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
     auto order = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
     driver.advance(1);
-    EXPECT_EQ(answerAlert(0),
+    EXPECT_EQ(driver.answerAlert(0),
               "An order like this one, sent at 09:41, may already have been booked. Send another?");
 }
 

@@ -96,15 +96,6 @@ protected:
              false},
         };
     }
-    // The message of the alert on screen, "" for none; the alert is closed with `button`.
-    std::string answerAlert(int button = 0) {
-        const auto alert = driver.visibleAlert();
-        if (!alert)
-            return "";
-        driver.tapAlertButton(button);
-        driver.advance(1);
-        return alert->message;
-    }
     // An order whose connection breaks once it has left, from a screen of its own, which then goes.
     void sendAnOrderWhoseOutcomeIsLost() {
         network->expect(orderRequest(), ScriptedReply::failureAfterSending(connectionLost()));
@@ -112,7 +103,7 @@ protected:
         auto order = ProbeOrder::create();
         ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
         driver.advance(1);
-        ASSERT_EQ(answerAlert(), kBrokeAfterBooking);
+        ASSERT_EQ(driver.answerAlert(), kBrokeAfterBooking);
         driver.rootNavigationController()->popToRootViewControllerAnimated(false);
         driver.runUntilIdle();
     }
@@ -123,7 +114,7 @@ protected:
         auto order = ProbeOrder::create();
         EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
         driver.advance(1);
-        EXPECT_NE(answerAlert(0).find("may already have been booked"), std::string::npos);
+        EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
         EXPECT_EQ(network->requestBodies().size(), sent);
         driver.rootNavigationController()->popToRootViewControllerAnimated(false);
         driver.runUntilIdle();
@@ -200,12 +191,12 @@ TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
                 comeIn();
                 expectALikeOrderAsks();
                 driver.advance(100);
-                EXPECT_EQ(answerAlert(), c.told);
+                EXPECT_EQ(driver.answerAlert(), c.told);
             } else {
                 driver.advance(100);
                 EXPECT_FALSE(driver.visibleAlert()) << "nothing over the passcode screen";
                 comeIn();
-                EXPECT_EQ(answerAlert(), c.told);
+                EXPECT_EQ(driver.answerAlert(), c.told);
             }
             EXPECT_FALSE(driver.visibleAlert()) << "one alert";
             EXPECT_EQ(order->orderOutcome(), c.booked ? BKOrderOutcome::Booked : BKOrderOutcome::Unknown);
