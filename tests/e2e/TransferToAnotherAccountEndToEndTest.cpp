@@ -20,7 +20,6 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
-#include "testing/ChildProcess.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
@@ -34,11 +33,9 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXStyledAlertView.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -386,14 +383,7 @@ class TransferLeftInFlightEndToEndTest : public TransferToAnotherAccountEndToEnd
 protected:
     void beforeLaunch() override {
         env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
-        testing_support::ChildProcess child({ROVANTA_ORDER_IN_FLIGHT_CHILD, env.dataFolder().string(),
-                                             "BKTransferToAnotherAccountStepTwoService", "j1", kRezaRial,
-                                             "5000000",
-                                             std::to_string(env.clock().wallNow().secondsSince1970)});
-        ASSERT_TRUE(child.running());
-        const auto line = child.readLine(std::chrono::steady_clock::now() + std::chrono::seconds(30));
-        ASSERT_EQ(line, std::optional<std::string>("noted"));
-        child.kill();
+        sara::leaveHerTransferInFlight(env);
     }
 };
 
