@@ -32,6 +32,31 @@ std::vector<std::shared_ptr<OrderNote>> orderNotesWhere(std::optional<platform::
     return notes;
 }
 
+using NoteChange = platform::ManagedObjectContext::BackgroundChange;
+
+// Hands changes of notes to the store's background writer, so that no order waits for the disk once it
+// has left: what the run learnt is in memory already, and a write that fails is kept and tried again
+// (BackgroundStoreWriter). Only a hand-over that cannot happen at all (no store) is lost, and logged.
+void changeNotesInBackground(const std::vector<NoteChange>& changes, const std::string& what,
+                             std::function<void(bool stored)> whenStored = {}) {
+    const auto& context = BKStoreContext::shared().managedObjectContext();
+    if (!context || changes.empty())
+        return;
+    const auto written = [what, whenStored = std::move(whenStored)](const platform::Error* failure) {
+        if (failure != nullptr)
+            platform::log(what + " could not be stored: " + failure->description);
+        if (whenStored)
+            whenStored(failure == nullptr);
+    };
+    platform::Error error;
+    if (!context->saveChangesInBackground(changes, written, &error))
+        platform::log(what + " could not be stored: " + error.description);
+}
+
+NoteChange markedAs(const std::shared_ptr<OrderNote>& note, OrderNote::State state) {
+    return {note, false, {{"state", std::int64_t{state}}}};
+}
+
 // A time read back from the store may be anything: one that is no number sorts first.
 double orderNoteSortKey(const OrderNote& note) {
     const double seconds = note.sentat().secondsSince1970;
@@ -111,26 +136,21 @@ bool BKOrderNotes::isOfRegisteredCustomer(const OrderNote& note) const {
     return std::find(formerNumbers_.begin(), formerNumbers_.end(), customer) != formerNumbers_.end();
 }
 
-void BKOrderNotes::forget(const std::shared_ptr<OrderNote>& note) {
-    const auto context = note ? note->managedObjectContext() : nullptr;
-    if (!context)
+void BKOrderNotes::forget(const std::shared_ptr<OrderNote>& note,
+                          std::function<void(bool stored)> whenStored) {
+    if (!note || !note->managedObjectContext())
         return;
     shared().remember(*note, Known::Gone);
-    if (!BKSaveChangeOnItsOwn(*context, [&] {
-            context->deleteObject(note);
-            return true;
-        }))
-        platform::log("a settled order's note could not be deleted");
+    changeNotesInBackground({{note, true, {}}}, "the end of an order's note", std::move(whenStored));
 }
 
-void BKOrderNotes::markUnknown(const std::shared_ptr<OrderNote>& note) {
-    const auto context = note ? note->managedObjectContext() : nullptr;
-    if (!context)
+void BKOrderNotes::markUnknown(const std::shared_ptr<OrderNote>& note,
+                               std::function<void(bool stored)> whenStored) {
+    if (!note || !note->managedObjectContext())
         return;
     shared().remember(*note, Known::Unknown);
-    if (!BKSaveChangeOnItsOwn(
-            *context, [&] { return note->setValueForKey("state", std::int64_t{OrderNote::Unknown}); }))
-        platform::log("an order's note could not be marked unknown");
+    changeNotesInBackground({markedAs(note, OrderNote::Unknown)}, "an unknown outcome of an order",
+                            std::move(whenStored));
 }
 
 std::shared_ptr<OrderNote> BKOrderNotes::unknownLike(std::string_view kind, const BKOrderParties& parties,
@@ -172,20 +192,13 @@ void BKOrderNotes::lookForOrdersLeftInFlight() {
     std::stable_sort(leftInFlight_.begin(), leftInFlight_.end(), [](const auto& a, const auto& b) {
         return orderNoteSortKey(*a) < orderNoteSortKey(*b);
     });
-    if (cutOff.empty() && told.empty())
-        return;
-    // One save for them all, however many an earlier run left.
-    const bool saved = BKSaveChangeOnItsOwn(*context, [&] {
-        for (const auto& note : cutOff) {
-            if (!note->setValueForKey("state", std::int64_t{OrderNote::LeftInFlight}))
-                return false;
-        }
-        for (const auto& note : told)
-            context->deleteObject(note);
-        return true;
-    });
-    if (!saved)
-        platform::log("the notes of orders left in flight could not be marked");
+    // One write for them all, however many an earlier run left.
+    std::vector<NoteChange> changes;
+    for (const auto& note : cutOff)
+        changes.push_back(markedAs(note, OrderNote::LeftInFlight));
+    for (const auto& note : told)
+        changes.push_back({note, true, {}});
+    changeNotesInBackground(changes, "the notes of orders left in flight");
 }
 
 std::vector<std::shared_ptr<OrderNote>> BKOrderNotes::takeOrdersLeftInFlight() {
@@ -199,19 +212,12 @@ std::vector<std::shared_ptr<OrderNote>> BKOrderNotes::takeOrdersLeftInFlight() {
 }
 
 void BKOrderNotes::markAllUnknown(const std::vector<std::shared_ptr<OrderNote>>& notes) {
-    for (const auto& note : notes)
+    std::vector<NoteChange> changes;
+    for (const auto& note : notes) {
         remember(*note, Known::Unknown);
-    const auto& context = BKStoreContext::shared().managedObjectContext();
-    if (notes.empty() || !context)
-        return;
-    if (!BKSaveChangeOnItsOwn(*context, [&] {
-            for (const auto& note : notes) {
-                if (!note->setValueForKey("state", std::int64_t{OrderNote::Unknown}))
-                    return false;
-            }
-            return true;
-        }))
-        platform::log("the notes of orders told could not be marked unknown");
+        changes.push_back(markedAs(note, OrderNote::Unknown));
+    }
+    changeNotesInBackground(changes, "the notes of orders told");
 }
 
 void BKOrderNotes::orderLeftItsScreen(const OrderNote& note) {
@@ -238,39 +244,23 @@ std::vector<BKOrderNotes::OutcomeAway> BKOrderNotes::takeOutcomesAway() {
 }
 
 void BKOrderNotes::keepOnlyNotesOf(const std::string& customer) {
-    const auto& context = BKStoreContext::shared().managedObjectContext();
-    if (!context)
-        return;
     auto& notes = shared();
     notes.formerNumbers_.clear();
-    const auto others = orderNotesWhere(!platform::Predicate::equals("customer", customer));
-    if (others.empty())
-        return;
-    for (const auto& note : others)
+    std::vector<NoteChange> changes;
+    for (const auto& note : orderNotesWhere(!platform::Predicate::equals("customer", customer))) {
         notes.remember(*note, Known::Gone);
-    if (!BKSaveChangeOnItsOwn(*context, [&] {
-            for (const auto& note : others)
-                context->deleteObject(note);
-            return true;
-        }))
-        platform::log("the notes of an earlier customer could not be deleted");
+        changes.push_back({note, true, {}});
+    }
+    changeNotesInBackground(changes, "the notes of another customer's orders");
 }
 
 void BKOrderNotes::moveNotesOfCustomer(const std::string& from, const std::string& to) {
-    const auto& context = BKStoreContext::shared().managedObjectContext();
-    if (!context || from == to)
+    if (from == to)
         return;
-    const auto hers = orderNotesWhere(platform::Predicate::equals("customer", from));
-    if (hers.empty())
-        return;
-    if (!BKSaveChangeOnItsOwn(*context, [&] {
-            for (const auto& note : hers) {
-                if (!note->setValueForKey("customer", to))
-                    return false;
-            }
-            return true;
-        })) {
-        platform::log("the notes of orders could not follow the new mobile number");
-        shared().formerNumbers_.push_back(from);
-    }
+    // Hers for the run whatever becomes of the write.
+    shared().formerNumbers_.push_back(from);
+    std::vector<NoteChange> changes;
+    for (const auto& note : orderNotesWhere(platform::Predicate::equals("customer", from)))
+        changes.push_back({note, false, {{"customer", to}}});
+    changeNotesInBackground(changes, "the notes of orders under a former number");
 }

@@ -23,8 +23,11 @@ class OrderNote;
 // A note belongs to the customer it was sent under (the registered mobile number): no other customer
 // is asked about it or told of it, and the registration of another customer deletes it.
 //
-// What this run learnt of a note is kept in memory as well as written: a note whose end or mark
-// could not be stored still counts for the run as this run left it.
+// A note is saved before its order leaves: that is the one wait on the disk an order makes on the main
+// thread. Everything after it (its end, its marks, the deletions) goes through the store's background
+// writer, and what this run learnt of a note is kept in memory at once: a note whose change the disk
+// has not taken yet (a full disk: the writer keeps it and writes it when there is room) counts for
+// the run as this run left it.
 class BKOrderNotes {
 public:
     // How long a note of an unknown outcome makes a like order ask first, in wall-clock seconds. A note
@@ -41,11 +44,12 @@ public:
     static std::shared_ptr<OrderNote> noteOrderLeaving(std::string_view kind, const BKOrderParties& parties,
                                                        platform::Date now);
     // The bank answered, the order never left, or the customer sent a like order again: the note
-    // goes. A deletion that cannot be stored is kept in memory for the run.
-    static void forget(const std::shared_ptr<OrderNote>& note);
-    // No readable answer came: the note stays, marked unknown (in memory for the run when that cannot
-    // be stored).
-    static void markUnknown(const std::shared_ptr<OrderNote>& note);
+    // goes. `whenStored` hears once, on the writer's thread, whether the disk took it.
+    static void forget(const std::shared_ptr<OrderNote>& note,
+                       std::function<void(bool stored)> whenStored = {});
+    // No readable answer came: the note stays, marked unknown. `whenStored` as for forget.
+    static void markUnknown(const std::shared_ptr<OrderNote>& note,
+                            std::function<void(bool stored)> whenStored = {});
     // The newest note of the registered customer of an order of the same kind, source, destination and
     // amount that may have been booked without the client knowing (Known::Unknown), sent less than
     // kLikeOrderWindowSeconds before `now`; null when there is none.
@@ -54,17 +58,15 @@ public:
 
     // At launch, before this run sent anything: marks every note an earlier run left in flight as left
     // in flight and deletes the unknown notes past the like-order window (they were told before), in one
-    // save; remembers the ones left in flight and not yet told, oldest first.
+    // write; remembers the ones left in flight and not yet told, oldest first.
     void lookForOrdersLeftInFlight();
     // Those of the registered customer, oldest first, handed out once a run to be told: they are then
-    // marked unknown, in one save.
+    // marked unknown, in one write.
     std::vector<std::shared_ptr<OrderNote>> takeOrdersLeftInFlight();
 
-    // A customer registered on this device: the notes of every other customer go. Those that cannot
-    // be deleted are gone for the run all the same.
+    // A customer registered on this device: the notes of every other customer go.
     static void keepOnlyNotesOf(const std::string& customer);
-    // The registered customer's mobile number changed from `from` to `to`: her notes follow her. When
-    // that cannot be stored, the run still counts them hers.
+    // The registered customer's mobile number changed from `from` to `to`: her notes follow her.
     static void moveNotesOfCustomer(const std::string& from, const std::string& to);
 
     // Whether the registered customer may see `note`.

@@ -12,7 +12,9 @@
 #include "platform/foundation/UnicodeText.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/store/StoreSyncCounts.h"
 #include "platform/view/AlertQueue.h"
+#include "testing/FullDisk.h"
 #include "testing/RefusedStoreWrites.h"
 #include "ui/BKOrderNoteAlerts.h"
 
@@ -321,7 +323,12 @@ TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
                    columns + "SELECT 'ProbeOrder', 'j2', '0100987654002', i, 1723369260 + i, 0, 0, '" +
                    kMobile + "' FROM n");
 
+    const auto syncsBefore = platform::storeSyncCounts();
     const std::string told = relaunchAndTellOfOrdersLeftInFlight();
+    const auto syncs = platform::storeSyncCounts();
+    EXPECT_EQ(
+        syncs.onMainThread + syncs.onOtherThreads - syncsBefore.onMainThread - syncsBefore.onOtherThreads, 2u)
+        << "one write marks them all at launch, one once she is told";
     EXPECT_LT(told.size(), 1000u) << told;
     EXPECT_TRUE(platform::isWellFormedUtf8(told));
     EXPECT_NE(told.find("\n5001 more orders were cut off the same way.\n"), std::string::npos) << told;
@@ -364,6 +371,59 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
     driver.advance(1);
     EXPECT_EQ(driver.answerAlert(0),
               "An order like this one, sent at 09:41, may already have been booked. Send another?");
+}
+
+// The disk fills once the note is saved, before the answer: what becomes of the note cannot be written.
+// It counts for the run all the same, and is written once there is room again.
+struct OrderNotesFullDisk {
+    testing_support::FullDisk disk; // made before the store is opened
+};
+class OrderNotesOnAFullDiskTest : public OrderNotesFullDisk, public OrderNotesTest {};
+
+TEST_F(OrderNotesOnAFullDiskTest, ANoteTheDiskCannotUpdateCountsInMemoryAndIsWrittenWhenThereIsRoom) {
+    const auto answerAt = platform::seconds(10);
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+        BKOrderOutcome outcome;
+        // What the like order meets while the disk is full: her question, or no room for its own note.
+        BKSendResult likeOrder;
+        std::vector<std::int64_t> statesWithRoom;
+    };
+    const std::vector<Case> cases = {
+        {"booked",
+         ScriptedReply::silence().respondAt(answerAt, 200).dataAt(answerAt, "ord0|ok|").finishAt(answerAt),
+         BKOrderOutcome::Booked,
+         BKSendResult::NotRecorded,
+         {}},
+        {"booked, then dropped",
+         ScriptedReply::silence().failAt(answerAt, connectionLost()),
+         BKOrderOutcome::Unknown,
+         BKSendResult::AwaitingAnswer,
+         {OrderNote::Unknown}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        network->expect(orderRequest(kRent), c.reply);
+        auto screen = showScreen();
+        auto order = ProbeOrder::create(kRent);
+        ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+        driver.advance(1);
+        disk.fill();
+        driver.advance(10);
+        EXPECT_EQ(order->orderOutcome(), c.outcome);
+        driver.answerAlert();
+        EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::InFlight}) << "the disk took nothing";
+
+        auto again = ProbeOrder::create(kRent);
+        EXPECT_EQ(showScreen()->sendCommand(*again), c.likeOrder);
+        driver.advance(1);
+        driver.answerAlert();
+
+        disk.makeRoom();
+        EXPECT_EQ(noteStates(), c.statesWithRoom);
+    }
 }
 
 } // namespace
