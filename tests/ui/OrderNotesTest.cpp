@@ -345,6 +345,27 @@ TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
     EXPECT_NE(driver.answerAlert(0).find("9999/12/31"), std::string::npos);
 }
 
+// A launch deletes the unknown notes past the like-order window, of which she was told; a note left in
+// flight stays until she has been told of it.
+TEST_F(OrderNotesTest, ALaunchDeletesTheToldNotesPastTheWindow) {
+    const platform::Date now = env.clock().wallNow();
+    const double moreThanADay = 25 * 60 * 60;
+    const auto told = BKOrderNotes::noteOrderLeaving("ProbeOrder", kRent, now.addingSeconds(-moreThanADay));
+    ASSERT_TRUE(told);
+    BKOrderNotes::markUnknown(told);
+    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", {"j1", "0100987656014", "1000"},
+                                               now.addingSeconds(-moreThanADay)));
+    const auto recent = BKOrderNotes::noteOrderLeaving("ProbeOrder", {"j2", "0100987654002", "1000"},
+                                                       now.addingSeconds(-3600));
+    ASSERT_TRUE(recent);
+    BKOrderNotes::markUnknown(recent);
+
+    EXPECT_NE(relaunchAndTellOfOrdersLeftInFlight().find("0100987656014"), std::string::npos);
+    EXPECT_EQ(noteStates(), (std::vector<std::int64_t>{OrderNote::Unknown, OrderNote::Unknown}));
+    relaunchAndTellOfOrdersLeftInFlight();
+    EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown}) << "the recent one stays";
+}
+
 // A note an earlier run left in flight is told once, at the first login, and then asks as an unknown one.
 TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
     ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", kRent, env.clock().wallNow()));

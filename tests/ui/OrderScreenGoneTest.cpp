@@ -158,51 +158,63 @@ TEST_F(OrderScreenGoneTest, AQuestionEndsWithItsScreen) {
 // An order in flight when its screen goes: a like order asks first until its outcome comes, and the
 // outcome is told once she is in, at once if she is in already, else when the main menu comes back.
 TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
+    const std::string booked = "An order of 100 to 0100987654002, sent at 09:41, was booked.";
+    const std::string unknown = "An order of 100 to 0100987654002, sent at 09:41, may have been booked: the "
+                                "bank's answer never reached the app.\nCheck the account's balance before "
+                                "sending it again.";
+    // The answer trickles in, a piece every two minutes so that the idle time-out never comes, and ends
+    // past the 11 minutes of the lock.
+    const auto answerAt = platform::seconds(780);
+    const auto trickle = [](ScriptedReply reply) {
+        reply.respondAt(platform::seconds(120), 200);
+        const std::string pieces = "ord0|o";
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+            reply.dataAt(platform::seconds(120.0 * static_cast<double>(piece + 1)), pieces.substr(piece, 1));
+        return reply;
+    };
     struct Case {
         const char* name;
         ScriptedReply reply;
         bool booked;
-        std::string told;
     };
-    const auto answerAt = platform::seconds(100);
     const std::vector<Case> cases = {
-        {"booked",
-         ScriptedReply::silence().respondAt(answerAt, 200).dataAt(answerAt, "ord0|ok|").finishAt(answerAt),
-         true, "An order of 100 to 0100987654002, sent at 09:41, was booked."},
-        {"unknown", ScriptedReply::silence().failAt(answerAt, connectionLost()), false,
-         "An order of 100 to 0100987654002, sent at 09:41, may have been booked: the bank's answer never "
-         "reached the app.\nCheck the account's balance before sending it again."},
+        {"booked", trickle(ScriptedReply::silence()).dataAt(answerAt, "k|").finishAt(answerAt), true},
+        {"lost", trickle(ScriptedReply::silence()).failAt(answerAt, connectionLost()), false},
     };
-    for (const bool backBeforeTheAnswer : {true, false}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (backBeforeTheAnswer ? ", back before the answer" : ""));
-            ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
-            env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
-            network->expect(orderRequest(), c.reply);
-            auto screen = pushScreen();
-            auto order = ProbeOrder::create();
-            ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
-            driver.advance(1);
-            screen->goToLoginPage();
-            driver.advance(1);
-            screen.reset();
+    for (const auto& leaving : leavings()) {
+        if (!leaving.locks)
+            continue; // Back is no way out while the overlay covers the window
+        for (const bool backBeforeTheAnswer : {true, false}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(leaving.name) + ", " + c.name +
+                             (backBeforeTheAnswer ? ", back before the answer" : ""));
+                ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+                env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+                network->expect(orderRequest(), c.reply);
+                auto screen = pushScreen();
+                auto order = ProbeOrder::create();
+                ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+                driver.advance(1);
+                leaving.leave(*screen);
+                screen.reset();
+                ASSERT_EQ(order->orderOutcome(), BKOrderOutcome::InFlight);
 
-            if (backBeforeTheAnswer) {
-                comeIn();
-                expectALikeOrderAsks();
-                driver.advance(100);
-                EXPECT_EQ(driver.answerAlert(), c.told);
-            } else {
-                driver.advance(100);
-                EXPECT_FALSE(driver.visibleAlert()) << "nothing over the passcode screen";
-                comeIn();
-                EXPECT_EQ(driver.answerAlert(), c.told);
+                if (backBeforeTheAnswer) {
+                    comeIn();
+                    expectALikeOrderAsks();
+                    driver.advance(780);
+                    EXPECT_EQ(driver.answerAlert(), c.booked ? booked : unknown);
+                } else {
+                    driver.advance(780);
+                    EXPECT_FALSE(driver.visibleAlert()) << "nothing over the passcode screen";
+                    comeIn();
+                    EXPECT_EQ(driver.answerAlert(), c.booked ? booked : unknown);
+                }
+                EXPECT_FALSE(driver.visibleAlert()) << "one alert";
+                EXPECT_EQ(order->orderOutcome(), c.booked ? BKOrderOutcome::Booked : BKOrderOutcome::Unknown);
+                if (!c.booked)
+                    expectALikeOrderAsks();
             }
-            EXPECT_FALSE(driver.visibleAlert()) << "one alert";
-            EXPECT_EQ(order->orderOutcome(), c.booked ? BKOrderOutcome::Booked : BKOrderOutcome::Unknown);
-            if (c.booked)
-                continue;
-            expectALikeOrderAsks();
         }
     }
 }
