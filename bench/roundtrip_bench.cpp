@@ -11,15 +11,26 @@
 // wait for the disk flush, which happens beside the next round trip: the variant "store on memory" keeps
 // the data folder on /dev/shm, where a flush costs nothing, to show what share of it is left. It is a
 // comparison only; the main figure is the one on disk.
+//
+// BM_TransferOrderRoundTrip times one money order with the store on disk, from Send to the receipt
+// ("tn2" of 1,000 rials from Sara's rial account to Reza's: its note saved before it leaves, the
+// request, the reply archived and decoded, the note's end handed to the writer, the delegate told),
+// beside the same transfer's inquiry ("tn1"), which notes and books nothing. Counters: order_ms,
+// inquiry_ms, ratio (order over inquiry) and main_syncs_per_order, the waits for the disk the main
+// thread makes per order, from the store's own counters (one: the note).
 #include "app/BKApplicationAssembly.h"
+#include "core/BKAmount.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKCheckVersionService.h"
 #include "platform/net/URLTransport.h"
 #include "platform/store/BackgroundStoreWriter.h"
+#include "platform/store/StoreSyncCounts.h"
 #include "testing/LocalBankSession.h"
 #include "testing/RecordingDelegate.h"
 #include "testing/TestEnvironment.h"
+#include "transfers/BKTransferToAnotherAccountStepOneService.h"
+#include "transfers/BKTransferToAnotherAccountStepTwoService.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -194,6 +205,65 @@ void BM_VersionCheckRoundTrip_StoreOnMemory(benchmark::State& state) {
     versionCheckRoundTrip(state);
 }
 BENCHMARK(BM_VersionCheckRoundTrip_StoreOnMemory)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+constexpr const char* kSaraRialAccount = "0100123456000";
+constexpr const char* kSaraRialAccountCode = "j1";
+constexpr const char* kRezaRialAccount = "0100987654002";
+
+// Sends `command` with a delegate of `Delegate` and runs the loop until it hears the outcome, which
+// must begin with `expected`.
+template <class Delegate> bool commandHeard(BenchBank& bank, BKService& command, std::string_view expected) {
+    auto receiver = std::make_shared<testing_support::RecordingDelegateOf<Delegate>>();
+    command.setDelegate(receiver);
+    command.sendData();
+    return bank.runUntil([&] { return receiver->heardOutcome(); }) &&
+           receiver->events.back().rfind(expected, 0) == 0;
+}
+
+void BM_TransferOrderRoundTrip(benchmark::State& state) {
+    BenchBank bank;
+    if (auto failure = bank.start()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const auto* source = bank.session.bank().data().findAccount(kSaraRialAccount);
+    if (source == nullptr) {
+        state.SkipWithError("the data set has no account of Sara's to send from");
+        return;
+    }
+    const std::string password = source->password;
+    const auto amount = *BKAmount::fromDigits("1000");
+    std::uint64_t mainSyncs = 0;
+    std::uint64_t orders = 0;
+    const auto order = [&] {
+        auto command = BKTransferToAnotherAccountStepTwoService::create();
+        command->setAccountPassword(password);
+        command->setAccountCode(kSaraRialAccountCode);
+        command->setDestinationAccountNumber(kRezaRialAccount);
+        command->setAmount(amount);
+        const auto before = platform::storeSyncCounts().onMainThread;
+        const bool booked = commandHeard<BKTransferToAnotherAccountStepTwoServiceDelegate>(
+            bank, *command, "transferToAnotherAccountStepTwoServiceSuccessNShare");
+        mainSyncs += platform::storeSyncCounts().onMainThread - before;
+        ++orders;
+        return booked;
+    };
+    const auto inquiry = [&] {
+        auto command = BKTransferToAnotherAccountStepOneService::create();
+        command->setAccountNumber(kSaraRialAccountCode);
+        command->setDestinationAccountNumber(kRezaRialAccount);
+        command->setAmount(amount);
+        command->setLanguage("3");
+        return commandHeard<BKTransferToAnotherAccountStepOneServiceDelegate>(
+            bank, *command, "transferToAnotherAccountStepOneServiceSeccessWithAccountCode");
+    };
+    runTimedSteps(state, {
+                             {"order_ms", "the order was not booked", order},
+                             {"inquiry_ms", "the inquiry was not answered", inquiry},
+                         });
+    state.counters["main_syncs_per_order"] = static_cast<double>(mainSyncs) / static_cast<double>(orders);
+}
+BENCHMARK(BM_TransferOrderRoundTrip)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The platform transport alone: one POST of the same body through URLTransport, reported on the main
 // run loop, beside the bare POST.

@@ -4,6 +4,7 @@
 
 #include "core/BKFirstRunSettings.h"
 #include "core/BKSettings.h"
+#include "core/BKStoreContext.h"
 #include "core/BKStoreWriteFailureAlert.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
@@ -52,14 +53,15 @@ const std::shared_ptr<platform::PersistentStoreCoordinator>& BKAppDelegate::pers
     if (!coordinator_ && !storeStackTried_) {
         storeStackTried_ = true;
         const auto documents = applicationDocumentsDirectory();
-        platform::Error error;
         if (!platform::DataFolder::makePrivateFolder(documents)) {
-            logUnresolved({"BKAppDelegate", 1, "cannot make the documents folder " + documents.string()});
+            storeFailure_ = {"BKAppDelegate", 1, "cannot make the documents folder " + documents.string()};
+            logUnresolved(storeFailure_);
             return coordinator_;
         }
         auto coordinator = std::make_shared<platform::PersistentStoreCoordinator>(managedObjectModel());
-        if (!coordinator->addSQLiteStoreAtPath((documents / kVellumarStoreFileName).string(), &error)) {
-            logUnresolved(error);
+        if (!coordinator->addSQLiteStoreAtPath((documents / kVellumarStoreFileName).string(),
+                                               &storeFailure_)) {
+            logUnresolved(storeFailure_);
             return coordinator_;
         }
         coordinator->setBackgroundWriteFailureObserver(std::make_shared<BKStoreWriteFailureAlert>());
@@ -168,6 +170,10 @@ bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
     auto& utility = BKUtility::sharedUtility();
     utility.setManagedObjectContext(managedObjectContext());
     utility.loadFromManageObject();
+    if (!context_) {
+        BKStoreContext::shared().setStoreNotOpened(true);
+        BKTellStoreNotOpened(storeFailure_);
+    }
     // Before this run sends any order, so that only an earlier run's can be found in flight.
     BKOrderNotes::shared().lookForOrdersLeftInFlight();
     initilizeAppearance();

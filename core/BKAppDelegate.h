@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKForegroundLock.h"
+#include "platform/foundation/Error.h"
 #include "platform/runloop/Clock.h"
 #include "platform/view/Application.h"
 
@@ -23,7 +24,8 @@ class Window;
 // screen back after time in the background and saves the store on termination.
 //
 // The store never ends the process: a store that cannot be opened leaves the context absent (the
-// settings then live in memory only) and a failed save is logged and stays pending. Replies the
+// settings then live in memory only, and the customer is told at launch that nothing of the bank's
+// can be kept) and a failed save is logged and stays pending. Replies the
 // background writer cannot write are told to the customer (BKStoreWriteFailureAlert).
 //
 // The window's root is always a navigation controller whose first screen comes from the storyboard
@@ -84,6 +86,8 @@ private:
     std::shared_ptr<platform::PersistentStoreCoordinator> coordinator_;
     std::shared_ptr<platform::ManagedObjectContext> context_;
     bool storeStackTried_ = false;
+    // Why the store could not be made or opened, when it could not.
+    platform::Error storeFailure_;
     std::shared_ptr<platform::Window> window_;
     int rootReplacements_ = 0;
     // When this process last entered the background, on the run loop's monotonic clock.

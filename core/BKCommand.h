@@ -102,6 +102,9 @@ private:
         }
         setReplyDecodedToError(!decoded);
         setParsedMessage(shownTextOf(decoded));
+        if (decoded) {
+            setBookedTrace(traceOf(decoded.value()));
+        }
         if (settleOrderByReply(reply, bankError ? &*bankError : nullptr)) {
             return;
         }
@@ -117,6 +120,21 @@ private:
                     requires(const Command& c, const Value& v) { c.shownText(v); },
                 "a command whose value is not a text reports through report()");
             ((*receiver).*Command::kDelegateMessage)(mutableSelf(), parsedMessage());
+        }
+    }
+
+    // The trace a booked order's receipt carries, under either of the names receipts give it.
+    template <class Value> static std::string traceOf(const Value& value) {
+        if constexpr (requires(const Value& v) {
+                          { v.trace } -> std::convertible_to<std::string>;
+                      }) {
+            return value.trace;
+        } else if constexpr (requires(const Value& v) {
+                                 { v.traceNo } -> std::convertible_to<std::string>;
+                             }) {
+            return value.traceNo;
+        } else {
+            return {};
         }
     }
 

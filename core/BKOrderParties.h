@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+// How the customer's words name an order when they tell of it later: the destination is not always
+// something she would recognise on its own.
+enum class BKOrderNaming : std::int16_t {
+    // "an order of AMOUNT to DESTINATION": an account, card, IBAN, mobile number, loan or insurance.
+    Destination = 0,
+    // A charge code: the destination is the operator's index ("0" to "3"), named by the operator.
+    ChargeCode = 1,
+    // A bill: the destination is the bill's ID, then "/" and its payment ID; named by the bill ID.
+    Bill = 2,
+};
 
 // Whom a money order moves money between, as its booking command states it (BKCommand): what the
 // client notes of an order before it leaves, so that an order whose outcome it never learns can be
-// named later and a like one recognised.
+// named later and a like one recognised (kind, source, destination and amount; the naming only words
+// it).
 struct BKOrderParties {
     // Where the money comes from: the account code or number, or the card.
     std::string source;
@@ -12,6 +25,7 @@ struct BKOrderParties {
     std::string destination;
     // The amount's digits; "" when the order carries none (a bill's amount is in its IDs).
     std::string amount;
+    BKOrderNaming naming = BKOrderNaming::Destination;
 
     bool operator==(const BKOrderParties&) const = default;
 };

@@ -80,6 +80,23 @@ BKReply readBare(std::int64_t status, std::string_view bytes) {
 
 } // namespace
 
+bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word) {
+    if (!reply.text)
+        return false;
+    const std::string& text = *reply.text;
+    if (text == kMessageIncorrect || BKFirewallPageText(text))
+        return true;
+    switch (reply.status) {
+    case 200:
+        return !reply.unreadable && reply.parts.command == word.substr(0, 3) && reply.parts.actionCode == "1";
+    case 400:
+    case 500:
+        return !text.empty() && BKLocalizedString(text) != text;
+    default:
+        return false;
+    }
+}
+
 BKReply BKReadReply(BKReplyReading reading, std::int64_t status, std::span<const std::uint8_t> body) {
     if (reading == BKReplyReading::Bare || (reading == BKReplyReading::BareWhenAccepted && status == 200)) {
         return readBare(status, std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));

@@ -102,6 +102,15 @@ inline constexpr std::string_view kBKFirewallMark = "w.code01";
 // What a firewall's page shows (the text without its mark), or nothing when `text` is no such page.
 std::optional<std::string> BKFirewallPageText(std::string_view text);
 
+// Whether `reply` is the bank's own refusal of a request whose command word is `word`, so that the
+// bank did nothing with it: a status-200 line under the word (its first three characters, as replies
+// carry it) with the refusal action code "1"; a status 400 or 500 whose body is one of the bank's keys
+// that the string tables know; the bank's complaint that it could not read the request
+// ("rcvmsgincorrect"); or the bank's firewall page. Anything else (another command's word, an HTML
+// page, an empty body, any other status, a body that is no text) could come from something between the
+// client and the bank, which may have acted on the request.
+bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word);
+
 // The error domain in which the commands of the bare reading report failures through
 // serviceFailedWithError, and its two codes: a status-200 reply that the command does not accept (the
 // description is the reply text as it came), and any other HTTP status (the description is localised).

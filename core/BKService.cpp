@@ -255,6 +255,14 @@ bool BKService::noteOrderLeaving() {
     return orderNote_ != nullptr;
 }
 
+void BKService::orderLeftItsScreen() {
+    if (orderOutcome_ != BKOrderOutcome::InFlight || orderNote_ == nullptr) {
+        return;
+    }
+    outcomeToldLater_ = true;
+    BKOrderNotes::shared().orderLeftItsScreen(*orderNote_);
+}
+
 void BKService::settleOrder(BKOrderOutcome outcome, BKOrderUnknownCause cause) {
     orderOutcome_ = outcome;
     unknownCause_ = outcome == BKOrderOutcome::Unknown ? cause : BKOrderUnknownCause::None;
@@ -266,6 +274,10 @@ void BKService::settleOrder(BKOrderOutcome outcome, BKOrderUnknownCause cause) {
         BKOrderNotes::markUnknown(note);
     } else {
         BKOrderNotes::forget(note);
+    }
+    // A refusal whose screen has gone changed nothing at the bank; the other two are hers to know.
+    if (outcomeToldLater_ && outcome != BKOrderOutcome::NotBooked) {
+        BKOrderNotes::shared().tellOutcomeLater({note, outcome == BKOrderOutcome::Booked, bookedTrace_});
     }
 }
 
@@ -286,13 +298,10 @@ bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* err
         settleOrder(BKOrderOutcome::Booked);
         return false;
     }
-    // The bank's own texts (status 200, or 400 and 500 with its key) and its "service unavailable"
-    // say that nothing was booked. A reply that cannot be read, one that does not fit its layout and
-    // a gateway's time-out or error do not: the bank behind it may have booked the order.
-    const bool statusSaysNotBooked =
-        reply.status == 200 || reply.status == 400 || reply.status == 500 || reply.status == 503;
-    const bool unreadable = reply.unreadable || error->kind == BKReplyError::Kind::BadFormat;
-    if (statusSaysNotBooked && !unreadable) {
+    // Only the bank's own refusal says that nothing was booked. Whatever else stands in for an answer
+    // (a gateway's page or status, another command's reply, a reply outside its layout) may come from
+    // in front of a bank that booked the order.
+    if (error->kind != BKReplyError::Kind::BadFormat && BKIsOwnRefusalOfWord(reply, commandName_)) {
         settleOrder(BKOrderOutcome::NotBooked);
         return false;
     }

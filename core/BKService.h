@@ -184,6 +184,13 @@ public:
     // True when this command books orders, its order is in flight and its request may have reached
     // the bank (the transport reported body bytes written, or an answer began).
     bool orderMayHaveReachedBank() const;
+    // The screen that sent this order, in flight, has gone (a lock, a new root, Back): nobody waits for
+    // its outcome, so a like order asks first until it comes, and a booked or unknown outcome is kept
+    // to be told when the customer is in (BKOrderNotes::tellOutcomeLater). Nothing for other commands
+    // or an order no longer in flight.
+    void orderLeftItsScreen();
+    // The trace the bank gave the booked order, when the command's reply names one; "" otherwise.
+    const std::string& bookedTrace() const { return bookedTrace_; }
 
     // --- The connection's reports ----------------------------------------------------------------
     void connectionStart(VXConnection& connection) final;
@@ -226,6 +233,7 @@ protected:
     // Decodes a reply read by responseData and tells the delegate.
     virtual void handleReply(const BKReply& /*reply*/) {}
     void setReplyDecodedToError(bool isError) { replyDecodedToError_ = isError; }
+    void setBookedTrace(std::string trace) { bookedTrace_ = std::move(trace); }
     // Settles a money order by the fresh reply just decoded (`error` is the decoder's error, null
     // for a value). Answers true when the bank's answer leaves the order's fate unknown (a reply that
     // does not fit its layout or could not be read, or a status that a gateway gives while the bank
@@ -274,6 +282,8 @@ private:
     BKOrderOutcome orderOutcome_ = BKOrderOutcome::Unsent;
     BKOrderUnknownCause unknownCause_ = BKOrderUnknownCause::None;
     std::shared_ptr<OrderNote> orderNote_;
+    bool outcomeToldLater_ = false;
+    std::string bookedTrace_;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     std::size_t refusedField_ = 0;
     BKReplyParts response_;

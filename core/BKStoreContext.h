@@ -23,8 +23,13 @@ public:
     // screen that finds no account says the list could not be saved, not that the customer has none.
     bool accountListNotSaved() const { return accountListNotSaved_; }
     void setAccountListNotSaved(bool notSaved) { accountListNotSaved_ = notSaved; }
+    // Whether the application's store could not be made or opened at launch: nothing the bank sends
+    // can be kept this run, so a screen that finds no account says so, not that the customer has none.
+    bool storeNotOpened() const { return storeNotOpened_; }
+    void setStoreNotOpened(bool notOpened) { storeNotOpened_ = notOpened; }
 
 private:
     std::shared_ptr<platform::ManagedObjectContext> context_;
     bool accountListNotSaved_ = false;
+    bool storeNotOpened_ = false;
 };

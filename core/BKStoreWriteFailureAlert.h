@@ -10,6 +10,11 @@
 // The writer may report from its own thread, or inline from the middle of a read on the main thread;
 // either way the alert is presented from the main run loop's queue, and the writer hears that she was
 // told once it is, so that no reply is dropped before.
+// Tells the customer, once the launch found it so, that the store could not be made or opened
+// (`failure`): no room on the device, or the data could not be opened; either way nothing of the bank's
+// can be kept and no money order can be sent this run.
+void BKTellStoreNotOpened(const platform::Error& failure);
+
 class BKStoreWriteFailureAlert final : public platform::BackgroundWriteFailureObserver {
 public:
     void backgroundWritesFailed(const platform::Error& failure, std::function<void()> told) override;

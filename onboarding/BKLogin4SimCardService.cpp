@@ -1,6 +1,7 @@
 #include "onboarding/BKLogin4SimCardService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKUserCode.h"
 
@@ -68,6 +69,8 @@ std::vector<std::string> BKLogin4SimCardService::requestFields() const {
 bool BKLogin4SimCardService::apply(const BKSimCardLoginReply& reply) {
     if (reply.outcome == BKSimCardLoginOutcome::Installed) {
         BKUtility::sharedUtility().setCode(reply.text);
+        // The device is now this customer's: the notes of another customer's orders go.
+        BKOrderNotes::keepOnlyNotesOf(BKUtility::sharedUtility().MobileNumber());
     }
     return true;
 }

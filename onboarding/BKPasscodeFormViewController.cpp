@@ -11,7 +11,6 @@
 #include "platform/view/TableView.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMainViewController.h"
-#include "ui/BKOrderNoteAlerts.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -188,8 +187,6 @@ void BKPasscodeFormViewController::clearPasscodeField() {
 
 void BKPasscodeFormViewController::enterMainMenu() {
     BKFlipWindowRootTo(platform::ViewController::make<BKMainViewController>());
-    // Once she is in, she hears of any order an earlier run left without an answer.
-    BKTellOrdersLeftInFlight();
 }
 
 std::shared_ptr<platform::Storyboard> BKPasscodeFormViewController::ownStoryboard() const {

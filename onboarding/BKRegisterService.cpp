@@ -1,6 +1,7 @@
 #include "onboarding/BKRegisterService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKDeviceDescription.h"
 #include "onboarding/BKUserCode.h"
@@ -108,6 +109,8 @@ std::vector<std::string> BKRegisterService::requestFields() const {
 bool BKRegisterService::apply(const BKRegistrationReply& reply) {
     if (reply.userCode) {
         BKUtility::sharedUtility().setCode(*reply.userCode);
+        // The device is now this customer's: the notes of another customer's orders go.
+        BKOrderNotes::keepOnlyNotesOf(BKUtility::sharedUtility().MobileNumber());
     }
     if (reply.registeredAtCentre) {
         BKUtility::setRegisteredAtMobilebankCenter(*reply.registeredAtCentre);

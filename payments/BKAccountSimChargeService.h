@@ -42,7 +42,9 @@ public:
         }
     }
 
-    BKOrderParties orderParties() const { return {accountCode_, simType_, amount_.digits()}; }
+    BKOrderParties orderParties() const {
+        return {accountCode_, simType_, amount_.digits(), BKOrderNaming::ChargeCode};
+    }
 
 private:
     friend BKCommand;

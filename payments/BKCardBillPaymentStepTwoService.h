@@ -33,7 +33,9 @@ public:
         return BKDecodeBillReceipt(reply, BKBillReceiptKind::Card);
     }
 
-    BKOrderParties orderParties() const { return {number_, billID_ + "/" + paymentID_, ""}; }
+    BKOrderParties orderParties() const {
+        return {number_, billID_ + "/" + paymentID_, "", BKOrderNaming::Bill};
+    }
 
 private:
     friend BKCommand;

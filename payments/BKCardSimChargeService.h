@@ -43,7 +43,9 @@ public:
         }
     }
 
-    BKOrderParties orderParties() const { return {cardNumber_, simType_, amount_.digits()}; }
+    BKOrderParties orderParties() const {
+        return {cardNumber_, simType_, amount_.digits(), BKOrderNaming::ChargeCode};
+    }
 
 private:
     friend BKCommand;

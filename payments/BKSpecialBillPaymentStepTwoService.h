@@ -50,7 +50,9 @@ public:
                 receipt.paymentPin, receipt.cardField, receipt.bankName, receipt.text, orgName_);
     }
 
-    BKOrderParties orderParties() const { return {cardNumber_, serviceID_ + "/" + paymentID_, ""}; }
+    BKOrderParties orderParties() const {
+        return {cardNumber_, serviceID_ + "/" + paymentID_, "", BKOrderNaming::Bill};
+    }
 
 private:
     friend BKCommand;

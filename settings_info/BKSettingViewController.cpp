@@ -10,6 +10,7 @@
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "core/model/OrderNote.h"
 #include "platform/media/Image.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/AlertView.h"
@@ -345,7 +346,8 @@ void BKSettingViewController::resetToDefaultSettings() {
     if (auto navigation = navigationController())
         BKApplyBarTheme(*navigation);
     // Success says nothing; the list shows the new look.
-    deleteEveryRow({Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName});
+    deleteEveryRow(
+        {Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName, OrderNote::kEntityName});
 }
 
 void BKSettingViewController::emptyInbox() {

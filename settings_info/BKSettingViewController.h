@@ -99,7 +99,8 @@ public:
 private:
     std::shared_ptr<BKSettingViewController> self();
     void confirm(std::int64_t tag, std::string_view messageKey);
-    // Back to the first-run look and language, then every account, stored reply and saved entry goes.
+    // Back to the first-run look and language, then every account, stored reply, saved entry and note of
+    // a money order goes.
     void resetToDefaultSettings();
     void emptyInbox();
     // Deletes every row of the entities as one change; false (and the customer told) when it could not

@@ -206,6 +206,15 @@ void Driver::tapAlertButton(int index) {
     advance(platform::kAlertTransitionDuration);
 }
 
+std::string Driver::answerAlert(int index) {
+    const auto alert = visibleAlert();
+    if (!alert)
+        return "";
+    tapAlertButton(index);
+    advance(1);
+    return alert->message;
+}
+
 std::optional<platform::AlertSummary> Driver::visibleAlert() const {
     return platform::AlertQueue::shared().visibleAlert();
 }

@@ -83,6 +83,9 @@ public:
     // Waits until the buttons of the alert or action sheet on screen answer (kAlertTapGuardDuration
     // after it came up), taps button `index` through hit testing and lets its dismissal finish.
     void tapAlertButton(int index);
+    // The message of the alert on screen, closed with its button `index` and a second for what follows
+    // to come; "" when no alert is on screen.
+    std::string answerAlert(int index = 0);
     void advance(double seconds);
     void runUntilIdle();
     void enterBackground();

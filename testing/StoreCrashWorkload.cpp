@@ -1,18 +1,21 @@
 #include "testing/StoreCrashWorkload.h"
 
 #include "core/BKMessageArchive.h"
+#include "core/BKOrderNotes.h"
 #include "core/BKSavedEntries.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKAccountList.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 
 namespace testing_support {
 
@@ -80,6 +83,15 @@ std::int64_t crashReplyStatus(std::int64_t n) {
 }
 platform::Date crashReplyDate(std::int64_t n) {
     return platform::Date{1'772'366'400.0 + static_cast<double>(n)};
+}
+
+constexpr const char* kCrashOrderKind = "StoreCrashOrder";
+BKOrderParties crashOrderParties(std::int64_t n) {
+    return {"j" + std::to_string(n % 10), crashDigits(n, 13), std::to_string(1000 + n)};
+}
+// An even save's order is left unknown, an odd one's note deleted.
+bool crashOrderEndsUnknown(std::int64_t n) {
+    return n % 2 == 0;
 }
 
 std::vector<std::shared_ptr<platform::ManagedObject>>
@@ -150,6 +162,68 @@ std::optional<std::int64_t> crashEntryNumberOf(const NumberStorage& row) {
     return n;
 }
 
+std::optional<std::int64_t> crashOrderNumberOf(const OrderNote& row) {
+    const auto n = crashNumberIn(row.destination());
+    if (!n || row.kind() != kCrashOrderKind || row.destination() != crashDigits(*n, 13) ||
+        BKOrderParties{row.source(), row.destination(), row.amount()} != crashOrderParties(*n) ||
+        row.sentat() != crashReplyDate(*n))
+        return std::nullopt;
+    return n;
+}
+
+// The notes of settled orders: a landed one's outcome is there (its note marked unknown, or gone), an
+// unsynced or in-flight one's either there or not (its note then in flight, or not yet saved for the
+// one in flight), a noted-only one's note in flight, and no other note.
+void checkSettledOrders(platform::ManagedObjectContext& context, const std::set<std::int64_t>& landed,
+                        std::optional<std::int64_t> inFlight, const StoreCrashWorkload::Expectation& expected,
+                        StoreCrashWorkload::Findings& findings) {
+    std::map<std::int64_t, std::int64_t> states;
+    for (const auto& object : crashRows(context, OrderNote::kEntityName, findings.faults)) {
+        const auto row = std::dynamic_pointer_cast<OrderNote>(object);
+        const auto number = row ? crashOrderNumberOf(*row) : std::nullopt;
+        if (!number || !states.emplace(*number, row->state()).second)
+            findings.faults.push_back("a torn, foreign or repeated OrderNote row");
+    }
+    const auto outcomeApplied = [&](std::int64_t n) {
+        const auto state = states.find(n);
+        return crashOrderEndsUnknown(n) ? state != states.end() && state->second == OrderNote::Unknown
+                                        : state == states.end();
+    };
+    const auto notedOnly = [&](std::int64_t n) {
+        const auto state = states.find(n);
+        return state != states.end() && state->second == OrderNote::InFlight;
+    };
+    for (const auto& [n, state] : states) {
+        const bool accounted = landed.count(n) != 0 || expected.unsynced.count(n) != 0 ||
+                               expected.notedOnly.count(n) != 0 || n == inFlight;
+        if (!accounted)
+            findings.faults.push_back("the note of order " + std::to_string(n) +
+                                      " is there, but that save never ran");
+    }
+    for (const auto n : landed) {
+        if (!outcomeApplied(n))
+            findings.faults.push_back("the outcome of order " + std::to_string(n) + " is not stored");
+    }
+    for (const auto n : expected.notedOnly) {
+        if (!notedOnly(n))
+            findings.faults.push_back("the note of order " + std::to_string(n) + " is no longer in flight");
+    }
+    for (const auto n : expected.unsynced) {
+        if (outcomeApplied(n))
+            findings.unsyncedLanded.insert(n);
+        else if (notedOnly(n))
+            findings.notedOnly.insert(n);
+        else
+            findings.faults.push_back("the note of order " + std::to_string(n) + " is torn or missing");
+    }
+    if (inFlight) {
+        if (states.count(*inFlight) != 0 && outcomeApplied(*inFlight))
+            findings.inFlightLanded = true;
+        else if (notedOnly(*inFlight))
+            findings.notedOnly.insert(*inFlight);
+    }
+}
+
 std::optional<std::int64_t> crashReplyNumberOf(const Message& row) {
     const std::string prefix = std::string(kCrashReplyFacts.className) + "+destName=owner ";
     const std::string classname = row.classname();
@@ -170,7 +244,7 @@ Kind StoreCrashWorkload::kindOf(std::int64_t number) const {
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
     x ^= x >> 31;
-    return static_cast<Kind>(x % 4);
+    return static_cast<Kind>(x % 5);
 }
 
 bool StoreCrashWorkload::perform(std::int64_t number, std::function<void()> whenArchived) const {
@@ -196,6 +270,21 @@ bool StoreCrashWorkload::perform(std::int64_t number, std::function<void()> when
                                                   if (stored && whenArchived)
                                                       whenArchived();
                                               });
+    case Kind::SettledOrder: {
+        const auto note = BKOrderNotes::noteOrderLeaving(kCrashOrderKind, crashOrderParties(number),
+                                                         crashReplyDate(number));
+        if (!note)
+            return false;
+        const auto whenStored = [whenArchived = std::move(whenArchived)](bool stored) {
+            if (stored && whenArchived)
+                whenArchived();
+        };
+        if (crashOrderEndsUnknown(number))
+            BKOrderNotes::markUnknown(note, whenStored);
+        else
+            BKOrderNotes::forget(note, whenStored);
+        return true;
+    }
     }
     return false;
 }
@@ -212,7 +301,7 @@ std::optional<std::int64_t> StoreCrashWorkload::newestOfKind(const std::set<std:
 StoreCrashWorkload::Findings StoreCrashWorkload::check(platform::ManagedObjectContext& context,
                                                        const Expectation& expected) const {
     Findings findings;
-    std::set<std::int64_t> ofKind[4];
+    std::set<std::int64_t> ofKind[5];
     for (const auto number : expected.landed)
         ofKind[static_cast<int>(kindOf(number))].insert(number);
     const auto inFlightOf = [&](Kind kind) {
@@ -256,9 +345,18 @@ StoreCrashWorkload::Findings StoreCrashWorkload::check(platform::ManagedObjectCo
     checkAddedRows<NumberStorage>(context, NumberStorage::kEntityName, crashEntryNumberOf,
                                   ofKind[static_cast<int>(Kind::SavedEntry)], inFlightOf(Kind::SavedEntry),
                                   {}, findings);
+    std::set<std::int64_t> unsyncedReplies;
+    for (const auto number : expected.unsynced) {
+        if (kindOf(number) == Kind::ArchivedReply)
+            unsyncedReplies.insert(number);
+    }
     checkAddedRows<Message>(context, Message::kEntityName, crashReplyNumberOf,
                             ofKind[static_cast<int>(Kind::ArchivedReply)], inFlightOf(Kind::ArchivedReply),
-                            expected.unsynced, findings);
+                            unsyncedReplies, findings);
+    StoreCrashWorkload::Expectation orders = expected;
+    std::erase_if(orders.unsynced, [this](std::int64_t n) { return kindOf(n) != Kind::SettledOrder; });
+    checkSettledOrders(context, ofKind[static_cast<int>(Kind::SettledOrder)], inFlightOf(Kind::SettledOrder),
+                       orders, findings);
     return findings;
 }
 

@@ -34,7 +34,8 @@ void openAccountPicker(BKTableViewController& form, std::int32_t accountType) {
 } // namespace
 
 std::string_view BKNoStoredAccountKey(std::string_view noAccountKey) {
-    return BKStoreContext::shared().accountListNotSaved() ? "ACCOUNT_LIST_NOT_SAVED" : noAccountKey;
+    const auto& store = BKStoreContext::shared();
+    return store.accountListNotSaved() || store.storeNotOpened() ? "ACCOUNT_LIST_NOT_SAVED" : noAccountKey;
 }
 
 std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAccount single,

@@ -1,6 +1,11 @@
 #include "ui/BKMainViewController.h"
 
+#include "core/BKOrderNotes.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
+#include "platform/view/Application.h"
+#include "platform/view/NavigationController.h"
+#include "platform/view/Window.h"
+#include "ui/BKOrderNoteAlerts.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTheme.h"
 
@@ -41,6 +46,16 @@ constexpr TagDestination kDestinations[] = {
 
 void BKMainViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
+    BKOrderNotes::shared().setWhenOutcomeAway(
+        [weakSelf = std::weak_ptr<BKMainViewController>(
+             std::static_pointer_cast<BKMainViewController>(shared_from_this()))] {
+            // Behind the passcode lock the menu is no longer in the window: the next menu tells it.
+            const auto self = weakSelf.lock();
+            const auto navigation = self ? self->navigationController() : nullptr;
+            const auto window = platform::Application::shared().mainWindow();
+            if (navigation && window && window->rootViewController() == navigation)
+                BKTellOrderOutcomesAway();
+        });
     if (doNotUpdateAccInBackground_)
         return;
     updateAccountInfoService_ = BKUpdateAccountInfoService::create();
@@ -49,6 +64,12 @@ void BKMainViewController::viewDidLoad() {
     updateAccountInfoService_->setDelegate(self);
     // A request the builder refuses is dropped silently; a refresh has nothing to tell the user.
     (void)updateAccountInfoService_->sendDataInBackground();
+}
+
+void BKMainViewController::viewDidAppear(bool animated) {
+    BKTileMenuViewController::viewDidAppear(animated);
+    BKTellOrdersLeftInFlight();
+    BKTellOrderOutcomesAway();
 }
 
 std::vector<BKTileSpec> BKMainViewController::tileSpecs() const {

@@ -15,7 +15,8 @@ class BKUpdateAccountInfoService;
 // colour chosen elsewhere shows when the user comes back. When it loads it refreshes the account list
 // in the background ("lif", no overlay); it answers none of that command's messages, so only the
 // frame's outcome handling (time-out, expired login, connection failure) ever shows anything of it.
-// Made in code with make(); main thread only.
+// While it is the window's root, an outcome that comes after its order's screen had gone is told at
+// once. Made in code with make(); main thread only.
 class BKMainViewController : public BKTileMenuViewController, public BKUpdateAccountInfoServiceDelegate {
 public:
     BKMainViewController()
@@ -33,6 +34,9 @@ public:
     }
 
     void viewDidLoad() override;
+    // Every road into the application ends here: once the customer is in, she is told of the orders an
+    // earlier run left in flight (once a run) and of the outcomes that came after their screen had gone.
+    void viewDidAppear(bool animated) override;
 
     // A new screen for a tile's tag: 0 account services, 1 card services, 2 cheque services,
     // 3 other services, 4 inbox, 5 account management, 6 settings, 8 charge, 9 bills; null for any

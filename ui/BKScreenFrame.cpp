@@ -422,23 +422,28 @@ bool BKScreenFrame::askBeforeALikeOrder(BKService& command) {
     if (!earlier)
         return false;
     askingAboutLikeOrder_ = true;
-    auto alert = platform::AlertView::create(
+    likeOrderQuestion_ = platform::AlertView::create(
         BKLocalizedString("APPLICATION_UI_ATTENTION"), BKLikeOrderQuestion(*earlier, earlierOrderTrace_),
         nullptr, BKLocalizedString("APPLICATION_UI_NO"), {BKLocalizedString("APPLICATION_UI_YES")});
-    const int yes = alert->firstOtherButtonIndex();
-    alert->setCompletion([weakFrame = std::weak_ptr<BKScreenFrame>(sharedFrame()),
-                          order = command.shared_from_this(), earlier = std::move(earlier), yes](int button) {
+    const int yes = likeOrderQuestion_->firstOtherButtonIndex();
+    likeOrderQuestion_->setCompletion([weakFrame = std::weak_ptr<BKScreenFrame>(sharedFrame()),
+                                       order = command.shared_from_this(), earlier = std::move(earlier),
+                                       yes](int button) {
         const auto frame = weakFrame.lock();
         if (!frame)
             return;
         frame->askingAboutLikeOrder_ = false;
-        if (button != yes || frame->refuseSpentOrder())
+        frame->likeOrderQuestion_.reset();
+        // Her Yes counts only for a screen she still sees: one that has gone closed the question as No.
+        if (button != yes || !frame->isInWindow() || frame->refuseSpentOrder())
             return;
-        BKOrderNotes::forget(earlier);
         frame->lastOrder_ = order;
-        order->sendData();
+        // The earlier note ends only once this order is noted and on its way; until then it still
+        // stands for an order that may have been booked.
+        if (order->sendData() == BKSendResult::Sent)
+            BKOrderNotes::forget(earlier);
     });
-    alert->show();
+    likeOrderQuestion_->show();
     return true;
 }
 
@@ -496,17 +501,32 @@ void BKScreenFrame::serviceWillReportOutcome(BKService& service) {
     stopActivityIndicator();
 }
 
-void BKScreenFrame::screenDidDisappear() {
+bool BKScreenFrame::isInWindow() {
     auto& screen = frameScreen();
     const auto navigation = screen.navigationController();
-    platform::ViewController& stack = navigation ? *navigation : screen;
-    if (stack.isViewLoaded() && stack.view()->window())
+    if (!navigation)
+        return screen.isViewLoaded() && screen.view()->window();
+    // A screen popped off its stack hears that it disappeared before it leaves the stack's hands.
+    const auto& stack = navigation->viewControllers();
+    const bool onStack = std::any_of(stack.begin(), stack.end(),
+                                     [&screen](const auto& onIt) { return onIt.get() == &screen; });
+    return onStack && navigation->isViewLoaded() && navigation->view()->window();
+}
+
+void BKScreenFrame::screenDidDisappear() {
+    if (isInWindow())
         return; // covered by a pushed or presented screen, not gone
     for (const auto& started : std::exchange(startedCommands_, {})) {
         if (const auto command = started.lock())
             command->setDelegate({});
     }
     stopActivityIndicator();
+    // A question about a like order ends with its screen, as her No.
+    if (const auto question = likeOrderQuestion_)
+        question->dismissWithClickedButtonIndex(question->cancelButtonIndex(), false);
+    // An order still in flight is hers to hear of when she is back.
+    if (lastOrder_)
+        lastOrder_->orderLeftItsScreen();
 }
 
 void BKScreenFrame::serviceTimeOut(BKService&) {}

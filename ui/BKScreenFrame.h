@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace platform {
+class AlertView;
 class Button;
 class View;
 class ViewController;
@@ -111,8 +112,9 @@ public:
     // An order like one whose outcome is unknown (BKOrderNotes::unknownLike, from any screen or an
     // earlier run) is not sent at once: the customer is asked whether to send another, naming when
     // the earlier one left and, when given (setEarlierOrderTrace), the trace the bank's inquiry named,
-    // and the answer is AwaitingAnswer. Her No sends nothing; her Yes ends the earlier note and sends
-    // the order, whose outcome reaches the screen as any other's.
+    // and the answer is AwaitingAnswer. Her No sends nothing; her Yes sends the order, whose outcome
+    // reaches the screen as any other's, and ends the earlier note once the order is on its way (an
+    // order that did not leave keeps it). The question ends with its screen, as her No.
     BKSendResult sendCommand(BKService& command, std::initializer_list<std::string_view> inputs = {});
     BKSendResult sendCommand(BKService& command, std::span<const std::string_view> inputs);
     // True when every one of `inputs` may go into a request field; otherwise shows the
@@ -140,8 +142,10 @@ public:
     // The command's request has ended: the overlay goes before the outcome is told.
     void serviceWillReportOutcome(BKService& service) override;
     // Told by the screen bases when the screen has disappeared. When its stack has left the window (a
-    // new root took its place: the passcode lock, a flip), the screen is gone: the overlay of a command
-    // it started goes with it, and that command's outcome reaches the screen no more.
+    // new root took its place: the passcode lock, a flip) or the screen has left its stack (Back), the
+    // screen is gone: the overlay of a command it started goes with it, and that command's outcome
+    // reaches the screen no more; a question about a like order is closed as her No; a money order
+    // still in flight is told when the customer is in again (BKService::orderLeftItsScreen).
     void screenDidDisappear();
     // The default outcomes below find the overlay gone already.
     void serviceTimeOut(BKService& service) override;
@@ -230,6 +234,8 @@ private:
     // Asks before `command`, an order like one whose outcome is unknown, and sends it on her Yes; false
     // when there is no such earlier order.
     bool askBeforeALikeOrder(BKService& command);
+    // Whether the screen is on its stack and the stack (or the screen, on none) in a window.
+    bool isInWindow();
 
     std::shared_ptr<VXActivityIndicator> activityIndicator_;
     // The commands that told serviceStart and have not yet reported their outcome.
@@ -238,6 +244,8 @@ private:
     std::shared_ptr<BKService> lastOrder_;
     // True while the customer is asked about a like order: further orders wait for her answer.
     bool askingAboutLikeOrder_ = false;
+    // That question, while it is shown.
+    std::shared_ptr<platform::AlertView> likeOrderQuestion_;
     std::string earlierOrderTrace_;
     bool isAnimated_ = false;
     std::shared_ptr<platform::View> overalView_;

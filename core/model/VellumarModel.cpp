@@ -72,6 +72,8 @@ std::shared_ptr<const platform::ManagedObjectModel> makeVellumarModel() {
                               {"amount", AttributeType::String},
                               {"sentat", AttributeType::Date},
                               {"state", AttributeType::Int16, std::int64_t{0}},
+                              {"naming", AttributeType::Int16, std::int64_t{0}},
+                              {"customer", AttributeType::String},
                           },
                           EntityDescription::factoryFor<OrderNote>()));
     return model;

@@ -26,7 +26,9 @@ struct DateComponents {
     bool operator==(const DateComponents&) const = default;
 };
 
-// Splits a date into its local Gregorian components. Fractions of a second are dropped.
+// Splits a date into its local Gregorian components. Fractions of a second are dropped. A date before
+// the year 1 or after the year 9999 (an infinity too) splits as the first or last second of that range,
+// and one that is no number as 1970-01-01 00:00:00 UTC.
 DateComponents gregorianComponents(Date date);
 
 // The date of the given local Gregorian components. Out-of-range fields roll over as mktime does.

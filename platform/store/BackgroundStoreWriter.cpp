@@ -52,9 +52,15 @@ BackgroundStoreWriter::~BackgroundStoreWriter() {
 
 void BackgroundStoreWriter::insert(std::shared_ptr<const EntityDescription> entity,
                                    std::vector<AttributeValue> values, Done done) {
+    std::vector<RowWrite> writes;
+    writes.push_back({RowWrite::Kind::Insert, std::move(entity), std::move(values), 0});
+    write(std::move(writes), std::move(done));
+}
+
+void BackgroundStoreWriter::write(std::vector<RowWrite> writes, Done done) {
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back({std::move(entity), std::move(values), std::move(done)});
+        queued_.push_back({std::move(writes), std::move(done)});
     }
     if (queue_ == nullptr) {
         writeTurn(false);
@@ -239,16 +245,44 @@ bool BackgroundStoreWriter::writeRows(std::span<const Row> rows, const std::func
         return false;
     }
     std::size_t rowsWritten = 0;
+    bool deletes = false;
     for (const auto& row : rows) {
-        if (!runWrite(database, insertStatement(*row.entity), row.values,
-                      "cannot insert into " + row.entity->name(), error)) {
-            return false;
-        }
-        if (hook) {
-            hook(++rowsWritten);
+        for (const auto& write : row.writes) {
+            const auto& entity = *write.entity;
+            bool written = false;
+            switch (write.kind) {
+            case RowWrite::Kind::Insert:
+                written = runWrite(database, insertStatement(entity), write.values,
+                                   "cannot insert into " + entity.name(), error);
+                break;
+            case RowWrite::Kind::Update: {
+                std::vector<AttributeValue> parameters = write.values;
+                parameters.emplace_back(write.rowID);
+                written = runWrite(database, updateStatement(entity), parameters,
+                                   "cannot update " + entity.name(), error);
+                break;
+            }
+            case RowWrite::Kind::Delete:
+                written = runWrite(database, deleteStatement(entity), {write.rowID},
+                                   "cannot delete from " + entity.name(), error);
+                deletes = true;
+                break;
+            }
+            if (!written) {
+                return false;
+            }
+            if (hook) {
+                hook(++rowsWritten);
+            }
         }
     }
-    return transaction.commit(error);
+    if (!transaction.commit(error)) {
+        return false;
+    }
+    if (deletes) {
+        eraseLogOfDeletedRows(database);
+    }
+    return true;
 }
 
 } // namespace platform

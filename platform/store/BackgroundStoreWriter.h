@@ -23,9 +23,12 @@ namespace platform {
 
 class DispatchQueue;
 
-// Appends rows to the store file on a connection and a thread of its own, in the order they are
-// handed over, so that the main thread goes on while the disk syncs. Rows handed over while a write
-// is under way go out together in the next transaction: each transaction lands whole or not at all.
+// Writes rows to the store file on a connection and a thread of its own, in the order they are
+// handed over, so that the main thread goes on while the disk syncs: inserts, and updates and
+// deletions of rows by their identity. What is handed over in one call (a "row" below: one write, or
+// several that must land together) lands whole or not at all; rows handed over while a write is under
+// way go out together in the next transaction. A transaction that deletes rows ends with a checkpoint
+// that writes the log back and truncates it, so that no file of the store keeps a deleted row.
 //
 // A row whose transaction fails is not lost: the writer keeps it and writes it again, ahead of every
 // row handed over after it, so the file keeps the order of the hand-overs. Kept rows are written
@@ -80,9 +83,21 @@ public:
     BackgroundStoreWriter(const BackgroundStoreWriter&) = delete;
     BackgroundStoreWriter& operator=(const BackgroundStoreWriter&) = delete;
 
+    // One write of a row of `entity`: an insert of `values` (one per attribute, in the entity's order),
+    // an update of the row `rowID` to `values`, or the deletion of the row `rowID`.
+    struct RowWrite {
+        enum class Kind { Insert, Update, Delete };
+        Kind kind = Kind::Insert;
+        std::shared_ptr<const EntityDescription> entity;
+        std::vector<AttributeValue> values;
+        std::int64_t rowID = 0;
+    };
+
     // Queues one row of `entity` with `values` (one per attribute, in the entity's order).
     void insert(std::shared_ptr<const EntityDescription> entity, std::vector<AttributeValue> values,
                 Done done = {});
+    // Queues `writes` as one row: they land together, in one transaction, or not at all.
+    void write(std::vector<RowWrite> writes, Done done = {});
 
     // Returns once every row handed over so far is committed, dropped or kept; the kept rows are
     // tried once more first, in a single turn, so it returns while the disk stays full.
@@ -107,8 +122,7 @@ public:
 
 private:
     struct Row {
-        std::shared_ptr<const EntityDescription> entity;
-        std::vector<AttributeValue> values;
+        std::vector<RowWrite> writes;
         Done done;
         int failedAttempts = 0; // on its own
         Error failure = {};     // the last one, told if the row is dropped
@@ -122,6 +136,7 @@ private:
     // Keeps `rows` behind the kept rows, with the failure they wait on, dropping the oldest rows
     // beyond kMaxKeptRows.
     void keepQueued(std::vector<Row> rows, const Error& failure);
+    // Writes `rows` in one transaction; the step hook hears each row write.
     bool writeRows(std::span<const Row> rows, const std::function<void(std::size_t)>& hook, Error* error);
     static void drop(Row& row);
     // Whether a row may be dropped: no observer, or it has told of the failure.

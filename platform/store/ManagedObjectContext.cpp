@@ -41,17 +41,6 @@ std::size_t saturatingSum(std::size_t a, std::size_t b) {
     return a > std::numeric_limits<std::size_t>::max() - b ? std::numeric_limits<std::size_t>::max() : a + b;
 }
 
-// Secure delete zeroes what a deletion frees in the store file, but the write-ahead log keeps the
-// pages as they were before the deletion until it is written back, and even then its file keeps the
-// old frames until it is overwritten. A deletion is therefore followed by a checkpoint that copies the
-// log into the file and truncates the log, so that no file of the store holds a deleted row. The
-// store's other connection, its background writer, is idle while the context saves, so nothing can
-// hold the checkpoint back; were it to fail, the deletion stays saved and the next one truncates the
-// log.
-void eraseLogOfDeletedRows(sqlite3* database) {
-    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-}
-
 } // namespace
 
 std::shared_ptr<ManagedObjectContext>
@@ -552,6 +541,57 @@ bool ManagedObjectContext::saveInsertInBackground(const std::shared_ptr<ManagedO
     object->inserted_ = false;
     object->context_.reset();
     writer->insert(object->entity_, object->values_, std::move(done));
+    return true;
+}
+
+bool ManagedObjectContext::saveChangesInBackground(const std::vector<BackgroundChange>& changes,
+                                                   std::function<void(const Error* failure)> done,
+                                                   Error* error) {
+    assertMainThread("ManagedObjectContext::saveChangesInBackground");
+    std::vector<BackgroundStoreWriter::RowWrite> writes;
+    std::vector<std::vector<AttributeValue>> newValues;
+    for (const auto& change : changes) {
+        const auto& object = change.object;
+        if (object == nullptr || object->context_.lock().get() != this || !object->rowID_ ||
+            object->hasChanges()) {
+            reportStoreError(error, StoreErrorCode::InvalidRequest,
+                             "only a saved object without pending changes can change in the background");
+            return false;
+        }
+        const auto& entity = *object->entity_;
+        std::vector<AttributeValue> values = object->values_;
+        for (const auto& [key, value] : change.values) {
+            const auto index = entity.indexOfAttribute(key);
+            if (!index || !attributeTypeAccepts(entity.attributes()[*index].type, value)) {
+                reportStoreError(error, StoreErrorCode::InvalidValue,
+                                 entity.name() + " refuses the value given for " + key);
+                return false;
+            }
+            values[*index] = value;
+        }
+        using Kind = BackgroundStoreWriter::RowWrite::Kind;
+        writes.push_back({change.deletion ? Kind::Delete : Kind::Update, object->entity_,
+                          change.deletion ? std::vector<AttributeValue>{} : values, *object->rowID_});
+        newValues.push_back(std::move(values));
+    }
+    auto* writer = coordinator_ != nullptr ? coordinator_->backgroundWriter(error) : nullptr;
+    if (writer == nullptr) {
+        if (coordinator_ == nullptr) {
+            reportStoreError(error, StoreErrorCode::NoStore, "the context has no store to save to");
+        }
+        return false;
+    }
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto& object = changes[i].object;
+        if (changes[i].deletion) {
+            registeredObjects_.erase(RowKey{object->entity_->name(), *object->rowID_});
+            object->context_.reset();
+            continue;
+        }
+        object->values_ = newValues[i];
+        object->savedValues_ = std::move(newValues[i]);
+    }
+    writer->write(std::move(writes), std::move(done));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/Error.h"
+#include "platform/store/AttributeValue.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/Forward.h"
 
@@ -100,6 +101,27 @@ public:
     // insert of this context or the store has no writer.
     bool saveInsertInBackground(const std::shared_ptr<ManagedObject>& object,
                                 std::function<void(const Error* failure)> done, Error* error);
+
+    // A change of one saved object made on the background writer: its deletion, or new values for
+    // some of its attributes (the others keep theirs).
+    struct BackgroundChange {
+        std::shared_ptr<ManagedObject> object;
+        bool deletion = false;
+        std::vector<std::pair<std::string, AttributeValue>> values;
+    };
+
+    // Makes `changes` to saved objects of this context and hands them to the store's background writer
+    // together, to land in one transaction: the call returns before they are on disk, and `done` hears
+    // once, on the thread that wrote them, that they committed (null) or why the writer dropped them (a
+    // failed write is kept and tried again first; see BackgroundStoreWriter). The objects read as
+    // saved at once: an updated one holds its new values, a deleted one leaves the context. Every later
+    // fetch, count and save of a context on the store waits for them first; while the writer keeps them
+    // after a failed write (a full disk), a fetch reads the file's older values. A deletion ends with a
+    // checkpoint, as a saved one does. Each object must be saved, of this context and without a change
+    // pending here, and each value one its attribute takes; otherwise, or when the store has no
+    // writer, the answer is false with `error`, and nothing changes.
+    bool saveChangesInBackground(const std::vector<BackgroundChange>& changes,
+                                 std::function<void(const Error* failure)> done, Error* error);
 
     // Discards every pending insert, update and delete: changed objects take their saved values
     // again, deleted objects are kept, inserted objects leave the context.

@@ -3,6 +3,9 @@
 #include "platform/store/EntityDescription.h"
 #include "platform/store/SQLiteStatement.h"
 #include "platform/store/StoreIdentifiers.h"
+#include "platform/store/StoreSyncCounts.h"
+
+#include <sqlite3.h>
 
 namespace platform {
 
@@ -33,6 +36,11 @@ std::string updateStatement(const EntityDescription& entity) {
 std::string deleteStatement(const EntityDescription& entity) {
     return "DELETE FROM " + quoteIdentifier(entity.name()) + " WHERE " + quoteIdentifier(kRowIdentityColumn) +
            " = ?";
+}
+
+void eraseLogOfDeletedRows(sqlite3* database) {
+    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    countStoreSync();
 }
 
 bool runWrite(sqlite3* database, const std::string& sql, const std::vector<AttributeValue>& parameters,

@@ -1,6 +1,7 @@
 #include "platform/store/SQLiteTransaction.h"
 
 #include "platform/store/SQLiteStatement.h"
+#include "platform/store/StoreSyncCounts.h"
 
 namespace platform {
 
@@ -22,6 +23,7 @@ bool SQLiteTransaction::commit(Error* error) {
         return false;
     }
     active_ = false;
+    countStoreSync();
     return true;
 }
 

@@ -27,9 +27,10 @@ bool isTransientStoreFailure(const Error& error) {
 }
 
 bool isStoreFullFailure(const Error& error) {
-    return error.domain == kStoreErrorDomain &&
-           error.code == static_cast<long>(StoreErrorCode::SQLiteFailure) &&
-           (error.underlyingCode & 0xff) == SQLITE_FULL;
+    // A store that could not be opened for want of room says so in its SQLite code too.
+    const bool fromSQLite = error.code == static_cast<long>(StoreErrorCode::SQLiteFailure) ||
+                            error.code == static_cast<long>(StoreErrorCode::CannotOpenStore);
+    return error.domain == kStoreErrorDomain && fromSQLite && (error.underlyingCode & 0xff) == SQLITE_FULL;
 }
 
 } // namespace platform

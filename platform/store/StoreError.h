@@ -35,7 +35,8 @@ inline void reportStoreError(Error* out, StoreErrorCode code, std::string descri
 // every error that did not come from SQLite are not transient.
 bool isTransientStoreFailure(const Error& error);
 
-// Whether a store error is the disk's (or the file's size limit) having no room left for the write.
+// Whether a store error is the disk's (or the file's size limit) having no room left for the write,
+// also when it kept a store from being made or opened.
 bool isStoreFullFailure(const Error& error);
 
 } // namespace platform

@@ -2,10 +2,10 @@
 // the note the client writes before an order leaves, through the client's own code, reports "noted"
 // and waits to be killed (or for the end of its standard input).
 //
-//   OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT
+//   OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT CUSTOMER
 //
 // SENTAT is the wall-clock time of the sending, in seconds since 1970, so that the note fits the
-// killer's clock.
+// killer's clock; CUSTOMER the registered mobile number the order is sent under.
 #include "core/BKAppDelegate.h"
 #include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
@@ -27,8 +27,9 @@ void reportOrderInFlight(const std::string& line) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) {
-        reportOrderInFlight("usage: OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT");
+    if (argc != 8) {
+        reportOrderInFlight(
+            "usage: OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT CUSTOMER");
         return 2;
     }
     platform::RunLoop::main(); // this thread is the main thread, as the store wants
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     const auto delegate = BKAppDelegate::create();
     delegate->initilizeDatabase();
     BKUtility::sharedUtility().setManagedObjectContext(delegate->managedObjectContext());
+    BKUtility::sharedUtility().setMobileNumber(argv[7]);
     const platform::Date sentAt{std::strtod(argv[6], nullptr)};
     if (!BKOrderNotes::noteOrderLeaving(argv[2], {argv[3], argv[4], argv[5]}, sentAt)) {
         reportOrderInFlight("not noted");

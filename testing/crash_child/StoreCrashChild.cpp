@@ -1,15 +1,15 @@
 // Makes the numbered saves of a StoreCrashWorkload on the store of a data folder, for a test that kills
 // this process at any moment. Each save that returned is reported at once on standard output as a
-// line "saved N", so that the killer knows which saves must be in the store; an archived reply is
-// reported "shown N" once it is handed over (when the customer would see it) and "synced N" once the
-// store's background writer has it on disk.
+// line "saved N", so that the killer knows which saves must be in the store; an archived reply or a
+// settled order is reported "shown N" once it is handed over (when the customer would see it) and
+// "synced N" once the store's background writer has it on disk.
 //
 //   StoreCrashChild FOLDER SEED FIRST COUNT [after N | inside N ROW]
 //
 // "after N" stops once save N has been reported; "inside N ROW" stops in the middle of save N, once
-// its transaction has written ROW rows, and reports "inside N". For an archived reply that is the
-// background writer's next transaction: the writer stops there while this process goes on handing
-// over replies (and stops at its next other save, which waits for the writer). A stopped child, or
+// its transaction has written ROW rows, and reports "inside N". For an archived reply or a settled
+// order that is the background writer's next transaction: the writer stops there while this process goes on
+// handing over replies (and stops at its next other save, which waits for the writer). A stopped child, or
 // one done with its saves ("done"), waits for the end of its standard input and then ends; the test
 // kills it first.
 #include "core/BKAppDelegate.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
     for (std::int64_t number = first; number < first + count; ++number) {
         const bool archived =
-            workload.kindOf(number) == testing_support::StoreCrashWorkload::Kind::ArchivedReply;
+            testing_support::StoreCrashWorkload::writtenInBackground(workload.kindOf(number));
         if (stop == "inside" && number == stopAt) {
             const auto stopInside = [number, stopRow](std::size_t rowsWritten) {
                 if (rowsWritten == stopRow) {

@@ -43,9 +43,9 @@ struct KillPoint {
 
 // The saves read in the child's lines, and where it said it stopped.
 struct ChildReport {
-    std::vector<std::int64_t> saved; // the saves that returned and the replies shown, in order
-    std::set<std::int64_t> shown;    // the replies among them
-    std::set<std::int64_t> synced;   // replies the background writer has on disk
+    std::vector<std::int64_t> saved; // the saves that returned and the background writes shown, in order
+    std::set<std::int64_t> shown;    // the background writes among them
+    std::set<std::int64_t> synced;   // those the background writer has on disk
     bool stoppedInside = false;
 };
 
@@ -68,7 +68,7 @@ protected:
             return {KillPoint::Way::PausedBetweenSaves, first + pick(0, 20)};
         case 2: {
             // Inside a save of each kind in turn, the account list's at any of its rows.
-            const auto kind = static_cast<Kind>((kill / 4) % 4);
+            const auto kind = static_cast<Kind>((kill / 4) % 5);
             const auto target = nextOfKind(first + pick(0, 10), kind);
             return {KillPoint::Way::PausedInsideASave, target,
                     kind == Kind::AccountList ? pick(1, 1 + target % 5) : 1};
@@ -162,7 +162,7 @@ TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedOrSyncedSurvivesAKillAndNoneIs
             inFlight = number + 1;
         }
         for (const auto number : report.synced) {
-            EXPECT_EQ(workload.kindOf(number), Kind::ArchivedReply) << number;
+            EXPECT_TRUE(StoreCrashWorkload::writtenInBackground(workload.kindOf(number))) << number;
             expected.landed.insert(number);
         }
         expected.inFlight = inFlight;
@@ -187,6 +187,7 @@ TEST_F(StoreCrashSafetyTest, EverySaveThatReturnedOrSyncedSurvivesAKillAndNoneIs
             if (findings.inFlightLanded)
                 expected.landed.insert(inFlight);
             expected.landed.insert(findings.unsyncedLanded.begin(), findings.unsyncedLanded.end());
+            expected.notedOnly.insert(findings.notedOnly.begin(), findings.notedOnly.end());
         }
         EXPECT_THAT(testing_support::storeIntegrityProblems(), ::testing::IsEmpty());
         if (HasFailure())

@@ -3,10 +3,13 @@
 // main menu, which does not fetch the account list a second time.
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
+#include "core/model/OrderNote.h"
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
 #include "onboarding/BKMobileViewController.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "onboarding/BKVerifyViewController.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -17,6 +20,7 @@
 #include "testing/StoreFileSearch.h"
 #include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
+#include "tests/e2e/SaraOnThisDevice.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKTableViewController.h"
 
@@ -149,6 +153,26 @@ protected:
             EXPECT_EQ(request.find("msg=lgn"), std::string::npos) << "a first run never logs in: " << request;
     }
 
+    // Sara's transfer left in flight by an earlier run, then a fresh first run of `typed` up to the
+    // passcode, which she gives (twice for a new number).
+    void registerAfterSarasTransferWasLeftInFlight(const std::string& typed, const std::string& mobile,
+                                                   const std::string& passcode) {
+        ASSERT_NO_FATAL_FAILURE(sara::leaveHerTransferInFlight(env));
+        launchInEnglish();
+        ASSERT_NO_FATAL_FAILURE(reachPasscodeScreen(typed, mobile));
+        auto screen = std::dynamic_pointer_cast<BKPassCodeViewController>(driver.visibleScreen());
+        ASSERT_TRUE(screen);
+        for (int field = 0; field < screen->tableView()->numberOfRowsInSection(0); ++field)
+            ASSERT_NO_FATAL_FAILURE(retype(screen->passcodeField(field), passcode));
+        tapPasscodeButtonRow(screen);
+    }
+
+    static std::size_t orderNotesStored() {
+        platform::Error error;
+        return BKUtility::sharedUtility().managedObjectContext()->countForFetchRequest(
+            {OrderNote::kEntityName, std::nullopt, {}, 0}, &error);
+    }
+
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;
     testing_support::Driver driver{env};
@@ -235,6 +259,30 @@ TEST_F(FirstRunEndToEndTest, AKnownCustomerGivesHerPasscodeAndSeesHerAccountsBef
     ASSERT_NO_FATAL_FAILURE(finishAtTheMainMenu(mobile, accounts));
     EXPECT_NE(BKUtility::sharedUtility().Code(), sara->userCode) << "the device got a user code of its own";
     expectRequests(firstRunRequests(mobile, sara->passcode));
+}
+
+// The notes of orders belong to the customer they were sent under: Sara's transfer was left in flight
+// on this device, then a new number registers. He is not told of it, and its note goes.
+TEST_F(FirstRunEndToEndTest, ANewCustomerIsNotToldOfAnotherCustomersOrderAndItsNoteGoes) {
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    ASSERT_NO_FATAL_FAILURE(
+        registerAfterSarasTransferWasLeftInFlight("09120000077", "989120000077", "Kq9x7m2w"));
+    ASSERT_NO_FATAL_FAILURE(finishAtTheMainMenu("989120000077", 0));
+    EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+    EXPECT_EQ(orderNotesStored(), 0u);
+}
+
+// Sara registering her own number again is told of her order, whose note stays.
+TEST_F(FirstRunEndToEndTest, SaraRegisteringAgainHearsOfHerOrderLeftInFlight) {
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    ASSERT_NO_FATAL_FAILURE(
+        registerAfterSarasTransferWasLeftInFlight("09121110001", sara::kMobile, sara::kPasscode));
+    ASSERT_NO_FATAL_FAILURE(finishAtTheMainMenu(sara::kMobile, sara::accountsAtTheBank(bank, sara::kMobile)));
+    const auto alert = driver.visibleAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message.rfind("An order of 5,000,000 to 0100987654002, sent at ", 0), 0u)
+        << alert->message;
+    EXPECT_EQ(orderNotesStored(), 1u);
 }
 
 } // namespace

@@ -6,14 +6,17 @@
 #include "core/BKUtility.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "platform/view/TableView.h"
+#include "testing/ChildProcess.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,19 @@ inline void launch(testing_support::Driver& driver) {
         utility.setCode(kUserCode);
     });
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+}
+
+// Stands for a run killed while Sara's transfer of 5,000,000 from her first account ("j1") to Reza's rial
+// account was in flight: the note the client wrote before it left, under her number, is in the data
+// folder's store, sent at the environment's wall-clock time.
+inline void leaveHerTransferInFlight(testing_support::TestEnvironment& env) {
+    testing_support::ChildProcess child(
+        {ROVANTA_ORDER_IN_FLIGHT_CHILD, env.dataFolder().string(), "BKTransferToAnotherAccountStepTwoService",
+         "j1", "0100987654002", "5000000", std::to_string(env.clock().wallNow().secondsSince1970), kMobile});
+    ASSERT_TRUE(child.running());
+    const auto line = child.readLine(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+    ASSERT_EQ(line, std::optional<std::string>("noted"));
+    child.kill();
 }
 
 // How many accounts the bank holds for the customer of `mobile` now.

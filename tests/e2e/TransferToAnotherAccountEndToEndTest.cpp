@@ -13,14 +13,17 @@
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
+#include "platform/runloop/DispatchQueue.h"
+#include "platform/store/BackgroundStoreWriter.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/store/PersistentStoreCoordinator.h"
+#include "platform/store/StoreSyncCounts.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
-#include "testing/ChildProcess.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/PlainNumberPad.h"
@@ -36,11 +39,9 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXStyledAlertView.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -414,20 +415,46 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBef
         {Form::kSendSection, 0}, typeItsPassword, kSaraRial, true);
 }
 
+// As on the device, the store's background writer works on a thread of its own.
+class TransferOnAStoreOnDiskEndToEndTest : public TransferToAnotherAccountEndToEndTest {
+protected:
+    void beforeLaunch() override { platform::BackgroundStoreWriter::setOnOwnThreadForTesting(true); }
+    ~TransferOnAStoreOnDiskEndToEndTest() override {
+        platform::BackgroundStoreWriter::setOnOwnThreadForTesting(std::nullopt);
+        platform::shutDownDispatchQueues();
+    }
+};
+
+// From Send to the receipt, a transfer waits for the disk once on the main thread: its note, before it
+// leaves. Its note's end, the receipt's row in the inbox and the checkpoint that erases the note are
+// written on the writer's thread.
+TEST_F(TransferOnAStoreOnDiskEndToEndTest, AnOrderWaitsForTheDiskOnceOnTheMainThread) {
+    auto confirmation = inquire(kSaraRial, kRezaRial, "5000000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    typePassword(*confirmation, 0, bank.bank().data().findAccount(kSaraRial)->password);
+    BKUtility::sharedUtility()
+        .managedObjectContext()
+        ->persistentStoreCoordinator()
+        ->waitForBackgroundWrites();
+
+    const auto before = platform::storeSyncCounts();
+    ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
+    ASSERT_TRUE(std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()))
+        << ::testing::PrintToString(driver.navigationStack());
+    // The note's deletion and its checkpoint, and the archived reply: at least two syncs of the writer.
+    ASSERT_TRUE(env.runUntil(
+        [&] { return platform::storeSyncCounts().onOtherThreads >= before.onOtherThreads + 2; }));
+    EXPECT_EQ(platform::storeSyncCounts().onMainThread - before.onMainThread, 1u);
+    expectBookedOnce("tn2", kSaraRial);
+}
+
 // Killed while the transfer was in flight: the note the client wrote before it left is what the next
 // launch finds. After the passcode she hears of it once, and the same transfer then asks first.
 class TransferLeftInFlightEndToEndTest : public TransferToAnotherAccountEndToEndTest {
 protected:
     void beforeLaunch() override {
         env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
-        testing_support::ChildProcess child({ROVANTA_ORDER_IN_FLIGHT_CHILD, env.dataFolder().string(),
-                                             "BKTransferToAnotherAccountStepTwoService", "j1", kRezaRial,
-                                             "5000000",
-                                             std::to_string(env.clock().wallNow().secondsSince1970)});
-        ASSERT_TRUE(child.running());
-        const auto line = child.readLine(std::chrono::steady_clock::now() + std::chrono::seconds(30));
-        ASSERT_EQ(line, std::optional<std::string>("noted"));
-        child.kill();
+        sara::leaveHerTransferInFlight(env);
     }
 };
 

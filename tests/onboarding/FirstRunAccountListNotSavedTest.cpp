@@ -13,6 +13,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "testing/FormTyping.h"
+#include "testing/FullDisk.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/bank_server/DigitPacking.h"
 
@@ -22,6 +23,31 @@ namespace first_run_account_list_not_saved_test {
 namespace {
 
 using testing_support::ScriptedReply;
+
+std::string headerText(platform::TableView& table, int section) {
+    auto header = table.headerViewForSection(section);
+    if (header)
+        for (const auto& view : header->subviews())
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(view))
+                return label->text();
+    return "<no header>";
+}
+
+// What the balance form says when its account row is tapped.
+std::string balanceFormAccountAlert(testing_support::Driver& driver) {
+    auto form = std::dynamic_pointer_cast<BKAccountPasswordFormViewController>(
+        platform::Storyboard::named("Storyboard_en")
+            ->instantiateViewControllerWithIdentifier("balanceViewController"));
+    if (!form)
+        return "<no balance form>";
+    driver.showScreen(form);
+    driver.tapRow(form->tableView(), {BKAccountPasswordFormViewController::kAccountSection, 0});
+    const auto alert = driver.visibleAlert();
+    if (!alert)
+        return "<no alert>";
+    driver.tapAlertButton(0);
+    return alert->message;
+}
 
 // A first run in English, up to the passcode's "save", with the application's store.
 class FirstRunAccountListNotSavedTest : public ScreenTest {
@@ -55,31 +81,6 @@ protected:
         return std::dynamic_pointer_cast<BKInitialSettingsAccountListViewController>(driver.visibleScreen());
     }
 
-    static std::string headerText(platform::TableView& table, int section) {
-        auto header = table.headerViewForSection(section);
-        if (header)
-            for (const auto& view : header->subviews())
-                if (auto label = std::dynamic_pointer_cast<platform::Label>(view))
-                    return label->text();
-        return "<no header>";
-    }
-
-    // What the balance form says when its account row is tapped.
-    std::string balanceFormAccountAlert() {
-        auto form = std::dynamic_pointer_cast<BKAccountPasswordFormViewController>(
-            platform::Storyboard::named("Storyboard_en")
-                ->instantiateViewControllerWithIdentifier("balanceViewController"));
-        if (!form)
-            return "<no balance form>";
-        driver.showScreen(form);
-        driver.tapRow(form->tableView(), {BKAccountPasswordFormViewController::kAccountSection, 0});
-        const auto alert = driver.visibleAlert();
-        if (!alert)
-            return "<no alert>";
-        driver.tapAlertButton(0);
-        return alert->message;
-    }
-
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
@@ -111,10 +112,35 @@ TEST_F(FirstRunAccountListNotSavedTest,
         ASSERT_TRUE(list) << "the first account list is the root";
         EXPECT_TRUE(list->allAccounts().empty());
         EXPECT_EQ(headerText(*list->tableView(), 0), BKLocalizedString(c.listHeaderKey));
-        EXPECT_EQ(balanceFormAccountAlert(), BKLocalizedString(c.formAlertKey));
+        EXPECT_EQ(balanceFormAccountAlert(driver), BKLocalizedString(c.formAlertKey));
         if (c.refused)
             testing_support::allowStoreWrites(storePath, "Account");
     }
+}
+
+// The very first launch on a device without room: the store cannot even be made. She is told so in her
+// language, and no screen says that she has no account.
+class FirstLaunchOnAFullDiskTest : public ::testing::Test {
+protected:
+    testing_support::TestEnvironment env;
+    testing_support::FullDisk disk;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(FirstLaunchOnAFullDiskTest, SheIsToldAndNoScreenSaysSheHasNoAccount) {
+    disk.fill();
+    driver.launchApplication();
+    EXPECT_EQ(driver.answerAlert(), BKLocalizedString("STORE_NO_ROOM_AT_LAUNCH"));
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_NE(BKLocalizedString("STORE_NO_ROOM_AT_LAUNCH").find("فضا"), std::string::npos) << "in Persian";
+
+    auto list = std::dynamic_pointer_cast<BKInitialSettingsAccountListViewController>(
+        platform::Storyboard::named("Storyboard_fa")
+            ->instantiateViewControllerWithIdentifier("initialSettingsAccList"));
+    ASSERT_TRUE(list);
+    driver.showScreen(list);
+    EXPECT_EQ(headerText(*list->tableView(), 0), BKLocalizedString("ACCOUNT_LIST_NOT_SAVED"));
+    EXPECT_EQ(balanceFormAccountAlert(driver), BKLocalizedString("ACCOUNT_LIST_NOT_SAVED"));
 }
 
 } // namespace

@@ -133,9 +133,10 @@ TEST_F(BillPaymentConfirmationTest, ThePasswordKeepsItsBoundsByPaymentType) {
         ASSERT_TRUE(screen);
         EXPECT_EQ(typePassword(*screen, c.keys), c.taken);
         if (c.failure.empty()) {
-            const std::string payer = c.type == kBKPayByCard ? "pg2 6037991234567890" : "pg5 0100123456000";
-            network->expect(request(payer + " 7748521019 12000027 " + c.keys.substr(0, c.taken)),
-                            ScriptedReply::ok("pg21bill.paid"));
+            const std::string word = c.type == kBKPayByCard ? "pg2" : "pg5";
+            const std::string payer = c.type == kBKPayByCard ? " 6037991234567890" : " 0100123456000";
+            network->expect(request(word + payer + " 7748521019 12000027 " + c.keys.substr(0, c.taken)),
+                            ScriptedReply::ok(word + "1bill.paid"));
             ++sent;
         }
         driver.tapRow(screen->tableView(), {Screen::kSendSection, 0});
@@ -162,7 +163,7 @@ TEST_F(BillPaymentConfirmationTest, ASecondTapLeavesTheReceiptAlertThatAppearedU
     const auto replyAt = platform::seconds(0.3);
     network->expect(
         request("pg5 0100123456000 7748521019 12000027 1234"),
-        ScriptedReply::silence().respondAt(replyAt, 200).dataAt(replyAt, "pg21bill.paid").finishAt(replyAt));
+        ScriptedReply::silence().respondAt(replyAt, 200).dataAt(replyAt, "pg51bill.paid").finishAt(replyAt));
     driver.tapRow(screen->tableView(), {Screen::kSendSection, 0});
     driver.advance(0.35);
     ASSERT_TRUE(driver.visibleAlert());

@@ -5,6 +5,7 @@
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/store/BackgroundStoreWriter.h"
 #include "platform/store/StoreError.h"
+#include "platform/store/StoreSyncCounts.h"
 #include "testing/FullDisk.h"
 
 #include <sqlite3.h>
@@ -190,6 +191,45 @@ TEST_F(BackgroundStoreWriterTest, OnlyAPendingInsertOfAContextWithAStoreIsHanded
     EXPECT_FALSE(storeless->saveInsertInBackground(pending, {}, &error));
     EXPECT_EQ(error.code, static_cast<long>(platform::StoreErrorCode::NoStore));
     EXPECT_TRUE(storeless->hasChanges()) << "the row stays pending";
+}
+
+// Saved rows change in the background too: the objects read as changed at once, the main thread makes
+// no sync of it, every read waits for it, and a deletion's checkpoint empties the log.
+TEST_F(BackgroundStoreWriterTest, ChangesOfSavedRowsGoInTheBackgroundTogether) {
+    BackgroundStoreWriter::setOnOwnThreadForTesting(true);
+    auto context = openContext();
+    for (const char* name : {"a", "b", "c"})
+        insertProbe(*context, name);
+    ASSERT_TRUE(context->save(nullptr));
+    const auto rows = context->executeFetchRequest(allProbes(), nullptr);
+    ASSERT_EQ(rows.size(), 3u);
+    const auto done = [this](const platform::Error* failure) {
+        if (failure == nullptr)
+            ++written;
+    };
+    platform::Error error;
+
+    // Nothing goes when one change cannot be made: a value its attribute refuses, an unsaved change.
+    rows[2]->setValueForKey("tag", std::int64_t{7});
+    for (const auto& refused : std::vector<platform::ManagedObjectContext::BackgroundChange>{
+             {rows[0], false, {{"type", std::string("not a number")}}}, {rows[2], true, {}}}) {
+        EXPECT_FALSE(context->saveChangesInBackground({{rows[1], true, {}}, refused}, done, &error));
+        EXPECT_EQ(rows[1]->managedObjectContext(), context);
+    }
+    context->rollback();
+
+    const auto mainSyncs = platform::storeSyncCounts().onMainThread;
+    ASSERT_TRUE(context->saveChangesInBackground(
+        {{rows[0], false, {{"name", std::string("A")}}}, {rows[1], true, {}}}, done, &error))
+        << error.description;
+    EXPECT_EQ(platform::storeSyncCounts().onMainThread, mainSyncs);
+    EXPECT_EQ(rows[0]->stringForKey("name"), "A");
+    EXPECT_FALSE(rows[0]->hasChanges());
+    EXPECT_EQ(rows[1]->managedObjectContext(), nullptr) << "the deleted row left the context";
+    EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"A", "c"}));
+    EXPECT_EQ(written.load(), 1) << "one write for both";
+    EXPECT_EQ(std::filesystem::file_size(storePath() + "-wal"), 0u);
+    EXPECT_EQ(fetchNames(*openContext(), allProbes()), (std::vector<std::string>{"A", "c"}));
 }
 
 class BackgroundStoreWriterRetryTest : public BackgroundStoreWriterTest,

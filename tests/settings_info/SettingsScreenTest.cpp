@@ -11,6 +11,7 @@
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "core/model/OrderNote.h"
 #include "platform/media/Image.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -82,16 +83,24 @@ protected:
             row->setNumber(number);
             row->setType(NumberStorage::Card);
         }
+        for (const char* amount : {"5000000", "250"}) {
+            auto row = context().insertNewObjectForEntityForName<OrderNote>(OrderNote::kEntityName);
+            row->setKind("BKTransferToAnotherAccountStepTwoService");
+            row->setDestination("0100987654002");
+            row->setAmount(amount);
+            row->setState(OrderNote::Unknown);
+        }
         platform::Error error;
         ASSERT_TRUE(context().save(&error)) << error.description;
     }
 
-    // How many rows each of Account, Message and NumberStorage holds, as a fresh connection reads the
-    // file.
+    // How many rows each of Account, Message, NumberStorage and OrderNote holds, as a fresh connection reads
+    // the file.
     std::vector<std::size_t> storedRows() {
         std::vector<std::size_t> counts;
         auto outside = platform::ManagedObjectContext::create(app->persistentStoreCoordinator());
-        for (const char* entity : {Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName}) {
+        for (const char* entity : {Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName,
+                                   OrderNote::kEntityName}) {
             platform::Error error;
             counts.push_back(outside->countForFetchRequest({entity, std::nullopt, {}, 0}, &error));
         }
@@ -347,7 +356,7 @@ TEST_F(SettingsScreenTest, TheResetBringsBackTheFirstRunLookAndEmptiesTheStoreSi
     EXPECT_TRUE(sameColor(utility.NavigationBarBarTintColor(), 12, 0, 240));
     EXPECT_TRUE(sameColor(utility.MenuColor(), 12, 0, 240));
     EXPECT_TRUE(sameColor(utility.NavigationBarTintColor(), 255, 255, 255));
-    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{0, 0, 0}));
+    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{0, 0, 0, 0}));
     EXPECT_FALSE(context().hasChanges());
     // Kept as they were.
     EXPECT_TRUE(utility.silent());
@@ -395,7 +404,7 @@ TEST_F(SettingsScreenTest, EmptyingTheInboxTakesOnlyTheRepliesAndReportsSuccessE
                   std::vector<std::string>{BKLocalizedString("APPLICATION_UI_OK")});
         driver.tapAlertButton(0);
         driver.advance(1);
-        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 0, 2}));
+        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 0, 2, 2}));
     }
 }
 
@@ -405,7 +414,8 @@ TEST_F(SettingsScreenTest, WhatIsDeletedLeavesNoBytesInTheDataFolder) {
     ASSERT_NO_FATAL_FAILURE(fillStore());
     const auto filesHolding = [](const char* text) { return testing_support::dataFolderFilesHolding(text); };
     const std::vector<std::string> replies = {"bal1acc.wrongpassword", "chk1acc.wrongpassword"};
-    const std::vector<std::string> numbers = {"6037991234567890", "0100123456000", "0100123458012"};
+    const std::vector<std::string> numbers = {"6037991234567890", "0100123456000", "0100123458012",
+                                              "0100987654002"};
     for (const auto& text : replies)
         ASSERT_FALSE(filesHolding(text.c_str()).empty()) << "the search sees the stored " << text;
     auto screen = showSettings();
@@ -433,7 +443,7 @@ TEST_F(SettingsScreenTest, CancellingEitherConfirmationChangesNothing) {
     for (const int row : {Screen::kResetRow, Screen::kEmptyInboxRow}) {
         confirmRow(*screen, row, 0);
         EXPECT_EQ(shownAlert(), "<no alert>");
-        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 2}));
+        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 2, 2}));
         EXPECT_EQ(utility.Language(), 1);
         EXPECT_EQ(utility.FontSize(), 20);
         EXPECT_EQ(utility.BackgroundColor(), background);
@@ -456,7 +466,7 @@ TEST_F(SettingsScreenTest, ARefusedDeletionKeepsEveryRowAndSaysSo) {
                                     BKLocalizedString("APPLICATION_UI_DELETENOTSAVED"));
         driver.tapAlertButton(0);
         driver.advance(1);
-        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 2}));
+        EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 2, 2}));
         EXPECT_FALSE(context().hasChanges()) << "the deletions were rolled back";
         platform::Error error;
         EXPECT_EQ(context().countForFetchRequest({Account::kEntityName, std::nullopt, {}, 0}, &error), 2u);
@@ -465,7 +475,7 @@ TEST_F(SettingsScreenTest, ARefusedDeletionKeepsEveryRowAndSaysSo) {
     // The next unrelated save writes only its own change.
     testing_support::allowStoreWrites(storePath(), Message::kEntityName, "DELETE");
     BKUtility::sharedUtility().saveUsedNumberWithType("6037990000000001", NumberStorage::Card);
-    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 3}));
+    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{2, 2, 3, 2}));
 }
 
 TEST_F(SettingsScreenTest, TransferLimitsOpenTheirTableAndATextComesBackOverTheScreenBelow) {

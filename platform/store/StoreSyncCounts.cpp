@@ -1,0 +1,24 @@
+#include "platform/store/StoreSyncCounts.h"
+
+#include "platform/runloop/MainThread.h"
+
+#include <atomic>
+
+namespace platform {
+
+namespace {
+
+std::atomic<std::uint64_t> syncsOnMainThread{0};
+std::atomic<std::uint64_t> syncsOnOtherThreads{0};
+
+} // namespace
+
+StoreSyncCounts storeSyncCounts() {
+    return {syncsOnMainThread.load(), syncsOnOtherThreads.load()};
+}
+
+void countStoreSync() {
+    (isMainThread() ? syncsOnMainThread : syncsOnOtherThreads).fetch_add(1);
+}
+
+} // namespace platform

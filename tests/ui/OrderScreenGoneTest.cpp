@@ -1,0 +1,223 @@
+// A money order's screen leaves the window while the customer is asked about a like order, or while
+// the order is in flight: the passcode lock after time away, a new root (the flip to the login), Back.
+#include "tests/ui/ProbeOrder.h"
+#include "tests/ui/ScreenTestSupport.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKStoreChange.h"
+#include "core/model/OrderNote.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/NavigationController.h"
+#include "ui/BKMainViewController.h"
+#include "ui/BKRootFlip.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using testing_support::ScriptedReply;
+
+namespace order_screen_gone_test {
+namespace {
+
+using testing_support::ProbeOrder;
+
+constexpr const char* kMobile = "989121110001";
+constexpr const char* kCode = "Q7m2Kd83";
+constexpr const char* kBrokeAfterBooking =
+    "The connection broke after the order left, so the bank may have booked it. Before sending it again, "
+    "check the account's balance, or the bank's answer under Other services, Last reply, while it still "
+    "shows this order.";
+
+std::string orderRequest() {
+    return std::string("mobile=") + kMobile + "&user=" + kCode + "&msg=ord 100|4.0";
+}
+
+platform::Error connectionLost() {
+    return platform::Error{"NSURLErrorDomain", -1005, "lost"};
+}
+
+// A registered English customer, the application launched and in: the main menu at the window's root,
+// as the login leaves it, at 09:41.
+class OrderScreenGoneTest : public ::testing::Test {
+protected:
+    OrderScreenGoneTest() {
+        env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+        driver.launchAfterEarlierRun([](BKUtility& utility) {
+            utility.setLanguage(1);
+            utility.setMobileNumber(kMobile);
+            utility.setCode(kCode);
+        });
+        comeIn();
+    }
+
+    // What the login ends with: a new main menu at the root (it sends nothing in the background here).
+    void comeIn() {
+        auto menu = platform::ViewController::make<BKMainViewController>();
+        menu->setDoNotUpdateAccInBackground(true);
+        BKFlipWindowRootTo(menu);
+        driver.advance(1);
+    }
+    // A screen that sends money orders, pushed over the main menu.
+    std::shared_ptr<ProbePlainScreen> pushScreen() {
+        auto screen = platform::ViewController::make<ProbePlainScreen>();
+        driver.rootNavigationController()->pushViewController(screen, false);
+        driver.runUntilIdle();
+        return screen;
+    }
+    // How a screen leaves the window, and whether the customer must log in again after it.
+    struct Leaving {
+        const char* name;
+        std::function<void(ProbePlainScreen&)> leave;
+        bool locks;
+    };
+    std::vector<Leaving> leavings() {
+        return {
+            {"the lock after 11 minutes away",
+             [this](ProbePlainScreen&) {
+                 driver.enterBackground();
+                 driver.advance(11 * 60);
+                 driver.enterForeground();
+             },
+             true},
+            {"the flip to the login",
+             [this](ProbePlainScreen& screen) {
+                 screen.goToLoginPage();
+                 driver.advance(1);
+             },
+             true},
+            {"Back",
+             [this](ProbePlainScreen&) {
+                 driver.rootNavigationController()->popViewControllerAnimated(true);
+                 driver.advance(1);
+             },
+             false},
+        };
+    }
+    // An order whose connection breaks once it has left, from a screen of its own, which then goes.
+    void sendAnOrderWhoseOutcomeIsLost() {
+        network->expect(orderRequest(), ScriptedReply::failureAfterSending(connectionLost()));
+        auto screen = pushScreen();
+        auto order = ProbeOrder::create();
+        ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+        driver.advance(1);
+        ASSERT_EQ(driver.answerAlert(), kBrokeAfterBooking);
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        driver.runUntilIdle();
+    }
+    // Sends the same order from a fresh screen: it asks first, and her No sends nothing.
+    void expectALikeOrderAsks() {
+        const std::size_t sent = network->requestBodies().size();
+        auto screen = pushScreen();
+        auto order = ProbeOrder::create();
+        EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
+        driver.advance(1);
+        EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
+        EXPECT_EQ(network->requestBodies().size(), sent);
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        driver.runUntilIdle();
+    }
+    void forgetOrderNotes() {
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(),
+                                             {OrderNote::kEntityName}));
+    }
+
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+    testing_support::InstalledScriptedTransport network;
+    testing_support::InstalledScriptedReachability reachability;
+};
+
+// The question about a like order ends with its screen, as her No: nothing is sent then or later, and
+// once she is back the same order asks again.
+TEST_F(OrderScreenGoneTest, AQuestionEndsWithItsScreen) {
+    for (const auto& leaving : leavings()) {
+        SCOPED_TRACE(leaving.name);
+        ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+        ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost());
+        const std::size_t sent = network->requestBodies().size();
+        auto screen = pushScreen();
+        auto order = ProbeOrder::create();
+        ASSERT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
+        driver.advance(1);
+        ASSERT_TRUE(driver.visibleAlert());
+
+        leaving.leave(*screen);
+        EXPECT_FALSE(driver.visibleAlert()) << "the question went with its screen";
+        driver.advance(200);
+        EXPECT_EQ(network->requestBodies().size(), sent);
+        EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::Unsent);
+        if (leaving.locks)
+            comeIn();
+        expectALikeOrderAsks();
+    }
+}
+
+// An order in flight when its screen goes: a like order asks first until its outcome comes, and the
+// outcome is told once she is in, at once if she is in already, else when the main menu comes back.
+TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
+    const std::string booked = "An order of 100 to 0100987654002, sent at 09:41, was booked.";
+    const std::string unknown = "An order of 100 to 0100987654002, sent at 09:41, may have been booked: the "
+                                "bank's answer never reached the app.\nCheck the account's balance before "
+                                "sending it again.";
+    // The answer trickles in, a piece every two minutes so that the idle time-out never comes, and ends
+    // past the 11 minutes of the lock.
+    const auto answerAt = platform::seconds(780);
+    const auto trickle = [](ScriptedReply reply) {
+        reply.respondAt(platform::seconds(120), 200);
+        const std::string pieces = "ord0|o";
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+            reply.dataAt(platform::seconds(120.0 * static_cast<double>(piece + 1)), pieces.substr(piece, 1));
+        return reply;
+    };
+    struct Case {
+        const char* name;
+        ScriptedReply reply;
+        bool booked;
+    };
+    const std::vector<Case> cases = {
+        {"booked", trickle(ScriptedReply::silence()).dataAt(answerAt, "k|").finishAt(answerAt), true},
+        {"lost", trickle(ScriptedReply::silence()).failAt(answerAt, connectionLost()), false},
+    };
+    for (const auto& leaving : leavings()) {
+        if (!leaving.locks)
+            continue; // Back is no way out while the overlay covers the window
+        for (const bool backBeforeTheAnswer : {true, false}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(leaving.name) + ", " + c.name +
+                             (backBeforeTheAnswer ? ", back before the answer" : ""));
+                ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+                env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+                network->expect(orderRequest(), c.reply);
+                auto screen = pushScreen();
+                auto order = ProbeOrder::create();
+                ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+                driver.advance(1);
+                leaving.leave(*screen);
+                screen.reset();
+                ASSERT_EQ(order->orderOutcome(), BKOrderOutcome::InFlight);
+
+                if (backBeforeTheAnswer) {
+                    comeIn();
+                    expectALikeOrderAsks();
+                    driver.advance(780);
+                    EXPECT_EQ(driver.answerAlert(), c.booked ? booked : unknown);
+                } else {
+                    driver.advance(780);
+                    EXPECT_FALSE(driver.visibleAlert()) << "nothing over the passcode screen";
+                    comeIn();
+                    EXPECT_EQ(driver.answerAlert(), c.booked ? booked : unknown);
+                }
+                EXPECT_FALSE(driver.visibleAlert()) << "one alert";
+                EXPECT_EQ(order->orderOutcome(), c.booked ? BKOrderOutcome::Booked : BKOrderOutcome::Unknown);
+                if (!c.booked)
+                    expectALikeOrderAsks();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace order_screen_gone_test
