@@ -82,11 +82,14 @@ public:
     void orderLeftItsScreen(const OrderNote& note);
     // The outcome of an order whose screen had gone, to be told when the customer is in.
     struct OutcomeAway {
+        enum class Ending { Booked, NotBooked, Unknown };
         // The note as it was sent (its values stay when it is deleted).
         std::shared_ptr<OrderNote> note;
-        bool booked = false;
+        Ending ending = Ending::Unknown;
         // The trace the bank gave a booked order, "" when its reply names none.
         std::string trace;
+        // The bank's worded refusal of an order it did not book; "" when the order never reached it.
+        std::string refusal;
     };
     void tellOutcomeLater(OutcomeAway outcome);
     // The outcomes of the registered customer's orders still to be told, in the order they came; handed

@@ -275,9 +275,14 @@ void BKService::settleOrder(BKOrderOutcome outcome, BKOrderUnknownCause cause) {
     } else {
         BKOrderNotes::forget(note);
     }
-    // A refusal whose screen has gone changed nothing at the bank; the other two are hers to know.
-    if (outcomeToldLater_ && outcome != BKOrderOutcome::NotBooked) {
-        BKOrderNotes::shared().tellOutcomeLater({note, outcome == BKOrderOutcome::Booked, bookedTrace_});
+    // Whatever became of an order whose screen has gone is hers to know: booked, refused (she may want
+    // to send it again, corrected) or perhaps booked.
+    if (outcomeToldLater_) {
+        using Ending = BKOrderNotes::OutcomeAway::Ending;
+        const Ending ending = outcome == BKOrderOutcome::Booked      ? Ending::Booked
+                              : outcome == BKOrderOutcome::NotBooked ? Ending::NotBooked
+                                                                     : Ending::Unknown;
+        BKOrderNotes::shared().tellOutcomeLater({note, ending, bookedTrace_, refusalText_});
     }
 }
 
@@ -302,6 +307,7 @@ bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* err
     // (a gateway's page or status, another command's reply, a reply outside its layout) may come from
     // in front of a bank that booked the order.
     if (error->kind != BKReplyError::Kind::BadFormat && BKIsOwnRefusalOfWord(reply, commandName_)) {
+        refusalText_ = error->text;
         settleOrder(BKOrderOutcome::NotBooked);
         return false;
     }

@@ -284,6 +284,8 @@ private:
     std::shared_ptr<OrderNote> orderNote_;
     bool outcomeToldLater_ = false;
     std::string bookedTrace_;
+    // The bank's worded refusal of the order, told with its outcome when its screen has gone.
+    std::string refusalText_;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     std::size_t refusedField_ = 0;
     BKReplyParts response_;

@@ -116,24 +116,36 @@ std::string BKOrdersLeftInFlightText(const std::vector<std::shared_ptr<OrderNote
     return message + orderNotesCheckText(fromCard, fromAccount);
 }
 
-std::string BKOrderOutcomeAwayText(const OrderNote& note, bool booked, std::string_view trace) {
+std::string BKOrderOutcomeAwayText(const BKOrderNotes::OutcomeAway& outcome) {
+    using Ending = BKOrderNotes::OutcomeAway::Ending;
+    const OrderNote& note = *outcome.note;
     const std::string name = orderNoteName(note);
     const std::string time = orderNoteSendingTime(note);
-    if (!booked)
-        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERUNKNOWNAWAY"), {name, time}) +
-               "\n" + orderNotesCheckText(orderNotePaidFromCard(note), !orderNotePaidFromCard(note));
-    if (trace.empty())
-        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERBOOKEDAWAY_NOTRACE"),
-                                        {name, time});
-    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERBOOKEDAWAY"),
-                                    {name, time, orderNoteShownText(trace)});
+    switch (outcome.ending) {
+    case Ending::Booked:
+        if (outcome.trace.empty())
+            return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERBOOKEDAWAY_NOTRACE"),
+                                            {name, time});
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERBOOKEDAWAY"),
+                                        {name, time, orderNoteShownText(outcome.trace)});
+    case Ending::NotBooked:
+        if (outcome.refusal.empty())
+            return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNOTSENTAWAY"),
+                                            {name, time});
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERREFUSEDAWAY"),
+                                        {name, time, outcome.refusal});
+    case Ending::Unknown:
+        break;
+    }
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERUNKNOWNAWAY"), {name, time}) +
+           "\n" + orderNotesCheckText(orderNotePaidFromCard(note), !orderNotePaidFromCard(note));
 }
 
 void BKTellOrderOutcomesAway() {
     for (const auto& outcome : BKOrderNotes::shared().takeOutcomesAway()) {
         platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"),
-                                    BKOrderOutcomeAwayText(*outcome.note, outcome.booked, outcome.trace),
-                                    nullptr, BKLocalizedString("APPLICATION_UI_OK"))
+                                    BKOrderOutcomeAwayText(outcome), nullptr,
+                                    BKLocalizedString("APPLICATION_UI_OK"))
             ->show();
     }
 }

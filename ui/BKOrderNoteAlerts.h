@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/BKOrderNotes.h"
+
 class OrderNote;
 
 // The customer's words for the notes of money orders (core/BKOrderNotes.h). A note is read back from
@@ -26,8 +28,9 @@ std::string BKOrdersLeftInFlightText(const std::vector<std::shared_ptr<OrderNote
 void BKTellOrdersLeftInFlight();
 
 // The text telling of an order whose outcome came after its screen had gone: booked (with the bank's
-// trace when its reply named one), or perhaps booked.
-std::string BKOrderOutcomeAwayText(const OrderNote& note, bool booked, std::string_view trace);
+// trace when its reply named one), not booked (with the bank's refusal, or as never having reached the
+// bank), or perhaps booked.
+std::string BKOrderOutcomeAwayText(const BKOrderNotes::OutcomeAway& outcome);
 
 // Tells of each outcome that came after its order's screen had gone (BKOrderNotes::takeOutcomesAway),
 // one alert per order. Called when the customer is in.

@@ -156,18 +156,22 @@ TEST_F(OrderScreenGoneTest, AQuestionEndsWithItsScreen) {
 }
 
 // An order in flight when its screen goes: a like order asks first until its outcome comes, and the
-// outcome is told once she is in, at once if she is in already, else when the main menu comes back.
+// outcome (booked, refused by the bank, or unknown) is told once she is in, at once if she is in
+// already, else when the main menu comes back.
 TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
     const std::string booked = "An order of 100 to 0100987654002, sent at 09:41, was booked.";
     const std::string unknown = "An order of 100 to 0100987654002, sent at 09:41, may have been booked: the "
                                 "bank's answer never reached the app.\nCheck the account's balance before "
                                 "sending it again.";
+    const std::string refused = "An order of 100 to 0100987654002, sent at 09:41, was not booked. The bank "
+                                "answered: " +
+                                BKLocalizedString("no.balance");
     // The answer trickles in, a piece every two minutes so that the idle time-out never comes, and ends
     // past the 11 minutes of the lock.
     const auto answerAt = platform::seconds(780);
-    const auto trickle = [](ScriptedReply reply) {
+    const auto trickle = [](const std::string& pieces) {
+        auto reply = ScriptedReply::silence();
         reply.respondAt(platform::seconds(120), 200);
-        const std::string pieces = "ord0|o";
         for (std::size_t piece = 0; piece < pieces.size(); ++piece)
             reply.dataAt(platform::seconds(120.0 * static_cast<double>(piece + 1)), pieces.substr(piece, 1));
         return reply;
@@ -175,11 +179,15 @@ TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
     struct Case {
         const char* name;
         ScriptedReply reply;
-        bool booked;
+        BKOrderOutcome outcome;
+        std::string told;
     };
     const std::vector<Case> cases = {
-        {"booked", trickle(ScriptedReply::silence()).dataAt(answerAt, "k|").finishAt(answerAt), true},
-        {"lost", trickle(ScriptedReply::silence()).failAt(answerAt, connectionLost()), false},
+        {"booked", trickle("ord0|o").dataAt(answerAt, "k|").finishAt(answerAt), BKOrderOutcome::Booked,
+         booked},
+        {"refused", trickle("ord1no").dataAt(answerAt, ".balance").finishAt(answerAt),
+         BKOrderOutcome::NotBooked, refused},
+        {"lost", trickle("ord0|o").failAt(answerAt, connectionLost()), BKOrderOutcome::Unknown, unknown},
     };
     for (const auto& leaving : leavings()) {
         if (!leaving.locks)
@@ -203,16 +211,16 @@ TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
                     comeIn();
                     expectALikeOrderAsks();
                     driver.advance(780);
-                    EXPECT_EQ(driver.answerAlert(), c.booked ? booked : unknown);
+                    EXPECT_EQ(driver.answerAlert(), c.told);
                 } else {
                     driver.advance(780);
                     EXPECT_FALSE(driver.visibleAlert()) << "nothing over the passcode screen";
                     comeIn();
-                    EXPECT_EQ(driver.answerAlert(), c.booked ? booked : unknown);
+                    EXPECT_EQ(driver.answerAlert(), c.told);
                 }
                 EXPECT_FALSE(driver.visibleAlert()) << "one alert";
-                EXPECT_EQ(order->orderOutcome(), c.booked ? BKOrderOutcome::Booked : BKOrderOutcome::Unknown);
-                if (!c.booked)
+                EXPECT_EQ(order->orderOutcome(), c.outcome);
+                if (c.outcome == BKOrderOutcome::Unknown)
                     expectALikeOrderAsks();
             }
         }
