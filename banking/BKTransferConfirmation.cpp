@@ -42,28 +42,26 @@ bool BKTransferConfirmation::isHiddenRow(platform::IndexPath indexPath) const {
            indexPath.row == 1;
 }
 
-std::string_view BKTransferConfirmation::entryRequestKey() const {
+std::string_view BKTransferConfirmation::byMode(BKModeKeys keys) const {
     switch (mode_) {
     case BKConfirmationMode::AccountPassword:
-        return "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD";
+        return keys.accountPassword;
     case BKConfirmationMode::Token:
-        return "APPLICATION_UI_PLEASEENTERTOKEN";
+        return keys.token;
     case BKConfirmationMode::Either:
         break;
     }
-    return "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD";
+    return keys.either;
+}
+
+std::string_view BKTransferConfirmation::entryRequestKey() const {
+    return byMode({"APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD", "APPLICATION_UI_PLEASEENTERTOKEN",
+                   "APPLICATION_UI_PLEASEENTERTOKENORPASSWORD"});
 }
 
 std::string_view BKTransferConfirmation::entryCaptionKey() const {
-    switch (mode_) {
-    case BKConfirmationMode::AccountPassword:
-        return "APPLICATION_UI_STEP1PART2_PASSWORD";
-    case BKConfirmationMode::Token:
-        return "APPLICATION_UI_STEP1PART2_TOKEN";
-    case BKConfirmationMode::Either:
-        break;
-    }
-    return "APPLICATION_UI_STEP1PART2";
+    return byMode({"APPLICATION_UI_STEP1PART2_PASSWORD", "APPLICATION_UI_STEP1PART2_TOKEN",
+                   "APPLICATION_UI_STEP1PART2"});
 }
 
 std::string BKTransferConfirmation::tokenRowText() const {

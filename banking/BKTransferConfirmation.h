@@ -135,6 +135,14 @@ public:
     BKConfirmationEntry entry(const BKForm& form) const;
 
 private:
+    // One text's key for each mode.
+    struct BKModeKeys {
+        std::string_view accountPassword;
+        std::string_view token;
+        std::string_view either;
+    };
+    std::string_view byMode(BKModeKeys keys) const;
+
     BKConfirmationMode mode_;
     BKConfirmationLayout layout_;
     std::array<BKFormRow, 3> rows_;
