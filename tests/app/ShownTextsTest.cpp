@@ -8,6 +8,7 @@
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
+#include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,13 @@ std::string cutOfTheText(platform::View& screen) {
     return texts.size() == 1 ? texts[0].cut : "<" + std::to_string(texts.size()) + " texts>";
 }
 
-TEST(ShownTextsTest, ATextIsToldMisplacedWhereItCannotBeReadWhole) {
+// Views live on the main thread, which the test's environment makes this one.
+class ShownTextsTest : public ::testing::Test {
+protected:
+    testing_support::TestEnvironment env;
+};
+
+TEST_F(ShownTextsTest, ATextIsToldMisplacedWhereItCannotBeReadWhole) {
     const struct {
         const char* what;
         std::function<void(platform::View& screen)> build;
@@ -94,7 +101,7 @@ TEST(ShownTextsTest, ATextIsToldMisplacedWhereItCannotBeReadWhole) {
     }
 }
 
-TEST(ShownTextsTest, TextsAndImagesThatMeetAreToldApart) {
+TEST_F(ShownTextsTest, TextsAndImagesThatMeetAreToldApart) {
     auto screen = phoneScreen();
     screen->addSubview(label(Rect(20, 100, 100, 20)));
     screen->addSubview(label(Rect(20, 112, 100, 20)));
