@@ -62,13 +62,9 @@ bool checkIfHasAsciiCharacterOrAmpersand(std::string_view text) {
 }
 
 std::u32string refusedRequestCharacters(std::string_view text) {
-    std::u32string refused;
-    for (const char32_t c : platform::codePointsReadingMalformedAsReplacement(text)) {
-        const bool accepted = c < 0x80 && isAcceptedInRequestField(static_cast<unsigned char>(c));
-        if (!accepted && refused.find(c) == std::u32string::npos)
-            refused.push_back(c);
-    }
-    return refused;
+    return platform::distinctCodePointsWhere(text, [](char32_t c) {
+        return c >= 0x80 || !isAcceptedInRequestField(static_cast<unsigned char>(c));
+    });
 }
 
 bool isDescFormatValid(std::string_view description) {

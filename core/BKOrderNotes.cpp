@@ -180,13 +180,19 @@ void BKOrderNotes::lookForOrdersLeftInFlight() {
     std::vector<std::shared_ptr<OrderNote>> cutOff;
     std::vector<std::shared_ptr<OrderNote>> told;
     for (auto& note : orderNotesWhere(std::nullopt)) {
-        if (note->state() == OrderNote::InFlight)
-            cutOff.push_back(note);
-        if (note->state() == OrderNote::Unknown) {
+        switch (note->state()) {
+        case OrderNote::Unknown:
             if (isPastLikeOrderWindow(note->sentat(), now))
                 told.push_back(std::move(note));
-        } else {
+            break;
+        case OrderNote::InFlight:
+            cutOff.push_back(note);
             leftInFlight_.push_back(std::move(note));
+            break;
+        default:
+            // Left in flight and not yet told, or a state a damaged store holds: she hears of it.
+            leftInFlight_.push_back(std::move(note));
+            break;
         }
     }
     std::stable_sort(leftInFlight_.begin(), leftInFlight_.end(), [](const auto& a, const auto& b) {

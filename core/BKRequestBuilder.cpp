@@ -39,13 +39,11 @@ bool BKRequestBuilder::isAcceptableValue(std::string_view value, BKFieldJoining 
 }
 
 std::u32string BKRequestBuilder::refusedCharacters(std::string_view value, BKFieldJoining joining) {
-    std::u32string refused;
-    for (const char32_t c : platform::codePointsReadingMalformedAsReplacement(value)) {
-        const bool malformed = c == 0xFFFD && !platform::isWellFormedUtf8(value);
-        if ((malformed || isRefused(c, refusedInField(joining))) && refused.find(c) == std::u32string::npos)
-            refused.push_back(c);
-    }
-    return refused;
+    // Malformed bytes read as U+FFFD, which stands for them only when the value is not well formed.
+    const bool malformed = !platform::isWellFormedUtf8(value);
+    const std::string_view refused = refusedInField(joining);
+    return platform::distinctCodePointsWhere(
+        value, [&](char32_t c) { return (malformed && c == 0xFFFD) || isRefused(c, refused); });
 }
 
 bool BKRequestBuilder::isAcceptableCommandName(std::string_view commandName) {

@@ -189,8 +189,6 @@ public:
     // to be told when the customer is in (BKOrderNotes::tellOutcomeLater). Nothing for other commands
     // or an order no longer in flight.
     void orderLeftItsScreen();
-    // The trace the bank gave the booked order, when the command's reply names one; "" otherwise.
-    const std::string& bookedTrace() const { return bookedTrace_; }
 
     // --- The connection's reports ----------------------------------------------------------------
     void connectionStart(VXConnection& connection) final;
@@ -283,6 +281,8 @@ private:
     BKOrderUnknownCause unknownCause_ = BKOrderUnknownCause::None;
     std::shared_ptr<OrderNote> orderNote_;
     bool outcomeToldLater_ = false;
+    // The trace the bank gave the booked order ("" when its reply names none), told with its outcome
+    // when its screen has gone.
     std::string bookedTrace_;
     // The bank's worded refusal of the order, told with its outcome when its screen has gone.
     std::string refusalText_;

@@ -109,11 +109,9 @@ std::string BKOrdersLeftInFlightText(const std::vector<std::shared_ptr<OrderNote
         message += platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERSLEFTINFLIGHT_MORE"),
                                             {std::to_string(left.size() - kOrdersNamedInOneAlert)}) +
                    "\n";
-    const bool fromCard =
-        std::any_of(left.begin(), left.end(), [](const auto& note) { return orderNotePaidFromCard(*note); });
-    const bool fromAccount =
-        std::any_of(left.begin(), left.end(), [](const auto& note) { return !orderNotePaidFromCard(*note); });
-    return message + orderNotesCheckText(fromCard, fromAccount);
+    const auto fromCards = static_cast<std::size_t>(std::count_if(
+        left.begin(), left.end(), [](const auto& note) { return orderNotePaidFromCard(*note); }));
+    return message + orderNotesCheckText(fromCards > 0, fromCards < left.size());
 }
 
 std::string BKOrderOutcomeAwayText(const BKOrderNotes::OutcomeAway& outcome) {
@@ -137,8 +135,9 @@ std::string BKOrderOutcomeAwayText(const BKOrderNotes::OutcomeAway& outcome) {
     case Ending::Unknown:
         break;
     }
+    const bool fromCard = orderNotePaidFromCard(note);
     return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERUNKNOWNAWAY"), {name, time}) +
-           "\n" + orderNotesCheckText(orderNotePaidFromCard(note), !orderNotePaidFromCard(note));
+           "\n" + orderNotesCheckText(fromCard, !fromCard);
 }
 
 void BKTellOrderOutcomesAway() {

@@ -399,7 +399,7 @@ BKSendResult BKScreenFrame::sendCommand(BKService& command, std::initializer_lis
 
 BKSendResult BKScreenFrame::sendCommand(BKService& command, std::span<const std::string_view> inputs) {
     const bool isOrder = command.facts().booksOrder;
-    if (isOrder && askingAboutLikeOrder_)
+    if (isOrder && likeOrderQuestion_)
         return BKSendResult::AwaitingAnswer;
     if (isOrder && refuseSpentOrder())
         return BKSendResult::OrderAlreadySent;
@@ -421,7 +421,6 @@ bool BKScreenFrame::askBeforeALikeOrder(BKService& command) {
         BKOrderNotes::unknownLike(command.className(), *parties, platform::RunLoop::main().clock().wallNow());
     if (!earlier)
         return false;
-    askingAboutLikeOrder_ = true;
     likeOrderQuestion_ = platform::AlertView::create(
         BKLocalizedString("APPLICATION_UI_ATTENTION"), BKLikeOrderQuestion(*earlier, earlierOrderTrace_),
         nullptr, BKLocalizedString("APPLICATION_UI_NO"), {BKLocalizedString("APPLICATION_UI_YES")});
@@ -432,7 +431,6 @@ bool BKScreenFrame::askBeforeALikeOrder(BKService& command) {
         const auto frame = weakFrame.lock();
         if (!frame)
             return;
-        frame->askingAboutLikeOrder_ = false;
         frame->likeOrderQuestion_.reset();
         // Her Yes counts only for a screen she still sees: one that has gone closed the question as No.
         if (button != yes || !frame->isInWindow() || frame->refuseSpentOrder())

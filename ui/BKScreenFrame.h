@@ -242,9 +242,8 @@ private:
     std::vector<std::weak_ptr<BKService>> startedCommands_;
     // The last money order this screen sent, kept for its outcome.
     std::shared_ptr<BKService> lastOrder_;
-    // True while the customer is asked about a like order: further orders wait for her answer.
-    bool askingAboutLikeOrder_ = false;
-    // That question, while it is shown.
+    // The question about a like order, while the customer is asked it: further orders wait for her
+    // answer.
     std::shared_ptr<platform::AlertView> likeOrderQuestion_;
     std::string earlierOrderTrace_;
     bool isAnimated_ = false;

@@ -44,6 +44,15 @@ std::u32string codePointsReadingMalformedAsReplacement(std::string_view text) {
     return points;
 }
 
+std::u32string distinctCodePointsWhere(std::string_view text, const std::function<bool(char32_t)>& picked) {
+    std::u32string distinct;
+    for (const char32_t c : codePointsReadingMalformedAsReplacement(text)) {
+        if (picked(c) && distinct.find(c) == std::u32string::npos)
+            distinct.push_back(c);
+    }
+    return distinct;
+}
+
 bool isWellFormedUtf8(std::string_view text) {
     return codePointsOfUtf8(text).has_value();
 }

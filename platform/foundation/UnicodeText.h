@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ bool isWellFormedUtf8(std::string_view text);
 
 // The code points of UTF-8 text read as unicodeFromUtf8 reads it: malformed input becomes U+FFFD.
 std::u32string codePointsReadingMalformedAsReplacement(std::string_view text);
+
+// The code points of UTF-8 text, read so, that `picked` picks: each once, in the order they first appear.
+std::u32string distinctCodePointsWhere(std::string_view text, const std::function<bool(char32_t)>& picked);
 
 // The code points of well-formed UTF-8 text; nothing when the text is not well formed.
 std::optional<std::u32string> codePointsOfUtf8(std::string_view text);
