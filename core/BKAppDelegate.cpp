@@ -1,6 +1,6 @@
 #include "core/BKAppDelegate.h"
 
-#include "core/BKOrderNotes.h"
+#include "core/orders/BKOrderNotes.h"
 
 #include "core/BKFirstRunSettings.h"
 #include "core/BKSettings.h"
@@ -175,7 +175,7 @@ bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {
         BKTellStoreNotOpened(storeFailure_);
     }
     // Before this run sends any order, so that only an earlier run's can be found in flight.
-    BKOrderNotes::shared().lookForOrdersLeftInFlight();
+    BKOrderNotes::shared().lookAtLaunch();
     initilizeAppearance();
     window_ = platform::Window::create(platform::Application::screenBounds());
     // The first screen depends on whether the device has a user code, which the keychain may answer

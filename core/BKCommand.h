@@ -106,21 +106,28 @@ private:
             setBookedTrace(traceOf(decoded.value()));
         }
         if (settleOrderByReply(reply, bankError ? &*bankError : nullptr)) {
+            reportOutcome([this] {
+                if (const auto receiver = BKService::delegate()) {
+                    receiver->serviceOrderOutcomeUnknown(*this);
+                }
+            });
             return;
         }
-        const auto receiver = delegate();
-        if (receiver == nullptr) {
-            return;
-        }
-        if constexpr (requires(Command & c) { c.report(*receiver, decoded); }) {
-            mutableSelf().report(*receiver, decoded);
-        } else {
-            static_assert(
-                std::is_same_v<Value, std::string> ||
-                    requires(const Command& c, const Value& v) { c.shownText(v); },
-                "a command whose value is not a text reports through report()");
-            ((*receiver).*Command::kDelegateMessage)(mutableSelf(), parsedMessage());
-        }
+        reportOutcome([this, decoded = std::move(decoded)] {
+            const auto receiver = delegate();
+            if (receiver == nullptr) {
+                return;
+            }
+            if constexpr (requires(Command & c) { c.report(*receiver, decoded); }) {
+                mutableSelf().report(*receiver, decoded);
+            } else {
+                static_assert(
+                    std::is_same_v<Value, std::string> ||
+                        requires(const Command& c, const Value& v) { c.shownText(v); },
+                    "a command whose value is not a text reports through report()");
+                ((*receiver).*Command::kDelegateMessage)(mutableSelf(), parsedMessage());
+            }
+        });
     }
 
     // The trace a booked order's receipt carries, under either of the names receipts give it.

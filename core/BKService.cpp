@@ -2,15 +2,17 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKMessageArchive.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKReplyWording.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKServerEndpoint.h"
 #include "core/BKUtility.h"
 #include "core/Reachability.h"
 #include "core/VXConnection.h"
+#include "core/orders/BKOrderNotes.h"
+#include "core/orders/BKOrderSighting.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Text.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/services/AlertPresenter.h"
@@ -96,22 +98,21 @@ BKSendResult BKService::sendData() {
     }
     connection_->setHTTPBody(requestMessageBody);
     if (!testInternetConnection()) {
-        if (const auto receiver = delegate()) {
-            receiver->serviceWillReportOutcome(*this);
-            receiver->serviceNetworkUnavailable(*this);
-        }
+        reportOutcome([this] {
+            if (const auto receiver = delegate()) {
+                receiver->serviceNetworkUnavailable(*this);
+            }
+        });
         return BKSendResult::NetworkUnavailable;
     }
     if (facts().booksOrder) {
         if (!noteOrderLeaving()) {
-            settleOrder(BKOrderOutcome::NotBooked);
-            if (const auto receiver = delegate()) {
-                receiver->serviceWillReportOutcome(*this);
-            }
+            settleOrder(BKOrderState::NotBooked, BKOrderCause::NeverReached);
+            reportOutcome([] {});
             showAlert("APPLICATION_UI_ORDERNOTRECORDED");
             return BKSendResult::NotRecorded;
         }
-        orderOutcome_ = BKOrderOutcome::InFlight;
+        orderState_ = BKOrderState::InFlight;
     }
     connection_->sendData();
     return BKSendResult::Sent;
@@ -178,49 +179,50 @@ void BKService::connectionTimeOut(VXConnection&) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
     if (orderMayHaveReachedBank()) {
-        reportOrderOutcomeUnknown(BKOrderUnknownCause::NoAnswer);
+        reportOrderOutcomeUnknown(BKOrderCause::NoAnswer);
         return;
     }
     if (facts().booksOrder) {
-        settleOrder(BKOrderOutcome::NotBooked);
+        settleOrder(BKOrderState::NotBooked, BKOrderCause::NeverReached);
     }
-    if (const auto receiver = delegate()) {
-        receiver->serviceWillReportOutcome(*this);
-        receiver->serviceTimeOut(*this);
-    }
+    reportOutcome([this] {
+        if (const auto receiver = delegate()) {
+            receiver->serviceTimeOut(*this);
+        }
+    });
 }
 
 void BKService::connectionFailedWithError(VXConnection&, const platform::Error& error) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
     if (orderMayHaveReachedBank()) {
-        reportOrderOutcomeUnknown(BKOrderUnknownCause::ConnectionBroke);
+        reportOrderOutcomeUnknown(BKOrderCause::ConnectionBroke);
         return;
     }
     if (facts().booksOrder) {
-        settleOrder(BKOrderOutcome::NotBooked);
+        settleOrder(BKOrderState::NotBooked, BKOrderCause::NeverReached);
     }
-    if (const auto receiver = delegate()) {
-        receiver->serviceWillReportOutcome(*this);
-        receiver->serviceFailedWithError(*this, error);
-    }
+    reportOutcome([this, error] {
+        if (const auto receiver = delegate()) {
+            receiver->serviceFailedWithError(*this, error);
+        }
+    });
 }
 
 void BKService::connectionFinishedWithData(VXConnection&, const std::vector<std::uint8_t>& data) {
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
-    if (const auto receiver = delegate()) {
-        receiver->serviceWillReportOutcome(*this);
-    }
     const std::string_view body(reinterpret_cast<const char*>(data.data()), data.size());
     if (body == kSessionInvalid) {
         // The bank refused the request for the login alone: nothing was booked.
         if (facts().booksOrder) {
-            settleOrder(BKOrderOutcome::NotBooked);
+            settleOrder(BKOrderState::NotBooked, BKOrderCause::LoginExpired);
         }
-        if (const auto receiver = delegate()) {
-            receiver->serviceSessionExpire(*this);
-        }
+        reportOutcome([this] {
+            if (const auto receiver = delegate()) {
+                receiver->serviceSessionExpire(*this);
+            }
+        });
         return;
     }
     responseData(data);
@@ -238,7 +240,7 @@ void BKService::connectionDidSendBodyDataTotalBytesWrittenTotalBytesExpectedToWr
 // --- Money orders ----------------------------------------------------------------------------------
 
 bool BKService::orderMayHaveReachedBank() const {
-    if (!facts().booksOrder || orderOutcome_ != BKOrderOutcome::InFlight) {
+    if (!facts().booksOrder || orderState_ != BKOrderState::InFlight) {
         return false;
     }
     // A response head means the request arrived whatever the transport said of the body.
@@ -250,57 +252,52 @@ bool BKService::noteOrderLeaving() {
     if (!parties) {
         return false;
     }
-    orderNote_ =
-        BKOrderNotes::noteOrderLeaving(className(), *parties, platform::RunLoop::main().clock().wallNow());
-    return orderNote_ != nullptr;
+    orderNote_ = BKOrderNotes::shared().noteOrderLeaving(className(), *parties, facts().ordersFromCard);
+    return orderNote_.has_value();
 }
 
 void BKService::orderLeftItsScreen() {
-    if (orderOutcome_ != BKOrderOutcome::InFlight || orderNote_ == nullptr) {
+    // Once its screen has shown the outcome, what it showed is watched until she has seen it, wherever
+    // the screen goes meanwhile (a result that goes back to the screen below).
+    if (!orderNote_ || orderScreenGone_ || outcomeShown_) {
         return;
     }
-    outcomeToldLater_ = true;
+    orderScreenGone_ = true;
     BKOrderNotes::shared().orderLeftItsScreen(*orderNote_);
 }
 
-void BKService::settleOrder(BKOrderOutcome outcome, BKOrderUnknownCause cause) {
-    orderOutcome_ = outcome;
-    unknownCause_ = outcome == BKOrderOutcome::Unknown ? cause : BKOrderUnknownCause::None;
-    const auto note = std::exchange(orderNote_, nullptr);
-    if (note == nullptr) {
+void BKService::settleOrder(BKOrderState state, BKOrderCause cause) {
+    orderState_ = state;
+    orderCause_ = cause;
+    if (!orderNote_) {
         return;
     }
-    if (outcome == BKOrderOutcome::Unknown) {
-        BKOrderNotes::markUnknown(note);
-    } else {
-        BKOrderNotes::forget(note);
-    }
-    // Whatever became of an order whose screen has gone is hers to know: booked, refused (she may want
-    // to send it again, corrected) or perhaps booked.
-    if (outcomeToldLater_) {
-        using Ending = BKOrderNotes::OutcomeAway::Ending;
-        const Ending ending = outcome == BKOrderOutcome::Booked      ? Ending::Booked
-                              : outcome == BKOrderOutcome::NotBooked ? Ending::NotBooked
-                                                                     : Ending::Unknown;
-        BKOrderNotes::shared().tellOutcomeLater({note, ending, bookedTrace_, refusalText_});
+    auto& notes = BKOrderNotes::shared();
+    notes.settle(*orderNote_, state, cause, state == BKOrderState::Booked ? bookedTrace_ : std::string(),
+                 state == BKOrderState::NotBooked ? refusalText_ : std::string());
+    // The like order she chose to send after all takes the earlier one's place once it is booked, or
+    // once its own note stands for it as perhaps booked.
+    if (replacedNote_ && (state == BKOrderState::Booked || state == BKOrderState::Unknown)) {
+        notes.end(*std::exchange(replacedNote_, std::nullopt));
     }
 }
 
-void BKService::reportOrderOutcomeUnknown(BKOrderUnknownCause cause) {
-    settleOrder(BKOrderOutcome::Unknown, cause);
+void BKService::reportOrderOutcomeUnknown(BKOrderCause cause) {
+    settleOrder(BKOrderState::Unknown, cause);
     platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
-    if (const auto receiver = delegate()) {
-        receiver->serviceWillReportOutcome(*this);
-        receiver->serviceOrderOutcomeUnknown(*this);
-    }
+    reportOutcome([this] {
+        if (const auto receiver = delegate()) {
+            receiver->serviceOrderOutcomeUnknown(*this);
+        }
+    });
 }
 
 bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* error) {
-    if (!facts().booksOrder || isManualParseMessage_ || orderOutcome_ != BKOrderOutcome::InFlight) {
+    if (!facts().booksOrder || isManualParseMessage_ || orderState_ != BKOrderState::InFlight) {
         return false;
     }
     if (error == nullptr) {
-        settleOrder(BKOrderOutcome::Booked);
+        settleOrder(BKOrderState::Booked, BKOrderCause::None);
         return false;
     }
     // Only the bank's own refusal says that nothing was booked. Whatever else stands in for an answer
@@ -308,15 +305,49 @@ bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* err
     // in front of a bank that booked the order.
     if (error->kind != BKReplyError::Kind::BadFormat && BKIsOwnRefusalOfWord(reply, commandName_)) {
         refusalText_ = error->text;
-        settleOrder(BKOrderOutcome::NotBooked);
+        settleOrder(BKOrderState::NotBooked, BKOrderCause::BankRefused);
         return false;
     }
-    settleOrder(BKOrderOutcome::Unknown, BKOrderUnknownCause::UnreadableAnswer);
+    settleOrder(BKOrderState::Unknown, BKOrderCause::UnreadableAnswer);
     platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
-    if (const auto receiver = delegate()) {
-        receiver->serviceOrderOutcomeUnknown(*this);
-    }
     return true;
+}
+
+void BKService::reportOutcome(std::function<void()> tell) {
+    const bool orderLeft = facts().booksOrder && orderNote_ && !isManualParseMessage_;
+    if (orderLeft && platform::Application::shared().state() == platform::Application::State::Background) {
+        // Nobody sees a screen in the background; what the screen would show goes up when she is back,
+        // unless the lock has taken its place by then.
+        waitingForForeground_ = platform::NotificationCenter::defaultCenter().addObserver(
+            platform::ApplicationWillEnterForegroundNotification, nullptr,
+            [self = shared_from_this(), tell = std::move(tell)](const platform::Notification&) {
+                self->waitingForForeground_.reset();
+                self->reportOutcome(tell);
+            });
+        return;
+    }
+    const auto receiver = delegate();
+    if (receiver != nullptr) {
+        if (!isManualParseMessage_) {
+            receiver->serviceWillReportOutcome(*this);
+        }
+        tell();
+    }
+    if (orderLeft) {
+        orderOutcomeReported(receiver != nullptr);
+    }
+}
+
+void BKService::orderOutcomeReported(bool heard) {
+    if (orderState_ == BKOrderState::InFlight || orderState_ == BKOrderState::Unsent) {
+        return;
+    }
+    if (heard && !orderScreenGone_) {
+        outcomeShown_ = true;
+        BKWatchOutcomesShown({*orderNote_});
+    } else {
+        BKOrderNotes::shared().release({*orderNote_});
+    }
 }
 
 // --- Replies ---------------------------------------------------------------------------------------

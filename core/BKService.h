@@ -8,15 +8,16 @@
 #include "core/BKRequestBuilder.h"
 #include "core/BKServiceDelegate.h"
 #include "core/VXConnectionDelegate.h"
+#include "core/orders/BKOrderState.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class OrderNote;
 class VXConnection;
 
 // What became of one sendData call.
@@ -38,37 +39,6 @@ enum class BKSendResult {
     // A money order like one whose outcome is unknown: the customer is asked whether to send it at all,
     // and it leaves only on her Yes. Screens answer it, BKService never does.
     AwaitingAnswer,
-};
-
-// What the client knows of a money order's fate at the bank (a command whose facts say it books an
-// order). Other commands stay Unsent.
-enum class BKOrderOutcome {
-    // Not sent yet.
-    Unsent,
-    // Handed to the transport; no outcome yet.
-    InFlight,
-    // The bank answered that it booked the order.
-    Booked,
-    // The order never reached the bank, or the bank answered that it did not book it (a wrong
-    // password, no balance, any text of its own): the same order may be corrected and sent again.
-    NotBooked,
-    // The request may have reached the bank and no readable answer came back (the connection broke,
-    // nothing answered within the idle time-out, the reply could not be read): the bank may have
-    // booked it, so the client must not send it again.
-    Unknown,
-};
-
-// Why a money order's outcome is unknown, as the customer is told.
-enum class BKOrderUnknownCause {
-    // The outcome is not unknown.
-    None,
-    // The connection broke after the order had left.
-    ConnectionBroke,
-    // No answer came within the idle time-out.
-    NoAnswer,
-    // An answer came that could not be read as the bank's (not text, outside its layout, a gateway's
-    // status).
-    UnreadableAnswer,
 };
 
 // The base of every server command. A screen creates a command (each class has a static create()),
@@ -173,21 +143,27 @@ public:
     // error's). Nothing is applied for such a reply: it changes no stored row but, when fresh, its
     // entry in the inbox's archive. False before a reply and for a reply the decoder accepted.
     bool replyDecodedToError() const { return replyDecodedToError_; }
-    // What became of the order for a command that books one (facts().booksOrder); Unsent otherwise.
-    BKOrderOutcome orderOutcome() const { return orderOutcome_; }
-    // Why the outcome is Unknown; None for any other outcome.
-    BKOrderUnknownCause orderUnknownCause() const { return unknownCause_; }
+    // --- Money orders (a command whose facts say it books one) ------------------------------------
+    // Where the command's order stands (core/orders/BKOrderState.h): Unsent, InFlight, then Booked,
+    // NotBooked or Unknown. Unsent for every other command.
+    BKOrderState orderState() const { return orderState_; }
+    // Why the order ended as it did; None while it has no outcome.
+    BKOrderCause orderCause() const { return orderCause_; }
     // Whom the order moves money between, for a command that books one; nothing for other commands.
-    // Before the order leaves, sendData saves a note of it (BKOrderNotes), which the outcome settles:
-    // Booked and NotBooked delete it, Unknown keeps it.
+    // Before the order leaves, sendData saves a note of it (BKOrderNotes), which its outcome settles.
     virtual std::optional<BKOrderParties> statedOrderParties() const { return std::nullopt; }
+    // The note kept of the order since it left; nothing before, and for other commands.
+    std::optional<std::int64_t> orderNote() const { return orderNote_; }
+    // The order is sent, on her word, in place of a like one whose note is `earlier`: that note ends
+    // once this order is booked, or once this order's own note takes over as unknown. An order that is
+    // not booked, or that does not leave, leaves it as it is. Set before sendData.
+    void replaceLikeOrder(std::int64_t earlier) { replacedNote_ = earlier; }
     // True when this command books orders, its order is in flight and its request may have reached
     // the bank (the transport reported body bytes written, or an answer began).
     bool orderMayHaveReachedBank() const;
-    // The screen that sent this order, in flight, has gone (a lock, a new root, Back): nobody waits for
-    // its outcome, so a like order asks first until it comes, and a booked or unknown outcome is kept
-    // to be told when the customer is in (BKOrderNotes::tellOutcomeLater). Nothing for other commands
-    // or an order no longer in flight.
+    // The screen that sent this order has gone (a lock, a new root, Back): nobody will show its outcome
+    // here, so the main menu tells it once the customer is in, and while it is in flight a like order
+    // asks first. Nothing for other commands or an order not yet sent.
     void orderLeftItsScreen();
 
     // --- The connection's reports ----------------------------------------------------------------
@@ -233,11 +209,20 @@ protected:
     void setReplyDecodedToError(bool isError) { replyDecodedToError_ = isError; }
     void setBookedTrace(std::string trace) { bookedTrace_ = std::move(trace); }
     // Settles a money order by the fresh reply just decoded (`error` is the decoder's error, null
-    // for a value). Answers true when the bank's answer leaves the order's fate unknown (a reply that
-    // does not fit its layout or could not be read, or a status that a gateway gives while the bank
-    // may still work): the delegate has then been told serviceOrderOutcomeUnknown and the command
-    // must not report the reply itself. False for every other command and for a replay.
+    // for a value): Booked for a value; NotBooked when the bank refused it in its own words; Unknown
+    // for anything else that stands in for an answer (a reply outside its layout or that could not be
+    // read, a gateway's status or page), since it may come from in front of a bank that booked the
+    // order. True when the reply left the order Unknown: the command then reports
+    // serviceOrderOutcomeUnknown instead of the reply. Nothing and false for other commands, an order
+    // no longer in flight, or a replay.
     bool settleOrderByReply(const BKReply& reply, const BKReplyError* error);
+    // Tells the delegate the outcome of the request: serviceWillReportOutcome (for a fresh request),
+    // then `tell`, which tells the outcome's own message to the delegate it finds alive. The outcome of
+    // a money order that came while the application was in the background is told once it is in the
+    // foreground again, to a screen that is still there: what came behind the lock is told by the main
+    // menu instead. Once told, what the screen shows of the outcome is watched until she has seen it
+    // (BKWatchOutcomesShown); an outcome nobody heard is left for the main menu to tell.
+    void reportOutcome(std::function<void()> tell);
 
     // The parts of the last status-200 reply. Reads past the end give nothing.
     const std::string& responseCommand() const { return response_.command; }
@@ -260,12 +245,14 @@ private:
     // The refusal of a request the line cannot carry, naming what it refused in a typed field.
     void showRefusal() const;
     BKSendResult buildRequestForSending();
-    // Marks the order's fate unknown for `cause` and tells the delegate, after serviceWillReportOutcome.
-    void reportOrderOutcomeUnknown(BKOrderUnknownCause cause);
+    // Marks the order's fate unknown for `cause` and tells the delegate.
+    void reportOrderOutcomeUnknown(BKOrderCause cause);
     // Writes the note of the order about to leave; false when it could not be saved.
     bool noteOrderLeaving();
     // Sets the order's outcome and settles its note by it.
-    void settleOrder(BKOrderOutcome outcome, BKOrderUnknownCause cause = BKOrderUnknownCause::None);
+    void settleOrder(BKOrderState state, BKOrderCause cause);
+    // The outcome of the order has been told to the delegate (`heard`) or to nobody.
+    void orderOutcomeReported(bool heard);
 
     std::shared_ptr<VXConnection> connection_;
     std::weak_ptr<BKServiceDelegate> delegate_;
@@ -277,15 +264,19 @@ private:
     bool replyDecodedToError_ = false;
     bool sent_ = false;
     bool bodyLeft_ = false;
-    BKOrderOutcome orderOutcome_ = BKOrderOutcome::Unsent;
-    BKOrderUnknownCause unknownCause_ = BKOrderUnknownCause::None;
-    std::shared_ptr<OrderNote> orderNote_;
-    bool outcomeToldLater_ = false;
-    // The trace the bank gave the booked order ("" when its reply names none), told with its outcome
-    // when its screen has gone.
+    BKOrderState orderState_ = BKOrderState::Unsent;
+    BKOrderCause orderCause_ = BKOrderCause::None;
+    std::optional<std::int64_t> orderNote_;
+    std::optional<std::int64_t> replacedNote_;
+    // The screen that sent the order has gone; the screen has shown the order's outcome.
+    bool orderScreenGone_ = false;
+    bool outcomeShown_ = false;
+    // The trace the bank gave the booked order ("" when its reply names none).
     std::string bookedTrace_;
-    // The bank's worded refusal of the order, told with its outcome when its screen has gone.
+    // The bank's words refusing the order.
     std::string refusalText_;
+    // While an order's outcome waits for the application to come to the foreground.
+    std::shared_ptr<void> waitingForForeground_;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     std::size_t refusedField_ = 0;
     BKReplyParts response_;

@@ -19,7 +19,8 @@ bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::fu
 }
 
 bool BKDeleteEveryRowOnItsOwn(platform::ManagedObjectContext& context,
-                              std::initializer_list<std::string_view> entities) {
+                              std::initializer_list<std::string_view> entities,
+                              const std::function<bool()>& also) {
     return BKSaveChangeOnItsOwn(context, [&] {
         for (const auto entity : entities) {
             platform::Error error;
@@ -31,6 +32,6 @@ bool BKDeleteEveryRowOnItsOwn(platform::ManagedObjectContext& context,
             for (const auto& row : rows)
                 context.deleteObject(row);
         }
-        return true;
+        return !also || also();
     });
 }

@@ -17,6 +17,8 @@ bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::fu
 
 // Deletes every row of each entity in `entities` as one change saved on its own (BKSaveChangeOnItsOwn):
 // all of them go, or, when a fetch or the save fails, none does and nothing of it stays pending. True
-// when the rows are gone, also when there were none.
+// when the rows are gone, also when there were none. `also`, when given, makes one more change in the
+// same save, and answers false when it could not be made whole.
 bool BKDeleteEveryRowOnItsOwn(platform::ManagedObjectContext& context,
-                              std::initializer_list<std::string_view> entities);
+                              std::initializer_list<std::string_view> entities,
+                              const std::function<bool()>& also = {});

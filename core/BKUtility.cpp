@@ -2,13 +2,13 @@
 
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKSavedEntries.h"
 #include "core/BKSettings.h"
 #include "core/BKSharedInstance.h"
 #include "core/BKStoreContext.h"
 #include "core/BKTapSound.h"
 #include "core/BKTouchIDKeychainItem.h"
+#include "core/orders/BKOrderNotes.h"
 
 namespace {
 

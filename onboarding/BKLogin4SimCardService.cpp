@@ -1,8 +1,8 @@
 #include "onboarding/BKLogin4SimCardService.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
+#include "core/orders/BKOrderNotes.h"
 #include "onboarding/BKUserCode.h"
 
 namespace {
@@ -70,7 +70,7 @@ bool BKLogin4SimCardService::apply(const BKSimCardLoginReply& reply) {
     if (reply.outcome == BKSimCardLoginOutcome::Installed) {
         BKUtility::sharedUtility().setCode(reply.text);
         // The device is now this customer's: the notes of another customer's orders go.
-        BKOrderNotes::keepOnlyNotesOf(BKUtility::sharedUtility().MobileNumber());
+        BKOrderNotes::shared().keepOnlyNotesOf(BKUtility::sharedUtility().MobileNumber());
     }
     return true;
 }

@@ -1,8 +1,8 @@
 #include "onboarding/BKMobileChangeStepTwoService.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
+#include "core/orders/BKOrderNotes.h"
 #include "onboarding/BKUserCode.h"
 
 BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply) {
@@ -23,8 +23,8 @@ bool BKMobileChangeStepTwoService::apply(const BKMobileChangeReply& accepted) {
     auto& utility = BKUtility::sharedUtility();
     // The Touch ID item is named after the number in the settings, so it goes before the number does.
     utility.deleteItemAsync();
-    // Her notes of orders follow her to the new number.
-    BKOrderNotes::moveNotesOfCustomer(utility.MobileNumber(), mobileNumber_);
+    // Her notes of orders follow her to the new number, in the same save as the number.
+    BKOrderNotes::shared().moveNotesOfCustomer(utility.MobileNumber(), mobileNumber_);
     utility.setMobileNumber(mobileNumber_);
     utility.setCode(accepted.userCode);
     return true;

@@ -1,8 +1,8 @@
 #include "onboarding/BKRegisterService.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
+#include "core/orders/BKOrderNotes.h"
 #include "onboarding/BKDeviceDescription.h"
 #include "onboarding/BKUserCode.h"
 #include "platform/foundation/Text.h"
@@ -110,7 +110,7 @@ bool BKRegisterService::apply(const BKRegistrationReply& reply) {
     if (reply.userCode) {
         BKUtility::sharedUtility().setCode(*reply.userCode);
         // The device is now this customer's: the notes of another customer's orders go.
-        BKOrderNotes::keepOnlyNotesOf(BKUtility::sharedUtility().MobileNumber());
+        BKOrderNotes::shared().keepOnlyNotesOf(BKUtility::sharedUtility().MobileNumber());
     }
     if (reply.registeredAtCentre) {
         BKUtility::setRegisteredAtMobilebankCenter(*reply.registeredAtCentre);

@@ -10,7 +10,7 @@
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
-#include "core/model/OrderNote.h"
+#include "core/orders/BKOrderNotes.h"
 #include "platform/media/Image.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/AlertView.h"
@@ -345,9 +345,12 @@ void BKSettingViewController::resetToDefaultSettings() {
     view()->setBackgroundColor(utility.BackgroundColor());
     if (auto navigation = navigationController())
         BKApplyBarTheme(*navigation);
-    // Success says nothing; the list shows the new look.
-    deleteEveryRow(
-        {Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName, OrderNote::kEntityName});
+    // Success says nothing; the list shows the new look. The notes of orders she has still to hear of, or
+    // that are still in flight, stay: an erase she asked for must not hide an order that may be booked.
+    deleteEveryRow({Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName},
+                   [](platform::ManagedObjectContext& context) {
+                       return BKOrderNotes::shared().deleteSeenNotes(context);
+                   });
 }
 
 void BKSettingViewController::emptyInbox() {
@@ -357,9 +360,12 @@ void BKSettingViewController::emptyInbox() {
                        "APPLICATION_UI_OK");
 }
 
-bool BKSettingViewController::deleteEveryRow(std::initializer_list<std::string_view> entities) {
+bool BKSettingViewController::deleteEveryRow(
+    std::initializer_list<std::string_view> entities,
+    const std::function<bool(platform::ManagedObjectContext&)>& alsoDelete) {
     const auto& context = managedObjectContext();
-    if (context && BKDeleteEveryRowOnItsOwn(*context, entities))
+    if (context &&
+        BKDeleteEveryRowOnItsOwn(*context, entities, [&] { return !alsoDelete || alsoDelete(*context); }))
         return true;
     // Nothing was deleted; the rows on screen are those of the store.
     tableView()->reloadData();

@@ -5,6 +5,7 @@
 #include "ui/BKTableViewController.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 
 namespace platform {
 class Control;
+class ManagedObjectContext;
 class TableViewCell;
 } // namespace platform
 
@@ -99,13 +101,14 @@ public:
 private:
     std::shared_ptr<BKSettingViewController> self();
     void confirm(std::int64_t tag, std::string_view messageKey);
-    // Back to the first-run look and language, then every account, stored reply, saved entry and note of
-    // a money order goes.
+    // Back to the first-run look and language, then every account, stored reply and saved entry goes,
+    // and every note of a money order whose end she has seen.
     void resetToDefaultSettings();
     void emptyInbox();
-    // Deletes every row of the entities as one change; false (and the customer told) when it could not
-    // be saved.
-    bool deleteEveryRow(std::initializer_list<std::string_view> entities);
+    // Deletes every row of the entities, and what `alsoDelete` deletes in the context, as one change;
+    // false (and the customer told) when it could not be saved.
+    bool deleteEveryRow(std::initializer_list<std::string_view> entities,
+                        const std::function<bool(platform::ManagedObjectContext&)>& alsoDelete = {});
     // Pushes the language storyboard's screen `identifier`, set up through `configure` when it plays
     // the role `Role`.
     template <class Role, class Configure>

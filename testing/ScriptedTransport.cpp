@@ -176,6 +176,15 @@ void ScriptedTransport::expect(std::string body, ScriptedReply reply) {
     expectations_.push_back({std::move(body), std::move(reply)});
 }
 
+bool ScriptedTransport::withdraw(const std::string& body) {
+    const auto expected = std::find_if(expectations_.begin(), expectations_.end(),
+                                       [&](const Expectation& e) { return e.body == body; });
+    if (expected == expectations_.end())
+        return false;
+    expectations_.erase(expected);
+    return true;
+}
+
 std::shared_ptr<platform::URLTransfer> ScriptedTransport::start(platform::HTTPRequest request,
                                                                 platform::URLTransferCallbacks callbacks) {
     auto transfer = std::make_shared<ScriptedTransfer>(std::move(request), std::move(callbacks));

@@ -106,6 +106,9 @@ public:
     // Expects one request whose body is exactly `body`, answered with `reply`. Expectations with
     // the same body are met in the order they were declared.
     void expect(std::string body, ScriptedReply reply);
+    // Withdraws the first expectation of `body` that no request has met yet: a request the test allowed
+    // for that was rightly never made. False when there is none.
+    bool withdraw(const std::string& body);
 
     std::shared_ptr<platform::URLTransfer> start(platform::HTTPRequest request,
                                                  platform::URLTransferCallbacks callbacks) override;

@@ -1,7 +1,6 @@
 #include "testing/StoreCrashWorkload.h"
 
 #include "core/BKMessageArchive.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKSavedEntries.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKAccountList.h"
@@ -10,6 +9,7 @@
 #include "core/model/NumberStorage.h"
 #include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
+#include "core/orders/BKOrderNotes.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 
@@ -165,8 +165,7 @@ std::optional<std::int64_t> crashEntryNumberOf(const NumberStorage& row) {
 std::optional<std::int64_t> crashOrderNumberOf(const OrderNote& row) {
     const auto n = crashNumberIn(row.destination());
     if (!n || row.kind() != kCrashOrderKind || row.destination() != crashDigits(*n, 13) ||
-        BKOrderParties{row.source(), row.destination(), row.amount()} != crashOrderParties(*n) ||
-        row.sentat() != crashReplyDate(*n))
+        BKOrderParties{row.source(), row.destination(), row.amount()} != crashOrderParties(*n))
         return std::nullopt;
     return n;
 }
@@ -186,12 +185,14 @@ void checkSettledOrders(platform::ManagedObjectContext& context, const std::set<
     }
     const auto outcomeApplied = [&](std::int64_t n) {
         const auto state = states.find(n);
-        return crashOrderEndsUnknown(n) ? state != states.end() && state->second == OrderNote::Unknown
-                                        : state == states.end();
+        return crashOrderEndsUnknown(n)
+                   ? state != states.end() &&
+                         state->second == static_cast<std::int64_t>(BKOrderState::Unknown)
+                   : state == states.end();
     };
     const auto notedOnly = [&](std::int64_t n) {
         const auto state = states.find(n);
-        return state != states.end() && state->second == OrderNote::InFlight;
+        return state != states.end() && state->second == static_cast<std::int64_t>(BKOrderState::InFlight);
     };
     for (const auto& [n, state] : states) {
         const bool accounted = landed.count(n) != 0 || expected.unsynced.count(n) != 0 ||
@@ -271,18 +272,15 @@ bool StoreCrashWorkload::perform(std::int64_t number, std::function<void()> when
                                                       whenArchived();
                                               });
     case Kind::SettledOrder: {
-        const auto note = BKOrderNotes::noteOrderLeaving(kCrashOrderKind, crashOrderParties(number),
-                                                         crashReplyDate(number));
+        auto& notes = BKOrderNotes::shared();
+        const auto note = notes.noteOrderLeaving(kCrashOrderKind, crashOrderParties(number), false);
         if (!note)
             return false;
-        const auto whenStored = [whenArchived = std::move(whenArchived)](bool stored) {
-            if (stored && whenArchived)
-                whenArchived();
-        };
         if (crashOrderEndsUnknown(number))
-            BKOrderNotes::markUnknown(note, whenStored);
+            notes.settle(*note, BKOrderState::Unknown, BKOrderCause::NoAnswer, {}, {},
+                         std::move(whenArchived));
         else
-            BKOrderNotes::forget(note, whenStored);
+            notes.end(*note, std::move(whenArchived));
         return true;
     }
     }

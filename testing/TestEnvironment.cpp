@@ -101,4 +101,13 @@ void TestEnvironment::simulateRelaunch() {
     resetSharedState();
 }
 
+void TestEnvironment::endProcess() {
+    platform::AlertQueue::resetShared();
+    platform::Application::resetShared();
+    platform::NotificationCenter::resetDefaultCenter();
+    platform::RunLoop::resetMain(clock_);
+    platform::RunLoop::main().setRunawayHandler([](const std::string& what) { ADD_FAILURE() << what; });
+    resetSharedState();
+}
+
 } // namespace testing_support

@@ -54,6 +54,11 @@ public:
     // Forgets the application's shared objects (settings, defaults) as a new process would, keeping
     // the data folder: the next launch reads what the last one left.
     void simulateRelaunch();
+    // Ends the application as a killed process ends: the run loop's pending work and timers (transfers
+    // in flight, delayed work), the windows and alerts, the observers of notifications and the shared
+    // objects go without being told; the data folder, the keychain and the clock stay, so that the next
+    // launch is the next run's.
+    void endProcess();
 
 private:
     TemporaryFolder folder_;

@@ -115,7 +115,7 @@ void BKFormTableViewController::tableViewDidSelectRowAtIndexPath(platform::Table
         return;
     }
     tableView.deselectRowAtIndexPath(indexPath, true);
-    if (refuseSpentOrder())
+    if (orderGate().refuseSpentOrder())
         return;
     sendForm();
 }

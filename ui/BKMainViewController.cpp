@@ -1,13 +1,14 @@
 #include "ui/BKMainViewController.h"
 
-#include "core/BKOrderNotes.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
+#include "core/orders/BKOrderNotes.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Window.h"
-#include "ui/BKOrderNoteAlerts.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTheme.h"
+#include "ui/orders/BKOrderTelling.h"
 
 #include <string_view>
 
@@ -46,15 +47,11 @@ constexpr TagDestination kDestinations[] = {
 
 void BKMainViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
-    BKOrderNotes::shared().setWhenOutcomeAway(
+    BKOrderNotes::shared().setWhenOutcomeToTell(
         [weakSelf = std::weak_ptr<BKMainViewController>(
              std::static_pointer_cast<BKMainViewController>(shared_from_this()))] {
-            // Behind the passcode lock the menu is no longer in the window: the next menu tells it.
-            const auto self = weakSelf.lock();
-            const auto navigation = self ? self->navigationController() : nullptr;
-            const auto window = platform::Application::shared().mainWindow();
-            if (navigation && window && window->rootViewController() == navigation)
-                BKTellOrderOutcomesAway();
+            if (const auto self = weakSelf.lock())
+                self->tellOrderOutcomesWhenIn();
         });
     if (doNotUpdateAccInBackground_)
         return;
@@ -68,8 +65,29 @@ void BKMainViewController::viewDidLoad() {
 
 void BKMainViewController::viewDidAppear(bool animated) {
     BKTileMenuViewController::viewDidAppear(animated);
-    BKTellOrdersLeftInFlight();
-    BKTellOrderOutcomesAway();
+    BKTellOrderOutcomes();
+}
+
+void BKMainViewController::tellOrderOutcomesWhenIn() {
+    auto& application = platform::Application::shared();
+    if (application.state() == platform::Application::State::Background) {
+        // An alert put up in the background would stand over the lock, should it come.
+        waitingForForeground_ = platform::NotificationCenter::defaultCenter().addObserver(
+            platform::ApplicationWillEnterForegroundNotification, nullptr,
+            [weakSelf = std::weak_ptr<BKMainViewController>(std::static_pointer_cast<BKMainViewController>(
+                 shared_from_this()))](const platform::Notification&) {
+                if (const auto self = weakSelf.lock()) {
+                    self->waitingForForeground_.reset();
+                    self->tellOrderOutcomesWhenIn();
+                }
+            });
+        return;
+    }
+    // Behind the passcode lock the menu is no longer in the window: the next menu tells it.
+    const auto navigation = navigationController();
+    const auto window = application.mainWindow();
+    if (navigation && window && window->rootViewController() == navigation)
+        BKTellOrderOutcomes();
 }
 
 std::vector<BKTileSpec> BKMainViewController::tileSpecs() const {

@@ -15,8 +15,9 @@ class BKUpdateAccountInfoService;
 // colour chosen elsewhere shows when the user comes back. When it loads it refreshes the account list
 // in the background ("lif", no overlay); it answers none of that command's messages, so only the
 // frame's outcome handling (time-out, expired login, connection failure) ever shows anything of it.
-// While it is the window's root, an outcome that comes after its order's screen had gone is told at
-// once. Made in code with make(); main thread only.
+// While its stack is the window's root, an order's outcome that nobody else shows (its screen had gone)
+// is told at once, or as soon as the application is back in the foreground. Made in code with make();
+// main thread only.
 class BKMainViewController : public BKTileMenuViewController, public BKUpdateAccountInfoServiceDelegate {
 public:
     BKMainViewController()
@@ -34,8 +35,8 @@ public:
     }
 
     void viewDidLoad() override;
-    // Every road into the application ends here: once the customer is in, she is told of the orders an
-    // earlier run left in flight (once a run) and of the outcomes that came after their screen had gone.
+    // Every road into the application ends here: once the customer is in, she is told of her orders
+    // whose end she has not seen (BKTellOrderOutcomes), from this run or an earlier one.
     void viewDidAppear(bool animated) override;
 
     // A new screen for a tile's tag: 0 account services, 1 card services, 2 cheque services,
@@ -50,6 +51,11 @@ protected:
     }
 
 private:
+    // Tells what became of her orders when the menu's stack is the window's root (she is in), at once
+    // or, from the background, once the application is back and no lock has taken the root.
+    void tellOrderOutcomesWhenIn();
+
     bool doNotUpdateAccInBackground_ = false;
+    std::shared_ptr<void> waitingForForeground_;
     std::shared_ptr<BKUpdateAccountInfoService> updateAccountInfoService_;
 };

@@ -2,7 +2,6 @@
 
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
@@ -28,11 +27,11 @@
 #include "ui/BKAboutViewController.h"
 #include "ui/BKHelpAndBackItems.h"
 #include "ui/BKMobilePageScreen.h"
-#include "ui/BKOrderNoteAlerts.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 #include "ui/VXActivityIndicator.h"
 #include "ui/VXButton.h"
+#include "ui/orders/BKOrderTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,15 +55,6 @@ template <class Action> auto whileAlive(const std::weak_ptr<BKScreenFrame>& weak
         if (auto frame = weakFrame.lock())
             action(*frame);
     };
-}
-
-// The text of `key` about an order whose outcome is unknown, naming where the customer sees whether it
-// was booked: the balance of the card it was paid from, or of the account.
-std::string orderOutcomeText(std::string_view key, const BKService& order) {
-    return platform::formatTemplate(
-        BKLocalizedString(key),
-        {BKLocalizedString(order.facts().ordersFromCard ? "APPLICATION_UI_ORDEROUTCOME_CARDBALANCE"
-                                                        : "APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE")});
 }
 
 } // namespace
@@ -399,82 +389,32 @@ BKSendResult BKScreenFrame::sendCommand(BKService& command, std::initializer_lis
 
 BKSendResult BKScreenFrame::sendCommand(BKService& command, std::span<const std::string_view> inputs) {
     const bool isOrder = command.facts().booksOrder;
-    if (isOrder && likeOrderQuestion_)
-        return BKSendResult::AwaitingAnswer;
-    if (isOrder && refuseSpentOrder())
-        return BKSendResult::OrderAlreadySent;
+    if (isOrder) {
+        if (const auto refused = orderGate().refusal())
+            return *refused;
+    }
     command.setDelegate(std::static_pointer_cast<BKServiceDelegate>(sharedFrame()));
     if (!passesScreening(inputs))
         return BKSendResult::Refused;
-    if (isOrder && askBeforeALikeOrder(command))
-        return BKSendResult::AwaitingAnswer;
     if (isOrder)
-        lastOrder_ = command.shared_from_this();
+        return orderGate().send(command);
     return command.sendData();
 }
 
-bool BKScreenFrame::askBeforeALikeOrder(BKService& command) {
-    const auto parties = command.statedOrderParties();
-    if (!parties)
-        return false;
-    auto earlier =
-        BKOrderNotes::unknownLike(command.className(), *parties, platform::RunLoop::main().clock().wallNow());
-    if (!earlier)
-        return false;
-    likeOrderQuestion_ = platform::AlertView::create(
-        BKLocalizedString("APPLICATION_UI_ATTENTION"), BKLikeOrderQuestion(*earlier, earlierOrderTrace_),
-        nullptr, BKLocalizedString("APPLICATION_UI_NO"), {BKLocalizedString("APPLICATION_UI_YES")});
-    const int yes = likeOrderQuestion_->firstOtherButtonIndex();
-    likeOrderQuestion_->setCompletion([weakFrame = std::weak_ptr<BKScreenFrame>(sharedFrame()),
-                                       order = command.shared_from_this(), earlier = std::move(earlier),
-                                       yes](int button) {
-        const auto frame = weakFrame.lock();
-        if (!frame)
-            return;
-        frame->likeOrderQuestion_.reset();
-        // Her Yes counts only for a screen she still sees: one that has gone closed the question as No.
-        if (button != yes || !frame->isInWindow() || frame->refuseSpentOrder())
-            return;
-        frame->lastOrder_ = order;
-        // The earlier note ends only once this order is noted and on its way; until then it still
-        // stands for an order that may have been booked.
-        if (order->sendData() == BKSendResult::Sent)
-            BKOrderNotes::forget(earlier);
-    });
-    likeOrderQuestion_->show();
-    return true;
-}
-
-bool BKScreenFrame::hasSentOrder() const {
-    if (lastOrder_ == nullptr)
-        return false;
-    const BKOrderOutcome outcome = lastOrder_->orderOutcome();
-    return outcome == BKOrderOutcome::InFlight || outcome == BKOrderOutcome::Booked ||
-           outcome == BKOrderOutcome::Unknown;
-}
-
-bool BKScreenFrame::sentOrderMayHaveReachedBank() const {
-    return lastOrder_ != nullptr && lastOrder_->orderMayHaveReachedBank();
-}
-
-bool BKScreenFrame::refuseSpentOrder() {
-    if (!hasSentOrder())
-        return false;
-    const bool unknown = lastOrder_->orderOutcome() == BKOrderOutcome::Unknown;
-    showPlainAlert("APPLICATION_UI_ATTENTION",
-                   unknown ? orderOutcomeText("APPLICATION_UI_ORDERALREADYSENT_UNKNOWN", *lastOrder_)
-                           : BKLocalizedString("APPLICATION_UI_ORDERALREADYSENT"),
-                   "APPLICATION_UI_OK");
-    return true;
+BKOrderGate& BKScreenFrame::orderGate() {
+    if (!orderGate_) {
+        orderGate_ = std::make_shared<BKOrderGate>([weakFrame = std::weak_ptr<BKScreenFrame>(sharedFrame())] {
+            const auto frame = weakFrame.lock();
+            return frame && frame->isInWindow();
+        });
+    }
+    return *orderGate_;
 }
 
 void BKScreenFrame::serviceOrderOutcomeUnknown(BKService& service) {
-    std::string_view key = "APPLICATION_UI_ORDEROUTCOME_UNREADABLE";
-    if (service.orderUnknownCause() == BKOrderUnknownCause::ConnectionBroke)
-        key = "APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE";
-    else if (service.orderUnknownCause() == BKOrderUnknownCause::NoAnswer)
-        key = "APPLICATION_UI_ORDEROUTCOME_NOANSWER";
-    showPlainAlert("APPLICATION_UI_ATTENTION", orderOutcomeText(key, service), "APPLICATION_UI_OK");
+    showPlainAlert("APPLICATION_UI_ATTENTION",
+                   BKOrderOutcomeUnknownText(service.orderCause(), service.facts().ordersFromCard),
+                   "APPLICATION_UI_OK");
 }
 
 void BKScreenFrame::serviceStart(BKService& service) {
@@ -519,12 +459,8 @@ void BKScreenFrame::screenDidDisappear() {
             command->setDelegate({});
     }
     stopActivityIndicator();
-    // A question about a like order ends with its screen, as her No.
-    if (const auto question = likeOrderQuestion_)
-        question->dismissWithClickedButtonIndex(question->cancelButtonIndex(), false);
-    // An order still in flight is hers to hear of when she is back.
-    if (lastOrder_)
-        lastOrder_->orderLeftItsScreen();
+    if (orderGate_)
+        orderGate_->screenGone();
 }
 
 void BKScreenFrame::serviceTimeOut(BKService&) {}

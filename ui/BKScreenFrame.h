@@ -4,6 +4,7 @@
 #include "core/commands/BKLogoutServiceDelegate.h"
 
 #include "core/BKService.h"
+#include "ui/orders/BKOrderGate.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -104,37 +105,18 @@ public:
     // is sent, serviceStart covers the window with the overlay and serviceWillReportOutcome takes it
     // away again, so no outcome handler deals with the overlay.
     //
-    // A money order (a command whose facts say it books one) goes at most once from a screen: once the
-    // screen's order is in flight, booked, or perhaps booked (BKOrderOutcome), a further order is not
-    // sent; refuseSpentOrder's alert says so and the answer is OrderAlreadySent. An order the bank did
-    // not book leaves the screen free to send a corrected one.
-    //
-    // An order like one whose outcome is unknown (BKOrderNotes::unknownLike, from any screen or an
-    // earlier run) is not sent at once: the customer is asked whether to send another, naming when
-    // the earlier one left and, when given (setEarlierOrderTrace), the trace the bank's inquiry named,
-    // and the answer is AwaitingAnswer. Her No sends nothing; her Yes sends the order, whose outcome
-    // reaches the screen as any other's, and ends the earlier note once the order is on its way (an
-    // order that did not leave keeps it). The question ends with its screen, as her No.
+    // A money order (a command whose facts say it books one) goes through the screen's order gate
+    // (orderGate()): at most one order a screen, and an order like one that may have been booked only on
+    // her word.
     BKSendResult sendCommand(BKService& command, std::initializer_list<std::string_view> inputs = {});
     BKSendResult sendCommand(BKService& command, std::span<const std::string_view> inputs);
     // True when every one of `inputs` may go into a request field; otherwise shows the
     // "APPLICATION_UI_NONASCII" alert and answers false.
     static bool passesScreening(std::initializer_list<std::string_view> inputs);
     static bool passesScreening(std::span<const std::string_view> inputs);
-    // True once this screen has sent a money order that is in flight, booked or perhaps booked: it
-    // will send no other.
-    bool hasSentOrder() const;
-    // True while this screen's money order is in flight and may already have reached the bank.
-    bool sentOrderMayHaveReachedBank() const;
-    // When hasSentOrder, shows the "already sent" alert and answers true: "APPLICATION_UI_ORDERALREADYSENT"
-    // once booked or in flight, "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN" when the outcome is unknown.
-    // A send row asks it before its checks, so that the customer is not asked to correct a spent order.
-    bool refuseSpentOrder();
-    // The trace of an earlier like order, as the bank's inquiry marked it for the order this screen is
-    // to send ("" for none): the inquiry screen hands it to its confirmation, which names it when it
-    // asks before a like order (BKHandEarlierOrderTrace).
-    const std::string& earlierOrderTrace() const { return earlierOrderTrace_; }
-    void setEarlierOrderTrace(std::string trace) { earlierOrderTrace_ = std::move(trace); }
+    // The money-order side of this screen (ui/orders/BKOrderGate.h).
+    BKOrderGate& orderGate();
+    const BKOrderGate& orderGate() const { return const_cast<BKScreenFrame*>(this)->orderGate(); }
 
     // --- Outcomes of commands -----------------------------------------------------------------------
     // Stops the overlay of an earlier command still shown, then covers the window with a new one.
@@ -144,8 +126,8 @@ public:
     // Told by the screen bases when the screen has disappeared. When its stack has left the window (a
     // new root took its place: the passcode lock, a flip) or the screen has left its stack (Back), the
     // screen is gone: the overlay of a command it started goes with it, and that command's outcome
-    // reaches the screen no more; a question about a like order is closed as her No; a money order
-    // still in flight is told when the customer is in again (BKService::orderLeftItsScreen).
+    // reaches the screen no more; its order gate closes a question as her No and leaves its order's
+    // outcome to the main menu (BKOrderGate::screenGone).
     void screenDidDisappear();
     // The default outcomes below find the overlay gone already.
     void serviceTimeOut(BKService& service) override;
@@ -159,7 +141,7 @@ public:
     void serviceNetworkUnavailable(BKService& service) override;
     // The bank may have booked the order: says so, why the client cannot know (the connection broke,
     // no answer within the idle time-out, an answer that could not be read) and where to look before
-    // sending it again. The screen sends no further order (hasSentOrder).
+    // sending it again. The screen sends no further order (BKOrderGate::hasSentOrder).
     void serviceOrderOutcomeUnknown(BKService& service) override;
     // An answer holding "www" offers the update panel; any other is shown in an alert.
     void checkVersionServiceSeccessWithString(BKCheckVersionService& service,
@@ -231,21 +213,13 @@ protected:
     void showMobilePage();
 
 private:
-    // Asks before `command`, an order like one whose outcome is unknown, and sends it on her Yes; false
-    // when there is no such earlier order.
-    bool askBeforeALikeOrder(BKService& command);
     // Whether the screen is on its stack and the stack (or the screen, on none) in a window.
     bool isInWindow();
 
     std::shared_ptr<VXActivityIndicator> activityIndicator_;
     // The commands that told serviceStart and have not yet reported their outcome.
     std::vector<std::weak_ptr<BKService>> startedCommands_;
-    // The last money order this screen sent, kept for its outcome.
-    std::shared_ptr<BKService> lastOrder_;
-    // The question about a like order, while the customer is asked it: further orders wait for her
-    // answer.
-    std::shared_ptr<platform::AlertView> likeOrderQuestion_;
-    std::string earlierOrderTrace_;
+    std::shared_ptr<BKOrderGate> orderGate_;
     bool isAnimated_ = false;
     std::shared_ptr<platform::View> overalView_;
     std::shared_ptr<platform::View> menuView_;
@@ -260,5 +234,5 @@ private:
 // `screen` that will send the order (through the role the inquiry screen holds it by).
 template <class Role> void BKHandEarlierOrderTrace(Role& screen, std::string trace) {
     if (auto* frame = dynamic_cast<BKScreenFrame*>(&screen))
-        frame->setEarlierOrderTrace(std::move(trace));
+        frame->orderGate().setEarlierOrderTrace(std::move(trace));
 }

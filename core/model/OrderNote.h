@@ -5,18 +5,18 @@
 #include <cstdint>
 #include <string>
 
-// A money order the client sent, kept until it learns the order's outcome: written before the order
-// leaves, deleted once the bank answered that it booked it or did not, kept (as Unknown) when no
-// readable answer came. One still InFlight at a launch was cut off by the end of the process: the launch
-// marks it LeftInFlight, and it becomes Unknown once the customer has been told of it. `kind`
-// is the command's class name; `amount` its digits ("" for none); `naming` how the customer's words
-// name it (BKOrderNaming); `customer` the registered mobile number it was sent under, whose notes
-// no other customer is shown. Rows read back from the file are outside input: any text may be long
-// or broken and the time out of range.
+// The row the device keeps of one money order, from before it leaves until the customer has seen how it
+// ended (core/orders/BKOrderNotes.h keeps the rules; core/orders/BKOrderState.h the life). `kind` is the
+// command's class name; `amount` its digits ("" for none); `naming` how the customer's words name it
+// (BKOrderNaming); `customer` the registered mobile number it was sent under, whose notes no other
+// customer is shown; `state` and `cause` where it stands and why (BKOrderState, BKOrderCause); `trace`
+// the bank's trace of a booked order and `refusal` its words refusing one; `fromcard` whether it was paid
+// from a card; `sentat` the wall clock and `devicestart` with `sincestart` (seconds) the device's own
+// time when it left. Rows written by an older client lack the later columns. Rows read back from the
+// file are outside input: any text may be long or broken and any time out of range.
 class OrderNote : public platform::ManagedObject {
 public:
     static constexpr const char* kEntityName = "OrderNote";
-    enum State : std::int16_t { InFlight = 0, Unknown = 1, LeftInFlight = 2 };
 
     std::string kind() const { return stringForKey("kind"); }
     void setKind(const std::string& v) { setValueForKey("kind", v); }
@@ -34,4 +34,16 @@ public:
     void setNaming(std::int64_t v) { setValueForKey("naming", v); }
     std::string customer() const { return stringForKey("customer"); }
     void setCustomer(const std::string& v) { setValueForKey("customer", v); }
+    std::int64_t cause() const { return int64ForKey("cause"); }
+    void setCause(std::int64_t v) { setValueForKey("cause", v); }
+    std::string trace() const { return stringForKey("trace"); }
+    void setTrace(const std::string& v) { setValueForKey("trace", v); }
+    std::string refusal() const { return stringForKey("refusal"); }
+    void setRefusal(const std::string& v) { setValueForKey("refusal", v); }
+    bool fromcard() const { return int64ForKey("fromcard") != 0; }
+    void setFromcard(bool v) { setValueForKey("fromcard", std::int64_t{v ? 1 : 0}); }
+    std::string devicestart() const { return stringForKey("devicestart"); }
+    void setDevicestart(const std::string& v) { setValueForKey("devicestart", v); }
+    double sincestart() const { return doubleForKey("sincestart"); }
+    void setSincestart(double v) { setValueForKey("sincestart", v); }
 };

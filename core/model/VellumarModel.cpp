@@ -74,6 +74,12 @@ std::shared_ptr<const platform::ManagedObjectModel> makeVellumarModel() {
                               {"state", AttributeType::Int16, std::int64_t{0}},
                               {"naming", AttributeType::Int16, std::int64_t{0}},
                               {"customer", AttributeType::String},
+                              {"cause", AttributeType::Int16, std::int64_t{0}},
+                              {"trace", AttributeType::String},
+                              {"refusal", AttributeType::String},
+                              {"fromcard", AttributeType::Int16, std::int64_t{0}},
+                              {"devicestart", AttributeType::String},
+                              {"sincestart", AttributeType::Double},
                           },
                           EntityDescription::factoryFor<OrderNote>()));
     return model;

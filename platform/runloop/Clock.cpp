@@ -1,6 +1,10 @@
 #include "platform/runloop/Clock.h"
 
+#include <atomic>
 #include <ctime>
+#include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace platform {
 
@@ -19,7 +23,37 @@ Date RealClock::wallNow() const {
     return Date{std::chrono::duration<double>(since).count()};
 }
 
-VirtualClock::VirtualClock(Date wallStart) : wall_(wallStart) {}
+namespace {
+
+// The kernel names each boot; read once, since it cannot change while the process runs.
+std::string bootIdentity() {
+    static const std::string identity = [] {
+        std::ifstream file("/proc/sys/kernel/random/boot_id");
+        std::string line;
+        std::getline(file, line);
+        return line;
+    }();
+    return identity;
+}
+
+std::string newVirtualStart() {
+    static std::atomic<unsigned long> starts{0};
+    // Unique across processes too: a note written by one test process is read by another.
+    return "virtual-" + std::to_string(::getpid()) + "-" + std::to_string(++starts);
+}
+
+} // namespace
+
+DeviceMoment RealClock::deviceNow() const {
+    return {bootIdentity(), SinceBootClock::now().time_since_epoch()};
+}
+
+VirtualClock::VirtualClock(Date wallStart) : wall_(wallStart), start_(newVirtualStart()) {}
+
+void VirtualClock::restartDevice() {
+    start_ = newVirtualStart();
+    startedAt_ = now_;
+}
 
 void VirtualClock::moveTo(TimePoint t) {
     if (t <= now_)

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace platform {
@@ -57,10 +58,10 @@ void BackgroundStoreWriter::insert(std::shared_ptr<const EntityDescription> enti
     write(std::move(writes), std::move(done));
 }
 
-void BackgroundStoreWriter::write(std::vector<RowWrite> writes, Done done) {
+void BackgroundStoreWriter::write(std::vector<RowWrite> writes, Done done, WriteKeeping keeping) {
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back({std::move(writes), std::move(done)});
+        queued_.push_back({std::move(writes), std::move(done), keeping});
     }
     if (queue_ == nullptr) {
         writeTurn(false);
@@ -188,7 +189,8 @@ bool BackgroundStoreWriter::writeOldestKept(const std::function<void(std::size_t
     }
     row.failure = failure;
     ++row.failedAttempts;
-    const bool givenUp = !isTransientStoreFailure(failure) || row.failedAttempts >= kMaxFailedAttempts;
+    const bool givenUp = !isTransientStoreFailure(failure) ||
+                         (row.keeping == WriteKeeping::MayDrop && row.failedAttempts >= kMaxFailedAttempts);
     if (!givenUp || !mayDrop()) {
         return false;
     }
@@ -203,9 +205,16 @@ void BackgroundStoreWriter::keepQueued(std::vector<Row> rows, const Error& failu
         row.failure = failure;
         kept_.push_back(std::move(row));
     }
+    // The oldest rows that may be dropped go first; rows that must land stay, whatever their number.
+    auto next = kept_.begin();
     while (kept_.size() > kMaxKeptRows && mayDrop()) {
-        Row dropped = std::move(kept_.front());
-        kept_.pop_front();
+        next = std::find_if(next, kept_.end(),
+                            [](const Row& row) { return row.keeping == WriteKeeping::MayDrop; });
+        if (next == kept_.end()) {
+            break;
+        }
+        Row dropped = std::move(*next);
+        next = kept_.erase(next);
         drop(dropped);
     }
 }

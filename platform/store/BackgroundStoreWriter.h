@@ -5,6 +5,7 @@
 #include "platform/store/BackgroundWriteFailureObserver.h"
 #include "platform/store/Forward.h"
 #include "platform/store/StoreConnection.h"
+#include "platform/store/WriteKeeping.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -45,6 +46,10 @@ class DispatchQueue;
 //    failed on its own kMaxFailedAttempts times, so that it cannot hold the writer for ever;
 //  - at most kMaxKeptRows rows wait at a time: past that the oldest are dropped, so that a disk that
 //    stays full cannot make the writer hold every reply of the session in memory.
+// A row handed over as one that must land (WriteKeeping::UntilLanded: a few small rows whose loss would lose
+// what the user must still be told) is never dropped for the file's sake, however often it fails, and
+// is never dropped for the bound: it waits until the file takes it, and the rows behind it wait too. Only
+// a refusal of the row itself drops it.
 // With a failure observer (setFailureObserver), nothing is dropped before the user has been told: the
 // observer hears of the first failed write, and until it answers that it has told, a row that would
 // be dropped for any of the reasons above waits at the front instead (ending the turn), and the kept
@@ -97,7 +102,7 @@ public:
     void insert(std::shared_ptr<const EntityDescription> entity, std::vector<AttributeValue> values,
                 Done done = {});
     // Queues `writes` as one row: they land together, in one transaction, or not at all.
-    void write(std::vector<RowWrite> writes, Done done = {});
+    void write(std::vector<RowWrite> writes, Done done = {}, WriteKeeping keeping = WriteKeeping::MayDrop);
 
     // Returns once every row handed over so far is committed, dropped or kept; the kept rows are
     // tried once more first, in a single turn, so it returns while the disk stays full.
@@ -124,6 +129,7 @@ private:
     struct Row {
         std::vector<RowWrite> writes;
         Done done;
+        WriteKeeping keeping = WriteKeeping::MayDrop;
         int failedAttempts = 0; // on its own
         Error failure = {};     // the last one, told if the row is dropped
     };

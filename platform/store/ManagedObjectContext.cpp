@@ -546,7 +546,7 @@ bool ManagedObjectContext::saveInsertInBackground(const std::shared_ptr<ManagedO
 
 bool ManagedObjectContext::saveChangesInBackground(const std::vector<BackgroundChange>& changes,
                                                    std::function<void(const Error* failure)> done,
-                                                   Error* error) {
+                                                   Error* error, WriteKeeping keeping) {
     assertMainThread("ManagedObjectContext::saveChangesInBackground");
     std::vector<BackgroundStoreWriter::RowWrite> writes;
     std::vector<std::vector<AttributeValue>> newValues;
@@ -591,7 +591,7 @@ bool ManagedObjectContext::saveChangesInBackground(const std::vector<BackgroundC
         object->values_ = newValues[i];
         object->savedValues_ = std::move(newValues[i]);
     }
-    writer->write(std::move(writes), std::move(done));
+    writer->write(std::move(writes), std::move(done), keeping);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/store/AttributeValue.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/Forward.h"
+#include "platform/store/WriteKeeping.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -120,8 +121,10 @@ public:
     // checkpoint, as a saved one does. Each object must be saved, of this context and without a change
     // pending here, and each value one its attribute takes; otherwise, or when the store has no
     // writer, the answer is false with `error`, and nothing changes.
+    // `keeping` says whether the writer may drop them while the file fails (BackgroundStoreWriter).
     bool saveChangesInBackground(const std::vector<BackgroundChange>& changes,
-                                 std::function<void(const Error* failure)> done, Error* error);
+                                 std::function<void(const Error* failure)> done, Error* error,
+                                 WriteKeeping keeping = WriteKeeping::MayDrop);
 
     // Discards every pending insert, update and delete: changed objects take their saved values
     // again, deleted objects are kept, inserted objects leave the context.

@@ -41,6 +41,7 @@ void Application::enterBackground() {
     if (state_ != State::Active)
         return;
     state_ = State::Background;
+    ++backgroundEntries_;
     if (auto d = delegate_) {
         d->applicationWillResignActive();
         d->applicationDidEnterBackground();

@@ -2,6 +2,7 @@
 
 #include "platform/view/Geometry.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +102,9 @@ public:
 
     enum class State { NotLaunched, Active, Background, Terminated };
     State state() const { return state_; }
+    // How many times the application has gone to the background this run: what someone watching the
+    // screen for a while compares to know whether the screen was left meanwhile.
+    std::uint64_t backgroundEntries() const { return backgroundEntries_; }
 
 private:
     // The front-most shown window whose hit test finds a view at a screen point, the point in that
@@ -122,6 +126,7 @@ private:
     bool networkActivity_ = false;
     StatusBarStyle statusBarStyle_ = StatusBarStyle::Default;
     State state_ = State::NotLaunched;
+    std::uint64_t backgroundEntries_ = 0;
 };
 
 } // namespace platform

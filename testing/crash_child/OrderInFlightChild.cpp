@@ -1,18 +1,25 @@
-// Stands for a client killed while a money order is in flight: on the store of a data folder it writes
-// the note the client writes before an order leaves, through the client's own code, reports "noted"
-// and waits to be killed (or for the end of its standard input).
+// Stands for a client killed while it kept a money order's note: on the store of a data folder it writes
+// the note the client writes before an order leaves, through the client's own code, settles it as the
+// order's outcome says, reports "noted" once the disk holds it, and waits to be killed (or for the end of
+// its standard input).
 //
-//   OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT CUSTOMER
+//   OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT CUSTOMER [OUTCOME [TEXT]]
 //
 // SENTAT is the wall-clock time of the sending, in seconds since 1970, so that the note fits the
-// killer's clock; CUSTOMER the registered mobile number the order is sent under.
+// killer's clock; CUSTOMER the registered mobile number the order is sent under. OUTCOME is what came of
+// the order before the end: "inflight" (the default: nothing yet), "booked" (TEXT: the bank's trace),
+// "refused" (TEXT: the bank's words), "unknown" (the connection broke after it left) or "seen" (the
+// customer has seen that it may have been booked).
 #include "core/BKAppDelegate.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKUtility.h"
+#include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/store/PersistentStoreCoordinator.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -24,25 +31,48 @@ void reportOrderInFlight(const std::string& line) {
         std::_Exit(3);
 }
 
+// Settles the note as `outcome` says; false for an outcome it does not know.
+bool settleAsTold(std::int64_t note, const std::string& outcome, const std::string& text) {
+    auto& notes = BKOrderNotes::shared();
+    if (outcome == "inflight")
+        return true;
+    if (outcome == "booked")
+        notes.settle(note, BKOrderState::Booked, BKOrderCause::None, text);
+    else if (outcome == "refused")
+        notes.settle(note, BKOrderState::NotBooked, BKOrderCause::BankRefused, {}, text);
+    else if (outcome == "unknown")
+        notes.settle(note, BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
+    else if (outcome == "seen") {
+        notes.settle(note, BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
+        notes.markSeen({note});
+    } else
+        return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 8) {
-        reportOrderInFlight(
-            "usage: OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT CUSTOMER");
+    if (argc < 8 || argc > 10) {
+        reportOrderInFlight("usage: OrderInFlightChild FOLDER KIND SOURCE DESTINATION AMOUNT SENTAT CUSTOMER "
+                            "[OUTCOME [TEXT]]");
         return 2;
     }
-    platform::RunLoop::main(); // this thread is the main thread, as the store wants
+    // This thread is the main thread, as the store wants; the clock reads the killer's wall time, and the
+    // store's writer writes before each change returns, so that "noted" means on disk.
+    platform::RunLoop::resetMain(
+        std::make_shared<platform::VirtualClock>(platform::Date{std::strtod(argv[6], nullptr)}));
     platform::DataFolder::setRoot(argv[1]);
     const auto delegate = BKAppDelegate::create();
     delegate->initilizeDatabase();
     BKUtility::sharedUtility().setManagedObjectContext(delegate->managedObjectContext());
     BKUtility::sharedUtility().setMobileNumber(argv[7]);
-    const platform::Date sentAt{std::strtod(argv[6], nullptr)};
-    if (!BKOrderNotes::noteOrderLeaving(argv[2], {argv[3], argv[4], argv[5]}, sentAt)) {
+    const auto note = BKOrderNotes::shared().noteOrderLeaving(argv[2], {argv[3], argv[4], argv[5]}, false);
+    if (!note || !settleAsTold(*note, argc > 8 ? argv[8] : "inflight", argc > 9 ? argv[9] : "")) {
         reportOrderInFlight("not noted");
         return 1;
     }
+    delegate->managedObjectContext()->persistentStoreCoordinator()->waitForBackgroundWrites();
     reportOrderInFlight("noted");
     char byte = 0;
     while (::read(STDIN_FILENO, &byte, 1) > 0) {

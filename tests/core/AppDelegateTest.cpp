@@ -1,9 +1,9 @@
 #include "LaunchedApp.h"
 
 #include "app/BKApplicationAssembly.h"
-#include "core/BKOrderNotes.h"
 #include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
+#include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
@@ -68,9 +68,8 @@ TEST_F(AppDelegateTest, AStoreWithoutOrderNotesGetsTheirTable) {
     executeOnFile("DROP TABLE \"OrderNote\"");
     relaunch();
     EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 0);
-    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("BKTransferToMyAccountService",
-                                               {"0100123456000", "0200001001009", "1000"},
-                                               platform::RunLoop::main().clock().wallNow()));
+    ASSERT_TRUE(BKOrderNotes::shared().noteOrderLeaving("BKTransferToMyAccountService",
+                                                        {"0100123456000", "0200001001009", "1000"}, false));
     EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 1);
 }
 

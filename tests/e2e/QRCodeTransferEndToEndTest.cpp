@@ -50,7 +50,7 @@ TEST_F(QRCodeTransferEndToEndTest, TheOrderToAnotherAccountIsBookedOnce) {
     auto sent = order();
     const std::string outcome = testing_support::sendAndAwaitOutcome(env, *sent, *receiver);
     EXPECT_EQ(outcome.rfind("QRCodeTransferToAnotherAccountStepTwoServiceSuccessNShare", 0), 0u) << outcome;
-    EXPECT_EQ(sent->orderOutcome(), BKOrderOutcome::Booked);
+    EXPECT_EQ(sent->orderState(), BKOrderState::Booked);
     expectBookedOnce("tq2", kSaraRial);
     EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 5000000);
     EXPECT_EQ(balanceOf(kRezaRial), rezaBefore + 5000000);
@@ -67,7 +67,7 @@ TEST_F(QRCodeTransferEndToEndTest, AnAnswerLostOnTheWayLeavesTheOutcomeUnknown) 
         ASSERT_NO_FATAL_FAILURE(outwaitASilentBank(lost, [&] { return sent->orderMayHaveReachedBank(); }));
         ASSERT_TRUE(env.runUntil([&] { return receiver->heardOutcome(); })) << "no outcome";
         EXPECT_EQ(receiver->events, (std::vector<std::string>{"start", "serviceOrderOutcomeUnknown"}));
-        EXPECT_EQ(sent->orderOutcome(), BKOrderOutcome::Unknown);
+        EXPECT_EQ(sent->orderState(), BKOrderState::Unknown);
         EXPECT_EQ(bank.bank().bookings().size(), lost.booked ? 1u : 0u);
     }
 }

@@ -222,7 +222,7 @@ protected:
         const auto* frame = dynamic_cast<const BKScreenFrame*>(send.screen.get());
         ASSERT_TRUE(frame);
         ASSERT_NO_FATAL_FAILURE(
-            outwaitASilentBank(lost, [frame] { return frame->sentOrderMayHaveReachedBank(); }));
+            outwaitASilentBank(lost, [frame] { return frame->orderGate().sentOrderMayHaveReachedBank(); }));
         ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
         EXPECT_EQ(driver.visibleAlert()->message, orderOutcomeText(lost.messageKey, fromCard));
         driver.tapAlertButton(0);

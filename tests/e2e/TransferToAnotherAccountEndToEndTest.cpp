@@ -24,6 +24,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "platform/view/ViewController.h"
+#include "testing/ChildProcess.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/PlainNumberPad.h"
@@ -39,10 +40,13 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXStyledAlertView.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace transfer_to_another_account_end_to_end_test {
@@ -483,6 +487,44 @@ TEST_F(TransferLeftInFlightEndToEndTest, SheHearsOfItAfterThePasscodeAndALikeTra
     driver.tapAlertButton(0);
     driver.advance(1);
     EXPECT_TRUE(bank.bank().bookings().empty());
+}
+
+// The client is killed in the moments after the bank booked its transfer, before the receipt could come
+// to rest (a real process, killed as soon as the bank holds the booking). The next run tells her of it
+// after the passcode: booked, or, when the end of the process came before the answer was read, perhaps
+// booked; nothing is booked again meanwhile.
+class TransferKilledAtTheBankEndToEndTest : public TransferToAnotherAccountEndToEndTest {
+protected:
+    void beforeLaunch() override {
+        const auto* account = bank.bank().data().findAccount(kSaraRial);
+        ASSERT_TRUE(account);
+        testing_support::ChildProcess child({ROVANTA_ORDER_AT_THE_BANK_CHILD, env.dataFolder().string(),
+                                             bank.caFile(), sara::kMobile, sara::kUserCode, "j1",
+                                             account->password, kRezaRial, "5000000"});
+        ASSERT_TRUE(child.running());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        ASSERT_EQ(child.readLine(deadline), std::optional<std::string>("sent"));
+        while (bank.bank().bookings().empty() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        child.kill();
+        ASSERT_EQ(bank.bank().bookingsOf(kSaraRial), 1u);
+    }
+};
+
+TEST_F(TransferKilledAtTheBankEndToEndTest, TheNextRunTellsHerOfTheBookedTransfer) {
+    // SetUp logged her in: the alert stands over the main menu.
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "she is told of it";
+    const std::string told = driver.visibleAlert()->message;
+    const std::string order = "An order of 5,000,000 to " + std::string(kRezaRial) + ", sent at ";
+    EXPECT_EQ(told.rfind(order, 0), 0u) << told;
+    const bool booked = told.find(", was booked") != std::string::npos;
+    EXPECT_TRUE(booked ||
+                told.find("was cut off when the app closed and may have been booked") != std::string::npos)
+        << told;
+    driver.tapAlertButton(0);
+    driver.advance(1);
+    EXPECT_FALSE(driver.visibleAlert()) << "one alert only";
+    EXPECT_EQ(bank.bank().bookingsOf(kSaraRial), 1u);
 }
 
 // The bank cannot be reached: the transfer never left, so the screen stays live and, once the bank is

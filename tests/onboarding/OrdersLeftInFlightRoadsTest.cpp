@@ -1,13 +1,14 @@
-// An order an earlier run left in flight, then each road into the main menu: she is told of it once,
-// and the same order then asks first.
+// A run ends (a real process, killed) with a note of an order in the store, in flight or with an outcome
+// she has not seen; then each road into the main menu: she is told of it once, from the store, and the
+// same order then asks first while she may not know that it was booked.
 #include "tests/ui/ProbeOrder.h"
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "accounts/BKAddAccountViewController.h"
 #include "core/BKLocalization.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKStoreChange.h"
 #include "core/model/OrderNote.h"
+#include "core/orders/BKOrderNotes.h"
 #include "onboarding/BKNewResetPasscodeViewController.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "onboarding/BKVerifyViewController.h"
@@ -19,11 +20,14 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/ChildProcess.h"
 #include "testing/FormTyping.h"
 #include "testing/TableCells.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,37 +162,71 @@ protected:
     std::shared_ptr<platform::FakeBiometricPrompt> prompt = std::make_shared<platform::FakeBiometricPrompt>();
 };
 
-TEST_F(OrdersLeftInFlightRoadsTest, EachRoadIntoTheMainMenuTellsOnceAndTheLikeOrderAsks) {
-    const std::string told =
-        "An order of 5,000,000 to 0100987654002, sent at 09:41, was cut off when the app "
-        "closed and may have been booked.\nCheck the account's balance before sending it again.";
+TEST_F(OrdersLeftInFlightRoadsTest, EachRoadIntoTheMainMenuTellsWhatAnEndedRunLeftOnce) {
+    const std::string order = "An order of 5,000,000 to 0100987654002, sent at 09:41, ";
+    const std::string check = "\nCheck the account's balance before sending it again.";
+    struct Left {
+        const char* outcome;
+        const char* text;
+        // What she is told on the main menu ("" for nothing), and whether the same order then asks first.
+        std::string told;
+        bool asks;
+    };
+    const std::vector<Left> lefts = {
+        {"inflight", "", order + "was cut off when the app closed and may have been booked." + check, true},
+        {"booked", "700912", order + "was booked under trace number 700912.", false},
+        {"refused", "Not enough balance.", order + "was not booked. The bank answered: Not enough balance.",
+         false},
+        {"unknown", "", order + "may have been booked: the bank's answer never reached the app." + check,
+         true},
+        {"seen", "", "", true},
+    };
     auto& context = *noteStore->managedObjectContext();
     for (const auto& road : roads()) {
-        SCOPED_TRACE(road.name);
-        BKUtility::sharedUtility().setCode(kCode);
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(context, {OrderNote::kEntityName}));
-        ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", kRent, env.clock().wallNow()));
-        // The next run's launch.
-        BKOrderNotes::resetShared();
-        BKOrderNotes::shared().lookForOrdersLeftInFlight();
+        for (const auto& left : lefts) {
+            SCOPED_TRACE(std::string(road.name) + ", " + left.outcome);
+            BKUtility::sharedUtility().setCode(kCode);
+            env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+            ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(context, {OrderNote::kEntityName}));
+            {
+                testing_support::ChildProcess child(
+                    {ROVANTA_ORDER_IN_FLIGHT_CHILD, env.dataFolder().string(), "ProbeOrder", kRent.source,
+                     kRent.destination, kRent.amount, std::to_string(env.clock().wallNow().secondsSince1970),
+                     kMobile, left.outcome, left.text});
+                ASSERT_TRUE(child.running());
+                const auto line = child.readLine(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+                ASSERT_EQ(line, std::optional<std::string>("noted"));
+                child.kill();
+            }
+            // The next run's launch.
+            BKOrderNotes::resetShared();
+            BKOrderNotes::shared().lookAtLaunch();
 
-        road.travel();
-        driver.advance(1);
-        ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
-        EXPECT_EQ(driver.answerAlert(), told);
-        EXPECT_FALSE(driver.visibleAlert()) << "one alert";
+            road.travel();
+            driver.advance(1);
+            ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+            EXPECT_EQ(driver.answerAlert(), left.told);
+            EXPECT_FALSE(driver.visibleAlert()) << "one alert";
 
-        // Back on the menu later in the run: nothing more; the same order asks first.
-        auto screen = platform::ViewController::make<ProbePlainScreen>();
-        driver.rootNavigationController()->pushViewController(screen, false);
-        driver.runUntilIdle();
-        auto order = ProbeOrder::create(kRent);
-        EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
-        driver.advance(1);
-        EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
-        driver.rootNavigationController()->popViewControllerAnimated(false);
-        driver.advance(1);
-        EXPECT_FALSE(driver.visibleAlert());
+            // Back on the menu later in the run: nothing more; the same order asks first if she may not
+            // know that it was booked.
+            auto screen = platform::ViewController::make<ProbePlainScreen>();
+            driver.rootNavigationController()->pushViewController(screen, false);
+            driver.runUntilIdle();
+            auto again = ProbeOrder::create(kRent);
+            if (!left.asks)
+                network->expect(signedIn(BKUtility::sharedUtility().Code()) + "ord " + kRent.amount + "|4.0",
+                                ScriptedReply::ok("ord0|ok|"));
+            EXPECT_EQ(screen->sendCommand(*again),
+                      left.asks ? BKSendResult::AwaitingAnswer : BKSendResult::Sent);
+            driver.advance(1);
+            if (left.asks) {
+                EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
+            }
+            driver.rootNavigationController()->popViewControllerAnimated(false);
+            driver.advance(1);
+            EXPECT_FALSE(driver.visibleAlert());
+        }
     }
 }
 

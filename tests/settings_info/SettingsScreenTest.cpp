@@ -12,6 +12,7 @@
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 #include "core/model/OrderNote.h"
+#include "core/orders/BKOrderState.h"
 #include "platform/media/Image.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -83,12 +84,14 @@ protected:
             row->setNumber(number);
             row->setType(NumberStorage::Card);
         }
-        for (const char* amount : {"5000000", "250"}) {
+        // An order she knows may have been booked, and one whose end she has still to hear of.
+        for (const auto& [destination, state] : {std::pair{"0100987654002", BKOrderState::UnknownSeen},
+                                                 std::pair{"0100987656014", BKOrderState::Unknown}}) {
             auto row = context().insertNewObjectForEntityForName<OrderNote>(OrderNote::kEntityName);
             row->setKind("BKTransferToAnotherAccountStepTwoService");
-            row->setDestination("0100987654002");
-            row->setAmount(amount);
-            row->setState(OrderNote::Unknown);
+            row->setDestination(destination);
+            row->setAmount("5000000");
+            row->setState(static_cast<std::int64_t>(state));
         }
         platform::Error error;
         ASSERT_TRUE(context().save(&error)) << error.description;
@@ -356,7 +359,7 @@ TEST_F(SettingsScreenTest, TheResetBringsBackTheFirstRunLookAndEmptiesTheStoreSi
     EXPECT_TRUE(sameColor(utility.NavigationBarBarTintColor(), 12, 0, 240));
     EXPECT_TRUE(sameColor(utility.MenuColor(), 12, 0, 240));
     EXPECT_TRUE(sameColor(utility.NavigationBarTintColor(), 255, 255, 255));
-    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{0, 0, 0, 0}));
+    EXPECT_EQ(storedRows(), (std::vector<std::size_t>{0, 0, 0, 1})) << "she has still to hear of one order";
     EXPECT_FALSE(context().hasChanges());
     // Kept as they were.
     EXPECT_TRUE(utility.silent());

@@ -9,6 +9,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/model/NumberStorage.h"
+#include "core/orders/BKOrderSighting.h"
 #include "platform/media/Image.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -424,6 +425,8 @@ TEST_F(CardToCardConfirmationTest, ABookedTransferSavesTheTypedCardOnceAndOpensI
         EXPECT_NE(receipt->smsContent()->find(trace), std::string::npos) << *receipt->smsContent();
         EXPECT_EQ(savedEntries(), (std::vector<std::pair<std::string, int>>{
                                       {kSaraCard, BKSearchTableViewController::kTypeCard}}));
+        // She reads the receipt before she sends the same transfer again.
+        driver.advance(kBKOutcomeSeenAfterSeconds);
     }
 }
 

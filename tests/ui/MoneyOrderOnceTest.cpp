@@ -70,48 +70,48 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
         const char* name;
         ScriptedReply reply;
         double wait;
-        BKOrderOutcome outcome;
+        BKOrderState outcome;
         // The alert the first order's outcome shows, which names why an outcome is unknown; nullopt when
         // the test does not care (the screen's own wording of a refusal or of a failure before sending).
         std::optional<std::string> alert;
     };
     const std::vector<Case> cases = {
-        {"booked", ScriptedReply::ok("ord0|ok|"), 1, BKOrderOutcome::Booked, ""},
-        {"refused by the bank", ScriptedReply::ok("ord1no.balance"), 1, BKOrderOutcome::NotBooked, {}},
+        {"booked", ScriptedReply::ok("ord0|ok|"), 1, BKOrderState::Booked, ""},
+        {"refused by the bank", ScriptedReply::ok("ord1no.balance"), 1, BKOrderState::NotBooked, {}},
         {"bank text with status 500",
          ScriptedReply::status(500, "acc.unknown"),
          1,
-         BKOrderOutcome::NotBooked,
+         BKOrderState::NotBooked,
          {}},
-        {"expired login", ScriptedReply::ok("session.invalid"), 1, BKOrderOutcome::NotBooked, {}},
-        {"the bank's own complaint", ScriptedReply::ok("rcvmsgincorrect"), 1, BKOrderOutcome::NotBooked, {}},
+        {"expired login", ScriptedReply::ok("session.invalid"), 1, BKOrderState::NotBooked, {}},
+        {"the bank's own complaint", ScriptedReply::ok("rcvmsgincorrect"), 1, BKOrderState::NotBooked, {}},
         // Only the bank's own refusal of this very command says that nothing was booked: a gateway in
         // front of a bank that booked may answer any of these, and its text is never shown.
-        {"another command's refusal", ScriptedReply::ok("tn21acc.wrongpassword"), 1, BKOrderOutcome::Unknown,
+        {"another command's refusal", ScriptedReply::ok("tn21acc.wrongpassword"), 1, BKOrderState::Unknown,
          unreadable},
         {"a gateway's HTML page with status 500",
          ScriptedReply::status(500, "<html><body><h1>500 Internal Server Error</h1></body></html>"), 1,
-         BKOrderOutcome::Unknown, unreadable},
+         BKOrderState::Unknown, unreadable},
         {"status 500 with a text the bank never sends", ScriptedReply::status(500, "upstream failed"), 1,
-         BKOrderOutcome::Unknown, unreadable},
-        {"an empty reply", ScriptedReply::ok(""), 1, BKOrderOutcome::Unknown, unreadable},
+         BKOrderState::Unknown, unreadable},
+        {"an empty reply", ScriptedReply::ok(""), 1, BKOrderState::Unknown, unreadable},
         {"service unavailable without the bank's text", ScriptedReply::status(503, ""), 1,
-         BKOrderOutcome::Unknown, unreadable},
+         BKOrderState::Unknown, unreadable},
         {"refused before sending",
          ScriptedReply::failure(platform::Error{"NSURLErrorDomain", -1004, ""}),
          1,
-         BKOrderOutcome::NotBooked,
+         BKOrderState::NotBooked,
          {}},
-        {"reply outside its layout", ScriptedReply::ok("ord0|odd|"), 1, BKOrderOutcome::Unknown, unreadable},
-        {"reply that is no text", ScriptedReply::ok("\xff\xfe"), 1, BKOrderOutcome::Unknown, unreadable},
-        {"reply too short to split", ScriptedReply::ok("or"), 1, BKOrderOutcome::Unknown, unreadable},
-        {"gateway time-out", ScriptedReply::status(504, ""), 1, BKOrderOutcome::Unknown, unreadable},
+        {"reply outside its layout", ScriptedReply::ok("ord0|odd|"), 1, BKOrderState::Unknown, unreadable},
+        {"reply that is no text", ScriptedReply::ok("\xff\xfe"), 1, BKOrderState::Unknown, unreadable},
+        {"reply too short to split", ScriptedReply::ok("or"), 1, BKOrderState::Unknown, unreadable},
+        {"gateway time-out", ScriptedReply::status(504, ""), 1, BKOrderState::Unknown, unreadable},
         {"connection lost after sending", ScriptedReply::failureAfterSending(connectionLost()), 1,
-         BKOrderOutcome::Unknown, broke},
+         BKOrderState::Unknown, broke},
         {"connection lost inside the reply",
          ScriptedReply().bodySentAt({}).respondAt({}, 200).dataAt({}, "ord0|o").failAt({}, connectionLost()),
-         1, BKOrderOutcome::Unknown, broke},
-        {"silence past the idle time-out", ScriptedReply::silence(), 151, BKOrderOutcome::Unknown, silence},
+         1, BKOrderState::Unknown, broke},
+        {"silence past the idle time-out", ScriptedReply::silence(), 151, BKOrderState::Unknown, silence},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,10 +119,10 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
         auto screen = showScreen();
         auto order = ProbeOrder::create();
         ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
-        EXPECT_TRUE(screen->hasSentOrder());
+        EXPECT_TRUE(screen->orderGate().hasSentOrder());
         driver.advance(c.wait);
         EXPECT_FALSE(testing_support::isCovered());
-        EXPECT_EQ(order->orderOutcome(), c.outcome);
+        EXPECT_EQ(order->orderState(), c.outcome);
         const std::string shown = takeAlert();
         if (c.alert)
             EXPECT_EQ(shown, *c.alert);
@@ -130,13 +130,19 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
             EXPECT_TRUE(shown != broke && shown != unreadable && shown != silence) << shown;
         while (driver.visibleAlert())
             driver.tapAlertButton(0);
-        // Only an unknown outcome leaves its note behind.
-        EXPECT_EQ(noteStates(), c.outcome == BKOrderOutcome::Unknown
-                                    ? std::vector<std::int64_t>{OrderNote::Unknown}
-                                    : std::vector<std::int64_t>{});
+        // Once she has seen it, only an unknown outcome leaves its note behind. The expired login takes
+        // her to the passcode screen before she could see what became of the order: the main menu tells
+        // her once she is in again.
+        const bool loginExpired = std::string_view(c.name) == "expired login";
+        EXPECT_EQ(noteStates(),
+                  c.outcome == BKOrderState::Unknown
+                      ? std::vector<std::int64_t>{static_cast<std::int64_t>(BKOrderState::UnknownSeen)}
+                  : loginExpired
+                      ? std::vector<std::int64_t>{static_cast<std::int64_t>(BKOrderState::NotBooked)}
+                      : std::vector<std::int64_t>{});
 
-        const bool mayRetry = c.outcome == BKOrderOutcome::NotBooked;
-        EXPECT_EQ(screen->hasSentOrder(), !mayRetry);
+        const bool mayRetry = c.outcome == BKOrderState::NotBooked;
+        EXPECT_EQ(screen->orderGate().hasSentOrder(), !mayRetry);
         if (mayRetry)
             network->expect(orderRequest(), ScriptedReply::ok("ord0|ok|"));
         const std::size_t before = network->requestBodies().size();
@@ -145,8 +151,8 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
                   mayRetry ? BKSendResult::Sent : BKSendResult::OrderAlreadySent);
         driver.advance(1);
         EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
-        const char* spent = c.outcome == BKOrderOutcome::Unknown ? "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"
-                                                                 : "APPLICATION_UI_ORDERALREADYSENT";
+        const char* spent = c.outcome == BKOrderState::Unknown ? "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"
+                                                               : "APPLICATION_UI_ORDERALREADYSENT";
         EXPECT_EQ(takeAlert(), mayRetry ? "" : outcomeText(spent));
         // Any number of further taps sends nothing more.
         auto third = ProbeOrder::create();
@@ -167,14 +173,14 @@ TEST_F(MoneyOrderOnceTest, CommandsThatBookNothingAreNotHeldBack) {
     ASSERT_EQ(screen->sendCommand(*first), BKSendResult::Sent);
     driver.advance(151);
     EXPECT_FALSE(driver.visibleAlert());
-    EXPECT_EQ(first->orderOutcome(), BKOrderOutcome::Unsent);
+    EXPECT_EQ(first->orderState(), BKOrderState::Unsent);
 
     network->expect(request("lgt"), ScriptedReply::failureAfterSending(connectionLost()));
     auto second = BKLogoutService::create();
     ASSERT_EQ(screen->sendCommand(*second), BKSendResult::Sent);
     driver.advance(1);
     EXPECT_NE(takeAlert(), outcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
-    EXPECT_FALSE(screen->hasSentOrder());
+    EXPECT_FALSE(screen->orderGate().hasSentOrder());
 }
 
 // An order that a screen could not send at all (a separator in a value, no network) leaves the
@@ -184,13 +190,13 @@ TEST_F(MoneyOrderOnceTest, AnOrderThatNeverLeftKeepsTheScreenLive) {
     auto refused = ProbeOrder::create();
     EXPECT_EQ(screen->sendCommand(*refused, {"12&4"}), BKSendResult::Refused);
     takeAlert();
-    EXPECT_FALSE(screen->hasSentOrder());
+    EXPECT_FALSE(screen->orderGate().hasSentOrder());
 
     reachability->setFlags(std::nullopt);
     auto offline = ProbeOrder::create();
     EXPECT_EQ(screen->sendCommand(*offline), BKSendResult::NetworkUnavailable);
     takeAlert();
-    EXPECT_FALSE(screen->hasSentOrder());
+    EXPECT_FALSE(screen->orderGate().hasSentOrder());
     EXPECT_TRUE(network->requestBodies().empty());
 }
 
@@ -199,7 +205,7 @@ TEST_F(MoneyOrderOnceTest, AReplayedOrderReplyIsNoOrder) {
     auto order = ProbeOrder::create();
     const std::string body = "ord0|odd|";
     order->replayStoredReply(std::vector<std::uint8_t>(body.begin(), body.end()), 200);
-    EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::Unsent);
+    EXPECT_EQ(order->orderState(), BKOrderState::Unsent);
     EXPECT_FALSE(driver.visibleAlert());
 }
 

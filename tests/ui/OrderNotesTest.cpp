@@ -4,10 +4,10 @@
 
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
-#include "core/BKOrderNotes.h"
 #include "core/BKStoreChange.h"
 #include "core/model/OrderNote.h"
 #include "core/model/VellumarModel.h"
+#include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/UnicodeText.h"
@@ -17,8 +17,10 @@
 #include "platform/view/AlertQueue.h"
 #include "testing/FullDisk.h"
 #include "testing/RefusedStoreWrites.h"
-#include "ui/BKOrderNoteAlerts.h"
+#include "ui/BKMainViewController.h"
+#include "ui/orders/BKOrderTexts.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <sqlite3.h>
@@ -34,6 +36,7 @@ using testing_support::ProbeOrder;
 using testing_support::ProbeOrderDelegate;
 
 const BKOrderParties kRent{"j1", "0100987654002", "5000000"};
+constexpr double kADay = 24 * 60 * 60;
 
 platform::Error connectionLost() {
     return platform::Error{"NSURLErrorDomain", -1005, "lost"};
@@ -63,11 +66,14 @@ protected:
             found.push_back(std::dynamic_pointer_cast<OrderNote>(row));
         return found;
     }
-    std::vector<std::int64_t> noteStates() {
-        std::vector<std::int64_t> states;
+    std::vector<BKOrderState> noteStates() {
+        std::vector<BKOrderState> states;
         for (const auto& note : notes())
-            states.push_back(note->state());
+            states.push_back(static_cast<BKOrderState>(note->state()));
         return states;
+    }
+    void forgetNotes() {
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
     }
     // Runs SQL on a connection of its own to the store file, as a damaged file or another process would.
     void executeOnStore(const std::string& sql) {
@@ -77,27 +83,72 @@ protected:
         EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
-    // What the next run finds in the store: the notes an earlier one left in flight, marked at launch,
-    // and the text that tells the registered customer of them.
-    std::string relaunchAndTellOfOrdersLeftInFlight() {
-        BKOrderNotes::resetShared();
-        BKOrderNotes::shared().lookForOrdersLeftInFlight();
-        return BKOrdersLeftInFlightText(BKOrderNotes::shared().takeOrdersLeftInFlight());
+    // A note of an order of `parties` written as the client writes it before the order leaves, by
+    // `kind`, sent `secondsAgo` by the wall clock.
+    std::int64_t noteOrder(const BKOrderParties& parties, double secondsAgo = 0,
+                           const std::string& kind = "ProbeOrder", bool fromCard = false) {
+        const platform::Date now = env.clock().wallNow();
+        env.clock().setWallDate(now.addingSeconds(-secondsAgo));
+        const auto note = BKOrderNotes::shared().noteOrderLeaving(kind, parties, fromCard);
+        env.clock().setWallDate(now);
+        EXPECT_TRUE(note);
+        return note.value_or(0);
     }
-    // An order of `parties` sent from a screen of its own, whose connection breaks once it has left.
+    // The next run's launch: what it finds in the store, and the texts that tell the registered customer
+    // of what she has not seen, which she then sees.
+    std::vector<std::string> relaunchAndTell() {
+        BKOrderNotes::resetShared();
+        BKOrderNotes::shared().lookAtLaunch();
+        std::vector<std::string> told;
+        std::vector<BKOrderNote> perhapsBooked;
+        std::vector<std::int64_t> seen;
+        for (const auto& note : BKOrderNotes::shared().takeOutcomesToTell()) {
+            seen.push_back(note.id);
+            if (note.state == BKOrderState::Unknown)
+                perhapsBooked.push_back(note);
+            else
+                told.push_back(BKOrderEndText(note));
+        }
+        if (!perhapsBooked.empty())
+            told.push_back(BKOrdersPerhapsBookedText(perhapsBooked));
+        BKOrderNotes::shared().markSeen(seen);
+        return told;
+    }
+    // An order of `parties` sent from a screen of its own, whose connection breaks once it has left; she
+    // sees the alert saying so.
     void sendAnOrderWhoseOutcomeIsLost(const BKOrderParties& parties) {
         network->expect(orderRequest(parties), ScriptedReply::failureAfterSending(connectionLost()));
         auto screen = showScreen();
         auto order = ProbeOrder::create(parties);
         ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
         driver.advance(1);
-        ASSERT_EQ(order->orderOutcome(), BKOrderOutcome::Unknown);
+        ASSERT_EQ(order->orderState(), BKOrderState::Unknown);
         driver.answerAlert();
+    }
+    // Sends `parties` from a fresh screen: whether it asks first (then her No) or goes (booked).
+    bool likeOrderAsks(const BKOrderParties& parties) {
+        auto screen = showScreen();
+        auto order = ProbeOrder::create(parties);
+        const std::size_t sent = network->requestBodies().size();
+        network->expect(orderRequest(parties), ScriptedReply::ok("ord0|ok|"));
+        const BKSendResult result = screen->sendCommand(*order);
+        driver.advance(1);
+        if (result == BKSendResult::AwaitingAnswer) {
+            EXPECT_NE(driver.answerAlert(0).find(", sent at "), std::string::npos);
+            EXPECT_EQ(network->requestBodies().size(), sent);
+            EXPECT_TRUE(network->withdraw(orderRequest(parties)));
+            return true;
+        }
+        EXPECT_EQ(result, BKSendResult::Sent);
+        EXPECT_EQ(order->orderState(), BKOrderState::Booked);
+        driver.advance(1);
+        return false;
     }
 };
 
-// The note is written before the order leaves, so it is there while the order is in flight.
-TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeaves) {
+// The note is written before the order leaves, so it is there while the order is in flight; its end
+// stays on disk until she has seen it.
+TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeavesAndKeptUntilHerAlertWasSeen) {
     network->expect(orderRequest(kRent), ScriptedReply::silence());
     auto screen = showScreen();
     auto order = ProbeOrder::create(kRent);
@@ -107,12 +158,14 @@ TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeaves) {
     EXPECT_EQ(written[0]->kind(), "ProbeOrder");
     EXPECT_EQ((BKOrderParties{written[0]->source(), written[0]->destination(), written[0]->amount()}), kRent);
     EXPECT_EQ(written[0]->sentat(), env.clock().wallNow());
-    EXPECT_EQ(written[0]->state(), OrderNote::InFlight);
-    driver.advance(151);
-    EXPECT_EQ(driver.answerAlert(),
-              platform::formatTemplate(text("APPLICATION_UI_ORDEROUTCOME_NOANSWER"),
-                                       {text("APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE")}));
-    EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
+    EXPECT_EQ(written[0]->devicestart(), env.clock().deviceNow().start);
+    EXPECT_EQ(static_cast<BKOrderState>(written[0]->state()), BKOrderState::InFlight);
+    driver.advance(150);
+    EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::Unknown}) << "not seen yet";
+    EXPECT_EQ(static_cast<BKOrderCause>(notes()[0]->cause()), BKOrderCause::NoAnswer);
+    driver.advance(1);
+    EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::UnknownSeen});
+    EXPECT_EQ(driver.answerAlert(), BKOrderOutcomeUnknownText(BKOrderCause::NoAnswer, false));
 }
 
 // A device that cannot write the note sends nothing and says why.
@@ -126,20 +179,20 @@ TEST_F(OrderNotesTest, AnOrderWhoseNoteCannotBeSavedIsNotSent) {
     ASSERT_EQ(env.alerts().alerts().size(), 1u);
     EXPECT_EQ(env.alerts().alerts()[0].message, text("APPLICATION_UI_ORDERNOTRECORDED"));
     EXPECT_TRUE(network->requestBodies().empty());
-    EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::NotBooked);
-    EXPECT_FALSE(screen->hasSentOrder());
+    EXPECT_EQ(order->orderState(), BKOrderState::NotBooked);
+    EXPECT_FALSE(screen->orderGate().hasSentOrder());
 
     testing_support::allowStoreWrites(storePath.string(), OrderNote::kEntityName);
     network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
     auto again = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*again), BKSendResult::Sent);
     driver.advance(1);
-    EXPECT_EQ(again->orderOutcome(), BKOrderOutcome::Booked);
+    EXPECT_EQ(again->orderState(), BKOrderState::Booked);
     EXPECT_TRUE(notes().empty());
 }
 
 // After an unknown outcome, the same order from any screen asks first: No sends nothing, Yes sends it
-// and ends the earlier note.
+// and, once it is booked, ends the earlier note.
 TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
     ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
     env.clock().setWallDate(env.clock().wallNow().addingSeconds(600));
@@ -161,11 +214,11 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
     driver.answerAlert(0);
     EXPECT_FALSE(driver.visibleAlert());
     EXPECT_EQ(network->requestBodies().size(), sent);
-    EXPECT_FALSE(screen->hasSentOrder());
-    EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
+    EXPECT_FALSE(screen->orderGate().hasSentOrder());
+    EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::UnknownSeen});
 
     // The bank's inquiry named the earlier order's trace: the question names it too.
-    screen->setEarlierOrderTrace("700912");
+    screen->orderGate().setEarlierOrderTrace("700912");
     auto retry = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*retry), BKSendResult::AwaitingAnswer);
     driver.advance(1);
@@ -176,20 +229,22 @@ TEST_F(OrderNotesTest, ALikeOrderAsksFirst) {
     network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
     driver.answerAlert(1);
     EXPECT_EQ(network->requestBodies().size(), sent + 1);
-    EXPECT_EQ(retry->orderOutcome(), BKOrderOutcome::Booked);
-    EXPECT_TRUE(screen->hasSentOrder());
-    EXPECT_TRUE(notes().empty()) << "the earlier note ended with her Yes, the new one with the booking";
+    EXPECT_EQ(retry->orderState(), BKOrderState::Booked);
+    EXPECT_TRUE(screen->orderGate().hasSentOrder());
+    driver.advance(1);
+    EXPECT_TRUE(notes().empty()) << "the earlier note ended with the booking, the new one once she saw it";
 }
 
-// Her Yes ends the earlier note only once the new order has left: one that cannot leave (no network, no
-// room for its own note) keeps the earlier note, and the like order asks again.
-TEST_F(OrderNotesTest, YesKeepsTheEarlierNoteUntilTheNewOrderLeaves) {
-    ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+// Her Yes ends the earlier note only once the new order is booked, or once the new order's own note
+// stands for it as perhaps booked: an order that cannot leave (no network, no room for its own note) or
+// that the bank refuses keeps the earlier note, and the like order asks again.
+TEST_F(OrderNotesTest, YesEndsTheEarlierNoteOnlyWhenTheNewOrderTakesItsPlace) {
     const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
     struct Case {
         const char* name;
         std::function<void(bool broken)> setBroken;
-        const char* told;
+        std::optional<ScriptedReply> reply;
+        std::vector<BKOrderState> notesAfter;
     };
     const std::vector<Case> cases = {
         {"offline",
@@ -197,92 +252,144 @@ TEST_F(OrderNotesTest, YesKeepsTheEarlierNoteUntilTheNewOrderLeaves) {
              reachability->setFlags(broken ? std::nullopt
                                            : std::optional(platform::ReachabilityFlagReachable));
          },
-         "APPLICATION_UI_NOCONNECTION_BRIEF"},
+         std::nullopt,
+         {BKOrderState::UnknownSeen}},
         {"no room for the new note",
          [&](bool broken) {
              if (broken)
-                 testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName);
+                 testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName, "INSERT");
              else
-                 testing_support::allowStoreWrites(storePath, OrderNote::kEntityName);
+                 testing_support::allowStoreWrites(storePath, OrderNote::kEntityName, "INSERT");
          },
-         "APPLICATION_UI_ORDERNOTRECORDED"},
+         std::nullopt,
+         {BKOrderState::UnknownSeen}},
+        {"refused by the bank",
+         [](bool) {},
+         ScriptedReply::ok("ord1no.balance"),
+         {BKOrderState::UnknownSeen}},
+        {"lost again",
+         [](bool) {},
+         ScriptedReply::failureAfterSending(connectionLost()),
+         {BKOrderState::UnknownSeen}},
     };
-    const std::size_t sent = network->requestBodies().size();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+        const auto earlier = notes().at(0)->rowID();
         c.setBroken(true);
-        env.alerts().clear();
+        if (c.reply)
+            network->expect(orderRequest(kRent), *c.reply);
         auto screen = showScreen();
         auto order = ProbeOrder::create(kRent);
         ASSERT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
         driver.advance(1);
         driver.answerAlert(1);
-        ASSERT_EQ(env.alerts().alerts().size(), 1u);
-        EXPECT_EQ(env.alerts().alerts()[0].message, text(c.told));
-        EXPECT_EQ(network->requestBodies().size(), sent);
-        EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown});
-        c.setBroken(false);
-        auto again = ProbeOrder::create(kRent);
-        EXPECT_EQ(screen->sendCommand(*again), BKSendResult::AwaitingAnswer);
+        while (driver.visibleAlert())
+            driver.answerAlert();
         driver.advance(1);
-        EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
+        c.setBroken(false);
+        EXPECT_EQ(noteStates(), c.notesAfter);
+        EXPECT_EQ(notes().at(0)->rowID() == earlier, order->orderState() != BKOrderState::Unknown)
+            << "a lost answer's own note takes the earlier one's place";
+        EXPECT_TRUE(likeOrderAsks(kRent));
     }
 }
 
-// Only the same order within a day asks; anything else goes at once.
-TEST_F(OrderNotesTest, OnlyTheSameOrderWithinADayAsks) {
+// Only the same order asks; anything else goes at once.
+TEST_F(OrderNotesTest, OnlyTheSameOrderAsks) {
+    const std::vector<std::pair<const char*, BKOrderParties>> cases = {
+        {"another amount", {kRent.source, kRent.destination, "5000001"}},
+        {"another destination", {kRent.source, "0100987656014", kRent.amount}},
+        {"another source", {"j3", kRent.destination, kRent.amount}},
+    };
+    for (const auto& [name, parties] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+        EXPECT_FALSE(likeOrderAsks(parties));
+    }
+}
+
+// A note's age is the device's own time since the order left, whatever the wall clock said then or
+// says now: a like order asks for a day of it, and a launch deletes a seen note only past that day.
+TEST_F(OrderNotesTest, ALikeOrderAsksForADayOfTheDevicesTimeWhateverTheWallClockDid) {
+    const platform::Date right = env.clock().wallNow();
+    const platform::Date year2000 = platform::dateFromGregorianComponents({2000, 1, 1, 0, 0, 0});
     struct Case {
         const char* name;
-        BKOrderParties parties;
-        double secondsLater;
+        // The wall clock when the order leaves, and later.
+        platform::Date atSend;
+        platform::Date after;
     };
     const std::vector<Case> cases = {
-        {"another amount", {kRent.source, kRent.destination, "5000001"}, 60},
-        {"another destination", {kRent.source, "0100987656014", kRent.amount}, 60},
-        {"another source", {"j3", kRent.destination, kRent.amount}, 60},
-        {"a day later", kRent, 24 * 60 * 60},
+        {"two days behind at the send, then set right", right.addingSeconds(-2 * kADay), right},
+        {"reset to 2000-01-01, then set right", year2000, right},
+        {"ahead at the send, then set right", right.addingSeconds(3 * kADay), right},
+        {"right at the send, then set back", right, right.addingSeconds(-kADay)},
+        {"right at the send, then set forward", right, right.addingSeconds(30 * kADay)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        env.clock().setWallDate(c.atSend);
         ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
-        env.clock().setWallDate(env.clock().wallNow().addingSeconds(c.secondsLater));
-        network->expect(orderRequest(c.parties), ScriptedReply::ok("ord0|ok|"));
-        auto screen = showScreen();
-        auto order = ProbeOrder::create(c.parties);
-        EXPECT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
-        driver.advance(1);
-        EXPECT_FALSE(driver.visibleAlert());
-        EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::Booked);
+        env.clock().setWallDate(c.after);
+        driver.advance(60);
+        EXPECT_TRUE(likeOrderAsks(kRent)) << "a minute later";
+        relaunchAndTell();
+        EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::UnknownSeen}) << "a launch keeps it";
+        driver.advance(kADay - 120);
+        EXPECT_TRUE(likeOrderAsks(kRent)) << "within the day";
+        driver.advance(120);
+        EXPECT_FALSE(likeOrderAsks(kRent)) << "a day of the device's time later";
+        relaunchAndTell();
+        EXPECT_TRUE(notes().empty()) << "a launch past the day deletes the seen note";
     }
 }
 
-// The wall clock set back after a lost answer: the note now looks sent in the future, which still
-// counts as recent.
-TEST_F(OrderNotesTest, ALikeOrderAsksAfterTheClockWasSetBack) {
-    for (const double setBack : {120.0, 3600.0}) {
-        SCOPED_TRACE(setBack);
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
-        ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
-        env.clock().setWallDate(env.clock().wallNow().addingSeconds(-setBack));
-        const std::size_t sent = network->requestBodies().size();
-        auto screen = showScreen();
-        auto order = ProbeOrder::create(kRent);
-        EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
-        driver.advance(1);
-        EXPECT_NE(driver.answerAlert(0).find("may already have been booked"), std::string::npos);
-        EXPECT_EQ(network->requestBodies().size(), sent);
-        env.clock().setWallDate(env.clock().wallNow().addingSeconds(setBack));
+// Across a restart of the device the time between is unknown: the note stays young until the device has
+// run a day since it started again.
+TEST_F(OrderNotesTest, AfterTheDeviceStartedAgainANoteIsYoungForADayOfItsRunning) {
+    ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(kRent));
+    driver.advance(kADay * 3);
+    env.clock().restartDevice();
+    env.clock().setWallDate(platform::dateFromGregorianComponents({2000, 1, 1, 0, 0, 0}));
+    relaunchAndTell();
+    EXPECT_TRUE(likeOrderAsks(kRent));
+    driver.advance(kADay);
+    EXPECT_FALSE(likeOrderAsks(kRent));
+}
+
+// The young-or-old rule on its own, as notes read back from a file hold it.
+TEST_F(OrderNotesTest, ANotesAgeCountsTheDevicesOwnTime) {
+    const auto hours = [](double h) { return platform::seconds(h * 3600); };
+    struct Case {
+        const char* name;
+        platform::DeviceMoment sentOn;
+        platform::DeviceMoment now;
+        bool young;
+    };
+    const std::vector<Case> cases = {
+        {"an hour later", {"boot-a", hours(5)}, {"boot-a", hours(6)}, true},
+        {"a day later", {"boot-a", hours(5)}, {"boot-a", hours(29)}, false},
+        {"before the start, an hour up", {"boot-a", hours(500)}, {"boot-b", hours(1)}, true},
+        {"before the start, a day up", {"boot-a", hours(1)}, {"boot-b", hours(24)}, false},
+        {"kept no device time, an hour up", {"", {}}, {"boot-b", hours(1)}, true},
+        {"a later moment than now", {"boot-a", hours(9)}, {"boot-a", hours(2)}, true},
+    };
+    for (const auto& c : cases) {
+        BKOrderNote note;
+        note.sentOn = c.sentOn;
+        EXPECT_EQ(BKIsOrderNoteYoung(note, c.now), c.young) << c.name;
     }
 }
 
 // The customer's words for an order: a charge code by its operator and amount, a bill by its bill ID,
 // and the day of an order sent before today, as receipts write it (the Persian calendar).
 TEST_F(OrderNotesTest, AnOrderIsNamedAsSheKnowsIt) {
-    const platform::Date now = env.clock().wallNow();
     const BKOrderParties chargeCode{"6045551234567890", "0", "20000", BKOrderNaming::ChargeCode};
     const BKOrderParties bill{"0100123456000", "3366110015/4500012", "", BKOrderNaming::Bill};
-    const double aDayAgo = 24 * 60 * 60;
     struct Case {
         BKOrderParties parties;
         double secondsAgo;
@@ -293,19 +400,58 @@ TEST_F(OrderNotesTest, AnOrderIsNamedAsSheKnowsIt) {
     const std::vector<Case> cases = {
         {chargeCode, 0, 1, "A charge code of MCI for 20,000, sent at 09:41, was cut off"},
         {bill, 0, 1, "The payment of bill 3366110015, sent at 09:41, was cut off"},
-        {kRent, aDayAgo, 1, "An order of 5,000,000 to 0100987654002, sent at 09:41 on 1403/05/20, was"},
-        {kRent, aDayAgo, 0, "دستوری به مبلغ 5,000,000 به 0100987654002 که ساعت 09:41 روز 1403/05/20 ارسال"},
+        {kRent, kADay, 1, "An order of 5,000,000 to 0100987654002, sent at 09:41 on 1403/05/20, was"},
+        {kRent, kADay, 0, "دستوری به مبلغ 5,000,000 به 0100987654002 که ساعت 09:41 روز 1403/05/20 ارسال"},
         {chargeCode, 0, 0, "کد شارژ همراه اول به مبلغ 20,000 که ساعت 09:41 ارسال شد"},
-        {bill, aDayAgo, 0, "پرداخت قبض با شناسهٔ 3366110015 که ساعت 09:41 روز 1403/05/20"},
+        {bill, kADay, 0, "پرداخت قبض با شناسهٔ 3366110015 که ساعت 09:41 روز 1403/05/20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
         BKUtility::sharedUtility().setLanguage(c.language);
-        ASSERT_TRUE(
-            BKOrderNotes::noteOrderLeaving("ProbeOrder", c.parties, now.addingSeconds(-c.secondsAgo)));
-        const std::string told = relaunchAndTellOfOrdersLeftInFlight();
-        EXPECT_EQ(told.rfind(c.told, 0), 0u) << told;
+        noteOrder(c.parties, c.secondsAgo);
+        const auto told = relaunchAndTell();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].rfind(c.told, 0), 0u) << told[0];
+    }
+}
+
+// Each way an order ends is told in its own words: booked under its trace, refused in the bank's words,
+// refused because her login had expired, never reached the bank, and each reason it may have been booked.
+TEST_F(OrderNotesTest, EachEndIsToldInItsOwnWords) {
+    struct Case {
+        BKOrderState state;
+        BKOrderCause cause;
+        const char* trace;
+        const char* refusal;
+        std::string told;
+    };
+    const std::string order = "An order of 5,000,000 to 0100987654002, sent at 09:41, ";
+    const std::string check = "\nCheck the account's balance before sending it again.";
+    const std::vector<Case> cases = {
+        {BKOrderState::Booked, BKOrderCause::None, "700912", "",
+         order + "was booked under trace number 700912."},
+        {BKOrderState::Booked, BKOrderCause::None, "", "", order + "was booked."},
+        {BKOrderState::NotBooked, BKOrderCause::BankRefused, "", "Not enough balance.",
+         order + "was not booked. The bank answered: Not enough balance."},
+        {BKOrderState::NotBooked, BKOrderCause::LoginExpired, "", "",
+         order + "was not booked: your login had expired."},
+        {BKOrderState::NotBooked, BKOrderCause::NeverReached, "", "",
+         order + "did not reach the bank and was not booked."},
+        {BKOrderState::Unknown, BKOrderCause::ConnectionBroke, "", "",
+         order + "may have been booked: the bank's answer never reached the app." + check},
+        {BKOrderState::Unknown, BKOrderCause::NoAnswer, "", "",
+         order + "may have been booked: the bank's answer never reached the app." + check},
+        {BKOrderState::Unknown, BKOrderCause::UnreadableAnswer, "", "",
+         order + "may have been booked: an answer came that could not be read." + check},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        const auto note = noteOrder(kRent);
+        BKOrderNotes::shared().settle(note, c.state, c.cause, c.trace, c.refusal);
+        EXPECT_EQ(relaunchAndTell(), std::vector<std::string>{c.told});
+        EXPECT_EQ(relaunchAndTell(), std::vector<std::string>{}) << "told once";
     }
 }
 
@@ -325,137 +471,110 @@ TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
     executeOnStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) " +
                    columns + "SELECT 'ProbeOrder', 'j2', '0100987654002', i, 1723369260 + i, 0, 0, '" +
                    kMobile + "' FROM n");
+    executeOnStore("UPDATE \"OrderNote\" SET state = 77, cause = -3 WHERE destination = '0100987654002' AND "
+                   "amount = '3'");
 
     const auto syncsBefore = platform::storeSyncCounts();
-    const std::string told = relaunchAndTellOfOrdersLeftInFlight();
+    const auto told = relaunchAndTell();
     const auto syncs = platform::storeSyncCounts();
     EXPECT_EQ(
         syncs.onMainThread + syncs.onOtherThreads - syncsBefore.onMainThread - syncsBefore.onOtherThreads, 2u)
-        << "one write marks them all at launch, one once she is told";
-    EXPECT_LT(told.size(), 1000u) << told;
-    EXPECT_TRUE(platform::isWellFormedUtf8(told));
-    EXPECT_NE(told.find("\n5001 more orders were cut off the same way.\n"), std::string::npos) << told;
+        << "one write marks them all at launch, one once she has seen them";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_LT(told[0].size(), 1000u) << told[0];
+    EXPECT_TRUE(platform::isWellFormedUtf8(told[0]));
+    EXPECT_NE(told[0].find("\n5001 more orders were cut off the same way.\n"), std::string::npos) << told[0];
     // Days are written as receipts write them, in the Persian calendar: the first day of the Gregorian year
     // 1 and the last of 9999 stand for times out of range.
-    EXPECT_NE(told.find("00:00 on -622/10/11,"), std::string::npos)
-        << "an infinitely early time as the first day: " << told;
-    EXPECT_NE(told.find("7777\xE2\x80\xA6"), std::string::npos) << "a long destination is cut";
+    EXPECT_NE(told[0].find("00:00 on -622/10/11,"), std::string::npos)
+        << "an infinitely early time as the first day: " << told[0];
+    EXPECT_NE(told[0].find("7777\xE2\x80\xA6"), std::string::npos) << "a long destination is cut";
 
-    EXPECT_EQ(noteStates(), std::vector<std::int64_t>(5004, OrderNote::Unknown));
+    EXPECT_EQ(noteStates(), std::vector<BKOrderState>(5004, BKOrderState::UnknownSeen));
     auto screen = showScreen();
     auto order = ProbeOrder::create(kRent);
     EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer)
-        << "a note stamped past the end of time is recent";
+        << "a note with no time of the device's is young";
     driver.advance(1);
     const auto question = driver.answerAlert(0);
     EXPECT_NE(question.find("23:59 on 9378/10/12"), std::string::npos) << question;
 }
 
-// A launch deletes the unknown notes past the like-order window, of which she was told; a note left in
-// flight stays until she has been told of it.
-TEST_F(OrderNotesTest, ALaunchDeletesTheToldNotesPastTheWindow) {
-    const platform::Date now = env.clock().wallNow();
-    const double moreThanADay = 25 * 60 * 60;
-    const auto told = BKOrderNotes::noteOrderLeaving("ProbeOrder", kRent, now.addingSeconds(-moreThanADay));
-    ASSERT_TRUE(told);
-    BKOrderNotes::markUnknown(told);
-    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", {"j1", "0100987656014", "1000"},
-                                               now.addingSeconds(-moreThanADay)));
-    const auto recent = BKOrderNotes::noteOrderLeaving("ProbeOrder", {"j2", "0100987654002", "1000"},
-                                                       now.addingSeconds(-3600));
-    ASSERT_TRUE(recent);
-    BKOrderNotes::markUnknown(recent);
-
-    EXPECT_NE(relaunchAndTellOfOrdersLeftInFlight().find("0100987656014"), std::string::npos);
-    EXPECT_EQ(noteStates(), (std::vector<std::int64_t>{OrderNote::Unknown, OrderNote::Unknown}));
-    relaunchAndTellOfOrdersLeftInFlight();
-    EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::Unknown}) << "the recent one stays";
-}
-
 // The alert sends her to where she can see whether the orders were booked: the balance of the card an
 // order was paid from, of its account, or of both when the orders were paid from each.
 TEST_F(OrderNotesTest, TheAlertNamesTheBalanceToCheck) {
-    const std::string fromCard = "BKTransferCardtoCardStepTwoService";
-    const std::string fromAccount = "BKTransferToAnotherAccountStepTwoService";
     struct Case {
-        std::vector<std::string> kinds;
+        std::vector<bool> fromCard;
         std::string check;
     };
     const std::vector<Case> cases = {
-        {{fromCard}, "Check the card's balance before sending it again."},
-        {{fromAccount}, "Check the account's balance before sending it again."},
-        {{fromAccount, fromCard}, "Check the balances of the accounts and cards before sending it again."},
+        {{true}, "Check the card's balance before sending it again."},
+        {{false}, "Check the account's balance before sending it again."},
+        {{false, true}, "Check the balances of the accounts and cards before sending it again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.check);
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
-        for (const auto& kind : c.kinds)
-            ASSERT_TRUE(BKOrderNotes::noteOrderLeaving(kind, kRent, env.clock().wallNow()));
-        const std::string told = relaunchAndTellOfOrdersLeftInFlight();
-        EXPECT_TRUE(told.ends_with("\n" + c.check)) << told;
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        for (const bool fromCard : c.fromCard)
+            noteOrder(kRent, 0, "ProbeOrder", fromCard);
+        const auto told = relaunchAndTell();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].ends_with("\n" + c.check)) << told[0];
     }
 }
 
 // A note an earlier run left in flight is told once, at the first login, and then asks as an unknown one.
 TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
-    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", kRent, env.clock().wallNow()));
-    ASSERT_TRUE(BKOrderNotes::noteOrderLeaving("ProbeOrder", {"j1", "1234-5678", ""},
-                                               env.clock().wallNow().addingSeconds(120)));
+    noteOrder(kRent);
+    noteOrder({"j1", "1234-5678", ""}, -120);
     BKOrderNotes::resetShared();
-    BKOrderNotes::shared().lookForOrdersLeftInFlight();
+    BKOrderNotes::shared().lookAtLaunch();
+    EXPECT_EQ(noteStates(), (std::vector<BKOrderState>{BKOrderState::Unknown, BKOrderState::Unknown}));
 
-    BKTellOrdersLeftInFlight();
+    auto menu = platform::ViewController::make<BKMainViewController>();
+    menu->setDoNotUpdateAccInBackground(true);
+    driver.showScreen(menu);
     driver.advance(1);
     EXPECT_EQ(driver.answerAlert(),
               "An order of 5,000,000 to 0100987654002, sent at 09:41, was cut off when the app "
               "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
               "off when the app closed and may have been booked.\nCheck the account's balance "
               "before sending it again.");
-    EXPECT_EQ(noteStates(), (std::vector<std::int64_t>{OrderNote::Unknown, OrderNote::Unknown}));
-    BKTellOrdersLeftInFlight();
+    EXPECT_EQ(noteStates(),
+              (std::vector<BKOrderState>{BKOrderState::UnknownSeen, BKOrderState::UnknownSeen}));
+    menu->viewDidAppear(false);
     driver.advance(1);
-    EXPECT_FALSE(driver.visibleAlert());
-
-    auto screen = showScreen();
-    auto order = ProbeOrder::create(kRent);
-    EXPECT_EQ(screen->sendCommand(*order), BKSendResult::AwaitingAnswer);
-    driver.advance(1);
-    EXPECT_EQ(driver.answerAlert(0),
-              "An order like this one, sent at 09:41, may already have been booked. Send another?");
+    EXPECT_FALSE(driver.visibleAlert()) << "told once";
+    EXPECT_TRUE(likeOrderAsks(kRent));
 }
 
 // The disk fills once the note is saved, before the answer: what becomes of the note cannot be written.
-// It counts for the run all the same, and is written once there is room again.
+// It counts for the run all the same, it is never dropped however often she tries again meanwhile, and
+// it is written once there is room.
 struct OrderNotesFullDisk {
     testing_support::FullDisk disk; // made before the store is opened
 };
 class OrderNotesOnAFullDiskTest : public OrderNotesFullDisk, public OrderNotesTest {};
 
-TEST_F(OrderNotesOnAFullDiskTest, ANoteTheDiskCannotUpdateCountsInMemoryAndIsWrittenWhenThereIsRoom) {
+TEST_F(OrderNotesOnAFullDiskTest, ANoteTheDiskCannotUpdateCountsInMemoryAndLandsWhenThereIsRoom) {
     const auto answerAt = platform::seconds(10);
     struct Case {
         const char* name;
         ScriptedReply reply;
-        BKOrderOutcome outcome;
-        // What the like order meets while the disk is full: her question, or no room for its own note.
-        BKSendResult likeOrder;
-        std::vector<std::int64_t> statesWithRoom;
+        BKOrderState outcome;
+        std::vector<BKOrderState> statesWithRoom;
     };
     const std::vector<Case> cases = {
         {"booked",
          ScriptedReply::silence().respondAt(answerAt, 200).dataAt(answerAt, "ord0|ok|").finishAt(answerAt),
-         BKOrderOutcome::Booked,
-         BKSendResult::NotRecorded,
+         BKOrderState::Booked,
          {}},
-        {"booked, then dropped",
-         ScriptedReply::silence().failAt(answerAt, connectionLost()),
-         BKOrderOutcome::Unknown,
-         BKSendResult::AwaitingAnswer,
-         {OrderNote::Unknown}},
+        {"booked, then dropped", ScriptedReply::silence().failAt(answerAt, connectionLost()),
+         BKOrderState::Unknown, std::vector<BKOrderState>{BKOrderState::UnknownSeen}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
         network->expect(orderRequest(kRent), c.reply);
         auto screen = showScreen();
         auto order = ProbeOrder::create(kRent);
@@ -463,17 +582,25 @@ TEST_F(OrderNotesOnAFullDiskTest, ANoteTheDiskCannotUpdateCountsInMemoryAndIsWri
         driver.advance(1);
         disk.fill();
         driver.advance(10);
-        EXPECT_EQ(order->orderOutcome(), c.outcome);
-        driver.answerAlert();
-        EXPECT_EQ(noteStates(), std::vector<std::int64_t>{OrderNote::InFlight}) << "the disk took nothing";
+        EXPECT_EQ(order->orderState(), c.outcome);
+        while (driver.visibleAlert())
+            driver.answerAlert();
+        EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::InFlight}) << "the disk took nothing";
 
-        auto again = ProbeOrder::create(kRent);
-        EXPECT_EQ(showScreen()->sendCommand(*again), c.likeOrder);
-        driver.advance(1);
-        driver.answerAlert();
+        // Like orders, tried far more often than the writer tries a row it may drop: none leaves.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            auto again = ProbeOrder::create(kRent);
+            const BKSendResult result = showScreen()->sendCommand(*again);
+            EXPECT_TRUE(result == BKSendResult::NotRecorded || result == BKSendResult::AwaitingAnswer);
+            driver.advance(1);
+            while (driver.visibleAlert())
+                driver.answerAlert(0);
+        }
 
         disk.makeRoom();
         EXPECT_EQ(noteStates(), c.statesWithRoom);
+        relaunchAndTell();
+        EXPECT_EQ(noteStates(), c.statesWithRoom) << "the next run finds what she has seen";
     }
 }
 

@@ -148,7 +148,7 @@ TEST_F(OrderScreenGoneTest, AQuestionEndsWithItsScreen) {
         EXPECT_FALSE(driver.visibleAlert()) << "the question went with its screen";
         driver.advance(200);
         EXPECT_EQ(network->requestBodies().size(), sent);
-        EXPECT_EQ(order->orderOutcome(), BKOrderOutcome::Unsent);
+        EXPECT_EQ(order->orderState(), BKOrderState::Unsent);
         if (leaving.locks)
             comeIn();
         expectALikeOrderAsks();
@@ -179,15 +179,14 @@ TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
     struct Case {
         const char* name;
         ScriptedReply reply;
-        BKOrderOutcome outcome;
+        BKOrderState outcome;
         std::string told;
     };
     const std::vector<Case> cases = {
-        {"booked", trickle("ord0|o").dataAt(answerAt, "k|").finishAt(answerAt), BKOrderOutcome::Booked,
-         booked},
+        {"booked", trickle("ord0|o").dataAt(answerAt, "k|").finishAt(answerAt), BKOrderState::Booked, booked},
         {"refused", trickle("ord1no").dataAt(answerAt, ".balance").finishAt(answerAt),
-         BKOrderOutcome::NotBooked, refused},
-        {"lost", trickle("ord0|o").failAt(answerAt, connectionLost()), BKOrderOutcome::Unknown, unknown},
+         BKOrderState::NotBooked, refused},
+        {"lost", trickle("ord0|o").failAt(answerAt, connectionLost()), BKOrderState::Unknown, unknown},
     };
     for (const auto& leaving : leavings()) {
         if (!leaving.locks)
@@ -205,7 +204,7 @@ TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
                 driver.advance(1);
                 leaving.leave(*screen);
                 screen.reset();
-                ASSERT_EQ(order->orderOutcome(), BKOrderOutcome::InFlight);
+                ASSERT_EQ(order->orderState(), BKOrderState::InFlight);
 
                 if (backBeforeTheAnswer) {
                     comeIn();
@@ -219,8 +218,8 @@ TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
                     EXPECT_EQ(driver.answerAlert(), c.told);
                 }
                 EXPECT_FALSE(driver.visibleAlert()) << "one alert";
-                EXPECT_EQ(order->orderOutcome(), c.outcome);
-                if (c.outcome == BKOrderOutcome::Unknown)
+                EXPECT_EQ(order->orderState(), c.outcome);
+                if (c.outcome == BKOrderState::Unknown)
                     expectALikeOrderAsks();
             }
         }

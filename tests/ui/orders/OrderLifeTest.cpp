@@ -1,0 +1,278 @@
+// One order's life against every way its outcome can meet the customer: on its own screen, behind the
+// lock, after Back, into an app in the background; then the process ends or goes on, and she comes in
+// again. Whatever happened, she is told once, and the same order asks first while she may not know that
+// it was booked.
+#include "tests/ui/ProbeOrder.h"
+
+#include "core/BKLocalization.h"
+#include "core/BKStoreChange.h"
+#include "core/model/OrderNote.h"
+#include "core/orders/BKOrderNotes.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/view/AlertView.h"
+#include "platform/view/NavigationController.h"
+#include "testing/Driver.h"
+#include "testing/ScriptedReachability.h"
+#include "testing/ScriptedTransport.h"
+#include "testing/TestEnvironment.h"
+#include "ui/BKMainViewController.h"
+#include "ui/BKRootFlip.h"
+#include "ui/BKViewController.h"
+#include "ui/orders/BKOrderTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace order_life_test {
+namespace {
+
+using testing_support::ProbeOrder;
+using testing_support::ProbeOrderDelegate;
+using testing_support::ScriptedReply;
+
+constexpr const char* kMobile = "989121110001";
+constexpr const char* kCode = "Q7m2Kd83";
+
+std::string orderRequest() {
+    return std::string("mobile=") + kMobile + "&user=" + kCode + "&msg=ord 100|4.0";
+}
+
+platform::Error connectionLost() {
+    return platform::Error{"NSURLErrorDomain", -1005, "lost"};
+}
+
+// A screen that sends the probe's orders and shows what the bank answered, as an order's screen shows
+// its receipt or the bank's words.
+class ProbeOrderScreen : public BKViewController, public ProbeOrderDelegate {
+public:
+    std::string className() const override { return "BKProbeOrderViewController"; }
+    void probeOrderSeccessWithString(ProbeOrder&, const std::string& text) override {
+        platform::AlertView::create("", text, nullptr, "OK")->show();
+    }
+};
+
+// A registered English customer, the application launched and in: the main menu at the window's root,
+// as the login leaves it, at 09:41.
+class OrderLifeTest : public ::testing::Test {
+protected:
+    OrderLifeTest() {
+        env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+        launch();
+    }
+
+    void launch() {
+        driver.launchAfterEarlierRun([](BKUtility& utility) {
+            utility.setLanguage(1);
+            utility.setMobileNumber(kMobile);
+            utility.setCode(kCode);
+        });
+        comeIn();
+    }
+    // What the login ends with: a new main menu at the root (it sends nothing in the background here).
+    void comeIn() {
+        auto menu = platform::ViewController::make<BKMainViewController>();
+        menu->setDoNotUpdateAccInBackground(true);
+        BKFlipWindowRootTo(menu);
+        driver.advance(1);
+    }
+    std::shared_ptr<ProbeOrderScreen> pushScreen() {
+        auto screen = platform::ViewController::make<ProbeOrderScreen>();
+        driver.rootNavigationController()->pushViewController(screen, false);
+        driver.runUntilIdle();
+        return screen;
+    }
+    void lockAfterTimeAway() {
+        driver.enterBackground();
+        driver.advance(11 * 60);
+        driver.enterForeground();
+    }
+    // Whether the same order, from a fresh screen, asks first (then her No) or goes (and is booked).
+    bool likeOrderAsks() {
+        auto screen = pushScreen();
+        auto order = ProbeOrder::create();
+        const std::size_t sent = network->requestBodies().size();
+        network->expect(orderRequest(), ScriptedReply::ok("ord0|ok|"));
+        const BKSendResult result = screen->sendCommand(*order);
+        driver.advance(1);
+        const bool asked = result == BKSendResult::AwaitingAnswer;
+        if (asked) {
+            EXPECT_NE(driver.answerAlert(0).find("An order like this one, sent at 09:41"), std::string::npos);
+            EXPECT_EQ(network->requestBodies().size(), sent);
+            EXPECT_TRUE(network->withdraw(orderRequest()));
+        } else {
+            EXPECT_EQ(order->orderState(), BKOrderState::Booked);
+            driver.answerAlert();
+        }
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        driver.advance(1);
+        return asked;
+    }
+    void forgetOrderNotes() {
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(),
+                                             {OrderNote::kEntityName}));
+    }
+
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+    testing_support::InstalledScriptedTransport network;
+    testing_support::InstalledScriptedReachability reachability;
+};
+
+TEST_F(OrderLifeTest, EveryOutcomeIsToldOnceWhereverItMetHerAndWhateverEndedTheProcess) {
+    const std::string order = "An order of 100 to 0100987654002, sent at 09:41, ";
+    struct Outcome {
+        const char* name;
+        // The bank's answer, given the moment it comes.
+        std::function<ScriptedReply(platform::Duration)> reply;
+        BKOrderState state;
+        // What its own screen shows, and what the main menu tells.
+        std::string shown;
+        std::string told;
+        // Whether the same order asks first once she has heard.
+        bool asks;
+    };
+    // The answer trickles in, a piece every two minutes so that the idle time-out never comes, and is
+    // whole at `at`.
+    const auto trickle = [](platform::Duration at, const std::string& pieces) {
+        auto reply = ScriptedReply::silence();
+        reply.respondAt(platform::seconds(1), 200);
+        const double step =
+            std::chrono::duration<double>(at).count() / static_cast<double>(pieces.size() + 1);
+        for (std::size_t piece = 0; piece < pieces.size(); ++piece)
+            reply.dataAt(platform::seconds(step * static_cast<double>(piece + 1)), pieces.substr(piece, 1));
+        return reply;
+    };
+    const std::vector<Outcome> outcomes = {
+        {"booked", [&](platform::Duration at) { return trickle(at, "ord0|o").dataAt(at, "k|").finishAt(at); },
+         BKOrderState::Booked, "booked", order + "was booked.", false},
+        {"refused",
+         [&](platform::Duration at) { return trickle(at, "ord1no").dataAt(at, ".balance").finishAt(at); },
+         BKOrderState::NotBooked, BKLocalizedString("no.balance"),
+         order + "was not booked. The bank answered: " + BKLocalizedString("no.balance"), false},
+        {"lost", [&](platform::Duration at) { return trickle(at, "ord0|o").failAt(at, connectionLost()); },
+         BKOrderState::Unknown, BKOrderOutcomeUnknownText(BKOrderCause::ConnectionBroke, false),
+         order +
+             "may have been booked: the bank's answer never reached the app.\nCheck the account's balance "
+             "before sending it again.",
+         true},
+    };
+    struct Moment {
+        const char* name;
+        // When the answer comes, after the order left.
+        double answerAt;
+        // What happens from the order's leaving to just after its answer came.
+        std::function<void(ProbeOrderScreen&)> meanwhile;
+        // What happens next, when the process goes on: whether she is then locked out.
+        std::function<void()> after;
+        bool locked;
+        // Whether its own screen shows it (else the main menu tells it).
+        bool onItsScreen;
+    };
+    const std::vector<Moment> moments = {
+        {"on its screen", 10, [](ProbeOrderScreen&) {}, [] {}, false, true},
+        {"behind the lock", 780, [this](ProbeOrderScreen&) { lockAfterTimeAway(); }, [] {}, true, false},
+        {"after Back", 10,
+         [this](ProbeOrderScreen&) {
+             driver.rootNavigationController()->popViewControllerAnimated(true);
+             driver.advance(1);
+         },
+         [] {}, false, false},
+        {"in the background, back before the lock", 10,
+         [this](ProbeOrderScreen&) { driver.enterBackground(); },
+         [this] {
+             driver.advance(60);
+             driver.enterForeground();
+         },
+         false, true},
+        {"in the background, back after the lock", 10,
+         [this](ProbeOrderScreen&) { driver.enterBackground(); },
+         [this] {
+             driver.advance(11 * 60);
+             driver.enterForeground();
+         },
+         true, false},
+    };
+    for (const bool processEnds : {false, true}) {
+        for (const auto& moment : moments) {
+            for (const auto& outcome : outcomes) {
+                SCOPED_TRACE(std::string(moment.name) + ", " + outcome.name +
+                             (processEnds ? ", then the process ends" : ""));
+                ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+                env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+                const auto answerAt = platform::seconds(moment.answerAt);
+                network->expect(orderRequest(), outcome.reply(answerAt));
+                const platform::TimePoint left = env.runLoop().now();
+                auto screen = pushScreen();
+                auto sent = ProbeOrder::create();
+                ASSERT_EQ(screen->sendCommand(*sent), BKSendResult::Sent);
+                driver.advance(0.5);
+                moment.meanwhile(*screen);
+                screen.reset();
+                env.runLoop().advance(left + answerAt + platform::seconds(0.5) - env.runLoop().now());
+                ASSERT_EQ(sent->orderState(), outcome.state);
+                sent.reset();
+
+                if (processEnds) {
+                    env.endProcess();
+                    launch();
+                    EXPECT_EQ(driver.answerAlert(), outcome.told) << "told by the next run";
+                } else {
+                    moment.after();
+                    if (moment.locked) {
+                        EXPECT_FALSE(driver.visibleAlert()) << "nothing over the passcode screen";
+                        comeIn();
+                    }
+                    EXPECT_EQ(driver.answerAlert(), moment.onItsScreen ? outcome.shown : outcome.told);
+                }
+                EXPECT_FALSE(driver.visibleAlert()) << "one alert";
+                driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+                driver.advance(1);
+                comeIn();
+                EXPECT_FALSE(driver.visibleAlert()) << "told once";
+                EXPECT_EQ(likeOrderAsks(), outcome.asks);
+            }
+        }
+    }
+}
+
+// A kill in the moment after the answer, before she could see what her screen showed: the next run
+// tells it from the store.
+TEST_F(OrderLifeTest, AnOutcomeShownForLessThanItTakesToSeeItIsToldAgain) {
+    network->expect(orderRequest(), ScriptedReply::ok("ord0|ok|"));
+    auto screen = pushScreen();
+    auto sent = ProbeOrder::create();
+    ASSERT_EQ(screen->sendCommand(*sent), BKSendResult::Sent);
+    driver.runUntilIdle();
+    ASSERT_EQ(sent->orderState(), BKOrderState::Booked);
+    driver.advance(0.5);
+    ASSERT_TRUE(driver.visibleAlert());
+    env.endProcess();
+    launch();
+    EXPECT_EQ(driver.answerAlert(), "An order of 100 to 0100987654002, sent at 09:41, was booked.");
+    comeIn();
+    EXPECT_FALSE(driver.visibleAlert());
+}
+
+// The reset to the default settings erases what she has seen, never what she has still to hear of nor
+// an order still in flight: its outcome keeps its note and is told.
+TEST_F(OrderLifeTest, TheResetKeepsTheNotesSheMustStillBeToldOf) {
+    network->expect(orderRequest(), ScriptedReply::silence().failAt(platform::seconds(30), connectionLost()));
+    auto screen = pushScreen();
+    auto sent = ProbeOrder::create();
+    ASSERT_EQ(screen->sendCommand(*sent), BKSendResult::Sent);
+    driver.advance(1);
+    ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(), {}, [] {
+        return BKOrderNotes::shared().deleteSeenNotes(*BKUtility::sharedUtility().managedObjectContext());
+    }));
+    driver.advance(30);
+    ASSERT_EQ(sent->orderState(), BKOrderState::Unknown);
+    driver.answerAlert();
+    EXPECT_TRUE(likeOrderAsks()) << "its note outlived the reset";
+}
+
+} // namespace
+} // namespace order_life_test

@@ -1,0 +1,168 @@
+#include "ui/orders/BKOrderTexts.h"
+
+#include "core/BKAmount.h"
+#include "core/BKLocalization.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/Text.h"
+#include "platform/runloop/RunLoop.h"
+#include "ui/BKMomentTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+// A note's texts are read back from the store, which may hold anything: no more than this many
+// characters of one are shown.
+constexpr std::size_t kOrderNoteShownCharacters = 40;
+// How many orders one alert names before it only counts the others.
+constexpr std::size_t kOrdersNamedInOneAlert = 3;
+
+// `stored` as the customer may read it: bytes that are not UTF-8 become U+FFFD, and a text longer
+// than kOrderNoteShownCharacters is cut there and ends with an ellipsis.
+std::string orderNoteShownText(std::string_view stored) {
+    // No character takes more than four bytes, so this is enough to tell a long text.
+    const auto head = stored.substr(0, 4 * (kOrderNoteShownCharacters + 1));
+    std::string text = platform::toUtf8(platform::toUtf16(head));
+    if (platform::utf16Length(text) <= kOrderNoteShownCharacters && head.size() == stored.size())
+        return text;
+    return platform::utf16Substring(text, 0, kOrderNoteShownCharacters) + "\xE2\x80\xA6";
+}
+
+// "HH:MM" of the note's sending, in local time, and its day as receipts write it when it was not sent
+// today.
+std::string orderSendingTime(const BKOrderNote& note) {
+    const std::string time = BKTimeOfDayOf(note.sentAt);
+    const std::string day = BKPersianDateOf(note.sentAt);
+    if (day == BKPersianDateOf(platform::RunLoop::main().clock().wallNow()))
+        return time;
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERSENTONDAY"), {time, day});
+}
+
+// How the customer's words name the note's order: by its operator and amount for a charge code, by
+// its bill ID for a bill, else by its amount and destination.
+std::string orderName(const BKOrderNote& note) {
+    const auto amount = BKAmount::fromDigits(orderNoteShownText(note.parties.amount));
+    const std::string shownAmount = amount ? amount->grouped() : std::string();
+    const std::string& destination = note.parties.destination;
+    switch (note.parties.naming) {
+    case BKOrderNaming::ChargeCode: {
+        const std::string key = "st." + destination;
+        std::string operatorName = BKLocalizedString(key);
+        if (operatorName == key)
+            operatorName = orderNoteShownText(destination);
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME_CHARGECODE"),
+                                        {operatorName, shownAmount});
+    }
+    case BKOrderNaming::Bill:
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME_BILL"),
+                                        {orderNoteShownText(destination.substr(0, destination.find('/')))});
+    case BKOrderNaming::Destination:
+        break;
+    }
+    if (shownAmount.empty())
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME_NOAMOUNT"),
+                                        {orderNoteShownText(destination)});
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME"),
+                                    {shownAmount, orderNoteShownText(destination)});
+}
+
+std::string balanceToCheck(bool fromCard) {
+    return BKLocalizedString(fromCard ? "APPLICATION_UI_ORDEROUTCOME_CARDBALANCE"
+                                      : "APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE");
+}
+
+// The words asking her to check where her orders show whether they were booked: the balance of the
+// cards they were paid from, of the accounts, or of both.
+std::string orderCheckText(bool fromCard, bool fromAccount) {
+    const std::string where = fromCard && fromAccount
+                                  ? BKLocalizedString("APPLICATION_UI_ORDEROUTCOME_BALANCES")
+                                  : balanceToCheck(fromCard);
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERLEFTINFLIGHT_CHECK"), {where});
+}
+
+// One line of an order that may have been booked, saying why the client cannot know.
+std::string perhapsBookedLine(const BKOrderNote& note) {
+    std::string_view key = "APPLICATION_UI_ORDERUNKNOWNAWAY";
+    switch (note.cause) {
+    case BKOrderCause::CutOff:
+        key = "APPLICATION_UI_ORDERLEFTINFLIGHT";
+        break;
+    case BKOrderCause::UnreadableAnswer:
+        key = "APPLICATION_UI_ORDERUNKNOWNAWAY_UNREADABLE";
+        break;
+    default:
+        break;
+    }
+    return platform::formatTemplate(BKLocalizedString(key), {orderName(note), orderSendingTime(note)});
+}
+
+} // namespace
+
+std::string BKLikeOrderQuestion(const BKOrderNote& earlier, std::string_view inquiryTrace) {
+    const bool booked = earlier.state == BKOrderState::Booked;
+    const std::string trace =
+        booked && !earlier.trace.empty() ? orderNoteShownText(earlier.trace) : std::string(inquiryTrace);
+    std::string key = booked ? "APPLICATION_UI_LIKEORDERBOOKED" : "APPLICATION_UI_LIKEORDERUNKNOWN";
+    if (trace.empty())
+        return platform::formatTemplate(BKLocalizedString(key), {orderSendingTime(earlier)});
+    return platform::formatTemplate(BKLocalizedString(key + "_TRACE"), {orderSendingTime(earlier), trace});
+}
+
+std::string BKOrderEndText(const BKOrderNote& note) {
+    const std::string name = orderName(note);
+    const std::string time = orderSendingTime(note);
+    if (note.state == BKOrderState::Booked) {
+        if (note.trace.empty())
+            return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERBOOKEDAWAY_NOTRACE"),
+                                            {name, time});
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERBOOKEDAWAY"),
+                                        {name, time, orderNoteShownText(note.trace)});
+    }
+    switch (note.cause) {
+    case BKOrderCause::BankRefused:
+        if (!note.refusal.empty())
+            return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERREFUSEDAWAY"),
+                                            {name, time, note.refusal});
+        break;
+    case BKOrderCause::LoginExpired:
+        return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDEREXPIREDAWAY"), {name, time});
+    default:
+        break;
+    }
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNOTSENTAWAY"), {name, time});
+}
+
+std::string BKOrdersPerhapsBookedText(const std::vector<BKOrderNote>& notes) {
+    std::string message;
+    for (std::size_t i = 0; i < notes.size() && i < kOrdersNamedInOneAlert; ++i)
+        message += perhapsBookedLine(notes[i]) + "\n";
+    if (notes.size() > kOrdersNamedInOneAlert) {
+        const bool allCutOff =
+            std::all_of(notes.begin() + kOrdersNamedInOneAlert, notes.end(),
+                        [](const auto& note) { return note.cause == BKOrderCause::CutOff; });
+        message +=
+            platform::formatTemplate(BKLocalizedString(allCutOff ? "APPLICATION_UI_ORDERSLEFTINFLIGHT_MORE"
+                                                                 : "APPLICATION_UI_ORDERSUNKNOWN_MORE"),
+                                     {std::to_string(notes.size() - kOrdersNamedInOneAlert)}) +
+            "\n";
+    }
+    const auto fromCards = static_cast<std::size_t>(
+        std::count_if(notes.begin(), notes.end(), [](const auto& note) { return note.fromCard; }));
+    return message + orderCheckText(fromCards > 0, fromCards < notes.size());
+}
+
+std::string BKOrderOutcomeUnknownText(BKOrderCause cause, bool fromCard) {
+    std::string_view key = "APPLICATION_UI_ORDEROUTCOME_UNREADABLE";
+    if (cause == BKOrderCause::ConnectionBroke)
+        key = "APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE";
+    else if (cause == BKOrderCause::NoAnswer)
+        key = "APPLICATION_UI_ORDEROUTCOME_NOANSWER";
+    return platform::formatTemplate(BKLocalizedString(key), {balanceToCheck(fromCard)});
+}
+
+std::string BKOrderAlreadySentText(BKOrderState state, bool fromCard) {
+    if (state != BKOrderState::Unknown)
+        return BKLocalizedString("APPLICATION_UI_ORDERALREADYSENT");
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERALREADYSENT_UNKNOWN"),
+                                    {balanceToCheck(fromCard)});
+}
