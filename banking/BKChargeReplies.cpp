@@ -53,7 +53,7 @@ std::optional<BKChargeRecord> BKDecodeChargeRecord(std::string_view field) {
     return record;
 }
 
-BKDecoded<std::string> BKDecodeChargePurchase(const BKReply& reply, BKChargePayment payment) {
+BKDecoded<BKTracedText> BKDecodeChargePurchase(const BKReply& reply, BKChargePayment payment) {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -67,18 +67,19 @@ BKDecoded<std::string> BKDecodeChargePurchase(const BKReply& reply, BKChargePaym
         return BKReplyError::badFormat();
     }
     if (!byCard) {
-        return platform::formatTemplate(BKLocalizedString("scc.a"), {record->operatorName, record->amount,
-                                                                     stripLeadingZeros(record->firstNumber),
-                                                                     record->secondNumber, record->time});
+        return BKTracedText::untraced(
+            platform::formatTemplate(BKLocalizedString("scc.a"), {record->operatorName, record->amount,
+                                                                  stripLeadingZeros(record->firstNumber),
+                                                                  record->secondNumber, record->time}));
     }
     const auto card = BKCardNumber::fromText(unpackMarkedDigitPairs(fields[1]));
     if (card.issuerDigits().empty()) {
         return BKReplyError::badFormat();
     }
-    return platform::formatTemplate(BKLocalizedString("scc.a.card"),
-                                    {record->operatorName, record->amount, record->firstNumber,
-                                     record->secondNumber, record->time, card.digitsAfterIssuer(),
-                                     card.issuerName()});
+    return BKTracedText::untraced(platform::formatTemplate(
+        BKLocalizedString("scc.a.card"),
+        {record->operatorName, record->amount, record->firstNumber, record->secondNumber, record->time,
+         card.digitsAfterIssuer(), card.issuerName()}));
 }
 
 BKDecoded<std::string> BKDecodeChargeList(const BKReply& reply) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKReply.h"
+#include "core/BKTracedText.h"
 
 #include <optional>
 #include <string>
@@ -37,8 +38,10 @@ enum class BKChargePayment {
 };
 
 // A purchase's text, the server's message, or "ERR_BAD_FORMAT" for a data reply that lacks a field or
-// whose record or card cannot be read. The record's day is not part of the text.
-BKDecoded<std::string> BKDecodeChargePurchase(const BKReply& reply, BKChargePayment payment);
+// whose record or card cannot be read. The record's day is not part of the text. A purchase names no
+// trace: the record's numbers are the code's own serial and the code itself, which is the customer's
+// secret and never kept as a trace.
+BKDecoded<BKTracedText> BKDecodeChargePurchase(const BKReply& reply, BKChargePayment payment);
 
 // A list of charge codes ("sci", "scd"): every data field a record, each worded with the key made of the
 // reply's command, action code and message key, and followed by "\n\n". No field gives an empty text; one

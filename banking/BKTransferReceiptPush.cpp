@@ -11,7 +11,7 @@ void BKPushTransferReceipt(platform::ViewController& screen, BKTransferReceiptVa
             receipt.setOwnerName(std::move(values.ownerName));
             receipt.setAmount(std::move(values.amount));
             receipt.setTime(std::move(values.time));
-            receipt.setTraceNo(std::move(values.traceNo));
+            receipt.setTraceNo(std::move(values.trace));
             receipt.setSrcTransferType(values.srcTransferType);
             receipt.setDestTransferType(values.destTransferType);
             receipt.setSmsContent(std::move(values.smsContent));
@@ -27,7 +27,7 @@ void BKPushAccountTransferReceipt(platform::ViewController& screen, const std::s
                                    .ownerName = ownerName,
                                    .amount = amount,
                                    .time = time,
-                                   .traceNo = traceNo,
+                                   .trace = traceNo,
                                    .srcTransferType = BKTransferReceiptTableViewController::kAccount,
                                    .destTransferType = BKTransferReceiptTableViewController::kAccount,
                                    .smsContent = smsContent});

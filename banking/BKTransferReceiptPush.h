@@ -15,7 +15,7 @@ struct BKTransferReceiptValues {
     std::string amount;
     // Unset: the receipt shows the moment it is displayed.
     std::optional<std::string> time;
-    std::string traceNo;
+    std::string trace;
     // BKTransferReceiptTableViewController::TransferKind of each end.
     int srcTransferType = 0;
     int destTransferType = 0;

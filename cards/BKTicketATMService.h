@@ -20,6 +20,8 @@ struct BKATMTicket {
     std::string transactionDate;
     // "wpa.share.msg" filled with the card, amount, code, expiry and date; also the parsed message.
     std::string smsText;
+    // Always "": the reply names no trace, and the withdraw code is the customer's to keep, never one.
+    std::string trace;
 
     bool operator==(const BKATMTicket&) const = default;
 };

@@ -38,7 +38,7 @@ public:
         return {accountCode_, facilitiesID_, accountPassword_, amount_.digits(),
                 ghabelePardakhtAmount_.digits()};
     }
-    BKDecoded<std::string> decode(const BKReply& reply) const { return BKDecodeLoanPaymentReceipt(reply); }
+    BKDecoded<BKTracedText> decode(const BKReply& reply) const { return BKDecodeLoanPaymentReceipt(reply); }
 
     BKOrderParties orderParties() const { return {accountCode_, facilitiesID_, amount_.digits()}; }
 

@@ -42,7 +42,7 @@ BKDecoded<BKInsurancePayment> BKInsurancePayoutService::decode(const BKReply& re
                                {}};
     payment.text = platform::formatTemplate(BKLocalizedString("ipo.a"),
                                             {payment.source, payment.insuranceName, payment.insuranceId,
-                                             payment.time, groupThousands(payment.amount), payment.traceNo});
+                                             payment.time, groupThousands(payment.amount), payment.trace});
     return payment;
 }
 
@@ -55,5 +55,5 @@ void BKInsurancePayoutService::report(BKInsurancePayoutServiceDelegate& delegate
     const BKInsurancePayment& p = *decoded;
     delegate
         .insurancePayoutServiceSuccessNShareFromSourceToInsuranceWithInsuranceIdAndAmountInTimeWithTraceNoAndSMSContent(
-            *this, p.source, p.insuranceName, p.insuranceId, p.amount, p.time, p.traceNo, p.text);
+            *this, p.source, p.insuranceName, p.insuranceId, p.amount, p.time, p.trace, p.text);
 }

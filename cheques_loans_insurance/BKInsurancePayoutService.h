@@ -17,7 +17,7 @@ struct BKInsurancePayment {
     std::string amount;
     // "yyyy/mm/dd".
     std::string time;
-    std::string traceNo;
+    std::string trace;
     // "ipo.a" filled with the values above: shown, kept for a replay and offered as an SMS.
     std::string text;
 

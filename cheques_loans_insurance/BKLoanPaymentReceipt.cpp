@@ -7,17 +7,18 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-constexpr std::size_t kFirstNumberDigits = 13;
-constexpr std::size_t kSecondNumberDigits = 6;
-constexpr std::size_t kLoanAmountAt = kFirstNumberDigits + kSecondNumberDigits;
+constexpr std::size_t kLoanNumberDigits = 13;
+constexpr std::size_t kLoanTraceDigits = 6;
+constexpr std::size_t kLoanAmountAt = kLoanNumberDigits + kLoanTraceDigits;
 constexpr std::size_t kFeeFlagField = 2;
 
 } // namespace
 
-BKDecoded<std::string> BKDecodeLoanPaymentReceipt(const BKReply& reply) {
+BKDecoded<BKTracedText> BKDecodeLoanPaymentReceipt(const BKReply& reply) {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -33,8 +34,9 @@ BKDecoded<std::string> BKDecodeLoanPaymentReceipt(const BKReply& reply) {
     const bool fee = parts.dataField(kFeeFlagField) == std::optional<std::string_view>("1");
     const std::string key =
         fee ? std::string("il2.loan.fee") : parts.command + parts.actionCode + parts.messageKey;
-    return platform::formatTemplate(BKLocalizedString(key),
-                                    {digits.substr(0, kFirstNumberDigits),
-                                     groupThousands(digits.substr(kLoanAmountAt)),
-                                     digits.substr(kFirstNumberDigits, kSecondNumberDigits)});
+    std::string trace = digits.substr(kLoanNumberDigits, kLoanTraceDigits);
+    std::string text = platform::formatTemplate(
+        BKLocalizedString(key),
+        {digits.substr(0, kLoanNumberDigits), groupThousands(digits.substr(kLoanAmountAt)), trace});
+    return BKTracedText{std::move(text), std::move(trace)};
 }

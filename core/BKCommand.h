@@ -4,6 +4,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
 #include "core/BKService.h"
+#include "core/BKTracedText.h"
 
 #include <concepts>
 #include <memory>
@@ -11,6 +12,10 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+
+// A decoded value that states the trace the bank booked its order under: a member `std::string trace`.
+template <class Value>
+concept BKStatesTrace = std::same_as<decltype(Value::trace), std::string>;
 
 // The one shape of a server command. A command class derives from BKCommand<itself, its delegate
 // protocol> and states, in its own header:
@@ -22,16 +27,18 @@
 // and how the outcome reaches its delegate, one of:
 //
 //   static constexpr auto kDelegateMessage = &Delegate::someServiceSeccessWithString;
-//                     // the message gets the text shown: the error's, or the value's (V is a text,
-//                     // or the class gives shownText below)
+//                     // the message gets the text shown: the error's, or the value's (V is a text or
+//                     // a BKTracedText, or the class gives shownText below)
 //   void report(Delegate& delegate, const BKDecoded<V>& decoded);   // anything else
 //
 // A command whose facts say it books an order also states whom the order moves money between, once:
 //
 //   BKOrderParties orderParties() const;                     // source, destination, amount
 //
-// which the base notes before the order leaves (BKService::statedOrderParties); a booking command
-// without it does not compile.
+// which the base notes before the order leaves (BKService::statedOrderParties), and decodes to a value
+// that states the trace the bank booked it under in one member, `std::string trace` ("" only when the
+// bank's reply holds none; BKTracedText for a reply shown as one text), which the base keeps with the
+// order's outcome (BKService::setBookedTrace). A booking command without either does not compile.
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
 // for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED", or into the text
@@ -87,9 +94,17 @@ private:
         auto decoded = self().decode(reply);
         using Value = typename decltype(decoded)::ValueType;
         // What the bank itself answered, before the device had a say (a booked order that could not
-        // be stored on the device is still booked).
+        // be stored on the device is still booked, under its trace).
         const std::optional<BKReplyError> bankError =
             decoded ? std::nullopt : std::optional<BKReplyError>(decoded.error());
+        if constexpr (Command::kFacts.booksOrder) {
+            static_assert(BKStatesTrace<Value>,
+                          "a command that books an order decodes to a value that states the bank's trace: "
+                          "a member std::string trace (BKTracedText for a reply shown as one text)");
+            if (decoded) {
+                setBookedTrace(decoded.value().trace);
+            }
+        }
         if constexpr (requires(Command & c, const Value& v) { c.apply(v); }) {
             if (decoded && !isManualParseMessage() && !mutableSelf().apply(decoded.value())) {
                 decoded = notSavedError();
@@ -102,9 +117,6 @@ private:
         }
         setReplyDecodedToError(!decoded);
         setParsedMessage(shownTextOf(decoded));
-        if (decoded) {
-            setBookedTrace(traceOf(decoded.value()));
-        }
         if (settleOrderByReply(reply, bankError ? &*bankError : nullptr)) {
             reportOutcome([this] {
                 if (const auto receiver = BKService::delegate()) {
@@ -122,27 +134,12 @@ private:
                 mutableSelf().report(*receiver, decoded);
             } else {
                 static_assert(
-                    std::is_same_v<Value, std::string> ||
+                    std::is_same_v<Value, std::string> || std::is_same_v<Value, BKTracedText> ||
                         requires(const Command& c, const Value& v) { c.shownText(v); },
                     "a command whose value is not a text reports through report()");
                 ((*receiver).*Command::kDelegateMessage)(mutableSelf(), parsedMessage());
             }
         });
-    }
-
-    // The trace a booked order's receipt carries, under either of the names receipts give it.
-    template <class Value> static std::string traceOf(const Value& value) {
-        if constexpr (requires(const Value& v) {
-                          { v.trace } -> std::convertible_to<std::string>;
-                      }) {
-            return value.trace;
-        } else if constexpr (requires(const Value& v) {
-                                 { v.traceNo } -> std::convertible_to<std::string>;
-                             }) {
-            return value.traceNo;
-        } else {
-            return {};
-        }
     }
 
     static BKReplyError notSavedError() {
@@ -161,6 +158,8 @@ private:
             return self().shownText(decoded.value());
         } else if constexpr (std::is_same_v<Value, std::string>) {
             return decoded.value();
+        } else if constexpr (std::is_same_v<Value, BKTracedText>) {
+            return decoded.value().text;
         } else {
             return parsedMessage();
         }

@@ -29,7 +29,7 @@ public:
     void setAccountPassword(std::string value) { password_ = std::move(value); }
 
     std::vector<std::string> requestFields() const { return {number_, billID_, paymentID_, password_}; }
-    BKDecoded<std::string> decode(const BKReply& reply) const {
+    BKDecoded<BKTracedText> decode(const BKReply& reply) const {
         return BKDecodeBillReceipt(reply, BKBillReceiptKind::Account);
     }
 

@@ -30,11 +30,11 @@ public:
     std::vector<std::string> requestFields() const {
         return {accountCode_, simType_, amount_.digits(), accountPassword_};
     }
-    BKDecoded<std::string> decode(const BKReply& reply) const {
+    BKDecoded<BKTracedText> decode(const BKReply& reply) const {
         return BKDecodeChargePurchase(reply, BKChargePayment::Account);
     }
     // A bought code goes to the message that offers it as an SMS; any other text to the plain one.
-    void report(BKAccountSimChargeServiceDelegate& delegate, const BKDecoded<std::string>& decoded) {
+    void report(BKAccountSimChargeServiceDelegate& delegate, const BKDecoded<BKTracedText>& decoded) {
         if (decoded) {
             delegate.accountSimChargeServiceSeccessNSendSMSWithString(*this, parsedMessage());
         } else {

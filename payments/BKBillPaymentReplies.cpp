@@ -7,6 +7,7 @@
 #include "platform/foundation/Format.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -40,7 +41,7 @@ BKDecoded<BKBillInquiry> BKDecodeBillInquiry(const BKReply& reply) {
     return inquiry;
 }
 
-BKDecoded<std::string> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKind kind) {
+BKDecoded<BKTracedText> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKind kind) {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -57,17 +58,19 @@ BKDecoded<std::string> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKi
     }
     const std::string date = dateWithSlashes(stamp, 0);
     const std::string time = timeOfDayText(stamp.substr(kDateDigits));
-    const std::string first = unpackMarkedDigitPairs(fields[3]);
-    const std::string second = unpackMarkedDigitPairs(fields[4]);
+    std::string trace = unpackMarkedDigitPairs(fields[3]);
+    const std::string billID = unpackMarkedDigitPairs(fields[4]);
     if (!byCard) {
-        return platform::formatTemplate(BKLocalizedString("bill.payed"),
-                                        {typeName, amount, date, time, first, second});
+        std::string text = platform::formatTemplate(BKLocalizedString("bill.payed"),
+                                                    {typeName, amount, date, time, trace, billID});
+        return BKTracedText{std::move(text), std::move(trace)};
     }
     const auto card = BKCardNumber::fromText(unpackMarkedDigitPairs(fields[5]));
     if (card.issuerDigits().empty()) {
         return BKReplyError::badFormat();
     }
-    return platform::formatTemplate(
+    std::string text = platform::formatTemplate(
         BKLocalizedString("bill.payed.card"),
-        {typeName, amount, date, time, first, second, card.digitsAfterIssuer(), card.issuerName()});
+        {typeName, amount, date, time, trace, billID, card.digitsAfterIssuer(), card.issuerName()});
+    return BKTracedText{std::move(text), std::move(trace)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKReply.h"
+#include "core/BKTracedText.h"
 
 #include <string>
 
@@ -33,10 +34,10 @@ enum class BKBillReceiptKind {
     Account,
 };
 
-// A bill payment's receipt text. Data fields: 0 the bill type code ("b" before it is the key of its
-// name), 1 the amount, 2 the date (yyyymmdd, written "yyyy/mm/dd", then the time: hhmmss written
-// "hh:mm:ss", any other length as it comes), 3 and 4 two numbers of the receipt and, by card, 5 the
-// card's issuer (six digits, whose text is the bank's name) followed by the rest of the card; all but field 0
-// marked packed. A date of fewer than 8 digits or a card field of fewer than 6 is "ERR_BAD_FORMAT", as is a
-// reply with fewer fields.
-BKDecoded<std::string> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKind kind);
+// A bill payment's receipt text and its trace. Data fields: 0 the bill type code ("b" before it is the
+// key of its name), 1 the amount, 2 the date (yyyymmdd, written "yyyy/mm/dd", then the time: hhmmss
+// written "hh:mm:ss", any other length as it comes), 3 the payment's trace, 4 the bill identifier and, by
+// card, 5 the card's issuer (six digits, whose text is the bank's name) followed by the rest of the card;
+// all but field 0 marked packed. A date of fewer than 8 digits or a card field of fewer than 6 is
+// "ERR_BAD_FORMAT", as is a reply with fewer fields.
+BKDecoded<BKTracedText> BKDecodeBillReceipt(const BKReply& reply, BKBillReceiptKind kind);

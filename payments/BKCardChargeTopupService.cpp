@@ -18,7 +18,7 @@ std::vector<std::string> BKCardChargeTopupService::requestFields() const {
     return fields;
 }
 
-BKDecoded<std::string> BKCardChargeTopupService::decode(const BKReply& reply) const {
+BKDecoded<BKTracedText> BKCardChargeTopupService::decode(const BKReply& reply) const {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -26,6 +26,6 @@ BKDecoded<std::string> BKCardChargeTopupService::decode(const BKReply& reply) co
     if (fields.size() < kTopupFields) {
         return BKReplyError::badFormat();
     }
-    return platform::formatTemplate(BKLocalizedString("tcc.a.card"),
-                                    {fields[0], tarabord_ ? groupThousands(fields[1]) : fields[1]});
+    return BKTracedText::untraced(platform::formatTemplate(
+        BKLocalizedString("tcc.a.card"), {fields[0], tarabord_ ? groupThousands(fields[1]) : fields[1]}));
 }

@@ -11,8 +11,9 @@
 // the amount's digits, the card's second password, the mobile number ("09" and nine digits) and, when the
 // customer chose the operator (`tarabord`), the operator's index. A data reply of two fields or more is
 // worded with "tcc.a.card" over field 0 and field 1 as they came, field 1 grouped in thousands when the
-// operator was chosen; fewer fields are "ERR_BAD_FORMAT". Every fresh reply is archived with the type
-// "charge"; a replay words field 1 ungrouped, as the stored reply does not tell how it was sent.
+// operator was chosen; fewer fields are "ERR_BAD_FORMAT". The reply names no trace. Every fresh reply is
+// archived with the type "charge"; a replay words field 1 ungrouped, as the stored reply does not tell
+// how it was sent.
 class BKCardChargeTopupService final
     : public BKCommand<BKCardChargeTopupService, BKCardChargeTopupServiceDelegate> {
 public:
@@ -38,7 +39,7 @@ public:
     void setTarabord(bool value) { tarabord_ = value; }
 
     std::vector<std::string> requestFields() const;
-    BKDecoded<std::string> decode(const BKReply& reply) const;
+    BKDecoded<BKTracedText> decode(const BKReply& reply) const;
 
     BKOrderParties orderParties() const { return {cardNumber_, mobileNumber_, amount_.digits()}; }
 

@@ -31,11 +31,11 @@ public:
     std::vector<std::string> requestFields() const {
         return {cardNumber_, simType_, amount_.digits(), secondPassword_};
     }
-    BKDecoded<std::string> decode(const BKReply& reply) const {
+    BKDecoded<BKTracedText> decode(const BKReply& reply) const {
         return BKDecodeChargePurchase(reply, BKChargePayment::Card);
     }
     // A bought code goes to the message that offers it as an SMS; any other text to the plain one.
-    void report(BKCardSimChargeServiceDelegate& delegate, const BKDecoded<std::string>& decoded) {
+    void report(BKCardSimChargeServiceDelegate& delegate, const BKDecoded<BKTracedText>& decoded) {
         if (decoded) {
             delegate.cardSimChargeServiceSeccessNSendSMSWithString(*this, parsedMessage());
         } else {

@@ -12,7 +12,7 @@ void BKPushIBANTransferReceipt(platform::ViewController& screen, BKIBANTransferB
                                    .ownerName = std::move(booked.ownerName),
                                    .amount = std::move(booked.amount),
                                    .time = std::move(booked.time),
-                                   .traceNo = std::move(booked.traceNo),
+                                   .trace = std::move(booked.trace),
                                    .srcTransferType = BKTransferReceiptTableViewController::kAccount,
                                    .destTransferType = BKTransferReceiptTableViewController::kIBAN,
                                    .smsContent = std::move(booked.smsContent)});

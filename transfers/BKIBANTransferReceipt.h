@@ -20,7 +20,7 @@ struct BKIBANTransferBooked {
     std::string amount;
     // Unset (the reply carries none): the receipt shows the moment it is displayed.
     std::optional<std::string> time;
-    std::string traceNo;
+    std::string trace;
     std::string smsContent;
 };
 

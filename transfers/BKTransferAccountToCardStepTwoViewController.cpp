@@ -180,7 +180,7 @@ void BKTransferAccountToCardStepTwoViewController::
                                   .ownerName = ownerName,
                                   .amount = amount,
                                   .time = time,
-                                  .traceNo = traceNo,
+                                  .trace = traceNo,
                                   .srcTransferType = BKTransferReceiptTableViewController::kAccount,
                                   .destTransferType = BKTransferReceiptTableViewController::kCard,
                                   .smsContent = smsContent});

@@ -344,7 +344,7 @@ void BKTransferCardToCardStepTwoViewController::
                                   .ownerName = ownerName,
                                   .amount = amount,
                                   .time = time,
-                                  .traceNo = traceNo,
+                                  .trace = traceNo,
                                   .srcTransferType = BKTransferReceiptTableViewController::kCard,
                                   .destTransferType = BKTransferReceiptTableViewController::kCard,
                                   .smsContent = smsContent});

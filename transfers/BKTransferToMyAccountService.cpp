@@ -6,6 +6,8 @@
 #include "core/BKRequestBuilder.h"
 #include "platform/foundation/Format.h"
 
+#include <utility>
+
 namespace {
 
 // Field 0 decodes to the source (13 digits), the destination (13), the date yyyymmdd and the trace (4)
@@ -26,7 +28,7 @@ std::vector<std::string> BKTransferToMyAccountService::requestFields() const {
             BKOptionalField(settlementID_)};
 }
 
-BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply) const {
+BKDecoded<BKTracedText> BKTransferToMyAccountService::decode(const BKReply& reply) const {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
@@ -38,14 +40,16 @@ BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply
     const std::string source = booked.substr(0, BKAccountNumber::kLength);
     const std::string destination = booked.substr(BKAccountNumber::kLength, BKAccountNumber::kLength);
     const std::string date = dateWithSlashes(booked, kTransferToMyAccountDateStart);
-    const std::string trace = booked.substr(kTransferToMyAccountTraceStart, 4);
+    std::string trace = booked.substr(kTransferToMyAccountTraceStart,
+                                      kTransferToMyAccountAmountStart - kTransferToMyAccountTraceStart);
     const std::string currency = BKAccountNumber::fromText(source).currency();
     auto& wording = amountWording();
     const std::string amount = wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
         currency, booked.substr(kTransferToMyAccountAmountStart), "");
     if (fields.size() == 1) {
-        return platform::formatTemplate(BKLocalizedString("tn2.a.bal"),
-                                        {source, destination, date, amount, trace});
+        std::string text = platform::formatTemplate(BKLocalizedString("tn2.a.bal"),
+                                                    {source, destination, date, amount, trace});
+        return BKTracedText{std::move(text), std::move(trace)};
     }
     const auto balanceField = splitFirstCharacter(fields[1]);
     const std::string balance = balanceField ? unpackMarkedDigitPairs(balanceField->second) : std::string();
@@ -54,6 +58,7 @@ BKDecoded<std::string> BKTransferToMyAccountService::decode(const BKReply& reply
     }
     const std::string balanceText =
         wording.getAmountConsideringCurrencywithAndAnd(currency, balance, balanceSign(balanceField->first));
-    return platform::formatTemplate(BKLocalizedString("tn20b"),
-                                    {source, destination, date, amount, trace, balanceText, ""});
+    std::string text = platform::formatTemplate(BKLocalizedString("tn20b"),
+                                                {source, destination, date, amount, trace, balanceText, ""});
+    return BKTracedText{std::move(text), std::move(trace)};
 }

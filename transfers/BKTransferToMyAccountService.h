@@ -15,9 +15,9 @@
 // date yyyymmdd, the trace (4) and then the amount, which must have at least one digit; an optional field
 // 1 is the source's new balance: a first character that is its sign when it is "+" or "-" (and is skipped
 // whatever it is), then a marked packed number of at least one digit. The text is "tn20b" with the
-// balance, or "tn2.a.bal" without one, the amount worded in the source's currency. A reply that does not
-// fit is "ERR_BAD_FORMAT". Every fresh reply is archived without a type: the inbox's transfer filter
-// leaves own-account transfers out.
+// balance, or "tn2.a.bal" without one, the amount worded in the source's currency; the trace is kept
+// beside the text. A reply that does not fit is "ERR_BAD_FORMAT". Every fresh reply is archived without a
+// type: the inbox's transfer filter leaves own-account transfers out.
 class BKTransferToMyAccountService final
     : public BKCommand<BKTransferToMyAccountService, BKTransferToMyAccountServiceDelegate> {
 public:
@@ -41,7 +41,7 @@ public:
     void setSettlementID(std::string value) { settlementID_ = std::move(value); }
 
     std::vector<std::string> requestFields() const;
-    BKDecoded<std::string> decode(const BKReply& reply) const;
+    BKDecoded<BKTracedText> decode(const BKReply& reply) const;
 
     BKOrderParties orderParties() const {
         return {accountNumber_, destinationAccountNumber_, amount_.digits()};

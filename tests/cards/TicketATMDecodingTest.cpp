@@ -33,6 +33,7 @@ protected:
     }
 };
 
+// The ticket names no trace: its trace stays "", and the withdraw code is never taken for one.
 TEST_F(TicketATMDecodingTest, TicketsAreReadFromTheirFiveFields) {
     const std::string card = marked("6037991234567890");
     const std::string code = marked("12345698765432");

@@ -161,7 +161,8 @@ TEST_F(LoanCommandsTest, StepOneSendsOneMessagePerKindOfRecord) {
 
 // The fee payment sends the fixed payable amount after the other fields. Field 2 "1" words a fee; the
 // marker "p" drops the first unpacked digit, any other marker keeps them all; the amount keeps its
-// zeros; a field 0 without an amount does not fit.
+// zeros; a field 0 without an amount does not fit. The six digits after the loan number are the
+// payment's trace.
 TEST_F(LoanCommandsTest, StepTwoWordsFeesAndInstalments) {
     const std::string fields = "j1 " + kFeeLoan + " 7391 250000 999999999";
     const std::string odd = kFeeLoan + "123456" + "150000";
@@ -169,20 +170,30 @@ TEST_F(LoanCommandsTest, StepTwoWordsFeesAndInstalments) {
     const auto packed = [](const std::string& d) { return *test_bank::packDigitPairs(d); };
     ASSERT_EQ(test_bank::packMarkedDigitPairs(odd)->front(), 'p');
     const std::string message = "facilitiesBankPaymentStepTwoServiceSuccessWithString: ";
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    struct Case {
+        std::string reply;
+        std::string shown;
+        std::string trace;
+    };
+    const std::vector<Case> cases = {
         {"il20loan.paid|" + *test_bank::packMarkedDigitPairs(odd) + "|x|1|",
-         "Fee of 6600001002005 paid: 150,000 (123456)"},
-        {"il20loan.paid|u" + packed(even) + "|x|0|", "Instalment of 6600001002005 paid: 0,001,500 (123456)"},
-        {"il20loan.paid|u" + packed(even) + "|x|", "Instalment of 6600001002005 paid: 0,001,500 (123456)"},
-        {"il20loan.paid|p" + packed(even) + "|x|1|", "Fee of 6000010020051 paid: 001,500 (234560)"},
-        {"il20loan.paid|" + *test_bank::packMarkedDigitPairs(kFeeLoan + "123456") + "|x|1|", ""},
-        {"il21acc.wrongpassword", "Wrong password"},
+         "Fee of 6600001002005 paid: 150,000 (123456)", "123456"},
+        {"il20loan.paid|u" + packed(even) + "|x|0|", "Instalment of 6600001002005 paid: 0,001,500 (123456)",
+         "123456"},
+        {"il20loan.paid|u" + packed(even) + "|x|", "Instalment of 6600001002005 paid: 0,001,500 (123456)",
+         "123456"},
+        {"il20loan.paid|p" + packed(even) + "|x|1|", "Fee of 6000010020051 paid: 001,500 (234560)", "234560"},
+        {"il20loan.paid|" + *test_bank::packMarkedDigitPairs(kFeeLoan + "123456") + "|x|1|", "", ""},
+        {"il21acc.wrongpassword", "Wrong password", ""},
     };
     // A payment whose reply does not fit may have been booked all the same: its outcome is unknown.
-    for (const auto& [reply, shown] : cases)
-        EXPECT_EQ(answer(*stepTwo(), fields, reply),
-                  (Heard{shown.empty() ? std::string("serviceOrderOutcomeUnknown") : message + shown}))
-            << reply;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        EXPECT_EQ(answer(*stepTwo(), fields, c.reply),
+                  (Heard{c.shown.empty() ? std::string("serviceOrderOutcomeUnknown") : message + c.shown}));
+        const auto decoded = stepTwo()->decode(BKReadReply(BKReplyReading::Standard, 200, c.reply));
+        EXPECT_EQ(decoded ? decoded->trace : std::string(), c.trace);
+    }
 }
 
 // The inbox reads each stored reply again without a delegate and without a request: no saved entry, no

@@ -36,15 +36,17 @@ protected:
         return "pg10bill~" + params + "|" + marked(number) + "|" + marked("1234567") + "|" + marked("98760") +
                "|";
     }
-    // Payment data fields 0 to 4 (the type code unpacked, the others packed by their count of digits).
-    static std::string receipt(const std::string& word, const std::string& amount, const std::string& stamp) {
-        return word + "0pay|2|" + marked(amount) + "|" + marked(stamp) + "|" + marked("4455") + "|" +
+    // Payment data fields 0 to 4 (the type code unpacked, the others packed by their count of digits):
+    // field 3 is the trace, field 4 the bill identifier.
+    static std::string receipt(const std::string& word, const std::string& amount, const std::string& stamp,
+                               const std::string& trace = "4455") {
+        return word + "0pay|2|" + marked(amount) + "|" + marked(stamp) + "|" + marked(trace) + "|" +
                marked("778899") + "|";
     }
 };
 
-BKDecoded<std::string> text(std::string shown) {
-    return shown;
+BKDecoded<BKTracedText> text(std::string shown, std::string trace = "4455") {
+    return BKTracedText{std::move(shown), std::move(trace)};
 }
 
 BKBillInquiry billInquiry(std::string amount, std::string number, std::string billID, std::string text) {
@@ -81,16 +83,18 @@ TEST_F(BillPaymentDecodingTest, InquiriesKeepTheRawTypeAndGroupTheAmount) {
 // Seven digits take two commas; a 14-digit stamp is a date and a six-digit time, both written as receipts
 // write them (a time of another length stays as it came); the card field names
 // its bank by its first six digits and shows the rest, an unknown issuer showing its digits as the key's
-// own text.
+// own text. The payment's trace is field 3 as unpacked, whatever its count of digits.
 TEST_F(BillPaymentDecodingTest, ReceiptsWordTheirFields) {
     const std::string stamp = "14030521093015";
-    const std::vector<std::pair<std::string, BKDecoded<std::string>>> byCard = {
+    const std::vector<std::pair<std::string, BKDecoded<BKTracedText>>> byCard = {
         {receipt("pg2", "1234567", stamp) + marked("6037997890") + "|",
          text("C <Power><1,234,567><1403/05/21><09:30:15><4455><778899><7890><Own Bank>")},
         {receipt("pg2", "500", "14030521") + marked("5022291234") + "|",
          text("C <Power><500><1403/05/21><><4455><778899><1234><502229>")},
         {receipt("pg2", "500", stamp) + marked("603799") + "|",
          text("C <Power><500><1403/05/21><09:30:15><4455><778899><><Own Bank>")},
+        {receipt("pg2", "500", stamp, "90012") + marked("6037997890") + "|",
+         text("C <Power><500><1403/05/21><09:30:15><90012><778899><7890><Own Bank>", "90012")},
         {receipt("pg2", "500", stamp) + marked("60379") + "|", BKReplyError::badFormat()},
         {receipt("pg2", "500", "1403052") + marked("6037997890") + "|", BKReplyError::badFormat()},
         {receipt("pg2", "500", stamp), BKReplyError::badFormat()},
@@ -99,8 +103,10 @@ TEST_F(BillPaymentDecodingTest, ReceiptsWordTheirFields) {
     for (const auto& [reply, decoded] : byCard)
         EXPECT_EQ(BKCardBillPaymentStepTwoService::create()->decode(ok(reply)), decoded) << reply;
 
-    const std::vector<std::pair<std::string, BKDecoded<std::string>>> fromAccount = {
+    const std::vector<std::pair<std::string, BKDecoded<BKTracedText>>> fromAccount = {
         {receipt("pg5", "1234567", stamp), text("P <Power><1,234,567><1403/05/21><09:30:15><4455><778899>")},
+        {receipt("pg5", "120", stamp, "9001"),
+         text("P <Power><120><1403/05/21><09:30:15><9001><778899>", "9001")},
         {receipt("pg5", "120", "20240101"), text("P <Power><120><2024/01/01><><4455><778899>")},
         {receipt("pg5", "120", "140305210930"), text("P <Power><120><1403/05/21><0930><4455><778899>")},
         {"pg50pay|2|" + marked("500") + "|" + marked(stamp) + "|" + marked("4455") + "|",

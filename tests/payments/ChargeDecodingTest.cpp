@@ -68,27 +68,28 @@ TEST_F(ChargeDecodingTest, RecordsSplitAtTheSecondMarker) {
 }
 
 // "sca" takes the padding zeros off the first number, "scc" shows it as unpacked; the card names its
-// bank by its first six digits and shows the rest. A reply that lacks a readable field is "BAD".
+// bank by its first six digits and shows the rest. A reply that lacks a readable field is "BAD". A
+// purchase names no trace: neither the serial nor the code is taken for one.
 TEST_F(ChargeDecodingTest, PurchasesWordTheRecordWithoutItsDay) {
     const std::string padded = record(markedWith('u', "000120"), markedWith('u', "9876"));
     const std::string zeros = record(markedWith('p', "0000"), markedWith('u', "9876"));
     const std::string card = markedWith('u', "6037991234567890");
     struct Case {
         std::string reply;
-        BKDecoded<std::string> byCard;
-        BKDecoded<std::string> fromAccount;
+        BKDecoded<BKTracedText> byCard;
+        BKDecoded<BKTracedText> fromAccount;
     };
     const BKReplyError bad = BKReplyError::badFormat();
     const std::vector<Case> cases = {
         {"scc0|" + padded + "|" + card + "|",
-         std::string("C <Irancell><1,000,000><000120><9876><09:05:07><1234567890><Own Bank>"),
-         std::string("A <Irancell><1,000,000><120><9876><09:05:07>")},
+         BKTracedText::untraced("C <Irancell><1,000,000><000120><9876><09:05:07><1234567890><Own Bank>"),
+         BKTracedText::untraced("A <Irancell><1,000,000><120><9876><09:05:07>")},
         {"scc0|" + zeros + "|" + markedWith('u', "603799") + "|",
-         std::string("C <Irancell><1,000,000><000><9876><09:05:07><><Own Bank>"),
-         std::string("A <Irancell><1,000,000><0><9876><09:05:07>")},
+         BKTracedText::untraced("C <Irancell><1,000,000><000><9876><09:05:07><><Own Bank>"),
+         BKTracedText::untraced("A <Irancell><1,000,000><0><9876><09:05:07>")},
         {"scc0|" + padded + "|" + markedWith('p', "060379") + "|", bad,
-         std::string("A <Irancell><1,000,000><120><9876><09:05:07>")},
-        {"scc0|" + padded + "|", bad, std::string("A <Irancell><1,000,000><120><9876><09:05:07>")},
+         BKTracedText::untraced("A <Irancell><1,000,000><120><9876><09:05:07>")},
+        {"scc0|" + padded + "|", bad, BKTracedText::untraced("A <Irancell><1,000,000><120><9876><09:05:07>")},
         {"scc0|" + record("p", packed("12")) + "|" + card + "|", bad, bad},
         {"scc0|", bad, bad},
         {"scc1charge.refused", BKReplyError::message("Refused"), BKReplyError::message("Refused")},
@@ -122,15 +123,17 @@ TEST_F(ChargeDecodingTest, ListsWordEveryRecord) {
     }
 }
 
-// The amount is grouped only when the customer named the operator; one field is too few.
+// The amount is grouped only when the customer named the operator; one field is too few. The reply names
+// no trace.
 TEST_F(ChargeDecodingTest, TopupsGroupTheAmountOnlyWithAChosenOperator) {
     const auto chosen = BKCardChargeTopupService::create();
     chosen->setTarabord(true);
     const auto byPrefix = BKCardChargeTopupService::create();
-    const std::vector<std::pair<std::string, std::pair<BKDecoded<std::string>, BKDecoded<std::string>>>>
+    const std::vector<std::pair<std::string, std::pair<BKDecoded<BKTracedText>, BKDecoded<BKTracedText>>>>
         cases = {
             {"tcc0ok|09121234567|1234567|",
-             {std::string("T <09121234567><1,234,567>"), std::string("T <09121234567><1234567>")}},
+             {BKTracedText::untraced("T <09121234567><1,234,567>"),
+              BKTracedText::untraced("T <09121234567><1234567>")}},
             {"tcc0ok|09121234567|", {BKReplyError::badFormat(), BKReplyError::badFormat()}},
             {"tcc1charge.refused", {BKReplyError::message("Refused"), BKReplyError::message("Refused")}},
         };

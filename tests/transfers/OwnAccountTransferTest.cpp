@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace own_account_transfer_test {
@@ -33,38 +34,47 @@ protected:
         writeTables(fa, en);
     }
 
-    static BKDecoded<std::string> decode(const std::string& reply) {
+    static BKDecoded<BKTracedText> decode(const std::string& reply) {
         return BKTransferToMyAccountService::create()->decode(ok(reply));
     }
 };
 
-std::string booked(const std::string& source, const std::string& destination, const std::string& amount) {
-    return *test_bank::packMarkedDigitPairs(source + destination + kDate + "7001" + amount);
+std::string booked(const std::string& source, const std::string& destination, const std::string& amount,
+                   const std::string& trace = "7001") {
+    return *test_bank::packMarkedDigitPairs(source + destination + kDate + trace + amount);
+}
+
+BKDecoded<BKTracedText> traced(std::string text, std::string trace = "7001") {
+    return BKTracedText{std::move(text), std::move(trace)};
 }
 
 // Field 0 is cut by position; a balance field's first character is its sign only when it is "+" or "-",
 // and is skipped in any case; the sign goes before the number in English and after it in Persian; the
-// source's currency words both amounts.
+// source's currency words both amounts. The trace is kept beside the text, its zeros and all.
 TEST_F(OwnAccountTransferTest, TheTextCarriesTheBookedTransferAndTheSignedBalance) {
     const std::string rial = "tn00|" + booked(kSaraRial, kSaraSavings, "5000000") + "|";
     const std::string head = "<" + kSaraRial + "><" + kSaraSavings + "><1403/05/21><5,000,000 ";
     struct Case {
         int language;
         std::string reply;
-        BKDecoded<std::string> decoded;
+        BKDecoded<BKTracedText> decoded;
     };
     const std::vector<Case> cases = {
-        {kEnglish, rial, "S " + head + "Rial><7001>"},
-        {kEnglish, rial + "-" + marked("2500000") + "|", "B " + head + "Rial><7001><-2,500,000 Rial><>"},
-        {kPersian, rial + "-" + marked("2500000") + "|", "B " + head + "ریال><7001><2,500,000- ریال><>"},
-        {kEnglish, rial + "+" + marked("0") + "|", "B " + head + "Rial><7001><+0 Rial><>"},
+        {kEnglish, rial, traced("S " + head + "Rial><7001>")},
+        {kEnglish, rial + "-" + marked("2500000") + "|",
+         traced("B " + head + "Rial><7001><-2,500,000 Rial><>")},
+        {kPersian, rial + "-" + marked("2500000") + "|",
+         traced("B " + head + "ریال><7001><2,500,000- ریال><>")},
+        {kEnglish, rial + "+" + marked("0") + "|", traced("B " + head + "Rial><7001><+0 Rial><>")},
         // No sign: the first character is still no part of the number.
-        {kEnglish, rial + "7" + marked("120") + "|", "B " + head + "Rial><7001><120 Rial><>"},
+        {kEnglish, rial + "7" + marked("120") + "|", traced("B " + head + "Rial><7001><120 Rial><>")},
         {kEnglish, "tn00|" + booked(kSaraDollar, kDollarTwo, "250") + "|+" + marked("98456") + "|",
-         "B <" + kSaraDollar + "><" + kDollarTwo +
-             "><1403/05/21><250 United States dollar><7001><+984 United States dollar and 56 Cent><>"},
+         traced("B <" + kSaraDollar + "><" + kDollarTwo +
+                "><1403/05/21><250 United States dollar><7001><+984 United States dollar and 56 Cent><>")},
         {kPersian, "tn00|" + booked(kSaraDollar, kDollarTwo, "250") + "|",
-         "S <" + kSaraDollar + "><" + kDollarTwo + "><1403/05/21><250 " + kDollarFa + "><7001>"},
+         traced("S <" + kSaraDollar + "><" + kDollarTwo + "><1403/05/21><250 " + kDollarFa + "><7001>")},
+        {kEnglish, "tn00|" + booked(kSaraRial, kSaraSavings, "5000000", "0042") + "|",
+         traced("S " + head + "Rial><0042>", "0042")},
         {kEnglish, "tn01tn.dest.same", BKReplyError::message("Same")},
     };
     for (const auto& c : cases) {
@@ -86,7 +96,7 @@ TEST_F(OwnAccountTransferTest, RepliesShorterThanTheLayoutAreBadFormat) {
              rial + "+u|",
              rial + "+p|",
          }) {
-        EXPECT_EQ(decode(reply), BKDecoded<std::string>(BKReplyError::badFormat())) << reply;
+        EXPECT_EQ(decode(reply), BKDecoded<BKTracedText>(BKReplyError::badFormat())) << reply;
     }
 }
 

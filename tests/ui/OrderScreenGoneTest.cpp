@@ -156,10 +156,12 @@ TEST_F(OrderScreenGoneTest, AQuestionEndsWithItsScreen) {
 }
 
 // An order in flight when its screen goes: a like order asks first until its outcome comes, and the
-// outcome (booked, refused by the bank, or unknown) is told once she is in, at once if she is in
-// already, else when the main menu comes back.
+// outcome (booked, under the trace its reply names, refused by the bank, or unknown) is told once she is
+// in, at once if she is in already, else when the main menu comes back.
 TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
     const std::string booked = "An order of 100 to 0100987654002, sent at 09:41, was booked.";
+    const std::string bookedUnderTrace =
+        "An order of 100 to 0100987654002, sent at 09:41, was booked under trace number 7001.";
     const std::string unknown = "An order of 100 to 0100987654002, sent at 09:41, may have been booked: the "
                                 "bank's answer never reached the app.\nCheck the account's balance before "
                                 "sending it again.";
@@ -184,6 +186,8 @@ TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
     };
     const std::vector<Case> cases = {
         {"booked", trickle("ord0|o").dataAt(answerAt, "k|").finishAt(answerAt), BKOrderState::Booked, booked},
+        {"booked under a trace", trickle("ord0|o").dataAt(answerAt, "k|7001|").finishAt(answerAt),
+         BKOrderState::Booked, bookedUnderTrace},
         {"refused", trickle("ord1no").dataAt(answerAt, ".balance").finishAt(answerAt),
          BKOrderState::NotBooked, refused},
         {"lost", trickle("ord0|o").failAt(answerAt, connectionLost()), BKOrderState::Unknown, unknown},

@@ -17,7 +17,8 @@ public:
 };
 
 // A money order of the simplest shape, between the parties it is made with: its one field is the
-// amount, and a data reply whose only field says "ok" books it.
+// amount, and a data reply whose first field says "ok" books it, under the trace of its second field
+// when it has one.
 class ProbeOrder final : public BKCommand<ProbeOrder, ProbeOrderDelegate> {
 public:
     static constexpr auto kFacts = BKCommandFacts("ProbeOrder", "ord").neverArchived().bookingAnOrder();
@@ -25,13 +26,13 @@ public:
 
     std::vector<std::string> requestFields() const { return {parties_.amount}; }
     BKOrderParties orderParties() const { return parties_; }
-    BKDecoded<std::string> decode(const BKReply& reply) const {
+    BKDecoded<BKTracedText> decode(const BKReply& reply) const {
         if (!reply.isDataReply())
             return BKReplyError::message(reply.message);
         const auto& fields = reply.parts.dataFields;
-        if (fields.size() != 1 || fields[0] != "ok")
+        if (fields.empty() || fields.size() > 2 || fields[0] != "ok")
             return BKReplyError::badFormat();
-        return std::string("booked");
+        return BKTracedText{"booked", fields.size() == 2 ? fields[1] : std::string()};
     }
 
 private:
