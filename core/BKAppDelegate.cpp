@@ -18,6 +18,7 @@
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
+#include "platform/store/StoreError.h"
 #include "platform/view/BarAppearance.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/PresentedScreens.h"
@@ -53,8 +54,10 @@ const std::shared_ptr<platform::PersistentStoreCoordinator>& BKAppDelegate::pers
     if (!coordinator_ && !storeStackTried_) {
         storeStackTried_ = true;
         const auto documents = applicationDocumentsDirectory();
-        if (!platform::DataFolder::makePrivateFolder(documents)) {
-            storeFailure_ = {"BKAppDelegate", 1, "cannot make the documents folder " + documents.string()};
+        std::error_code refused;
+        if (!platform::DataFolder::makePrivateFolder(documents, &refused)) {
+            storeFailure_ = platform::makeStoreFileError(
+                "cannot make the documents folder " + documents.string(), refused);
             logUnresolved(storeFailure_);
             return coordinator_;
         }

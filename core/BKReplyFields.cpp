@@ -23,6 +23,11 @@ std::string unpackUnits(const icu::UnicodeString& units, int32_t start) {
     return digits;
 }
 
+// The text from `at` on; empty when `at` is past its end.
+std::string_view textFrom(std::string_view text, std::size_t at) {
+    return text.substr(std::min(at, text.size()));
+}
+
 } // namespace
 
 std::string unpackDigitPairs(std::string_view field) {
@@ -77,13 +82,15 @@ std::string groupThousands(std::string_view digits) {
 }
 
 std::string dateWithSlashes(const std::string& digits, std::size_t at) {
+    const std::string_view date = textFrom(digits, at);
     return platform::formatTemplate(
-        "%@/%@/%@", {digits.substr(at, 4), digits.substr(at + 4, 2), digits.substr(at + 6, 2)});
+        "%@/%@/%@", {date.substr(0, 4), textFrom(date, 4).substr(0, 2), textFrom(date, 6).substr(0, 2)});
 }
 
 std::string timeWithColons(const std::string& digits, std::size_t at) {
+    const std::string_view time = textFrom(digits, at);
     return platform::formatTemplate(
-        "%@:%@:%@", {digits.substr(at, 2), digits.substr(at + 2, 2), digits.substr(at + 4, 2)});
+        "%@:%@:%@", {time.substr(0, 2), textFrom(time, 2).substr(0, 2), textFrom(time, 4).substr(0, 2)});
 }
 
 std::string timeOfDayText(const std::string& digits) {

@@ -34,7 +34,9 @@ std::string stripLeadingZeros(std::string_view text);
 std::string groupThousands(std::string_view digits);
 
 // The date yyyymmdd that starts at `at` in decoded digits, shown "yyyy/mm/dd", and the time hhmmss,
-// shown "hh:mm:ss". The caller has checked that the digits reach that far.
+// shown "hh:mm:ss". Each piece takes its places in order and takes what the digits hold of them, so a
+// text that ends early gives short or empty pieces ("1403052" gives "1403/05/2", and a start past the
+// end "//"); a caller that needs the whole form checks the length first.
 std::string dateWithSlashes(const std::string& digits, std::size_t at);
 std::string timeWithColons(const std::string& digits, std::size_t at);
 // A time of day the bank sent as digits, written as timeWithColons writes it when it is six digits

@@ -1,9 +1,12 @@
 #include "testing/FullDisk.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace testing_support {
@@ -11,6 +14,7 @@ namespace testing_support {
 namespace {
 
 std::atomic<bool> fullDiskIsFull{false};
+std::atomic<bool> fullDiskRefusesNewFolders{false};
 
 // The default file system's layer, and the one in front of it (named "full-disk").
 sqlite3_vfs* fullDiskUnderlying = nullptr;
@@ -142,7 +146,7 @@ FullDisk::FullDisk() {
 
 // The layer stays registered, not the default: files it opened may outlive this object.
 FullDisk::~FullDisk() {
-    fullDiskIsFull = false;
+    makeRoom();
     sqlite3_vfs_register(fullDiskUnderlying, 1);
 }
 
@@ -150,8 +154,28 @@ void FullDisk::fill() {
     fullDiskIsFull = true;
 }
 
+void FullDisk::refuseNewFolders() {
+    fullDiskRefusesNewFolders = true;
+}
+
 void FullDisk::makeRoom() {
     fullDiskIsFull = false;
+    fullDiskRefusesNewFolders = false;
 }
 
 } // namespace testing_support
+
+// The process's mkdir, in front of the C library's: while a FullDisk refuses new folders, a folder that
+// is not there yet cannot be made, as on a disk without room; one that is there gives the library's own
+// answer (EEXIST). Programs that link the test support take this one for every caller, the C++
+// library's and SQLite's included.
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    using Mkdir = int (*)(const char*, mode_t);
+    static const auto libraryMkdir = reinterpret_cast<Mkdir>(dlsym(RTLD_NEXT, "mkdir"));
+    struct stat status {};
+    if (testing_support::fullDiskRefusesNewFolders && lstat(path, &status) != 0 && errno == ENOENT) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return libraryMkdir(path, mode);
+}

@@ -15,6 +15,10 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 
     void fill();
+    // From now on a folder that is not there yet cannot be made either: mkdir fails with ENOSPC, whoever
+    // calls it in the process (the documents folder of a first launch, the store's own folders), until
+    // there is room.
+    void refuseNewFolders();
     void makeRoom();
 };
 

@@ -8,22 +8,29 @@
 
 namespace {
 
-// "hhmmss" of the moment's local time.
-std::string momentClockDigits(platform::Date when) {
+// A moment of the device's clock in local time, its day in the Persian calendar.
+struct PersianMoment {
+    VXDateRecord day;
+    platform::DateComponents local;
+};
+
+// The local moment of `when` within the Persian calendar: a moment before 1 Farvardin of year 1 is
+// the first moment of that day. gregorianComponents holds every moment within the Gregorian years 1
+// to 9999, which ends in the Persian year 9378.
+PersianMoment persianMomentOf(platform::Date when) {
     const auto local = platform::gregorianComponents(when);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d%02d%02d", local.hour % 100, local.minute % 100,
-                  local.second % 100);
-    return digits;
+    const VXDateRecord day =
+        VXCalendar::GregorianToPersianWithYearAndMonthAndDay(local.year, local.month, local.day);
+    // The zero record, the calendar's answer for some days before the Gregorian year 1, is before too.
+    if (day.year < 1)
+        return {VXDateRecord{1, 1, 1, 0, 0}, platform::DateComponents{}};
+    return {day, local};
 }
 
 } // namespace
 
 std::string BKPersianDateOf(platform::Date when) {
-    const auto local = platform::gregorianComponents(when);
-    return dateWithSlashes(packDateYYYYMMDD(VXCalendar::GregorianToPersianWithYearAndMonthAndDay(
-                               local.year, local.month, local.day)),
-                           0);
+    return dateWithSlashes(packDateYYYYMMDD(persianMomentOf(when).day), 0);
 }
 
 std::string BKTimeOfDayOf(platform::Date when) {
@@ -31,5 +38,9 @@ std::string BKTimeOfDayOf(platform::Date when) {
 }
 
 std::string BKTimeOfDayWithSecondsOf(platform::Date when) {
-    return timeWithColons(momentClockDigits(when), 0);
+    const auto local = persianMomentOf(when).local;
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d%02d%02d", local.hour % 100, local.minute % 100,
+                  local.second % 100);
+    return timeWithColons(digits, 0);
 }

@@ -1,13 +1,11 @@
 #include "ui/BKPackedDate.h"
 
-namespace {
-
-std::string twoDigits(std::int32_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-} // namespace
+#include <cstdio>
 
 std::string packDateYYYYMMDD(const VXDateRecord& date) {
-    return std::to_string(date.year) + twoDigits(date.month) + twoDigits(date.day);
+    // Three 32-bit numbers with their signs fit in 3 * 11 characters.
+    char digits[40];
+    std::snprintf(digits, sizeof digits, "%04d%02d%02d", static_cast<int>(date.year),
+                  static_cast<int>(date.month), static_cast<int>(date.day));
+    return digits;
 }

@@ -1,5 +1,6 @@
 #include "platform/foundation/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
@@ -50,20 +51,28 @@ std::filesystem::path DataFolder::userDefaultsFile() {
     return root() / "Library" / "Preferences" / "defaults.strings";
 }
 
-bool DataFolder::makePrivateFolder(const std::filesystem::path& folder) {
+bool DataFolder::makePrivateFolder(const std::filesystem::path& folder, std::error_code* reason) {
+    const auto fail = [reason](int errorNumber) {
+        if (reason != nullptr)
+            *reason = std::error_code(errorNumber, std::generic_category());
+        return false;
+    };
     std::error_code ec;
     if (folder.empty())
-        return false;
+        return fail(EINVAL);
     if (!std::filesystem::is_directory(folder, ec)) {
         if (folder.has_parent_path() && folder.parent_path() != folder && !folder.parent_path().empty() &&
             !std::filesystem::exists(folder.parent_path(), ec)) {
-            if (!makePrivateFolder(folder.parent_path()))
+            if (!makePrivateFolder(folder.parent_path(), reason))
                 return false;
         }
-        if (::mkdir(folder.c_str(), 0700) != 0 && !std::filesystem::is_directory(folder, ec))
-            return false;
+        if (::mkdir(folder.c_str(), 0700) != 0) {
+            const int refused = errno;
+            if (!std::filesystem::is_directory(folder, ec))
+                return fail(refused);
+        }
     }
-    return ::chmod(folder.c_str(), 0700) == 0;
+    return ::chmod(folder.c_str(), 0700) == 0 || fail(errno);
 }
 
 } // namespace platform

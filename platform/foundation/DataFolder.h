@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -20,8 +21,9 @@ public:
     static std::filesystem::path userDefaultsFile();
 
     // Creates the folder and its missing parents with mode 0700 and tightens an existing one to
-    // 0700. Returns false when it cannot be made.
-    static bool makePrivateFolder(const std::filesystem::path& folder);
+    // 0700. Returns false when it cannot be made, with `reason` (when asked for) the system's error:
+    // no_space_on_device for a disk without room.
+    static bool makePrivateFolder(const std::filesystem::path& folder, std::error_code* reason = nullptr);
 };
 
 } // namespace platform

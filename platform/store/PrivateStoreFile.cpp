@@ -16,8 +16,9 @@ namespace platform {
 namespace {
 
 bool fail(Error* error, const std::string& what, int errorNumber) {
-    reportStoreError(error, StoreErrorCode::CannotOpenStore,
-                     what + ": " + std::generic_category().message(errorNumber));
+    if (error != nullptr) {
+        *error = makeStoreFileError(what, std::error_code(errorNumber, std::generic_category()));
+    }
     return false;
 }
 

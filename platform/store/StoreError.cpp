@@ -2,10 +2,21 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace platform {
 
 Error makeStoreError(StoreErrorCode code, std::string description) {
     return Error{kStoreErrorDomain, static_cast<long>(code), std::move(description)};
+}
+
+Error makeStoreFileError(const std::string& what, std::error_code reason) {
+    Error error = makeStoreError(StoreErrorCode::CannotOpenStore, what + ": " + reason.message());
+    if (reason == std::errc::no_space_on_device ||
+        reason == std::error_condition(EDQUOT, std::generic_category())) {
+        error.underlyingCode = SQLITE_FULL;
+    }
+    return error;
 }
 
 bool isTransientStoreFailure(const Error& error) {

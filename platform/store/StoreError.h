@@ -3,6 +3,7 @@
 #include "platform/foundation/Error.h"
 
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -21,6 +22,12 @@ enum class StoreErrorCode : long {
 };
 
 Error makeStoreError(StoreErrorCode code, std::string description);
+
+// The error of a store whose file or folder the system would not make or open, for `reason` (an errno
+// value of the generic or system category): CannotOpenStore, with `what` and the system's words. A disk
+// without room (no space, or the user's quota spent) carries SQLite's code for a full disk, as when
+// SQLite itself finds no room, so that isStoreFullFailure tells both alike.
+Error makeStoreFileError(const std::string& what, std::error_code reason);
 
 // Writes the error when the caller asked for one.
 inline void reportStoreError(Error* out, StoreErrorCode code, std::string description) {

@@ -90,6 +90,31 @@ TEST(ReplyFieldsTest, GroupThousandsCountsFromTheRight) {
     }
 }
 
+// A date or time takes its places from `at` on; digits that end early leave short or empty pieces and
+// never a throw.
+TEST(ReplyFieldsTest, DatesAndTimesTakeWhatTheDigitsHold) {
+    const struct {
+        std::string digits;
+        std::size_t at;
+        std::string date, time;
+    } cases[] = {
+        {"14030521", 0, "1403/05/21", "14:03:05"},
+        {"x140305210930155", 1, "1403/05/21", "14:03:05"},
+        {"14030521093015", 8, "0930/15/", "09:30:15"},
+        {"1403052", 0, "1403/05/2", "14:03:05"},
+        {"7903", 0, "7903//", "79:03:"},
+        {"12", 1, "2//", "2::"},
+        {"", 0, "//", "::"},
+        {"1403", 5, "//", "::"},
+        {"14030521", std::string::npos, "//", "::"},
+        {"14030521", std::string::npos - 3, "//", "::"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dateWithSlashes(c.digits, c.at), c.date) << c.digits << " from " << c.at;
+        EXPECT_EQ(timeWithColons(c.digits, c.at), c.time) << c.digits << " from " << c.at;
+    }
+}
+
 // The first character is one code unit, so a Persian letter leads whole and the rest keeps its bytes.
 TEST(ReplyFieldsTest, SplitFirstCharacterTakesOneCodeUnit) {
     using Split = std::optional<std::pair<std::string, std::string>>;

@@ -7,6 +7,7 @@
 #include "core/BKLocalization.h"
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
 #include "onboarding/BKPassCodeViewController.h"
+#include "platform/foundation/DataFolder.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/view/Label.h"
@@ -118,17 +119,23 @@ TEST_F(FirstRunAccountListNotSavedTest,
     }
 }
 
-// The very first launch on a device without room: the store cannot even be made. She is told so in her
-// language, and no screen says that she has no account.
-class FirstLaunchOnAFullDiskTest : public ::testing::Test {
+// The very first launch on a device without room: the store cannot even be made, nor the folder that
+// holds it when it is not there yet. She is told so in her language, and no screen says that she has
+// no account.
+class FirstLaunchOnAFullDiskTest : public ::testing::TestWithParam<bool> {
 protected:
     testing_support::TestEnvironment env;
     testing_support::FullDisk disk;
     testing_support::Driver driver{env};
 };
 
-TEST_F(FirstLaunchOnAFullDiskTest, SheIsToldAndNoScreenSaysSheHasNoAccount) {
+TEST_P(FirstLaunchOnAFullDiskTest, SheIsToldAndNoScreenSaysSheHasNoAccount) {
+    const bool storeFolderMade = GetParam();
+    if (storeFolderMade) {
+        ASSERT_TRUE(platform::DataFolder::makePrivateFolder(platform::DataFolder::documents()));
+    }
     disk.fill();
+    disk.refuseNewFolders();
     driver.launchApplication();
     EXPECT_EQ(driver.answerAlert(), BKLocalizedString("STORE_NO_ROOM_AT_LAUNCH"));
     EXPECT_FALSE(driver.visibleAlert());
@@ -142,6 +149,8 @@ TEST_F(FirstLaunchOnAFullDiskTest, SheIsToldAndNoScreenSaysSheHasNoAccount) {
     EXPECT_EQ(headerText(*list->tableView(), 0), BKLocalizedString("ACCOUNT_LIST_NOT_SAVED"));
     EXPECT_EQ(balanceFormAccountAlert(driver), BKLocalizedString("ACCOUNT_LIST_NOT_SAVED"));
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheStoresFolder, FirstLaunchOnAFullDiskTest, ::testing::Bool());
 
 } // namespace
 } // namespace first_run_account_list_not_saved_test

@@ -1,6 +1,9 @@
 // The store file: private to the user, brought to the model, and refused when it cannot be used.
 #include "StoreFixture.h"
 
+#include "platform/store/StoreError.h"
+#include "testing/FullDisk.h"
+
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -100,6 +103,7 @@ TEST_F(StoreTest, AStoreThatCannotBeOpenedReportsAnError) {
         EXPECT_EQ(error.domain, "platform.store");
         EXPECT_EQ(error.code, 2);
         EXPECT_FALSE(error.description.empty());
+        EXPECT_FALSE(platform::isStoreFullFailure(error)) << "not a full disk";
         EXPECT_FALSE(coordinator->hasStore());
     }
 
@@ -108,6 +112,17 @@ TEST_F(StoreTest, AStoreThatCannotBeOpenedReportsAnError) {
     platform::Error error;
     EXPECT_FALSE(coordinator->addSQLiteStoreAtPath(storePath(), &error));
     EXPECT_EQ(error.domain, "platform.store");
+}
+
+// A folder of the store that the disk has no room for is a full disk, as SQLite's own writes report it.
+TEST_F(StoreTest, AStoreWhoseFolderFindsNoRoomReportsAFullDisk) {
+    testing_support::FullDisk disk;
+    disk.refuseNewFolders();
+    auto coordinator = std::make_shared<platform::PersistentStoreCoordinator>(probeModel());
+    platform::Error error;
+    EXPECT_FALSE(coordinator->addSQLiteStoreAtPath(folder_.path() + "/new/store.sqlite", &error));
+    EXPECT_TRUE(platform::isStoreFullFailure(error)) << error.description;
+    EXPECT_NE(error.description.find("No space left on device"), std::string::npos) << error.description;
 }
 
 TEST_F(StoreTest, ATableNotMadeByTheStoreIsRefused) {

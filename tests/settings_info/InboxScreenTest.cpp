@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 namespace inbox_screen_test {
@@ -181,6 +182,27 @@ TEST_F(InboxScreenTest, RowsAreNewestFirstUnderTheirTitleAndPersianDate) {
     EXPECT_EQ(toolbar[0]->title(), BKLocalizedString("APPLICATION_UI_DELETE"));
     EXPECT_EQ(toolbar[2]->title(), BKLocalizedString("APPLICATION_UI_MESSAGETYPE"));
     EXPECT_FALSE(driver.rootNavigationController()->isToolbarHidden());
+}
+
+// A stored time the Persian calendar writes with fewer than four digits, or one outside it, opens the
+// list like any other: its year is written in four digits, held within the calendar.
+TEST_F(InboxScreenTest, RowsStampedInTheCalendarsFirstYearsOrOutsideItOpenTheList) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    store("BKUnknownService", "bal", platform::Date{-kInfinity});
+    store("BKUnknownService", "bal", platform::dateFromGregorianComponents({622, 1, 1, 10, 0, 0}));
+    store("BKUnknownService", "bal", platform::dateFromGregorianComponents({626, 8, 15, 12, 30, 5}));
+    store("BKUnknownService", "bal", platform::dateFromGregorianComponents({630, 3, 21, 23, 59, 59}));
+    store("BKUnknownService", "bal", platform::Date{kInfinity});
+    const auto inbox = showInbox();
+
+    const std::string balance = BKLocalizedString("MESSAGECOMMAND_BAL_TITLE") + " | ";
+    EXPECT_EQ(rowTexts(*inbox), (std::vector<std::string>{
+                                    balance + "9378/10/12 23:59:59",
+                                    balance + "0008/12/30 23:59:59",
+                                    balance + "0005/05/23 12:30:05",
+                                    balance + "0001/01/01 00:00:00",
+                                    balance + "0001/01/01 00:00:00",
+                                }));
 }
 
 TEST_F(InboxScreenTest, EachFilterListsItsKindAndOthersTakesRowsOfNoKind) {

@@ -17,12 +17,12 @@
 namespace bought_charge_cell_test {
 namespace {
 
-TEST(PackedDateTest, MonthAndDayTakeTwoDigitsEach) {
+TEST(PackedDateTest, TheYearTakesFourDigitsAndMonthAndDayTwoEach) {
     const std::vector<std::pair<VXDateRecord, std::string>> cases = {
         {{1398, 3, 7, 0, 0}, "13980307"},
         {{1403, 12, 25, 23, 59}, "14031225"},
         {{1403, 10, 9, 0, 0}, "14031009"},
-        {{999, 1, 31, 0, 0}, "9990131"},
+        {{999, 1, 31, 0, 0}, "09990131"},
     };
     for (const auto& [date, packed] : cases)
         EXPECT_EQ(packDateYYYYMMDD(date), packed) << packed;

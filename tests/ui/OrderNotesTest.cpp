@@ -484,9 +484,9 @@ TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
     EXPECT_LT(told[0].size(), 1000u) << told[0];
     EXPECT_TRUE(platform::isWellFormedUtf8(told[0]));
     EXPECT_NE(told[0].find("\n5001 more orders were cut off the same way.\n"), std::string::npos) << told[0];
-    // Days are written as receipts write them, in the Persian calendar: the first day of the Gregorian year
-    // 1 and the last of 9999 stand for times out of range.
-    EXPECT_NE(told[0].find("00:00 on -622/10/11,"), std::string::npos)
+    // Days are written as receipts write them, in the Persian calendar: its first day and the last of the
+    // Gregorian 9999 stand for times out of range.
+    EXPECT_NE(told[0].find("00:00 on 0001/01/01,"), std::string::npos)
         << "an infinitely early time as the first day: " << told[0];
     EXPECT_NE(told[0].find("7777\xE2\x80\xA6"), std::string::npos) << "a long destination is cut";
 
