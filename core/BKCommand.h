@@ -30,8 +30,9 @@
 //
 //   BKOrderParties orderParties() const;                     // source, destination, amount
 //
-// which the base notes before the order leaves (BKService::statedOrderParties); a booking command
-// without it does not compile.
+// which the base notes before the order leaves (BKService::statedOrderParties), and in its facts the
+// keys the bank refuses it with (`.refusedWith(keys)`), which alone settle it as not booked when they
+// come with a status 400 or 500; a booking command without either does not compile.
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
 // for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED", or into the text
@@ -64,6 +65,9 @@ public:
                     { c.orderParties() } -> std::same_as<BKOrderParties>;
                 },
                 "a command that books an order states its parties: BKOrderParties orderParties() const");
+            static_assert(!Command::kFacts.bankRefusals.empty(),
+                          "a command that books an order names the keys the bank refuses it with: "
+                          "BKCommandFacts::refusedWith");
             return self().orderParties();
         } else {
             return std::nullopt;
