@@ -5,6 +5,7 @@
 #include "core/BKCommand.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A cardless withdrawal ticket as it is shown and shared.
@@ -33,7 +34,9 @@ struct BKATMTicket {
 // "ERR_BAD_FORMAT". Fresh replies are archived without a type.
 class BKTicketATMService final : public BKCommand<BKTicketATMService, BKTicketATMServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKTicketATMService", "wpa").bookingAnOrderFromCard();
+    static constexpr std::string_view kBankRefusals[] = {"reset.wrongcard", "card.blocked", "wpa.amount"};
+    static constexpr auto kFacts =
+        BKCommandFacts("BKTicketATMService", "wpa").bookingAnOrderFromCard().refusedWith(kBankRefusals);
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

@@ -6,6 +6,7 @@
 #include "core/BKCommand.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "il2" pays a loan of the own bank from an account: the account's code, the loan number, the account's
@@ -16,8 +17,11 @@
 class BKFacilitiesBankPaymentStepTwoService final
     : public BKCommand<BKFacilitiesBankPaymentStepTwoService, BKFacilitiesBankPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKFacilitiesBankPaymentStepTwoService", "il2").bookingAnOrder();
+    static constexpr std::string_view kBankRefusals[] = {"acc.unknown", "acc.wrongpassword", "loan.unknown",
+                                                         "loan.amount", "loan.balance.insufficient"};
+    static constexpr auto kFacts = BKCommandFacts("BKFacilitiesBankPaymentStepTwoService", "il2")
+                                       .bookingAnOrder()
+                                       .refusedWith(kBankRefusals);
     static constexpr auto kDelegateMessage =
         &BKFacilitiesBankPaymentStepTwoServiceDelegate::facilitiesBankPaymentStepTwoServiceSuccessWithString;
     // The payable amount of a fee payment.

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A paid loan of another bank as the confirmation words it.
@@ -32,8 +33,12 @@ struct BKOtherBankLoanReceipt {
 class BKFacilitiesPaymentStepTwoService final
     : public BKCommand<BKFacilitiesPaymentStepTwoService, BKFacilitiesPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKFacilitiesPaymentStepTwoService", "lon").bookingAnOrder();
+    static constexpr std::string_view kBankRefusals[] = {
+        "acc.unknown", "acc.wrongpassword", "ln1.iban.badnumber", "ln1.loan.unknown",         "ln1.currency",
+        "loan.amount", "lon.token.type",    "tn.token.wrong",     "loan.balance.insufficient"};
+    static constexpr auto kFacts = BKCommandFacts("BKFacilitiesPaymentStepTwoService", "lon")
+                                       .bookingAnOrder()
+                                       .refusedWith(kBankRefusals);
 
     // The paying account's `accountcode`.
     const std::string& AccountCode() const { return accountCode_; }

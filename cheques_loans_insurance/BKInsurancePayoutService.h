@@ -5,6 +5,7 @@
 #include "core/BKCommand.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A premium payment as the bank confirmed it, and its confirmation text.
@@ -32,7 +33,11 @@ struct BKInsurancePayment {
 class BKInsurancePayoutService final
     : public BKCommand<BKInsurancePayoutService, BKInsurancePayoutServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKInsurancePayoutService", "ipo").bookingAnOrder();
+    static constexpr std::string_view kBankRefusals[] = {"acc.unknown", "acc.wrongpassword",
+                                                         "ins.unknown", "ins.badid",
+                                                         "ins.amount",  "ins.balance.insufficient"};
+    static constexpr auto kFacts =
+        BKCommandFacts("BKInsurancePayoutService", "ipo").bookingAnOrder().refusedWith(kBankRefusals);
 
     const std::string& AccountPassword() const { return accountPassword_; }
     void setAccountPassword(std::string value) { accountPassword_ = std::move(value); }

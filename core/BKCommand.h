@@ -35,10 +35,12 @@ concept BKStatesTrace = std::same_as<decltype(Value::trace), std::string>;
 //
 //   BKOrderParties orderParties() const;                     // source, destination, amount
 //
-// which the base notes before the order leaves (BKService::statedOrderParties), and decodes to a value
-// that states the trace the bank booked it under in one member, `std::string trace` ("" only when the
-// bank's reply holds none; BKTracedText for a reply shown as one text), which the base keeps with the
-// order's outcome (BKService::setBookedTrace). A booking command without either does not compile.
+// which the base notes before the order leaves (BKService::statedOrderParties); in its facts the keys the
+// bank refuses it with (`.refusedWith(keys)`), which alone settle it as not booked when they come with a
+// status 400 or 500; and decodes to a value that states the trace the bank booked it under in one
+// member, `std::string trace` ("" only when the bank's reply holds none; BKTracedText for a reply shown
+// as one text), which the base keeps with the order's outcome (BKService::setBookedTrace). A booking
+// command without any of them does not compile.
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
 // for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED", or into the text
@@ -71,6 +73,9 @@ public:
                     { c.orderParties() } -> std::same_as<BKOrderParties>;
                 },
                 "a command that books an order states its parties: BKOrderParties orderParties() const");
+            static_assert(!Command::kFacts.bankRefusals.empty(),
+                          "a command that books an order names the keys the bank refuses it with: "
+                          "BKCommandFacts::refusedWith");
             return self().orderParties();
         } else {
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/BKRequestBuilder.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // Whether a command's fresh replies go into the inbox's archive, and under which `type`.
@@ -88,6 +89,16 @@ struct BKCommandFacts {
         return facts;
     }
 
+    // The keys with which the bank itself refuses this command's request, the whole body of a status
+    // 400 or 500 reply: such a reply settles an order as not booked (BKIsOwnRefusalOfWord). Only the
+    // bank's words for this command belong here, never a text the client words itself; `keys` must
+    // outlive the facts (a constant array). A command that books an order states them.
+    constexpr BKCommandFacts refusedWith(std::span<const std::string_view> keys) const {
+        auto facts = *this;
+        facts.bankRefusals = keys;
+        return facts;
+    }
+
     // The class name the archive records and the registry knows the command by.
     std::string_view className;
     // The word that starts the request's message; empty for a command that sets its word when made
@@ -98,4 +109,5 @@ struct BKCommandFacts {
     BKArchiving archiving = BKArchiving::as(BKArchiving::Other);
     bool booksOrder = false;
     bool ordersFromCard = false;
+    std::span<const std::string_view> bankRefusals = {};
 };

@@ -4,6 +4,8 @@
 #include "core/BKReplyWording.h"
 #include "platform/foundation/Text.h"
 
+#include <algorithm>
+
 std::optional<std::string> BKFirewallPageText(std::string_view text) {
     if (!platform::hasPrefix(text, kBKFirewallMark))
         return std::nullopt;
@@ -80,7 +82,8 @@ BKReply readBare(std::int64_t status, std::string_view bytes) {
 
 } // namespace
 
-bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word) {
+bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word,
+                          std::span<const std::string_view> refusalKeys) {
     if (!reply.text)
         return false;
     const std::string& text = *reply.text;
@@ -91,7 +94,7 @@ bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word) {
         return !reply.unreadable && reply.parts.command == word.substr(0, 3) && reply.parts.actionCode == "1";
     case 400:
     case 500:
-        return !text.empty() && BKLocalizedString(text) != text;
+        return std::ranges::find(refusalKeys, std::string_view(text)) != refusalKeys.end();
     default:
         return false;
     }

@@ -104,12 +104,14 @@ std::optional<std::string> BKFirewallPageText(std::string_view text);
 
 // Whether `reply` is the bank's own refusal of a request whose command word is `word`, so that the
 // bank did nothing with it: a status-200 line under the word (its first three characters, as replies
-// carry it) with the refusal action code "1"; a status 400 or 500 whose body is one of the bank's keys
-// that the string tables know; the bank's complaint that it could not read the request
-// ("rcvmsgincorrect"); or the bank's firewall page. Anything else (another command's word, an HTML
-// page, an empty body, any other status, a body that is no text) could come from something between the
-// client and the bank, which may have acted on the request.
-bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word);
+// carry it) with the refusal action code "1"; a status 400 or 500 whose whole body is one of
+// `refusalKeys`, the keys the bank refuses that command with; the bank's complaint that it could not
+// read the request ("rcvmsgincorrect"); or the bank's firewall page. Anything else (another command's
+// word, a key of the client's own string tables such as "http.503" or "WiFi", an HTML page, an empty
+// body, any other status, a body that is no text) could come from something between the client and the
+// bank, which may have acted on the request.
+bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word,
+                          std::span<const std::string_view> refusalKeys);
 
 // The error domain in which the commands of the bare reading report failures through
 // serviceFailedWithError, and its two codes: a status-200 reply that the command does not accept (the

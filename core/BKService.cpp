@@ -303,7 +303,8 @@ bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* err
     // Only the bank's own refusal says that nothing was booked. Whatever else stands in for an answer
     // (a gateway's page or status, another command's reply, a reply outside its layout) may come from
     // in front of a bank that booked the order.
-    if (error->kind != BKReplyError::Kind::BadFormat && BKIsOwnRefusalOfWord(reply, commandName_)) {
+    if (error->kind != BKReplyError::Kind::BadFormat &&
+        BKIsOwnRefusalOfWord(reply, commandName_, facts().bankRefusals)) {
         refusalText_ = error->text;
         settleOrder(BKOrderState::NotBooked, BKOrderCause::BankRefused);
         return false;

@@ -9,7 +9,9 @@ class BKDigaranEmzaDigitalStep2Service final
     : public BKSignedTransferOrderCommand<BKDigaranEmzaDigitalStep2Service,
                                           BKDigaranEmzaDigitalStep2ServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKDigaranEmzaDigitalStep2Service", "pl2").bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKDigaranEmzaDigitalStep2Service", "pl2")
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKSignedTransferOrderRefusals);
     static constexpr auto kTextMessage =
         &BKDigaranEmzaDigitalStep2ServiceDelegate::digaranEmzaDigitalStep2ServiceSeccessWithString;
     static constexpr auto kReceiptMessage =

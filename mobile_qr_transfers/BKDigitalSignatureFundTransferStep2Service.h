@@ -9,8 +9,9 @@ class BKDigitalSignatureFundTransferStep2Service final
     : public BKSignedTransferOrderCommand<BKDigitalSignatureFundTransferStep2Service,
                                           BKDigitalSignatureFundTransferStep2ServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKDigitalSignatureFundTransferStep2Service", "ps2").bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKDigitalSignatureFundTransferStep2Service", "ps2")
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKSignedTransferOrderRefusals);
     static constexpr auto kTextMessage = &BKDigitalSignatureFundTransferStep2ServiceDelegate::
                                              digitalSignatureFundTransferStep2SuccessWithString;
     static constexpr auto kReceiptMessage =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferCardtoCardStepTwoServiceDelegate.h"
@@ -14,8 +15,9 @@ class BKQRCodeTransferCardtoCardStepTwoService final
     : public BKCommand<BKQRCodeTransferCardtoCardStepTwoService,
                        BKQRCodeTransferCardtoCardStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKQRCodeTransferCardtoCardStepTwoService", "cq4").bookingAnOrderFromCard();
+    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferCardtoCardStepTwoService", "cq4")
+                                       .bookingAnOrderFromCard()
+                                       .refusedWith(kBKCardToCardRefusals);
 
     const std::string& pin2() const { return pin2_; }
     void setPin2(std::string value) { pin2_ = std::move(value); }

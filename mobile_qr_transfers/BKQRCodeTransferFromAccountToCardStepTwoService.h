@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate.h"
@@ -14,8 +15,9 @@ class BKQRCodeTransferFromAccountToCardStepTwoService final
     : public BKCommand<BKQRCodeTransferFromAccountToCardStepTwoService,
                        BKQRCodeTransferFromAccountToCardStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKQRCodeTransferFromAccountToCardStepTwoService", "cq2").bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferFromAccountToCardStepTwoService", "cq2")
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKTransferToCardRefusals);
 
     // Empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

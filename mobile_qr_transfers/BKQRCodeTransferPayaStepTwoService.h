@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferPayaStepTwoServiceDelegate.h"
@@ -13,8 +14,9 @@
 class BKQRCodeTransferPayaStepTwoService final
     : public BKCommand<BKQRCodeTransferPayaStepTwoService, BKQRCodeTransferPayaStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKQRCodeTransferPayaStepTwoService", "tq5").bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferPayaStepTwoService", "tq5")
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKTransferByIbanRefusals);
 
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }

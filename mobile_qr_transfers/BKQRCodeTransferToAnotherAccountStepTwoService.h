@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "mobile_qr_transfers/BKQRCodeTransferReplies.h"
@@ -14,8 +15,9 @@ class BKQRCodeTransferToAnotherAccountStepTwoService final
     : public BKCommand<BKQRCodeTransferToAnotherAccountStepTwoService,
                        BKQRCodeTransferToAnotherAccountStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKQRCodeTransferToAnotherAccountStepTwoService", "tq2").bookingAnOrder();
+    static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferToAnotherAccountStepTwoService", "tq2")
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKTransferToAccountRefusals);
 
     // Empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

@@ -5,12 +5,21 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The two steps of a transfer that the customer signs on the device rather than with a password: the
 // digital-signature transfer ("ps1", "ps2") and the multi-signatory transfer ("pl1", "pl2") share them.
 // Each command class names its facts and the messages of its own delegate protocol; the fields and the
 // decoding live here once.
+
+// The keys with which the bank refuses a signed order ("ps2", "pl2"): the checks of a transfer to
+// another account, and a source that cannot sign. The order carries no password.
+inline constexpr std::string_view kBKSignedTransferOrderRefusals[] = {
+    "acc.unknown",     "tn.source.notallowed", "tn.dest.badnumber",
+    "tn.dest.unknown", "tn.dest.same",         "tn.currency.mismatch",
+    "tn.amount.bad",   "ps.signature.none",    "tn.balance.insufficient",
+};
 
 // What the server answers to the inquiry.
 struct BKSignedTransferInquiry {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A transfer to a mobile number's owner as the receipt shows it, with the text made from it.
@@ -43,9 +44,14 @@ struct BKTransferToMobileReceipt {
 class BKTransferToMobileStepTwoService final
     : public BKCommand<BKTransferToMobileStepTwoService, BKTransferToMobileStepTwoServiceDelegate> {
 public:
+    static constexpr std::string_view kBankRefusals[] = {
+        "acc.unknown",     "acc.wrongpassword",    "tm.mobile.unknown",
+        "tm.dest.unknown", "tn.currency.mismatch", "tn.amount.bad",
+        "tn.token.type",   "tn.token.wrong",       "tn.balance.insufficient"};
     static constexpr auto kFacts = BKCommandFacts("BKTransferToMobileStepTwoService", "tm2")
                                        .archivedAs(BKArchiving::Transfer)
-                                       .bookingAnOrder();
+                                       .bookingAnOrder()
+                                       .refusedWith(kBankRefusals);
 
     // The 4-character account password, or empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

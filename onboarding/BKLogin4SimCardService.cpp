@@ -3,6 +3,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/orders/BKOrderNotes.h"
+#include "onboarding/BKLoginReply.h"
 #include "onboarding/BKUserCode.h"
 
 namespace {
@@ -29,7 +30,7 @@ BKSimCardLoginReply refused(std::string_view key) {
 BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType, const BKReply& reply) {
     const std::string text = reply.text.value_or("");
     if (reply.status != 200) {
-        return BKReplyError::message(BKLocalizedString(BKTextForFailedStatus(reply.status, text)));
+        return BKReplyError::message(BKLocalizedString(BKLoginFailureKey(reply.status, text)));
     }
     switch (loginType) {
     case BKLogin4SimCardService::kLoginTypeWithPasscode:
@@ -41,7 +42,7 @@ BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType,
         if (text == "NOTACTIVATED") {
             return BKSimCardLoginReply{BKSimCardLoginOutcome::NeedsPasscode, {}};
         }
-        return refused(text);
+        return refused(BKLoginFailureKey(reply.status, text));
     case BKLogin4SimCardService::kLoginTypeAfterInstallation: {
         const std::optional<std::string> userCode = BKFirstPairValue(text);
         if (!userCode || !BKIsAcceptableUserCode(*userCode)) {

@@ -29,7 +29,7 @@ struct BKSimCardLoginReply {
 };
 
 // Decodes a SIM-card login reply of one login type (see BKLogin4SimCardService). A status other than 200
-// is the error, with the localised text ("http.503" / "http.504" for those statuses).
+// is the error, with the localised text of BKLoginFailureKey.
 BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType, const BKReply& reply);
 
 // The login by the SIM card's signature, in three types:
@@ -37,7 +37,9 @@ BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType,
 //   1 "mssplgn":  every later login, no field;
 //   2 "mssplgna": the login with the application passcode (`passcode`, the one field) after type 1 was
 //                 answered "NOTACTIVATED".
-// No version ends the request. The reply is read bare (no tap sound, no archive row):
+// No version ends the request. The reply is read bare (no tap sound, no archive row). A text that is not
+// accepted is worded by BKLoginFailureKey: the bank's own word, or the server's failure, never the reply
+// itself.
 // - a status other than 200: serviceFailedWithError, code 400, with the localised text;
 // - type 2: accepted, whatever the body;
 // - type 1: "OK" accepted, "NOTACTIVATED" asks for the passcode, anything else is a refusal with the

@@ -2,15 +2,41 @@
 
 #include "core/BKReply.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kLoginLocked = "password.locked";
+
+bool isLoginRefusalKey(std::string_view text) {
+    return std::ranges::find(kBKLoginRefusalKeys, text) != std::end(kBKLoginRefusalKeys);
+}
+
+// "http.503" / "http.504" for a server that said it is away, else the server's failure.
+std::string serverFailureKey(std::int64_t status) {
+    const std::string byStatus = BKTextForFailedStatus(status, {});
+    return byStatus.empty() ? std::string(kBKLoginServerFailedKey) : byStatus;
+}
+
+} // namespace
+
 BKLoginReply BKDecodeLoginReply(std::int64_t status, std::string_view text) {
     if (text == "OK") {
         return {BKLoginOutcome::Accepted, {}};
     }
-    std::string shown = BKTextForFailedStatus(status, std::string(text));
-    if (shown == "password.locked") {
+    if (BKTextForFailedStatus(status, std::string(text)) == kLoginLocked) {
         return {BKLoginOutcome::Locked, {}};
     }
-    const bool fromTheBank =
-        (status == 200 || status == 400) && !text.empty() && !text.starts_with(kBKFirewallMark);
-    return {fromTheBank ? BKLoginOutcome::Refused : BKLoginOutcome::ServerFailed, std::move(shown)};
+    if ((status == 200 || status == 400) && isLoginRefusalKey(text)) {
+        return {BKLoginOutcome::Refused, std::string(text)};
+    }
+    return {BKLoginOutcome::ServerFailed, serverFailureKey(status)};
+}
+
+std::string BKLoginFailureKey(std::int64_t status, std::string_view text) {
+    const std::string byStatus = serverFailureKey(status);
+    if (byStatus != kBKLoginServerFailedKey) {
+        return byStatus;
+    }
+    return isLoginRefusalKey(text) || text == kLoginLocked ? std::string(text) : byStatus;
 }

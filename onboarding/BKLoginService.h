@@ -6,8 +6,8 @@
 
 // "lgn": logs a registered device in with its passcode. "OK" is the success whatever the status; then
 // "password.locked" (with a status other than 503 and 504) is the lock, and anything else a refusal
-// with the text looked up in the string table: the bank's own, or a server's failure
-// (refusedByTheBank() tells them apart, BKDecodeLoginReply).
+// with its text looked up in the string table: the bank's own refusal, or a server's failure told as
+// such (refusedByTheBank() tells them apart, BKDecodeLoginReply).
 class BKLoginService final : public BKPasscodeLoginCommand<BKLoginService, BKLoginServiceDelegate> {
 public:
     static constexpr auto kFacts = BKCommandFacts("BKLoginService", "lgn").withoutVersion().readingBare();

@@ -5,6 +5,7 @@
 #include "payments/BKBillPaymentReplies.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "pg5": pays the inquired bill from an account. It sends the paying number and the bill's identifiers as the
@@ -13,9 +14,13 @@
 class BKAccountBillPaymentStepTwoService final
     : public BKCommand<BKAccountBillPaymentStepTwoService, BKAccountBillPaymentStepTwoServiceDelegate> {
 public:
+    static constexpr std::string_view kBankRefusals[] = {"acc.unknown",          "acc.wrongpassword",
+                                                         "bill.unknown",         "bill.paid",
+                                                         "bill.account.notrial", "bill.balance.insufficient"};
     static constexpr auto kFacts = BKCommandFacts("BKAccountBillPaymentStepTwoService", "pg5")
                                        .archivedAs(BKArchiving::BillPayment)
-                                       .bookingAnOrder();
+                                       .bookingAnOrder()
+                                       .refusedWith(kBankRefusals);
     static constexpr auto kDelegateMessage =
         &BKAccountBillPaymentStepTwoServiceDelegate::accountBillPaymentStepTwoServiceSeccessWithString;
 

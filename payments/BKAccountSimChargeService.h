@@ -6,6 +6,7 @@
 #include "payments/BKAccountSimChargeServiceDelegate.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "sca": buys a charge code of one operator and amount, paid from an account. It sends the account's
@@ -15,8 +16,13 @@
 class BKAccountSimChargeService final
     : public BKCommand<BKAccountSimChargeService, BKAccountSimChargeServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKAccountSimChargeService", "sca").archivedAs(BKArchiving::Charge).bookingAnOrder();
+    static constexpr std::string_view kBankRefusals[] = {"acc.unknown", "acc.wrongpassword",
+                                                         "charge.price.unknown", "charge.account.notrial",
+                                                         "charge.balance.insufficient"};
+    static constexpr auto kFacts = BKCommandFacts("BKAccountSimChargeService", "sca")
+                                       .archivedAs(BKArchiving::Charge)
+                                       .bookingAnOrder()
+                                       .refusedWith(kBankRefusals);
 
     const std::string& AccountCode() const { return accountCode_; }
     void setAccountCode(std::string value) { accountCode_ = std::move(value); }

@@ -5,6 +5,7 @@
 #include "payments/BKCardBillPaymentStepTwoServiceDelegate.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "pg2": pays the inquired bill by card. It sends the paying number and the bill's identifiers as the
@@ -13,9 +14,13 @@
 class BKCardBillPaymentStepTwoService final
     : public BKCommand<BKCardBillPaymentStepTwoService, BKCardBillPaymentStepTwoServiceDelegate> {
 public:
+    static constexpr std::string_view kBankRefusals[] = {"reset.wrongcard",      "card.blocked",
+                                                         "bill.unknown",         "bill.paid",
+                                                         "bill.account.notrial", "bill.balance.insufficient"};
     static constexpr auto kFacts = BKCommandFacts("BKCardBillPaymentStepTwoService", "pg2")
                                        .archivedAs(BKArchiving::BillPayment)
-                                       .bookingAnOrderFromCard();
+                                       .bookingAnOrderFromCard()
+                                       .refusedWith(kBankRefusals);
     static constexpr auto kDelegateMessage =
         &BKCardBillPaymentStepTwoServiceDelegate::cardBillPaymentStepTwoServiceSeccessWithString;
 

@@ -5,6 +5,7 @@
 #include "payments/BKCardChargeTopupServiceDelegate.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "tcc": tops up a mobile line's credit from a bank card. It sends the 16 card digits without separators,
@@ -17,9 +18,13 @@
 class BKCardChargeTopupService final
     : public BKCommand<BKCardChargeTopupService, BKCardChargeTopupServiceDelegate> {
 public:
+    static constexpr std::string_view kBankRefusals[] = {
+        "reset.wrongcard", "card.blocked",           "tcc.mobile.bad",
+        "tn.amount.bad",   "charge.account.notrial", "charge.balance.insufficient"};
     static constexpr auto kFacts = BKCommandFacts("BKCardChargeTopupService", "tcc")
                                        .archivedAs(BKArchiving::Charge)
-                                       .bookingAnOrderFromCard();
+                                       .bookingAnOrderFromCard()
+                                       .refusedWith(kBankRefusals);
     static constexpr auto kDelegateMessage =
         &BKCardChargeTopupServiceDelegate::cardChargeTopupServiceSeccessWithString;
 

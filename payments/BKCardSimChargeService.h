@@ -6,6 +6,7 @@
 #include "payments/BKCardSimChargeServiceDelegate.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "scc": buys a charge code of one operator and amount, paid by card. It sends the 16 card digits without
@@ -15,9 +16,13 @@
 class BKCardSimChargeService final
     : public BKCommand<BKCardSimChargeService, BKCardSimChargeServiceDelegate> {
 public:
+    static constexpr std::string_view kBankRefusals[] = {"reset.wrongcard", "card.blocked",
+                                                         "charge.price.unknown", "charge.account.notrial",
+                                                         "charge.balance.insufficient"};
     static constexpr auto kFacts = BKCommandFacts("BKCardSimChargeService", "scc")
                                        .archivedAs(BKArchiving::Charge)
-                                       .bookingAnOrderFromCard();
+                                       .bookingAnOrderFromCard()
+                                       .refusedWith(kBankRefusals);
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

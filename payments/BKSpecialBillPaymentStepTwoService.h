@@ -5,6 +5,7 @@
 #include "payments/BKSpecialPaymentReplies.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Pays what the lookup found. The card and both numbers are echoed exactly as the lookup's answer gave
@@ -14,8 +15,16 @@
 class BKSpecialBillPaymentStepTwoService final
     : public BKCommand<BKSpecialBillPaymentStepTwoService, BKSpecialBillPaymentStepTwoServiceDelegate> {
 public:
-    static constexpr auto kFacts =
-        BKCommandFacts("BKSpecialBillPaymentStepTwoService", "sp2").bookingAnOrderFromCard();
+    static constexpr std::string_view kBankRefusals[] = {"reset.wrongcard",
+                                                         "card.blocked",
+                                                         "special.card.credit",
+                                                         "special.unknown",
+                                                         "special.paid",
+                                                         "special.account.notrial",
+                                                         "special.balance.insufficient"};
+    static constexpr auto kFacts = BKCommandFacts("BKSpecialBillPaymentStepTwoService", "sp2")
+                                       .bookingAnOrderFromCard()
+                                       .refusedWith(kBankRefusals);
 
     const std::string& CardNumber() const { return cardNumber_; }
     void setCardNumber(std::string value) { cardNumber_ = std::move(value); }

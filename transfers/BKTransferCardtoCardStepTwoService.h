@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferCardtoCardStepTwoServiceDelegate.h"
@@ -38,7 +39,8 @@ class BKTransferCardtoCardStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferCardtoCardStepTwoService", "ct4")
                                        .archivedWithDestinationName(BKArchiving::Transfer)
-                                       .bookingAnOrderFromCard();
+                                       .bookingAnOrderFromCard()
+                                       .refusedWith(kBKCardToCardRefusals);
 
     // The source card as the inquiry's reply gave it.
     const std::string& srcCard() const { return srcCard_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoServiceDelegate.h"
@@ -42,7 +43,8 @@ class BKTransferFromAccountToCardStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferFromAccountToCardStepTwoService", "ct2")
                                        .archivedAs(BKArchiving::Transfer)
-                                       .bookingAnOrder();
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKTransferToCardRefusals);
 
     // The 4-character account password, or empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

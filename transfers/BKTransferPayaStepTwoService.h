@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferPayaStepTwoServiceDelegate.h"
@@ -35,7 +36,8 @@ class BKTransferPayaStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferPayaStepTwoService", "tn5")
                                        .archivedAs(BKArchiving::Transfer)
-                                       .bookingAnOrder();
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKTransferByIbanRefusals);
 
     // The source account's `accountcode`: its type letter and one digit.
     const std::string& AccountCode() const { return accountCode_; }

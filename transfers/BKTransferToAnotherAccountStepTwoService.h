@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKOrderRefusals.h"
 #include "core/BKAmount.h"
 #include "core/BKCommand.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
@@ -40,7 +41,8 @@ class BKTransferToAnotherAccountStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferToAnotherAccountStepTwoService", "tn2")
                                        .archivedAs(BKArchiving::Transfer)
-                                       .bookingAnOrder();
+                                       .bookingAnOrder()
+                                       .refusedWith(kBKTransferToAccountRefusals);
 
     // The 4-character account password, or empty when a token confirms the transfer.
     const std::string& AccountPassword() const { return accountPassword_; }

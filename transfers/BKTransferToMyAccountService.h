@@ -5,6 +5,7 @@
 #include "transfers/BKTransferToMyAccountServiceDelegate.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "tn0": a transfer from one of the customer's accounts to an account of the bank in one step, confirmed
@@ -21,7 +22,12 @@
 class BKTransferToMyAccountService final
     : public BKCommand<BKTransferToMyAccountService, BKTransferToMyAccountServiceDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("BKTransferToMyAccountService", "tn0").bookingAnOrder();
+    static constexpr std::string_view kBankRefusals[] = {
+        "acc.unknown",          "acc.wrongpassword", "tn.source.notallowed",
+        "tn.dest.badnumber",    "tn.dest.unknown",   "tn.dest.same",
+        "tn.currency.mismatch", "tn.amount.bad",     "tn.balance.insufficient"};
+    static constexpr auto kFacts =
+        BKCommandFacts("BKTransferToMyAccountService", "tn0").bookingAnOrder().refusedWith(kBankRefusals);
     static constexpr auto kDelegateMessage =
         &BKTransferToMyAccountServiceDelegate::transferToMyAccountServiceSeccessWithString;
 

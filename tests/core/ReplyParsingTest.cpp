@@ -1,3 +1,4 @@
+#include "core/BKReply.h"
 #include "core/BKReplyParser.h"
 #include "core/BKReplyWording.h"
 #include "tests/core/ServiceTestSupport.h"
@@ -7,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reply_parsing_test {
@@ -178,6 +180,50 @@ TEST_F(ReplyStatusTest, EveryStatusGivesItsText) {
         EXPECT_EQ(service->statusCode(), c.status) << c.body;
         EXPECT_EQ(service->parsedMessage(), c.expected) << c.status << " " << c.body;
     }
+}
+
+// Only the bank's own words say that it refused a request: a line under the command's word with the
+// refusal code, one of the keys it refuses that command with as the body of a 400 or 500, its complaint
+// about the request, or its firewall's page. A key of the client's own string tables, another command's
+// key, a page or an empty body could come from anything between the client and the bank.
+TEST_F(ReplyStatusTest, OnlyTheBanksOwnWordsForTheCommandAreItsRefusal) {
+    constexpr std::string_view kKeys[] = {"tn.balance.insufficient", "acc.wrongpassword"};
+    struct Case {
+        int status;
+        std::string body;
+        bool refusal;
+    };
+    const std::vector<Case> cases = {
+        {200, "tn21tn.balance.insufficient", true},
+        {200, "tn21a.key.of.its.own~5~|", true},
+        {400, "acc.wrongpassword", true},
+        {500, "tn.balance.insufficient", true},
+        {200, "rcvmsgincorrect", true},
+        {400, "rcvmsgincorrect", true},
+        {502, "w.code01 The request was rejected", true},
+        {200, "tn20|x|", false},
+        {200, "tn20tn.balance.insufficient", false},
+        {200, "ct21acc.wrongpassword", false},
+        {400, "bill.paid", false},
+        {500, "acc.wrongpassword\n", false},
+        {400, "WiFi", false},
+        {500, "http.503", false},
+        {400, "APPLICATION_UI_OK", false},
+        {500, "ERR_BAD_FORMAT", false},
+        {500, "x.y", false},
+        {400, "", false},
+        {500, "<html><body>Internal Server Error</body></html>", false},
+        {502, "acc.wrongpassword", false},
+        {503, "tn.balance.insufficient", false},
+        {500, "\xfe\xff", false},
+    };
+    for (const auto& c : cases) {
+        const BKReply reply = BKReadReply(BKReplyReading::Standard, c.status, c.body);
+        EXPECT_EQ(BKIsOwnRefusalOfWord(reply, "tn2", kKeys), c.refusal) << c.status << " " << c.body;
+    }
+    EXPECT_FALSE(
+        BKIsOwnRefusalOfWord(BKReadReply(BKReplyReading::Standard, 400, "acc.wrongpassword"), "tn2", {}))
+        << "a command that names no keys has none";
 }
 
 TEST_F(ReplyStatusTest, ADataReplyKeepsItsPartsForTheCommand) {

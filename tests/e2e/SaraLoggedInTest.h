@@ -122,6 +122,10 @@ protected:
         {"silence after booking", "afterbooking=silent", true, "APPLICATION_UI_ORDEROUTCOME_NOANSWER"},
         // The bank answers bytes that are no text in place of the order, which it then never books.
         {"unreadable answer", "garbage=1", false, "APPLICATION_UI_ORDEROUTCOME_UNREADABLE"},
+        // A gateway answers in the bank's place with a text that the client's string tables know as its
+        // own: no refusal of the bank's, so the order may have been booked behind it.
+        {"the client's own text from a gateway", "status=500&body=http.503", false,
+         "APPLICATION_UI_ORDEROUTCOME_UNREADABLE"},
     };
 
     // Forgets the notes of earlier orders whose outcome was unknown, so that the next like order is sent

@@ -18,11 +18,15 @@ using LoginScreen =
                                          BKLogin4SimCardServiceDelegate,
                                          BKActivateLogin4SimCardServiceDelegate>;
 
-const std::map<std::string, std::string> kLoginStrings = {{"password.wrong", "Wrong passcode"},
-                                                          {"password.locked", "Locked"},
-                                                          {"http.503", "Away"},
-                                                          {"http.504", "Gateway"},
-                                                          {"APPLICATION_UI_INVALIDUSER", "Register again"}};
+const std::map<std::string, std::string> kLoginStrings = {
+    {"password.wrong", "Wrong passcode"},
+    {"password.locked", "Locked"},
+    {"sim.unknown", "Unknown SIM card"},
+    {"http.503", "Away"},
+    {"http.504", "Gateway"},
+    {"WiFi", "Wi-Fi"},
+    {"APPLICATION_UI_LOGINSERVERFAILED", "Server failed"},
+    {"APPLICATION_UI_INVALIDUSER", "Register again"}};
 
 class LoginDecoderTest : public DecoderTest {
 protected:
@@ -32,6 +36,7 @@ protected:
 // Both passcode logins read the bare reply with the same decoder.
 TEST_F(LoginDecoderTest, PasscodeLoginReadsTheBareReply) {
     using Outcome = BKLoginOutcome;
+    const BKLoginReply serverFailed{Outcome::ServerFailed, "APPLICATION_UI_LOGINSERVERFAILED"};
     const std::vector<DecoderCase<BKLoginReply>> cases = {
         {200, "OK", BKLoginReply{Outcome::Accepted, ""}},
         {503, "OK", BKLoginReply{Outcome::Accepted, ""}},
@@ -41,15 +46,24 @@ TEST_F(LoginDecoderTest, PasscodeLoginReadsTheBareReply) {
         {504, "anything", BKLoginReply{Outcome::ServerFailed, "http.504"}},
         {200, "password.wrong", BKLoginReply{Outcome::Refused, "password.wrong"}},
         {400, "password.wrong", BKLoginReply{Outcome::Refused, "password.wrong"}},
-        {200, "ok", BKLoginReply{Outcome::Refused, "ok"}},
-        {200, "OK\n", BKLoginReply{Outcome::Refused, "OK\n"}},
-        // No word of the bank's: a server or gateway failing, an empty reply, the web firewall.
-        {408, "password.wrong", BKLoginReply{Outcome::ServerFailed, "password.wrong"}},
-        {500, "<html>Internal error</html>",
-         BKLoginReply{Outcome::ServerFailed, "<html>Internal error</html>"}},
-        {502, "", BKLoginReply{Outcome::ServerFailed, ""}},
-        {200, "", BKLoginReply{Outcome::ServerFailed, ""}},
-        {200, "w.code01page", BKLoginReply{Outcome::ServerFailed, "w.code01page"}},
+        {400, "sim.unknown", BKLoginReply{Outcome::Refused, "sim.unknown"}},
+        // No word of the bank's: a server or gateway failing, an empty reply, a page, the web firewall,
+        // the client's own texts and any other text. The reply itself is never shown.
+        {200, "ok", serverFailed},
+        {200, "OK\n", serverFailed},
+        {200, "password.wrong\n", serverFailed},
+        {200, "Wrong passcode.", serverFailed},
+        {400, "WiFi", serverFailed},
+        {200, "http.503", serverFailed},
+        {200, "rcvmsgincorrect", serverFailed},
+        {200, "<html><body>Sign in to the network</body></html>", serverFailed},
+        {408, "password.wrong", serverFailed},
+        {500, "password.wrong", serverFailed},
+        {500, "<html>Internal error</html>", serverFailed},
+        {502, "<html><body>502 Bad Gateway</body></html>", serverFailed},
+        {502, "", serverFailed},
+        {200, "", serverFailed},
+        {200, "w.code01page", serverFailed},
     };
     for (const auto& c : cases) {
         const BKReply reply = read(BKLoginService::kFacts, c.status, c.body);
@@ -72,8 +86,16 @@ TEST_F(LoginDecoderTest, SimCardLoginTypesReadTheirReply) {
         {1, 200, "password.locked", BKSimCardLoginReply{Outcome::Refused, "Locked"}},
         {1, 503, "OK", BKReplyError::message("Away")},
         {1, 500, "password.wrong", BKReplyError::message("Wrong passcode")},
+        // The bank's own words are shown; anything else is told as the server failing, never as it came.
+        {1, 200, "<html><body>Sign in</body></html>", BKSimCardLoginReply{Outcome::Refused, "Server failed"}},
+        {1, 200, "", BKSimCardLoginReply{Outcome::Refused, "Server failed"}},
+        {1, 400, "WiFi", BKReplyError::message("Server failed")},
+        {1, 502, "<html>502 Bad Gateway</html>", BKReplyError::message("Server failed")},
         {2, 200, "anything at all", BKSimCardLoginReply{Outcome::Accepted, ""}},
         {2, 400, "password.wrong", BKReplyError::message("Wrong passcode")},
+        {2, 400, "password.locked", BKReplyError::message("Locked")},
+        {2, 400, "", BKReplyError::message("Server failed")},
+        {0, 400, "sim.unknown", BKReplyError::message("Unknown SIM card")},
         {0, 200, "user=New9&mobile=1", BKSimCardLoginReply{Outcome::Installed, "New9"}},
         {0, 200, "user=New 9", BKSimCardLoginReply{Outcome::Refused, "Register again"}},
         {0, 200, "New9", BKSimCardLoginReply{Outcome::Refused, "Register again"}},
@@ -144,6 +166,10 @@ TEST_F(LoginCommandTest, PasscodeLoginsSendTheirPasscodeAndTellEachOutcome) {
          "loginPasscodeFailedFailedWithString: Away", false},
         {200, "password.wrong", "loginServiceSeccessFailedWithString: Wrong passcode",
          "loginPasscodeFailedFailedWithString: Wrong passcode", true},
+        {502, "<html>Bad gateway</html>", "loginServiceSeccessFailedWithString: Server failed",
+         "loginPasscodeFailedFailedWithString: Server failed", false},
+        {200, "", "loginServiceSeccessFailedWithString: Server failed",
+         "loginPasscodeFailedFailedWithString: Server failed", false},
     };
     for (const auto& c : cases) {
         auto login = BKLoginService::create();

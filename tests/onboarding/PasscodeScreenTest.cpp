@@ -245,7 +245,7 @@ TEST_F(PasscodeScreenTest, AnAcceptedLoginFlipsToTheMainMenuWithVibrationAndSoun
 }
 
 TEST_F(PasscodeScreenTest, ARefusedLoginClearsTheFieldAndShowsTheServersText) {
-    auto screen = loggingIn("Sara5820y", ScriptedReply::ok("Wrong passcode."));
+    auto screen = loggingIn("Sara5820y", ScriptedReply::ok("password.wrong"));
 
     EXPECT_FALSE(isCovered());
     EXPECT_EQ(screen->passcode(), "");
@@ -253,7 +253,7 @@ TEST_F(PasscodeScreenTest, ARefusedLoginClearsTheFieldAndShowsTheServersText) {
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, text("APPLICATION_UI_ATTENTION"));
-    EXPECT_EQ(alert->message, "Wrong passcode.");
+    EXPECT_EQ(alert->message, text("password.wrong"));
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
 }
 

@@ -109,13 +109,13 @@ TEST_F(TouchIDTest, ARefusedOrDismissedFingerPrintSendsNothingAndTapsAlternate) 
 TEST_F(TouchIDTest, ARefusedTouchIdLoginDeletesTheItemSoTheNextQueryOpensTheEnrolment) {
     enrol("Old5820xq");
     auto screen = showPasscodeScreen();
-    network->expect(lgn("Old5820xq"), ScriptedReply::ok("Wrong passcode."));
+    network->expect(lgn("Old5820xq"), ScriptedReply::ok("password.wrong"));
     tapFingerPrint();
     env.runLoop().runUntilIdle();
 
     EXPECT_FALSE(isCovered());
     ASSERT_TRUE(driver.visibleAlert());
-    EXPECT_EQ(driver.visibleAlert()->message, "Wrong passcode.");
+    EXPECT_EQ(driver.visibleAlert()->message, text("password.wrong"));
     EXPECT_EQ(storedTouchIdPasscode(), std::nullopt);
     driver.tapAlertButton(0);
 
@@ -126,23 +126,36 @@ TEST_F(TouchIDTest, ARefusedTouchIdLoginDeletesTheItemSoTheNextQueryOpensTheEnro
               (std::vector<std::string>{"BKPassCodeViewController", "BKPasscode4TouchIDViewController"}));
 }
 
-// Only the bank's refusal says that the stored passcode is wrong: a server or gateway that fails, a
-// connection that breaks and a bank that never answers keep it, and the fingerprint logs in once the bank
-// answers again.
+// Only the bank's refusal says that the stored passcode is wrong: a server or gateway that fails, a page
+// or any other text in its place, a connection that breaks and a bank that never answers keep it, and the
+// fingerprint logs in once the bank answers again. A reply that is no word of the bank's is told as the
+// server failing, never shown as it came.
 TEST_F(TouchIDTest, AFailedServerOrConnectionKeepsTheItem) {
     const struct {
         const char* what;
         ScriptedReply reply;
-        double wait; // after the send
+        double wait;       // after the send
+        const char* shown; // the alert's text; nullptr where a connection's failure is told otherwise
     } cases[] = {
-        {"503", ScriptedReply::status(503, ""), 0},
-        {"504", ScriptedReply::status(504, "password.wrong"), 0},
-        {"408", ScriptedReply::status(408, "password.wrong"), 0},
-        {"500", ScriptedReply::status(500, "<html>Internal error</html>"), 0},
-        {"web firewall", ScriptedReply::ok("w.code01 The request was rejected"), 0},
+        {"503", ScriptedReply::status(503, ""), 0, "http.503"},
+        {"504", ScriptedReply::status(504, "password.wrong"), 0, "http.504"},
+        {"408", ScriptedReply::status(408, "password.wrong"), 0, "APPLICATION_UI_LOGINSERVERFAILED"},
+        {"500", ScriptedReply::status(500, "<html>Internal error</html>"), 0,
+         "APPLICATION_UI_LOGINSERVERFAILED"},
+        {"a gateway's page", ScriptedReply::status(502, "<html><body>502 Bad Gateway</body></html>"), 0,
+         "APPLICATION_UI_LOGINSERVERFAILED"},
+        {"a page in place of the bank's",
+         ScriptedReply::ok("<html><body>Sign in to the network</body></html>"), 0,
+         "APPLICATION_UI_LOGINSERVERFAILED"},
+        {"an empty reply", ScriptedReply::ok(""), 0, "APPLICATION_UI_LOGINSERVERFAILED"},
+        {"a text the bank never sends", ScriptedReply::ok("Wrong passcode."), 0,
+         "APPLICATION_UI_LOGINSERVERFAILED"},
+        {"the client's own text", ScriptedReply::status(400, "WiFi"), 0, "APPLICATION_UI_LOGINSERVERFAILED"},
+        {"web firewall", ScriptedReply::ok("w.code01 The request was rejected"), 0,
+         "APPLICATION_UI_LOGINSERVERFAILED"},
         {"connection lost",
-         ScriptedReply::failureAfterSending(platform::Error{"NSURLErrorDomain", -1005, "lost"}), 0},
-        {"no answer", ScriptedReply::silence(), VXConnection::kDefaultTimeout + 1},
+         ScriptedReply::failureAfterSending(platform::Error{"NSURLErrorDomain", -1005, "lost"}), 0, nullptr},
+        {"no answer", ScriptedReply::silence(), VXConnection::kDefaultTimeout + 1, nullptr},
     };
     enrol("Sara5820x");
     for (const auto& c : cases) {
@@ -154,6 +167,10 @@ TEST_F(TouchIDTest, AFailedServerOrConnectionKeepsTheItem) {
         driver.advance(c.wait);
         EXPECT_FALSE(isCovered());
         EXPECT_EQ(storedTouchIdPasscode(), "Sara5820x");
+        if (c.shown) {
+            ASSERT_TRUE(driver.visibleAlert());
+            EXPECT_EQ(driver.visibleAlert()->message, text(c.shown));
+        }
         if (driver.visibleAlert())
             driver.tapAlertButton(0);
     }
@@ -223,29 +240,42 @@ TEST_F(TouchIDTest, ASuccessfulEnrolmentLoginShowsNoFailureAlert) {
 TEST_F(TouchIDTest, ARefusedEnrolmentDeletesTheItemAndKeepsWhatWasTyped) {
     enrol("Old5820xq");
     auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
-    network->expect(lgn("Sara5820y"), ScriptedReply::ok("Wrong passcode."));
+    network->expect(lgn("Sara5820y"), ScriptedReply::ok("password.wrong"));
     sendOnEnrolment(screen, "Sara5820y");
     env.runLoop().runUntilIdle();
 
     EXPECT_FALSE(isCovered());
     ASSERT_TRUE(driver.visibleAlert());
     EXPECT_EQ(driver.visibleAlert()->title, text("APPLICATION_UI_ATTENTION"));
-    EXPECT_EQ(driver.visibleAlert()->message, "Wrong passcode.");
+    EXPECT_EQ(driver.visibleAlert()->message, text("password.wrong"));
     EXPECT_EQ(screen->passcode(), "Sara5820y");
     EXPECT_EQ(screen->passcodeField(0)->text(), "Sara5820y");
     EXPECT_EQ(storedTouchIdPasscode(), std::nullopt);
 }
 
 TEST_F(TouchIDTest, AServerFailureOnTheEnrolmentKeepsTheItem) {
+    const struct {
+        ScriptedReply reply;
+        const char* shown;
+    } cases[] = {
+        {ScriptedReply::status(503, ""), "http.503"},
+        {ScriptedReply::status(502, "<html><body>502 Bad Gateway</body></html>"),
+         "APPLICATION_UI_LOGINSERVERFAILED"},
+        {ScriptedReply::ok(""), "APPLICATION_UI_LOGINSERVERFAILED"},
+    };
     enrol("Old5820xq");
-    auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
-    network->expect(lgn("Sara5820y"), ScriptedReply::status(503, ""));
-    sendOnEnrolment(screen, "Sara5820y");
-    env.runLoop().runUntilIdle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto screen = show<BKPasscode4TouchIDViewController>("passcode4TouchIDViewController");
+        network->expect(lgn("Sara5820y"), c.reply);
+        sendOnEnrolment(screen, "Sara5820y");
+        env.runLoop().runUntilIdle();
 
-    ASSERT_TRUE(driver.visibleAlert());
-    EXPECT_EQ(driver.visibleAlert()->message, text("http.503"));
-    EXPECT_EQ(storedTouchIdPasscode(), "Old5820xq");
+        ASSERT_TRUE(driver.visibleAlert());
+        EXPECT_EQ(driver.visibleAlert()->message, text(c.shown));
+        EXPECT_EQ(storedTouchIdPasscode(), "Old5820xq");
+        driver.tapAlertButton(0);
+    }
 }
 
 TEST_F(TouchIDTest, ALockedEnrolmentLeadsToTheReset) {

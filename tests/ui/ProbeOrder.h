@@ -4,6 +4,7 @@
 #include "core/BKOrderParties.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,9 @@ public:
 // when it has one.
 class ProbeOrder final : public BKCommand<ProbeOrder, ProbeOrderDelegate> {
 public:
-    static constexpr auto kFacts = BKCommandFacts("ProbeOrder", "ord").neverArchived().bookingAnOrder();
+    static constexpr std::string_view kBankRefusals[] = {"acc.unknown", "no.balance"};
+    static constexpr auto kFacts =
+        BKCommandFacts("ProbeOrder", "ord").neverArchived().bookingAnOrder().refusedWith(kBankRefusals);
     static constexpr auto kDelegateMessage = &ProbeOrderDelegate::probeOrderSeccessWithString;
 
     std::vector<std::string> requestFields() const { return {parties_.amount}; }
