@@ -2,12 +2,12 @@
 
 #include "core/BKCommandFacts.h"
 #include "core/BKCurrencyWording.h"
-#include "core/BKOrderParties.h"
 #include "core/BKReply.h"
 #include "core/BKReplyParser.h"
 #include "core/BKRequestBuilder.h"
 #include "core/BKServiceDelegate.h"
 #include "core/VXConnectionDelegate.h"
+#include "core/orders/BKOrderParties.h"
 #include "core/orders/BKOrderState.h"
 
 #include <cstdint>

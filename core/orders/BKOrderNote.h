@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BKOrderParties.h"
+#include "core/orders/BKOrderParties.h"
 #include "core/orders/BKOrderState.h"
 #include "platform/foundation/Date.h"
 #include "platform/runloop/Clock.h"

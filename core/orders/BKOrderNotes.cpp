@@ -308,8 +308,8 @@ std::vector<BKOrderNote> BKOrderNotes::takeOutcomesToTell() {
 
 void BKOrderNotes::lookAtLaunch() {
     const auto now = deviceNow();
-    const std::string registered =
-        BKSettings::shared().Code().empty() ? std::string() : BKSettings::shared().MobileNumber();
+    // The number in the settings is the registered customer's (the user code is read later).
+    const std::string registered = BKSettings::shared().MobileNumber();
     std::vector<BKOrderNote> changed;
     std::vector<std::int64_t> gone;
     for (auto& note : notesWhere(std::nullopt)) {
@@ -334,19 +334,15 @@ void BKOrderNotes::lookAtLaunch() {
 }
 
 void BKOrderNotes::keepOnlyNotesOf(const std::string& customer) {
-    std::vector<BKOrderNote> hers;
     std::vector<std::int64_t> others;
-    for (auto& note : notesWhere(std::nullopt)) {
-        if (note.customer.empty()) {
-            note.customer = customer;
-            hers.push_back(std::move(note));
-        } else if (note.customer != customer) {
+    for (const auto& note : notesWhere(std::nullopt)) {
+        // A note still without its customer was left by nobody the device knew of at its launch.
+        if (note.customer != customer)
             others.push_back(note.id);
-        }
     }
     for (const auto id : others)
         held_.erase(id);
-    writeAll(hers, others);
+    writeAll({}, others);
 }
 
 void BKOrderNotes::moveNotesOfCustomer(const std::string& from, const std::string& to) {

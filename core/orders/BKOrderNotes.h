@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BKOrderParties.h"
 #include "core/orders/BKOrderNote.h"
+#include "core/orders/BKOrderParties.h"
 #include "core/orders/BKOrderState.h"
 #include "platform/store/Predicate.h"
 
@@ -87,11 +87,10 @@ public:
 
     // --- Launch, customers and the reset --------------------------------------------------------------
     // At launch, before this run sends anything: marks every note an earlier run left in flight as
-    // unknown, cut off; deletes the seen unknown notes that are no longer young; gives the notes without
-    // a customer to the registered one. One write.
+    // unknown, cut off; deletes the seen unknown notes that are no longer young; gives the notes written
+    // before notes carried their customer to the registered one (the number in the settings). One write.
     void lookAtLaunch();
-    // A customer registered on this device: the notes of every other customer go; those without a
-    // customer become hers.
+    // A customer registered on this device: the notes of every other customer go, and those of nobody.
     void keepOnlyNotesOf(const std::string& customer);
     // The registered customer's number changes from `from` to `to`: her notes follow her. The change is
     // made in the context and left pending, for the caller's save of the number to write in the same

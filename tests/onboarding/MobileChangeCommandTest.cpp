@@ -1,10 +1,16 @@
 #include "core/BKServiceRegistry.h"
+#include "core/model/OrderNote.h"
+#include "core/model/Setting.h"
+#include "core/model/VellumarModel.h"
+#include "core/orders/BKOrderNotes.h"
 #include "onboarding/BKMobileChangeStepOneService.h"
 #include "onboarding/BKMobileChangeStepTwoService.h"
 #include "onboarding/BKOnboardingServices.h"
 #include "platform/security/FakeBiometricPrompt.h"
 #include "platform/security/InMemoryKeyProvider.h"
 #include "platform/security/Keychain.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "testing/RefusedStoreWrites.h"
 #include "testing/TouchIDItem.h"
 #include "tests/core/ServiceTestSupport.h"
 #include "tests/onboarding/DecoderTestSupport.h"
@@ -140,6 +146,35 @@ TEST_F(MobileChangeCommandTest, AnAcceptedStepTwoMovesToTheNewNumberAndForgetsTh
     EXPECT_EQ(utility().Code(), "NewCode7");
     EXPECT_FALSE(hasTouchIdItem("09121234567"));
     EXPECT_TRUE(messageRows().empty()) << "the reply holds the new user code";
+}
+
+// Her notes of money orders follow her to the new number in the same save as the number: when the disk
+// refuses it, the next run finds the number and her notes as they were, together; once it can be saved,
+// both are the new number.
+TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
+    ASSERT_TRUE(BKOrderNotes::shared().noteOrderLeaving("BKTransferToMyAccountService",
+                                                        {"j1", "0100987654002", "1000"}, false));
+    const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
+    // What a fresh connection reads: the stored number and the customers of the stored notes.
+    const auto stored = [&] {
+        auto outside = platform::ManagedObjectContext::create(delegate->persistentStoreCoordinator());
+        platform::Error error;
+        std::vector<std::string> found;
+        for (const auto& row : outside->executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error))
+            found.push_back(std::dynamic_pointer_cast<Setting>(row)->mobilenumber());
+        for (const auto& row : outside->executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, &error))
+            found.push_back(std::dynamic_pointer_cast<OrderNote>(row)->customer());
+        return found;
+    };
+    testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName, "UPDATE");
+    auto command = stepTwo();
+    answer(*command, "cm2 " + kNewNumber + " 55555", 200, "cm20cm2.done|NewCode7|");
+    EXPECT_EQ(stored(), (std::vector<std::string>{"09121234567", "09121234567"}));
+
+    testing_support::allowStoreWrites(storePath, OrderNote::kEntityName, "UPDATE");
+    relaunch();
+    EXPECT_EQ(utility().MobileNumber(), kNewNumber);
+    EXPECT_EQ(stored(), (std::vector<std::string>{kNewNumber, kNewNumber}));
 }
 
 TEST_F(MobileChangeCommandTest, AnyOtherStepTwoReplyChangesNothing) {

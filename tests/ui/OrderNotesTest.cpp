@@ -500,6 +500,26 @@ TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
     EXPECT_NE(question.find("23:59 on 9378/10/12"), std::string::npos) << question;
 }
 
+// A note written before notes carried their customer is the registered customer's: the launch gives it her
+// number, so that her registering again keeps it and another customer's registration deletes it unseen by
+// him.
+TEST_F(OrderNotesTest, ANoteWithoutItsCustomerIsTheRegisteredCustomers) {
+    for (const bool sameCustomer : {true, false}) {
+        SCOPED_TRACE(sameCustomer ? "she registers again" : "another customer registers");
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        executeOnStore("INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state) VALUES "
+                       "('ProbeOrder', 'j1', '0100987654002', '5000000', 1723369260, 0)");
+        BKOrderNotes::resetShared();
+        BKOrderNotes::shared().lookAtLaunch();
+        const std::string registering = sameCustomer ? kMobile : "989120000077";
+        BKUtility::sharedUtility().setMobileNumber(registering);
+        BKOrderNotes::shared().keepOnlyNotesOf(registering);
+        EXPECT_EQ(BKOrderNotes::shared().takeOutcomesToTell().size(), sameCustomer ? 1u : 0u);
+        EXPECT_EQ(notes().size(), sameCustomer ? 1u : 0u);
+        BKUtility::sharedUtility().setMobileNumber(kMobile);
+    }
+}
+
 // The alert sends her to where she can see whether the orders were booked: the balance of the card an
 // order was paid from, of its account, or of both when the orders were paid from each.
 TEST_F(OrderNotesTest, TheAlertNamesTheBalanceToCheck) {

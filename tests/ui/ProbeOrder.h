@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/BKCommand.h"
-#include "core/BKOrderParties.h"
+#include "core/orders/BKOrderParties.h"
 
 #include <string>
 #include <string_view>
