@@ -2,26 +2,13 @@
 // lock, after Back, into an app in the background; then the process ends or goes on, and she comes in
 // again. Whatever happened, she is told once, and the same order asks first while she may not know that
 // it was booked.
-#include "tests/ui/ProbeOrder.h"
+#include "tests/ui/orders/CustomerInTheApp.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKStoreChange.h"
-#include "core/model/OrderNote.h"
 #include "core/orders/BKOrderNotes.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/view/AlertView.h"
-#include "platform/view/NavigationController.h"
-#include "testing/Driver.h"
-#include "testing/ScriptedReachability.h"
-#include "testing/ScriptedTransport.h"
-#include "testing/TestEnvironment.h"
-#include "ui/BKMainViewController.h"
-#include "ui/BKRootFlip.h"
-#include "ui/BKViewController.h"
 #include "ui/orders/BKOrderTexts.h"
 
-#include <gtest/gtest.h>
-
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,65 +18,10 @@ namespace order_life_test {
 namespace {
 
 using testing_support::ProbeOrder;
-using testing_support::ProbeOrderDelegate;
 using testing_support::ScriptedReply;
 
-constexpr const char* kMobile = "989121110001";
-constexpr const char* kCode = "Q7m2Kd83";
-
-std::string orderRequest() {
-    return std::string("mobile=") + kMobile + "&user=" + kCode + "&msg=ord 100|4.0";
-}
-
-platform::Error connectionLost() {
-    return platform::Error{"NSURLErrorDomain", -1005, "lost"};
-}
-
-// A screen that sends the probe's orders and shows what the bank answered, as an order's screen shows
-// its receipt or the bank's words.
-class ProbeOrderScreen : public BKViewController, public ProbeOrderDelegate {
-public:
-    std::string className() const override { return "BKProbeOrderViewController"; }
-    void probeOrderSeccessWithString(ProbeOrder&, const std::string& text) override {
-        platform::AlertView::create("", text, nullptr, "OK")->show();
-    }
-};
-
-// A registered English customer, the application launched and in: the main menu at the window's root,
-// as the login leaves it, at 09:41.
-class OrderLifeTest : public ::testing::Test {
+class OrderLifeTest : public CustomerInTheApp {
 protected:
-    OrderLifeTest() {
-        env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
-        launch();
-    }
-
-    void launch() {
-        driver.launchAfterEarlierRun([](BKUtility& utility) {
-            utility.setLanguage(1);
-            utility.setMobileNumber(kMobile);
-            utility.setCode(kCode);
-        });
-        comeIn();
-    }
-    // What the login ends with: a new main menu at the root (it sends nothing in the background here).
-    void comeIn() {
-        auto menu = platform::ViewController::make<BKMainViewController>();
-        menu->setDoNotUpdateAccInBackground(true);
-        BKFlipWindowRootTo(menu);
-        driver.advance(1);
-    }
-    std::shared_ptr<ProbeOrderScreen> pushScreen() {
-        auto screen = platform::ViewController::make<ProbeOrderScreen>();
-        driver.rootNavigationController()->pushViewController(screen, false);
-        driver.runUntilIdle();
-        return screen;
-    }
-    void lockAfterTimeAway() {
-        driver.enterBackground();
-        driver.advance(11 * 60);
-        driver.enterForeground();
-    }
     // Whether the same order, from a fresh screen, asks first (then her No) or goes (and is booked).
     bool likeOrderAsks() {
         auto screen = pushScreen();
@@ -111,15 +43,6 @@ protected:
         driver.advance(1);
         return asked;
     }
-    void forgetOrderNotes() {
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(),
-                                             {OrderNote::kEntityName}));
-    }
-
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    testing_support::InstalledScriptedTransport network;
-    testing_support::InstalledScriptedReachability reachability;
 };
 
 TEST_F(OrderLifeTest, EveryOutcomeIsToldOnceWhereverItMetHerAndWhateverEndedTheProcess) {

@@ -1,95 +1,45 @@
 // A money order's screen leaves the window while the customer is asked about a like order, or while
 // the order is in flight: the passcode lock after time away, a new root (the flip to the login), Back.
-#include "tests/ui/ProbeOrder.h"
-#include "tests/ui/ScreenTestSupport.h"
+#include "tests/ui/orders/CustomerInTheApp.h"
 
 #include "core/BKLocalization.h"
-#include "core/BKStoreChange.h"
-#include "core/model/OrderNote.h"
-#include "platform/store/FetchRequest.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/view/NavigationController.h"
-#include "ui/BKMainViewController.h"
-#include "ui/BKRootFlip.h"
+#include "core/orders/BKOrderState.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-using testing_support::ScriptedReply;
-
 namespace order_screen_gone_test {
 namespace {
 
 using testing_support::ProbeOrder;
+using testing_support::ScriptedReply;
 
-constexpr const char* kMobile = "989121110001";
-constexpr const char* kCode = "Q7m2Kd83";
 constexpr const char* kBrokeAfterBooking =
     "The connection broke after the order left, so the bank may have booked it. Before sending it again, "
     "check the account's balance, or the bank's answer under Other services, Last reply, while it still "
     "shows this order.";
 
-std::string orderRequest() {
-    return std::string("mobile=") + kMobile + "&user=" + kCode + "&msg=ord 100|4.0";
-}
-
-platform::Error connectionLost() {
-    return platform::Error{"NSURLErrorDomain", -1005, "lost"};
-}
-
-// A registered English customer, the application launched and in: the main menu at the window's root,
-// as the login leaves it, at 09:41.
-class OrderScreenGoneTest : public ::testing::Test {
+class OrderScreenGoneTest : public CustomerInTheApp {
 protected:
-    OrderScreenGoneTest() {
-        env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
-        driver.launchAfterEarlierRun([](BKUtility& utility) {
-            utility.setLanguage(1);
-            utility.setMobileNumber(kMobile);
-            utility.setCode(kCode);
-        });
-        comeIn();
-    }
-
-    // What the login ends with: a new main menu at the root (it sends nothing in the background here).
-    void comeIn() {
-        auto menu = platform::ViewController::make<BKMainViewController>();
-        menu->setDoNotUpdateAccInBackground(true);
-        BKFlipWindowRootTo(menu);
-        driver.advance(1);
-    }
-    // A screen that sends money orders, pushed over the main menu.
-    std::shared_ptr<ProbePlainScreen> pushScreen() {
-        auto screen = platform::ViewController::make<ProbePlainScreen>();
-        driver.rootNavigationController()->pushViewController(screen, false);
-        driver.runUntilIdle();
-        return screen;
-    }
     // How a screen leaves the window, and whether the customer must log in again after it.
     struct Leaving {
         const char* name;
-        std::function<void(ProbePlainScreen&)> leave;
+        std::function<void(ProbeOrderScreen&)> leave;
         bool locks;
     };
     std::vector<Leaving> leavings() {
         return {
-            {"the lock after 11 minutes away",
-             [this](ProbePlainScreen&) {
-                 driver.enterBackground();
-                 driver.advance(11 * 60);
-                 driver.enterForeground();
-             },
-             true},
+            {"the lock after 11 minutes away", [this](ProbeOrderScreen&) { lockAfterTimeAway(); }, true},
             {"the flip to the login",
-             [this](ProbePlainScreen& screen) {
+             [this](ProbeOrderScreen& screen) {
                  screen.goToLoginPage();
                  driver.advance(1);
              },
              true},
             {"Back",
-             [this](ProbePlainScreen&) {
+             [this](ProbeOrderScreen&) {
                  driver.rootNavigationController()->popViewControllerAnimated(true);
                  driver.advance(1);
              },
@@ -119,15 +69,6 @@ protected:
         driver.rootNavigationController()->popToRootViewControllerAnimated(false);
         driver.runUntilIdle();
     }
-    void forgetOrderNotes() {
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(),
-                                             {OrderNote::kEntityName}));
-    }
-
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    testing_support::InstalledScriptedTransport network;
-    testing_support::InstalledScriptedReachability reachability;
 };
 
 // The question about a like order ends with its screen, as her No: nothing is sent then or later, and
