@@ -1,5 +1,7 @@
 #include "core/BKService.h"
 
+#include "core/BKAccountLookup.h"
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKMessageArchive.h"
 #include "core/BKReplyWording.h"
@@ -8,6 +10,7 @@
 #include "core/BKUtility.h"
 #include "core/Reachability.h"
 #include "core/VXConnection.h"
+#include "core/model/Account.h"
 #include "core/orders/BKOrderNotes.h"
 #include "core/orders/BKOrderSighting.h"
 #include "platform/foundation/Bundle.h"
@@ -247,12 +250,27 @@ bool BKService::orderMayHaveReachedBank() const {
     return bodyLeft_ || (connection_ != nullptr && connection_->response().has_value());
 }
 
+std::string BKService::orderCurrency(const BKOrderParties& parties) const {
+    // A card pays in rials; an account in the currency its number carries, named directly or by its code
+    // among her registered accounts.
+    if (facts().ordersFromCard) {
+        return std::string(kRialCurrencyCode);
+    }
+    auto account = BKAccountNumber::fromText(parties.source);
+    if (!account.isValid()) {
+        const auto row = getAccountNumberFromAccCode(parties.source);
+        account = BKAccountNumber::fromText(row ? row->accountnumber() : std::string());
+    }
+    return account.isValid() ? account.currency() : std::string(kRialCurrencyCode);
+}
+
 bool BKService::noteOrderLeaving() {
     const auto parties = statedOrderParties();
     if (!parties) {
         return false;
     }
-    orderNote_ = BKOrderNotes::shared().noteOrderLeaving(className(), *parties, facts().ordersFromCard);
+    orderNote_ = BKOrderNotes::shared().noteOrderLeaving(className(), *parties, facts().ordersFromCard,
+                                                         orderCurrency(*parties));
     return orderNote_.has_value();
 }
 

@@ -249,6 +249,8 @@ private:
     void reportOrderOutcomeUnknown(BKOrderCause cause);
     // Writes the note of the order about to leave; false when it could not be saved.
     bool noteOrderLeaving();
+    // The two-digit code of the currency the order's amount is in.
+    std::string orderCurrency(const BKOrderParties& parties) const;
     // Sets the order's outcome and settles its note by it.
     void settleOrder(BKOrderState state, BKOrderCause cause);
     // The outcome of the order has been told to the delegate (`heard`) or to nobody.

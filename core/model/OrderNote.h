@@ -11,9 +11,10 @@
 // (BKOrderNaming); `customer` the registered mobile number it was sent under, whose notes no other
 // customer is shown; `state` and `cause` where it stands and why (BKOrderState, BKOrderCause); `trace`
 // the bank's trace of a booked order and `refusal` its words refusing one; `fromcard` whether it was paid
-// from a card; `sentat` the wall clock and `devicestart` with `sincestart` (seconds) the device's own
-// time when it left. Rows written by an older client lack the later columns. Rows read back from the
-// file are outside input: any text may be long or broken and any time out of range.
+// from a card; `currency` the two-digit code of its amount's currency ("00" the rial, "" for a note of an
+// older client, read as the rial); `sentat` the wall clock and `devicestart` with `sincestart` (seconds) the
+// device's own time when it left. Rows written by an older client lack the later columns. Rows read back from
+// the file are outside input: any text may be long or broken and any time out of range.
 class OrderNote : public platform::ManagedObject {
 public:
     static constexpr const char* kEntityName = "OrderNote";
@@ -46,4 +47,6 @@ public:
     void setDevicestart(const std::string& v) { setValueForKey("devicestart", v); }
     double sincestart() const { return doubleForKey("sincestart"); }
     void setSincestart(double v) { setValueForKey("sincestart", v); }
+    std::string currency() const { return stringForKey("currency"); }
+    void setCurrency(const std::string& v) { setValueForKey("currency", v); }
 };

@@ -80,6 +80,7 @@ std::shared_ptr<const platform::ManagedObjectModel> makeVellumarModel() {
                               {"fromcard", AttributeType::Int16, std::int64_t{0}},
                               {"devicestart", AttributeType::String},
                               {"sincestart", AttributeType::Double},
+                              {"currency", AttributeType::String},
                           },
                           EntityDescription::factoryFor<OrderNote>()));
     return model;

@@ -1,5 +1,6 @@
 #include "core/orders/BKOrderNote.h"
 
+#include "core/BKCurrencyWording.h"
 #include "core/model/OrderNote.h"
 
 #include <chrono>
@@ -52,6 +53,7 @@ BKOrderNote BKOrderNote::of(const OrderNote& row) {
     note.trace = row.trace();
     note.refusal = row.refusal();
     note.fromCard = row.fromcard();
+    note.currency = row.currency().empty() ? std::string(kRialCurrencyCode) : row.currency();
     note.sentAt = row.sentat();
     note.sentOn = {row.devicestart(), storedSinceStart(row.sincestart())};
     return note;

@@ -29,6 +29,8 @@ struct BKOrderNote {
     std::string refusal;
     // Paid from a card: the card's balance shows whether it was booked.
     bool fromCard = false;
+    // The two-digit code of the amount's currency (kRialCurrencyCode for the rial).
+    std::string currency;
     // The wall clock when it left (shown to her; it may have been wrong), and the device's own time then
     // (what its age counts from).
     platform::Date sentAt;

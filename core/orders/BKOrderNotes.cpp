@@ -158,7 +158,8 @@ bool BKOrderNotes::isOfRegisteredCustomer(const BKOrderNote& note) const {
 // --- One order's life ----------------------------------------------------------------------------------
 
 std::optional<std::int64_t> BKOrderNotes::noteOrderLeaving(std::string_view kind,
-                                                           const BKOrderParties& parties, bool fromCard) {
+                                                           const BKOrderParties& parties, bool fromCard,
+                                                           std::string_view currency) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
         return std::nullopt;
@@ -179,6 +180,7 @@ std::optional<std::int64_t> BKOrderNotes::noteOrderLeaving(std::string_view kind
         row->setDevicestart(sentOn.start);
         row->setSincestart(std::chrono::duration<double>(sentOn.sinceStart).count());
         row->setFromcard(fromCard);
+        row->setCurrency(std::string(currency));
         row->setState(static_cast<std::int16_t>(BKOrderState::InFlight));
         return true;
     });

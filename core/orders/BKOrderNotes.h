@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKCurrencyWording.h"
 #include "core/orders/BKOrderNote.h"
 #include "core/orders/BKOrderParties.h"
 #include "core/orders/BKOrderState.h"
@@ -53,8 +54,10 @@ public:
     // now, on its own, and holds it for the screen that sends it. Nothing when it could not be saved or
     // there is no store: the order must then not leave, since the client could not tell of it after a
     // crash.
+    // `currency` is the two-digit code of the amount's currency.
     std::optional<std::int64_t> noteOrderLeaving(std::string_view kind, const BKOrderParties& parties,
-                                                 bool fromCard);
+                                                 bool fromCard,
+                                                 std::string_view currency = kRialCurrencyCode);
     // The order's outcome came: the note takes it, not yet seen. `trace` is the bank's trace of a booked
     // order, `refusal` its words refusing one. A note nobody holds is told by the main menu.
     // `whenStored` hears once, on the writer's thread, that the disk took it (tests).

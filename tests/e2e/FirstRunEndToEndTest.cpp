@@ -280,7 +280,7 @@ TEST_F(FirstRunEndToEndTest, SaraRegisteringAgainHearsOfHerOrderLeftInFlight) {
     ASSERT_NO_FATAL_FAILURE(finishAtTheMainMenu(sara::kMobile, sara::accountsAtTheBank(bank, sara::kMobile)));
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->message.rfind("An order of 5,000,000 to 0100987654002, sent at ", 0), 0u)
+    EXPECT_EQ(alert->message.rfind("An order of 5,000,000 Rial to 0100987654002, sent at ", 0), 0u)
         << alert->message;
     EXPECT_EQ(orderNotesStored(), 1u);
 }

@@ -468,7 +468,7 @@ TEST_F(TransferLeftInFlightEndToEndTest, SheHearsOfItAfterThePasscodeAndALikeTra
         [&] { return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"}; }));
     const auto alert = driver.visibleAlert();
     ASSERT_TRUE(alert) << "she is told of the order left in flight";
-    EXPECT_EQ(alert->message, "An order of 5,000,000 to " + std::string(kRezaRial) +
+    EXPECT_EQ(alert->message, "An order of 5,000,000 Rial to " + std::string(kRezaRial) +
                                   ", sent at 09:41, was cut off when the app closed and may have been "
                                   "booked.\nCheck the account's balance before sending it again.");
     driver.tapAlertButton(0);
@@ -515,7 +515,7 @@ TEST_F(TransferKilledAtTheBankEndToEndTest, TheNextRunTellsHerOfTheBookedTransfe
     // SetUp logged her in: the alert stands over the main menu.
     ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "she is told of it";
     const std::string told = driver.visibleAlert()->message;
-    const std::string order = "An order of 5,000,000 to " + std::string(kRezaRial) + ", sent at ";
+    const std::string order = "An order of 5,000,000 Rial to " + std::string(kRezaRial) + ", sent at ";
     EXPECT_EQ(told.rfind(order, 0), 0u) << told;
     const bool booked = told.find(", was booked") != std::string::npos;
     EXPECT_TRUE(booked ||

@@ -163,7 +163,7 @@ protected:
 };
 
 TEST_F(OrdersLeftInFlightRoadsTest, EachRoadIntoTheMainMenuTellsWhatAnEndedRunLeftOnce) {
-    const std::string order = "An order of 5,000,000 to 0100987654002, sent at 09:41, ";
+    const std::string order = "An order of 5,000,000 Rial to 0100987654002, sent at 09:41, ";
     const std::string check = "\nCheck the account's balance before sending it again.";
     struct Left {
         const char* outcome;

@@ -2,6 +2,7 @@
 
 #include "core/BKAmount.h"
 #include "core/BKLocalization.h"
+#include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
 #include "platform/runloop/RunLoop.h"
@@ -42,7 +43,12 @@ std::string orderSendingTime(const BKOrderNote& note) {
 // its bill ID for a bill, else by its amount and destination.
 std::string orderName(const BKOrderNote& note) {
     const auto amount = BKAmount::fromDigits(orderNoteShownText(note.parties.amount));
-    const std::string shownAmount = amount ? amount->grouped() : std::string();
+    // With its unit, as the transfer screens word an amount.
+    const std::string shownAmount =
+        amount && !amount->digits().empty()
+            ? BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
+                  orderNoteShownText(note.currency), amount->digits(), "")
+            : std::string();
     const std::string& destination = note.parties.destination;
     switch (note.parties.naming) {
     case BKOrderNaming::ChargeCode: {

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(OrderLifeTest, EveryOutcomeIsToldOnceWhereverItMetHerAndWhateverEndedTheProcess) {
-    const std::string order = "An order of 100 to 0100987654002, sent at 09:41, ";
+    const std::string order = "An order of 100 Rial to 0100987654002, sent at 09:41, ";
     struct Outcome {
         const char* name;
         // The bank's answer, given the moment it comes.
@@ -175,7 +175,7 @@ TEST_F(OrderLifeTest, AnOutcomeShownForLessThanItTakesToSeeItIsToldAgain) {
     ASSERT_TRUE(driver.visibleAlert());
     env.endProcess();
     launch();
-    EXPECT_EQ(driver.answerAlert(), "An order of 100 to 0100987654002, sent at 09:41, was booked.");
+    EXPECT_EQ(driver.answerAlert(), "An order of 100 Rial to 0100987654002, sent at 09:41, was booked.");
     comeIn();
     EXPECT_FALSE(driver.visibleAlert());
 }

@@ -398,11 +398,12 @@ TEST_F(OrderNotesTest, AnOrderIsNamedAsSheKnowsIt) {
         std::string told;
     };
     const std::vector<Case> cases = {
-        {chargeCode, 0, 1, "A charge code of MCI for 20,000, sent at 09:41, was cut off"},
+        {chargeCode, 0, 1, "A charge code of MCI for 20,000 Rial, sent at 09:41, was cut off"},
         {bill, 0, 1, "The payment of bill 3366110015, sent at 09:41, was cut off"},
-        {kRent, kADay, 1, "An order of 5,000,000 to 0100987654002, sent at 09:41 on 1403/05/20, was"},
-        {kRent, kADay, 0, "دستوری به مبلغ 5,000,000 به 0100987654002 که ساعت 09:41 روز 1403/05/20 ارسال"},
-        {chargeCode, 0, 0, "کد شارژ همراه اول به مبلغ 20,000 که ساعت 09:41 ارسال شد"},
+        {kRent, kADay, 1, "An order of 5,000,000 Rial to 0100987654002, sent at 09:41 on 1403/05/20, was"},
+        {kRent, kADay, 0,
+         "دستوری به مبلغ 5,000,000 ریال به 0100987654002 که ساعت 09:41 روز 1403/05/20 ارسال"},
+        {chargeCode, 0, 0, "کد شارژ همراه اول به مبلغ 20,000 ریال که ساعت 09:41 ارسال شد"},
         {bill, kADay, 0, "پرداخت قبض با شناسهٔ 3366110015 که ساعت 09:41 روز 1403/05/20"},
     };
     for (const auto& c : cases) {
@@ -426,7 +427,7 @@ TEST_F(OrderNotesTest, EachEndIsToldInItsOwnWords) {
         const char* refusal;
         std::string told;
     };
-    const std::string order = "An order of 5,000,000 to 0100987654002, sent at 09:41, ";
+    const std::string order = "An order of 5,000,000 Rial to 0100987654002, sent at 09:41, ";
     const std::string check = "\nCheck the account's balance before sending it again.";
     const std::vector<Case> cases = {
         {BKOrderState::Booked, BKOrderCause::None, "700912", "",
@@ -556,7 +557,7 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
     driver.showScreen(menu);
     driver.advance(1);
     EXPECT_EQ(driver.answerAlert(),
-              "An order of 5,000,000 to 0100987654002, sent at 09:41, was cut off when the app "
+              "An order of 5,000,000 Rial to 0100987654002, sent at 09:41, was cut off when the app "
               "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
               "off when the app closed and may have been booked.\nCheck the account's balance "
               "before sending it again.");

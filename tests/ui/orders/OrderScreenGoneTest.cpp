@@ -100,15 +100,17 @@ TEST_F(OrderScreenGoneTest, AQuestionEndsWithItsScreen) {
 // outcome (booked, under the trace its reply names, refused by the bank, or unknown) is told once she is
 // in, at once if she is in already, else when the main menu comes back.
 TEST_F(OrderScreenGoneTest, AnOutcomeAfterItsScreenWentIsToldWhenSheIsIn) {
-    const std::string booked = "An order of 100 to 0100987654002, sent at 09:41, was booked.";
+    const std::string booked = "An order of 100 Rial to 0100987654002, sent at 09:41, was booked.";
     const std::string bookedUnderTrace =
-        "An order of 100 to 0100987654002, sent at 09:41, was booked under trace number 7001.";
-    const std::string unknown = "An order of 100 to 0100987654002, sent at 09:41, may have been booked: the "
-                                "bank's answer never reached the app.\nCheck the account's balance before "
-                                "sending it again.";
-    const std::string refused = "An order of 100 to 0100987654002, sent at 09:41, was not booked. The bank "
-                                "answered: " +
-                                BKLocalizedString("no.balance");
+        "An order of 100 Rial to 0100987654002, sent at 09:41, was booked under trace number 7001.";
+    const std::string unknown =
+        "An order of 100 Rial to 0100987654002, sent at 09:41, may have been booked: the "
+        "bank's answer never reached the app.\nCheck the account's balance before "
+        "sending it again.";
+    const std::string refused =
+        "An order of 100 Rial to 0100987654002, sent at 09:41, was not booked. The bank "
+        "answered: " +
+        BKLocalizedString("no.balance");
     // The answer trickles in, a piece every two minutes so that the idle time-out never comes, and ends
     // past the 11 minutes of the lock.
     const auto answerAt = platform::seconds(780);
