@@ -160,11 +160,13 @@ void DeviceWindow::handle(const SDL_Event& event) {
         Application::shared().terminate();
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             Application::shared().terminate();
-        else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                 event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            break;
+        }
+        lifecycle_.windowEvent(event.window.event);
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             needsPresent_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -2,6 +2,7 @@
 
 #include "platform/runloop/Clock.h"
 #include "platform/shell/ScreenFramePainter.h"
+#include "platform/shell/WindowLifecycle.h"
 #include "platform/view/Geometry.h"
 
 #include <memory>
@@ -34,6 +35,9 @@ class Timer;
 //   15 degrees anticlockwise, Page Down clockwise (SimulatedLocation).
 // - Sounds are heard through the desktop's audio output when it opens (useDesktopAudioForSounds);
 //   without one they keep their timing and stay silent.
+// - The window is the phone's screen for the application's life cycle (WindowLifecycle): minimised or
+//   hidden, the application goes to the background, as with the home button; in view again, it comes
+//   back to the foreground, where time away past the lock time brings the passcode screen.
 // - Closing the window terminates the application, whose termination stops the run loop.
 //
 // The main run loop drives everything and sleeps between its work: events are read and a frame
@@ -78,6 +82,7 @@ private:
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     ScreenFramePainter painter_;
+    WindowLifecycle lifecycle_;
     std::shared_ptr<Timer> ticker_;
     TimePoint lastActivity_{};
     bool needsPresent_ = true;
