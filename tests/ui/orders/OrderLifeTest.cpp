@@ -180,6 +180,29 @@ TEST_F(OrderLifeTest, AnOutcomeShownForLessThanItTakesToSeeItIsToldAgain) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
+// No answer comes while the application is in the background: the screen's own alert of the time-out
+// does not stand over the passcode screen that the time away brings, and the main menu tells it once
+// she is in.
+TEST_F(OrderLifeTest, ATimeOutInTheBackgroundIsToldAfterTheLockNotOverIt) {
+    network->expect(orderRequest(), ScriptedReply::silence());
+    auto screen = pushScreen();
+    auto sent = ProbeOrder::create();
+    ASSERT_EQ(screen->sendCommand(*sent), BKSendResult::Sent);
+    screen.reset();
+    driver.advance(1);
+    driver.enterBackground();
+    driver.advance(11 * 60);
+    ASSERT_EQ(sent->orderState(), BKOrderState::Unknown);
+    driver.enterForeground();
+    driver.advance(1);
+    EXPECT_FALSE(driver.visibleAlert()) << "nothing over the passcode screen";
+    comeIn();
+    EXPECT_EQ(driver.answerAlert(),
+              "An order of 100 Rial to 0100987654002, sent at 09:41, may have been booked: the bank's answer "
+              "never reached the app.\nCheck the account's balance before sending it again.");
+    EXPECT_FALSE(driver.visibleAlert());
+}
+
 // The reset to the default settings erases what she has seen, never what she has still to hear of nor
 // an order still in flight: its outcome keeps its note and is told.
 TEST_F(OrderLifeTest, TheResetKeepsTheNotesSheMustStillBeToldOf) {
