@@ -496,7 +496,8 @@ TEST_F(TransferLeftInFlightEndToEndTest, SheHearsOfItAfterThePasscodeAndALikeTra
 class TransferKilledAtTheBankEndToEndTest : public TransferToAnotherAccountEndToEndTest {
 protected:
     void beforeLaunch() override {
-        const auto* account = bank.bank().data().findAccount(kSaraRial);
+        const auto data = bank.bank().data();
+        const auto* account = data.findAccount(kSaraRial);
         ASSERT_TRUE(account);
         testing_support::ChildProcess child({ROVANTA_ORDER_AT_THE_BANK_CHILD, env.dataFolder().string(),
                                              bank.caFile(), sara::kMobile, sara::kUserCode, "j1",
