@@ -1,7 +1,9 @@
 #include "ui/BKSearchTableViewController.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
+#include "core/BKSavedEntries.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
@@ -79,7 +81,7 @@ std::size_t BKSearchTableViewController::longestSearchText(std::int32_t type) {
     case kTypeBill:
         return 18;
     default:
-        return 29; // an IBAN's 24 digits and five blanks
+        return 32; // "IR", an IBAN's 24 digits and six blanks
     }
 }
 
@@ -88,7 +90,7 @@ std::string BKSearchTableViewController::regroupedSearchText(std::int32_t type, 
     case kTypeCard:
         return groupDigitsByFour(platform::removingAll(text, "-"), '-');
     case kTypeIBAN:
-        return groupDigitsByFour(platform::removingAll(text, " "), ' ');
+        return BKIBAN::groupedText(text);
     case kTypeAccount:
     case kTypeLoan:
     case kTypeBill:
@@ -162,10 +164,13 @@ void BKSearchTableViewController::searchString(std::string_view text) {
         if (text != kAllEntries) {
             const auto options = platform::StringCompareOptions::CaseInsensitive |
                                  platform::StringCompareOptions::DiacriticInsensitive;
-            // Cards are saved without the "-" that the search text shows.
-            const std::string numberPrefix =
-                autocompleteType_ == kTypeCard ? platform::removingAll(platform::removingAll(text, "-"), " ")
-                                               : std::string(text);
+            // Cards are saved without the "-" that the search text shows, IBANs without its "IR" and
+            // grouped from their first digit.
+            std::string numberPrefix(text);
+            if (autocompleteType_ == kTypeCard)
+                numberPrefix = platform::removingAll(platform::removingAll(text, "-"), " ");
+            else if (autocompleteType_ == kTypeIBAN)
+                numberPrefix = BKStoredIBANForm(BKIBAN::fromText(platform::removingAll(text, " ")).digits());
             predicate = ofType && (Predicate::beginsWith("number", numberPrefix, options) ||
                                    Predicate::beginsWith("name", std::string(text), options));
         }
@@ -241,9 +246,11 @@ std::optional<std::string> BKSearchTableViewController::rowText(int row) const {
     if (const auto account = std::dynamic_pointer_cast<Account>(object))
         return account->accountnumber();
     if (const auto entry = std::dynamic_pointer_cast<NumberStorage>(object)) {
-        if (entry->hasName())
-            return entry->name() + "  " + removingWhitespace(entry->number());
-        return entry->number();
+        // An IBAN as it is printed everywhere, whatever grouping it was saved with.
+        const std::string number = entry->type() == kTypeIBAN ? BKIBAN::groupedText(entry->number())
+                                   : entry->hasName()         ? removingWhitespace(entry->number())
+                                                              : entry->number();
+        return entry->hasName() ? entry->name() + "  " + number : number;
     }
     return std::nullopt;
 }
@@ -297,7 +304,11 @@ void BKSearchTableViewController::btnOK_tap() {
             ->show();
         return;
     }
-    finishWithValue(shown);
+    // A typed IBAN goes as a picked one does, in the form it is saved in: the "IR" the bar shows is the
+    // list's own.
+    finishWithValue(autocompleteType_ == kTypeIBAN
+                        ? BKStoredIBANForm(BKIBAN::fromText(platform::removingAll(shown, " ")).digits())
+                        : shown);
 }
 
 void BKSearchTableViewController::btnCancel_tap() {
