@@ -9,6 +9,7 @@
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/foundation/UnicodeText.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/store/FetchRequest.h"
@@ -31,6 +32,7 @@ constexpr double kSearchBarHeight = 44;
 constexpr std::string_view kAllEntries = "*";
 constexpr double kSavedEntryNoteHeight = 80;
 constexpr double kSavedEntryNoteInset = 15;
+constexpr double kSavedEntryRowMinimumScale = 0.5;
 
 // The bar's title: what kind of saved entries the list holds.
 std::string_view savedEntryListTitleKey(std::int32_t type) {
@@ -246,11 +248,15 @@ std::optional<std::string> BKSearchTableViewController::rowText(int row) const {
     if (const auto account = std::dynamic_pointer_cast<Account>(object))
         return account->accountnumber();
     if (const auto entry = std::dynamic_pointer_cast<NumberStorage>(object)) {
-        // An IBAN as it is printed everywhere, whatever grouping it was saved with.
-        const std::string number = entry->type() == kTypeIBAN ? BKIBAN::groupedText(entry->number())
-                                   : entry->hasName()         ? removingWhitespace(entry->number())
-                                                              : entry->number();
-        return entry->hasName() ? entry->name() + "  " + number : number;
+        if (entry->type() == kTypeIBAN) {
+            // As an IBAN is printed everywhere, whatever grouping it was saved with; beside a name it is
+            // one run read from the left, which a Persian name would otherwise break up.
+            const std::string iban = BKIBAN::groupedText(entry->number());
+            return entry->hasName() ? entry->name() + "  " + platform::leftToRightRun(iban) : iban;
+        }
+        if (entry->hasName())
+            return entry->name() + "  " + removingWhitespace(entry->number());
+        return entry->number();
     }
     return std::nullopt;
 }
@@ -277,6 +283,10 @@ BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView&
     label->setText(indexPath.section == 0 ? rowText(indexPath.row).value_or("") : "");
     label->setFont(BKLanguageFont());
     label->setTextAlignment(BKLanguageTextAlignment());
+    // A name and an IBAN as printed may be longer than the row at a large font: the number is read
+    // whole, smaller, rather than cut.
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(kSavedEntryRowMinimumScale);
     return cell;
 }
 

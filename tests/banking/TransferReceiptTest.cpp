@@ -186,14 +186,25 @@ TEST_F(TransferReceiptTest, AnEmptyOrUnsetOwnerShowsADash) {
     }
 }
 
-TEST_F(TransferReceiptTest, OnlyTheOwnersNameShrinksToFit) {
-    auto receipt = makeReceipt();
-    push(receipt);
-    auto table = receipt->tableView();
-    for (int row = 0; row < Receipt::kRowCount; ++row) {
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, row}));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->textValue()->adjustsFontSizeToFitWidth(), row == Receipt::kOwnerRow) << row;
+// The owner's name and an IBAN as printed, the longest number a receipt shows, shrink rather than end in
+// "…"; the other values keep their size.
+TEST_F(TransferReceiptTest, OnlyTheOwnersNameAndAnIBANShrinkToFit) {
+    for (const bool toIBAN : {false, true}) {
+        SCOPED_TRACE(toIBAN);
+        auto receipt = makeReceipt();
+        if (toIBAN) {
+            receipt->setDestTransferType(Receipt::kIBAN);
+            receipt->setDestination("IR120170000000001234567890");
+        }
+        push(receipt);
+        auto table = receipt->tableView();
+        for (int row = 0; row < Receipt::kRowCount; ++row) {
+            auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, row}));
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->textValue()->adjustsFontSizeToFitWidth(),
+                      row == Receipt::kOwnerRow || (toIBAN && row == Receipt::kDestinationRow))
+                << row;
+        }
     }
 }
 

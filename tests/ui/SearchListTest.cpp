@@ -3,6 +3,7 @@
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
@@ -204,12 +205,14 @@ TEST_F(SearchListTest, CardDigitsAreGroupedAndStillMatchTheSavedNumbers) {
 // An IBAN is shown as printed, "IR" and groups of four, in the rows and in the search bar as it is typed,
 // and found by its digits; it is handed over in the form it is saved in, typed or picked.
 TEST_F(SearchListTest, AnIbanIsShownConfirmedAndChosenWithItsBlanks) {
+    // Beside its name, one run read from the left.
+    const std::string kShownRent = "Rent  " + platform::leftToRightRun("IR12 0170 0000 0012 3456 7890 12");
     auto list = open(BKSearchTableViewController::kTypeIBAN);
     ASSERT_TRUE(list);
-    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Rent  IR12 0170 0000 0012 3456 7890 12"}));
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{kShownRent}));
     typeKeys("12017");
     EXPECT_EQ(list->searchBar()->text(), "IR12 017");
-    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Rent  IR12 0170 0000 0012 3456 7890 12"}));
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{kShownRent}));
     typeKeys("1");
     EXPECT_TRUE(rows(*list).empty());
     for (int i = 0; i < 6; ++i)
