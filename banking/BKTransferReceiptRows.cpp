@@ -4,7 +4,9 @@
 #include "core/BKAmount.h"
 #include "core/BKCardNumber.h"
 #include "core/BKCurrencyWording.h"
+#include "core/BKIBAN.h"
 #include "core/BKReplyFields.h"
+#include "core/BKSavedEntries.h"
 #include "ui/BKMomentTexts.h"
 
 namespace {
@@ -42,6 +44,11 @@ std::string BKTransferNumberShown(int kind, std::string_view number) {
     case kAccount:
     case kFacility:
         return "********* " + std::string(characters(number, 10, 13));
+    case kIBAN:
+        // As printed, once it holds more than its "IR".
+        return number.size() > BKIBAN::kCountryCode.size() && number.starts_with(BKIBAN::kCountryCode)
+                   ? BKIBAN::groupedText(number)
+                   : std::string(number);
     default:
         return std::string(number);
     }
@@ -69,7 +76,7 @@ std::optional<std::string> BKTransferSavedNumber(int kind, std::string_view numb
     case kAccount:
         return std::string(number);
     case kIBAN:
-        return groupDigitsByFour(number.size() >= 2 ? number.substr(2) : std::string_view(), ' ');
+        return BKStoredIBANForm(number.size() >= 2 ? number.substr(2) : std::string_view());
     case kFacility:
         return groupDigitsByFour(number, ' ');
     default:
@@ -80,11 +87,14 @@ std::optional<std::string> BKTransferSavedNumber(int kind, std::string_view numb
 BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view source,
                                             std::string_view amount) {
     const std::string_view currency = characters(source, 11, 12);
-    if (sourceKind != kAccount || currency.size() < kRialCurrencyCode.size())
-        return {"APPLICATION_UI_AMOUNT", std::string(amount)};
-    if (currency != kRialCurrencyCode)
+    const bool ofAccount = sourceKind == kAccount && currency.size() == kRialCurrencyCode.size();
+    if (ofAccount && currency != kRialCurrencyCode)
         return {"APPLICATION_UI_AMOUNT2", std::string(amount)};
-    return {"APPLICATION_UI_AMOUNT", BKGroupedAmountText(amount)};
+    std::string shown = ofAccount ? BKGroupedAmountText(amount) : std::string(amount);
+    // An amount worded with its unit ("2,500,000 Rial") under a caption that names none, so that no unit
+    // stands twice.
+    const bool bare = BKAmount::fromText(shown).has_value();
+    return {bare ? "APPLICATION_UI_AMOUNT" : "APPLICATION_UI_AMOUNT2", std::move(shown)};
 }
 
 std::string BKTransferReceiptTimeOf(platform::Date now) {

@@ -16,7 +16,8 @@
 std::optional<std::string_view> BKTransferKindNameKey(int kind);
 
 // A card as twelve asterisks, a blank and its characters 13 to 16 (counted from 1); an account or
-// facility number as nine asterisks, a blank and its characters 10 to 13; anything else unchanged.
+// facility number as nine asterisks, a blank and its characters 10 to 13; an IBAN ("IR" and digits) as
+// printed (BKIBAN::groupedText); anything else unchanged.
 std::string BKTransferNumberShown(int kind, std::string_view number);
 
 // The image name of the row's logo: a card's issuer prefix with ".png", the bank's own "604555.png" for
@@ -24,7 +25,7 @@ std::string BKTransferNumberShown(int kind, std::string_view number);
 std::optional<std::string> BKTransferLogoName(int kind, std::string_view number);
 
 // What saving the number stores: a card or account unchanged; an IBAN without its first two
-// characters ("IR") grouped by four with blanks; a facility number grouped by four with blanks.
+// characters ("IR") in the stored form (BKStoredIBANForm); a facility number grouped by four with blanks.
 // Nothing for a kind outside 0 to 3.
 std::optional<std::string> BKTransferSavedNumber(int kind, std::string_view number);
 
@@ -36,7 +37,8 @@ struct BKTransferAmountRow {
 // The amount row. From an account of rials (its characters 11 and 12 are "00") an amount of digits
 // alone is grouped by thousands; from an account of another currency the caption names the amount
 // in that currency; from a card, another kind, or an account number too short to hold its currency
-// code, the amount stands as given.
+// code, the amount stands as given. The caption names the rial only over a bare number: an amount
+// worded with its unit stands under the plain "amount", so that no unit is named twice.
 BKTransferAmountRow BKTransferReceiptAmount(int sourceKind, std::string_view source, std::string_view amount);
 
 // The time row of a transfer whose reply names no time: the local date of `now` in the Persian calendar

@@ -65,8 +65,12 @@ public:
 protected:
     int receiptRowCount() const override { return kRowCount; }
     ReceiptRow receiptRow(int row) const override;
-    // A long owner's name shrinks to fit rather than lose its end.
-    bool rowShrinksToFit(int row) const override { return row == kOwnerRow; }
+    // A long owner's name, and an IBAN as printed (the longest number a receipt shows), shrink to fit
+    // rather than lose their end.
+    bool rowShrinksToFit(int row) const override {
+        return row == kOwnerRow || (row == kSourceRow && srcTransferType_ == kIBAN) ||
+               (row == kDestinationRow && destTransferType_ == kIBAN);
+    }
     // The source and destination rows name their kind and show its logo.
     void showRowExtras(BKTextFieldCell& cell, int row) override;
     BKReceiptCellParts receiptCellParts() const override { return BKReceiptCellParts::WithKindAndLogo; }

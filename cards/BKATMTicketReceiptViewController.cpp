@@ -1,5 +1,7 @@
 #include "cards/BKATMTicketReceiptViewController.h"
 
+#include "banking/BKTransferReceiptRows.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -14,8 +16,6 @@ namespace {
 
 // The section's header is this much higher than the header view: the label's distance from its top.
 constexpr double kHeaderLabelTop = 10;
-// The card row shows this many leading characters after the mask.
-constexpr std::size_t kShownCardCharacters = 4;
 constexpr double kQRTitleInset = 10;
 constexpr double kQRTitleHeight = 180;
 constexpr int kQRTitleLines = 10;
@@ -45,10 +45,10 @@ void BKATMTicketReceiptViewController::viewDidLoad() {
 BKReceiptTableViewController::ReceiptRow BKATMTicketReceiptViewController::receiptRow(int row) const {
     switch (row) {
     case kCardRow:
-        // A card shorter than four characters shows what there is.
+        // The last four digits, as every receipt names a card: the first six are the bank's own prefix,
+        // the same on all her cards.
         return {"APPLICATION_UI_CARDNUMBER",
-                platform::formatTemplate("************ %@",
-                                         {platform::utf16Substring(sourceCard_, 0, kShownCardCharacters)})};
+                BKTransferNumberShown(BKTransferReceiptTableViewController::kCard, sourceCard_)};
     case kAmountRow:
         return {"APPLICATION_UI_AMOUNT4", amount_};
     case kWithdrawCodeRow:

@@ -17,11 +17,11 @@ class View;
 int BKATMTicketQRScale(std::size_t length);
 
 // The receipt of an issued cardless withdrawal ticket (storyboard identifier
-// "atmTicketReceiptViewController"): the card, the amount, the withdraw code, the expiry and the date of
-// the request, and three actions under them: share a picture of the screen, send the ticket's text as
-// an SMS, and show the withdraw code as a QR image over the screen until a tap. The withdrawal form sets
-// the six values before the push; the screen shows them as given, sends nothing and stores nothing.
-// Main thread only.
+// "atmTicketReceiptViewController"): the card (by its last four digits, as the transfer receipt shows a
+// card), the amount, the withdraw code, the expiry and the moment of the request, and three actions under
+// them: share a picture of the screen, send the ticket's text as an SMS, and show the withdraw code as a QR
+// image over the screen until a tap. The withdrawal form sets the six values before the push; the screen
+// shows them as given, sends nothing and stores nothing. Main thread only.
 class BKATMTicketReceiptViewController : public BKReceiptTableViewController {
 public:
     static constexpr std::string_view kIdentifier = "atmTicketReceiptViewController";

@@ -17,7 +17,8 @@ struct BKATMTicket {
     std::string amount;
     // "yyyy/mm/dd".
     std::string expiry;
-    // As the server sent it.
+    // The moment of the request: the bank's "yyyymmdd hhmmss" written "yyyy/mm/dd hh:mm:ss", as
+    // receipts write a date and a time; a text of another shape as the server sent it.
     std::string transactionDate;
     // "wpa.share.msg" filled with the card, amount, code, expiry and date; also the parsed message.
     std::string smsText;
@@ -29,7 +30,7 @@ struct BKATMTicket {
 
 // "wpa": asks for a cardless ATM withdrawal ticket for a card, its second password, an amount and a
 // mobile number. A data reply carries five non-empty fields: the source card, the withdraw field, the
-// expiry (yyyymmdd), the amount (all marked packed numbers) and the transaction date as text. A reply
+// expiry (yyyymmdd), the amount (all marked packed numbers) and the moment of the request as text. A reply
 // with fewer fields, an empty one, or a withdraw or expiry field of fewer than six digits is
 // "ERR_BAD_FORMAT". Fresh replies are archived without a type.
 class BKTicketATMService final : public BKCommand<BKTicketATMService, BKTicketATMServiceDelegate> {

@@ -144,12 +144,11 @@ bool isLoanNumberValid(std::string_view loanNumber) {
     return number && number->remainder != 1 && checkDigitAgrees(*number);
 }
 
-std::string groupDigitsByFour(std::string_view text, char separator, std::size_t shownBefore) {
+std::string groupDigitsByFour(std::string_view text, char separator) {
     const Units units = platform::unicodeFromUtf8(text);
-    const auto before = static_cast<int32_t>(shownBefore % 4);
     Units grouped;
     for (int32_t i = 0; i < units.length(); ++i) {
-        if (i != 0 && (i + before) % 4 == 0) {
+        if (i != 0 && i % 4 == 0) {
             grouped += static_cast<char16_t>(static_cast<unsigned char>(separator));
         }
         grouped += units.charAt(i);

@@ -19,10 +19,8 @@ bool isAccountNumberValid(std::string_view accountNumber);
 bool isLoanNumberValid(std::string_view loanNumber);
 
 // The text with `separator` before every character whose position, from 0, is a non-zero multiple of 4:
-// ("1234567890", '-') gives "1234-5678-90". With `shownBefore`, the text is grouped as the rest of one
-// that many characters longer, whose first characters are shown elsewhere: ("0709000", ' ', 2) gives
-// "07 0900 0", the digits of an IBAN behind its "IR".
-std::string groupDigitsByFour(std::string_view text, char separator, std::size_t shownBefore = 0);
+// ("1234567890", '-') gives "1234-5678-90".
+std::string groupDigitsByFour(std::string_view text, char separator);
 
 // The text preceded by as many "0" as make it `width` characters long; a text at or over the width comes
 // back unchanged.

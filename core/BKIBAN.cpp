@@ -29,7 +29,14 @@ std::string BKIBAN::withCountryCode() const {
 }
 
 std::string BKIBAN::grouped() const {
-    return groupDigitsByFour(digits_, ' ', kCountryCode.size());
+    return groupedText(digits_);
+}
+
+std::string BKIBAN::groupedText(std::string_view text) {
+    std::string digits = platform::removingAll(platform::removingAll(text, " "), "-");
+    if (std::string_view(digits).starts_with(kCountryCode))
+        digits.erase(0, kCountryCode.size());
+    return digits.empty() ? std::string() : groupDigitsByFour(std::string(kCountryCode) + digits, ' ');
 }
 
 std::string BKIBAN::groupedWithCountryCode() const {

@@ -18,8 +18,8 @@ enum class BKIBANCheckDigits { LeftToServer, Tested };
 
 // A national IBAN: "IR", two check digits and a basic account number of 22 digits, the first three the
 // bank's code; an IBAN of the bank ends with the 13-digit account number it stands for. The value holds
-// the 24 digits after "IR", as the bank takes them. Made from what a customer typed or pasted (the digits
-// behind the form's fixed "IR") or what a reply carried ("IR" and the digits); a value type, any thread.
+// the 24 digits after "IR", as the bank takes them. Made from what a customer typed or pasted (with or
+// without its "IR") or what a reply carried ("IR" and the digits); a value type, any thread.
 class BKIBAN {
 public:
     static constexpr std::size_t kDigitCount = 24;
@@ -39,9 +39,13 @@ public:
     bool empty() const { return digits_.empty(); }
     // "IR" and the digits, as replies and lists carry an IBAN; "" when empty.
     std::string withCountryCode() const;
-    // As the IBAN row shows the digits behind its fixed "IR": grouped as a printed IBAN is, the two check
-    // digits, then groups of four, joined by blanks ("07 0900 0000 ...", for "IR07 0900 0000 ...").
+    // As an IBAN is printed, and so shown and typed everywhere but where the bank's own form is fixed
+    // (groupedWithCountryCode): "IR" and the digits in groups of four counted from the "I", joined by
+    // blanks ("IR07 0900 0000 0000 0012 3456 78"); "" when empty.
     std::string grouped() const;
+    // The same grouping of a text that holds an IBAN's digits as they stand (a saved entry's, whose
+    // Persian digits stay Persian), with or without its "IR", its blanks and its dashes.
+    static std::string groupedText(std::string_view text);
     // As the bank shows the IBAN of one of its own accounts: "IR" and the digits in groups of four joined
     // by "-" ("IR12-0470-..."); "" when empty.
     std::string groupedWithCountryCode() const;

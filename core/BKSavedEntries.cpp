@@ -1,5 +1,6 @@
 #include "core/BKSavedEntries.h"
 
+#include "core/BKAccountRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKStoreChange.h"
 #include "core/model/NumberStorage.h"
@@ -115,4 +116,8 @@ bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {
             context_->deleteObject(entry);
         return true;
     });
+}
+
+std::string BKStoredIBANForm(std::string_view digits) {
+    return groupDigitsByFour(digits, ' ');
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -42,3 +43,8 @@ private:
 
     std::shared_ptr<platform::ManagedObjectContext> context_;
 };
+
+// An IBAN's 24 digits as every IBAN entry is stored: a blank before every fourth digit, 29 characters
+// in all ("0709 0000 ..."). The digits stay as they were typed (Persian ones too). Shown, it is written
+// as every IBAN is, by BKIBAN::groupedText.
+std::string BKStoredIBANForm(std::string_view digits);

@@ -150,8 +150,8 @@ void BKGyroMapViewController::viewDidLoad() {
     faseleTaShobe_->setContinuous(false);
     radius_ = kInitialRadius;
     metr_->setText("3000");
-    faseleBeMetr_->setText("meter");
-    endOfSlider_->setText("100km");
+    faseleBeMetr_->setText(BKLocalizedString("APPLICATION_UI_BRANCH_RADIUS_UNIT"));
+    endOfSlider_->setText(BKLocalizedString("APPLICATION_UI_BRANCH_RADIUS_MOST"));
     faseleTaShobe_->setValue(kInitialSliderValue);
 
     rotatingMap_->setRotateEnabled(true);

@@ -37,12 +37,6 @@ std::size_t BKSavedEntryMaximumLength(std::int64_t type) {
     }
 }
 
-// A saved entry keeps the digits as the customer typed them (Persian ones too), so it is grouped here
-// rather than read through BKIBAN or BKCardNumber, which would make them ASCII.
-std::string BKStoredIBANForm(std::string_view digits) {
-    return groupDigitsByFour(digits, ' ');
-}
-
 bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number) {
     return type == NumberStorage::IBAN && characterCount(number) != kStoredIBANLength;
 }
@@ -53,7 +47,7 @@ std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number) {
     if (BKIsInvalidIBANEntry(type, number))
         return BKLocalizedString("APPLICATION_UI_INVALIDDATA");
     if (type == NumberStorage::IBAN)
-        return std::string(BKIBAN::kCountryCode) + std::string(number);
+        return BKIBAN::groupedText(number);
     return std::string(number);
 }
 

@@ -11,16 +11,12 @@
 // blanks), loan 13, bill 18; 0 for a type outside the five.
 std::size_t BKSavedEntryMaximumLength(std::int64_t type);
 
-// An IBAN's 24 digits as every IBAN entry is stored: a blank before every fourth digit, 29
-// characters in all.
-std::string BKStoredIBANForm(std::string_view digits);
-
 // An IBAN entry whose stored number is not in the stored form's length: the list purges it.
 bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number);
 
-// The number as the list shows it (a 16-digit card in groups of four joined by "-", a stored IBAN
-// after "IR", an invalid IBAN as "APPLICATION_UI_INVALIDDATA", anything else as stored), in the
-// current language.
+// The number as the list shows it (a 16-digit card in groups of four joined by "-", a stored IBAN as
+// printed, BKIBAN::groupedText, an invalid IBAN as "APPLICATION_UI_INVALIDDATA", anything else as
+// stored), in the current language.
 std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number);
 
 // The caption under the number: the kind's word, and the name after two blanks when the entry has

@@ -341,6 +341,8 @@ void BKSettingViewController::resetToDefaultSettings() {
     utility.setNavigationBarBarTintColor(defaults.navigationcolor);
     utility.setMenuColor(defaults.menucolor);
     utility.setNavigationBarTintColor(defaults.navigationfontcolor);
+    // The language may have changed with the rest: the title follows it as the rows do.
+    setTitle(BKLocalizedString("SETTING_TITLE"));
     tableView()->reloadData();
     view()->setBackgroundColor(utility.BackgroundColor());
     if (auto navigation = navigationController())

@@ -34,6 +34,9 @@ inline constexpr AmountEntryCase kAmountEntryCases[] = {
     {"\u06F1\u06F2\u06F3\u06F4\u06F0\u06F0\u06F0", "1234000", "1234000"},
     {"\u0661\u0662\u0663\u0664", "1234", "1234"},
     {"1,234,000", "1234000", "1234000"},
+    // An amount copied with its unit, in Persian digits and separators: no number, whatever it holds.
+    {"\u06F1\u066C\u06F2\u06F3\u06F4\u066C\u06F0\u06F0\u06F0 \u0631\u06CC\u0627\u0644", std::nullopt,
+     "1234000"},
     {"12\u200F34", std::nullopt, "1234"},
     {"1234567890123456", "1234567890123456", "1234567890123456", true},
     // Past the cap at which a field stops the keys: typed it stops there, pasted it stays whole, and

@@ -1,6 +1,7 @@
 #include "testing/AmountFieldDrive.h"
 
 #include "core/BKLocalization.h"
+#include "platform/foundation/Text.h"
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
@@ -95,6 +96,10 @@ void driveAmountField(Driver& driver, ScriptedTransport& network, const AmountFi
                 continue;
             enterText(*amount, c.text, entry);
             const auto digits = c.digits(entry);
+            // What is no number is shown as it was pasted (its digits read as ASCII), never regrouped.
+            if (!digits) {
+                EXPECT_EQ(amount->text(), platform::withAsciiDigits(c.text));
+            }
             const std::optional<std::string> refusal = !digits     ? std::optional(field.notANumber)
                                                        : c.tooLong ? field.tooLong
                                                                    : std::nullopt;

@@ -21,14 +21,15 @@ namespace {
 constexpr std::string_view kRialCurrency = "00";
 
 // The amount row: the grouped digits for a rial source, else the amount worded in the source's
-// currency (digits 10 and 11 of its number; a number too short for them has no currency).
+// currency (digits 10 and 11 of its number; a number too short for them has no currency), with no
+// sign: it is a sum she sends, neither a credit nor a debit of a statement.
 std::pair<std::string, std::string> amountRow(const std::string& accountNumber, const BKAmount& amount) {
     const std::string currency = BKAccountNumber::fromText(accountNumber).currency();
     if (currency == kRialCurrency)
         return {BKLocalizedString("APPLICATION_UI_AMOUNT"), amount.grouped()};
     return {BKLocalizedString("APPLICATION_UI_AMOUNT2"),
             BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
-                currency, amount.digits(), "+")};
+                currency, amount.digits(), "")};
 }
 
 } // namespace

@@ -84,7 +84,7 @@ std::shared_ptr<BKAccountManagementCell> BKAccountManagementCell::makePrototype(
     };
     auto nameTitle = label(titleX, nameTop, titleWidth);
     auto numberTitle = label(titleX, numberTop, titleWidth);
-    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE"));
+    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE_CAPTION"));
     numberTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
     cell->setAccountNameTitle(nameTitle);
     cell->setAccountNumberTitle(numberTitle);

@@ -51,7 +51,7 @@ public:
     enum class Mark { None, Trailing };
 
     // The prototype "accountManagementCell" for a table `width` wide on a phone, `rowHeight` high:
-    // the two captions ("APPLICATION_UI_ACCOUNTTYPE", "APPLICATION_UI_ACCOUNTNUMBER") on the reading
+    // the two captions ("APPLICATION_UI_ACCOUNTTYPE_CAPTION", "APPLICATION_UI_ACCOUNTNUMBER") on the reading
     // side and the account's name and number beside them. With Mark::Trailing the other end keeps
     // kMarkRoom for the check mark (hidden until setMarked): the right in English, the left in Persian.
     static std::shared_ptr<BKAccountManagementCell> makePrototype(double width, double rowHeight, Mark mark);

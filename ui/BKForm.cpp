@@ -108,7 +108,8 @@ std::string BKForm::shownText(const BKFormRow& row) const {
     case '\0':
         return typed;
     case kThousandsSeparator:
-        return groupThousands(typed);
+        // Only a number is grouped; any other text is shown as it was put in (withoutGroupMarks).
+        return BKAmount::fromText(typed) ? groupThousands(typed) : typed;
     default:
         return row.number == BKFormNumber::IBAN ? BKIBAN::fromText(typed).grouped()
                                                 : groupDigitsByFour(typed, row.digitGroupSeparator);
@@ -119,16 +120,21 @@ std::string BKForm::withoutGroupMarks(const BKFormRow& row, std::string_view tex
     switch (row.digitGroupSeparator) {
     case '\0':
         return std::string(text);
-    case kThousandsSeparator:
-        return BKAmount::withoutSeparators(text);
+    case kThousandsSeparator: {
+        // A text that holds anything but digits and separators (a pasted "1٬234٬000 ریال", a sign) keeps
+        // its separators, so that the field shows it as it came for the amount check to refuse, never
+        // regrouped into a figure she did not write.
+        std::string digits = BKAmount::withoutSeparators(text);
+        return BKAmount::fromText(digits) ? digits : std::string(text);
+    }
     default:
         break;
     }
     std::string digits = platform::removingAll(text, std::string(1, row.digitGroupSeparator));
     if (row.number != BKFormNumber::IBAN)
         return digits;
-    // An IBAN is pasted as it is printed: behind its country code, which the row shows by itself, and
-    // grouped by blanks or by the dashes this client writes it with.
+    // An IBAN is shown and pasted as it is printed, behind its "IR" and grouped by blanks, or by the
+    // dashes the bank's own form writes it with.
     return BKIBAN::fromText(platform::removingAll(digits, "-")).digits();
 }
 

@@ -48,12 +48,13 @@ struct BKFormRow {
     // text without it; the form rewrites the field itself, so the change is refused. ',' makes the row
     // an amount, grouped by thousands from the right and read through BKAmount (BKForm::amount), whose
     // value drops every thousands separator an amount may be written with (BKAmount::withoutSeparators),
-    // so that a pasted "1٬234٬000" shows as "1,234,000"; any other separator groups a number by fours
+    // so that a pasted "1٬234٬000" shows as "1,234,000"; a text that is no number (a pasted
+    // "1٬234٬000 ریال") is kept and shown as it came; any other separator groups a number by fours
     // from the left (an IBAN as BKIBAN::grouped does).
     char digitGroupSeparator = '\0';
     // A bank number: a send screens the row's value as the digits its type reads, the command takes the
-    // number from the form's reader, and an IBAN shows its digits grouped as printed behind its "IR"
-    // (its value drops an "IR" and the blanks or dashes it was pasted with, so the row's cap counts digits).
+    // number from the form's reader, and an IBAN shows as printed, "IR" and groups of four (its value
+    // drops the "IR" and the blanks or dashes it was shown or pasted with, so the row's cap counts digits).
     BKFormNumber number = BKFormNumber::None;
     // Free words kept on the device as typed (a saved entry's name). Every other row may take digits (a
     // settlement identifier or description too), and reads the Persian and Arabic-Indic digits typed,
@@ -77,7 +78,8 @@ public:
     BKForm(std::span<const BKFormRow> rows, int sendSection, std::string fieldCellIdentifier);
 
     // --- Values ---------------------------------------------------------------------------------
-    // What was typed in the row of `tag` ("" before anything was), without the row's grouping marks.
+    // What was typed in the row of `tag` ("" before anything was), without the row's grouping marks (an
+    // amount row's text that is no number keeps them).
     const std::string& value(int tag) const;
     // What was typed in the amount row of `tag` as BKAmount::fromText reads it: nothing when it is not a
     // number. A form's checks refuse such a text, and the amount goes on as this value.
@@ -90,7 +92,7 @@ public:
     void setValue(int tag, std::string value);
     // Takes `text`, put into `field` from elsewhere (a saved entry) or left in it, as its row's value,
     // read as typed text is: digits as ASCII ones (unless free text), without the row's grouping marks;
-    // the field then shows the value as its row does (an IBAN grouped as printed).
+    // the field then shows the value as its row does (an IBAN as printed).
     void takeFieldText(platform::TextField& field, std::string_view text);
     // Every value back to "".
     void clear();

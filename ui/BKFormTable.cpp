@@ -1,6 +1,5 @@
 #include "ui/BKFormTable.h"
 
-#include "core/BKIBAN.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "platform/view/Label.h"
@@ -25,11 +24,8 @@ constexpr double kHeaderCaptionTop = 10 + (30 - kHeaderCaptionHeight) / 2;
 constexpr int kHeaderCaptionLines = 2;
 constexpr double kCaptionShare = 0.4;
 constexpr double kFieldHeight = 40;
-// The fixed country code in front of an IBAN's digits, in a column just wide enough for it at the
-// largest font size of the settings.
-constexpr double kIBANCountryCodeWidth = 24;
-// A grouped IBAN (24 digits in six groups) is far wider than a usual value: its row gives the caption
-// less room, lets a long caption shrink to half its size, and draws the digits smaller when they
+// A grouped IBAN ("IR" and 24 digits in seven groups) is far wider than a usual value: its row gives the
+// caption less room, lets a long caption shrink to half its size, and draws the digits smaller when they
 // would not fit otherwise, never below a size that stays easy to read.
 constexpr double kIBANCaptionShare = 0.3;
 constexpr double kIBANCaptionMinimumScale = 0.5;
@@ -136,18 +132,6 @@ std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIde
         caption->setMinimumScaleFactor(kIBANCaptionMinimumScale);
     field->setAdjustsFontSizeToFitWidth(true);
     field->setMinimumFontSize(kIBANMinimumFontSize);
-    // An IBAN reads from the left in both languages: "IR" stands left of the digits.
-    const platform::Rect frame = field->frame();
-    auto countryCode = platform::View::make<platform::Label>(
-        platform::Rect(frame.minX(), 0, kIBANCountryCodeWidth, kBKFormRowHeight));
-    countryCode->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
-    countryCode->setText(std::string(BKIBAN::kCountryCode));
-    countryCode->setFont(BKLanguageFont());
-    countryCode->setTextAlignment(platform::TextAlignment::Center);
-    field->setFrame(platform::Rect(frame.minX() + kIBANCountryCodeWidth, frame.minY(),
-                                   frame.width() - kIBANCountryCodeWidth, frame.height()));
-    cell->contentView()->addSubview(countryCode);
-    cell->setCustomTextLabel2(countryCode);
     return cell;
 }
 

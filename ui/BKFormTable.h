@@ -67,9 +67,9 @@ void BKFillField(platform::TextField& field, const BKFieldRow& row,
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
                               double rowHeight = kBKFormRowHeight);
 
-// The IBAN row: a caption-and-field row whose second label (`customTextLabel2`) shows the fixed "IR"
-// in front of the field, which takes the digits alone. So that a whole grouped IBAN shows on the
-// narrowest phone, the caption takes less of the row than in other rows and shrinks to fit, and the
-// field draws the digits smaller when they would not fit, down to a readable floor.
+// The IBAN row: a caption-and-field row whose field shows the IBAN as it is printed, "IR" and its
+// digits in groups of four (BKIBAN::grouped). So that a whole grouped IBAN shows on the narrowest
+// phone, the caption takes less of the row than in other rows and shrinks to fit, and the field draws
+// the IBAN smaller when it would not fit, down to a readable floor.
 std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width);
 void BKRegisterIBANFieldCells(platform::TableView& table, const std::string& reuseIdentifier);

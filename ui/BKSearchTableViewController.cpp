@@ -1,12 +1,15 @@
 #include "ui/BKSearchTableViewController.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
+#include "core/BKSavedEntries.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Text.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/foundation/UnicodeText.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/store/FetchRequest.h"
@@ -29,6 +32,7 @@ constexpr double kSearchBarHeight = 44;
 constexpr std::string_view kAllEntries = "*";
 constexpr double kSavedEntryNoteHeight = 80;
 constexpr double kSavedEntryNoteInset = 15;
+constexpr double kSavedEntryRowMinimumScale = 0.5;
 
 // The bar's title: what kind of saved entries the list holds.
 std::string_view savedEntryListTitleKey(std::int32_t type) {
@@ -79,7 +83,7 @@ std::size_t BKSearchTableViewController::longestSearchText(std::int32_t type) {
     case kTypeBill:
         return 18;
     default:
-        return 29; // an IBAN's 24 digits and five blanks
+        return 32; // "IR", an IBAN's 24 digits and six blanks
     }
 }
 
@@ -88,7 +92,7 @@ std::string BKSearchTableViewController::regroupedSearchText(std::int32_t type, 
     case kTypeCard:
         return groupDigitsByFour(platform::removingAll(text, "-"), '-');
     case kTypeIBAN:
-        return groupDigitsByFour(platform::removingAll(text, " "), ' ');
+        return BKIBAN::groupedText(text);
     case kTypeAccount:
     case kTypeLoan:
     case kTypeBill:
@@ -162,10 +166,13 @@ void BKSearchTableViewController::searchString(std::string_view text) {
         if (text != kAllEntries) {
             const auto options = platform::StringCompareOptions::CaseInsensitive |
                                  platform::StringCompareOptions::DiacriticInsensitive;
-            // Cards are saved without the "-" that the search text shows.
-            const std::string numberPrefix =
-                autocompleteType_ == kTypeCard ? platform::removingAll(platform::removingAll(text, "-"), " ")
-                                               : std::string(text);
+            // Cards are saved without the "-" that the search text shows, IBANs without its "IR" and
+            // grouped from their first digit.
+            std::string numberPrefix(text);
+            if (autocompleteType_ == kTypeCard)
+                numberPrefix = platform::removingAll(platform::removingAll(text, "-"), " ");
+            else if (autocompleteType_ == kTypeIBAN)
+                numberPrefix = BKStoredIBANForm(BKIBAN::fromText(platform::removingAll(text, " ")).digits());
             predicate = ofType && (Predicate::beginsWith("number", numberPrefix, options) ||
                                    Predicate::beginsWith("name", std::string(text), options));
         }
@@ -241,6 +248,12 @@ std::optional<std::string> BKSearchTableViewController::rowText(int row) const {
     if (const auto account = std::dynamic_pointer_cast<Account>(object))
         return account->accountnumber();
     if (const auto entry = std::dynamic_pointer_cast<NumberStorage>(object)) {
+        if (entry->type() == kTypeIBAN) {
+            // As an IBAN is printed everywhere, whatever grouping it was saved with; beside a name it is
+            // one run read from the left, which a Persian name would otherwise break up.
+            const std::string iban = BKIBAN::groupedText(entry->number());
+            return entry->hasName() ? entry->name() + "  " + platform::leftToRightRun(iban) : iban;
+        }
         if (entry->hasName())
             return entry->name() + "  " + removingWhitespace(entry->number());
         return entry->number();
@@ -270,6 +283,10 @@ BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView&
     label->setText(indexPath.section == 0 ? rowText(indexPath.row).value_or("") : "");
     label->setFont(BKLanguageFont());
     label->setTextAlignment(BKLanguageTextAlignment());
+    // A name and an IBAN as printed may be longer than the row at a large font: the number is read
+    // whole, smaller, rather than cut.
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(kSavedEntryRowMinimumScale);
     return cell;
 }
 
@@ -297,7 +314,11 @@ void BKSearchTableViewController::btnOK_tap() {
             ->show();
         return;
     }
-    finishWithValue(shown);
+    // A typed IBAN goes as a picked one does, in the form it is saved in: the "IR" the bar shows is the
+    // list's own.
+    finishWithValue(autocompleteType_ == kTypeIBAN
+                        ? BKStoredIBANForm(BKIBAN::fromText(platform::removingAll(shown, " ")).digits())
+                        : shown);
 }
 
 void BKSearchTableViewController::btnCancel_tap() {

@@ -29,8 +29,9 @@ class TextField;
 // and an empty list says that nothing is saved and that a typed number goes with OK.
 //
 // Typed text is held below a length per kind and regrouped as it is typed: card numbers with "-" and
-// IBANs with a blank before every fourth character. Card numbers are compared without those marks,
-// since cards are saved without them. The list is read again from the store on every change, so
+// IBANs as printed ("IR07 0900 ...", BKIBAN::groupedText), which is also how the rows show an IBAN. Card
+// numbers are compared without those marks, since cards are saved without them, and IBANs in the form
+// they are saved in (BKStoredIBANForm). The list is read again from the store on every change, so
 // entries saved or deleted meanwhile show at the next change. Main thread only.
 class BKSearchTableViewController : public platform::TableViewController, public platform::SearchBarDelegate {
 public:
@@ -72,16 +73,17 @@ public:
     // number or name begins with the text (ignoring case and diacritics), "*" meaning all of them,
     // then the registered accounts when asked for. A store that cannot be read gives an empty list.
     void searchString(std::string_view text);
-    // OK: screens the typed text (blanks aside) and, when it passes, hands it over as shown and
-    // dismisses the list; otherwise shows "APPLICATION_UI_NONASCII" and stays.
+    // OK: screens the typed text (blanks aside) and, when it passes, hands it over as shown (an IBAN in
+    // the form it is saved in, as a picked one goes) and dismisses the list; otherwise shows
+    // "APPLICATION_UI_NONASCII" and stays.
     void btnOK_tap();
     // Cancel: dismisses the list; the field and the delegate are left alone.
     void btnCancel_tap();
 
     // The longest text the search bar takes for the kind, in UTF-16 code units.
     static std::size_t longestSearchText(std::int32_t type);
-    // A typed text regrouped for the kind: cards with "-" and IBANs with a blank before every fourth
-    // character, account, loan and bill numbers as typed, "" for an unknown kind.
+    // A typed text regrouped for the kind: cards with "-" and IBANs as printed, account, loan and bill
+    // numbers as typed, "" for an unknown kind.
     static std::string regroupedSearchText(std::int32_t type, std::string_view text);
 
     // --- Screen -------------------------------------------------------------------------------------

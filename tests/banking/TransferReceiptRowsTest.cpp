@@ -23,7 +23,7 @@ const KindCase kKindCases[] = {
     {0, "6045551012345670", "************ 5670", "604555.png", "6045551012345670"},
     {0, "6219861234567890", "************ 7890", "621986.png", "6219861234567890"},
     {1, "0100123456000", "********* 6000", "604555.png", "0100123456000"},
-    {2, "IR120170000000001234567890", "IR120170000000001234567890", std::nullopt,
+    {2, "IR120170000000001234567890", "IR12 0170 0000 0000 1234 5678 90", std::nullopt,
      "1201 7000 0000 0012 3456 7890"},
     {3, "1234567890123", "********* 0123", "604555.png", "1234 5678 9012 3"},
     {7, "0100123456000", "0100123456000", std::nullopt, std::nullopt},
@@ -64,7 +64,10 @@ const AmountCase kAmountCases[] = {
     // A rial account regroups digits alone.
     {1, "0100123456000", "1250000", "APPLICATION_UI_AMOUNT", "1,250,000"},
     {1, "0100123456000", "1,250,000", "APPLICATION_UI_AMOUNT", "1,250,000"},
-    {1, "0100123456000", "1250000 Rial", "APPLICATION_UI_AMOUNT", "1250000 Rial"},
+    // Worded with its unit, it stands under a caption that names none.
+    {1, "0100123456000", "2,500,000 Rial", "APPLICATION_UI_AMOUNT2", "2,500,000 Rial"},
+    {0, "6045551012300670", "2,500,000 \u0631\u06CC\u0627\u0644", "APPLICATION_UI_AMOUNT2",
+     "2,500,000 \u0631\u06CC\u0627\u0644"},
     {1, "0100123456000", "", "APPLICATION_UI_AMOUNT", ""},
     // Characters 11 and 12 name the currency: "01" is not rial.
     {1, "0200001001019", "1250000", "APPLICATION_UI_AMOUNT2", "1250000"},

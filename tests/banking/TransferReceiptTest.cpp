@@ -141,7 +141,7 @@ TEST_F(TransferReceiptTest, ShowsEachKindMaskedWithItsNameAndLogo) {
     receipt->setDestination("IR120170000000001234567890");
     push(receipt);
     EXPECT_EQ(rows(*receipt), (std::vector<Row>{{"From", "Card", "************ 5670", "604555.png"},
-                                                {"To", "IBAN", "IR120170000000001234567890", ""},
+                                                {"To", "IBAN", "IR12 0170 0000 0000 1234 5678 90", ""},
                                                 {"Owner", "", "Reza Karimi", ""},
                                                 {"Amount (Rial)", "", "1250000", ""},
                                                 {"Trace number", "", "445566", ""},
@@ -160,12 +160,12 @@ struct KindRowCase {
 // unknown kind and numbers too short for their kind show what they have.
 TEST_F(TransferReceiptTest, TheDestinationRowOfEveryKind) {
     const KindRowCase cases[] = {
-        {Receipt::kAccount, "0100987654002", {"To", "Account type", "********* 4002", "604555.png"}},
+        {Receipt::kAccount, "0100987654002", {"To", "Account", "********* 4002", "604555.png"}},
         {Receipt::kFacility, "1234567890123", {"To", "Facility", "********* 0123", "604555.png"}},
         {Receipt::kCard, "6219861234567890", {"To", "Card", "************ 7890", ""}},
         {9, "0100987654002", {"To", "", "0100987654002", ""}},
         {Receipt::kCard, "604", {"To", "Card", "************ ", ""}},
-        {Receipt::kAccount, "01009", {"To", "Account type", "********* ", "604555.png"}},
+        {Receipt::kAccount, "01009", {"To", "Account", "********* ", "604555.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.number);
@@ -186,14 +186,25 @@ TEST_F(TransferReceiptTest, AnEmptyOrUnsetOwnerShowsADash) {
     }
 }
 
-TEST_F(TransferReceiptTest, OnlyTheOwnersNameShrinksToFit) {
-    auto receipt = makeReceipt();
-    push(receipt);
-    auto table = receipt->tableView();
-    for (int row = 0; row < Receipt::kRowCount; ++row) {
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, row}));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->textValue()->adjustsFontSizeToFitWidth(), row == Receipt::kOwnerRow) << row;
+// The owner's name and an IBAN as printed, the longest number a receipt shows, shrink rather than end in
+// "…"; the other values keep their size.
+TEST_F(TransferReceiptTest, OnlyTheOwnersNameAndAnIBANShrinkToFit) {
+    for (const bool toIBAN : {false, true}) {
+        SCOPED_TRACE(toIBAN);
+        auto receipt = makeReceipt();
+        if (toIBAN) {
+            receipt->setDestTransferType(Receipt::kIBAN);
+            receipt->setDestination("IR120170000000001234567890");
+        }
+        push(receipt);
+        auto table = receipt->tableView();
+        for (int row = 0; row < Receipt::kRowCount; ++row) {
+            auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, row}));
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->textValue()->adjustsFontSizeToFitWidth(),
+                      row == Receipt::kOwnerRow || (toIBAN && row == Receipt::kDestinationRow))
+                << row;
+        }
     }
 }
 

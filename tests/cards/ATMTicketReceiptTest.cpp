@@ -75,14 +75,17 @@ protected:
     std::shared_ptr<ProbeTableScreen> root = platform::ViewController::make<ProbeTableScreen>();
 };
 
-TEST_F(ATMTicketReceiptTest, TheRowsShowTheCardsFirstFourCharactersAfterTheMask) {
+// The card by its last four digits, as every receipt names a card (the first six are the bank's prefix,
+// the same on all her cards); a card too short for them shows what it has there.
+TEST_F(ATMTicketReceiptTest, TheRowsShowTheCardsLastFourDigitsAfterTheMask) {
     const struct {
         const char* card;
         const char* shown;
     } cases[] = {
-        {"6045551012345670", "************ 6045"},
-        {"6045", "************ 6045"},
-        {"604", "************ 604"},
+        {"6045551012345670", "************ 5670"},
+        {"6037991234567890", "************ 7890"},
+        {"60455510123456", "************ 56"},
+        {"6045", "************ "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);

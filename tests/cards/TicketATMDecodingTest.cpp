@@ -68,6 +68,33 @@ TEST_F(TicketATMDecodingTest, TicketsAreReadFromTheirFiveFields) {
     }
 }
 
+// The bank sends the request's moment as "yyyymmdd hhmmss": it is written as receipts write a date and
+// a time, on the receipt and in the text shared and kept alike. A text of another shape stays as sent.
+TEST_F(TicketATMDecodingTest, TheRequestsMomentIsWrittenAsReceiptsWriteTimes) {
+    const struct {
+        const char* sent;
+        const char* shown;
+    } cases[] = {
+        {"14030521 103015", "1403/05/21 10:30:15"},
+        {"14030521 093000", "1403/05/21 09:30:00"},
+        {"14030521", "1403/05/21"},
+        {"14030521 1030", "1403/05/21 1030"},
+        {"1403/05/21 09:30", "1403/05/21 09:30"},
+        {"1403052 103015", "1403052 103015"},
+        {"14030521 10:30", "14030521 10:30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        const auto decoded = BKTicketATMService::create()->decode(
+            ok("wpa0|" + marked("6037991234567890") + "|" + marked("12345698765432") + "|" +
+               marked("14030601") + "|" + marked("1500000") + "|" + c.sent + "|"));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->transactionDate, c.shown);
+        EXPECT_EQ(decoded->smsText,
+                  "E <6037991234567890><1,500,000><98765432><1403/06/01><" + std::string(c.shown) + ">");
+    }
+}
+
 TEST_F(TicketATMDecodingTest, TheSmsTextFollowsTheLanguage) {
     setLanguage(kPersian);
     const auto decoded =

@@ -132,8 +132,8 @@ TEST_F(OtherBankLoanOneStageTest, TheRowsTheCapsAndOneConfirmationAtATime) {
     }
     auto iban = std::dynamic_pointer_cast<BKTextFieldCell>(
         table->cellForRowAtIndexPath({Screen::kFieldSection, Screen::kIBANTag}));
-    ASSERT_TRUE(iban && iban->customTextLabel2());
-    EXPECT_EQ(iban->customTextLabel2()->text(), "IR");
+    ASSERT_TRUE(iban);
+    EXPECT_FALSE(iban->customTextLabel2()) << "the IBAN shows its \"IR\" itself";
     auto password = textFieldWithTag(*screen, Screen::kPasswordTag);
     auto token = textFieldWithTag(*screen, Screen::kTokenTag);
     ASSERT_TRUE(password && token);

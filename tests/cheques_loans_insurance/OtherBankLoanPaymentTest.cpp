@@ -187,8 +187,8 @@ TEST_F(OtherBankLoanPaymentTest, TheInquiryRowsAndKeyboards) {
         EXPECT_EQ(table->rectForHeaderInSection(section).height(), 0) << section;
     auto ibanCell =
         std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({Inquiry::kIBANSection, 0}));
-    ASSERT_TRUE(ibanCell && ibanCell->customTextLabel2());
-    EXPECT_EQ(ibanCell->customTextLabel2()->text(), "IR");
+    ASSERT_TRUE(ibanCell);
+    EXPECT_FALSE(ibanCell->customTextLabel2()) << "the IBAN shows its \"IR\" itself";
 
     struct Case {
         platform::IndexPath path;

@@ -118,8 +118,6 @@ TEST(AccountRulesTest, GroupDigitsByFourAndPadLeftWithZeros) {
     EXPECT_EQ(groupDigitsByFour("1234", '-'), "1234");
     EXPECT_EQ(groupDigitsByFour("", '-'), "");
     EXPECT_EQ(groupDigitsByFour("۱۲۳۴۵", '-'), "۱۲۳۴-۵");
-    EXPECT_EQ(groupDigitsByFour("0709000", ' ', 2), "07 0900 0");
-    EXPECT_EQ(groupDigitsByFour("07", ' ', 2), "07");
 
     EXPECT_EQ(padLeftWithZeros("7", 2), "07");
     EXPECT_EQ(padLeftWithZeros("12", 2), "12");

@@ -145,9 +145,23 @@ TEST(BankNumbersTest, IBANIsReadOnceCheckedByOneRuleAndShownTwoWays) {
     const auto iban = BKIBAN::fromText(valid);
     EXPECT_EQ(iban.withCountryCode(), "IR" + valid);
     EXPECT_EQ(BKIBAN().withCountryCode(), "");
-    // As printed, "IR63 0470 0000 ...": the check digits, then fours.
-    EXPECT_EQ(iban.grouped(), "63 0470 0000 0012 3456 7890 10");
-    EXPECT_EQ(BKIBAN::fromText("0709").grouped(), "07 09");
+    // As printed: "IR", the check digits, then fours. The same of a text as it stands, whatever grouping
+    // it came with, its Persian digits kept.
+    EXPECT_EQ(iban.grouped(), "IR63 0470 0000 0012 3456 7890 10");
+    EXPECT_EQ(BKIBAN::fromText("0709").grouped(), "IR07 09");
+    EXPECT_EQ(BKIBAN().grouped(), "");
+    const struct {
+        const char* text;
+        const char* shown;
+    } texts[] = {
+        {"6304 7000 0000 1234 5678 9010", "IR63 0470 0000 0012 3456 7890 10"},
+        {"IR63-0470-0000-0012-3456-7890-10", "IR63 0470 0000 0012 3456 7890 10"},
+        {"\u06F0\u06F7\u06F0\u06F9", "IR\u06F0\u06F7 \u06F0\u06F9"},
+        {"IR", ""},
+        {"", ""},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(BKIBAN::groupedText(t.text), t.shown) << t.text;
     EXPECT_EQ(iban.groupedWithCountryCode(), "IR63-0470-0000-0012-3456-7890-10");
     EXPECT_EQ(BKIBAN().groupedWithCountryCode(), "");
     EXPECT_EQ(iban.bankCode(), "047");

@@ -42,6 +42,9 @@ using Confirmation = BKBillPaymentStepTwoViewController;
 
 const std::string kSaraCard = "6045551012345670";
 const std::string kSaraRial = "0100123456000";
+// What the inquiry says after the bill and its amount: how the bill is paid, since the inquiry pays nothing.
+const std::string kHowToPay =
+    "It is paid only once you enter your password on the confirmation page and tap Send.";
 
 class BillPaymentEndToEndTest : public SaraLoggedInTest {
 protected:
@@ -200,7 +203,7 @@ protected:
         pickAccount(form, kSaraRial);
         if (::testing::Test::HasFatalFailure())
             return nullptr;
-        auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
+        auto confirmation = inquire(*form, "Water bill of 450,000 Rial. " + kHowToPay);
         EXPECT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
         if (confirmation)
             typeKeyByKey(
@@ -222,7 +225,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerElectricityBillByCardFromTheCardMenu)
     ASSERT_NO_FATAL_FAILURE(typeKeyByKey(driver, form->fieldWithTag(Form::kPaymentIDTag), "12000027"));
     ASSERT_NO_FATAL_FAILURE(typeThroughSavedEntries(*form, Form::kCardNumberTag, kSaraCard));
 
-    auto confirmation = inquire(*form, "Electricity bill of 1,200,000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Electricity bill of 1,200,000 Rial. " + kHowToPay);
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->CardNumber(), kSaraCard);
     const std::string receipt = pay(*form, *confirmation, "84625");
@@ -255,7 +258,7 @@ TEST_F(BillPaymentEndToEndTest, APersianKeypadPaysAsAsciiTypingDoes) {
     ASSERT_NO_FATAL_FAILURE(pasteThroughSavedEntries(Form::kCardNumberTag, kSaraCard));
     expectIdentifiers(*form, "7748521019", "12000027");
 
-    auto confirmation = inquire(*form, "Electricity bill of 1,200,000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Electricity bill of 1,200,000 Rial. " + kHowToPay);
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     const std::string receipt = pay(*form, *confirmation, testing_support::persianDigits("84625"));
     EXPECT_EQ(receipt.rfind("Electricity bill of 1,200,000 Rial paid on ", 0), 0u) << receipt;
@@ -273,7 +276,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysHerWaterBillFromHerAccountFromTheAccount
 
     ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 
-    auto confirmation = inquire(*form, "Water bill of 450,000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Water bill of 450,000 Rial. " + kHowToPay);
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");
@@ -330,7 +333,7 @@ TEST_F(BillPaymentEndToEndTest, SaraPaysAMunicipalityBillWhoseIdentifiersTheCame
     ASSERT_NO_FATAL_FAILURE(expectIdentifiers(*form, "6180023400176", "2350061"));
     ASSERT_NO_FATAL_FAILURE(pickAccount(form, kSaraRial));
 
-    auto confirmation = inquire(*form, "Municipality bill of 235,000 Rial. Pay it?");
+    auto confirmation = inquire(*form, "Municipality bill of 235,000 Rial. " + kHowToPay);
     ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(confirmation->AccountNumber(), kSaraRial);
     const std::string receipt = pay(*form, *confirmation, "7391");

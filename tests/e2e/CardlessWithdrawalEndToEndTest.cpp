@@ -102,15 +102,15 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
     auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
     ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
 
-    // The code is the card's last four digits and the mobile number's.
-    const auto data = bank.bank().data();
+    // The card by its last four digits; the code is those and the mobile number's last four; the bank's
+    // "14030521 103015" written as receipts write a date and a time.
     std::vector<std::string> values;
     for (int row = 0; row < Receipt::kRowCount; ++row) {
         auto field = textFieldAt(*receipt->tableView(), {0, row});
         values.push_back(field ? field->text() : "<no row>");
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"************ 6045", "1,500,000", "56700002", "1403/06/01",
-                                                data.businessDate + " " + data.businessTime}));
+    EXPECT_EQ(values, (std::vector<std::string>{"************ 5670", "1,500,000", "56700002", "1403/06/01",
+                                                "1403/05/21 10:30:15"}));
 
     // The QR tile shows the code over the receipt until a tap.
     auto table = receipt->tableView();

@@ -11,6 +11,7 @@
 #include "core/model/Account.h"
 #include "payments/BKBillPaymentStepTwoViewController.h"
 #include "payments/BKBillPaymentViewController.h"
+#include "payments/BKCardBillPaymentStepOneService.h"
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Button.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -319,6 +321,40 @@ TEST_F(BillPaymentFormTest, TheSavedEntryListDoesNotReopenAfterAPick) {
     driver.tap(screen->fieldWithTag(Screen::kPaymentIDTag));
     driver.advance(platform::kModalTransitionDuration);
     EXPECT_FALSE(screen->presentedViewController()) << "the payment identifier offers nothing";
+}
+
+// The inquiry pays nothing, so its alert, whose only button is OK, asks her nothing: it names the bill
+// and its amount and says how to pay it, in either language; the inbox reads the stored reply again in
+// the same words.
+TEST_F(BillPaymentFormTest, TheInquirysAlertSaysHowToPayAndTheInboxRepeatsIt) {
+    const std::string reply = "pg10bill~b02~1200000~|" + marked(kCard) + "|" + marked("77485210190") + "|" +
+                              marked("120000270") + "|";
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        BKUtility::sharedUtility().setLanguage(language);
+        auto screen = show(kBKPayByCard);
+        ASSERT_TRUE(screen);
+        appendKeysToField(*screen, Screen::kBillIDTag, "7748521019");
+        appendKeysToField(*screen, Screen::kPaymentIDTag, "12000027");
+        appendKeysToField(*screen, Screen::kCardNumberTag, kCard);
+        network->expect(request("pg1 " + kCard + " 7748521019 12000027"), ScriptedReply::ok(reply));
+        tapSend(*screen);
+        driver.advance(platform::kPushTransitionDuration);
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{text("APPLICATION_UI_OK")});
+        for (const std::string& part :
+             {text("b02"), std::string("1,200,000"), text("APPLICATION_UI_SENDDATA")})
+            EXPECT_NE(alert->message.find(part), std::string::npos) << part << " in " << alert->message;
+        for (const char* question : {"?", "\u061F"})
+            EXPECT_EQ(alert->message.find(question), std::string::npos) << alert->message;
+
+        auto inbox = BKCardBillPaymentStepOneService::create();
+        inbox->replayStoredReply(std::vector<std::uint8_t>(reply.begin(), reply.end()), 200);
+        EXPECT_EQ(inbox->parsedMessage(), alert->message);
+        driver.tapAlertButton(0);
+        driver.runUntilIdle();
+    }
 }
 
 // A bill the server knows: its text stands in an alert over the confirmation, which gets the numbers

@@ -16,6 +16,9 @@ namespace {
 
 const std::string kSaraRial = "0100123456000";
 const std::string kSaraCard = "6045551012345670";
+// What the inquiry says after the bill and its amount: how the bill is paid, since the inquiry pays nothing.
+const std::string kHowToPay =
+    "It is paid only once you enter your password on the confirmation page and tap Send.";
 
 using BillScreen = testing_support::RecordingDelegateOf<
     BKCardBillPaymentStepOneServiceDelegate, BKAccountBillPaymentStepOneServiceDelegate,
@@ -31,7 +34,7 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidOnceFromTheAccount) {
         command->setPaymentID("4500012");
         return command;
     });
-    EXPECT_EQ(inquiry->parsedMessage(), "Water bill of 450,000 Rial. Pay it?");
+    EXPECT_EQ(inquiry->parsedMessage(), "Water bill of 450,000 Rial. " + kHowToPay);
     EXPECT_EQ(
         values,
         "accountBillPaymentStepOneServiceSeccessWithBilltypeAndAmountAndAccountnumberAndBillidAndPaymentid: "
@@ -61,7 +64,7 @@ TEST_F(LocalBankBillPaymentTest, AnInquiredBillIsPaidByCard) {
         command->setPaymentID("12000027");
         return command;
     });
-    EXPECT_EQ(inquiry->parsedMessage(), "Electricity bill of 1,200,000 Rial. Pay it?");
+    EXPECT_EQ(inquiry->parsedMessage(), "Electricity bill of 1,200,000 Rial. " + kHowToPay);
     EXPECT_EQ(values,
               "cardBillPaymentStepOneServiceSeccessWithBilltypeAndAmountAndCardnumberAndBillidAndPaymentid: "
               "b02 | 1,200,000 | " +

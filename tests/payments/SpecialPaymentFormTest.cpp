@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -297,6 +298,26 @@ TEST_F(SpecialPaymentFormTest, TheSavedEntriesFillTheCardAndTheServiceIdentifier
     driver.tap(screen->fieldWithTag(Screen::kPaymentIDTag));
     driver.advance(platform::kModalTransitionDuration);
     EXPECT_FALSE(screen->presentedViewController()) << "the settlement identifier offers nothing";
+}
+
+// The inquiry's values go to the confirmation without an alert; its text is what the inbox shows of the
+// stored reply, and it asks nothing: it names the charge and its amount and says how to pay it, in
+// either language.
+TEST_F(SpecialPaymentFormTest, TheInquirysInboxTextSaysHowToPay) {
+    const std::string reply = "sp10|" + marked("6045551012345670") + "|" + marked("1002003000") + "|" +
+                              marked("12345678900") + "|1250000|ytiC|gnikraP|etad yb yaP|";
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        BKUtility::sharedUtility().setLanguage(language);
+        auto inbox = BKSpecialBillPaymentStepOneService::create();
+        inbox->replayStoredReply(std::vector<std::uint8_t>(reply.begin(), reply.end()), 200);
+        const std::string shown = inbox->parsedMessage();
+        for (const std::string& part :
+             {std::string("City"), std::string("1250000"), text("APPLICATION_UI_SENDDATA")})
+            EXPECT_NE(shown.find(part), std::string::npos) << part << " in " << shown;
+        for (const char* question : {"?", "\u061F"})
+            EXPECT_EQ(shown.find(question), std::string::npos) << shown;
+    }
 }
 
 // A charge the server knows opens the confirmation with the server's values, not the typed ones; its

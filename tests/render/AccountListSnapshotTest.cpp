@@ -22,7 +22,7 @@ namespace {
 // The texts of the list, fixed by the test so that the pictures change only when the screen does.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKAccountManagementViewController_Title", {"Accounts", "حساب‌ها"}},
-    {"APPLICATION_UI_ACCOUNTTYPE", {"Account type", "نوع حساب"}},
+    {"APPLICATION_UI_ACCOUNTTYPE_CAPTION", {"Account type", "نوع حساب"}},
     {"APPLICATION_UI_ACCOUNTNUMBER", {"Account number", "شماره حساب"}},
     {"APPLICATION_UI_ADDACCOUNT", {"Add", "افزودن"}},
     {"APPLICATION_UI_DELETEACCOUNT", {"Delete", "حذف"}},

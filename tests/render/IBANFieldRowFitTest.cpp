@@ -1,6 +1,6 @@
 // The IBAN row on the narrowest phone, drawn with the real fonts: at every font size the settings
-// offer, in both languages, the whole grouped IBAN, "IR" and the caption (on up to two lines) are
-// drawn untruncated, the digits no smaller than a readable floor, and none of the three overlaps another.
+// offer, in both languages, the whole IBAN as printed and the caption (on up to two lines) are drawn
+// untruncated, the IBAN no smaller than a readable floor, and neither overlaps the other.
 #include "app/BKApplicationAssembly.h"
 #include "banking/BKIBANFieldRow.h"
 #include "core/BKUtility.h"
@@ -27,8 +27,8 @@ namespace {
 constexpr double kPhoneWidth = 320;
 // Smaller than this the digits of an IBAN are hard to read and to check against a paper.
 constexpr double kReadableFontSize = 10;
-// The widest value the row shows: 24 digits in six groups, the field holding them without "IR".
-const std::string kGroupedIBAN = "0309 9000 0000 0055 6677 8899";
+// The widest value the row shows: "IR" and 24 digits in seven groups, as printed.
+const std::string kGroupedIBAN = "IR03 0990 0000 0000 5566 7788 99";
 
 struct Row {
     int language;
@@ -81,9 +81,8 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
             table->dequeueReusableCellWithIdentifier(std::string(kBKIBANCellIdentifier)));
         ASSERT_TRUE(cell) << context;
         auto caption = cell->customTextLabel();
-        auto countryCode = cell->customTextLabel2();
         auto field = cell->textValue();
-        ASSERT_TRUE(caption && countryCode && field) << context;
+        ASSERT_TRUE(caption && field) << context;
         caption->setText(row.caption);
         field->setText(kGroupedIBAN);
 
@@ -92,8 +91,6 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
         for (const auto* text : drawing.all<platform::display::DrawText>()) {
             if (text->text == kGroupedIBAN) {
                 expectDrawnWhole(*text, kReadableFontSize, context);
-            } else if (text->text == countryCode->text()) {
-                expectDrawnWhole(*text, static_cast<double>(row.fontSize), context);
             } else if (text->text == row.caption) {
                 expectDrawnWhole(*text, static_cast<double>(row.fontSize) / 2, context);
             } else {
@@ -101,18 +98,16 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
             }
             ++found;
         }
-        EXPECT_EQ(found, 3) << context;
+        EXPECT_EQ(found, 2) << context;
 
-        // "IR" stands left of the digits in both languages; the caption keeps to the reading side.
-        const auto code = countryCode->frame();
+        // The caption keeps to the reading side, the IBAN beside it.
         const auto digits = field->frame();
         const auto label = caption->frame();
-        EXPECT_LE(code.maxX(), digits.minX()) << context;
         if (row.language == 1)
-            EXPECT_LE(label.maxX(), code.minX()) << context;
+            EXPECT_LE(label.maxX(), digits.minX()) << context;
         else
             EXPECT_LE(digits.maxX(), label.minX()) << context;
-        for (const auto& frame : {code, digits, label}) {
+        for (const auto& frame : {digits, label}) {
             EXPECT_GE(frame.minX(), 0) << context;
             EXPECT_LE(frame.maxX(), kPhoneWidth) << context;
         }

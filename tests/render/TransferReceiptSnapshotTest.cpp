@@ -25,7 +25,7 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_RECEIPTTRACE", {"Trace number", "شماره پیگیری"}},
     {"APPLICATION_UI_RECEIPTTIME", {"Time", "زمان"}},
     {"APPLICATION_UI_CARDTYPE", {"Card", "کارت"}},
-    {"APPLICATION_UI_ACCOUNTTYPE", {"Account type", "نوع حساب"}},
+    {"APPLICATION_UI_ACCOUNTTYPE", {"Account", "حساب"}},
     {"APPLICATION_UI_SHARE", {"Share", "اشتراک"}},
     {"APPLICATION_UI_SMS", {"SMS", "پیامک"}},
     {"APPLICATION_UI_SAVE", {"Save", "ذخیره"}},

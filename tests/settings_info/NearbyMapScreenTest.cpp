@@ -118,8 +118,8 @@ TEST_F(NearbyMapScreenTest, OpensWithItsFixedTextsAndWaitsForTheFirstFix) {
                   ->name(),
               "help.png");
     EXPECT_EQ(screen->metr()->text(), "3000");
-    EXPECT_EQ(screen->faseleBeMetr()->text(), "meter");
-    EXPECT_EQ(screen->endOfSlider()->text(), "100km");
+    EXPECT_EQ(screen->faseleBeMetr()->text(), BKLocalizedString("APPLICATION_UI_BRANCH_RADIUS_UNIT"));
+    EXPECT_EQ(screen->endOfSlider()->text(), BKLocalizedString("APPLICATION_UI_BRANCH_RADIUS_MOST"));
     EXPECT_FLOAT_EQ(static_cast<float>(screen->faseleTaShobe()->value()), 0.3F);
     EXPECT_FALSE(screen->faseleTaShobe()->isContinuous());
     EXPECT_EQ(screen->radius(), 3000);
@@ -160,6 +160,24 @@ TEST_F(NearbyMapScreenTest, OpensWithItsFixedTextsAndWaitsForTheFirstFix) {
 
 // The region of three radii is widened to the map's aspect once: one side is the asked one, however
 // far north and however large the radius.
+// The slider's unit and its top value are words of the language chosen.
+TEST_F(NearbyMapScreenTest, TheSlidersUnitsAreInTheLanguageChosen) {
+    const struct {
+        int language;
+        const char* unit;
+        const char* most;
+    } cases[] = {{1, "meters", "100 km"},
+                 {0, "\u0645\u062A\u0631", "\u06F1\u06F0\u06F0 \u06A9\u06CC\u0644\u0648\u0645\u062A\u0631"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        BKUtility::sharedUtility().setLanguage(c.language);
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->faseleBeMetr()->text(), c.unit);
+        EXPECT_EQ(screen->endOfSlider()->text(), c.most);
+    }
+}
+
 TEST_F(NearbyMapScreenTest, TheRegionIsThreeRadiiWidenedOnce) {
     auto screen = open();
     ASSERT_TRUE(screen);

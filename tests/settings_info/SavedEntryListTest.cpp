@@ -61,7 +61,7 @@ TEST_F(SavedEntryListTest, RowsShowTheNumberAndItsKindWithTheName) {
     EXPECT_EQ(rowTexts(*list), (std::vector<std::string>{
                                    "6037-9912-3456-7890 | Card number  Mina",
                                    "603799123456789 | Card number",
-                                   "IR0600 1234 5678 9012 3456 7890 | IBAN  Rent",
+                                   "IR06 0012 3456 7890 1234 5678 90 | IBAN  Rent",
                                    "0123456789012 | Account number",
                                    "1234567890123 | Loan number  Car",
                                    "42 | ",
@@ -113,7 +113,7 @@ TEST_F(SavedEntryListTest, NumbersOfPersianDigitsAreMeasuredInCharacters) {
     ASSERT_TRUE(list);
     EXPECT_EQ(rowTexts(*list),
               (std::vector<std::string>{"۶۰۳۷-۹۹۱۲-۳۴۵۶-۷۸۹۰ | Card number", "۶۰۳۷۹۹۱۲ | Card number",
-                                        "IR۰۶۰۰ ۱۲۳۴ ۵۶۷۸ ۹۰۱۲ ۳۴۵۶ ۷۸۹۰ | IBAN  Rent"}));
+                                        "IR۰۶ ۰۰۱۲ ۳۴۵۶ ۷۸۹۰ ۱۲۳۴ ۵۶۷۸ ۹۰ | IBAN  Rent"}));
     EXPECT_EQ(entries(), persian);
 }
 

@@ -378,6 +378,7 @@ TEST_F(SettingsScreenTest, TheResetBringsBackTheFirstRunLookAndEmptiesTheStoreSi
     EXPECT_GT(reset->iconImageView()->frame().origin.x, reset->customLabel()->frame().origin.x)
         << "the icon moved to the Persian reading side";
     EXPECT_EQ(BKLocalizedString("SETTING_TITLE"), "تنظیمات") << "the strings are Persian again";
+    EXPECT_EQ(screen->title(), "تنظیمات") << "the title too";
 }
 
 class SettingsOnATabletTest : public SettingsScreenTest {

@@ -143,8 +143,7 @@ TEST_F(PayaTransferFormTest, TheRowsAndTheirLook) {
     auto iban = fieldCell(*screen, Screen::kIBANTag);
     ASSERT_TRUE(iban);
     EXPECT_EQ(iban->reuseIdentifier(), "transferCellShaba");
-    ASSERT_TRUE(iban->customTextLabel2());
-    EXPECT_EQ(iban->customTextLabel2()->text(), "IR");
+    EXPECT_FALSE(iban->customTextLabel2()) << "the IBAN shows its \"IR\" itself";
     EXPECT_EQ(iban->customTextLabel()->text(), text("APPLICATION_UI_DESTINATIONSHEBA"));
     EXPECT_EQ(iban->textValue()->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);
     auto paymentId = fieldCell(*screen, Screen::kPaymentIdTag);
@@ -216,7 +215,8 @@ TEST_F(PayaTransferFormTest, FailedChecksShowOneAlertAndNothingGoes) {
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
-// Behind the row's "IR", as a printed IBAN: the two check digits, then groups of four.
+// As a printed IBAN, however it is typed: "IR", the two check digits, then groups of four; the "IR" goes
+// with the last digit deleted.
 TEST_F(PayaTransferFormTest, TheIBANIsShownAsPrintedAndKeptBare) {
     auto screen = show();
     ASSERT_TRUE(screen);
@@ -225,12 +225,18 @@ TEST_F(PayaTransferFormTest, TheIBANIsShownAsPrintedAndKeptBare) {
     ASSERT_TRUE(iban);
     // Typed key by key, past the 24 digits: nothing is capped while typing.
     testing_support::appendKeys(*iban, kOtherIBAN + "5");
-    EXPECT_EQ(iban->text(), "12 0170 0000 0098 7654 3210 005");
+    EXPECT_EQ(iban->text(), "IR12 0170 0000 0098 7654 3210 005");
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN + "5");
     EXPECT_EQ(screen->failedChecks(), text("APPLICATION_UI_DESTINATIONSHEBALENGTH"));
     enter(*screen, Screen::kIBANTag, "1201 7000 0000 9876 5432 1000");
-    EXPECT_EQ(iban->text(), "12 0170 0000 0098 7654 3210 00");
+    EXPECT_EQ(iban->text(), "IR12 0170 0000 0098 7654 3210 00");
     EXPECT_EQ(screen->destinationSHEBA(), kOtherIBAN);
+    enter(*screen, Screen::kIBANTag, "");
+    testing_support::appendKeys(*iban, "1");
+    EXPECT_EQ(iban->text(), "IR1");
+    iban->deleteBackward();
+    EXPECT_EQ(iban->text(), "");
+    EXPECT_EQ(screen->destinationSHEBA(), "");
 }
 
 TEST_F(PayaTransferFormTest, TheSavedIBANsAreOfferedAndTheirBlanksDropped) {

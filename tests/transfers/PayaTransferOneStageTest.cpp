@@ -139,8 +139,8 @@ TEST_F(PayaTransferOneStageTest, TheRowsAndAPasswordOfFourCharacters) {
     ASSERT_EQ(table->numberOfRowsInSection(Screen::kFieldSection), 4);
     auto iban = std::dynamic_pointer_cast<BKTextFieldCell>(
         table->cellForRowAtIndexPath({Screen::kFieldSection, Screen::kIBANTag}));
-    ASSERT_TRUE(iban && iban->customTextLabel2());
-    EXPECT_EQ(iban->customTextLabel2()->text(), "IR");
+    ASSERT_TRUE(iban);
+    EXPECT_FALSE(iban->customTextLabel2()) << "the IBAN shows its \"IR\" itself";
     auto password = textFieldWithTag(*screen, Screen::kPasswordTag);
     ASSERT_TRUE(password);
     EXPECT_TRUE(password->isSecureTextEntry());

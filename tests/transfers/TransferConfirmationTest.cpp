@@ -209,8 +209,8 @@ TEST_F(TransferConfirmationTest, EachModeAsksForItsOwnConfirmation) {
     }
 }
 
-// The amount in the source's currency: grouped rial digits, or the transfer wording with "+" before the
-// number in English and after it in Persian. A number too short for its currency digits has none.
+// The amount in the source's currency: grouped rial digits, or the transfer wording, with no sign on the
+// sum she sends. A number too short for its currency digits has none.
 TEST_F(TransferConfirmationTest, TheAmountRowWordsTheSourcesCurrency) {
     struct Case {
         int language;
@@ -219,11 +219,11 @@ TEST_F(TransferConfirmationTest, TheAmountRowWordsTheSourcesCurrency) {
         std::string value;
     };
     const std::vector<Case> cases = {
-        {1, "0100123456010", "APPLICATION_UI_AMOUNT2", "+5,000,000 United States dollar"},
-        {0, "0100123456010", "APPLICATION_UI_AMOUNT2", "5,000,000+ دلار آمریکا"},
+        {1, "0100123456010", "APPLICATION_UI_AMOUNT2", "5,000,000 United States dollar"},
+        {0, "0100123456010", "APPLICATION_UI_AMOUNT2", "5,000,000 دلار آمریکا"},
         {1, "0100123456000", "APPLICATION_UI_AMOUNT", "5,000,000"},
         {0, "0100123456000", "APPLICATION_UI_AMOUNT", "5,000,000"},
-        {1, "01001", "APPLICATION_UI_AMOUNT2", "+5,000,000 " + std::string("Rial")},
+        {1, "01001", "APPLICATION_UI_AMOUNT2", "5,000,000 " + std::string("Rial")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source + " in language " + std::to_string(c.language));

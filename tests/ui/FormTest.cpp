@@ -126,12 +126,13 @@ TEST_F(FormTest, AnIBANIsPastedAsItIsPrinted) {
     }};
     BKForm ibanForm{kIBANRows, 1, "formCell"};
     const std::string digits = "070900000000001234567890";
-    const std::string shown = "07 0900 0000 0000 1234 5678 90";
+    const std::string shown = "IR07 0900 0000 0000 1234 5678 90";
     std::string persian;
     for (const char digit : digits)
         persian += platform::toUtf8(std::u16string(1, static_cast<char16_t>(u'\u06F0' + (digit - '0'))));
     for (const std::string& pasted : {digits, "IR" + digits, std::string("IR07 0900 0000 0000 1234 5678 90"),
-                                      std::string("IR07-0900-0000-0000-1234-5678-90"), "IR" + persian}) {
+                                      std::string("IR07-0900-0000-0000-1234-5678-90"), "IR" + persian,
+                                      std::string("0709 0000 0000 0012 3456 7890")}) {
         SCOPED_TRACE(pasted);
         ibanForm.clear();
         auto field = platform::View::make<platform::TextField>(platform::Rect(0, 0, 100, 40));

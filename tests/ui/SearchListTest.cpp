@@ -3,6 +3,7 @@
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
@@ -201,14 +202,25 @@ TEST_F(SearchListTest, CardDigitsAreGroupedAndStillMatchTheSavedNumbers) {
     EXPECT_EQ(rows(*list), (std::vector<std::string>{std::string("Mina  ") + kNamedCard}));
 }
 
+// An IBAN is shown as printed, "IR" and groups of four, in the rows and in the search bar as it is typed,
+// and found by its digits; it is handed over in the form it is saved in, typed or picked.
 TEST_F(SearchListTest, AnIbanIsShownConfirmedAndChosenWithItsBlanks) {
+    // Beside its name, one run read from the left.
+    const std::string kShownRent = "Rent  " + platform::leftToRightRun("IR12 0170 0000 0012 3456 7890 12");
     auto list = open(BKSearchTableViewController::kTypeIBAN);
     ASSERT_TRUE(list);
-    // A saved IBAN with a name shows its digits run together but hands them over as saved.
-    EXPECT_EQ(rows(*list), (std::vector<std::string>{"Rent  120170000000123456789012"}));
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{kShownRent}));
+    typeKeys("12017");
+    EXPECT_EQ(list->searchBar()->text(), "IR12 017");
+    EXPECT_EQ(rows(*list), (std::vector<std::string>{kShownRent}));
+    typeKeys("1");
+    EXPECT_TRUE(rows(*list).empty());
+    for (int i = 0; i < 6; ++i)
+        driver.deleteBackward();
+    EXPECT_EQ(list->searchBar()->text(), "");
 
     typeKeys("123456789012345678901234");
-    EXPECT_EQ(list->searchBar()->text(), "1234 5678 9012 3456 7890 1234");
+    EXPECT_EQ(list->searchBar()->text(), "IR12 3456 7890 1234 5678 9012 34");
     EXPECT_FALSE(list->searchBar()->insertText("5"));
     driver.tapText("OK");
     EXPECT_EQ(field->text(), "1234 5678 9012 3456 7890 1234");
