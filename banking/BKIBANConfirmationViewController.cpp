@@ -57,14 +57,17 @@ std::vector<std::string> BKIBANConfirmationViewController::offeredTokenTypes() c
 
 std::string BKIBANConfirmationViewController::headerText() const {
     // The IBAN is one left-to-right run wherever it stands, so that in a Persian sentence the brackets
-    // around it and the bank's name after it keep their places; the bank's name stays on one line, so
-    // that a line never ends inside it with its first word beside the IBAN and the rest below.
-    std::string destination = platform::leftToRightRun(values_.destinationSHEBA);
+    // around it and the bank's name after it keep their places; it is grouped as everywhere else, and
+    // neither it nor the bank's name breaks across lines, so that a line never ends inside one with the
+    // rest below.
+    const BKIBAN iban = BKIBAN::fromText(values_.destinationSHEBA);
+    std::string destination =
+        platform::leftToRightRun(iban.digits().size() == BKIBAN::kDigitCount
+                                     ? platform::replacingOccurrences(iban.grouped(), " ", kIBANNoBreakSpace)
+                                     : values_.destinationSHEBA);
     if (look_.namesBank)
-        destination +=
-            " " + platform::replacingOccurrences(
-                      BKLocalizedString(BKIBAN::fromText(values_.destinationSHEBA).bankCode() + ".title"),
-                      " ", kIBANNoBreakSpace);
+        destination += " " + platform::replacingOccurrences(BKLocalizedString(iban.bankCode() + ".title"),
+                                                            " ", kIBANNoBreakSpace);
     return BKConfirmationCaption(platform::formatTemplate(BKLocalizedString(look_.templateKey),
                                                           {values_.amount.grouped(), values_.accountNo,
                                                            values_.customerName, destination}),

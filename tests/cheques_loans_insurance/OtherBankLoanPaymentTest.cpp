@@ -7,6 +7,7 @@
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 #include "core/BKAccountRules.h"
 #include "core/BKAppDelegate.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
@@ -374,8 +375,10 @@ TEST_F(OtherBankLoanPaymentTest, TheAnswerIsHandedToTheConfirmation) {
 // The header words the payment by "ln1.a" and asks for what the rows below it ask: the token password,
 // the account password, or either.
 TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePaymentAndAsksForWhatItShows) {
-    const std::string worded = platform::formatTemplate(
-        text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani", platform::leftToRightRun("IR" + kLoanIBAN)});
+    const std::string worded =
+        platform::formatTemplate(text("ln1.a"), {"5,000,000", kSaraRial, "Nava Tehrani",
+                                                 platform::leftToRightRun(platform::replacingOccurrences(
+                                                     BKIBAN::fromText(kLoanIBAN).grouped(), " ", "\u00A0"))});
     const std::pair<const char*, const char*> cases[] = {
         {"1|05|", "APPLICATION_UI_PLEASEENTERTOKEN"},
         {"0|", "APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"},

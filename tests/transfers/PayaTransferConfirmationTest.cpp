@@ -6,6 +6,7 @@
 
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Format.h"
@@ -147,7 +148,9 @@ TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestination
         const std::string bankOnOneLine = platform::replacingOccurrences(text(kBankCodeKey), " ", "\u00A0");
         const std::string worded = platform::formatTemplate(
             text("tn6.a"), {"5,000,000", kSource, kOwner,
-                            platform::leftToRightRun("IR" + kIBANDigits) + " " + bankOnOneLine});
+                            platform::leftToRightRun(platform::replacingOccurrences(
+                                BKIBAN::fromText(kIBANDigits).grouped(), " ", "\u00A0")) +
+                                " " + bankOnOneLine});
         EXPECT_EQ(screen->headerText(), worded + "\n" + text("APPLICATION_UI_PLEASEENTERACCOUNTPASSWORD"));
         EXPECT_NE(worded.find(bankOnOneLine), std::string::npos) << worded;
         auto header = screen->tableViewViewForHeaderInSection(*screen->tableView(), Screen::kPasswordSection);
