@@ -28,6 +28,9 @@ constexpr double kFieldHeight = 40;
 // The fixed country code in front of an IBAN's digits, in a column just wide enough for it at the
 // largest font size of the settings.
 constexpr double kIBANCountryCodeWidth = 24;
+// The digits, which a long IBAN draws to the edge of its field, start this far beyond that column, so
+// that they never meet the country code's letters.
+constexpr double kIBANCountryCodeGap = 3;
 // A grouped IBAN (24 digits in six groups) is far wider than a usual value: its row gives the caption
 // less room, lets a long caption shrink to half its size, and draws the digits smaller when they
 // would not fit otherwise, never below a size that stays easy to read.
@@ -144,8 +147,9 @@ std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIde
     countryCode->setText(std::string(BKIBAN::kCountryCode));
     countryCode->setFont(BKLanguageFont());
     countryCode->setTextAlignment(platform::TextAlignment::Center);
-    field->setFrame(platform::Rect(frame.minX() + kIBANCountryCodeWidth, frame.minY(),
-                                   frame.width() - kIBANCountryCodeWidth, frame.height()));
+    field->setFrame(platform::Rect(frame.minX() + kIBANCountryCodeWidth + kIBANCountryCodeGap, frame.minY(),
+                                   frame.width() - kIBANCountryCodeWidth - kIBANCountryCodeGap,
+                                   frame.height()));
     cell->contentView()->addSubview(countryCode);
     cell->setCustomTextLabel2(countryCode);
     return cell;
