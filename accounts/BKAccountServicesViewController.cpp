@@ -114,6 +114,20 @@ std::string BKAccountServicesViewController::sheetTarget(std::int64_t sheetTag, 
     return std::string(buttons[static_cast<std::size_t>(buttonIndex)].identifier);
 }
 
+std::vector<std::shared_ptr<platform::ViewController>>
+BKAccountServicesViewController::reachableScreens() const {
+    auto screens = BKTileMenuViewController::reachableScreens();
+    for (const std::int64_t sheetTag : {kLoansSheetTag, kTransfersSheetTag}) {
+        for (const auto& button : sheetButtons(sheetTag)) {
+            if (button.identifier.empty())
+                continue;
+            if (auto screen = BKInstantiateLanguageScreen(button.identifier))
+                screens.push_back(std::move(screen));
+        }
+    }
+    return screens;
+}
+
 // --- Sheets ----------------------------------------------------------------------------------------
 
 void BKAccountServicesViewController::showSheet(std::int64_t tileTag) {

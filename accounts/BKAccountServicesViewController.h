@@ -56,6 +56,11 @@ public:
     // 5 charge paid from an account, 6 bill paid from an account, 7 customer number), or null for any
     // other tag or a screen that is not registered.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
+    // The screens of the tiles and those the buttons of the two sheets open.
+    std::vector<std::shared_ptr<platform::ViewController>> reachableScreens() const override;
     // The storyboard identifier behind a sheet's button, or "" for the cancel button and any index the
     // sheet does not have.
     static std::string sheetTarget(std::int64_t sheetTag, int buttonIndex);

@@ -31,10 +31,10 @@ public:
     // password with a card, 4 the accounts for transfers to a mobile number, 5 the permission for those
     // transfers, 6 the IBAN calculator. Null for any other tag or a screen that is not registered.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
 
 protected:
     std::vector<BKTileSpec> tileSpecs() const override;
-    std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) override {
-        return screenForTag(tag);
-    }
 };

@@ -7,6 +7,7 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -122,8 +123,9 @@ BKBillReceiptTableViewController::tableViewViewForHeaderInSection(platform::Tabl
                                                                   int section) {
     if (section != 0)
         return nullptr;
-    const platform::Rect frame(0, 0, tableView.bounds().width(), kFirstHeaderHeight);
-    return BKMakeReceiptHeader(frame, frame, titleDesc_,
-                               static_cast<double>(BKUtility::sharedUtility().FontSize()) +
-                                   kHeaderFontGrowth);
+    const double width = tableView.bounds().width();
+    // Kept off the screen's edges, where the lines of a long balance would otherwise run into them.
+    return BKMakeReceiptHeader(
+        platform::Rect(0, 0, width, kFirstHeaderHeight), BKBandCaptionFrame(width, 0, kFirstHeaderHeight),
+        titleDesc_, static_cast<double>(BKUtility::sharedUtility().FontSize()) + kHeaderFontGrowth);
 }

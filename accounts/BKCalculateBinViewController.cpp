@@ -13,6 +13,7 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -28,7 +29,6 @@ constexpr double kPanelButtonHeight = 50;
 constexpr double kPanelButtonGap = 5;
 constexpr double kContentInset = 5;
 constexpr double kContentTop = 10;
-constexpr double kPhoneContentExtraWidth = 70;
 
 // A panel button on the bar colour with its title in the language's font.
 std::shared_ptr<platform::Button> makePanelButton(std::string_view titleKey, platform::Rect frame) {
@@ -116,9 +116,13 @@ void BKCalculateBinViewController::showIbanPanel() {
     const platform::Rect area = screenView->bounds();
     const double width = area.width();
     const double height = area.height();
-    // The table's bounds start at its scroll offset, so the panel sits on the visible part.
+    // The table's bounds start at its scroll offset, so the panel sits on the visible part: a quarter of
+    // the way down, or below the calculate row where a large font puts that row lower, so that the panel
+    // never lies over the row that made it; never past the bottom.
+    const double belowRow = tableView()->rectForRowAtIndexPath({kCalculateSection, 0}).maxY() + kPanelMargin;
+    const double top = std::min(std::max(area.minY() + height / 4, belowRow), area.maxY() - height / 2);
     auto panel = platform::View::make<platform::View>(
-        platform::Rect(kPanelMargin, area.minY() + height / 4, width - 2 * kPanelMargin, height / 2));
+        platform::Rect(kPanelMargin, top, width - 2 * kPanelMargin, height / 2));
     panel->setBackgroundColor(platform::Color::white());
     panel->layer().setCornerRadius(kPanelCornerRadius);
     const double panelWidth = panel->bounds().width();
@@ -137,18 +141,16 @@ void BKCalculateBinViewController::showIbanPanel() {
                   platform::ControlEventTouchUpInside);
     panel->addSubview(copy);
     panel->addSubview(ok);
-    panel->addSubview(createAlertViewContent());
+    panel->addSubview(createAlertViewContent(panelWidth));
     panel->bringSubviewToFront(ok.get());
 
     screenView->addSubview(panel);
     bejayeAlert_ = panel;
 }
 
-std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewContent() {
+std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewContent(double width) {
     const platform::Rect area = view()->bounds();
-    const bool tablet = platform::isTablet();
-    const double width = area.width() * 2 / 3 + (tablet ? 0 : kPhoneContentExtraWidth);
-    const double height = tablet ? area.height() / 4 : area.height() / 3;
+    const double height = platform::isTablet() ? area.height() / 4 : area.height() / 3;
     const double lineWidth = width - 2 * kContentInset;
     auto content = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
 
@@ -160,6 +162,9 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
     iban->setNumberOfLines(2);
     iban->setLineBreakMode(platform::LineBreakMode::WordWrap);
     iban->setFont(BKLanguageFont());
+    // Its groups are joined by hyphens into one word that no line may break: too wide for the line at a
+    // large size, it shrinks rather than break inside a group.
+    iban->setAdjustsFontSizeToFitWidth(true);
     iban->setText(shaba());
 
     auto ownerButton = platform::Button::buttonWithType(platform::ButtonType::System);

@@ -54,9 +54,9 @@ public:
     // --- Panel ----------------------------------------------------------------------------------
     // Builds the panel for the typed number and lays it over the form, replacing a panel still shown.
     void showIbanPanel();
-    // The panel's content: the IBAN line, the owner-name button and the owner-name line. Sets shaba
-    // and shabaOwnerName.
-    std::shared_ptr<platform::View> createAlertViewContent();
+    // The panel's content, as wide as the panel (`width`): the IBAN line, the owner-name button and the
+    // owner-name line, each centred on it. Sets shaba and shabaOwnerName.
+    std::shared_ptr<platform::View> createAlertViewContent(double width);
     // The frame's update panel keeps its own content builder.
     using BKScreenFrame::createAlertViewContent;
     // The owner-name button: screens the number and sends "acn".

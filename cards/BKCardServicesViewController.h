@@ -24,10 +24,10 @@ public:
     // A new screen for a tile's tag, with what its tile sets on it; null for a tag without a tile or a
     // screen that is not registered.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
 
 protected:
     std::vector<BKTileSpec> tileSpecs() const override;
-    std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) override {
-        return screenForTag(tag);
-    }
 };

@@ -24,10 +24,10 @@ public:
 
     // A new screen of the language's storyboard for tags 0 to 4, or null for any other tag.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
 
 protected:
     std::vector<BKTileSpec> tileSpecs() const override;
-    std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) override {
-        return screenForTag(tag);
-    }
 };

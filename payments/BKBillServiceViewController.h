@@ -24,10 +24,10 @@ public:
     // payment, 1 the saved bills, 2 the paid bills), or null for any other tag or a screen that is not
     // registered.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
 
 protected:
     std::vector<BKTileSpec> tileSpecs() const override;
-    std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) override {
-        return screenForTag(tag);
-    }
 };

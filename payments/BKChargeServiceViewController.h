@@ -36,6 +36,9 @@ public:
     // A new screen for a tile's tag that opens one (1 the charges of a day, 2 the top-up, 3 the chooser
     // leading to the purchase), or null for any other tag or a screen that is not registered.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
 
     // --- The last charges -------------------------------------------------------------------------
     // The list (or the server's message) in an alert.

@@ -49,6 +49,9 @@ public:
     // A new screen for a tile's tag that opens one (1, 3, 6, 10, 11), or null for any other tag or a
     // screen that is not registered.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
 
     // The answers, each in an alert (the version's as the frame shows it).
     void chargeLastTreeServiceSeccessWithString(BKChargeLastTreeService& service,

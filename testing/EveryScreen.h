@@ -18,9 +18,13 @@ struct ScreenSource {
     std::function<std::shared_ptr<platform::ViewController>()> make;
 };
 
-// Every screen of the storyboard `storyboardName` and of `BKScreenCatalog`, and the screens that other
-// screens make in code by type (the main menu; the language, theme and colour choosers). The
-// application must be assembled (BKAssembleApplication).
+// Every screen the application can show: the main menu and every screen the tile menus lead to from it
+// (their tiles, a tile's sheet, the tags a menu opens without a tile), walked down the menus and each
+// made as its menu makes it, so that a new tile's screen is here as soon as its menu's table holds it;
+// then every other screen of the storyboard `storyboardName` and of `BKScreenCatalog` (the later steps
+// of the flows), and the screens that the settings make in code by type (the language, theme and colour
+// choosers). A screen reached from menus is made from the storyboard of the language set when `make`
+// runs. The application must be assembled (BKAssembleApplication).
 std::vector<ScreenSource> everyScreen(const std::string& storyboardName = "Storyboard_en");
 
 } // namespace testing_support

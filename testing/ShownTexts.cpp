@@ -4,6 +4,7 @@
 #include "platform/media/PixelBuffer.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/TextLayout.h"
+#include "platform/view/Control.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace testing_support {
 
@@ -81,6 +83,24 @@ double naturalWidth(std::string_view text, const TextStyle& style) {
     return platform::TextLayout(text, Size{0, 0}, oneLine).usedSize().width;
 }
 
+// Whether a line of the laid-out text starts where the text allows no line to start: inside a word that
+// was wider than the line and broken at whatever character fitted, or inside a run the line-breaking
+// rules keep whole (digits joined by hyphens, "IR46-0470-..."). A new paragraph may start anywhere.
+bool startsALineInsideAWord(const platform::TextLayout& layout) {
+    for (const auto& line : layout.lines()) {
+        const PangoLayoutLine& shown = *line.line;
+        if (shown.is_paragraph_start || !shown.layout)
+            continue;
+        int count = 0;
+        const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(shown.layout, &count);
+        const char* text = pango_layout_get_text(shown.layout);
+        const auto at = g_utf8_pointer_to_offset(text, text + shown.start_index);
+        if (at >= 0 && at < count && !attributes[at].is_line_break)
+            return true;
+    }
+    return false;
+}
+
 // How the text drawn with `style` in `box` is cut, or nothing when it shows whole: judged at the size
 // it is drawn at (after any shrinking), laid out without truncation or a limit of lines.
 std::string cutOf(const std::string& text, const Size& box, const TextStyle& style, double drawnSize) {
@@ -92,18 +112,9 @@ std::string cutOf(const std::string& text, const Size& box, const TextStyle& sty
         return naturalWidth(text, open) > box.width + kWholeSlack ? "wider than its frame" : "";
 
     open.numberOfLines = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        // A line may end after a hyphen: the word's parts are judged on their own.
-        std::size_t end = text.find_first_of(" \n-", start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start &&
-            naturalWidth(std::string_view(text).substr(start, end - start), open) > box.width + kWholeSlack)
-            return "a word broken across lines";
-        start = end + 1;
-    }
     const platform::TextLayout all(text, Size{box.width, 0}, open);
+    if (startsALineInsideAWord(all))
+        return "a word broken across lines";
     if (style.numberOfLines > 1 && all.lines().size() > static_cast<std::size_t>(style.numberOfLines))
         return "more lines than it shows";
     // Lines that do not fit the frame's height are dropped or spill onto what lies above and below.
@@ -155,18 +166,101 @@ const platform::View* enclosingCell(const platform::View& view) {
     return nullptr;
 }
 
+// The button (a tile, a button, a bar item) whose title a view shows: the nearest control around it
+// that is not a field, whose text is a value rather than a title; or null.
+const platform::View* buttonOf(const platform::View& view) {
+    for (const platform::View* v = &view; v; v = v->superview().get()) {
+        if (dynamic_cast<const platform::TextField*>(v))
+            return nullptr;
+        if (dynamic_cast<const platform::Control*>(v))
+            return v;
+    }
+    return nullptr;
+}
+
+// Whether the text holds more than one word.
+bool holdsWords(std::string_view text) {
+    const auto first = text.find_first_not_of(" \n");
+    const auto last = text.find_last_not_of(" \n");
+    return first != std::string_view::npos &&
+           text.substr(first, last - first + 1).find_first_of(" \n") != std::string_view::npos;
+}
+
+// Where each view stands in the drawing order of a tree (back to front: a view, then its subviews in
+// order), and the views whose background hides what was drawn before them where they lie.
+struct Layers {
+    struct Cover {
+        const platform::View* view;
+        std::size_t order;
+        Rect area;
+    };
+    std::unordered_map<const platform::View*, std::size_t> order;
+    std::vector<Cover> covers;
+};
+
+// A background at least this opaque hides what lies under it.
+constexpr double kCoveringOpacity = 0.5;
+
+void layer(const platform::View& view, Layers& layers, double opacity) {
+    if (view.isHidden() || view.alpha() < 0.01)
+        return;
+    opacity *= view.alpha();
+    const std::size_t order = layers.order.size();
+    layers.order.emplace(&view, order);
+    if (const auto& background = view.backgroundColor();
+        background && opacity * background->alpha() >= kCoveringOpacity) {
+        if (const auto area = inSight(view, view.bounds()))
+            layers.covers.push_back({&view, order, *area});
+    }
+    for (const auto& subview : view.subviews())
+        layer(*subview, layers, opacity);
+}
+
+bool contains(const platform::View& outer, const platform::View& inner) {
+    for (const platform::View* v = &inner; v; v = v->superview().get())
+        if (v == &outer)
+            return true;
+    return false;
+}
+
+enum class Covered { Not, Partly, Wholly };
+constexpr const char* kPartlyCovered = "partly under a view drawn over it";
+
+// How much of `area`, which `view` draws, lies under the views drawn after it (those inside `view` draw
+// its own parts).
+Covered coverOf(const Layers& layers, const platform::View& view, const Rect& area) {
+    const auto at = layers.order.find(&view);
+    if (at == layers.order.end())
+        return Covered::Not;
+    Covered covered = Covered::Not;
+    for (const auto& cover : layers.covers) {
+        if (cover.order <= at->second || contains(view, *cover.view))
+            continue;
+        const auto under = crossing(area, cover.area);
+        if (!under)
+            continue;
+        if (under->width() >= area.width() - kWholeSlack && under->height() >= area.height() - kWholeSlack)
+            return Covered::Wholly;
+        if (under->width() > kWholeSlack && under->height() > kWholeSlack)
+            covered = Covered::Partly;
+    }
+    return covered;
+}
+
+// Adds the text that `view` draws in `room` (its own points) with `style`; `mayBeCut` is false for a
+// text that scrolls within its room instead (a field being edited).
 void addText(std::vector<ShownText>& texts, const platform::View& view, const std::string& text,
-             const TextStyle& style) {
+             const TextStyle& style, const Rect& room, bool mayBeCut = true) {
     if (text.empty())
         return;
-    const Size box = view.bounds().size;
+    const Size box = room.size;
     const platform::TextLayout drawn(text, box, style);
-    const Rect ink = inkArea(drawn);
+    const Rect ink = inkArea(drawn).offsetBy(room.origin.x, room.origin.y);
     const auto area = inSight(view, ink);
     if (!area)
         return;
     const Rect whole = view.convertRectToView(ink, nullptr);
-    std::string cut = cutOf(text, box, style, drawn.fontSize());
+    std::string cut = mayBeCut ? cutOf(text, box, style, drawn.fontSize()) : "";
     // The rows next to a row draw over whatever of its text leaves it, and its separator crosses letters
     // that reach its edge.
     if (const auto* cell = enclosingCell(view); cut.empty() && cell) {
@@ -183,21 +277,22 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
         cut = "against the screen's edge";
     if (cut.empty())
         cut = reachOf(view, whole);
-    texts.push_back(ShownText{text, &view, *area, cut});
+    texts.push_back(ShownText{text, &view, *area, cut, drawn.fontSize(), buttonOf(view)});
 }
 
 void collect(const platform::View& view, std::vector<ShownText>& texts) {
     if (view.isHidden() || view.alpha() < 0.01)
         return;
+    const Rect bounds = view.bounds();
     if (const auto* label = dynamic_cast<const platform::Label*>(&view)) {
-        addText(texts, view, label->text(), label->textStyle());
+        addText(texts, view, label->text(), label->textStyle(), bounds);
     } else if (const auto* title = dynamic_cast<const platform::BarTitleView*>(&view)) {
-        addText(texts, view, title->text(), title->textStyle());
+        addText(texts, view, title->text(), title->textStyle(), bounds);
         // A title shrunk far on one line reads tiny where it would read larger and whole on two.
         const auto style = title->textStyle();
         auto twoLines = style;
         twoLines.numberOfLines = 2;
-        const Size box = view.bounds().size;
+        const Size box = bounds.size;
         const double oneLineSize = platform::TextLayout(title->text(), box, style).fontSize();
         const double twoLineSize = platform::TextLayout(title->text(), box, twoLines).fontSize();
         if (!texts.empty() && texts.back().view == &view && texts.back().cut.empty() &&
@@ -205,28 +300,13 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
             twoLineSize > oneLineSize + 1 && cutOf(title->text(), box, twoLines, twoLineSize).empty())
             texts.back().cut = "shrunk small on one line";
     } else if (const auto* field = dynamic_cast<const platform::TextField*>(&view)) {
-        // Where its text or placeholder lies on one line in the middle. A field scrolls a text longer
-        // than itself, so that is never cut; a placeholder has no scrolling, and is cut when even at
-        // the size the field shrinks it to it is wider than the room the field draws it in.
-        const bool placeholder = field->text().empty();
-        const std::string shown = placeholder ? field->placeholder() : field->text();
-        TextStyle style;
-        style.font = field->font();
-        style.alignment = field->textAlignment();
-        style.numberOfLines = 1;
-        style.verticalAlignment = platform::TextVerticalAlignment::Center;
-        const platform::TextLayout drawn(shown, view.bounds().size, style);
-        std::string cut;
-        if (placeholder && !shown.empty()) {
-            const TextStyle drawnStyle = field->textStyle();
-            const Size room = field->currentTextRect().size;
-            cut = cutOf(shown, room, drawnStyle, platform::TextLayout(shown, room, drawnStyle).fontSize());
-        }
-        if (const auto area = shown.empty() ? std::nullopt : inSight(view, inkArea(drawn))) {
-            if (cut.empty())
-                cut = reachOf(view, view.convertRectToView(inkArea(drawn), nullptr));
-            texts.push_back(ShownText{shown, &view, *area, cut});
-        }
+        // The text or placeholder on one line in the room the side views leave, at the size the field
+        // draws it. Not being edited, a text wider than its room is truncated, and a placeholder never
+        // scrolls: either is cut when even shrunk as the field shrinks it it is wider than the room.
+        const std::string shown = field->displayedText();
+        const bool placeholder = shown.empty();
+        addText(texts, view, placeholder ? field->placeholder() : shown, field->textStyle(),
+                field->currentTextRect(), placeholder || !field->isEditing());
     }
     for (const auto& subview : view.subviews())
         collect(*subview, texts);
@@ -265,18 +345,28 @@ void collectIcons(platform::View& view, std::vector<ShownIcon>& icons) {
                                                                  (image->image() || view.backgroundColor())) {
         if (const auto ink = inkOfImageView(view)) {
             if (const auto area = inSight(view, *ink))
-                icons.push_back(ShownIcon{&view, *area});
+                icons.push_back(ShownIcon{&view, *area, ""});
         }
     }
     for (const auto& subview : view.subviews())
         collectIcons(*subview, icons);
 }
 
-bool contains(const platform::View& outer, const platform::View& inner) {
-    for (const platform::View* v = &inner; v; v = v->superview().get())
-        if (v == &outer)
-            return true;
-    return false;
+// What a customer sees of the texts or images `shown` in the tree of `root`: one wholly under a view drawn
+// after it is not seen; one partly under such a view is cut by it, unless it is cut already.
+template <class Shown> std::vector<Shown> seenOf(const platform::View& root, std::vector<Shown> shown) {
+    Layers layers;
+    layer(root, layers, 1);
+    std::vector<Shown> seen;
+    for (auto& each : shown) {
+        const Covered covered = coverOf(layers, *each.view, each.area);
+        if (covered == Covered::Wholly)
+            continue;
+        if (each.cut.empty() && covered == Covered::Partly)
+            each.cut = kPartlyCovered;
+        seen.push_back(std::move(each));
+    }
+    return seen;
 }
 
 } // namespace
@@ -285,14 +375,14 @@ std::vector<ShownText> shownTexts(platform::View& root) {
     root.layoutIfNeeded();
     std::vector<ShownText> texts;
     collect(root, texts);
-    return texts;
+    return seenOf(root, std::move(texts));
 }
 
 std::vector<ShownIcon> shownIcons(platform::View& root) {
     root.layoutIfNeeded();
     std::vector<ShownIcon> icons;
     collectIcons(root, icons);
-    return icons;
+    return seenOf(root, std::move(icons));
 }
 
 double gapBetween(const Rect& a, const Rect& b) {
@@ -320,6 +410,17 @@ bool textsOverlap(const ShownText& a, const ShownText& b, double slack) {
         return false;
     const auto both = crossing(a.area, b.area);
     return both && both->width() > slack && both->height() > slack;
+}
+
+bool textsReadAsOneLine(const ShownText& a, const ShownText& b) {
+    if (!a.button || !b.button || a.button == b.button || (!holdsWords(a.text) && !holdsWords(b.text)))
+        return false;
+    // Side by side on a shared line: their letters' heights overlap and their widths do not.
+    const double shared = std::min(a.area.maxY(), b.area.maxY()) - std::max(a.area.minY(), b.area.minY());
+    if (shared <= 0)
+        return false;
+    const double apart = std::max(a.area.minX() - b.area.maxX(), b.area.minX() - a.area.maxX());
+    return apart >= 0 && apart < std::max(a.fontSize, b.fontSize);
 }
 
 } // namespace testing_support

@@ -21,32 +21,42 @@ struct ShownText {
     platform::Rect area;
     // Empty when the text shows whole and in its place; otherwise how it is cut or misplaced ("wider
     // than its frame", "a word broken across lines", "against its row's edge", "against the screen's
-    // edge", "out of reach below the screen's edge", ...).
+    // edge", "out of reach below the screen's edge", "partly under a view drawn over it", ...).
     std::string cut;
+    // The point size its letters are drawn at, after any shrinking.
+    double fontSize = 0;
+    // The button it is the title of (a tile, a button, a bar item), or null.
+    const platform::View* button = nullptr;
 };
 
-// An image the customer sees (an icon, a logo, a tile's round mark): the view that shows it and where
-// its ink (its pixels that are not transparent, its background colour included) lies on the screen.
+// An image the customer sees (an icon, a logo, a tile's round mark): the view that shows it, where
+// its ink (its pixels that are not transparent, its background colour included) lies on the screen and
+// whether it shows whole ("" or "partly under a view drawn over it").
 struct ShownIcon {
     const platform::View* view = nullptr;
     platform::Rect area;
+    std::string cut;
 };
 
 // Every text shown in the window (or other view tree) now, laid out first as drawing would: labels
 // (also the titles of buttons and the texts of cells), the navigation bars' titles and the text
-// fields' texts or placeholders (a field scrolls its text, which is never cut; a placeholder wider than
-// the field's room at the size it is drawn is). Texts are laid out as drawn, with the
-// real fonts, whatever the shared text metric is; a text scrolled or clipped out of sight is left out.
-// Besides a cut, a text is told misplaced when its letters come within kRowEdgeClearance of the top or
+// fields' texts or placeholders, each where and as its field draws it (in the room its side views
+// leave, shrunk as the field shrinks it; a field being edited scrolls its text, which is then never
+// cut, while a text or placeholder drawn wider than its room is). Texts are laid out as drawn, with
+// the real fonts, whatever the shared text metric is; a text scrolled or clipped out of sight, or
+// wholly under a view drawn over it (a screen presented over another), is left out.
+// A text of several lines is cut when a line starts where no line may (inside a word, or inside a
+// number whose groups are joined by hyphens, such as an IBAN as the calculator writes it). Besides a
+// cut, a text is told misplaced when its letters come within kRowEdgeClearance of the top or
 // bottom of the table row it stands in (the row's separator crosses them), within kScreenEdgeClearance of
-// the screen's left or right edge, or when part of it lies below the screen's edge where no scrolling
-// brings it.
+// the screen's left or right edge, when part of it lies below the screen's edge where no scrolling
+// brings it, or when part of it lies under a view of a background drawn over it (a panel over a row).
 std::vector<ShownText> shownTexts(platform::View& root);
 inline constexpr double kRowEdgeClearance = 1;
 inline constexpr double kScreenEdgeClearance = 4;
 
-// Every image shown in the window now, with its ink as drawn; images of no size or fully transparent
-// are left out.
+// Every image shown in the window now, with its ink as drawn; images of no size or fully transparent,
+// and those wholly under a view drawn over them, are left out.
 std::vector<ShownIcon> shownIcons(platform::View& root);
 
 // How far apart two areas lie: the larger of their horizontal and vertical gaps, negative when they
@@ -63,5 +73,11 @@ bool textsOverlap(const ShownText& a, const ShownText& b, double slack);
 // Whether two texts of different views lie closer than `gap` points (one inside the other's view does
 // not count).
 bool textsTooClose(const ShownText& a, const ShownText& b, double gap);
+// Whether the titles of two different buttons (two tiles, two buttons), one of them of several words,
+// stand side by side on a shared line closer than an em of the larger of their drawn sizes, the least
+// gutter that sets columns of text apart: closer, a customer reads across from one title into the other
+// as one line and cannot tell where the first ends. Two single words read as two words however close;
+// a caption and the value beside it are meant to be read as one line, and are no buttons' titles.
+bool textsReadAsOneLine(const ShownText& a, const ShownText& b);
 
 } // namespace testing_support

@@ -10,6 +10,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/media/Image.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -38,6 +39,9 @@ constexpr int kTransferCardToCardStepTwoSummaryRowCount = 4;
 constexpr int kOwnBankEntryRowCount = 3;
 constexpr int kOtherBankEntryRowCount = 4;
 constexpr double kTransferCardToCardStepTwoSummaryRowHeight = 44;
+// On a tablet the summary's rows are as high as a receipt's, which hold the value's band (twice a
+// phone's) and a caption at a tablet's sizes.
+constexpr double kTransferCardToCardStepTwoTabletSummaryRowHeight = 80;
 // The expiry row's two halves: each a caption and a field.
 constexpr double kCellMargin = 10;
 constexpr double kExpiryCaptionShare = 0.5;
@@ -46,6 +50,11 @@ constexpr double kExpiryFieldHeight = 40;
 // What the expiry fields show before anything is typed: a month and a year as they are written.
 constexpr std::string_view kMonthPlaceholder = "12";
 constexpr std::string_view kYearPlaceholder = "93";
+
+double cardToCardSummaryRowHeight() {
+    return platform::isTablet() ? kTransferCardToCardStepTwoTabletSummaryRowHeight
+                                : kTransferCardToCardStepTwoSummaryRowHeight;
+}
 
 // The logo of the bank a card belongs to, by its first six digits; none for a shorter number.
 std::shared_ptr<platform::Image> bankLogoOf(const std::string& card) {
@@ -145,8 +154,7 @@ void BKTransferCardToCardStepTwoViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(kBKReceiptCellIdentifier), [width] {
-        return BKMakeReceiptCell(width, kTransferCardToCardStepTwoSummaryRowHeight,
-                                 BKReceiptCellParts::WithKindAndLogo);
+        return BKMakeReceiptCell(width, cardToCardSummaryRowHeight(), BKReceiptCellParts::WithKindAndLogo);
     });
     table->registerCellFactory(std::string(kExpiryCellIdentifier), [width] { return makeExpiryCell(width); });
 }
@@ -249,6 +257,14 @@ BKTransferCardToCardStepTwoViewController::expiryCell(platform::TableView& table
         year->setPlaceholder(std::string(kYearPlaceholder));
     }
     return cell;
+}
+
+std::optional<double>
+BKTransferCardToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                            platform::IndexPath indexPath) {
+    if (indexPath.section == kSummarySection && platform::isTablet())
+        return kTransferCardToCardStepTwoTabletSummaryRowHeight;
+    return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
 }
 
 std::optional<double>

@@ -6,10 +6,18 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/View.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKScreenFrame.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
+
 namespace {
+
+// The about text's box starts a third of the way down the view less kAboutTextRoomBelow, and is at
+// least kAboutTextHeight high.
+constexpr double kAboutTextRoomBelow = 120;
+constexpr double kAboutTextHeight = 300;
 
 // The about text in the current language.
 std::string aboutText() {
@@ -39,6 +47,7 @@ void BKAboutViewController::viewDidLoad() {
     aboutLabel_->setNumberOfLines(0);
     aboutLabel_->setTextAlignment(platform::TextAlignment::Center);
     aboutLabel_->setFont(BKLanguageFont());
+    aboutLabel_->setAdjustsFontSizeToFitWidth(true);
     aboutLabel_->setText(aboutText());
     placeAboutLabel();
     view()->addSubview(aboutLabel_);
@@ -52,8 +61,15 @@ void BKAboutViewController::viewWillAppear(bool animated) {
 void BKAboutViewController::placeAboutLabel() {
     if (!aboutLabel_)
         return;
+    // Off the screen's sides, and as high as its lines at the settings' size, so that a line wrapped at a
+    // large size (the support address) is not cut; raised when that would pass the view's bottom, and
+    // shrunk only when even the whole view is too low for it.
     const auto bounds = view()->bounds();
-    aboutLabel_->setFrame(platform::Rect(0, (bounds.height() - 120) / 3, bounds.width(), 300));
+    const platform::Rect sides = BKBandCaptionFrame(bounds.width(), 0, 0);
+    const double needed = aboutLabel_->sizeThatFits({sides.width(), 0}).height;
+    const double height = std::min(std::max(kAboutTextHeight, needed), bounds.height());
+    const double top = std::clamp((bounds.height() - kAboutTextRoomBelow) / 3, 0.0, bounds.height() - height);
+    aboutLabel_->setFrame(BKBandCaptionFrame(bounds.width(), top, height));
 }
 
 void BKAboutViewController::btnCancle_tap() {

@@ -90,6 +90,15 @@ void BKMainViewController::tellOrderOutcomesWhenIn() {
         BKTellOrderOutcomes();
 }
 
+std::vector<std::shared_ptr<platform::ViewController>> BKMainViewController::reachableScreens() const {
+    std::vector<std::shared_ptr<platform::ViewController>> screens;
+    for (const auto& destination : kDestinations) {
+        if (auto screen = screenForTag(destination.tag))
+            screens.push_back(std::move(screen));
+    }
+    return screens;
+}
+
 std::vector<BKTileSpec> BKMainViewController::tileSpecs() const {
     return {std::begin(kTiles), std::end(kTiles)};
 }

@@ -43,12 +43,14 @@ public:
     // 3 other services, 4 inbox, 5 account management, 6 settings, 8 charge, 9 bills; null for any
     // other tag or a screen that is not registered.
     static std::shared_ptr<platform::ViewController> screenForTag(std::int64_t tag);
+    std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const override {
+        return screenForTag(tag);
+    }
+    // The screen of every tag above, 8 and 9 too, which no tile carries.
+    std::vector<std::shared_ptr<platform::ViewController>> reachableScreens() const override;
 
 protected:
     std::vector<BKTileSpec> tileSpecs() const override;
-    std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) override {
-        return screenForTag(tag);
-    }
 
 private:
     // Tells what became of her orders when the menu's stack is the window's root (she is in), at once

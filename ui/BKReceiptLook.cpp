@@ -14,6 +14,9 @@ namespace {
 constexpr double kReceiptCaptionShare = 0.35;
 constexpr double kPhoneValueHeight = 30;
 constexpr double kLogoInset = 3;
+// A number beside a logo keeps this far off it, beyond the logo's inset, so that its last digit never
+// meets the logo's edge.
+constexpr double kNumberToLogoGap = 6;
 // The kind's name is a note under its caption, a little smaller.
 constexpr double kKindFontShare = 0.8;
 // From this font size on, values on a phone are held at kPhoneLargeValueFontSize to fit the row.
@@ -98,12 +101,13 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
     auto icon = cell.bankIconImageView();
     if (icon)
         icon->setImage(kindName ? logo : nullptr);
-    // The value's text stops before the logo: an empty overlay as wide as the logo and its insets
-    // stands at the logo's end of the band, so a long number shrinks or ends beside it, never under it.
+    // The value's text stops before the logo: an empty overlay as wide as the logo, its insets and a gap
+    // stands at the logo's end of the band, so a long number shrinks or ends beside it, never under it
+    // nor against it.
     if (auto value = cell.textValue(); value && icon) {
         std::shared_ptr<platform::View> room;
         if (kindName && logo) {
-            const double roomWidth = icon->frame().width() + 2 * kLogoInset;
+            const double roomWidth = icon->frame().width() + 2 * kLogoInset + kNumberToLogoGap;
             room = platform::View::make<platform::View>(
                 platform::Rect(0, 0, roomWidth, value->bounds().height()));
             room->setUserInteractionEnabled(false);

@@ -51,9 +51,10 @@ constexpr double kFirstRowY = 10;
 constexpr double kContentBelowLastRow = 100;
 constexpr double kEmptyContentHeight = 110;
 constexpr const char* kBackgroundImageName = "backgroundrovanta.png";
-// A tile's title is at most as wide as the step from one column to the next less this gap, so that
-// titles of neighbouring tiles never meet; a longer title wraps to a second line and shrinks, down to
-// kTitleMinimumScale of the font size, until it fits.
+// A tile's title keeps this gap from its own mark above and from the next row's below. Beside it, the
+// title is at most as wide as the step from one column to the next less an em of its font, the least
+// gutter that keeps the titles of neighbouring tiles from reading as one line; a longer title wraps to a
+// second line and shrinks, down to kTitleMinimumScale of the font size, until it fits.
 constexpr double kTitleGap = 6;
 constexpr int kTitleLines = 2;
 constexpr double kTitleMinimumScale = 0.5;
@@ -153,7 +154,7 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
             label->setAdjustsFontSizeToFitWidth(true);
             label->setMinimumScaleFactor(kTitleMinimumScale);
             const Rect l = label->frame();
-            const double titleWidth = std::min(l.size.width + 40, columnStep - kTitleGap);
+            const double titleWidth = std::min(l.size.width + 40, columnStep - label->font().pointSize);
             const double titleX = l.origin.x + (l.size.width - titleWidth) / 2;
             // On a phone the title keeps kTitleGap from its own mark above and from the next row's below.
             const double titleTop = std::max(l.origin.y, tile->imageView()->frame().maxY() + kTitleGap);

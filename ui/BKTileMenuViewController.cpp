@@ -35,6 +35,15 @@ void BKTileMenuViewController::viewWillAppear(bool animated) {
         initIcon();
 }
 
+std::vector<std::shared_ptr<platform::ViewController>> BKTileMenuViewController::reachableScreens() const {
+    std::vector<std::shared_ptr<platform::ViewController>> screens;
+    for (const auto& tile : tileSpecs()) {
+        if (auto screen = screenOfTile(tile.tag))
+            screens.push_back(std::move(screen));
+    }
+    return screens;
+}
+
 void BKTileMenuViewController::initIcon() {
     std::vector<std::shared_ptr<BKMenuItem>> items;
     for (const auto& tile : tileSpecs()) {

@@ -55,6 +55,15 @@ public:
     // The cover's tap: the cover goes and the drop-down menu closes.
     void overalView_tap(platform::GestureRecognizer& recognizer) { tileGrid_->overalView_tap(recognizer); }
 
+    // The screen a tap on the tile of `tag` opens, made as the tap makes it (with what the tile sets on
+    // it), or null for a tag that opens none itself (a tile that sends a command or shows a sheet). Only
+    // makes the screen: it sends, shows and pushes nothing.
+    virtual std::shared_ptr<platform::ViewController> screenOfTile(std::int64_t tag) const = 0;
+    // Every screen the menu leads to, each made as the menu makes it, in the menu's order: by default the
+    // screens of its tiles; a menu adds those the buttons of a tile's sheet open and those of tags it
+    // opens that no tile carries. Sends, shows and pushes nothing: a walk through the menus reads it.
+    virtual std::vector<std::shared_ptr<platform::ViewController>> reachableScreens() const;
+
 protected:
     BKTileMenuViewController(GridBuild build, BKTileGrid::ShortScreenRule shortScreenRule)
         : build_(build), shortScreenRule_(shortScreenRule) {}
@@ -62,8 +71,11 @@ protected:
 
     // The menu's tiles in grid order, two a row.
     virtual std::vector<BKTileSpec> tileSpecs() const = 0;
-    // A new screen for a tile's tag, or null when it opens none.
-    virtual std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) = 0;
+    // What a tap on the tile of `tag` does: it opens screenOfTile(tag), or null when that is none. A
+    // menu whose tiles also send commands or show sheets does that here, and opens nothing for them.
+    virtual std::shared_ptr<platform::ViewController> screenForTile(std::int64_t tag) {
+        return screenOfTile(tag);
+    }
 
     // The tiles of a menu table whose rows have the fields of BKTileSpec (and maybe more).
     template <class Table> static std::vector<BKTileSpec> tileSpecsOf(const Table& table) {

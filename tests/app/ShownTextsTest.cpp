@@ -1,12 +1,15 @@
 // The fit test's eyes: a text is told misplaced where a customer would see it so (against the screen's
 // edge, against its row's edge where the separator crosses it, below the screen where nothing scrolls it
-// up), and texts and images that touch are told so. Each case is a small screen with one such fault.
+// up, broken inside a word, partly under a panel), and texts and images that touch, or tiles' titles that
+// read as one line, are told so. Each case is a small screen with one such fault.
 #include "testing/ShownTexts.h"
 #include "platform/media/Image.h"
+#include "platform/view/Button.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
 #include "platform/view/View.h"
 #include "testing/TestEnvironment.h"
 
@@ -85,6 +88,48 @@ TEST_F(ShownTextsTest, ATextIsToldMisplacedWhereItCannotBeReadWhole) {
              s.addSubview(scroll);
          },
          ""},
+        {"an IBAN whose hyphens join its groups into one word, wider than its line",
+         [](platform::View& s) {
+             auto iban = label(Rect(20, 100, 200, 60), 17);
+             iban->setText("IR46-0470-0000-0010-0123-4560-00");
+             iban->setNumberOfLines(2);
+             iban->setLineBreakMode(platform::LineBreakMode::WordWrap);
+             s.addSubview(iban);
+         },
+         "a word broken across lines"},
+        {"words wrapped between them",
+         [](platform::View& s) {
+             auto address = label(Rect(20, 100, 200, 60), 17);
+             address->setText("Customer service: support@bank.example");
+             address->setNumberOfLines(2);
+             address->setLineBreakMode(platform::LineBreakMode::WordWrap);
+             s.addSubview(address);
+         },
+         ""},
+        {"half under a panel laid over it",
+         [](platform::View& s) {
+             s.addSubview(label(Rect(20, 100, 200, 30)));
+             auto panel = platform::View::make<platform::View>(Rect(0, 115, 320, 200));
+             panel->setBackgroundColor(platform::Color::white());
+             s.addSubview(panel);
+         },
+         "partly under a view drawn over it"},
+        {"under a panel that lets it show through",
+         [](platform::View& s) {
+             s.addSubview(label(Rect(20, 100, 200, 30)));
+             auto dim = platform::View::make<platform::View>(Rect(0, 115, 320, 200));
+             dim->setBackgroundColor(platform::Color::withWhite(0, 0.3));
+             s.addSubview(dim);
+         },
+         ""},
+        {"wholly under a screen laid over it", // then it is not seen at all
+         [](platform::View& s) {
+             s.addSubview(label(Rect(20, 100, 200, 30)));
+             auto screen = platform::View::make<platform::View>(Rect(0, 0, 320, 568));
+             screen->setBackgroundColor(platform::Color::white());
+             s.addSubview(screen);
+         },
+         "<0 texts>"},
         {"starting below the screen in a view whose content ends above it",
          [](platform::View& s) {
              auto scroll = platform::View::make<platform::ScrollView>(Rect(0, 0, 320, 568));
@@ -127,6 +172,92 @@ TEST_F(ShownTextsTest, TextsAndImagesThatMeetAreToldApart) {
     const auto withIt = testing_support::shownIcons(*screen);
     ASSERT_EQ(withIt.size(), 3u);
     EXPECT_TRUE(testing_support::textAndIconTooClose(texts[2], withIt[2], 3)) << "an icon against a text";
+}
+
+// A field's number, shrunk to the room a logo beside it leaves, is where the field draws it: before the
+// logo's room, not across it.
+TEST_F(ShownTextsTest, AFieldsTextIsWhereAndAsTheFieldDrawsIt) {
+    auto screen = phoneScreen();
+    auto field = platform::View::make<platform::TextField>(Rect(120, 100, 190, 30));
+    field->setFont(platform::Font::systemFontOfSize(17));
+    field->setAdjustsFontSizeToFitWidth(true);
+    field->setText("6045-5510-1234-5670");
+    field->setRightView(platform::View::make<platform::View>(Rect(0, 0, 40, 30)));
+    field->setRightViewMode(platform::TextFieldViewMode::Always);
+    screen->addSubview(field);
+    const auto texts = testing_support::shownTexts(*screen);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].cut, "");
+    EXPECT_LE(texts[0].area.maxX(), 270.5) << "the number ends before the room of the view beside it";
+    EXPECT_LT(texts[0].fontSize, 17) << "shrunk to that room";
+
+    field->setAdjustsFontSizeToFitWidth(false);
+    EXPECT_EQ(testing_support::shownTexts(*screen)[0].cut, "wider than its frame") << "truncated";
+}
+
+// An image half under the band of the row below it shows cut; one wholly under a screen is not seen.
+TEST_F(ShownTextsTest, AnImageUnderAViewDrawnOverItIsToldCut) {
+    auto screen = phoneScreen();
+    auto logo = platform::View::make<platform::ImageView>(platform::Image::named("help.png"));
+    logo->setFrame(Rect(20, 100, 26, 40));
+    screen->addSubview(logo);
+    auto band = platform::View::make<platform::View>(Rect(0, 130, 320, 30));
+    band->setBackgroundColor(platform::Color::white());
+    screen->addSubview(band);
+    auto icons = testing_support::shownIcons(*screen);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].cut, "partly under a view drawn over it");
+
+    band->setFrame(Rect(0, 0, 320, 568));
+    EXPECT_TRUE(testing_support::shownIcons(*screen).empty());
+}
+
+// Two tiles' titles side by side: closer than an em, the customer reads across them as one line.
+TEST_F(ShownTextsTest, ButtonsTitlesCloserThanAnEmReadAsOneLine) {
+    const struct {
+        const char* what;
+        const char* left;
+        const char* right;
+        double gap;
+        bool oneLine;
+    } cases[] = {
+        {"titles of several words 8 apart", "Account password", "Change password", 8, true},
+        {"titles of several words 24 apart", "Account password", "Change password", 24, false},
+        {"two single words 8 apart", "AED", "KWD", 8, false},
+    };
+    for (const auto& c : cases) {
+        auto screen = phoneScreen();
+        const auto title = [](const char* text, double x) {
+            auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
+            button->setTitleForState(std::string(text), platform::ControlStateNormal);
+            button->titleLabel()->setFont(platform::Font::systemFontOfSize(17));
+            button->setFrame(Rect(x, 100, 400, 30));
+            button->layoutIfNeeded();
+            return button;
+        };
+        auto left = title(c.left, 0);
+        screen->addSubview(left);
+        const auto leftTexts = testing_support::shownTexts(*screen);
+        ASSERT_EQ(leftTexts.size(), 1u) << c.what;
+        // The second title's letters start `gap` after the first's end.
+        auto right = title(c.right, 0);
+        screen->addSubview(right);
+        const double firstInk = testing_support::shownTexts(*screen)[1].area.minX();
+        right->setFrame(Rect(leftTexts[0].area.maxX() + c.gap - firstInk, 100, 400, 30));
+        const auto texts = testing_support::shownTexts(*screen);
+        ASSERT_EQ(texts.size(), 2u) << c.what;
+        EXPECT_EQ(testing_support::textsReadAsOneLine(texts[0], texts[1]), c.oneLine) << c.what;
+    }
+
+    // A caption and the value beside it are meant to be read as one line.
+    auto screen = phoneScreen();
+    screen->addSubview(label(Rect(10, 100, 100, 30)));
+    auto value = platform::View::make<platform::TextField>(Rect(112, 100, 190, 30));
+    value->setText("2,500,000 Rial");
+    screen->addSubview(value);
+    const auto texts = testing_support::shownTexts(*screen);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_FALSE(testing_support::textsReadAsOneLine(texts[0], texts[1]));
 }
 
 } // namespace

@@ -2,18 +2,27 @@
 // texts whole (on one line, or wrapped or shrunk into its frame) and no two of its texts cross.
 // Screens are reached as a customer reaches them: pushed over the screen before, so that their bar
 // holds the back button beside the title, by a customer on the first run and by a returning one. The
-// panels a screen opens are seen open, filled with the longest texts they are given. Texts are laid
-// out with the real fonts, as the window draws them.
+// panels a screen opens are seen open, filled with the longest texts they are given, and the screens
+// whose texts come from an answer of the bank are seen with one, on a phone and on a tablet. Texts are
+// laid out with the real fonts, as the window draws them.
+#include "accounts/BKAccountBillsService.h"
+#include "accounts/BKAccountBillsViewController.h"
+#include "accounts/BKCalculateBinViewController.h"
+#include "accounts/BKGetIBANNameService.h"
 #include "app/BKApplicationAssembly.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 #include "core/BKAppDelegate.h"
+#include "core/BKLocalization.h"
+#include "core/BKReply.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "platform/foundation/Date.h"
 #include "platform/render/PangoTextMetrics.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Application.h"
+#include "platform/view/Label.h"
 #include "platform/view/MapView.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -34,6 +43,8 @@
 #include "testing/StoredAccounts.h"
 #include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
+#include "testing/bank_server/DigitPacking.h"
+#include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "ui/BKChangeThemeViewController.h"
 #include "ui/BKScreenFrame.h"
@@ -79,7 +90,8 @@ constexpr double kImageGap = 6;
 
 class TextFitTest : public ::testing::Test {
 protected:
-    TextFitTest() {
+    explicit TextFitTest(platform::DeviceProfile device = platform::DeviceProfile::phone())
+        : env(onDevice(std::move(device))) {
         platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
         BKAssembleApplication();
         BKInstallToolkitBackEnds();
@@ -88,6 +100,12 @@ protected:
         EXPECT_TRUE(testing_support::storeAccount("0300987654000", "k2", "03"));
     }
     ~TextFitTest() override { platform::TextMetrics::setShared(nullptr); }
+
+    static testing_support::TestEnvironment::Options onDevice(platform::DeviceProfile device) {
+        testing_support::TestEnvironment::Options options;
+        options.device = std::move(device);
+        return options;
+    }
 
     // The sizes the theme screen's font rows offer on this device.
     static std::vector<std::int64_t> offeredFontSizes() {
@@ -135,18 +153,26 @@ protected:
                 else if (testing_support::textsTooClose(texts[i], texts[j], kTextGap))
                     ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
                                   << "\" touch";
+                else if (testing_support::textsReadAsOneLine(texts[i], texts[j]))
+                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
+                                  << "\" read as one line ("
+                                  << testing_support::gapBetween(texts[i].area, texts[j].area) << " apart at "
+                                  << texts[i].fontSize << " and " << texts[j].fontSize << ")";
             }
             for (const auto& icon : icons)
                 if (testing_support::textAndIconTooClose(texts[i], icon, kTextToImageGap))
                     ADD_FAILURE() << where << ": \"" << texts[i].text << "\" touches an image ("
                                   << testing_support::gapBetween(texts[i].area, icon.area) << " apart)";
         }
-        for (std::size_t i = 0; i < icons.size(); ++i)
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            if (!icons[i].cut.empty())
+                ADD_FAILURE() << where << ": an image is cut (" << icons[i].cut << ")";
             for (std::size_t j = i + 1; j < icons.size(); ++j)
                 if (testing_support::gapBetween(icons[i].area, icons[j].area) < kImageGap &&
                     testing_support::gapBetween(icons[i].area, icons[j].area) > -kTouchingSlack)
                     ADD_FAILURE() << where << ": two images touch ("
                                   << testing_support::gapBetween(icons[i].area, icons[j].area) << " apart)";
+        }
     }
 
     // The screen pushed over a plain one, as a customer opens it from the screen before: its bar then
@@ -379,6 +405,111 @@ TEST_F(TextFitTest, TheSavedEntryListsShowTheirTitlesApartFromTheirButtonsAtEver
         }
     });
 }
+
+// The screens whose texts are the bank's answer or an order, on a phone and on a tablet, each at every
+// size its theme screen offers.
+struct Device {
+    const char* name;
+    platform::DeviceProfile (*profile)();
+};
+
+class TextFitOnEveryDeviceTest : public TextFitTest, public ::testing::WithParamInterface<Device> {
+protected:
+    TextFitOnEveryDeviceTest() : TextFitTest(GetParam().profile()) {}
+
+    // `where` with the device named.
+    static std::string on(const std::string& where) { return where + " on a " + GetParam().name; }
+};
+
+// The statement of an account whose balance runs to hundreds of billions: its header of two lines keeps
+// off the screen's edges.
+TEST_P(TextFitOnEveryDeviceTest, TheStatementShowsItsHeaderWholeAtEveryFontSize) {
+    const auto packed = [](std::string_view digits) {
+        return test_bank::packMarkedDigitPairs(digits).value_or("");
+    };
+    const std::string reply = "trn0|" + packed("125000000000") + "|101" + packed("0312250000") + "-|102" +
+                              packed("03140") + "+|" + packed("0100001234567") + "|+|";
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto form = std::dynamic_pointer_cast<BKAccountBillsViewController>(
+            BKInstantiateLanguageScreen("billsViewController"));
+        ASSERT_TRUE(form);
+        showPushed(form);
+        auto statement = BKAccountBillsService::create();
+        statement->setReceipt(true);
+        statement->report(*form, statement->decode(BKReadReply(BKReplyReading::Standard, 200, reply)));
+        driver.advance(1);
+        ASSERT_EQ(driver.visibleScreen()->className(), "BKBillReceiptTableViewController");
+        expectTextsWholeAndApart(on("the statement" + where));
+    });
+}
+
+// About, opened from the drop-down menu, shows the support address whole.
+TEST_P(TextFitOnEveryDeviceTest, AboutShowsTheSupportAddressWholeAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        const auto screen = BKInstantiateLanguageScreen("transfertootherViewController");
+        ASSERT_TRUE(screen);
+        showPushed(screen);
+        const auto frame = std::dynamic_pointer_cast<BKScreenFrame>(screen);
+        ASSERT_TRUE(frame && frame->imgmenu());
+        driver.tap(frame->imgmenu());
+        driver.advance(1);
+        driver.tapText(BKLocalizedString("APPLICATION_UI_ABOUTUS"));
+        driver.advance(1);
+        const std::string contact = BKLocalizedString("APPLICTION_UI_CONTACTINFO");
+        ASSERT_TRUE(driver.findView([&](const platform::View& view) {
+            const auto* label = dynamic_cast<const platform::Label*>(&view);
+            return label && label->text().find(contact) != std::string::npos;
+        }));
+        expectTextsWholeAndApart(on("about" + where));
+    });
+}
+
+// The IBAN calculator with an account's IBAN and its owner's name in its panel: the IBAN whole on its
+// line and the panel clear of the calculate row.
+TEST_P(TextFitOnEveryDeviceTest, TheIBANCalculatorShowsItsResultWholeAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto calculator = std::dynamic_pointer_cast<BKCalculateBinViewController>(
+            BKInstantiateLanguageScreen("calculateBinViewController"));
+        ASSERT_TRUE(calculator);
+        showPushed(calculator);
+        testing_support::typeInto(driver, calculator->accountField(), "0100123456000");
+        calculator->view()->endEditing(true);
+        driver.tapRow(calculator->tableView(), {1, 0});
+        driver.advance(1);
+        ASSERT_TRUE(calculator->bejayeAlert());
+        auto owner = BKGetIBANNameService::create();
+        owner->report(*calculator,
+                      owner->decode(BKReadReply(BKReplyReading::Standard, 200, "acn0|Sara Ahmadi|")));
+        driver.advance(1);
+        expectTextsWholeAndApart(on("the IBAN calculator with its result" + where));
+    });
+}
+
+// The confirmation of a transfer from one of the bank's cards to another bank's: both cards' numbers
+// beside their banks' logos.
+TEST_P(TextFitOnEveryDeviceTest, TheCardToCardConfirmationShowsTheCardsApartFromTheirLogosAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto screen = BKInstantiateLanguageScreen(BKCardToCardConfirmationScreen::kIdentifier);
+        auto* confirmation = dynamic_cast<BKCardToCardConfirmationScreen*>(screen.get());
+        ASSERT_TRUE(confirmation);
+        BKCardToCardConfirmation order;
+        order.srcCard = "6045551012345670";
+        order.srcCardToken = "9955000000000001";
+        order.destCard = "9900110000000017";
+        order.amount = *BKAmount::fromDigits("2500000");
+        order.DestinationCardOwner = "Sara Ahmadi";
+        confirmation->setConfirmation(std::move(order));
+        showPushed(screen);
+        expectTextsWholeAndApart(on("the card-to-card confirmation" + where));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TextFitOnEveryDeviceTest,
+                         ::testing::Values(Device{"phone", &platform::DeviceProfile::phone},
+                                           Device{"tablet", &platform::DeviceProfile::tablet}),
+                         [](const ::testing::TestParamInfo<Device>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace text_fit_test

@@ -1,7 +1,11 @@
 // Screens whose texts are long for their room, drawn at the largest font size the settings offer on a
 // phone, in both languages: a form's bar title beside the back button on two lines, the branch finder's
 // longest address with its telephone under the map, the inbox's reading panel with its title on two
-// lines, and the passcode screen's fingerprint caption whole.
+// lines, the passcode screen's fingerprint caption whole, a statement's long header off the screen's
+// edges, About's support address whole, the IBAN calculator's result on one line below its calculate
+// row, and the account settings' tile titles an em apart.
+#include "accounts/BKBillReceiptTableViewController.h"
+#include "accounts/BKCalculateBinViewController.h"
 #include "core/model/Message.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -9,8 +13,11 @@
 #include "platform/view/TableView.h"
 #include "settings_info/BKMapViewController.h"
 #include "settings_info/BKMessageViewController.h"
+#include "testing/FormTyping.h"
 #include "testing/ResourcesWithStrings.h"
 #include "tests/render/ScreenSnapshotFixture.h"
+#include "ui/BKAboutViewController.h"
+#include "ui/BKScreenCatalog.h"
 #include "ui/VXButton.h"
 #include "ui/VXTextField.h"
 
@@ -51,6 +58,31 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
      {"Forgot your passcode?", "رمز ورود را فراموش کرده‌اید؟"}},
     {"APPLICATION_UI_FINGERPRINTLOGIN", {"Fingerprint login", "ورود با اثر انگشت"}},
     {"APPLICATION_UI_LOGIN", {"Log in", "ورود"}},
+    {"BKBillReceiptTableViewController_Title", {"Statement", "صورتحساب"}},
+    {"APPLICATION_UI_DESC", {"Description", "شرح"}},
+    {"APPLICATION_UI_DATE", {"Date", "تاریخ"}},
+    {"APPLICTION_UI_APPNAME", {"The mobile banking app of", "برنامهٔ همراه"}},
+    {"APPLICTION_UI_VERSIONTITLE", {"Version", "نسخه"}},
+    {"APPLICTION_UI_RELESEDATETITLE", {"Released", "تاریخ انتشار"}},
+    {"APPLICTION_UI_RELESEDATE", {"2026-12-12", "۱۴۰۵/۰۹/۲۱"}},
+    {"APPLICTION_UI_CONTACTINFO",
+     {"Customer service: 021-00000000, support@rovanta.example",
+      "خدمات مشتریان: \u2066۰۲۱-۰۰۰۰۰۰۰۰\u2069، support@rovanta.example"}},
+    {"APPLICATION_UI_CANCEL", {"Cancel", "انصراف"}},
+    {"BKCalculateBinViewController_Title", {"IBAN calculator", "محاسبه شبا"}},
+    {"APPLICATION_UI_PLEASEENTERACCOUNTNUMBER",
+     {"Please enter the account number.", "لطفاً شماره حساب را وارد کنید."}},
+    {"APPLICATION_UI_ACCOUNTNUMBER", {"Account number", "شماره حساب"}},
+    {"APPLICATION_UI_SHEBA", {"Calculate IBAN", "محاسبه شبا"}},
+    {"APPLICATION_UI_COPY", {"Copy", "کپی"}},
+    {"APPLICATION_UI_SHOWIBANOWNERNAME", {"Show the owner's name", "نمایش نام صاحب حساب"}},
+    {"BKAccountViewController_Title", {"Account settings", "تنظیمات حساب"}},
+    {"MESSAGECOMMAND_GAP_TITLE", {"Account password with card", "دریافت رمز حساب با کارت"}},
+    {"MESSAGECOMMAND_PIN_TITLE", {"Change account password", "تغییر رمز حساب"}},
+    {"MESSAGECOMMAND_REP_TITLE",
+     {"Accounts for mobile transfers", "حساب‌های انتقال به همراه"}},
+    {"MESSAGECOMMAND_LIST_TITLE", {"Account management", "مدیریت حساب‌ها"}},
+    {"MESSAGECOMMAND_TMP_TITLE", {"Mobile transfer permission", "مجوز انتقال به همراه"}},
 };
 
 class LargestFontSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
@@ -113,6 +145,54 @@ TEST_P(LargestFontSnapshotTest, PasscodeLoginWithTheFingerprintCaption) {
     driver.showScreen(platform::ViewController::make<BKPassCodeViewController>());
     driver.advance(1);
     expectScreenMatches("passcode_login_largest_font");
+}
+
+TEST_P(LargestFontSnapshotTest, StatementWithALongBalanceInItsHeader) {
+    auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(
+        fromStoryboard("billReceiptTableViewController"));
+    ASSERT_TRUE(receipt);
+    if (english()) {
+        receipt->setTitleDesc("Account 0100001234567, balance 125,000,000,000 Rial");
+        receipt->setDescreptions({"Salary deposit", "Card purchase"});
+        receipt->setAmounts({"1,250,000 Rial", "-320,000 Rial"});
+    } else {
+        receipt->setTitleDesc("حساب 0100001234567، موجودی 125,000,000,000 ریال");
+        receipt->setDescreptions({"واریز حقوق", "خرید با کارت"});
+        receipt->setAmounts({"1,250,000 ریال", "320,000- ریال"});
+    }
+    receipt->setTimes({"03/12 ", "03/14 "});
+    showPushed(receipt);
+    expectScreenMatches("statement_receipt_largest_font");
+}
+
+TEST_P(LargestFontSnapshotTest, AboutWithTheSupportAddress) {
+    const auto below = platform::ViewController::make<platform::ViewController>();
+    driver.showScreen(below);
+    below->presentViewController(platform::NavigationController::initWithRootViewController(
+                                     platform::ViewController::make<BKAboutViewController>()),
+                                 false);
+    driver.advance(1);
+    expectScreenMatches("about_largest_font");
+}
+
+TEST_P(LargestFontSnapshotTest, IBANCalculatorWithItsResult) {
+    auto calculator =
+        std::dynamic_pointer_cast<BKCalculateBinViewController>(fromStoryboard("calculateBinViewController"));
+    ASSERT_TRUE(calculator);
+    showPushed(calculator);
+    testing_support::typeKeyByKey(driver, calculator->accountField(), "0100123456000");
+    calculator->view()->endEditing(true);
+    driver.tapRow(calculator->tableView(), {1, 0});
+    driver.advance(1);
+    ASSERT_TRUE(calculator->bejayeAlert());
+    expectScreenMatches("iban_calculator_largest_font");
+}
+
+TEST_P(LargestFontSnapshotTest, AccountSettingsMenu) {
+    auto menu = BKScreenCatalog::make("BKAccountViewController");
+    ASSERT_TRUE(menu);
+    showPushed(menu);
+    expectScreenMatches("account_settings_largest_font");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LargestFontSnapshotTest, render_testing::inPersianAndEnglish(),

@@ -226,7 +226,7 @@ TEST_F(AboutScreenTest, ShowsTheTextCentredInTheThemeAndCancelClosesItsNavigatio
     const auto labels = subviewsOfType<platform::Label>(view);
     ASSERT_EQ(labels.size(), 1u);
     const auto& label = labels.front();
-    EXPECT_EQ(label->frame(), Rect(0, 128, 320, 300));
+    EXPECT_EQ(label->frame(), Rect(10, 128, 300, 300)) << "off the screen's sides";
     EXPECT_EQ(label->numberOfLines(), 0);
     EXPECT_EQ(label->textAlignment(), TextAlignment::Center);
     EXPECT_EQ(label->font().name, "Helvetica");

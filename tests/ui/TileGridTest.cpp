@@ -212,9 +212,9 @@ TEST_F(TileGridTest, TilesShowTheirItemInTheSettingsOfTheMoment) {
         EXPECT_EQ(label->font(), platform::Font::fontWithNameSize("Helvetica", 19));
         EXPECT_EQ(label->textColor(), fontColor);
         EXPECT_EQ(label->backgroundColor()->alpha(), 0);
-        // As wide as the step from one column to the next (126.67 on this phone) less a gap of 6, on
-        // two lines that shrink to fit, 6 below its well and 6 above the next row's.
-        EXPECT_EQ(frameText(label->frame()), "-10.33,86,120.67,42");
+        // As wide as the step from one column to the next (126.67 on this phone) less an em of its
+        // font (19), on two lines that shrink to fit, 6 below its well and 6 above the next row's.
+        EXPECT_EQ(frameText(label->frame()), "-3.83,86,107.67,42");
         EXPECT_EQ(label->numberOfLines(), 2);
         EXPECT_TRUE(label->adjustsFontSizeToFitWidth());
     }
