@@ -15,8 +15,7 @@ FittingFonts::FittingFonts(std::size_t capacity) : capacity_(std::max<std::size_
 }
 
 FittingFonts::~FittingFonts() {
-    if (context_)
-        g_object_unref(context_);
+    clear();
 }
 
 FittingFonts& FittingFonts::forThisThread() {
@@ -36,10 +35,15 @@ PangoContext* FittingFonts::contextFor(const PangoFontDescription& description) 
     return context_;
 }
 
-void FittingFonts::startNewFontMap() {
+void FittingFonts::clear() {
     held_.clear();
     if (context_)
         g_object_unref(context_);
+    context_ = nullptr;
+}
+
+void FittingFonts::startNewFontMap() {
+    clear();
     context_ = FontLibrary::shared().newContext();
     ++fontMapsMade_;
 }

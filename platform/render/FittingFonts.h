@@ -17,7 +17,9 @@ namespace platform {
 // font at each size it made, reused by every text tried at that size after (the first sizes tried
 // are the same for every text of a style), up to `capacity` of them: a font that would pass the
 // bound starts a new font map, and the old one goes with all its fonts. The default bound holds the
-// sizes of a text or two.
+// sizes of a text or two. The renderer clears the thread's fonts when it has drawn a frame: the
+// texts of one screen share their first sizes, those of another hardly, so the fonts tried cost
+// nothing between frames.
 //
 // Pango objects belong to the thread that made them: each thread tries its texts in fonts of its own
 // (`forThisThread`), and a FittingFonts is never shared between threads.
@@ -41,6 +43,9 @@ public:
     std::size_t capacity() const { return capacity_; }
     // How many font maps were made since this was made, the first on first use.
     std::size_t fontMapsMade() const { return fontMapsMade_; }
+
+    // Lets go of the font map and every font in it; the next font asked for starts a new one.
+    void clear();
 
     // The calling thread's fonts.
     static FittingFonts& forThisThread();

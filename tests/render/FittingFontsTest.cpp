@@ -2,6 +2,8 @@
 // most the bound of them, a text measured in them as in the drawing fonts, and shrinking that ends
 // at the same size however often they are renewed.
 #include "platform/render/FittingFonts.h"
+#include "platform/render/CairoPlayer.h"
+#include "platform/render/DisplayList.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/TextLayout.h"
 
@@ -69,6 +71,28 @@ TEST(FittingFontsTest, KeepsEachFontAndSizeOnceAndStartsAnewPastItsBound) {
     contextFor(fonts, homa, 10.5);
     EXPECT_EQ(fonts.fontsHeld(), 2u);
     EXPECT_EQ(fonts.fontMapsMade(), 2u);
+
+    // Cleared, it holds nothing until asked again.
+    fonts.clear();
+    EXPECT_EQ(fonts.fontsHeld(), 0u);
+    contextFor(fonts, homa, 10.5);
+    EXPECT_EQ(fonts.fontsHeld(), 1u);
+    EXPECT_EQ(fonts.fontMapsMade(), 3u);
+}
+
+// The sizes a frame's texts were tried at go with the frame.
+TEST(FittingFontsTest, ADrawnFrameLetsGoOfTheFontsItsTextsWereTriedIn) {
+    const FittingFonts& fonts = FittingFonts::forThisThread();
+    const std::size_t mapsBefore = fonts.fontMapsMade();
+    TextStyle style;
+    style.font = Font{"BHoma", 15};
+    style.numberOfLines = 1;
+    style.minimumScaleFactor = 0.5;
+    DisplayList frame;
+    frame.append(display::DrawText{"پرداخت قبض به شناسه ۱۴۰۳۸۷۶۵۴۳۲۱", Rect(0, 0, 117, 20), style});
+    renderDisplayList(frame, 240, 40, 2);
+    EXPECT_GT(fonts.fontMapsMade(), mapsBefore); // the text was tried at smaller sizes
+    EXPECT_EQ(fonts.fontsHeld(), 0u);
 }
 
 // Shrinking decides in the fitting fonts what is drawn in the library's: a text must measure the
