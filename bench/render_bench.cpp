@@ -1,7 +1,9 @@
 // The cost of putting a full phone screen (320 x 568 at scale 2) in Persian on pixels: a navigation
 // bar over a table of account rows with a section header, each row a title, a detail line and a
-// disclosure accessory. Recording the tree and playing the list are measured apart and together.
+// disclosure accessory. Recording the tree and playing the list are measured apart and together, and
+// so is shrinking texts to fit their boxes.
 #include "platform/render/CairoPlayer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/ViewTreeRenderer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
@@ -11,8 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,36 @@ void BM_RenderPersianTableScreen(benchmark::State& state) {
         benchmark::DoNotOptimize(renderDisplayList(renderViewTree(*screen.root), 640, 1136, 2));
 }
 BENCHMARK(BM_RenderPersianTableScreen)->Unit(benchmark::kMillisecond);
+
+// A screen's Persian texts too long for their boxes at their own size, each laid out anew as a text
+// shown for the first time is: shrinking measures each at about a dozen sizes between its own and
+// half of it. The texts differ in length, so that each ends at a size of its own. With the argument
+// 0 every pass lays the texts out in the same boxes (the sizes tried are those of the pass before);
+// with 1 each pass takes boxes of another width (most sizes tried are new).
+void BM_ShrinkPersianTextsToFit(benchmark::State& state) {
+    testing_support::TestEnvironment env;
+    std::vector<std::string> texts;
+    std::string number = "1403";
+    for (int i = 0; i < 12; ++i) {
+        number += std::to_string((i * 7) % 10);
+        texts.push_back("پرداخت قبض به شناسه " + number);
+    }
+    TextStyle style;
+    style.font = Font::fontWithNameSize("BHoma", 14);
+    style.alignment = TextAlignment::Right;
+    style.numberOfLines = 1;
+    style.lineBreakMode = LineBreakMode::TruncateTail;
+    style.minimumScaleFactor = 0.5;
+    const bool newBoxes = state.range(0) != 0;
+    int pass = 0;
+    for (auto _ : state) {
+        const double width = 120 + (newBoxes ? std::fmod(0.37 * pass++, 40) : 0);
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(TextLayout(text, Size{width, 20}, style).fontSize());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_ShrinkPersianTextsToFit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -96,36 +96,49 @@ FontLibrary::FontLibrary() {
     // Loaded here, on this thread: the font map would otherwise load it on a thread of its own that
     // may still be at work when the process ends.
     FcInit();
-    FcConfig* replacement = nullptr;
     if (found && defaultConfigurationReads(configurationFile_)) {
         addFontsBeside(nullptr, configurationFile_);
         projectFonts_ = true;
     } else if (found) {
         // The environment named another file, or fontconfig was set up before us.
-        replacement = loadConfiguration(configurationFile_);
+        replacementConfig_ = loadConfiguration(configurationFile_);
     }
-    fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    if (replacement && fontMap_ && PANGO_IS_FC_FONT_MAP(fontMap_)) {
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), replacement);
-        projectFonts_ = true;
-    }
-    if (replacement)
-        FcConfigDestroy(replacement); // the font map keeps its own reference
-    if (!fontMap_)
-        fontMap_ = pango_cairo_font_map_new();
-    context_ = pango_font_map_create_context(fontMap_);
+    fontMap_ = newFontMap();
+    projectFonts_ = projectFonts_ || (replacementConfig_ && PANGO_IS_FC_FONT_MAP(fontMap_));
+    context_ = newContextOn(fontMap_);
+}
 
+PangoFontMap* FontLibrary::newFontMap() const {
+    PangoFontMap* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    if (!fontMap)
+        fontMap = pango_cairo_font_map_new();
+    // The map keeps its own reference to the configuration.
+    if (replacementConfig_ && PANGO_IS_FC_FONT_MAP(fontMap))
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), replacementConfig_);
+    return fontMap;
+}
+
+PangoContext* FontLibrary::newContextOn(PangoFontMap* fontMap) {
+    PangoContext* context = pango_font_map_create_context(fontMap);
     // Unhinted outlines at fractional positions: the same layout at every scale and on every machine.
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_subpixel_order(options, CAIRO_SUBPIXEL_ORDER_DEFAULT);
-    pango_cairo_context_set_font_options(context_, options);
+    pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
-    pango_cairo_context_set_resolution(context_, 72);
-    pango_context_set_round_glyph_positions(context_, FALSE);
-    pango_context_set_base_dir(context_, PANGO_DIRECTION_LTR);
+    pango_cairo_context_set_resolution(context, 72);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
+    return context;
+}
+
+PangoContext* FontLibrary::newContext() const {
+    PangoFontMap* fontMap = newFontMap();
+    PangoContext* context = newContextOn(fontMap);
+    g_object_unref(fontMap); // the context keeps it
+    return context;
 }
 
 FontLibrary::~FontLibrary() {
@@ -133,6 +146,8 @@ FontLibrary::~FontLibrary() {
         g_object_unref(context_);
     if (fontMap_)
         g_object_unref(fontMap_);
+    if (replacementConfig_)
+        FcConfigDestroy(replacementConfig_);
 }
 
 PangoFontDescription* FontLibrary::describe(const Font& font, double pointSize) {

@@ -2,6 +2,7 @@
 
 #include "platform/view/Font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
 #include <filesystem>
@@ -16,7 +17,8 @@ namespace platform {
 // then it is loaded for the renderer's fonts alone. Without the file the machine's fonts are used.
 //
 // Layouts are made at a fixed, unhinted resolution of one unit a point, so a text measures the
-// same at every device scale. Made on first use and kept until the process ends. Main thread only.
+// same at every device scale. Made on first use and kept until the process ends. Its context is the
+// main thread's; `newContext` may be asked on any thread, whose own the new context is.
 class FontLibrary {
 public:
     static FontLibrary& shared();
@@ -26,6 +28,10 @@ public:
 
     // The context to make layouts in (owned by the library).
     PangoContext* context() const { return context_; }
+    // A new context on a font map of its own that finds and measures fonts as `context()` does, for
+    // fonts that should not stay as long as the process: they go with the map when the caller drops
+    // the context (g_object_unref).
+    PangoContext* newContext() const;
     // Whether the project's font configuration was found and read.
     bool usesProjectFonts() const { return projectFonts_; }
     const std::filesystem::path& configurationFile() const { return configurationFile_; }
@@ -36,9 +42,14 @@ public:
 
 private:
     FontLibrary();
+    PangoFontMap* newFontMap() const;
+    // A new context on `fontMap` at the library's resolution and font options.
+    static PangoContext* newContextOn(PangoFontMap* fontMap);
 
     std::filesystem::path configurationFile_;
     bool projectFonts_ = false;
+    // The project's configuration, when fontconfig's default one is another.
+    FcConfig* replacementConfig_ = nullptr;
     PangoFontMap* fontMap_ = nullptr;
     PangoContext* context_ = nullptr;
 };

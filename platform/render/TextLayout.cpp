@@ -81,7 +81,7 @@ PangoEllipsizeMode ellipsizeMode(LineBreakMode mode) {
 
 } // namespace
 
-TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style)
+TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style, FittingFonts& fittingFonts)
     : text_(withParagraphDirections(sanitised(text))), box_{std::max(0.0, box.width),
                                                             std::max(0.0, box.height)},
       style_(style) {
@@ -89,19 +89,20 @@ TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style)
     if (text_.empty() || fontSize_ <= 0)
         return;
     const double minimumScale = style.minimumScaleFactor;
-    if (minimumScale > 0 && minimumScale < 1 && box_.width > 0 && !fits(fontSize_, kFitSlack)) {
+    // The text's own size is one text is drawn at anyway: it is measured in the drawing fonts.
+    if (minimumScale > 0 && minimumScale < 1 && box_.width > 0 && !fits(fontSize_, kFitSlack, nullptr)) {
         // The largest size that fits, down to the minimum: a bisection on the scale. It allows no slack:
         // text a hair wider than the box would be truncated by the ellipsis it was shrunk to avoid.
         double low = minimumScale, high = 1.0;
-        if (fits(fontSize_ * low, 0)) {
+        if (fits(fontSize_ * low, 0, &fittingFonts)) {
             for (int i = 0; i < 10; ++i) {
                 const double middle = (low + high) / 2;
-                (fits(fontSize_ * middle, 0) ? low : high) = middle;
+                (fits(fontSize_ * middle, 0, &fittingFonts) ? low : high) = middle;
             }
         }
         fontSize_ *= low;
     }
-    layout_ = makeLayout(fontSize_, false);
+    layout_ = makeLayout(fontSize_, false, nullptr);
     place();
 }
 
@@ -110,11 +111,12 @@ TextLayout::~TextLayout() {
         g_object_unref(layout_);
 }
 
-PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting) const {
-    PangoLayout* layout = pango_layout_new(FontLibrary::shared().context());
+PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting, FittingFonts* trialFonts) const {
+    PangoFontDescription* description = FontLibrary::describe(style_.font, fontSize);
+    PangoLayout* layout =
+        pango_layout_new(trialFonts ? trialFonts->contextFor(*description) : FontLibrary::shared().context());
     pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
     pango_layout_set_auto_dir(layout, TRUE);
-    PangoFontDescription* description = FontLibrary::describe(style_.font, fontSize);
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
     if (style_.underlined) {
@@ -158,8 +160,8 @@ PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting) const {
     return layout;
 }
 
-bool TextLayout::fits(double fontSize, double slack) const {
-    PangoLayout* layout = makeLayout(fontSize, true);
+bool TextLayout::fits(double fontSize, double slack, FittingFonts* trialFonts) const {
+    PangoLayout* layout = makeLayout(fontSize, true, trialFonts);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const int lineCount = pango_layout_get_line_count(layout);

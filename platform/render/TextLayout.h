@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/FittingFonts.h"
 #include "platform/view/Geometry.h"
 #include "platform/view/TextStyle.h"
 
@@ -22,7 +23,10 @@ public:
         double baseline;
     };
 
-    TextLayout(std::string_view text, Size box, const TextStyle& style);
+    // Shrinking tries the text at smaller sizes in `fittingFonts` (see FittingFonts.h); it is drawn in
+    // the fonts of the font library whatever the size it ends at.
+    TextLayout(std::string_view text, Size box, const TextStyle& style,
+               FittingFonts& fittingFonts = FittingFonts::forThisThread());
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
@@ -36,9 +40,11 @@ public:
     bool clipsToBox() const { return clips_; }
 
 private:
-    PangoLayout* makeLayout(double fontSize, bool forFitting) const;
+    // The text laid out at `fontSize` for drawing, or for measuring whether it fits (`forFitting`), in
+    // the fonts of `trialFonts` when given, else in the fonts text is drawn with.
+    PangoLayout* makeLayout(double fontSize, bool forFitting, FittingFonts* trialFonts) const;
     // Whether the text at `fontSize` fits the box, passing it by at most `slack` points.
-    bool fits(double fontSize, double slack) const;
+    bool fits(double fontSize, double slack, FittingFonts* trialFonts) const;
     void place();
 
     std::string text_;
