@@ -3,14 +3,27 @@
 #include "platform/net/CurlTransport.h"
 #include "platform/net/ReachabilityProvider.h"
 #include "platform/net/URLTransport.h"
+#include "testing/TemporaryFolder.h"
 #include "testing/bank_server/TestCertificates.h"
 
 #include <cstdlib>
 
 namespace test_bank {
+namespace {
+
+// Every session of a test program presents the same certificates, made once into a folder that lives
+// as long as the program: making them runs openssl eight times, which hundreds of sessions a test run
+// would otherwise repeat.
+const std::optional<TestCertificates>& certificatesOfThisProgram() {
+    static const testing_support::TemporaryFolder folder;
+    static const std::optional<TestCertificates> files = makeTestCertificates(folder.path());
+    return files;
+}
+
+} // namespace
 
 LocalBankSession::LocalBankSession(Certificate certificate, BankTLS tls) {
-    auto files = makeTestCertificates(folder_.path());
+    const auto& files = certificatesOfThisProgram();
     if (!files) {
         failure_ = "could not make the test certificates";
         return;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "testing/TemporaryFolder.h"
 #include "testing/bank_server/TestBank.h"
 
 #include <memory>
@@ -13,7 +12,7 @@ class CurlTransport;
 
 namespace test_bank {
 
-// The local bank started in this process on a free port with fresh test certificates, and the
+// The local bank started in this process on a free port with the test certificates, and the
 // client pointed at it: the server address in ROVANTA_SERVER_URL, the real transport trusting the
 // test CA, and reachability forced on. Everything is undone when the session ends. Use it inside a
 // test environment (the run loop must outlive the transport).
@@ -37,7 +36,6 @@ public:
     TestBank& bank() { return bank_; }
 
 private:
-    testing_support::TemporaryFolder folder_;
     TestBank bank_;
     std::optional<int> port_;
     std::string url_;
