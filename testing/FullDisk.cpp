@@ -1,9 +1,11 @@
 #include "testing/FullDisk.h"
 
-#include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -166,16 +168,16 @@ void FullDisk::makeRoom() {
 } // namespace testing_support
 
 // The process's mkdir, in front of the C library's: while a FullDisk refuses new folders, a folder that
-// is not there yet cannot be made, as on a disk without room; one that is there gives the library's own
+// is not there yet cannot be made, as on a disk without room; one that is there gives the system's own
 // answer (EEXIST). Programs that link the test support take this one for every caller, the C++
-// library's and SQLite's included.
+// library's and SQLite's included, and so does a sanitizer's runtime while it starts, before the
+// dynamic loader may be asked for the library's mkdir: so this one asks the kernel itself, and
+// syscall() sets errno as the library would.
 extern "C" int mkdir(const char* path, mode_t mode) noexcept {
-    using Mkdir = int (*)(const char*, mode_t);
-    static const auto libraryMkdir = reinterpret_cast<Mkdir>(dlsym(RTLD_NEXT, "mkdir"));
     struct stat status {};
     if (testing_support::fullDiskRefusesNewFolders && lstat(path, &status) != 0 && errno == ENOENT) {
         errno = ENOSPC;
         return -1;
     }
-    return libraryMkdir(path, mode);
+    return static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }
