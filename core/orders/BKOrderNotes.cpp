@@ -15,7 +15,7 @@
 
 namespace {
 
-using NoteChange = platform::ManagedObjectContext::BackgroundChange;
+using NoteChange = platform::ManagedObjectContext::RowChange;
 
 std::vector<std::shared_ptr<OrderNote>> orderNoteRows(std::optional<platform::Predicate> predicate) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
@@ -33,10 +33,10 @@ std::vector<std::shared_ptr<OrderNote>> orderNoteRows(std::optional<platform::Pr
 }
 
 // What a note's later changes write: where it stands, why, what the bank said, and whose it is.
-NoteChange orderNoteChange(const std::shared_ptr<OrderNote>& row, const BKOrderNote& note, bool gone) {
+NoteChange orderNoteChange(const BKOrderNote& note, bool gone) {
     if (gone)
-        return {row, true, {}};
-    return {row,
+        return {note.id, true, {}};
+    return {note.id,
             false,
             {{"state", std::int64_t{static_cast<std::int16_t>(note.state)}},
              {"cause", std::int64_t{static_cast<std::int16_t>(note.cause)}},
@@ -100,8 +100,8 @@ void BKOrderNotes::write(const BKOrderNote& note, bool gone, std::function<void(
     };
     platform::Error error;
     // The rows that must land wait for room rather than be dropped: she must still be told of them.
-    if (!context->saveChangesInBackground({orderNoteChange(row->second, note, gone)}, written, &error,
-                                          platform::WriteKeeping::UntilLanded))
+    if (!context->saveRowChangesInBackground(OrderNote::kEntityName, {orderNoteChange(note, gone)}, written,
+                                             &error, platform::WriteKeeping::UntilLanded))
         platform::log("the note of an order could not be stored: " + error.description);
     if (gone)
         rows_.erase(row);
@@ -113,12 +113,12 @@ void BKOrderNotes::writeAll(const std::vector<BKOrderNote>& notes, const std::ve
     for (const auto& note : notes) {
         known_[note.id] = note;
         if (const auto row = rows_.find(note.id); row != rows_.end())
-            changes.push_back(orderNoteChange(row->second, note, false));
+            changes.push_back(orderNoteChange(note, false));
     }
     for (const auto id : gone) {
         known_[id] = std::nullopt;
         if (const auto row = rows_.find(id); row != rows_.end()) {
-            changes.push_back({row->second, true, {}});
+            changes.push_back({id, true, {}});
             rows_.erase(row);
         }
     }
@@ -129,7 +129,8 @@ void BKOrderNotes::writeAll(const std::vector<BKOrderNote>& notes, const std::ve
         if (failure != nullptr)
             platform::log("the notes of orders could not be stored: " + failure->description);
     };
-    if (!context->saveChangesInBackground(changes, written, &error, platform::WriteKeeping::UntilLanded))
+    if (!context->saveRowChangesInBackground(OrderNote::kEntityName, changes, written, &error,
+                                             platform::WriteKeeping::UntilLanded))
         platform::log("the notes of orders could not be stored: " + error.description);
 }
 

@@ -54,7 +54,7 @@ BackgroundStoreWriter::~BackgroundStoreWriter() {
 void BackgroundStoreWriter::insert(std::shared_ptr<const EntityDescription> entity,
                                    std::vector<AttributeValue> values, Done done) {
     std::vector<RowWrite> writes;
-    writes.push_back({RowWrite::Kind::Insert, std::move(entity), std::move(values), 0});
+    writes.push_back({RowWrite::Kind::Insert, std::move(entity), std::move(values), 0, {}});
     write(std::move(writes), std::move(done));
 }
 
@@ -267,7 +267,7 @@ bool BackgroundStoreWriter::writeRows(std::span<const Row> rows, const std::func
             case RowWrite::Kind::Update: {
                 std::vector<AttributeValue> parameters = write.values;
                 parameters.emplace_back(write.rowID);
-                written = runWrite(database, updateStatement(entity), parameters,
+                written = runWrite(database, updateStatement(entity, write.attributes), parameters,
                                    "cannot update " + entity.name(), error);
                 break;
             }

@@ -88,14 +88,17 @@ public:
     BackgroundStoreWriter(const BackgroundStoreWriter&) = delete;
     BackgroundStoreWriter& operator=(const BackgroundStoreWriter&) = delete;
 
-    // One write of a row of `entity`: an insert of `values` (one per attribute, in the entity's order),
-    // an update of the row `rowID` to `values`, or the deletion of the row `rowID`.
+    // One write of a row of `entity`: an insert of `values` (one per attribute, in the entity's order);
+    // an update of the row `rowID` that sets `attributes` (indexes into the entity's attributes, at
+    // least one) to `values`, one for each, and leaves its other columns as the file holds them when
+    // it lands; or the deletion of the row `rowID`.
     struct RowWrite {
         enum class Kind { Insert, Update, Delete };
         Kind kind = Kind::Insert;
         std::shared_ptr<const EntityDescription> entity;
         std::vector<AttributeValue> values;
         std::int64_t rowID = 0;
+        std::vector<std::size_t> attributes;
     };
 
     // Queues one row of `entity` with `values` (one per attribute, in the entity's order).

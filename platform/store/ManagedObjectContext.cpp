@@ -41,6 +41,29 @@ std::size_t saturatingSum(std::size_t a, std::size_t b) {
     return a > std::numeric_limits<std::size_t>::max() - b ? std::numeric_limits<std::size_t>::max() : a + b;
 }
 
+// Gives an update the attributes a change names and their values, the last value given for an
+// attribute winning; false with `error` for an attribute the entity lacks or a value it does not take.
+bool takeChangedValues(const EntityDescription& entity,
+                       const std::vector<std::pair<std::string, AttributeValue>>& values,
+                       BackgroundStoreWriter::RowWrite& update, Error* error) {
+    for (const auto& [key, value] : values) {
+        const auto index = entity.indexOfAttribute(key);
+        if (!index || !attributeTypeAccepts(entity.attributes()[*index].type, value)) {
+            reportStoreError(error, StoreErrorCode::InvalidValue,
+                             entity.name() + " refuses the value given for " + key);
+            return false;
+        }
+        const auto same = std::find(update.attributes.begin(), update.attributes.end(), *index);
+        if (same != update.attributes.end()) {
+            update.values[static_cast<std::size_t>(same - update.attributes.begin())] = value;
+            continue;
+        }
+        update.attributes.push_back(*index);
+        update.values.push_back(value);
+    }
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<ManagedObjectContext>
@@ -544,52 +567,55 @@ bool ManagedObjectContext::saveInsertInBackground(const std::shared_ptr<ManagedO
     return true;
 }
 
-bool ManagedObjectContext::saveChangesInBackground(const std::vector<BackgroundChange>& changes,
-                                                   std::function<void(const Error* failure)> done,
-                                                   Error* error, WriteKeeping keeping) {
-    assertMainThread("ManagedObjectContext::saveChangesInBackground");
-    std::vector<BackgroundStoreWriter::RowWrite> writes;
-    std::vector<std::vector<AttributeValue>> newValues;
-    for (const auto& change : changes) {
-        const auto& object = change.object;
-        if (object == nullptr || object->context_.lock().get() != this || !object->rowID_ ||
-            object->hasChanges()) {
-            reportStoreError(error, StoreErrorCode::InvalidRequest,
-                             "only a saved object without pending changes can change in the background");
-            return false;
-        }
-        const auto& entity = *object->entity_;
-        std::vector<AttributeValue> values = object->values_;
-        for (const auto& [key, value] : change.values) {
-            const auto index = entity.indexOfAttribute(key);
-            if (!index || !attributeTypeAccepts(entity.attributes()[*index].type, value)) {
-                reportStoreError(error, StoreErrorCode::InvalidValue,
-                                 entity.name() + " refuses the value given for " + key);
-                return false;
-            }
-            values[*index] = value;
-        }
-        using Kind = BackgroundStoreWriter::RowWrite::Kind;
-        writes.push_back({change.deletion ? Kind::Delete : Kind::Update, object->entity_,
-                          change.deletion ? std::vector<AttributeValue>{} : values, *object->rowID_});
-        newValues.push_back(std::move(values));
-    }
-    auto* writer = coordinator_ != nullptr ? coordinator_->backgroundWriter(error) : nullptr;
-    if (writer == nullptr) {
-        if (coordinator_ == nullptr) {
-            reportStoreError(error, StoreErrorCode::NoStore, "the context has no store to save to");
-        }
+bool ManagedObjectContext::saveRowChangesInBackground(const std::string& entityName,
+                                                      const std::vector<RowChange>& changes,
+                                                      std::function<void(const Error* failure)> done,
+                                                      Error* error, WriteKeeping keeping) {
+    assertMainThread("ManagedObjectContext::saveRowChangesInBackground");
+    if (coordinator_ == nullptr) {
+        reportStoreError(error, StoreErrorCode::NoStore, "the context has no store to save to");
         return false;
     }
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const auto& object = changes[i].object;
-        if (changes[i].deletion) {
-            registeredObjects_.erase(RowKey{object->entity_->name(), *object->rowID_});
-            object->context_.reset();
+    auto entity = coordinator_->managedObjectModel()->entityNamed(entityName);
+    if (entity == nullptr) {
+        reportStoreError(error, StoreErrorCode::UnknownEntity, "no entity named " + entityName);
+        return false;
+    }
+    using RowWrite = BackgroundStoreWriter::RowWrite;
+    std::vector<RowWrite> writes;
+    for (const auto& change : changes) {
+        RowWrite write{
+            change.deletion ? RowWrite::Kind::Delete : RowWrite::Kind::Update, entity, {}, change.rowID, {}};
+        if (!change.deletion && !takeChangedValues(*entity, change.values, write, error)) {
+            return false;
+        }
+        if (change.deletion || !write.attributes.empty()) {
+            writes.push_back(std::move(write));
+        }
+    }
+    auto* writer = coordinator_->backgroundWriter(error);
+    if (writer == nullptr) {
+        return false;
+    }
+    for (const auto& write : writes) {
+        const auto registration = registeredObjects_.find(RowKey{entity->name(), write.rowID});
+        const auto object = registration != registeredObjects_.end() ? registration->second.lock() : nullptr;
+        if (object == nullptr) {
             continue;
         }
-        object->values_ = newValues[i];
-        object->savedValues_ = std::move(newValues[i]);
+        if (write.kind == RowWrite::Kind::Delete) {
+            std::erase(touchedObjects_, object);
+            std::erase(deletedObjects_, object);
+            object->touched_ = false;
+            object->deleted_ = false;
+            object->context_.reset();
+            registeredObjects_.erase(registration);
+            continue;
+        }
+        for (std::size_t i = 0; i < write.attributes.size(); ++i) {
+            object->values_[write.attributes[i]] = write.values[i];
+            object->savedValues_[write.attributes[i]] = write.values[i];
+        }
     }
     writer->write(std::move(writes), std::move(done), keeping);
     return true;

@@ -103,28 +103,35 @@ public:
     bool saveInsertInBackground(const std::shared_ptr<ManagedObject>& object,
                                 std::function<void(const Error* failure)> done, Error* error);
 
-    // A change of one saved object made on the background writer: its deletion, or new values for
-    // some of its attributes (the others keep theirs).
-    struct BackgroundChange {
-        std::shared_ptr<ManagedObject> object;
+    // A change of one saved row, named by its identity, made on the background writer: its deletion,
+    // or new values for some of its attributes, by name (the other columns keep what the file holds
+    // when the change lands). A deletion's values are not looked at.
+    struct RowChange {
+        std::int64_t rowID = 0;
         bool deletion = false;
         std::vector<std::pair<std::string, AttributeValue>> values;
     };
 
-    // Makes `changes` to saved objects of this context and hands them to the store's background writer
-    // together, to land in one transaction: the call returns before they are on disk, and `done` hears
-    // once, on the thread that wrote them, that they committed (null) or why the writer dropped them (a
-    // failed write is kept and tried again first; see BackgroundStoreWriter). The objects read as
-    // saved at once: an updated one holds its new values, a deleted one leaves the context. Every later
-    // fetch, count and save of a context on the store waits for them first; while the writer keeps them
-    // after a failed write (a full disk), a fetch reads the file's older values. A deletion ends with a
-    // checkpoint, as a saved one does. Each object must be saved, of this context and without a change
-    // pending here, and each value one its attribute takes; otherwise, or when the store has no
-    // writer, the answer is false with `error`, and nothing changes.
-    // `keeping` says whether the writer may drop them while the file fails (BackgroundStoreWriter).
-    bool saveChangesInBackground(const std::vector<BackgroundChange>& changes,
-                                 std::function<void(const Error* failure)> done, Error* error,
-                                 WriteKeeping keeping = WriteKeeping::MayDrop);
+    // Hands `changes` to rows of the entity named `entityName` to the store's background writer
+    // together, to land in one transaction or not at all: the call returns before they are on disk,
+    // and `done` hears once, on the thread that wrote them, that they committed (null) or why the
+    // writer dropped them (a failed write is kept and tried again; `keeping` says whether it may ever
+    // be dropped; see BackgroundStoreWriter). An update writes only the attributes it names; a
+    // deletion ends with a checkpoint, as a saved one does.
+    //
+    // No object is needed, and none of the context's pending changes is saved. A live object of this
+    // context for one of the rows follows at once, so that its later fetches and saves agree with
+    // what was handed over: an updated one takes the new values as both its current and its saved
+    // values of those attributes, keeping any pending change of its other attributes; a deleted one
+    // leaves the context with whatever it had pending. Every later fetch, count and save of a
+    // context on the store waits for the changes first; while the writer keeps them after a failed
+    // write (a full disk), a fetch reads the file's older values.
+    //
+    // False with `error`, nothing handed over and nothing changed, for an unknown entity, an
+    // attribute it does not have, a value its attribute does not take, or a store without writer.
+    bool saveRowChangesInBackground(const std::string& entityName, const std::vector<RowChange>& changes,
+                                    std::function<void(const Error* failure)> done, Error* error,
+                                    WriteKeeping keeping = WriteKeeping::MayDrop);
 
     // Discards every pending insert, update and delete: changed objects take their saved values
     // again, deleted objects are kept, inserted objects leave the context.

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <numeric>
+
 namespace platform {
 
 std::string insertStatement(const EntityDescription& entity) {
@@ -24,13 +26,20 @@ std::string insertStatement(const EntityDescription& entity) {
            ")";
 }
 
-std::string updateStatement(const EntityDescription& entity) {
+std::string updateStatement(const EntityDescription& entity, std::span<const std::size_t> attributes) {
     std::string assignments;
-    for (const auto& attribute : entity.attributes()) {
-        assignments += (assignments.empty() ? "" : ", ") + quoteIdentifier(attribute.name) + " = ?";
+    for (const auto index : attributes) {
+        assignments +=
+            (assignments.empty() ? "" : ", ") + quoteIdentifier(entity.attributes().at(index).name) + " = ?";
     }
     return "UPDATE " + quoteIdentifier(entity.name()) + " SET " + assignments + " WHERE " +
            quoteIdentifier(kRowIdentityColumn) + " = ?";
+}
+
+std::string updateStatement(const EntityDescription& entity) {
+    std::vector<std::size_t> every(entity.attributes().size());
+    std::iota(every.begin(), every.end(), std::size_t{0});
+    return updateStatement(entity, every);
 }
 
 std::string deleteStatement(const EntityDescription& entity) {

@@ -4,6 +4,8 @@
 #include "platform/store/AttributeValue.h"
 #include "platform/store/Forward.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,12 @@ struct sqlite3;
 
 namespace platform {
 
-// The statements that write one row of an entity: the values of every attribute, in the entity's
-// order, then (update, delete) the row identity.
+// The statements that write one row of an entity. An insert takes the values of every attribute, in
+// the entity's order. An update takes the values of `attributes` (indexes into the entity's
+// attributes, in the order given; at least one), or of every attribute, then the row identity; the
+// columns it is not given keep what the file holds. A deletion takes the row identity.
 std::string insertStatement(const EntityDescription& entity);
+std::string updateStatement(const EntityDescription& entity, std::span<const std::size_t> attributes);
 std::string updateStatement(const EntityDescription& entity);
 std::string deleteStatement(const EntityDescription& entity);
 

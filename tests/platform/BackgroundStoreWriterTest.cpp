@@ -193,8 +193,10 @@ TEST_F(BackgroundStoreWriterTest, OnlyAPendingInsertOfAContextWithAStoreIsHanded
     EXPECT_TRUE(storeless->hasChanges()) << "the row stays pending";
 }
 
-// Saved rows change in the background too: the objects read as changed at once, the main thread makes
-// no sync of it, every read waits for it, and a deletion's checkpoint empties the log.
+// Saved rows change in the background by their identity, together: a live object of the context
+// follows at once and keeps its own pending changes of other attributes, the main thread makes no
+// sync of it, every read waits for it, an update writes only the attributes it names, and a deletion's
+// checkpoint empties the log.
 TEST_F(BackgroundStoreWriterTest, ChangesOfSavedRowsGoInTheBackgroundTogether) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(true);
     auto context = openContext();
@@ -203,33 +205,70 @@ TEST_F(BackgroundStoreWriterTest, ChangesOfSavedRowsGoInTheBackgroundTogether) {
     ASSERT_TRUE(context->save(nullptr));
     const auto rows = context->executeFetchRequest(allProbes(), nullptr);
     ASSERT_EQ(rows.size(), 3u);
+    std::vector<std::int64_t> ids;
+    for (const auto& row : rows)
+        ids.push_back(row->rowID().value_or(0));
     const auto done = [this](const platform::Error* failure) {
         if (failure == nullptr)
             ++written;
     };
+    using Change = platform::ManagedObjectContext::RowChange;
+    using platform::StoreErrorCode;
     platform::Error error;
 
-    // Nothing goes when one change cannot be made: a value its attribute refuses, an unsaved change.
-    rows[2]->setValueForKey("tag", std::int64_t{7});
-    for (const auto& refused : std::vector<platform::ManagedObjectContext::BackgroundChange>{
-             {rows[0], false, {{"type", std::string("not a number")}}}, {rows[2], true, {}}}) {
-        EXPECT_FALSE(context->saveChangesInBackground({{rows[1], true, {}}, refused}, done, &error));
+    // Nothing goes when one change cannot be made.
+    struct Refusal {
+        const char* entity;
+        Change change;
+        StoreErrorCode code;
+    };
+    for (const auto& refusal : std::vector<Refusal>{
+             {"Nowhere", {ids[0], false, {{"name", std::string("x")}}}, StoreErrorCode::UnknownEntity},
+             {"Probe", {ids[0], false, {{"colour", std::string("x")}}}, StoreErrorCode::InvalidValue},
+             {"Probe",
+              {ids[0], false, {{"type", std::string("not a number")}}},
+              StoreErrorCode::InvalidValue},
+         }) {
+        error = {};
+        EXPECT_FALSE(context->saveRowChangesInBackground(refusal.entity, {{ids[1], true, {}}, refusal.change},
+                                                         done, &error));
+        EXPECT_EQ(error.code, static_cast<long>(refusal.code)) << refusal.entity;
         EXPECT_EQ(rows[1]->managedObjectContext(), context);
     }
-    context->rollback();
+
+    // Another context gives the first row a value this one has not read: the update leaves it be.
+    {
+        auto other = openContext();
+        auto first = other->executeFetchRequest(allProbes(), nullptr).at(0);
+        ASSERT_TRUE(first->setValueForKey("big", std::int64_t{42}));
+        ASSERT_TRUE(other->save(&error)) << error.description;
+    }
+    // Pending here: a tag and a name of the first row, a tag of the second.
+    ASSERT_TRUE(rows[0]->setValueForKey("tag", std::int64_t{5}));
+    ASSERT_TRUE(rows[0]->setValueForKey("name", std::string("pending")));
+    ASSERT_TRUE(rows[1]->setValueForKey("tag", std::int64_t{9}));
 
     const auto mainSyncs = platform::storeSyncCounts().onMainThread;
-    ASSERT_TRUE(context->saveChangesInBackground(
-        {{rows[0], false, {{"name", std::string("A")}}}, {rows[1], true, {}}}, done, &error))
+    ASSERT_TRUE(context->saveRowChangesInBackground(
+        "Probe", {{ids[0], false, {{"name", std::string("A")}}}, {ids[1], true, {}}}, done, &error))
         << error.description;
     EXPECT_EQ(platform::storeSyncCounts().onMainThread, mainSyncs);
-    EXPECT_EQ(rows[0]->stringForKey("name"), "A");
-    EXPECT_FALSE(rows[0]->hasChanges());
-    EXPECT_EQ(rows[1]->managedObjectContext(), nullptr) << "the deleted row left the context";
+    EXPECT_EQ(rows[0]->stringForKey("name"), "A") << "the change replaces a pending value of its attribute";
+    EXPECT_EQ(rows[0]->int64ForKey("tag"), 5) << "and keeps the others";
+    EXPECT_EQ(rows[1]->managedObjectContext(), nullptr)
+        << "the deleted row left the context, pending change and all";
     EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"A", "c"}));
     EXPECT_EQ(written.load(), 1) << "one write for both";
     EXPECT_EQ(std::filesystem::file_size(storePath() + "-wal"), 0u);
-    EXPECT_EQ(fetchNames(*openContext(), allProbes()), (std::vector<std::string>{"A", "c"}));
+    const auto stored = openContext()->executeFetchRequest(allProbes(), nullptr);
+    EXPECT_EQ(names(stored), (std::vector<std::string>{"A", "c"}));
+    EXPECT_EQ(stored.at(0)->int64ForKey("big"), 42);
+
+    // The new name is the saved one too: a rollback keeps it and undoes the pending tag alone.
+    context->rollback();
+    EXPECT_EQ(rows[0]->stringForKey("name"), "A");
+    EXPECT_EQ(rows[0]->int64ForKey("tag"), 0);
+    EXPECT_FALSE(context->hasChanges());
 }
 
 class BackgroundStoreWriterRetryTest : public BackgroundStoreWriterTest,
