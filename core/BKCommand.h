@@ -39,7 +39,7 @@ concept BKStatesTrace = std::same_as<decltype(Value::trace), std::string>;
 // bank refuses it with (`.refusedWith(keys)`), which alone settle it as not booked when they come with a
 // status 400 or 500; and decodes to a value that states the trace the bank booked it under in one
 // member, `std::string trace` ("" only when the bank's reply holds none; BKTracedText for a reply shown
-// as one text), which the base keeps with the order's outcome (BKService::setBookedTrace). A booking
+// as one text), which the base keeps with the order's outcome (BKService::settleOrderByReply). A booking
 // command without any of them does not compile.
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
@@ -102,12 +102,13 @@ private:
         // be stored on the device is still booked, under its trace).
         const std::optional<BKReplyError> bankError =
             decoded ? std::nullopt : std::optional<BKReplyError>(decoded.error());
+        std::string bookedTrace;
         if constexpr (Command::kFacts.booksOrder) {
             static_assert(BKStatesTrace<Value>,
                           "a command that books an order decodes to a value that states the bank's trace: "
                           "a member std::string trace (BKTracedText for a reply shown as one text)");
             if (decoded) {
-                setBookedTrace(decoded.value().trace);
+                bookedTrace = decoded.value().trace;
             }
         }
         if constexpr (requires(Command & c, const Value& v) { c.apply(v); }) {
@@ -122,7 +123,7 @@ private:
         }
         setReplyDecodedToError(!decoded);
         setParsedMessage(shownTextOf(decoded));
-        if (settleOrderByReply(reply, bankError ? &*bankError : nullptr)) {
+        if (settleOrderByReply(reply, bankError ? &*bankError : nullptr, bookedTrace)) {
             reportOutcome([this] {
                 if (const auto receiver = BKService::delegate()) {
                     receiver->serviceOrderOutcomeUnknown(*this);

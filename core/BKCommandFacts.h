@@ -2,6 +2,7 @@
 
 #include "core/BKReply.h"
 #include "core/BKRequestBuilder.h"
+#include "core/orders/BKOrderParties.h"
 
 #include <cstdint>
 #include <span>
@@ -89,6 +90,14 @@ struct BKCommandFacts {
         return facts;
     }
 
+    // The order moves money as other commands move it too (BKMoneyWay): the same money sent through any of
+    // them is a like order, which asks first while an earlier one may have been booked.
+    constexpr BKCommandFacts movingMoney(BKMoneyWay way) const {
+        auto facts = *this;
+        facts.moneyWay = way;
+        return facts;
+    }
+
     // The keys with which the bank itself refuses this command's request, the whole body of a status
     // 400 or 500 reply: such a reply settles an order as not booked (BKIsOwnRefusalOfWord). Only the
     // bank's words for this command belong here, never a text the client words itself; `keys` must
@@ -109,5 +118,6 @@ struct BKCommandFacts {
     BKArchiving archiving = BKArchiving::as(BKArchiving::Other);
     bool booksOrder = false;
     bool ordersFromCard = false;
+    BKMoneyWay moneyWay = BKMoneyWay::ItsOwn;
     std::span<const std::string_view> bankRefusals = {};
 };

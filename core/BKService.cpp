@@ -1,7 +1,5 @@
 #include "core/BKService.h"
 
-#include "core/BKAccountLookup.h"
-#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKMessageArchive.h"
 #include "core/BKReplyWording.h"
@@ -10,12 +8,9 @@
 #include "core/BKUtility.h"
 #include "core/Reachability.h"
 #include "core/VXConnection.h"
-#include "core/model/Account.h"
-#include "core/orders/BKOrderNotes.h"
-#include "core/orders/BKOrderSighting.h"
+#include "core/orders/BKOrder.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/Text.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/services/AlertPresenter.h"
@@ -108,14 +103,13 @@ BKSendResult BKService::sendData() {
         });
         return BKSendResult::NetworkUnavailable;
     }
-    if (facts().booksOrder) {
-        if (!noteOrderLeaving()) {
-            settleOrder(BKOrderState::NotBooked, BKOrderCause::NeverReached);
+    if (auto* booking = order()) {
+        const auto parties = statedOrderParties();
+        if (!parties || !booking->leave(*parties)) {
             reportOutcome([] {});
             showAlert("APPLICATION_UI_ORDERNOTRECORDED");
             return BKSendResult::NotRecorded;
         }
-        orderState_ = BKOrderState::InFlight;
     }
     connection_->sendData();
     return BKSendResult::Sent;
@@ -185,9 +179,7 @@ void BKService::connectionTimeOut(VXConnection&) {
         reportOrderOutcomeUnknown(BKOrderCause::NoAnswer);
         return;
     }
-    if (facts().booksOrder) {
-        settleOrder(BKOrderState::NotBooked, BKOrderCause::NeverReached);
-    }
+    settleOrderNotBooked(BKOrderCause::NeverReached);
     reportOutcome([this] {
         if (const auto receiver = delegate()) {
             receiver->serviceTimeOut(*this);
@@ -202,9 +194,7 @@ void BKService::connectionFailedWithError(VXConnection&, const platform::Error& 
         reportOrderOutcomeUnknown(BKOrderCause::ConnectionBroke);
         return;
     }
-    if (facts().booksOrder) {
-        settleOrder(BKOrderState::NotBooked, BKOrderCause::NeverReached);
-    }
+    settleOrderNotBooked(BKOrderCause::NeverReached);
     reportOutcome([this, error] {
         if (const auto receiver = delegate()) {
             receiver->serviceFailedWithError(*this, error);
@@ -218,9 +208,7 @@ void BKService::connectionFinishedWithData(VXConnection&, const std::vector<std:
     const std::string_view body(reinterpret_cast<const char*>(data.data()), data.size());
     if (body == kSessionInvalid) {
         // The bank refused the request for the login alone: nothing was booked.
-        if (facts().booksOrder) {
-            settleOrder(BKOrderState::NotBooked, BKOrderCause::LoginExpired);
-        }
+        settleOrderNotBooked(BKOrderCause::LoginExpired);
         reportOutcome([this] {
             if (const auto receiver = delegate()) {
                 receiver->serviceSessionExpire(*this);
@@ -242,67 +230,37 @@ void BKService::connectionDidSendBodyDataTotalBytesWrittenTotalBytesExpectedToWr
 
 // --- Money orders ----------------------------------------------------------------------------------
 
+BKOrder* BKService::order() {
+    if (!order_ && facts().booksOrder) {
+        order_ = BKOrder::create(std::string(className()), facts().ordersFromCard);
+    }
+    return order_.get();
+}
+
+BKOrderState BKService::orderState() const {
+    return order_ ? order_->state() : BKOrderState::Unsent;
+}
+
+BKOrderCause BKService::orderCause() const {
+    return order_ ? order_->cause() : BKOrderCause::None;
+}
+
 bool BKService::orderMayHaveReachedBank() const {
-    if (!facts().booksOrder || orderState_ != BKOrderState::InFlight) {
+    if (!order_ || order_->state() != BKOrderState::InFlight) {
         return false;
     }
     // A response head means the request arrived whatever the transport said of the body.
     return bodyLeft_ || (connection_ != nullptr && connection_->response().has_value());
 }
 
-std::string BKService::orderCurrency(const BKOrderParties& parties) const {
-    // A card pays in rials; an account in the currency its number carries, named directly or by its code
-    // among her registered accounts.
-    if (facts().ordersFromCard) {
-        return std::string(kRialCurrencyCode);
-    }
-    auto account = BKAccountNumber::fromText(parties.source);
-    if (!account.isValid()) {
-        const auto row = getAccountNumberFromAccCode(parties.source);
-        account = BKAccountNumber::fromText(row ? row->accountnumber() : std::string());
-    }
-    return account.isValid() ? account.currency() : std::string(kRialCurrencyCode);
-}
-
-bool BKService::noteOrderLeaving() {
-    const auto parties = statedOrderParties();
-    if (!parties) {
-        return false;
-    }
-    orderNote_ = BKOrderNotes::shared().noteOrderLeaving(className(), *parties, facts().ordersFromCard,
-                                                         orderCurrency(*parties));
-    return orderNote_.has_value();
-}
-
-void BKService::orderLeftItsScreen() {
-    // Once its screen has shown the outcome, what it showed is watched until she has seen it, wherever
-    // the screen goes meanwhile (a result that goes back to the screen below).
-    if (!orderNote_ || orderScreenGone_ || outcomeShown_) {
-        return;
-    }
-    orderScreenGone_ = true;
-    BKOrderNotes::shared().orderLeftItsScreen(*orderNote_);
-}
-
-void BKService::settleOrder(BKOrderState state, BKOrderCause cause) {
-    orderState_ = state;
-    orderCause_ = cause;
-    if (!orderNote_) {
-        return;
-    }
-    auto& notes = BKOrderNotes::shared();
-    notes.settle(*orderNote_, state, cause, state == BKOrderState::Booked ? bookedTrace_ : std::string(),
-                 state == BKOrderState::NotBooked ? refusalText_ : std::string());
-    // The like order she chose to send after all takes the earlier one's place once it is booked, or
-    // once its own note stands for it as perhaps booked.
-    if (replacedNote_ && (state == BKOrderState::Booked || state == BKOrderState::Unknown)) {
-        notes.end(*std::exchange(replacedNote_, std::nullopt));
+void BKService::settleOrderNotBooked(BKOrderCause cause) {
+    if (order_) {
+        order_->settle(BKOrderState::NotBooked, cause);
     }
 }
 
 void BKService::reportOrderOutcomeUnknown(BKOrderCause cause) {
-    settleOrder(BKOrderState::Unknown, cause);
-    platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
+    order_->settle(BKOrderState::Unknown, cause);
     reportOutcome([this] {
         if (const auto receiver = delegate()) {
             receiver->serviceOrderOutcomeUnknown(*this);
@@ -310,12 +268,12 @@ void BKService::reportOrderOutcomeUnknown(BKOrderCause cause) {
     });
 }
 
-bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* error) {
-    if (!facts().booksOrder || isManualParseMessage_ || orderState_ != BKOrderState::InFlight) {
+bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* error, std::string_view trace) {
+    if (!order_ || isManualParseMessage_ || order_->state() != BKOrderState::InFlight) {
         return false;
     }
     if (error == nullptr) {
-        settleOrder(BKOrderState::Booked, BKOrderCause::None);
+        order_->settle(BKOrderState::Booked, BKOrderCause::None, trace);
         return false;
     }
     // Only the bank's own refusal says that nothing was booked. Whatever else stands in for an answer
@@ -323,50 +281,30 @@ bool BKService::settleOrderByReply(const BKReply& reply, const BKReplyError* err
     // in front of a bank that booked the order.
     if (error->kind != BKReplyError::Kind::BadFormat &&
         BKIsOwnRefusalOfWord(reply, commandName_, facts().bankRefusals)) {
-        refusalText_ = error->text;
-        settleOrder(BKOrderState::NotBooked, BKOrderCause::BankRefused);
+        order_->settle(BKOrderState::NotBooked, BKOrderCause::BankRefused, {}, error->text);
         return false;
     }
-    settleOrder(BKOrderState::Unknown, BKOrderCause::UnreadableAnswer);
-    platform::log("the outcome of an order of " + std::string(className()) + " is unknown");
+    order_->settle(BKOrderState::Unknown, BKOrderCause::UnreadableAnswer);
     return true;
 }
 
 void BKService::reportOutcome(std::function<void()> tell) {
-    const bool orderLeft = facts().booksOrder && orderNote_ && !isManualParseMessage_;
-    if (orderLeft && platform::Application::shared().state() == platform::Application::State::Background) {
-        // Nobody sees a screen in the background; what the screen would show goes up when she is back,
-        // unless the lock has taken its place by then.
-        waitingForForeground_ = platform::NotificationCenter::defaultCenter().addObserver(
-            platform::ApplicationWillEnterForegroundNotification, nullptr,
-            [self = shared_from_this(), tell = std::move(tell)](const platform::Notification&) {
-                self->waitingForForeground_.reset();
-                self->reportOutcome(tell);
-            });
-        return;
-    }
-    const auto receiver = delegate();
-    if (receiver != nullptr) {
-        if (!isManualParseMessage_) {
-            receiver->serviceWillReportOutcome(*this);
+    auto told = [self = shared_from_this(), tell = std::move(tell)] {
+        const auto receiver = self->delegate();
+        if (receiver == nullptr) {
+            return false;
+        }
+        if (!self->isManualParseMessage_) {
+            receiver->serviceWillReportOutcome(*self);
         }
         tell();
-    }
-    if (orderLeft) {
-        orderOutcomeReported(receiver != nullptr);
-    }
-}
-
-void BKService::orderOutcomeReported(bool heard) {
-    if (orderState_ == BKOrderState::InFlight || orderState_ == BKOrderState::Unsent) {
+        return true;
+    };
+    if (order_ && order_->note() && !isManualParseMessage_) {
+        order_->tellOutcome(std::move(told));
         return;
     }
-    if (heard && !orderScreenGone_) {
-        outcomeShown_ = true;
-        BKWatchOutcomesShown({*orderNote_});
-    } else {
-        BKOrderNotes::shared().release({*orderNote_});
-    }
+    told();
 }
 
 // --- Replies ---------------------------------------------------------------------------------------

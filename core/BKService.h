@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+class BKOrder;
 class VXConnection;
 
 // What became of one sendData call.
@@ -144,27 +145,21 @@ public:
     // entry in the inbox's archive. False before a reply and for a reply the decoder accepted.
     bool replyDecodedToError() const { return replyDecodedToError_; }
     // --- Money orders (a command whose facts say it books one) ------------------------------------
+    // The order's life (core/orders/BKOrder.h), made when first asked for; null for other commands.
+    // The command hands it what the transport and the reply tell; a screen's gate asks it about like
+    // orders before the command is sent.
+    BKOrder* order();
     // Where the command's order stands (core/orders/BKOrderState.h): Unsent, InFlight, then Booked,
     // NotBooked or Unknown. Unsent for every other command.
-    BKOrderState orderState() const { return orderState_; }
+    BKOrderState orderState() const;
     // Why the order ended as it did; None while it has no outcome.
-    BKOrderCause orderCause() const { return orderCause_; }
+    BKOrderCause orderCause() const;
     // Whom the order moves money between, for a command that books one; nothing for other commands.
-    // Before the order leaves, sendData saves a note of it (BKOrderNotes), which its outcome settles.
+    // Before the order leaves, sendData saves a note of it (BKOrder::leave), which its outcome settles.
     virtual std::optional<BKOrderParties> statedOrderParties() const { return std::nullopt; }
-    // The note kept of the order since it left; nothing before, and for other commands.
-    std::optional<std::int64_t> orderNote() const { return orderNote_; }
-    // The order is sent, on her word, in place of a like one whose note is `earlier`: that note ends
-    // once this order is booked, or once this order's own note takes over as unknown. An order that is
-    // not booked, or that does not leave, leaves it as it is. Set before sendData.
-    void replaceLikeOrder(std::int64_t earlier) { replacedNote_ = earlier; }
     // True when this command books orders, its order is in flight and its request may have reached
     // the bank (the transport reported body bytes written, or an answer began).
     bool orderMayHaveReachedBank() const;
-    // The screen that sent this order has gone (a lock, a new root, Back): nobody will show its outcome
-    // here, so the main menu tells it once the customer is in, and while it is in flight a like order
-    // asks first. Nothing for other commands or an order not yet sent.
-    void orderLeftItsScreen();
 
     // --- The connection's reports ----------------------------------------------------------------
     void connectionStart(VXConnection& connection) final;
@@ -207,21 +202,20 @@ protected:
     // Decodes a reply read by responseData and tells the delegate.
     virtual void handleReply(const BKReply& /*reply*/) {}
     void setReplyDecodedToError(bool isError) { replyDecodedToError_ = isError; }
-    void setBookedTrace(std::string trace) { bookedTrace_ = std::move(trace); }
     // Settles a money order by the fresh reply just decoded (`error` is the decoder's error, null
-    // for a value): Booked for a value; NotBooked when the bank refused it in its own words; Unknown
-    // for anything else that stands in for an answer (a reply outside its layout or that could not be
-    // read, a gateway's status or page), since it may come from in front of a bank that booked the
-    // order. True when the reply left the order Unknown: the command then reports
+    // for a value, whose `trace` the bank booked it under): Booked for a value; NotBooked when the bank
+    // refused it in its own words; Unknown for anything else that stands in for an answer (a reply outside
+    // its layout or that could not be read, a gateway's status or page), since it may come from in front of a
+    // bank that booked the order. True when the reply left the order Unknown: the command then reports
     // serviceOrderOutcomeUnknown instead of the reply. Nothing and false for other commands, an order
     // no longer in flight, or a replay.
-    bool settleOrderByReply(const BKReply& reply, const BKReplyError* error);
+    bool settleOrderByReply(const BKReply& reply, const BKReplyError* error, std::string_view trace);
     // Tells the delegate the outcome of the request: serviceWillReportOutcome (for a fresh request),
     // then `tell`, which tells the outcome's own message to the delegate it finds alive. The outcome of
     // a money order that came while the application was in the background is told once it is in the
     // foreground again, to a screen that is still there: what came behind the lock is told by the main
     // menu instead. Once told, what the screen shows of the outcome is watched until she has seen it
-    // (BKWatchOutcomesShown); an outcome nobody heard is left for the main menu to tell.
+    // (BKOrder::tellOutcome); an outcome nobody heard is left for the main menu to tell.
     void reportOutcome(std::function<void()> tell);
 
     // The parts of the last status-200 reply. Reads past the end give nothing.
@@ -247,14 +241,9 @@ private:
     BKSendResult buildRequestForSending();
     // Marks the order's fate unknown for `cause` and tells the delegate.
     void reportOrderOutcomeUnknown(BKOrderCause cause);
-    // Writes the note of the order about to leave; false when it could not be saved.
-    bool noteOrderLeaving();
-    // The two-digit code of the currency the order's amount is in.
-    std::string orderCurrency(const BKOrderParties& parties) const;
-    // Sets the order's outcome and settles its note by it.
-    void settleOrder(BKOrderState state, BKOrderCause cause);
-    // The outcome of the order has been told to the delegate (`heard`) or to nobody.
-    void orderOutcomeReported(bool heard);
+    // Settles the order, when the command books one, as nothing having reached the bank or as the
+    // bank's refusal for the login alone.
+    void settleOrderNotBooked(BKOrderCause cause);
 
     std::shared_ptr<VXConnection> connection_;
     std::weak_ptr<BKServiceDelegate> delegate_;
@@ -265,20 +254,9 @@ private:
     bool isManualParseMessage_ = false;
     bool replyDecodedToError_ = false;
     bool sent_ = false;
+    // A byte of the request's body has left.
     bool bodyLeft_ = false;
-    BKOrderState orderState_ = BKOrderState::Unsent;
-    BKOrderCause orderCause_ = BKOrderCause::None;
-    std::optional<std::int64_t> orderNote_;
-    std::optional<std::int64_t> replacedNote_;
-    // The screen that sent the order has gone; the screen has shown the order's outcome.
-    bool orderScreenGone_ = false;
-    bool outcomeShown_ = false;
-    // The trace the bank gave the booked order ("" when its reply names none).
-    std::string bookedTrace_;
-    // The bank's words refusing the order.
-    std::string refusalText_;
-    // While an order's outcome waits for the application to come to the foreground.
-    std::shared_ptr<void> waitingForForeground_;
+    std::shared_ptr<BKOrder> order_;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     std::size_t refusedField_ = 0;
     BKReplyParts response_;

@@ -34,12 +34,15 @@ BKServiceRegistry& BKServiceRegistry::shared() {
 }
 
 bool BKServiceRegistry::registerService(std::string_view className, std::string_view commandWord,
-                                        Factory factory) {
+                                        Factory factory, const BKCommandFacts* facts) {
     if (className.empty() || factory == nullptr || !isFreeFor(byClassName_, className, factory) ||
         (!commandWord.empty() && !isFreeFor(byCommandWord_, commandWord, factory))) {
         return false;
     }
     byClassName_.emplace(className, factory);
+    if (facts != nullptr) {
+        factsByClassName_.emplace(className, facts);
+    }
     if (!commandWord.empty()) {
         byCommandWord_.emplace(commandWord, factory);
     }
@@ -54,6 +57,11 @@ std::shared_ptr<BKService> BKServiceRegistry::serviceForCommandWord(std::string_
     return make(byCommandWord_, commandWord);
 }
 
+const BKCommandFacts* BKServiceRegistry::factsOf(std::string_view className) const {
+    const auto found = factsByClassName_.find(className);
+    return found == factsByClassName_.end() ? nullptr : found->second;
+}
+
 std::vector<std::string> BKServiceRegistry::classNames() const {
     return namesIn(byClassName_);
 }
@@ -65,4 +73,5 @@ std::vector<std::string> BKServiceRegistry::commandWords() const {
 void BKServiceRegistry::resetAll() {
     byClassName_.clear();
     byCommandWord_.clear();
+    factsByClassName_.clear();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class BKService;
+struct BKCommandFacts;
 
 // The one way to create a command from a name that came from outside the code: a stored reply's
 // class name (the inbox) or a reply's first three characters (the last-reply command). Only the
@@ -24,7 +25,8 @@ public:
 
     // Adds a class under its name and, when `commandWord` is not empty, under its command word. A
     // name or word that is already taken by another factory is refused (false) and nothing changes.
-    bool registerService(std::string_view className, std::string_view commandWord, Factory factory);
+    bool registerService(std::string_view className, std::string_view commandWord, Factory factory,
+                         const BKCommandFacts* facts = nullptr);
 
     // Whether a class is also known by its command word (a word that another class sends too
     // belongs to that class).
@@ -33,7 +35,7 @@ public:
     template <class T> bool registerService(ByWord byWord = ByWord::Yes) {
         if constexpr (requires { T::kFacts; }) {
             return registerService(T::kFacts.className, byWord == ByWord::Yes ? T::kFacts.commandWord : "",
-                                   &makeService<T>);
+                                   &makeService<T>, &T::kFacts);
         } else {
             return registerService(T::kClassName, byWord == ByWord::Yes ? T::kCommandName : "",
                                    &makeService<T>);
@@ -43,6 +45,10 @@ public:
     // A new command of the registered class or command word, or null for any other name.
     std::shared_ptr<BKService> serviceForClassName(std::string_view className) const;
     std::shared_ptr<BKService> serviceForCommandWord(std::string_view commandWord) const;
+
+    // The facts of the registered class, for what is known of a command only by its class name (a stored
+    // note of a money order); null for any other name, or a class that states none.
+    const BKCommandFacts* factsOf(std::string_view className) const;
 
     // Every registered class name and command word, in order (the fuzzer drives each command).
     std::vector<std::string> classNames() const;
@@ -56,4 +62,5 @@ private:
 
     std::map<std::string, Factory, std::less<>> byClassName_;
     std::map<std::string, Factory, std::less<>> byCommandWord_;
+    std::map<std::string, const BKCommandFacts*, std::less<>> factsByClassName_;
 };

@@ -16,6 +16,7 @@ class BKQRCodeTransferPayaStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferPayaStepTwoService", "tq5")
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToIBAN)
                                        .refusedWith(kBKTransferByIbanRefusals);
 
     const std::string& AccountCode() const { return accountCode_; }

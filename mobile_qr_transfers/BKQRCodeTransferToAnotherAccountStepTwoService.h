@@ -17,6 +17,7 @@ class BKQRCodeTransferToAnotherAccountStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferToAnotherAccountStepTwoService", "tq2")
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToAccount)
                                        .refusedWith(kBKTransferToAccountRefusals);
 
     // Empty when a token confirms the transfer.

@@ -351,7 +351,7 @@ void BKSettingViewController::resetToDefaultSettings() {
     // that are still in flight, stay: an erase she asked for must not hide an order that may be booked.
     deleteEveryRow({Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName},
                    [](platform::ManagedObjectContext& context) {
-                       return BKOrderNotes::shared().deleteSeenNotes(context);
+                       return BKOrderNotes::shared().deleteOldSeenNotes(context);
                    });
 }
 

@@ -9,9 +9,9 @@
 #include "core/model/NumberStorage.h"
 #include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
-#include "core/orders/BKOrderNotes.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "testing/OrderNotesTestPeer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -272,15 +272,14 @@ bool StoreCrashWorkload::perform(std::int64_t number, std::function<void()> when
                                                       whenArchived();
                                               });
     case Kind::SettledOrder: {
-        auto& notes = BKOrderNotes::shared();
-        const auto note = notes.noteOrderLeaving(kCrashOrderKind, crashOrderParties(number), false);
+        const auto note = BKOrderNotesTestPeer::noteOrderLeaving(kCrashOrderKind, crashOrderParties(number));
         if (!note)
             return false;
         if (crashOrderEndsUnknown(number))
-            notes.settle(*note, BKOrderState::Unknown, BKOrderCause::NoAnswer, {}, {},
-                         std::move(whenArchived));
+            BKOrderNotesTestPeer::settle(*note, BKOrderState::Unknown, BKOrderCause::NoAnswer, {}, {},
+                                         std::move(whenArchived));
         else
-            notes.end(*note, std::move(whenArchived));
+            BKOrderNotesTestPeer::end(*note, std::move(whenArchived));
         return true;
     }
     }

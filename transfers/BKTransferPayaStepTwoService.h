@@ -37,6 +37,7 @@ public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferPayaStepTwoService", "tn5")
                                        .archivedAs(BKArchiving::Transfer)
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToIBAN)
                                        .refusedWith(kBKTransferByIbanRefusals);
 
     // The source account's `accountcode`: its type letter and one digit.

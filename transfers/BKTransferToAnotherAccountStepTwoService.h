@@ -42,6 +42,7 @@ public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferToAnotherAccountStepTwoService", "tn2")
                                        .archivedAs(BKArchiving::Transfer)
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToAccount)
                                        .refusedWith(kBKTransferToAccountRefusals);
 
     // The 4-character account password, or empty when a token confirms the transfer.

@@ -26,8 +26,10 @@ public:
         "acc.unknown",          "acc.wrongpassword", "tn.source.notallowed",
         "tn.dest.badnumber",    "tn.dest.unknown",   "tn.dest.same",
         "tn.currency.mismatch", "tn.amount.bad",     "tn.balance.insufficient"};
-    static constexpr auto kFacts =
-        BKCommandFacts("BKTransferToMyAccountService", "tn0").bookingAnOrder().refusedWith(kBankRefusals);
+    static constexpr auto kFacts = BKCommandFacts("BKTransferToMyAccountService", "tn0")
+                                       .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToAccount)
+                                       .refusedWith(kBankRefusals);
     static constexpr auto kDelegateMessage =
         &BKTransferToMyAccountServiceDelegate::transferToMyAccountServiceSeccessWithString;
 

@@ -2,7 +2,6 @@
 
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "core/orders/BKOrderNotes.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Window.h"
@@ -69,25 +68,19 @@ void BKMainViewController::viewDidAppear(bool animated) {
 }
 
 void BKMainViewController::tellOrderOutcomesWhenIn() {
-    auto& application = platform::Application::shared();
-    if (application.state() == platform::Application::State::Background) {
-        // An alert put up in the background would stand over the lock, should it come.
-        waitingForForeground_ = platform::NotificationCenter::defaultCenter().addObserver(
-            platform::ApplicationWillEnterForegroundNotification, nullptr,
-            [weakSelf = std::weak_ptr<BKMainViewController>(std::static_pointer_cast<BKMainViewController>(
-                 shared_from_this()))](const platform::Notification&) {
-                if (const auto self = weakSelf.lock()) {
-                    self->waitingForForeground_.reset();
-                    self->tellOrderOutcomesWhenIn();
-                }
-            });
-        return;
-    }
-    // Behind the passcode lock the menu is no longer in the window: the next menu tells it.
-    const auto navigation = navigationController();
-    const auto window = application.mainWindow();
-    if (navigation && window && window->rootViewController() == navigation)
-        BKTellOrderOutcomes();
+    // An alert put up in the background would stand over the lock, should it come; behind the passcode
+    // lock the menu is no longer in the window, and the next menu tells it.
+    waitingForForeground_ = platform::Application::shared().whenInForeground(
+        [weakSelf = std::weak_ptr<BKMainViewController>(
+             std::static_pointer_cast<BKMainViewController>(shared_from_this()))] {
+            const auto self = weakSelf.lock();
+            if (!self)
+                return;
+            const auto navigation = self->navigationController();
+            const auto window = platform::Application::shared().mainWindow();
+            if (navigation && window && window->rootViewController() == navigation)
+                BKTellOrderOutcomes();
+        });
 }
 
 std::vector<std::shared_ptr<platform::ViewController>> BKMainViewController::reachableScreens() const {

@@ -1,7 +1,7 @@
 #include "core/orders/BKOrderNote.h"
 
-#include "core/BKCurrencyWording.h"
 #include "core/model/OrderNote.h"
+#include "platform/foundation/UnicodeText.h"
 
 #include <chrono>
 #include <cmath>
@@ -31,13 +31,26 @@ BKOrderCause storedOrderCause(BKOrderState state, std::int64_t stored) {
     return BKOrderCause::None;
 }
 
-// Seconds read back from the file may be anything: what is no finite time since the start reads as the
-// start itself.
-platform::Duration storedSinceStart(double seconds) {
-    constexpr double kLongest = 1e9 * 365 * 24 * 3600; // far beyond any device's life, far within range
-    if (!std::isfinite(seconds) || seconds <= 0)
-        return {};
-    return platform::seconds(std::min(seconds, kLongest));
+// The device's time a row holds, unless it holds none (an older client's columns keep their defaults) or a
+// value no clock gives (negative, not finite). A time beyond what a duration holds is held at its end.
+std::optional<platform::DeviceMoment> storedDeviceMoment(const std::string& start, double sinceStart) {
+    if (!std::isfinite(sinceStart) || sinceStart < 0 || (start.empty() && sinceStart == 0))
+        return std::nullopt;
+    return platform::DeviceMoment{start, platform::seconds(sinceStart)};
+}
+
+// Characters that would reorder the text they stand in (embeddings, overrides, isolates) or that a line
+// cannot show.
+bool isNoteTextBreaker(char32_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isNoteTextControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+double secondsOf(platform::Duration duration) {
+    return std::chrono::duration<double>(duration).count();
 }
 
 } // namespace
@@ -53,16 +66,52 @@ BKOrderNote BKOrderNote::of(const OrderNote& row) {
     note.trace = row.trace();
     note.refusal = row.refusal();
     note.fromCard = row.fromcard();
-    note.currency = row.currency().empty() ? std::string(kRialCurrencyCode) : row.currency();
+    note.currency = row.currency();
     note.sentAt = row.sentat();
-    note.sentOn = {row.devicestart(), storedSinceStart(row.sincestart())};
+    note.sentOn = storedDeviceMoment(row.devicestart(), row.sincestart());
     return note;
 }
 
-bool BKIsOrderNoteYoung(const BKOrderNote& note, const platform::DeviceMoment& now) {
-    const bool sameStart = !note.sentOn.start.empty() && note.sentOn.start == now.start;
-    // Within one start the device's time is exact; a note from before the start is at least as old as the
-    // time since the start.
-    const platform::Duration age = sameStart ? now.sinceStart - note.sentOn.sinceStart : now.sinceStart;
-    return age < kBKLikeOrderWindow;
+std::string BKOrderNoteText(std::string_view stored, std::size_t characters) {
+    // No character takes more than four bytes, so this is enough to tell a long text.
+    const auto head = stored.substr(0, 4 * (characters + 1));
+    icu::UnicodeString text;
+    std::size_t kept = 0;
+    bool cut = head.size() < stored.size();
+    for (const char32_t c : platform::codePointsReadingMalformedAsReplacement(head)) {
+        if (isNoteTextBreaker(c))
+            continue;
+        if (kept == characters) {
+            cut = true;
+            break;
+        }
+        text.append(static_cast<UChar32>(isNoteTextControl(c) ? U' ' : c));
+        ++kept;
+    }
+    if (cut)
+        text.append(static_cast<UChar32>(0x2026));
+    return platform::utf8FromUnicode(text);
+}
+
+bool BKIsOrderNoteYoung(const BKOrderNote& note, const platform::DeviceMoment& now, platform::Date wallNow) {
+    const double window = secondsOf(kBKLikeOrderWindow);
+    const auto& sent = note.sentOn;
+    if (sent && !sent->start.empty() && !now.start.empty()) {
+        // Across a restart the time between is unknown, but never less than the time since this start.
+        if (sent->start != now.start)
+            return now.sinceStart < kBKLikeOrderWindow;
+        if (sent->sinceStart <= now.sinceStart)
+            return now.sinceStart - sent->sinceStart < kBKLikeOrderWindow;
+    }
+    const double sentAt = note.sentAt.secondsSince1970;
+    if (std::isfinite(sentAt) && std::isfinite(wallNow.secondsSince1970) &&
+        wallNow.secondsSince1970 >= sentAt)
+        return wallNow.secondsSince1970 - sentAt < window;
+    if (sent) {
+        // Whether or not the device started again meanwhile, at least this much of its time has passed.
+        const auto least =
+            sent->sinceStart <= now.sinceStart ? now.sinceStart - sent->sinceStart : now.sinceStart;
+        return least < kBKLikeOrderWindow;
+    }
+    return true;
 }

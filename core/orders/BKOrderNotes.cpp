@@ -15,43 +15,31 @@
 
 namespace {
 
-using NoteChange = platform::ManagedObjectContext::RowChange;
-
-std::vector<std::shared_ptr<OrderNote>> orderNoteRows(std::optional<platform::Predicate> predicate) {
-    const auto& context = BKStoreContext::shared().managedObjectContext();
-    if (!context)
-        return {};
-    platform::Error error;
-    const auto rows = context->executeFetchRequest(
-        platform::FetchRequest{OrderNote::kEntityName, std::move(predicate), {}, 0}, &error);
-    std::vector<std::shared_ptr<OrderNote>> notes;
-    for (const auto& row : rows) {
-        if (auto note = std::dynamic_pointer_cast<OrderNote>(row))
-            notes.push_back(std::move(note));
-    }
-    return notes;
-}
-
-// What a note's later changes write: where it stands, why, what the bank said, and whose it is.
-NoteChange orderNoteChange(const BKOrderNote& note, bool gone) {
-    if (gone)
-        return {note.id, true, {}};
-    return {note.id,
-            false,
-            {{"state", std::int64_t{static_cast<std::int16_t>(note.state)}},
-             {"cause", std::int64_t{static_cast<std::int16_t>(note.cause)}},
-             {"trace", note.trace},
-             {"refusal", note.refusal},
-             {"customer", note.customer}}};
-}
-
 bool isSettledUnseen(BKOrderState state) {
     return state == BKOrderState::Booked || state == BKOrderState::NotBooked ||
            state == BKOrderState::Unknown;
 }
 
-platform::DeviceMoment deviceNow() {
-    return platform::RunLoop::main().clock().deviceNow();
+// The value a note's field is written with, as the row's attribute of that name takes it.
+platform::AttributeValue orderNoteField(const BKOrderNote& note, std::string_view field) {
+    if (field == "state")
+        return std::int64_t{static_cast<std::int16_t>(note.state)};
+    if (field == "cause")
+        return std::int64_t{static_cast<std::int16_t>(note.cause)};
+    if (field == "trace")
+        return note.trace;
+    if (field == "refusal")
+        return note.refusal;
+    if (field == "devicestart")
+        return note.sentOn ? note.sentOn->start : std::string();
+    if (field == "sincestart")
+        return note.sentOn ? std::chrono::duration<double>(note.sentOn->sinceStart).count() : 0.0;
+    return platform::NullValue{};
+}
+
+bool isYoungNow(const BKOrderNote& note) {
+    const auto& clock = platform::RunLoop::main().clock();
+    return BKIsOrderNoteYoung(note, clock.deviceNow(), clock.wallNow());
 }
 
 } // namespace
@@ -66,82 +54,83 @@ void BKOrderNotes::resetShared() {
 
 // --- Reading and writing ---------------------------------------------------------------------------------
 
+const std::string& BKOrderNotes::launchCustomer() {
+    if (!launchCustomer_)
+        launchCustomer_ = BKSettings::shared().MobileNumber();
+    return *launchCustomer_;
+}
+
+BKOrderNote BKOrderNotes::known(BKOrderNote read) {
+    if (read.customer.empty())
+        read.customer = launchCustomer();
+    return read;
+}
+
 std::vector<BKOrderNote> BKOrderNotes::notesWhere(std::optional<platform::Predicate> predicate) {
+    const auto& context = BKStoreContext::shared().managedObjectContext();
+    if (!context)
+        return {};
+    const bool all = !predicate.has_value();
+    platform::Error error;
+    const auto rows = context->executeFetchRequest(
+        platform::FetchRequest{OrderNote::kEntityName, std::move(predicate), {}, 0}, &error);
+    if (!error.domain.empty()) {
+        platform::log("the notes of orders could not be read: " + error.description);
+        return {};
+    }
     std::vector<BKOrderNote> notes;
-    for (auto& row : orderNoteRows(std::move(predicate))) {
-        const auto id = row->rowID();
+    notes.reserve(rows.size());
+    for (const auto& row : rows) {
+        const auto noteRow = std::dynamic_pointer_cast<OrderNote>(row);
+        const auto id = noteRow ? noteRow->rowID() : std::nullopt;
         if (!id)
             continue;
-        rows_[*id] = row;
-        if (const auto known = known_.find(*id); known != known_.end()) {
-            if (known->second)
-                notes.push_back(*known->second);
-            continue;
-        }
-        notes.push_back(BKOrderNote::of(*row));
+        auto [entry, first] = known_.try_emplace(*id);
+        if (first)
+            entry->second = known(BKOrderNote::of(*noteRow));
+        if (entry->second)
+            notes.push_back(*entry->second);
     }
+    readAll_ = readAll_ || all;
     std::sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     return notes;
 }
 
-void BKOrderNotes::write(const BKOrderNote& note, bool gone, std::function<void()> whenStored) {
-    known_[note.id] = gone ? std::nullopt : std::optional<BKOrderNote>(note);
-    const auto row = rows_.find(note.id);
+void BKOrderNotes::write(const std::vector<Change>& changes, std::function<void()> whenStored) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
-    if (row == rows_.end() || !context || !row->second->managedObjectContext()) {
-        platform::log("the note of an order could not be changed: no row");
+    if (changes.empty() || !context)
         return;
+    std::vector<platform::ManagedObjectContext::RowChange> rows;
+    rows.reserve(changes.size());
+    for (const auto& change : changes) {
+        platform::ManagedObjectContext::RowChange row{change.note, change.gone, {}};
+        const auto note = known_.find(change.note);
+        if (!change.gone && note != known_.end() && note->second) {
+            for (const auto& field : change.fields)
+                row.values.emplace_back(field, orderNoteField(*note->second, field));
+        }
+        rows.push_back(std::move(row));
     }
     const auto written = [whenStored = std::move(whenStored)](const platform::Error* failure) {
         if (failure != nullptr)
-            platform::log("the note of an order could not be stored: " + failure->description);
+            platform::log("the notes of orders could not be stored: " + failure->description);
         else if (whenStored)
             whenStored();
     };
     platform::Error error;
-    // The rows that must land wait for room rather than be dropped: she must still be told of them.
-    if (!context->saveRowChangesInBackground(OrderNote::kEntityName, {orderNoteChange(note, gone)}, written,
-                                             &error, platform::WriteKeeping::UntilLanded))
-        platform::log("the note of an order could not be stored: " + error.description);
-    if (gone)
-        rows_.erase(row);
-}
-
-void BKOrderNotes::writeAll(const std::vector<BKOrderNote>& notes, const std::vector<std::int64_t>& gone) {
-    const auto& context = BKStoreContext::shared().managedObjectContext();
-    std::vector<NoteChange> changes;
-    for (const auto& note : notes) {
-        known_[note.id] = note;
-        if (const auto row = rows_.find(note.id); row != rows_.end())
-            changes.push_back(orderNoteChange(note, false));
-    }
-    for (const auto id : gone) {
-        known_[id] = std::nullopt;
-        if (const auto row = rows_.find(id); row != rows_.end()) {
-            changes.push_back({id, true, {}});
-            rows_.erase(row);
-        }
-    }
-    if (!context || changes.empty())
-        return;
-    platform::Error error;
-    const auto written = [](const platform::Error* failure) {
-        if (failure != nullptr)
-            platform::log("the notes of orders could not be stored: " + failure->description);
-    };
-    if (!context->saveRowChangesInBackground(OrderNote::kEntityName, changes, written, &error,
+    // They must land rather than be dropped: she must still be told of them, or asked before a like order.
+    if (!context->saveRowChangesInBackground(OrderNote::kEntityName, rows, written, &error,
                                              platform::WriteKeeping::UntilLanded))
         platform::log("the notes of orders could not be stored: " + error.description);
 }
 
 std::optional<BKOrderNote> BKOrderNotes::note(std::int64_t id) {
-    if (const auto known = known_.find(id); known != known_.end())
-        return known->second;
-    for (auto& note : notesWhere(std::nullopt)) {
-        if (note.id == id)
-            return note;
+    auto found = known_.find(id);
+    if (found == known_.end() && !readAll_) {
+        notesWhere(std::nullopt);
+        found = known_.find(id);
     }
-    return std::nullopt;
+    return found == known_.end() ? std::nullopt : found->second;
 }
 
 void BKOrderNotes::outcomeToTell() {
@@ -153,7 +142,7 @@ void BKOrderNotes::outcomeToTell() {
 }
 
 bool BKOrderNotes::isOfRegisteredCustomer(const BKOrderNote& note) const {
-    return note.customer.empty() || note.customer == BKSettings::shared().MobileNumber();
+    return note.customer == BKSettings::shared().MobileNumber();
 }
 
 // --- One order's life ----------------------------------------------------------------------------------
@@ -190,23 +179,24 @@ std::optional<std::int64_t> BKOrderNotes::noteOrderLeaving(std::string_view kind
         platform::log("the note of an order of " + std::string(kind) + " could not be saved");
         return std::nullopt;
     }
-    rows_[*id] = row;
-    known_[*id] = BKOrderNote::of(*row);
+    known_[*id] = known(BKOrderNote::of(*row));
     sentHere_.insert(*id);
     held_.insert(*id);
     return id;
 }
 
-void BKOrderNotes::settle(std::int64_t id, BKOrderState state, BKOrderCause cause, std::string trace,
-                          std::string refusal, std::function<void()> whenStored) {
-    auto settled = note(id);
-    if (!settled)
+void BKOrderNotes::settle(std::int64_t id, BKOrderState state, BKOrderCause cause, std::string_view trace,
+                          std::string_view refusal, std::function<void()> whenStored) {
+    const auto found = known_.find(id);
+    if (found == known_.end() || !found->second)
         return;
-    settled->state = state;
-    settled->cause = cause;
-    settled->trace = std::move(trace);
-    settled->refusal = std::move(refusal);
-    write(*settled, false, std::move(whenStored));
+    auto& settled = *found->second;
+    settled.state = state;
+    settled.cause = cause;
+    // A reply may carry anything: what a note keeps of it is cut and mended once, here.
+    settled.trace = BKOrderNoteText(trace, kBKOrderNoteTextCharacters);
+    settled.refusal = BKOrderNoteText(refusal, kBKOrderRefusalCharacters);
+    write({{id, false, {"state", "cause", "trace", "refusal"}}}, std::move(whenStored));
     if (!held_.contains(id))
         outcomeToTell();
 }
@@ -221,29 +211,29 @@ void BKOrderNotes::release(const std::vector<std::int64_t>& ids) {
     for (const auto id : ids) {
         if (held_.erase(id) == 0)
             continue;
-        const auto released = note(id);
-        toTell = toTell || (released && isSettledUnseen(released->state));
+        const auto found = known_.find(id);
+        toTell = toTell || (found != known_.end() && found->second && isSettledUnseen(found->second->state));
     }
     if (toTell)
         outcomeToTell();
 }
 
 void BKOrderNotes::markSeen(const std::vector<std::int64_t>& ids) {
-    std::vector<BKOrderNote> seen;
-    std::vector<std::int64_t> gone;
+    std::vector<Change> changes;
     for (const auto id : ids) {
         held_.erase(id);
-        auto shown = note(id);
-        if (!shown)
+        const auto found = known_.find(id);
+        if (found == known_.end() || !found->second)
             continue;
-        switch (shown->state) {
+        switch (found->second->state) {
         case BKOrderState::Booked:
         case BKOrderState::NotBooked:
-            gone.push_back(id);
+            found->second.reset();
+            changes.push_back({id, true, {}});
             break;
         case BKOrderState::Unknown:
-            shown->state = BKOrderState::UnknownSeen;
-            seen.push_back(std::move(*shown));
+            found->second->state = BKOrderState::UnknownSeen;
+            changes.push_back({id, false, {"state"}});
             break;
         case BKOrderState::Unsent:
         case BKOrderState::InFlight:
@@ -251,52 +241,65 @@ void BKOrderNotes::markSeen(const std::vector<std::int64_t>& ids) {
             break;
         }
     }
-    writeAll(seen, gone);
+    write(changes);
 }
 
 void BKOrderNotes::end(std::int64_t id, std::function<void()> whenStored) {
     held_.erase(id);
-    if (const auto ended = note(id))
-        write(*ended, true, std::move(whenStored));
+    const auto found = known_.find(id);
+    if (found == known_.end() || !found->second)
+        return;
+    found->second.reset();
+    write({{id, true, {}}}, std::move(whenStored));
 }
 
 // --- What she is asked and told ----------------------------------------------------------------------
 
-std::optional<BKOrderNote> BKOrderNotes::likeOrder(std::string_view kind, const BKOrderParties& parties) {
-    using platform::Predicate;
-    const auto now = deviceNow();
+std::optional<BKOrderNote> BKOrderNotes::likeOrder(const BKOrderLikeness& like,
+                                                   const BKOrderSources& sources) {
     std::optional<BKOrderNote> newest;
-    for (auto& like : notesWhere(Predicate::equals("kind", std::string(kind)) &&
-                                 Predicate::equals("source", parties.source) &&
-                                 Predicate::equals("destination", parties.destination) &&
-                                 Predicate::equals("amount", parties.amount))) {
-        if (!isOfRegisteredCustomer(like))
+    for (auto& earlier : notesWhere(platform::Predicate::equals("amount", like.amount))) {
+        if (!isOfRegisteredCustomer(earlier))
             continue;
         bool asks = false;
-        switch (like.state) {
+        switch (earlier.state) {
         case BKOrderState::InFlight:
             // An order still in flight from a screen that waits for it is that screen's; any other may
             // reach the bank yet.
-            asks = !sentHere_.contains(like.id) || away_.contains(like.id);
+            asks = !sentHere_.contains(earlier.id) || away_.contains(earlier.id);
             break;
         case BKOrderState::Booked:
         case BKOrderState::Unknown:
             asks = true;
             break;
         case BKOrderState::UnknownSeen:
-            asks = BKIsOrderNoteYoung(like, now);
+            asks = isYoungNow(earlier);
             break;
         case BKOrderState::Unsent:
         case BKOrderState::NotBooked:
             break;
         }
-        if (asks)
-            newest = std::move(like); // the notes come oldest first
+        if (asks &&
+            BKOrderLikeness::ofNoted(earlier.kind, earlier.parties, earlier.currency, sources).isLike(like))
+            newest = std::move(earlier); // the notes come oldest first
     }
     return newest;
 }
 
+bool BKOrderNotes::mayHaveOutcomesToTell() const {
+    if (!readAll_)
+        return true;
+    const std::string& registered = BKSettings::shared().MobileNumber();
+    return std::any_of(known_.begin(), known_.end(), [&](const auto& entry) {
+        const auto& note = entry.second;
+        return note && isSettledUnseen(note->state) && !held_.contains(entry.first) &&
+               note->customer == registered;
+    });
+}
+
 std::vector<BKOrderNote> BKOrderNotes::takeOutcomesToTell() {
+    if (!mayHaveOutcomesToTell())
+        return {};
     std::vector<BKOrderNote> toTell;
     for (auto& told : notesWhere(std::nullopt)) {
         if (!isSettledUnseen(told.state) || held_.contains(told.id) || !isOfRegisteredCustomer(told))
@@ -310,58 +313,79 @@ std::vector<BKOrderNote> BKOrderNotes::takeOutcomesToTell() {
 // --- Launch, customers and the reset -----------------------------------------------------------------
 
 void BKOrderNotes::lookAtLaunch() {
-    const auto now = deviceNow();
     // The number in the settings is the registered customer's (the user code is read later).
-    const std::string registered = BKSettings::shared().MobileNumber();
-    std::vector<BKOrderNote> changed;
-    std::vector<std::int64_t> gone;
-    for (auto& note : notesWhere(std::nullopt)) {
-        bool change = false;
+    launchCustomer_ = BKSettings::shared().MobileNumber();
+    const auto firstRead = platform::RunLoop::main().clock().deviceNow();
+    std::vector<Change> changes;
+    for (auto& read : notesWhere(std::nullopt)) {
+        auto& note = *known_[read.id];
+        Change change{note.id, false, {}};
+        if (!note.sentOn) {
+            // An older client kept no time of the device's, or the file holds a damaged one: its age counts
+            // from now, so that it asks for a day from the moment this client first knew of it.
+            note.sentOn = firstRead;
+            change.fields = {"devicestart", "sincestart"};
+        }
         if (note.state == BKOrderState::InFlight) {
             // No process but this one can have it in flight now: the one that sent it ended.
             note.state = BKOrderState::Unknown;
             note.cause = BKOrderCause::CutOff;
-            change = true;
-        } else if (note.state == BKOrderState::UnknownSeen && !BKIsOrderNoteYoung(note, now)) {
-            gone.push_back(note.id);
-            continue;
+            change.fields.insert(change.fields.end(), {"state", "cause"});
+        } else if (note.state == BKOrderState::UnknownSeen && !isYoungNow(note)) {
+            change = {read.id, true, {}};
+            known_[read.id].reset();
         }
-        if (note.customer.empty() && !registered.empty()) {
-            note.customer = registered;
-            change = true;
-        }
-        if (change)
-            changed.push_back(std::move(note));
+        if (change.gone || !change.fields.empty())
+            changes.push_back(std::move(change));
     }
-    writeAll(changed, gone);
+    write(changes);
 }
 
 void BKOrderNotes::keepOnlyNotesOf(const std::string& customer) {
-    std::vector<std::int64_t> others;
+    std::vector<Change> others;
     for (const auto& note : notesWhere(std::nullopt)) {
-        // A note still without its customer was left by nobody the device knew of at its launch.
-        if (note.customer != customer)
-            others.push_back(note.id);
+        if (note.customer == customer)
+            continue;
+        held_.erase(note.id);
+        known_[note.id].reset();
+        others.push_back({note.id, true, {}});
     }
-    for (const auto id : others)
-        held_.erase(id);
-    writeAll({}, others);
+    write(others);
 }
 
 void BKOrderNotes::moveNotesOfCustomer(const std::string& from, const std::string& to) {
-    if (from == to)
+    const auto& context = BKStoreContext::shared().managedObjectContext();
+    if (from == to || !context)
         return;
-    for (auto& note : notesWhere(std::nullopt)) {
-        if (note.customer != from && !note.customer.empty())
+    platform::Error error;
+    for (const auto& row :
+         context->executeFetchRequest({OrderNote::kEntityName, std::nullopt, {}, 0}, &error)) {
+        const auto noteRow = std::dynamic_pointer_cast<OrderNote>(row);
+        const auto id = noteRow ? noteRow->rowID() : std::nullopt;
+        if (!id || (noteRow->customer().empty() ? launchCustomer() : noteRow->customer()) != from)
             continue;
+        const auto found = known_.find(*id);
+        if (found != known_.end() && !found->second)
+            continue; // gone: its deletion is on its way to the file
+        noteRow->setCustomer(to);
+        if (found == known_.end())
+            continue;
+        // The save writes the whole row: with what this run knows of the note, not what the file holds
+        // while a change of it waits for room.
+        auto& note = *found->second;
         note.customer = to;
-        if (const auto row = rows_.find(note.id); row != rows_.end())
-            row->second->setCustomer(to);
-        known_[note.id] = std::move(note);
+        noteRow->setState(static_cast<std::int16_t>(note.state));
+        noteRow->setCause(static_cast<std::int16_t>(note.cause));
+        noteRow->setTrace(note.trace);
+        noteRow->setRefusal(note.refusal);
+        if (note.sentOn) {
+            noteRow->setDevicestart(note.sentOn->start);
+            noteRow->setSincestart(std::chrono::duration<double>(note.sentOn->sinceStart).count());
+        }
     }
 }
 
-bool BKOrderNotes::deleteSeenNotes(platform::ManagedObjectContext& context) {
+bool BKOrderNotes::deleteOldSeenNotes(platform::ManagedObjectContext& context) {
     platform::Error error;
     const auto rows = context.executeFetchRequest(
         platform::FetchRequest{OrderNote::kEntityName, std::nullopt, {}, 0}, &error);
@@ -372,10 +396,9 @@ bool BKOrderNotes::deleteSeenNotes(platform::ManagedObjectContext& context) {
         const auto id = noteRow ? noteRow->rowID() : std::nullopt;
         if (!id)
             continue;
-        const auto known = known_.find(*id);
-        const auto state =
-            known != known_.end() && known->second ? known->second->state : BKOrderNote::of(*noteRow).state;
-        if (state == BKOrderState::UnknownSeen)
+        const auto found = known_.find(*id);
+        const auto note = found != known_.end() ? found->second : std::optional(BKOrderNote::of(*noteRow));
+        if (note && note->state == BKOrderState::UnknownSeen && !isYoungNow(*note))
             context.deleteObject(row);
     }
     return true;

@@ -23,8 +23,17 @@ struct SinceBootClock {
 
 using TimePoint = SinceBootClock::time_point;
 
-// Seconds as a Duration, for the platform's habit of counting time in fractional seconds.
+// Seconds as a Duration, for the platform's habit of counting time in fractional seconds. A count beyond
+// what a Duration holds (about 292 years either way) is held at its end, and one that is no number is
+// zero: seconds read back from a file may be anything, and converting them must not overflow.
 constexpr Duration seconds(double s) {
+    constexpr double kLongest = static_cast<double>(Duration::max().count()) / 1e9 * 0.999;
+    if (!(s == s)) // no number
+        return Duration::zero();
+    if (s >= kLongest)
+        return Duration::max();
+    if (s <= -kLongest)
+        return Duration::min();
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s));
 }
 

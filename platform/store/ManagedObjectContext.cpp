@@ -12,6 +12,7 @@
 #include "platform/store/SQLiteTransaction.h"
 #include "platform/store/StoreError.h"
 #include "platform/store/StoreIdentifiers.h"
+#include "platform/store/StoreSyncCounts.h"
 #include "platform/store/ValueComparison.h"
 
 #include <sqlite3.h>
@@ -377,6 +378,7 @@ bool ManagedObjectContext::fetchSavedRows(const FetchPlan& plan, std::size_t off
         sql += ", " + quoteIdentifier(attribute.name);
     }
     sql += " FROM " + quoteIdentifier(entity.name()) + plan.savedRowsCondition() + plan.orderClause();
+    countStoreRead();
     if (limit > 0 || offset > 0) {
         sql += " LIMIT " + (limit > 0 ? sqlCount(limit) : std::string("-1")) + " OFFSET " + sqlCount(offset);
     }
@@ -432,6 +434,7 @@ bool ManagedObjectContext::fetchSavedRows(const FetchPlan& plan, std::size_t off
 
 std::optional<std::size_t> ManagedObjectContext::countSavedRows(const FetchPlan& plan, Error* error) {
     const std::string what = "cannot count " + plan.entity->name();
+    countStoreRead();
     SQLiteStatement statement(coordinator_->database(), "SELECT COUNT(*) FROM " +
                                                             quoteIdentifier(plan.entity->name()) +
                                                             plan.savedRowsCondition());

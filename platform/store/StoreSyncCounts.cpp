@@ -10,6 +10,8 @@ namespace {
 
 std::atomic<std::uint64_t> syncsOnMainThread{0};
 std::atomic<std::uint64_t> syncsOnOtherThreads{0};
+std::atomic<std::uint64_t> readsOnMainThread{0};
+std::atomic<std::uint64_t> readsOnOtherThreads{0};
 
 } // namespace
 
@@ -19,6 +21,14 @@ StoreSyncCounts storeSyncCounts() {
 
 void countStoreSync() {
     (isMainThread() ? syncsOnMainThread : syncsOnOtherThreads).fetch_add(1);
+}
+
+StoreSyncCounts storeReadCounts() {
+    return {readsOnMainThread.load(), readsOnOtherThreads.load()};
+}
+
+void countStoreRead() {
+    (isMainThread() ? readsOnMainThread : readsOnOtherThreads).fetch_add(1);
 }
 
 } // namespace platform

@@ -18,4 +18,9 @@ StoreSyncCounts storeSyncCounts();
 // Counts one sync on the calling thread (the store's own code calls it).
 void countStoreSync();
 
+// How often a context has read the store file (a fetch or a count that reached it), counted the same way:
+// what a screen that should read once is held to.
+StoreSyncCounts storeReadCounts();
+void countStoreRead();
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/view/AlertPanel.h"
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/view/AlertQueue.h"
@@ -161,6 +162,7 @@ void AlertPanel::buttonTapped(int index) {
         return;
     auto keep = self();
     const std::uint64_t presentation = presentation_;
+    NotificationCenter::defaultCenter().postNotification({AlertPanelButtonTappedNotification, this, {}});
     sendClicked(index);
     // The clicked message may have dismissed the panel already; that dismissal stands.
     if (presentation_ == presentation && (phase_ == Phase::Presenting || phase_ == Phase::Shown))

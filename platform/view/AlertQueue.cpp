@@ -1,5 +1,6 @@
 #include "platform/view/AlertQueue.h"
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/view/Application.h"
 #include "platform/view/Button.h"
@@ -32,6 +33,10 @@ void takeOffScreen(const std::shared_ptr<Window>& window) {
         return;
     window->setHidden(true);
     Application::shared().windowWasHidden(window.get());
+}
+
+void postChange(const AlertQueue& queue) {
+    NotificationCenter::defaultCenter().postNotification({AlertQueueDidChangeNotification, &queue, {}});
 }
 
 } // namespace
@@ -73,6 +78,17 @@ std::vector<AlertSummary> AlertQueue::pending() const {
     return result;
 }
 
+std::vector<std::shared_ptr<AlertPanel>> AlertQueue::panelsQueuedAfter(std::uint64_t count) const {
+    std::vector<std::shared_ptr<AlertPanel>> panels;
+    if (visible_ && visible_->queuedAs_ > count)
+        panels.push_back(visible_);
+    for (const auto& panel : pending_) {
+        if (panel->queuedAs_ > count)
+            panels.push_back(panel);
+    }
+    return panels;
+}
+
 bool AlertQueue::tapButtonAtIndex(int index) {
     if (!visible_ || !window_)
         return false;
@@ -92,6 +108,7 @@ void AlertQueue::cancelVisible() {
 }
 
 void AlertQueue::enqueue(std::shared_ptr<AlertPanel> panel) {
+    panel->queuedAs_ = ++queued_;
     pending_.push_back(std::move(panel));
     showNextIfIdle();
 }
@@ -113,6 +130,7 @@ void AlertQueue::willFinishDismissal(const AlertPanel* panel) {
     window_.reset();
     visible_.reset();
     ++holdCount_;
+    postChange(*this);
 }
 
 void AlertQueue::didFinishDismissal() {
@@ -142,6 +160,7 @@ void AlertQueue::showNextIfIdle() {
     auto panel = visible_;
     auto window = window_;
     panel->presentInWindow(window, dimming);
+    postChange(*this);
 }
 
 } // namespace platform

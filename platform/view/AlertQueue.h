@@ -2,6 +2,7 @@
 
 #include "platform/view/AlertPanel.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -11,6 +12,13 @@
 namespace platform {
 
 class Window;
+
+// Posted on the default notification centre (object: the queue) whenever the panel on screen changes:
+// one came on screen, or the one on screen went.
+inline constexpr const char* AlertQueueDidChangeNotification = "AlertQueueDidChangeNotification";
+// Posted (object: the panel) when a tap reached one of the buttons of the panel on screen, before the
+// panel hears of it.
+inline constexpr const char* AlertPanelButtonTappedNotification = "AlertPanelButtonTappedNotification";
 
 // What an alert or action sheet shows, for tests and the driver.
 struct AlertSummary {
@@ -50,6 +58,13 @@ public:
     // The panels waiting, in the order they will show.
     std::vector<AlertSummary> pending() const;
 
+    // How many panels have been put in the queue so far: a mark, after which the panels put up later can
+    // be told apart (panelsQueuedAfter).
+    std::uint64_t queuedCount() const { return queued_; }
+    // The panels put in the queue after the mark `count` that are still on screen or waiting, in the
+    // order they show.
+    std::vector<std::shared_ptr<AlertPanel>> panelsQueuedAfter(std::uint64_t count) const;
+
     // Taps the centre of the shown panel's button at `index` through the application's hit testing.
     // Returns true when the tap reached that button; false when nothing is shown, there is no such
     // button, or another view received the tap.
@@ -74,6 +89,7 @@ private:
     std::shared_ptr<Window> window_;
     std::deque<std::shared_ptr<AlertPanel>> pending_;
     int holdCount_ = 0;
+    std::uint64_t queued_ = 0;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/view/Window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -61,6 +62,20 @@ void Application::enterForeground() {
         {ApplicationWillEnterForegroundNotification, this, {}});
     if (d)
         d->applicationDidBecomeActive();
+}
+
+std::shared_ptr<void> Application::whenInForeground(std::function<void()> action) {
+    if (state_ != State::Background) {
+        action();
+        return nullptr;
+    }
+    // The observer's handler holds the action once; the token the caller keeps ends the observation.
+    auto pending = std::make_shared<std::function<void()>>(std::move(action));
+    return NotificationCenter::defaultCenter().addObserver(ApplicationWillEnterForegroundNotification, this,
+                                                           [pending](const Notification&) {
+                                                               if (auto run = std::exchange(*pending, {}))
+                                                                   run();
+                                                           });
 }
 
 void Application::terminate() {

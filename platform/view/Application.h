@@ -105,6 +105,10 @@ public:
     // How many times the application has gone to the background this run: what someone watching the
     // screen for a while compares to know whether the screen was left meanwhile.
     std::uint64_t backgroundEntries() const { return backgroundEntries_; }
+    // Runs `action` at once when the application is not in the background; otherwise once, when it next
+    // comes to the foreground (after its delegate has heard, so a lock has taken the window's root by
+    // then), provided the returned token still lives. Null when it ran at once.
+    [[nodiscard]] std::shared_ptr<void> whenInForeground(std::function<void()> action);
 
 private:
     // The front-most shown window whose hit test finds a view at a screen point, the point in that

@@ -12,11 +12,12 @@
 // customer has seen that it may have been booked).
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
-#include "core/orders/BKOrderNotes.h"
+#include "core/orders/BKOrder.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
+#include "testing/OrderNotesTestPeer.h"
 
 #include <cstdlib>
 #include <memory>
@@ -31,20 +32,19 @@ void reportOrderInFlight(const std::string& line) {
         std::_Exit(3);
 }
 
-// Settles the note as `outcome` says; false for an outcome it does not know.
-bool settleAsTold(std::int64_t note, const std::string& outcome, const std::string& text) {
-    auto& notes = BKOrderNotes::shared();
+// Settles the order as `outcome` says; false for an outcome it does not know.
+bool settleAsTold(BKOrder& order, const std::string& outcome, const std::string& text) {
     if (outcome == "inflight")
         return true;
     if (outcome == "booked")
-        notes.settle(note, BKOrderState::Booked, BKOrderCause::None, text);
+        order.settle(BKOrderState::Booked, BKOrderCause::None, text);
     else if (outcome == "refused")
-        notes.settle(note, BKOrderState::NotBooked, BKOrderCause::BankRefused, {}, text);
+        order.settle(BKOrderState::NotBooked, BKOrderCause::BankRefused, {}, text);
     else if (outcome == "unknown")
-        notes.settle(note, BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
+        order.settle(BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
     else if (outcome == "seen") {
-        notes.settle(note, BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
-        notes.markSeen({note});
+        order.settle(BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
+        BKOrderNotesTestPeer::markSeen({*order.note()});
     } else
         return false;
     return true;
@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
     delegate->initilizeDatabase();
     BKUtility::sharedUtility().setManagedObjectContext(delegate->managedObjectContext());
     BKUtility::sharedUtility().setMobileNumber(argv[7]);
-    const auto note = BKOrderNotes::shared().noteOrderLeaving(argv[2], {argv[3], argv[4], argv[5]}, false);
-    if (!note || !settleAsTold(*note, argc > 8 ? argv[8] : "inflight", argc > 9 ? argv[9] : "")) {
+    const auto order = BKOrder::create(argv[2], false);
+    if (!order->leave({argv[3], argv[4], argv[5]}) ||
+        !settleAsTold(*order, argc > 8 ? argv[8] : "inflight", argc > 9 ? argv[9] : "")) {
         reportOrderInFlight("not noted");
         return 1;
     }

@@ -3,7 +3,7 @@
 #include "app/BKApplicationAssembly.h"
 #include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
-#include "core/orders/BKOrderNotes.h"
+#include "core/orders/BKOrder.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
@@ -68,8 +68,8 @@ TEST_F(AppDelegateTest, AStoreWithoutOrderNotesGetsTheirTable) {
     executeOnFile("DROP TABLE \"OrderNote\"");
     relaunch();
     EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 0);
-    ASSERT_TRUE(BKOrderNotes::shared().noteOrderLeaving("BKTransferToMyAccountService",
-                                                        {"0100123456000", "0200001001009", "1000"}, false));
+    ASSERT_TRUE(BKOrder::create("BKTransferToMyAccountService", false)
+                    ->leave({"0100123456000", "0200001001009", "1000"}));
     EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 1);
 }
 

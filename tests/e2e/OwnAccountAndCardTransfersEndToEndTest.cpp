@@ -63,27 +63,6 @@ protected:
         ASSERT_TRUE(form.selectedAccount());
     }
 
-    // Taps the field at `indexPath` and types `typed` key by key: into the saved-entry list's search bar,
-    // taken with its OK, when the field opens the list; otherwise into the field, which, when it
-    // groups its digits, regroups its text itself and answers each key as refused.
-    void typeInto(BKTableViewController& screen, platform::IndexPath indexPath, const std::string& typed) {
-        auto field = testing_support::textFieldAt(*screen.tableView(), indexPath);
-        ASSERT_TRUE(field) << indexPath.section << "/" << indexPath.row;
-        driver.tap(field);
-        driver.advance(platform::kModalTransitionDuration);
-        if (screen.presentedViewController()) {
-            for (char key : typed)
-                driver.type(std::string(1, key));
-            driver.tapText(text("APPLICATION_UI_OK"));
-            driver.advance(platform::kModalTransitionDuration);
-            ASSERT_FALSE(screen.presentedViewController());
-            return;
-        }
-        for (char key : typed)
-            field->insertText(std::string(1, key));
-        driver.runUntilIdle();
-    }
-
     // Taps a send row and waits for the bank: another screen or an alert.
     void sendFrom(const std::shared_ptr<platform::ViewController>& screen, platform::IndexPath sendRow) {
         auto table = std::dynamic_pointer_cast<BKTableViewController>(screen)->tableView();
@@ -113,11 +92,11 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest, SaraMovesRialsToHerSavingsAndRead
     ASSERT_NO_FATAL_FAILURE(chooseSource(*form, kSaraRial));
     const auto password = bank.bank().data().findAccount(kSaraRial)->password;
     ASSERT_NO_FATAL_FAILURE(
-        typeInto(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kPasswordTag}, password));
+        typeIntoRow(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kPasswordTag}, password));
     ASSERT_NO_FATAL_FAILURE(
-        typeInto(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kAmountTag}, "1000000"));
+        typeIntoRow(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kAmountTag}, "1000000"));
     ASSERT_NO_FATAL_FAILURE(
-        typeInto(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kDestinationTag}, kSaraSavings));
+        typeIntoRow(*form, {OwnAccountForm::kFieldSection, OwnAccountForm::kDestinationTag}, kSaraSavings));
     ASSERT_NO_FATAL_FAILURE(sendFrom(form, {OwnAccountForm::kSendSection, 0}));
 
     const auto alert = driver.visibleAlert();
@@ -139,8 +118,8 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest,
     auto form = openForm<CardForm>(4, "APPLICATION_UI_TRANSFERFROMACCOUNTTOCARD");
     ASSERT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
     ASSERT_NO_FATAL_FAILURE(chooseSource(*form, kSaraRial));
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {CardForm::kFieldSection, CardForm::kCardTag}, kSaraCard));
-    ASSERT_NO_FATAL_FAILURE(typeInto(*form, {CardForm::kFieldSection, CardForm::kAmountTag}, "2000000"));
+    ASSERT_NO_FATAL_FAILURE(typeIntoRow(*form, {CardForm::kFieldSection, CardForm::kCardTag}, kSaraCard));
+    ASSERT_NO_FATAL_FAILURE(typeIntoRow(*form, {CardForm::kFieldSection, CardForm::kAmountTag}, "2000000"));
     ASSERT_NO_FATAL_FAILURE(sendFrom(form, {CardForm::kSendSection, 0}));
     ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
     auto confirmation = std::dynamic_pointer_cast<CardConfirmation>(driver.visibleScreen());
@@ -150,7 +129,7 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest,
     EXPECT_EQ(confirmation->tokenOrPin(), "2");
 
     const auto password = bank.bank().data().findAccount(kSaraRial)->password;
-    ASSERT_NO_FATAL_FAILURE(typeInto(*confirmation, {CardConfirmation::kPasswordSection, 0}, password));
+    ASSERT_NO_FATAL_FAILURE(typeIntoRow(*confirmation, {CardConfirmation::kPasswordSection, 0}, password));
     ASSERT_NO_FATAL_FAILURE(sendFrom(confirmation, {CardConfirmation::kSendSection, 0}));
     ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
     auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
@@ -178,7 +157,7 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest, AnOrderToACardWhoseOutcomeIsUnkno
         auto confirmation = std::dynamic_pointer_cast<CardConfirmation>(driver.visibleScreen());
         if (!confirmation)
             return SendRow{};
-        typeInto(*confirmation, {CardConfirmation::kPasswordSection, 0}, password);
+        typeIntoRow(*confirmation, {CardConfirmation::kPasswordSection, 0}, password);
         return SendRow{confirmation, confirmation->tableView(), {CardConfirmation::kSendSection, 0}};
     };
     expectALikeOrderAsksFirst(
@@ -187,8 +166,8 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest, AnOrderToACardWhoseOutcomeIsUnkno
             if (!form)
                 return SendRow{};
             chooseSource(*form, kSaraRial);
-            typeInto(*form, {CardForm::kFieldSection, CardForm::kCardTag}, kSaraCard);
-            typeInto(*form, {CardForm::kFieldSection, CardForm::kAmountTag}, "2000000");
+            typeIntoRow(*form, {CardForm::kFieldSection, CardForm::kCardTag}, kSaraCard);
+            typeIntoRow(*form, {CardForm::kFieldSection, CardForm::kAmountTag}, "2000000");
             sendFrom(form, {CardForm::kSendSection, 0});
             return typeItsPassword();
         },

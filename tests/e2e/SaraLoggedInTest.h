@@ -8,6 +8,7 @@
 #include "core/BKStoreChange.h"
 #include "core/BKUtility.h"
 #include "core/model/OrderNote.h"
+#include "core/orders/BKOrderSighting.h"
 #include "platform/foundation/Format.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScreenSearch.h"
@@ -19,6 +20,7 @@
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
 #include "testing/ScreenCover.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 #include "ui/BKScreenFrame.h"
@@ -102,6 +104,27 @@ protected:
         ASSERT_FALSE(form.presentedViewController());
     }
 
+    // Taps the field at `indexPath` and types `typed` key by key: into the saved-entry list's search bar,
+    // taken with its OK, when the field opens the list; otherwise into the field, which, when it
+    // groups its digits, regroups its text itself and answers each key as refused.
+    void typeIntoRow(BKTableViewController& screen, platform::IndexPath indexPath, const std::string& typed) {
+        auto field = testing_support::textFieldAt(*screen.tableView(), indexPath);
+        ASSERT_TRUE(field) << indexPath.section << "/" << indexPath.row;
+        driver.tap(field);
+        driver.advance(platform::kModalTransitionDuration);
+        if (screen.presentedViewController()) {
+            for (char key : typed)
+                driver.type(std::string(1, key));
+            driver.tapText(text("APPLICATION_UI_OK"));
+            driver.advance(platform::kModalTransitionDuration);
+            ASSERT_FALSE(screen.presentedViewController());
+            return;
+        }
+        for (char key : typed)
+            field->insertText(std::string(1, key));
+        driver.runUntilIdle();
+    }
+
     // The balance the bank holds for account `number` now; -1 when it holds no such account.
     std::int64_t balanceOf(const std::string& number) {
         const auto data = bank.bank().data();
@@ -176,11 +199,16 @@ protected:
         EXPECT_EQ(bank.bank().bookings().size(), bookings);
     }
 
+    // She reads the receipt or the alert of her order's outcome, long enough to count as having seen it:
+    // left sooner, the main menu tells it again.
+    void readWhatTellsHer() { driver.advance(kBKOutcomeSeenAfterSeconds); }
+
     // The road of a careful customer once her order is booked: Back from the receipt (or the result's
     // alert closed) to the screen that sent it, and its send row again. The bank holds `word` booked
     // once, funded by `funder` (an account or a card), and `account` keeps the balance the booking left.
     void expectBookedOnceAndSpent(const SendRow& send, const std::string& word, const std::string& funder,
                                   const std::string& account) {
+        readWhatTellsHer();
         if (driver.visibleAlert())
             driver.tapAlertButton(0);
         if (driver.visibleScreen() != send.screen) {

@@ -34,9 +34,11 @@
 #include "testing/TextEntry.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 #include "transfers/BKTokenSelectionViewController.h"
+#include "transfers/BKTransferToAccountViewController.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "transfers/BKTransferToOtherViewController.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKSourceAccountFormViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/VXStyledAlertView.h"
 
@@ -335,6 +337,7 @@ TEST_F(TransferToAnotherAccountEndToEndTest, APersianKeypadConfirmsWithThePasswo
         ASSERT_NO_FATAL_FAILURE(confirm(*confirmation));
         ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
         ASSERT_TRUE(std::dynamic_pointer_cast<Receipt>(driver.visibleScreen()));
+        readWhatTellsHer();
     };
 
     auto byPassword = inquire(kSaraRial, kRezaRial, "5000000");
@@ -417,6 +420,53 @@ TEST_F(TransferToAnotherAccountEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBef
             return typeItsPassword();
         },
         {Form::kSendSection, 0}, typeItsPassword, kSaraRial, true);
+}
+
+// The same money through another command is a like order: an own-account transfer whose answer is lost
+// after the bank booked it, then the same source, destination and amount as a transfer to another account
+// asks before it leaves, and her No books nothing more.
+TEST_F(TransferToAnotherAccountEndToEndTest, TheSameMoneyAsALostOwnAccountTransferAsksFirst) {
+    using OwnForm = BKTransferToAccountViewController;
+    const std::string password = bank.bank().data().findAccount(kSaraRial)->password;
+    openTile("APPLICATION_UI_ACCOUNTSERVICE");
+    driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
+    driver.advance(1.0);
+    ASSERT_TRUE(driver.visibleAlert());
+    ASSERT_EQ(driver.visibleAlert()->buttonTitles.at(1), text("APPLICATION_UI_TRANSFERTOMYACCOUNT"));
+    driver.tapAlertButton(1);
+    driver.advance(platform::kPushTransitionDuration);
+    auto own = std::dynamic_pointer_cast<OwnForm>(driver.visibleScreen());
+    ASSERT_TRUE(own) << ::testing::PrintToString(driver.navigationStack());
+    ASSERT_NO_FATAL_FAILURE(
+        pickAccount(own->tableView(), {BKSourceAccountFormViewController::kAccountSection, 0}, kSaraRial));
+    ASSERT_NO_FATAL_FAILURE(typeIntoRow(*own, {OwnForm::kFieldSection, OwnForm::kPasswordTag}, password));
+    ASSERT_NO_FATAL_FAILURE(typeIntoRow(*own, {OwnForm::kFieldSection, OwnForm::kAmountTag}, "1000000"));
+    ASSERT_NO_FATAL_FAILURE(
+        typeIntoRow(*own, {OwnForm::kFieldSection, OwnForm::kDestinationTag}, kSaraSavings));
+    ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
+    driver.tapRow(own->tableView(), {OwnForm::kSendSection, 0});
+    ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+    EXPECT_EQ(driver.visibleAlert()->message,
+              orderOutcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
+    driver.tapAlertButton(0);
+    driver.advance(1);
+    ASSERT_EQ(bank.bank().bookings().size(), 1u);
+    driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+    driver.runUntilIdle();
+
+    auto confirmation = inquire(kSaraRial, kSaraSavings, "1000000");
+    ASSERT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+    typePassword(*confirmation, 0, password);
+    const std::size_t requests = bank.bank().requests().size();
+    driver.tapRow(confirmation->tableView(), {Confirmation::kSendSection, 0});
+    driver.advance(1);
+    ASSERT_TRUE(driver.visibleAlert()) << "no question";
+    EXPECT_NE(driver.visibleAlert()->message.find("may already have been booked"), std::string::npos)
+        << driver.visibleAlert()->message;
+    driver.tapAlertButton(0);
+    driver.advance(1);
+    EXPECT_EQ(bank.bank().requests().size(), requests) << "her No sends nothing";
+    EXPECT_EQ(bank.bank().bookings().size(), 1u);
 }
 
 // As on the device, the store's background writer works on a thread of its own.

@@ -2,6 +2,7 @@
 #include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
 #include "core/model/VellumarModel.h"
+#include "core/orders/BKOrder.h"
 #include "core/orders/BKOrderNotes.h"
 #include "onboarding/BKMobileChangeStepOneService.h"
 #include "onboarding/BKMobileChangeStepTwoService.h"
@@ -10,6 +11,8 @@
 #include "platform/security/InMemoryKeyProvider.h"
 #include "platform/security/Keychain.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "testing/FullDisk.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/TouchIDItem.h"
 #include "tests/core/ServiceTestSupport.h"
@@ -152,8 +155,8 @@ TEST_F(MobileChangeCommandTest, AnAcceptedStepTwoMovesToTheNewNumberAndForgetsTh
 // refuses it, the next run finds the number and her notes as they were, together; once it can be saved,
 // both are the new number.
 TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
-    ASSERT_TRUE(BKOrderNotes::shared().noteOrderLeaving("BKTransferToMyAccountService",
-                                                        {"j1", "0100987654002", "1000"}, false));
+    ASSERT_TRUE(
+        BKOrder::create("BKTransferToMyAccountService", false)->leave({"j1", "0100987654002", "1000"}));
     const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
     // What a fresh connection reads: the stored number and the customers of the stored notes.
     const auto stored = [&] {
@@ -175,6 +178,39 @@ TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
     relaunch();
     EXPECT_EQ(utility().MobileNumber(), kNewNumber);
     EXPECT_EQ(stored(), (std::vector<std::string>{kNewNumber, kNewNumber}));
+}
+
+// A number change the full disk cannot save stays pending, her notes' move with it; her notes' later
+// changes do not wait for it. Once there is room, the booked end of her order and her sighting of it land
+// with the number, and the next run finds nothing to tell and nothing cut off.
+struct MobileChangeFullDisk {
+    testing_support::FullDisk disk; // made before the store is opened
+};
+class MobileChangeOnAFullDiskTest : public MobileChangeFullDisk, public MobileChangeCommandTest {};
+
+TEST_F(MobileChangeOnAFullDiskTest, HerNotesChangesDoNotWaitForTheNumbersSave) {
+    const auto seen = BKOrder::create("BKTransferToMyAccountService", false);
+    ASSERT_TRUE(seen->leave({"j1", "0100987654002", "1000"}));
+    const auto unseen = BKOrder::create("BKTransferToMyAccountService", false);
+    ASSERT_TRUE(unseen->leave({"j1", "0100987654002", "2000"}));
+    disk.fill();
+    // One is booked before the number changes, the other after; she sees the first.
+    unseen->settle(BKOrderState::Booked, BKOrderCause::None, "7002");
+    auto command = stepTwo();
+    answer(*command, "cm2 " + kNewNumber + " 55555", 200, "cm20cm2.done|NewCode7|");
+    ASSERT_EQ(utility().MobileNumber(), kNewNumber);
+    seen->settle(BKOrderState::Booked, BKOrderCause::None, "7001");
+    BKOrderNotesTestPeer::markSeen({*seen->note()});
+    disk.makeRoom();
+
+    relaunch();
+    EXPECT_EQ(utility().MobileNumber(), kNewNumber);
+    EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 1) << "the one she saw booked is gone";
+    BKOrderNotes::shared().lookAtLaunch();
+    const auto told = BKOrderNotes::shared().takeOutcomesToTell();
+    ASSERT_EQ(told.size(), 1u) << "hers, under the new number";
+    EXPECT_EQ(told[0].state, BKOrderState::Booked) << "not cut off";
+    EXPECT_EQ(told[0].trace, "7002");
 }
 
 TEST_F(MobileChangeCommandTest, AnyOtherStepTwoReplyChangesNothing) {

@@ -1,7 +1,7 @@
 #include "ui/orders/BKOrderGate.h"
 
 #include "core/BKLocalization.h"
-#include "core/orders/BKOrderNotes.h"
+#include "core/orders/BKOrder.h"
 #include "platform/view/AlertView.h"
 #include "ui/orders/BKOrderTexts.h"
 
@@ -22,9 +22,10 @@ BKSendResult BKOrderGate::send(BKService& order) {
 
 bool BKOrderGate::askBeforeALikeOrder(BKService& order) {
     const auto parties = order.statedOrderParties();
-    if (!parties)
+    auto* life = order.order();
+    if (!parties || life == nullptr)
         return false;
-    const auto earlier = BKOrderNotes::shared().likeOrder(order.className(), *parties);
+    const auto earlier = life->likeEarlierOrder(*parties);
     if (!earlier)
         return false;
     question_ = platform::AlertView::create(
@@ -41,7 +42,7 @@ bool BKOrderGate::askBeforeALikeOrder(BKService& order) {
         if (button != yes || !gate->screenIsThere_() || gate->refuseSpentOrder())
             return;
         gate->lastOrder_ = order;
-        order->replaceLikeOrder(earlier);
+        order->order()->replaceLikeOrder(earlier);
         (void)order->sendData();
     });
     question_->show();
@@ -75,6 +76,6 @@ void BKOrderGate::screenGone() {
     if (const auto question = question_)
         question->dismissWithClickedButtonIndex(question->cancelButtonIndex(), false);
     // An order sent from here is hers to hear of when she is back.
-    if (lastOrder_)
-        lastOrder_->orderLeftItsScreen();
+    if (auto* life = lastOrder_ ? lastOrder_->order() : nullptr)
+        life->screenGone();
 }

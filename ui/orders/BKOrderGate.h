@@ -17,9 +17,10 @@ class AlertView;
 // Once the screen's order is in flight, booked, or perhaps booked (BKOrderState), a further order is
 // refused with an alert saying so; an order the bank did not book leaves the screen free to send a
 // corrected one. An order like one whose note says it was booked and she has not seen it yet, or that
-// it may have been booked (BKOrderNotes::likeOrder, from any screen or an earlier run), is not sent at
-// once: she is asked, and her No sends nothing. Her Yes sends it, while the screen is still there, in
-// place of the earlier one (BKService::replaceLikeOrder). The question ends with its screen, as her No.
+// it may have been booked (BKOrder::likeEarlierOrder: the same money moved the same way, from any screen
+// or an earlier run), is not sent at once: she is asked, and her No sends nothing. Her Yes sends it,
+// while the screen is still there, in place of the earlier one (BKOrder::replaceLikeOrder). The question
+// ends with its screen, as her No.
 class BKOrderGate : public std::enable_shared_from_this<BKOrderGate> {
 public:
     // `screenIsThere` tells whether the screen is still in the window, for an answer that comes later.
@@ -48,7 +49,7 @@ public:
     const std::string& earlierOrderTrace() const { return earlierOrderTrace_; }
     void setEarlierOrderTrace(std::string trace) { earlierOrderTrace_ = std::move(trace); }
     // The screen has gone: the question closes as her No, and the order's outcome is left to the main
-    // menu to tell (BKService::orderLeftItsScreen).
+    // menu to tell (BKOrder::screenGone).
     void screenGone();
 
 private:

@@ -8,28 +8,40 @@
 
 namespace {
 
-void showOrderTelling(const std::string& message) {
+// One alert telling the outcomes of `notes`, watched until she has seen it.
+void showOrderTelling(const std::vector<BKOrderNote>& notes, const std::string& message) {
+    if (notes.empty())
+        return;
+    std::vector<std::int64_t> told;
+    for (const auto& note : notes)
+        told.push_back(note.id);
+    const auto mark = BKOrderSighting::mark();
     platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), message, nullptr,
                                 BKLocalizedString("APPLICATION_UI_OK"))
         ->show();
+    BKOrderSighting::watch(std::move(told), mark);
 }
 
 } // namespace
 
 void BKTellOrderOutcomes() {
-    const auto toTell = BKOrderNotes::shared().takeOutcomesToTell();
-    if (toTell.empty())
-        return;
+    std::vector<BKOrderNote> booked;
+    std::vector<BKOrderNote> notBooked;
     std::vector<BKOrderNote> perhapsBooked;
-    std::vector<std::int64_t> told;
-    for (const auto& note : toTell) {
-        told.push_back(note.id);
-        if (note.state == BKOrderState::Unknown)
-            perhapsBooked.push_back(note);
-        else
-            showOrderTelling(BKOrderEndText(note));
+    for (auto& note : BKOrderNotes::shared().takeOutcomesToTell()) {
+        switch (note.state) {
+        case BKOrderState::Booked:
+            booked.push_back(std::move(note));
+            break;
+        case BKOrderState::NotBooked:
+            notBooked.push_back(std::move(note));
+            break;
+        default:
+            perhapsBooked.push_back(std::move(note));
+            break;
+        }
     }
-    if (!perhapsBooked.empty())
-        showOrderTelling(BKOrdersPerhapsBookedText(perhapsBooked));
-    BKWatchOutcomesShown(std::move(told));
+    showOrderTelling(booked, BKOrderEndsText(booked));
+    showOrderTelling(notBooked, BKOrderEndsText(notBooked));
+    showOrderTelling(perhapsBooked, BKOrdersPerhapsBookedText(perhapsBooked));
 }

@@ -1,10 +1,10 @@
 #include "ui/orders/BKOrderTexts.h"
 
 #include "core/BKAmount.h"
+#include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/Text.h"
 #include "platform/runloop/RunLoop.h"
 #include "ui/BKMomentTexts.h"
 
@@ -12,21 +12,12 @@
 
 namespace {
 
-// A note's texts are read back from the store, which may hold anything: no more than this many
-// characters of one are shown.
-constexpr std::size_t kOrderNoteShownCharacters = 40;
 // How many orders one alert names before it only counts the others.
 constexpr std::size_t kOrdersNamedInOneAlert = 3;
 
-// `stored` as the customer may read it: bytes that are not UTF-8 become U+FFFD, and a text longer
-// than kOrderNoteShownCharacters is cut there and ends with an ellipsis.
+// A note's texts are read back from the store, which may hold anything.
 std::string orderNoteShownText(std::string_view stored) {
-    // No character takes more than four bytes, so this is enough to tell a long text.
-    const auto head = stored.substr(0, 4 * (kOrderNoteShownCharacters + 1));
-    std::string text = platform::toUtf8(platform::toUtf16(head));
-    if (platform::utf16Length(text) <= kOrderNoteShownCharacters && head.size() == stored.size())
-        return text;
-    return platform::utf16Substring(text, 0, kOrderNoteShownCharacters) + "\xE2\x80\xA6";
+    return BKOrderNoteText(stored, kBKOrderNoteTextCharacters);
 }
 
 // "HH:MM" of the note's sending, in local time, and its day as receipts write it when it was not sent
@@ -47,7 +38,8 @@ std::string orderName(const BKOrderNote& note) {
     const std::string shownAmount =
         amount && !amount->digits().empty()
             ? BKUtility::sharedUtility().getAmountConsideringCurrencyEnteghalVajhwithAndAnd(
-                  orderNoteShownText(note.currency), amount->digits(), "")
+                  note.currency.empty() ? std::string(kRialCurrencyCode) : orderNoteShownText(note.currency),
+                  amount->digits(), "")
             : std::string();
     const std::string& destination = note.parties.destination;
     switch (note.parties.naming) {
@@ -127,8 +119,9 @@ std::string BKOrderEndText(const BKOrderNote& note) {
     switch (note.cause) {
     case BKOrderCause::BankRefused:
         if (!note.refusal.empty())
-            return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERREFUSEDAWAY"),
-                                            {name, time, note.refusal});
+            return platform::formatTemplate(
+                BKLocalizedString("APPLICATION_UI_ORDERREFUSEDAWAY"),
+                {name, time, BKOrderNoteText(note.refusal, kBKOrderRefusalCharacters)});
         break;
     case BKOrderCause::LoginExpired:
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDEREXPIREDAWAY"), {name, time});
@@ -136,6 +129,20 @@ std::string BKOrderEndText(const BKOrderNote& note) {
         break;
     }
     return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNOTSENTAWAY"), {name, time});
+}
+
+std::string BKOrderEndsText(const std::vector<BKOrderNote>& notes) {
+    std::string message;
+    for (std::size_t i = 0; i < notes.size() && i < kOrdersNamedInOneAlert; ++i)
+        message += (i == 0 ? "" : "\n") + BKOrderEndText(notes[i]);
+    if (notes.size() > kOrdersNamedInOneAlert) {
+        const bool booked = notes[kOrdersNamedInOneAlert].state == BKOrderState::Booked;
+        message +=
+            "\n" + platform::formatTemplate(BKLocalizedString(booked ? "APPLICATION_UI_ORDERSBOOKED_MORE"
+                                                                     : "APPLICATION_UI_ORDERSNOTBOOKED_MORE"),
+                                            {std::to_string(notes.size() - kOrdersNamedInOneAlert)});
+    }
+    return message;
 }
 
 std::string BKOrdersPerhapsBookedText(const std::vector<BKOrderNote>& notes) {

@@ -22,6 +22,10 @@ std::string BKLikeOrderQuestion(const BKOrderNote& earlier, std::string_view inq
 // or as never having reached the bank).
 std::string BKOrderEndText(const BKOrderNote& note);
 
+// What became of several booked or of several not booked orders, all of one end, oldest first: the first
+// few in the words of BKOrderEndText, one a line, then how many more ended so.
+std::string BKOrderEndsText(const std::vector<BKOrderNote>& notes);
+
 // The orders that may have been booked, oldest first, each with why the client cannot know (cut off
 // by the end of the app, the connection broke, no answer, an answer that could not be read): the first
 // few named, the rest counted, then where to look before sending one again.

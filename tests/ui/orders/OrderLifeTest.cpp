@@ -6,6 +6,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/orders/BKOrderNotes.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "ui/orders/BKOrderTexts.h"
 
 #include <chrono>
@@ -203,21 +204,106 @@ TEST_F(OrderLifeTest, ATimeOutInTheBackgroundIsToldAfterTheLockNotOverIt) {
     EXPECT_FALSE(driver.visibleAlert());
 }
 
-// The reset to the default settings erases what she has seen, never what she has still to hear of nor
-// an order still in flight: its outcome keeps its note and is told.
-TEST_F(OrderLifeTest, TheResetKeepsTheNotesSheMustStillBeToldOf) {
+// The reset to the default settings erases what she has seen and no longer matters, never what she has
+// still to hear of, an order still in flight, nor an order she has seen may have been booked while a like
+// one still asks: each keeps its note and is told or asks.
+TEST_F(OrderLifeTest, TheResetKeepsTheNotesThatStillTellOrAsk) {
+    const auto reset = [] {
+        auto& context = *BKUtility::sharedUtility().managedObjectContext();
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(
+            context, {}, [&] { return BKOrderNotes::shared().deleteOldSeenNotes(context); }));
+    };
     network->expect(orderRequest(), ScriptedReply::silence().failAt(platform::seconds(30), connectionLost()));
     auto screen = pushScreen();
     auto sent = ProbeOrder::create();
     ASSERT_EQ(screen->sendCommand(*sent), BKSendResult::Sent);
     driver.advance(1);
-    ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(), {}, [] {
-        return BKOrderNotes::shared().deleteSeenNotes(*BKUtility::sharedUtility().managedObjectContext());
-    }));
+    ASSERT_NO_FATAL_FAILURE(reset());
     driver.advance(30);
     ASSERT_EQ(sent->orderState(), BKOrderState::Unknown);
     driver.answerAlert();
-    EXPECT_TRUE(likeOrderAsks()) << "its note outlived the reset";
+    ASSERT_NO_FATAL_FAILURE(reset());
+    EXPECT_TRUE(likeOrderAsks()) << "its note outlived the reset, in flight and once she had seen it";
+    driver.advance(24 * 60 * 60);
+    ASSERT_NO_FATAL_FAILURE(reset());
+    EXPECT_FALSE(likeOrderAsks()) << "a day later the reset erased it";
+}
+
+// Outcomes an earlier run left unseen are told in one alert for those booked, one for those not booked
+// and one for those that may have been booked. Each counts as seen once it has stood in front of her for
+// a second, or once she tapped it: the last, ended with the process 0.2 s after it came to the front, is
+// told again by the next run, and the others are not.
+TEST_F(OrderLifeTest, EachTellingCountsAsSeenOnlyOnceItStoodInFrontOfHer) {
+    const std::string order = "An order of 100 Rial to 0100987654002, sent at 09:41, ";
+    const std::string perhapsBooked =
+        order + "may have been booked: the bank's answer never reached the app.\nCheck the "
+                "account's balance before sending it again.";
+    const auto noteSettled = [](BKOrderState state, BKOrderCause cause, const char* refusal = "") {
+        const auto note =
+            BKOrderNotesTestPeer::noteOrderLeaving("ProbeOrder", {"j1", "0100987654002", "100"});
+        ASSERT_TRUE(note);
+        BKOrderNotesTestPeer::settle(*note, state, cause, "7001", refusal);
+    };
+    noteSettled(BKOrderState::Booked, BKOrderCause::None);
+    noteSettled(BKOrderState::NotBooked, BKOrderCause::BankRefused, "Not enough balance.");
+    noteSettled(BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
+    env.endProcess();
+    launch();
+    EXPECT_EQ(driver.visibleAlert()->message, order + "was booked under trace number 7001.");
+    driver.tapAlertButton(0);
+    EXPECT_EQ(driver.visibleAlert()->message,
+              order + "was not booked. The bank answered: Not enough balance.");
+    driver.tapAlertButton(0);
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message, perhapsBooked);
+    driver.advance(0.2);
+    env.endProcess();
+
+    launch();
+    EXPECT_EQ(driver.answerAlert(), perhapsBooked) << "told again";
+    EXPECT_FALSE(driver.visibleAlert()) << "the tapped ones are not";
+    comeIn();
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_TRUE(likeOrderAsks()) << "she has seen it may have been booked";
+}
+
+// Her Yes to a like order ends the question, not the earlier order's telling: an earlier order still in
+// flight, whose screen went, keeps its note; while either may have been booked a like order asks, and
+// when the earlier one is booked a minute later the main menu tells it.
+TEST_F(OrderLifeTest, HerYesLeavesAnEarlierOrderInFlightToBeTold) {
+    const auto inAMinute = platform::seconds(60);
+    network->expect(orderRequest(), ScriptedReply::silence()
+                                        .respondAt(inAMinute, 200)
+                                        .dataAt(inAMinute, "ord0|ok|7001|")
+                                        .finishAt(inAMinute));
+    auto first = pushScreen();
+    auto earlier = ProbeOrder::create();
+    ASSERT_EQ(first->sendCommand(*earlier), BKSendResult::Sent);
+    driver.advance(1);
+    driver.rootNavigationController()->popViewControllerAnimated(true);
+    driver.advance(1);
+    first.reset();
+
+    auto second = pushScreen();
+    auto again = ProbeOrder::create();
+    ASSERT_EQ(second->sendCommand(*again), BKSendResult::AwaitingAnswer);
+    driver.advance(1);
+    network->expect(orderRequest(), ScriptedReply::ok("ord0|ok|7002|"));
+    EXPECT_NE(driver.answerAlert(1).find("may already have been booked"), std::string::npos);
+    ASSERT_EQ(again->orderState(), BKOrderState::Booked);
+    EXPECT_EQ(driver.answerAlert(), "booked");
+    driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+    driver.advance(1);
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_EQ(earlier->orderState(), BKOrderState::InFlight);
+    EXPECT_TRUE(likeOrderAsks()) << "the earlier order may still be booked";
+
+    driver.advance(60);
+    ASSERT_EQ(earlier->orderState(), BKOrderState::Booked);
+    EXPECT_EQ(driver.answerAlert(),
+              "An order of 100 Rial to 0100987654002, sent at 09:41, was booked under trace number 7001.");
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_FALSE(likeOrderAsks()) << "she has seen both booked";
 }
 
 } // namespace

@@ -16,11 +16,14 @@
 #include "platform/store/StoreSyncCounts.h"
 #include "platform/view/AlertQueue.h"
 #include "testing/FullDisk.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "testing/RefusedStoreWrites.h"
+#include "testing/StoredAccounts.h"
 #include "ui/BKMainViewController.h"
 #include "ui/orders/BKOrderTexts.h"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <sqlite3.h>
@@ -89,7 +92,7 @@ protected:
                            const std::string& kind = "ProbeOrder", bool fromCard = false) {
         const platform::Date now = env.clock().wallNow();
         env.clock().setWallDate(now.addingSeconds(-secondsAgo));
-        const auto note = BKOrderNotes::shared().noteOrderLeaving(kind, parties, fromCard);
+        const auto note = BKOrderNotesTestPeer::noteOrderLeaving(kind, parties, fromCard);
         env.clock().setWallDate(now);
         EXPECT_TRUE(note);
         return note.value_or(0);
@@ -111,7 +114,7 @@ protected:
         }
         if (!perhapsBooked.empty())
             told.push_back(BKOrdersPerhapsBookedText(perhapsBooked));
-        BKOrderNotes::shared().markSeen(seen);
+        BKOrderNotesTestPeer::markSeen(seen);
         return told;
     }
     // An order of `parties` sent from a screen of its own, whose connection breaks once it has left; she
@@ -311,6 +314,52 @@ TEST_F(OrderNotesTest, OnlyTheSameOrderAsks) {
     }
 }
 
+// A like order is the same money moved the same way, whichever command moves it: the own-account and the
+// other-account transfer, each QR order and its ordinary command, with the parties as they name an
+// account, a card or an IBAN however the command wrote them. Other orders are like only their own.
+TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
+    ASSERT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
+    ASSERT_TRUE(testing_support::storeAccount("0100123458012", "j2", "01"));
+    const BKOrderSources sources;
+    const auto like = [&](const char* kind, BKOrderParties parties, bool fromCard = false) {
+        return BKOrderLikeness::of(kind, parties, fromCard, sources);
+    };
+    const BKOrderParties rent{"j1", "0200001001009", "5000000"};
+    const BKOrderParties rentByNumber{"0100123456000", "0200001001009", "5000000"};
+    const auto ownTransfer = like("BKTransferToMyAccountService", rentByNumber);
+    struct Case {
+        const char* name;
+        BKOrderLikeness other;
+        bool alike;
+    };
+    const std::vector<Case> cases = {
+        {"another account's transfer of the same money",
+         like("BKTransferToAnotherAccountStepTwoService", rent), true},
+        {"its QR order", like("BKQRCodeTransferToAnotherAccountStepTwoService", rent), true},
+        {"an IBAN transfer to the same number", like("BKTransferPayaStepTwoService", rent), false},
+        {"the same transfer from the dollar account",
+         like("BKTransferToAnotherAccountStepTwoService", {"j2", "0200001001009", "5000000"}), false},
+        {"another amount",
+         like("BKTransferToAnotherAccountStepTwoService", {"j1", "0200001001009", "5000001"}), false},
+        {"a loan paid from the same account", like("BKFacilitiesBankPaymentStepTwoService", rent), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ownTransfer.isLike(c.other), c.alike) << c.name;
+        EXPECT_EQ(c.other.isLike(ownTransfer), c.alike) << c.name;
+    }
+    EXPECT_TRUE(
+        like("BKTransferPayaStepTwoService", {"j1", "IR07 0900 0000 0000 0012 3456 78", "9"})
+            .isLike(like("BKQRCodeTransferPayaStepTwoService", {"j1", "070900000000000012345678", "9"})))
+        << "an IBAN with or without its IR and blanks";
+    EXPECT_TRUE(like("BKTransferCardtoCardStepTwoService", {"9955001", "6037-9911-2233-4455", "9"}, true)
+                    .isLike(like("BKQRCodeTransferCardtoCardStepTwoService",
+                                 {"9955001", "6037991122334455", "9"}, true)))
+        << "a card with or without its dashes";
+    EXPECT_TRUE(ownTransfer.isLike(
+        BKOrderLikeness::ofNoted("BKTransferToAnotherAccountStepTwoService", rent, "", sources)))
+        << "a note of an older client, which kept no currency";
+}
+
 // A note's age is the device's own time since the order left, whatever the wall clock said then or
 // says now: a like order asks for a day of it, and a launch deletes a seen note only past that day.
 TEST_F(OrderNotesTest, ALikeOrderAsksForADayOfTheDevicesTimeWhateverTheWallClockDid) {
@@ -361,27 +410,126 @@ TEST_F(OrderNotesTest, AfterTheDeviceStartedAgainANoteIsYoungForADayOfItsRunning
     EXPECT_FALSE(likeOrderAsks(kRent));
 }
 
-// The young-or-old rule on its own, as notes read back from a file hold it.
-TEST_F(OrderNotesTest, ANotesAgeCountsTheDevicesOwnTime) {
-    const auto hours = [](double h) { return platform::seconds(h * 3600); };
+// Notes whose device time cannot be read, on a device up for 25 hours: an older client's (it kept none),
+// damaged ones, and ones whose device could not name its start. Each, a minute or 23 hours old by the wall
+// clock, asks before a like order at the next launch. An older client's note and a damaged one count from
+// that launch, a day of the device's time; one of an unnamed start by the wall clock, as older clients
+// aged notes.
+TEST_F(OrderNotesTest, ANoteWhoseDeviceTimeCannotBeReadAsksUntilADayHasPassed) {
+    driver.advance(25 * 60 * 60);
+    const auto sinceStart = [&](double secondsAgo) {
+        const auto now = env.clock().deviceNow();
+        return std::to_string(std::chrono::duration<double>(now.sinceStart).count() - secondsAgo);
+    };
     struct Case {
         const char* name;
-        platform::DeviceMoment sentOn;
+        // The device's time the row holds, as SQL values, given how long ago it left.
+        std::function<std::string(double)> deviceTime;
+        // Whether a day of the wall clock alone ages it.
+        bool byTheWall;
+    };
+    const std::vector<Case> cases = {
+        {"an older client's row", [](double) { return std::string("'', 0"); }, false},
+        {"a negative time", [](double) { return std::string("'x', -5"); }, false},
+        {"an infinite time", [](double) { return std::string("'x', 9e999"); }, false},
+        {"a time beyond any clock, of this start",
+         [&](double) { return "'" + env.clock().deviceNow().start + "', 1e300"; }, true},
+        {"an unnamed start", [&](double ago) { return "'', " + sinceStart(ago); }, true},
+    };
+    for (const auto& c : cases) {
+        for (const double age : {60.0, 23 * 60 * 60.0}) {
+            for (const bool wallOnly : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (age > 60 ? ", 23 hours old" : ", a minute old") +
+                             (wallOnly ? ", then a day of the wall clock" : ", then a day of the device's"));
+                ASSERT_NO_FATAL_FAILURE(forgetNotes());
+                const platform::Date wallAtStart = env.clock().wallNow();
+                executeOnStore("INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state, "
+                               "cause, customer, devicestart, sincestart) VALUES ('ProbeOrder', 'j1', "
+                               "'0100987654002', '5000000', " +
+                               std::to_string(wallAtStart.secondsSince1970 - age) + ", 1, 4, '" + kMobile +
+                               "', " + c.deviceTime(age) + ")");
+                relaunchAndTell();
+                EXPECT_TRUE(likeOrderAsks(kRent)) << "at the launch";
+                if (wallOnly) {
+                    env.clock().setWallDate(wallAtStart.addingSeconds(kADay));
+                    EXPECT_EQ(likeOrderAsks(kRent), !c.byTheWall) << "a day later by the wall clock";
+                    env.clock().setWallDate(wallAtStart);
+                } else {
+                    driver.advance(kADay);
+                    EXPECT_FALSE(likeOrderAsks(kRent)) << "a day of the device's time later";
+                }
+            }
+        }
+    }
+}
+
+// The young-or-old rule on its own, as notes read back from a file hold it.
+TEST_F(OrderNotesTest, ANotesAgeCountsTheDevicesOwnTimeAndTheWallClockWhereThatCannotTell) {
+    const auto hours = [](double h) { return platform::seconds(h * 3600); };
+    // Now: 25 hours after the device started, and a wall clock that says so.
+    const platform::DeviceMoment now{"boot-b", hours(25)};
+    const platform::Date wallNow{1'723'369'260};
+    const auto wallAgo = [&](double h) { return wallNow.addingSeconds(-h * 3600); };
+    struct Case {
+        const char* name;
+        std::optional<platform::DeviceMoment> sentOn;
+        platform::Date sentAt;
         platform::DeviceMoment now;
         bool young;
     };
     const std::vector<Case> cases = {
-        {"an hour later", {"boot-a", hours(5)}, {"boot-a", hours(6)}, true},
-        {"a day later", {"boot-a", hours(5)}, {"boot-a", hours(29)}, false},
-        {"before the start, an hour up", {"boot-a", hours(500)}, {"boot-b", hours(1)}, true},
-        {"before the start, a day up", {"boot-a", hours(1)}, {"boot-b", hours(24)}, false},
-        {"kept no device time, an hour up", {"", {}}, {"boot-b", hours(1)}, true},
-        {"a later moment than now", {"boot-a", hours(9)}, {"boot-a", hours(2)}, true},
+        {"an hour later", platform::DeviceMoment{"boot-b", hours(24)}, wallAgo(1), now, true},
+        {"a day later", platform::DeviceMoment{"boot-b", hours(1)}, wallAgo(24), now, false},
+        {"a day later, the wall clock set back", platform::DeviceMoment{"boot-b", hours(1)}, wallAgo(-48),
+         now, false},
+        {"before the start, an hour up",
+         platform::DeviceMoment{"boot-a", hours(500)},
+         wallAgo(90),
+         {"boot-b", hours(1)},
+         true},
+        {"before the start, a day up",
+         platform::DeviceMoment{"boot-a", hours(1)},
+         wallAgo(1),
+         {"boot-b", hours(24)},
+         false},
+        // The device could not name its start when the order left, or cannot now: the wall clock tells.
+        {"unknown start then, a minute by the wall", platform::DeviceMoment{"", hours(1)}, wallAgo(1.0 / 60),
+         now, true},
+        {"unknown start then, 23 hours by the wall", platform::DeviceMoment{"", hours(24.9)}, wallAgo(23),
+         now, true},
+        {"unknown start then, a day by the wall", platform::DeviceMoment{"", hours(24.9)}, wallAgo(24), now,
+         false},
+        {"unknown start now, 23 hours by the wall",
+         platform::DeviceMoment{"boot-b", hours(2)},
+         wallAgo(23),
+         {"", hours(25)},
+         true},
+        {"unknown start now, a day by the wall",
+         platform::DeviceMoment{"boot-b", hours(24.9)},
+         wallAgo(24),
+         {"", hours(25)},
+         false},
+        // A damaged or missing device time: the wall clock.
+        {"later than now in the same start, a minute by the wall",
+         platform::DeviceMoment{"boot-b", hours(90)}, wallAgo(0.02), now, true},
+        {"later than now in the same start, a day by the wall", platform::DeviceMoment{"boot-b", hours(90)},
+         wallAgo(24), now, false},
+        {"no device time, 23 hours by the wall", std::nullopt, wallAgo(23), now, true},
+        {"no device time, a day by the wall", std::nullopt, wallAgo(24), now, false},
+        // Neither clock tells: the least time the device's clock allows.
+        {"unknown start, wall behind, a day up since", platform::DeviceMoment{"", hours(1)}, wallAgo(-5), now,
+         false},
+        {"unknown start, wall behind, an hour up since", platform::DeviceMoment{"", hours(24)}, wallAgo(-5),
+         now, true},
+        {"unknown start, wall no number", platform::DeviceMoment{"", hours(24)}, platform::Date{std::nan("")},
+         now, true},
+        {"no device time, wall behind", std::nullopt, wallAgo(-5), now, true},
     };
     for (const auto& c : cases) {
         BKOrderNote note;
         note.sentOn = c.sentOn;
-        EXPECT_EQ(BKIsOrderNoteYoung(note, c.now), c.young) << c.name;
+        note.sentAt = c.sentAt;
+        EXPECT_EQ(BKIsOrderNoteYoung(note, c.now, wallNow), c.young) << c.name;
     }
 }
 
@@ -450,7 +598,7 @@ TEST_F(OrderNotesTest, EachEndIsToldInItsOwnWords) {
         SCOPED_TRACE(c.told);
         ASSERT_NO_FATAL_FAILURE(forgetNotes());
         const auto note = noteOrder(kRent);
-        BKOrderNotes::shared().settle(note, c.state, c.cause, c.trace, c.refusal);
+        BKOrderNotesTestPeer::settle(note, c.state, c.cause, c.trace, c.refusal);
         EXPECT_EQ(relaunchAndTell(), std::vector<std::string>{c.told});
         EXPECT_EQ(relaunchAndTell(), std::vector<std::string>{}) << "told once";
     }
@@ -499,6 +647,48 @@ TEST_F(OrderNotesTest, NotesFromADamagedStoreAreToldBrieflyAndStillAsk) {
     driver.advance(1);
     const auto question = driver.answerAlert(0);
     EXPECT_NE(question.find("23:59 on 9378/10/12"), std::string::npos) << question;
+}
+
+// Thousands of outcomes an earlier run left unseen, among them refusals as long as a gateway's page, with
+// broken bytes, direction overrides and control characters: the main menu reads the store once, tells
+// them in three alerts (booked, not booked, perhaps booked) that name the first three each and count the
+// rest, in short, mended words, and marks them seen without reading it again.
+TEST_F(OrderNotesTest, ManyOutcomesAreToldInAFewShortAlertsFromOneRead) {
+    const std::string columns =
+        "INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state, "
+        "cause, trace, refusal, customer) ";
+    const std::string page = "char(8238, 10, 7) || CAST(X'FF' AS TEXT) || 'w.code01' || "
+                             "printf('%.*c', 1048576, 'x')";
+    executeOnStore("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) " +
+                   columns + "SELECT 'ProbeOrder', 'j1', '0100987654002', i, 1723369260, 3 + i % 3, " +
+                   "CASE i % 3 WHEN 1 THEN 1 WHEN 2 THEN 4 ELSE 0 END, '7001', " + "CASE WHEN i = 1 THEN " +
+                   page + " WHEN i % 3 = 1 THEN 'Not enough balance.' ELSE '' END, '" + kMobile + "' FROM n");
+    // i % 3: 0 booked, 1 refused (the first in a page's words), 2 (state 5, read as perhaps booked) unknown.
+    BKOrderNotes::resetShared();
+    BKOrderNotes::shared().lookAtLaunch();
+
+    const auto readsBefore = platform::storeReadCounts();
+    auto menu = platform::ViewController::make<BKMainViewController>();
+    menu->setDoNotUpdateAccInBackground(true);
+    driver.showScreen(menu);
+    driver.advance(1);
+    std::vector<std::string> told;
+    while (driver.visibleAlert())
+        told.push_back(driver.answerAlert());
+    EXPECT_EQ(platform::storeReadCounts().onMainThread - readsBefore.onMainThread, 1u)
+        << "one read of the notes, none to mark them seen";
+    ASSERT_EQ(told.size(), 3u);
+    for (const auto& message : told) {
+        EXPECT_LT(message.size(), 2000u) << message.substr(0, 300);
+        EXPECT_TRUE(platform::isWellFormedUtf8(message));
+        EXPECT_EQ(message.find("\xE2\x80\xAE"), std::string::npos) << "no direction override";
+        EXPECT_EQ(message.find('\a'), std::string::npos) << "no control character";
+    }
+    EXPECT_NE(told[0].find("\n1663 more orders were booked too."), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find("w.code01xxxx"), std::string::npos) << told[1];
+    EXPECT_NE(told[1].find("\n1664 more orders were not booked either."), std::string::npos) << told[1];
+    EXPECT_NE(told[2].find("\n1664 more orders may have been booked too.\n"), std::string::npos) << told[2];
+    EXPECT_EQ(noteStates(), std::vector<BKOrderState>(1667, BKOrderState::UnknownSeen));
 }
 
 // A note written before notes carried their customer is the registered customer's: the launch gives it her

@@ -1,0 +1,91 @@
+#include "core/orders/BKOrderLikeness.h"
+
+#include "core/BKCommandFacts.h"
+#include "core/BKCurrencyWording.h"
+#include "core/BKServiceRegistry.h"
+#include "core/BKStoreContext.h"
+#include "core/model/Account.h"
+#include "platform/foundation/Text.h"
+#include "platform/store/FetchRequest.h"
+#include "platform/store/ManagedObjectContext.h"
+
+#include <cctype>
+
+namespace {
+
+// The letters and digits of a party, digits as ASCII ones and letters in capitals; an IBAN without its
+// "IR", as requests carry it.
+std::string partyKey(std::string_view party) {
+    std::string key;
+    for (const char c : platform::withAsciiDigits(party)) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (key.size() == 26 && key.starts_with("IR") &&
+        key.find_first_not_of("0123456789", 2) == std::string::npos)
+        key.erase(0, 2);
+    return key;
+}
+
+std::string wayOf(std::string_view kind) {
+    const BKCommandFacts* facts = BKServiceRegistry::shared().factsOf(kind);
+    if (facts == nullptr || facts->moneyWay == BKMoneyWay::ItsOwn)
+        return std::string(kind);
+    return "way " + std::to_string(static_cast<int>(facts->moneyWay));
+}
+
+BKOrderLikeness likenessOf(std::string_view kind, const BKOrderParties& parties,
+                           const BKAccountNumber& account, std::string currency) {
+    BKOrderLikeness like;
+    like.way = wayOf(kind);
+    like.source = account.isValid() ? account.digits() : partyKey(parties.source);
+    like.destination = partyKey(parties.destination);
+    like.amount = partyKey(parties.amount);
+    like.currency = std::move(currency);
+    return like;
+}
+
+} // namespace
+
+BKOrderSources::BKOrderSources() {
+    const auto& context = BKStoreContext::shared().managedObjectContext();
+    if (!context)
+        return;
+    platform::Error error;
+    for (const auto& row :
+         context->executeFetchRequest({Account::kEntityName, std::nullopt, {}, 0}, &error)) {
+        if (const auto account = std::dynamic_pointer_cast<Account>(row))
+            numbersByCode_.emplace(account->accountcode(), account->accountnumber());
+    }
+}
+
+BKAccountNumber BKOrderSources::accountOf(std::string_view source) const {
+    auto account = BKAccountNumber::fromText(source);
+    if (account.isValid())
+        return account;
+    const auto found = numbersByCode_.find(source);
+    account = found == numbersByCode_.end() ? BKAccountNumber() : BKAccountNumber::fromText(found->second);
+    return account.isValid() ? account : BKAccountNumber();
+}
+
+BKOrderLikeness BKOrderLikeness::of(std::string_view kind, const BKOrderParties& parties, bool fromCard,
+                                    const BKOrderSources& sources) {
+    const auto account = fromCard ? BKAccountNumber() : sources.accountOf(parties.source);
+    std::string currency;
+    if (fromCard)
+        currency = kRialCurrencyCode;
+    else if (account.isValid())
+        currency = account.currency();
+    return likenessOf(kind, parties, account, std::move(currency));
+}
+
+BKOrderLikeness BKOrderLikeness::ofNoted(std::string_view kind, const BKOrderParties& parties,
+                                         std::string currency, const BKOrderSources& sources) {
+    return likenessOf(kind, parties, sources.accountOf(parties.source), std::move(currency));
+}
+
+bool BKOrderLikeness::isLike(const BKOrderLikeness& other) const {
+    return way == other.way && source == other.source && destination == other.destination &&
+           amount == other.amount &&
+           (currency.empty() || other.currency.empty() || currency == other.currency);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/BKAccountNumber.h"
+#include "core/orders/BKOrderParties.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+// Her accounts by their codes, read from the store once for many likenesses (main thread).
+class BKOrderSources {
+public:
+    BKOrderSources();
+    // The account a source names: its number, or the code of one of her accounts; empty for a card or
+    // anything else.
+    BKAccountNumber accountOf(std::string_view source) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> numbersByCode_;
+};
+
+// What makes a money order like another: the same money moved the same way. Two orders are alike when
+// they move money the same way (through the same command, or through commands that move it alike:
+// BKMoneyWay), from the same source to the same destination, the same amount in the same currency. The
+// parties count as what they name, however the command wrote them: an account by its number (an account
+// code among her accounts read as that account's number), a card, an IBAN, a mobile number or a bill by
+// its letters and digits alone.
+struct BKOrderLikeness {
+    // The command's class name, or the way it moves money where several commands move it alike.
+    std::string way;
+    std::string source;
+    std::string destination;
+    std::string amount;
+    // The two-digit code of the amount's currency; "" when the device cannot place it, which is like
+    // every currency.
+    std::string currency;
+
+    // The likeness of an order of the command `kind` (its class name) between `parties`: paid from a card
+    // (in rials) or from an account (in the currency its number carries). The way comes from the facts
+    // the command was registered with (BKServiceRegistry).
+    static BKOrderLikeness of(std::string_view kind, const BKOrderParties& parties, bool fromCard,
+                              const BKOrderSources& sources);
+    // The likeness of an order as its note holds it, in the currency the note kept ("" when it did not).
+    static BKOrderLikeness ofNoted(std::string_view kind, const BKOrderParties& parties, std::string currency,
+                                   const BKOrderSources& sources);
+
+    bool isLike(const BKOrderLikeness& other) const;
+};

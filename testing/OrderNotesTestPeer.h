@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/BKCurrencyWording.h"
+#include "core/orders/BKOrderNotes.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// What tests do to the notes of money orders that in the application only an order's own object and the
+// watch of the screen do: set a note up in a given state without sending an order or showing a screen.
+struct BKOrderNotesTestPeer {
+    static std::optional<std::int64_t> noteOrderLeaving(std::string_view kind, const BKOrderParties& parties,
+                                                        bool fromCard = false,
+                                                        std::string_view currency = kRialCurrencyCode) {
+        return BKOrderNotes::shared().noteOrderLeaving(kind, parties, fromCard, currency);
+    }
+    static void settle(std::int64_t note, BKOrderState state, BKOrderCause cause, std::string_view trace = {},
+                       std::string_view refusal = {}, std::function<void()> whenStored = {}) {
+        BKOrderNotes::shared().settle(note, state, cause, trace, refusal, std::move(whenStored));
+    }
+    static void markSeen(const std::vector<std::int64_t>& notes) { BKOrderNotes::shared().markSeen(notes); }
+    static void end(std::int64_t note, std::function<void()> whenStored = {}) {
+        BKOrderNotes::shared().end(note, std::move(whenStored));
+    }
+};
