@@ -5,13 +5,21 @@
 #include "platform/services/AlertPresenter.h"
 #include "platform/store/StoreError.h"
 
-void BKTellStoreNotOpened(const platform::Error& failure) {
-    const std::string_view messageKey =
-        platform::isStoreFullFailure(failure) ? "STORE_NO_ROOM_AT_LAUNCH" : "STORE_NOT_OPENED";
+namespace {
+
+// The store's alerts: a title, the message of `messageKey`, and one OK button.
+void presentStoreFailure(std::string_view messageKey) {
     platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
                                                 BKLocalizedString(messageKey),
                                                 {BKLocalizedString("APPLICATION_UI_OK")},
                                                 {}});
+}
+
+} // namespace
+
+void BKTellStoreNotOpened(const platform::Error& failure) {
+    presentStoreFailure(platform::isStoreFullFailure(failure) ? "STORE_NO_ROOM_AT_LAUNCH"
+                                                              : "STORE_NOT_OPENED");
 }
 
 void BKStoreWriteFailureAlert::backgroundWritesFailed(const platform::Error& failure,
@@ -19,10 +27,11 @@ void BKStoreWriteFailureAlert::backgroundWritesFailed(const platform::Error& fai
     const std::string_view messageKey =
         platform::isStoreFullFailure(failure) ? "STORE_NO_ROOM_FOR_REPLIES" : "STORE_REPLIES_NOT_KEPT";
     platform::RunLoop::main().post([messageKey, told = std::move(told)] {
-        platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
-                                                    BKLocalizedString(messageKey),
-                                                    {BKLocalizedString("APPLICATION_UI_OK")},
-                                                    {}});
+        presentStoreFailure(messageKey);
         told();
     });
+}
+
+void BKStoreWriteFailureAlert::mustLandWritesFailing(const platform::Error& /*failure*/) {
+    platform::RunLoop::main().post([] { presentStoreFailure("STORE_ORDER_NOT_RECORDED"); });
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace platform {
 
@@ -24,6 +25,10 @@ std::atomic<WriterThread> writerThread{WriterThread::ByClock};
 // the writer waits for it rather than drop the row.
 constexpr int kBusyTimeoutMs = 5000;
 std::atomic<int> busyTimeoutMs{kBusyTimeoutMs};
+
+template <class Lanes, class Held> bool sharesLane(const Lanes& lanes, const Held& held) {
+    return std::any_of(lanes.begin(), lanes.end(), [&](const auto& lane) { return held.contains(lane); });
+}
 
 } // namespace
 
@@ -43,11 +48,11 @@ BackgroundStoreWriter::BackgroundStoreWriter(ConstructionKey, StoreConnection co
     : connection_(std::move(connection)),
       queue_(onOwnThread ? &DispatchQueue::serialThread("store writer") : nullptr) {}
 
-// Blocks queued on the thread hold the writer, so it goes only when none is left to run; the rows
-// it still keeps then go with it.
+// Blocks queued on the thread hold the writer, so it goes only when none is left to run; the
+// hand-overs it still keeps then go with it.
 BackgroundStoreWriter::~BackgroundStoreWriter() {
-    for (auto& row : kept_) {
-        drop(row);
+    for (auto& handOver : kept_) {
+        drop(handOver);
     }
 }
 
@@ -59,9 +64,21 @@ void BackgroundStoreWriter::insert(std::shared_ptr<const EntityDescription> enti
 }
 
 void BackgroundStoreWriter::write(std::vector<RowWrite> writes, Done done, WriteKeeping keeping) {
+    std::vector<Lane> lanes;
+    bool common = keeping == WriteKeeping::MayDrop;
+    for (const auto& write : writes) {
+        if (write.kind == RowWrite::Kind::Insert) {
+            common = true;
+        } else {
+            lanes.emplace_back(write.entity->name(), write.rowID);
+        }
+    }
+    if (common) {
+        lanes.emplace_back(); // the common lane
+    }
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back({std::move(writes), std::move(done), keeping});
+        queued_.push_back({std::move(writes), std::move(done), keeping, std::move(lanes)});
     }
     if (queue_ == nullptr) {
         writeTurn(false);
@@ -80,7 +97,7 @@ void BackgroundStoreWriter::waitUntilIdle() {
                 return;
             }
             idle_.wait(lock, [this] { return !writing_; });
-            // Rows kept after this call's turn failed again: another turn now would only fail too.
+            // Kept after this call's turn failed again: another turn now would only fail too.
             if (queued_.empty() && (triedKept || kept_.empty())) {
                 return;
             }
@@ -120,55 +137,32 @@ void BackgroundStoreWriter::writeTurn(bool retryKept) {
         writing_ = true;
         writingThread_ = std::this_thread::get_id();
     }
-    std::optional<Error> failedForNow;
-    while (!failedForNow) {
-        std::vector<Row> rows;
+    Turn turn;
+    for (;;) {
         std::function<void(std::size_t)> hook;
         {
             std::lock_guard lock(mutex_);
             hook = stepHook_;
-            if (kept_.empty()) {
-                rows.swap(queued_);
-            }
+            std::move(queued_.begin(), queued_.end(), std::back_inserter(kept_));
+            queued_.clear();
         }
-        if (!kept_.empty()) {
-            if (!writeOldestKept(hook)) {
-                failedForNow = kept_.front().failure;
-            }
+        if (!turn.fileFailure && turn.next < kept_.size()) {
+            writeNext(turn, hook);
             continue;
         }
-        if (rows.empty()) {
+        // What is left waits for the next turn, within the bound. Those told of their drop may hand
+        // over more, which this turn takes too.
+        auto dropped = takePastBound(turn);
+        if (dropped.empty()) {
             break;
         }
-        Error failure;
-        if (writeRows(rows, hook, &failure)) {
-            for (auto& row : rows) {
-                if (row.done) {
-                    row.done(nullptr);
-                }
-            }
-            continue;
+        turn.next = kept_.size();
+        for (auto& handOver : dropped) {
+            drop(handOver);
         }
-        // A refused row is found by writing the rows one at a time, at once; a file that refuses
-        // every write is left alone until the next turn.
-        if (isTransientStoreFailure(failure)) {
-            failedForNow = failure;
-        }
-        keepQueued(std::move(rows), failure);
-    }
-    if (failedForNow) {
-        // What was handed over meanwhile may not go ahead of the kept rows.
-        std::vector<Row> rows;
-        {
-            std::lock_guard lock(mutex_);
-            rows.swap(queued_);
-        }
-        keepQueued(std::move(rows), *failedForNow);
     }
     // Before the turn ends, so that whoever waited for it finds the observer told.
-    if (failedForNow) {
-        reportFailure(*failedForNow);
-    }
+    reportFailures(turn);
     {
         std::lock_guard lock(mutex_);
         writing_ = false;
@@ -176,47 +170,106 @@ void BackgroundStoreWriter::writeTurn(bool retryKept) {
     idle_.notify_all();
 }
 
-bool BackgroundStoreWriter::writeOldestKept(const std::function<void(std::size_t)>& hook) {
-    Row& row = kept_.front();
+void BackgroundStoreWriter::writeNext(Turn& turn, const std::function<void(std::size_t)>& hook) {
+    const HandOver& next = kept_[turn.next];
+    if (sharesLane(next.lanes, turn.heldLanes)) {
+        turn.heldLanes.insert(next.lanes.begin(), next.lanes.end());
+        ++turn.next;
+        return;
+    }
+    if (next.alone) {
+        writeAlone(turn, hook);
+        return;
+    }
+    std::size_t end = turn.next + 1;
+    while (end < kept_.size() && !kept_[end].alone && !sharesLane(kept_[end].lanes, turn.heldLanes)) {
+        ++end;
+    }
+    writeBatch(turn, end, hook);
+}
+
+void BackgroundStoreWriter::writeBatch(Turn& turn, std::size_t end,
+                                       const std::function<void(std::size_t)>& hook) {
     Error failure;
-    if (writeRows(std::span(&row, 1), hook, &failure)) {
-        Done done = std::move(row.done);
-        kept_.pop_front();
+    if (writeHandOvers(turn.next, end, hook, &failure)) {
+        finishCommitted(turn.next, end);
+        return;
+    }
+    // Refused for one of them, each is written on its own at once; a file that refuses every write is
+    // left alone until the next turn.
+    for (std::size_t i = turn.next; i < end; ++i) {
+        kept_[i].alone = true;
+        kept_[i].failure = failure;
+    }
+    if (isTransientStoreFailure(failure)) {
+        turn.fileFailure = failure;
+        turn.firstFailure = turn.firstFailure.value_or(failure);
+    }
+}
+
+void BackgroundStoreWriter::writeAlone(Turn& turn, const std::function<void(std::size_t)>& hook) {
+    HandOver& handOver = kept_[turn.next];
+    Error failure;
+    if (writeHandOvers(turn.next, turn.next + 1, hook, &failure)) {
+        finishCommitted(turn.next, turn.next + 1);
+        return;
+    }
+    handOver.failure = failure;
+    ++handOver.failedAttempts;
+    turn.firstFailure = turn.firstFailure.value_or(failure);
+    const bool forTheFile = isTransientStoreFailure(failure);
+    const bool lasting = !forTheFile || handOver.failedAttempts >= kMaxFailedAttempts;
+    if (handOver.keeping == WriteKeeping::UntilLanded) {
+        if (lasting) {
+            turn.mustLandFailure = turn.mustLandFailure.value_or(failure);
+        }
+    } else if (lasting && mayDrop()) {
+        HandOver dropped = std::move(handOver);
+        kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(turn.next));
+        drop(dropped);
+        return;
+    }
+    if (forTheFile) {
+        turn.fileFailure = failure;
+        return;
+    }
+    turn.heldLanes.insert(handOver.lanes.begin(), handOver.lanes.end());
+    ++turn.next;
+}
+
+void BackgroundStoreWriter::finishCommitted(std::size_t first, std::size_t end) {
+    std::vector<Done> dones;
+    for (std::size_t i = first; i < end; ++i) {
+        dones.push_back(std::move(kept_[i].done));
+    }
+    kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(first),
+                kept_.begin() + static_cast<std::ptrdiff_t>(end));
+    for (auto& done : dones) {
         if (done) {
             done(nullptr);
         }
-        return true;
     }
-    row.failure = failure;
-    ++row.failedAttempts;
-    const bool givenUp = !isTransientStoreFailure(failure) ||
-                         (row.keeping == WriteKeeping::MayDrop && row.failedAttempts >= kMaxFailedAttempts);
-    if (!givenUp || !mayDrop()) {
-        return false;
-    }
-    Row dropped = std::move(row);
-    kept_.pop_front();
-    drop(dropped);
-    return true;
 }
 
-void BackgroundStoreWriter::keepQueued(std::vector<Row> rows, const Error& failure) {
-    for (auto& row : rows) {
-        row.failure = failure;
-        kept_.push_back(std::move(row));
+std::vector<BackgroundStoreWriter::HandOver> BackgroundStoreWriter::takePastBound(const Turn& turn) {
+    std::vector<HandOver> dropped;
+    if (kept_.size() <= kMaxKeptRows || !mayDrop()) {
+        return dropped;
     }
-    // The oldest rows that may be dropped go first; rows that must land stay, whatever their number.
-    auto next = kept_.begin();
-    while (kept_.size() > kMaxKeptRows && mayDrop()) {
-        next = std::find_if(next, kept_.end(),
-                            [](const Row& row) { return row.keeping == WriteKeeping::MayDrop; });
-        if (next == kept_.end()) {
-            break;
+    // The oldest that may be dropped go first; those that must land stay, whatever their number.
+    for (auto next = kept_.begin(); next != kept_.end() && kept_.size() > kMaxKeptRows;) {
+        if (next->keeping == WriteKeeping::UntilLanded) {
+            ++next;
+            continue;
         }
-        Row dropped = std::move(*next);
+        // One never tried is told what it waited on.
+        if (next->failure == Error{}) {
+            next->failure = turn.fileFailure.value_or(turn.firstFailure.value_or(Error{}));
+        }
+        dropped.push_back(std::move(*next));
         next = kept_.erase(next);
-        drop(dropped);
     }
+    return dropped;
 }
 
 bool BackgroundStoreWriter::mayDrop() {
@@ -224,30 +277,35 @@ bool BackgroundStoreWriter::mayDrop() {
     return failureObserver_ == nullptr || failureTold_;
 }
 
-void BackgroundStoreWriter::reportFailure(const Error& failure) {
+void BackgroundStoreWriter::reportFailures(const Turn& turn) {
     std::shared_ptr<BackgroundWriteFailureObserver> observer;
     {
         std::lock_guard lock(mutex_);
         observer = failureObserver_;
     }
-    if (observer == nullptr || failureReported_.exchange(true)) {
+    if (observer == nullptr) {
         return;
     }
-    observer->backgroundWritesFailed(failure, [writer = weak_from_this()] {
-        if (auto self = writer.lock()) {
-            self->failureTold_ = true;
-        }
-    });
-}
-
-void BackgroundStoreWriter::drop(Row& row) {
-    if (row.done) {
-        row.done(&row.failure);
+    if (turn.firstFailure && !failureReported_.exchange(true)) {
+        observer->backgroundWritesFailed(*turn.firstFailure, [writer = weak_from_this()] {
+            if (auto self = writer.lock()) {
+                self->failureTold_ = true;
+            }
+        });
+    }
+    if (turn.mustLandFailure && !mustLandFailureReported_.exchange(true)) {
+        observer->mustLandWritesFailing(*turn.mustLandFailure);
     }
 }
 
-bool BackgroundStoreWriter::writeRows(std::span<const Row> rows, const std::function<void(std::size_t)>& hook,
-                                      Error* error) {
+void BackgroundStoreWriter::drop(HandOver& handOver) {
+    if (handOver.done) {
+        handOver.done(&handOver.failure);
+    }
+}
+
+bool BackgroundStoreWriter::writeHandOvers(std::size_t first, std::size_t end,
+                                           const std::function<void(std::size_t)>& hook, Error* error) {
     sqlite3* database = connection_.get();
     SQLiteTransaction transaction(database);
     if (!transaction.begin(error)) {
@@ -255,8 +313,8 @@ bool BackgroundStoreWriter::writeRows(std::span<const Row> rows, const std::func
     }
     std::size_t rowsWritten = 0;
     bool deletes = false;
-    for (const auto& row : rows) {
-        for (const auto& write : row.writes) {
+    for (std::size_t i = first; i < end; ++i) {
+        for (const auto& write : kept_[i].writes) {
             const auto& entity = *write.entity;
             bool written = false;
             switch (write.kind) {

@@ -1,7 +1,10 @@
 // Replies the store cannot write while the disk is full: the customer is told once a run, nothing is
-// dropped before she is, and what waited is written once there is room.
+// dropped before she is, and what waited is written once there is room. What became of a money order
+// that the store will not take is told apart, once a run too.
 #include "core/BKMessageArchive.h"
 #include "core/model/Message.h"
+#include "core/model/OrderNote.h"
+#include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/Log.h"
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/store/BackgroundStoreWriter.h"
@@ -26,6 +29,7 @@ const std::map<std::string, std::string> kStoreWriteFailureAlertTexts = {
     {"APPLICATION_UI_OK", "OK"},
     {"STORE_NO_ROOM_FOR_REPLIES", "No room for the bank's replies"},
     {"STORE_REPLIES_NOT_KEPT", "The bank's replies were not kept"},
+    {"STORE_ORDER_NOT_RECORDED", "The order's outcome was not kept"},
 };
 
 class StoreWriteFailureAlertTest : public ServiceTest {
@@ -79,6 +83,48 @@ TEST_P(StoreWriteFailureAlertThreadTest, RepliesThatCannotBeWrittenAreToldOnceAn
     EXPECT_EQ(rowsInFile("Message"), 3);
     EXPECT_EQ(alerts().size(), 1u);
     EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
+// The store refuses the settled notes of two orders: she is told once, apart from the replies, that
+// what became of an order was not kept; the notes wait and land once the store takes them.
+TEST_P(StoreWriteFailureAlertThreadTest, AnOrderOutcomeTheStoreRefusesIsToldOnce) {
+    BackgroundStoreWriter::setOnOwnThreadForTesting(GetParam());
+    auto& notes = BKOrderNotes::shared();
+    const auto first =
+        notes.noteOrderLeaving("BKTransferToMyAccountService", {"j1", "0100987654002", "1000"}, false);
+    const auto second =
+        notes.noteOrderLeaving("BKTransferToMyAccountService", {"j1", "0100987654002", "2000"}, false);
+    ASSERT_TRUE(first && second);
+    refuseWrites(OrderNote::kEntityName, "UPDATE");
+    const auto orderAlerts = [this] {
+        std::vector<platform::AlertRequest> found;
+        for (const auto& alert : alerts()) {
+            if (alert.message == "The order's outcome was not kept")
+                found.push_back(alert);
+        }
+        return found;
+    };
+
+    notes.settle(*first, BKOrderState::Booked, BKOrderCause::None);
+    messageRows(); // waits for the writer
+    EXPECT_TRUE(orderAlerts().empty()) << "the alert waits for the run loop";
+    env.runLoop().runUntilIdle();
+    ASSERT_EQ(orderAlerts().size(), 1u);
+    EXPECT_EQ(orderAlerts()[0].title, "Attention");
+    EXPECT_EQ(orderAlerts()[0].buttons, std::vector<std::string>{"OK"});
+
+    notes.settle(*second, BKOrderState::NotBooked, BKOrderCause::NeverReached);
+    for (int read = 0; read <= BackgroundStoreWriter::kMaxFailedAttempts; ++read)
+        messageRows();
+    env.runLoop().runUntilIdle();
+    EXPECT_EQ(orderAlerts().size(), 1u);
+
+    allowWrites(OrderNote::kEntityName, "UPDATE");
+    std::vector<BKOrderState> stored;
+    for (const auto& row : context().executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, nullptr))
+        stored.push_back(static_cast<BKOrderState>(std::dynamic_pointer_cast<OrderNote>(row)->state()));
+    EXPECT_EQ(stored, (std::vector<BKOrderState>{BKOrderState::Booked, BKOrderState::NotBooked}));
+    EXPECT_EQ(orderAlerts().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, StoreWriteFailureAlertThreadTest, ::testing::Bool());
@@ -150,8 +196,8 @@ TEST(StoreWriteFailureTextsTest, TheWordsForAFailedSaveAreInBothTables) {
     const std::filesystem::path resources = ROVANTA_RESOURCES_DIR;
     for (const std::string language : {"fa", "en"}) {
         const auto table = testing_support::shippedStringTable(resources, language);
-        for (const char* key :
-             {"STORE_NO_ROOM_FOR_REPLIES", "STORE_REPLIES_NOT_KEPT", "ACCOUNT_LIST_NOT_SAVED"}) {
+        for (const char* key : {"STORE_NO_ROOM_FOR_REPLIES", "STORE_REPLIES_NOT_KEPT",
+                                "ACCOUNT_LIST_NOT_SAVED", "STORE_ORDER_NOT_RECORDED"}) {
             const auto found = table.entries.find(key);
             ASSERT_NE(found, table.entries.end()) << language << " " << key;
             EXPECT_FALSE(found->second.empty()) << language << " " << key;

@@ -7,6 +7,7 @@
 #include "platform/store/StoreError.h"
 #include "platform/store/StoreSyncCounts.h"
 #include "testing/FullDisk.h"
+#include "testing/RefusedStoreWrites.h"
 
 #include <sqlite3.h>
 
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -79,22 +81,79 @@ protected:
         return static_cast<int>(failures.size());
     }
 
-    // Makes the store refuse every Probe of that name, as it would a row that breaks a constraint.
-    void refuseName(const std::string& name) {
+    // Makes the store refuse every write of that operation to a Probe that meets the condition, as it
+    // would a row that breaks a constraint, until allowAgain().
+    void refuse(const std::string& operation, const std::string& condition) {
+        executeOnStore("CREATE TRIGGER refuse BEFORE " + operation + " ON Probe WHEN " + condition +
+                       " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    }
+    void allowAgain() { executeOnStore("DROP TRIGGER refuse"); }
+
+    void executeOnStore(const std::string& sql) {
         sqlite3* outside = nullptr;
         ASSERT_EQ(sqlite3_open_v2(storePath().c_str(), &outside, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(outside,
-                               ("CREATE TRIGGER refuse BEFORE INSERT ON Probe WHEN NEW.name = '" + name +
-                                "' BEGIN SELECT RAISE(ABORT, 'refused'); END;")
-                                   .c_str(),
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(outside, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(outside);
+    }
+
+    static constexpr std::int64_t kDeleted = -1; // what landedTags holds for a deletion
+
+    // Saves a Probe of each name, and answers their row identities.
+    static std::vector<std::int64_t> saveProbes(platform::ManagedObjectContext& context,
+                                                const std::vector<std::string>& names) {
+        std::vector<std::shared_ptr<platform::ManagedObject>> rows;
+        for (const auto& name : names)
+            rows.push_back(insertProbe(context, name));
+        platform::Error error;
+        EXPECT_TRUE(context.save(&error)) << error.description;
+        std::vector<std::int64_t> ids;
+        for (const auto& row : rows)
+            ids.push_back(row->rowID().value_or(0));
+        return ids;
+    }
+
+    // Hands over a change of one Probe's tag (or its deletion, for kDeleted) that must land; what
+    // lands goes to landedTags, row by row, and what is dropped to droppedTags.
+    bool changeTag(platform::ManagedObjectContext& context, std::int64_t id, std::int64_t tag) {
+        platform::Error error;
+        platform::ManagedObjectContext::RowChange change{id, tag == kDeleted, {}};
+        if (tag != kDeleted)
+            change.values.emplace_back("tag", tag);
+        const bool handed = context.saveRowChangesInBackground(
+            "Probe", {change},
+            [this, id, tag](const platform::Error* failure) {
+                std::lock_guard lock(failuresMutex);
+                (failure == nullptr ? landedTags : droppedTags)[id].push_back(tag);
+            },
+            &error, platform::WriteKeeping::UntilLanded);
+        EXPECT_TRUE(handed) << error.description;
+        return handed;
+    }
+
+    std::map<std::int64_t, std::vector<std::int64_t>> landed() {
+        std::lock_guard lock(failuresMutex);
+        return landedTags;
+    }
+    std::map<std::int64_t, std::vector<std::int64_t>> dropped() {
+        std::lock_guard lock(failuresMutex);
+        return droppedTags;
+    }
+
+    // The tag of every Probe in the file, by row identity.
+    std::map<std::int64_t, std::int64_t> storedTags(platform::ManagedObjectContext& context) {
+        std::map<std::int64_t, std::int64_t> tags;
+        platform::Error error;
+        for (const auto& row : context.executeFetchRequest(allProbes(), &error))
+            tags[row->rowID().value_or(0)] = row->int64ForKey("tag");
+        EXPECT_EQ(error, platform::Error{}) << error.description;
+        return tags;
     }
 
     std::atomic<int> written{0};
     std::mutex failuresMutex;
     std::vector<platform::Error> failures;
+    std::map<std::int64_t, std::vector<std::int64_t>> landedTags;
+    std::map<std::int64_t, std::vector<std::int64_t>> droppedTags;
 };
 
 TEST_F(BackgroundStoreWriterTest, RowsHandedOverReturnBeforeTheirWriteAndEveryReadWaitsForThem) {
@@ -152,7 +211,7 @@ TEST_F(BackgroundStoreWriterTest, ARowThatCannotBeWrittenIsDroppedAndTheNextOnes
     BackgroundStoreWriter::setOnOwnThreadForTesting(false);
     BackgroundStoreWriter::setBusyTimeoutForTesting(0);
     auto context = openContext();
-    refuseName("bad");
+    refuse("INSERT", "NEW.name = 'bad'");
 
     ASSERT_TRUE(handOver(*context, "bad"));
     ASSERT_EQ(failed(), 1) << "inline, the write is over when the hand-over returns";
@@ -358,6 +417,97 @@ TEST_F(BackgroundStoreWriterTest, TheRowsKeptAreBoundedAndEveryRowIsToldOnce) {
     EXPECT_EQ(failures.back().underlyingCode & 0xff, SQLITE_BUSY);
 }
 
+// Rows that must land, on the writer's thread and inline. The disk is made before the store opens, so
+// that its files go through it.
+class BackgroundStoreWriterMustLandTest : public BackgroundStoreWriterTest,
+                                          public ::testing::WithParamInterface<bool> {
+protected:
+    std::shared_ptr<platform::ManagedObjectContext> openWriterContext() {
+        BackgroundStoreWriter::setOnOwnThreadForTesting(GetParam());
+        return openContext();
+    }
+
+    testing_support::FullDisk disk;
+};
+
+// Refused by the store for itself, a change that must land is kept however often it fails, and the
+// later deletion of its row waits behind it; the deletion of another row and an archived reply go past.
+TEST_P(BackgroundStoreWriterMustLandTest, ARefusedRowThatMustLandWaitsInItsLaneAndHoldsBackNoOther) {
+    auto context = openWriterContext();
+    const auto ids = saveProbes(*context, {"a", "b"});
+    testing_support::refuseStoreWrites(storePath(), "Probe", "UPDATE");
+    ASSERT_TRUE(changeTag(*context, ids[0], 1));
+    ASSERT_TRUE(changeTag(*context, ids[0], kDeleted));
+    ASSERT_TRUE(changeTag(*context, ids[1], kDeleted));
+    ASSERT_TRUE(handOver(*context, "reply"));
+    for (int read = 0; read <= BackgroundStoreWriter::kMaxFailedAttempts; ++read)
+        EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"a", "reply"}));
+    EXPECT_EQ(written.load(), 1);
+    EXPECT_EQ(landed(), (std::map<std::int64_t, std::vector<std::int64_t>>{{ids[1], {kDeleted}}}));
+    EXPECT_TRUE(dropped().empty());
+
+    testing_support::allowStoreWrites(storePath(), "Probe", "UPDATE");
+    EXPECT_EQ(fetchNames(*context, allProbes()), (std::vector<std::string>{"reply"}));
+    EXPECT_EQ(landed()[ids[0]], (std::vector<std::int64_t>{1, kDeleted})) << "in the order handed over";
+    EXPECT_TRUE(dropped().empty());
+}
+
+// A full disk fails every write for the file's sake: changes that must land outlast any number of
+// attempts and the bound on kept rows, which costs only what may be dropped, and once there is room
+// each row takes its changes in order.
+TEST_P(BackgroundStoreWriterMustLandTest, RowsThatMustLandOutlastAFullDiskAndLandInOrder) {
+    auto context = openWriterContext();
+    const auto ids = saveProbes(*context, {"a", "b", "c"});
+    disk.fill();
+    const int mustLand = static_cast<int>(BackgroundStoreWriter::kMaxKeptRows) + 10;
+    std::map<std::int64_t, std::vector<std::int64_t>> expected;
+    for (int i = 0; i < mustLand; ++i) {
+        const auto id = ids[static_cast<std::size_t>(i) % ids.size()];
+        ASSERT_TRUE(changeTag(*context, id, i));
+        expected[id].push_back(i);
+    }
+    ASSERT_TRUE(handOver(*context, "reply"));
+    for (int read = 0; read <= BackgroundStoreWriter::kMaxFailedAttempts; ++read)
+        EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 3u);
+    EXPECT_EQ(failed(), 1) << "the reply, past the bound";
+    EXPECT_TRUE(landed().empty());
+    EXPECT_TRUE(dropped().empty());
+
+    disk.makeRoom();
+    const auto tags = storedTags(*context);
+    for (const auto id : ids)
+        EXPECT_EQ(tags.at(id), expected[id].back());
+    EXPECT_EQ(landed(), expected);
+    EXPECT_TRUE(dropped().empty());
+}
+
+// The change lands after a save of the context that gave the row another name: it writes its tag
+// alone, and the name stays.
+TEST_P(BackgroundStoreWriterMustLandTest, AChangeLandingLateLeavesWhatALaterSaveChanged) {
+    auto context = openWriterContext();
+    const auto id = saveProbes(*context, {"a"}).at(0);
+    refuse("UPDATE", "NEW.tag = 7");
+    ASSERT_TRUE(changeTag(*context, id, 7));
+    {
+        const auto row = context->executeFetchRequest(allProbes(), nullptr).at(0);
+        EXPECT_EQ(row->int64ForKey("tag"), 0) << "the file's value while the change waits";
+        ASSERT_TRUE(row->setValueForKey("name", std::string("renamed")));
+        platform::Error error;
+        ASSERT_TRUE(context->save(&error)) << error.description;
+    }
+    EXPECT_TRUE(landed().empty());
+
+    allowAgain();
+    context->countForFetchRequest(allProbes(), nullptr);
+    EXPECT_EQ(landed()[id], (std::vector<std::int64_t>{7}));
+    const auto stored = openContext()->executeFetchRequest(allProbes(), nullptr);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0]->stringForKey("name"), "renamed");
+    EXPECT_EQ(stored[0]->int64ForKey("tag"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, BackgroundStoreWriterMustLandTest, ::testing::Bool());
+
 // Hears the writer's failures and holds its answer until the test gives it.
 class HeldFailureObserver final : public platform::BackgroundWriteFailureObserver {
 public:
@@ -367,9 +517,18 @@ public:
         told_ = std::move(told);
     }
 
+    void mustLandWritesFailing(const platform::Error& failure) override {
+        std::lock_guard lock(mutex_);
+        mustLandFailures_.push_back(failure);
+    }
+
     std::vector<platform::Error> failures() {
         std::lock_guard lock(mutex_);
         return failures_;
+    }
+    std::vector<platform::Error> mustLandFailures() {
+        std::lock_guard lock(mutex_);
+        return mustLandFailures_;
     }
     void tell() {
         std::function<void()> told;
@@ -384,6 +543,7 @@ public:
 private:
     std::mutex mutex_;
     std::vector<platform::Error> failures_;
+    std::vector<platform::Error> mustLandFailures_;
     std::function<void()> told_;
 };
 
@@ -428,7 +588,7 @@ TEST_P(BackgroundStoreWriterObserverTest, NoRowIsDroppedBeforeTheFailureIsToldAn
 TEST_P(BackgroundStoreWriterObserverTest, OnceToldTheWriterDropsByItsBoundsAgain) {
     auto context = openObservedContext();
     // A row the store refuses for itself waits too, and the rows behind it.
-    refuseName("bad");
+    refuse("INSERT", "NEW.name = 'bad'");
     ASSERT_TRUE(handOver(*context, "bad"));
     ASSERT_TRUE(handOver(*context, "good"));
     EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 0u);
@@ -456,6 +616,62 @@ TEST_P(BackgroundStoreWriterObserverTest, OnceToldTheWriterDropsByItsBoundsAgain
     EXPECT_EQ(fetchNames(*context, allProbes()), expected);
     EXPECT_EQ(written.load() + failed(), more + 2);
     EXPECT_EQ(observer->failures().size(), 1u) << "told once in the writer's life";
+}
+
+// The observer hears once in the writer's life that a row that must land cannot be written for a
+// lasting reason: at once when the store refuses it, once it has failed kMaxFailedAttempts times on a
+// full disk. The rows stay kept all the same, and land once they can.
+TEST_P(BackgroundStoreWriterObserverTest, ALastingFailureOfARowThatMustLandIsToldOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(bool failing)> setFailing;
+        int primaryCode;
+        bool toldAtOnce;
+    };
+    const std::vector<Case> cases = {
+        {"refused",
+         [this](bool failing) {
+             if (failing)
+                 testing_support::refuseStoreWrites(storePath(), "Probe", "UPDATE");
+             else
+                 testing_support::allowStoreWrites(storePath(), "Probe", "UPDATE");
+         },
+         SQLITE_CONSTRAINT, true},
+        {"full disk",
+         [this](bool failing) {
+             if (failing)
+                 disk.fill();
+             else
+                 disk.makeRoom();
+         },
+         SQLITE_FULL, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        observer = std::make_shared<HeldFailureObserver>();
+        auto context = openObservedContext();
+        const auto ids = saveProbes(*context, {"a", "b"});
+        c.setFailing(true);
+        ASSERT_TRUE(changeTag(*context, ids[0], 1));
+        context->countForFetchRequest(allProbes(), nullptr);
+        EXPECT_EQ(observer->mustLandFailures().size(), c.toldAtOnce ? 1u : 0u);
+        for (int read = 0; read < 2 * BackgroundStoreWriter::kMaxFailedAttempts; ++read)
+            context->countForFetchRequest(allProbes(), nullptr);
+        ASSERT_TRUE(changeTag(*context, ids[1], 1));
+        for (int read = 0; read < 2 * BackgroundStoreWriter::kMaxFailedAttempts; ++read)
+            context->countForFetchRequest(allProbes(), nullptr);
+        const auto heard = observer->mustLandFailures();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].underlyingCode & 0xff, c.primaryCode) << heard[0].description;
+        EXPECT_EQ(observer->failures().size(), 1u);
+
+        c.setFailing(false);
+        context->countForFetchRequest(allProbes(), nullptr);
+        EXPECT_EQ(landed()[ids[0]], std::vector<std::int64_t>{1});
+        EXPECT_EQ(landed()[ids[1]], std::vector<std::int64_t>{1});
+        EXPECT_TRUE(dropped().empty());
+        EXPECT_EQ(observer->mustLandFailures().size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, BackgroundStoreWriterObserverTest, ::testing::Bool());
