@@ -4,7 +4,7 @@
 #include "core/BKMessageArchive.h"
 #include "core/model/Message.h"
 #include "core/model/OrderNote.h"
-#include "core/orders/BKOrderNotes.h"
+#include "core/orders/BKOrder.h"
 #include "platform/foundation/Log.h"
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/store/BackgroundStoreWriter.h"
@@ -89,12 +89,10 @@ TEST_P(StoreWriteFailureAlertThreadTest, RepliesThatCannotBeWrittenAreToldOnceAn
 // what became of an order was not kept; the notes wait and land once the store takes them.
 TEST_P(StoreWriteFailureAlertThreadTest, AnOrderOutcomeTheStoreRefusesIsToldOnce) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(GetParam());
-    auto& notes = BKOrderNotes::shared();
-    const auto first =
-        notes.noteOrderLeaving("BKTransferToMyAccountService", {"j1", "0100987654002", "1000"}, false);
-    const auto second =
-        notes.noteOrderLeaving("BKTransferToMyAccountService", {"j1", "0100987654002", "2000"}, false);
-    ASSERT_TRUE(first && second);
+    const auto first = BKOrder::create("BKTransferToMyAccountService", false);
+    const auto second = BKOrder::create("BKTransferToMyAccountService", false);
+    ASSERT_TRUE(first->leave({"j1", "0100987654002", "1000"}));
+    ASSERT_TRUE(second->leave({"j1", "0100987654002", "2000"}));
     refuseWrites(OrderNote::kEntityName, "UPDATE");
     const auto orderAlerts = [this] {
         std::vector<platform::AlertRequest> found;
@@ -105,7 +103,7 @@ TEST_P(StoreWriteFailureAlertThreadTest, AnOrderOutcomeTheStoreRefusesIsToldOnce
         return found;
     };
 
-    notes.settle(*first, BKOrderState::Booked, BKOrderCause::None);
+    first->settle(BKOrderState::Booked, BKOrderCause::None);
     messageRows(); // waits for the writer
     EXPECT_TRUE(orderAlerts().empty()) << "the alert waits for the run loop";
     env.runLoop().runUntilIdle();
@@ -113,7 +111,7 @@ TEST_P(StoreWriteFailureAlertThreadTest, AnOrderOutcomeTheStoreRefusesIsToldOnce
     EXPECT_EQ(orderAlerts()[0].title, "Attention");
     EXPECT_EQ(orderAlerts()[0].buttons, std::vector<std::string>{"OK"});
 
-    notes.settle(*second, BKOrderState::NotBooked, BKOrderCause::NeverReached);
+    second->settle(BKOrderState::NotBooked, BKOrderCause::NeverReached);
     for (int read = 0; read <= BackgroundStoreWriter::kMaxFailedAttempts; ++read)
         messageRows();
     env.runLoop().runUntilIdle();
