@@ -113,10 +113,9 @@ std::optional<std::string> BKFirewallPageText(std::string_view text);
 // carry it) with the refusal action code "1"; a status 400 or 500 whose whole body is one of
 // `refusalKeys`, the keys the bank refuses that command with; the bank's complaint that it could not
 // read the request ("rcvmsgincorrect"); or the bank's firewall page. A whole body is compared as
-// BKReplyKey reads it. Anything else (another command's
-// word, a key of the client's own string tables such as "http.503" or "WiFi", an HTML page, an empty
-// body, any other status, a body that is no text) could come from something between the client and the
-// bank, which may have acted on the request.
+// BKReplyKey reads it. Anything else (another command's word, a key of the client's own string tables
+// such as "http.503" or "WiFi", an HTML page, an empty body, any other status, a body that is no text)
+// could come from something between the client and the bank, which may have acted on the request.
 bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word,
                           std::span<const std::string_view> refusalKeys);
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace bank_key_endings_test {
 namespace {
@@ -59,7 +59,7 @@ TEST_F(BankKeyEndingsTest, AKeyEndedByLineEndsOrBlanksIsStillTheBanksWord) {
     using Outcome = BKLoginOutcome;
     for (const std::string_view ending : kEndings) {
         const std::string end(ending);
-        const auto where = ::testing::Message() << "ending \"" << ::testing::PrintToString(end) << "\"";
+        const auto where = ::testing::Message() << "ending " << ::testing::PrintToString(end);
         EXPECT_EQ(login(200, "OK" + end), (BKLoginReply{Outcome::Accepted, ""})) << where;
         EXPECT_EQ(login(200, "password.locked" + end), (BKLoginReply{Outcome::Locked, ""})) << where;
         EXPECT_EQ(login(200, "password.wrong" + end), (BKLoginReply{Outcome::Refused, "password.wrong"}))
