@@ -9,15 +9,17 @@
 // How the transfer receipt shows and saves the numbers of each kind (0 card, 1 account, 2 IBAN,
 // 3 facility) and words its amount and time. Pure functions of their arguments.
 //
-// A number shorter than its kind expects (16 characters for a card, 13 for an account or facility
-// number) shows, saves and names its logo from the characters it has; nothing reads past its end.
+// A number shorter than its kind expects (a card's four last digits and six of its issuer, 13 characters
+// for an account or facility number) shows, saves and names its logo from the characters it has; nothing
+// reads past its end.
 
 // The string-table key of the kind's name; nothing for a kind outside 0 to 3.
 std::optional<std::string_view> BKTransferKindNameKey(int kind);
 
-// A card as twelve asterisks, a blank and its characters 13 to 16 (counted from 1); an account or
-// facility number as nine asterisks, a blank and its characters 10 to 13; an IBAN ("IR" and digits) as
-// printed (BKIBAN::groupedText); anything else unchanged.
+// A card as twelve asterisks, a blank and its last four characters (UTF-8 characters: a card of 16 or
+// of 19 digits, ASCII or Persian, shows its last four digits); an account or facility number as nine
+// asterisks, a blank and its characters 10 to 13; an IBAN ("IR" and digits) as printed
+// (BKIBAN::groupedText); anything else unchanged.
 std::string BKTransferNumberShown(int kind, std::string_view number);
 
 // The image name of the row's logo: a card's issuer prefix with ".png", the bank's own "604555.png" for

@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+std::string_view BKReplyKey(std::string_view body) {
+    const auto end = body.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view() : body.substr(0, end + 1);
+}
+
 std::optional<std::string> BKFirewallPageText(std::string_view text) {
     if (!platform::hasPrefix(text, kBKFirewallMark))
         return std::nullopt;
@@ -42,7 +47,7 @@ void wordByStatus(BKReply& reply) {
             reply.unreadable = true;
             return;
         }
-        reply.message += BKLocalizedString(*reply.text);
+        reply.message += BKLocalizedString(BKReplyKey(*reply.text));
         return;
     case 408:
     case 503:
@@ -65,7 +70,7 @@ BKReply readStandard(std::int64_t status, std::optional<std::string> text) {
         if (auto page = BKFirewallPageText(*reply.text))
             reply.message = std::move(*page);
     }
-    if (reply.text && *reply.text == kMessageIncorrect) {
+    if (reply.text && BKReplyKey(*reply.text) == kMessageIncorrect) {
         reply.message = BKLocalizedString(kBadFormat);
         return reply;
     }
@@ -87,14 +92,15 @@ bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word,
     if (!reply.text)
         return false;
     const std::string& text = *reply.text;
-    if (text == kMessageIncorrect || BKFirewallPageText(text))
+    const std::string_view key = BKReplyKey(text);
+    if (key == kMessageIncorrect || BKFirewallPageText(text))
         return true;
     switch (reply.status) {
     case 200:
         return !reply.unreadable && reply.parts.command == word.substr(0, 3) && reply.parts.actionCode == "1";
     case 400:
     case 500:
-        return std::ranges::find(refusalKeys, std::string_view(text)) != refusalKeys.end();
+        return std::ranges::find(refusalKeys, key) != refusalKeys.end();
     default:
         return false;
     }

@@ -96,6 +96,12 @@ inline const std::string& BKShownText(const BKDecoded<std::string>& decoded) {
     return decoded ? decoded.value() : decoded.error().text;
 }
 
+// The key a whole reply body carries: the body without the line ends ("\r", "\n") and blanks (" ",
+// "\t") after it, which a server or a gateway in front of it may add to the bank's word. Every
+// comparison of a whole body with a key goes through it. Leading blanks and anything inside the key
+// stay significant: " OK" and "O K" are not "OK".
+std::string_view BKReplyKey(std::string_view body);
+
 // The mark at the start of a firewall's page: the page is shown, never archived or decoded.
 inline constexpr std::string_view kBKFirewallMark = "w.code01";
 
@@ -106,10 +112,10 @@ std::optional<std::string> BKFirewallPageText(std::string_view text);
 // bank did nothing with it: a status-200 line under the word (its first three characters, as replies
 // carry it) with the refusal action code "1"; a status 400 or 500 whose whole body is one of
 // `refusalKeys`, the keys the bank refuses that command with; the bank's complaint that it could not
-// read the request ("rcvmsgincorrect"); or the bank's firewall page. Anything else (another command's
-// word, a key of the client's own string tables such as "http.503" or "WiFi", an HTML page, an empty
-// body, any other status, a body that is no text) could come from something between the client and the
-// bank, which may have acted on the request.
+// read the request ("rcvmsgincorrect"); or the bank's firewall page. A whole body is compared as
+// BKReplyKey reads it. Anything else (another command's word, a key of the client's own string tables
+// such as "http.503" or "WiFi", an HTML page, an empty body, any other status, a body that is no text)
+// could come from something between the client and the bank, which may have acted on the request.
 bool BKIsOwnRefusalOfWord(const BKReply& reply, std::string_view word,
                           std::span<const std::string_view> refusalKeys);
 

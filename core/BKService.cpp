@@ -206,7 +206,7 @@ void BKService::connectionFinishedWithData(VXConnection&, const std::vector<std:
     const auto keepAlive = weak_from_this().lock();
     setNetworkActivity(false);
     const std::string_view body(reinterpret_cast<const char*>(data.data()), data.size());
-    if (body == kSessionInvalid) {
+    if (BKReplyKey(body) == kSessionInvalid) {
         // The bank refused the request for the login alone: nothing was booked.
         settleOrderNotBooked(BKOrderCause::LoginExpired);
         reportOutcome([this] {

@@ -2,6 +2,8 @@
 
 #include "core/BKService.h"
 
+#include <algorithm>
+
 namespace {
 
 using Factory = BKServiceRegistry::Factory;
@@ -68,6 +70,21 @@ std::vector<std::string> BKServiceRegistry::classNames() const {
 
 std::vector<std::string> BKServiceRegistry::commandWords() const {
     return namesIn(byCommandWord_);
+}
+
+std::vector<BKServiceRegistry::Factory> BKServiceRegistry::everyCommand() const {
+    std::vector<Factory> commands;
+    std::vector<std::string> madeByWord;
+    for (const auto& [word, factory] : byCommandWord_) {
+        commands.push_back(factory);
+        madeByWord.emplace_back(factory()->className());
+    }
+    for (const auto& [name, factory] : byClassName_) {
+        if (std::find(madeByWord.begin(), madeByWord.end(), name) == madeByWord.end()) {
+            commands.push_back(factory);
+        }
+    }
+    return commands;
 }
 
 void BKServiceRegistry::resetAll() {

@@ -50,9 +50,14 @@ public:
     // note of a money order); null for any other name, or a class that states none.
     const BKCommandFacts* factsOf(std::string_view className) const;
 
-    // Every registered class name and command word, in order (the fuzzer drives each command).
+    // Every registered class name and command word, in order.
     std::vector<std::string> classNames() const;
     std::vector<std::string> commandWords() const;
+
+    // Every registered command once, in a fixed order: by each command word in order, then by class
+    // name each class that no word makes. The command_reply fuzzer picks a command by its index here,
+    // and a test holds the fuzzer's seeds to it.
+    std::vector<Factory> everyCommand() const;
 
     // Forgets every registration (a test that lists what each registration function adds starts clean).
     void resetAll();

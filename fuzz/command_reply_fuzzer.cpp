@@ -9,22 +9,21 @@
 //   reply's, and are left out of that comparison).
 //
 // Input: the first byte picks the command, the second how the reply comes (bit 0: replayed) and its
-// HTTP status; the rest is the reply body.
+// HTTP status; the rest is the reply body (fuzz/support/CommandReplyInput.h). The seeds in
+// fuzz/corpus/command_reply/ hold a booked reply of every command that books an order.
 #include "core/BKService.h"
 #include "core/BKServiceRegistry.h"
 #include "core/model/Message.h"
 #include "core/model/OrderNote.h"
 #include "fuzz/support/AllCommandsScreen.h"
+#include "fuzz/support/CommandReplyInput.h"
 #include "fuzz/support/LaunchedClient.h"
 #include "platform/store/ManagedObjectContext.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,28 +32,9 @@ namespace {
 
 using fuzz_support::StoreRows;
 
-using Maker = std::function<std::shared_ptr<BKService>()>;
-
-// Every registered command: by its command word, and by class name each class that no word makes.
-std::vector<Maker> registeredCommands() {
-    const auto& registry = BKServiceRegistry::shared();
-    std::vector<Maker> makers;
-    std::vector<std::string> madeByWord;
-    for (const auto& word : registry.commandWords()) {
-        makers.push_back([word] { return BKServiceRegistry::shared().serviceForCommandWord(word); });
-        madeByWord.emplace_back(registry.serviceForCommandWord(word)->className());
-    }
-    for (const auto& name : registry.classNames()) {
-        if (std::find(madeByWord.begin(), madeByWord.end(), name) == madeByWord.end()) {
-            makers.push_back([name] { return BKServiceRegistry::shared().serviceForClassName(name); });
-        }
-    }
-    return makers;
-}
-
 struct Fixture {
     fuzz_support::LaunchedClient client;
-    std::vector<Maker> commands = registeredCommands();
+    std::vector<BKServiceRegistry::Factory> commands = BKServiceRegistry::shared().everyCommand();
     std::shared_ptr<fuzz_support::AllCommandsScreen> screen =
         std::make_shared<fuzz_support::AllCommandsScreen>();
 };
@@ -118,15 +98,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2) {
+    auto& [client, commands, screen] = fixture();
+    const auto input = fuzz_support::readCommandReplyInput({data, size}, commands.size());
+    if (!input) {
         return 0;
     }
-    auto& [client, commands, screen] = fixture();
-    constexpr std::array<std::int64_t, 8> kStatuses = {200, 400, 408, 500, 503, 504, 302, 0};
-    const auto command = commands[data[0] % commands.size()]();
-    const bool replayed = (data[1] & 1) != 0;
-    const std::int64_t status = kStatuses[(data[1] >> 1) % kStatuses.size()];
-    std::vector<std::uint8_t> body(data + 2, data + size);
+    const auto command = commands[input->command]();
+    const bool replayed = input->replayed;
+    const std::int64_t status = input->status;
+    std::vector<std::uint8_t> body(input->body.begin(), input->body.end());
 
     const StoreRows before = client.storedRows();
     const bool pendingBefore = client.context().hasChanges();

@@ -20,10 +20,12 @@ public:
     std::vector<std::string> requestFields() const { return {}; }
     BKDecoded<std::monostate> decode(const BKReply& reply) const {
         const std::string text = reply.text.value_or("");
-        if (text == "OK") {
+        const std::string_view key = BKReplyKey(text);
+        if (key == "OK") {
             return std::monostate{};
         }
-        return BKReplyError::message(BKLocalizedString(BKTextForFailedStatus(reply.status, text)));
+        return BKReplyError::message(
+            BKLocalizedString(BKTextForFailedStatus(reply.status, std::string(key))));
     }
     void report(BKActivateLogin4SimCardServiceDelegate& delegate, const BKDecoded<std::monostate>& decoded) {
         if (decoded) {

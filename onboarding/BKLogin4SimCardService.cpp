@@ -36,10 +36,10 @@ BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType,
     case BKLogin4SimCardService::kLoginTypeWithPasscode:
         return BKSimCardLoginReply{BKSimCardLoginOutcome::Accepted, {}};
     case BKLogin4SimCardService::kLoginTypeSimCard:
-        if (text == "OK") {
+        if (BKReplyKey(text) == "OK") {
             return BKSimCardLoginReply{BKSimCardLoginOutcome::Accepted, {}};
         }
-        if (text == "NOTACTIVATED") {
+        if (BKReplyKey(text) == "NOTACTIVATED") {
             return BKSimCardLoginReply{BKSimCardLoginOutcome::NeedsPasscode, {}};
         }
         return refused(BKLoginFailureKey(reply.status, text));

@@ -21,14 +21,15 @@ std::string serverFailureKey(std::int64_t status) {
 } // namespace
 
 BKLoginReply BKDecodeLoginReply(std::int64_t status, std::string_view text) {
-    if (text == "OK") {
+    const std::string_view key = BKReplyKey(text);
+    if (key == "OK") {
         return {BKLoginOutcome::Accepted, {}};
     }
-    if (BKTextForFailedStatus(status, std::string(text)) == kLoginLocked) {
+    if (BKTextForFailedStatus(status, std::string(key)) == kLoginLocked) {
         return {BKLoginOutcome::Locked, {}};
     }
-    if ((status == 200 || status == 400) && isLoginRefusalKey(text)) {
-        return {BKLoginOutcome::Refused, std::string(text)};
+    if ((status == 200 || status == 400) && isLoginRefusalKey(key)) {
+        return {BKLoginOutcome::Refused, std::string(key)};
     }
     return {BKLoginOutcome::ServerFailed, serverFailureKey(status)};
 }
@@ -38,5 +39,6 @@ std::string BKLoginFailureKey(std::int64_t status, std::string_view text) {
     if (byStatus != kBKLoginServerFailedKey) {
         return byStatus;
     }
-    return isLoginRefusalKey(text) || text == kLoginLocked ? std::string(text) : byStatus;
+    const std::string_view key = BKReplyKey(text);
+    return isLoginRefusalKey(key) || key == kLoginLocked ? std::string(key) : byStatus;
 }

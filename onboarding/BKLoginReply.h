@@ -7,9 +7,9 @@
 // What a login reply says. The login commands read the bare reply text (no command, action code or
 // fields), which the server sends for "lgn" and for the SIM-card logins.
 enum class BKLoginOutcome {
-    // Exactly "OK", whatever the HTTP status.
+    // "OK", whatever the HTTP status.
     Accepted,
-    // Exactly "password.locked", once the status has had its say.
+    // "password.locked", once the status has had its say.
     Locked,
     // The bank's own refusal: one of kBKLoginRefusalKeys, with a status the bank answers with (200, or
     // the 400 of its refusals); `text` is that key. Only this says that the passcode was refused.
@@ -39,11 +39,12 @@ struct BKLoginReply {
 
 // Reads a login reply: "OK" is accepted first; then the statuses 503 and 504 make any other text a
 // server's failure (a lock sent with those statuses included), "password.locked" is the lock, and any
-// other text a refusal or a server's failure as BKLoginOutcome says. Comparisons are exact: case, blanks
-// and line breaks count.
+// other text a refusal or a server's failure as BKLoginOutcome says. The reply is compared as the key it
+// carries (BKReplyKey: line ends and blanks after it do not count); case, leading blanks and anything
+// inside count.
 BKLoginReply BKDecodeLoginReply(std::int64_t status, std::string_view text);
 
 // The key that words a login reply the bank did not accept, whatever its status: "http.503" / "http.504"
-// for those statuses, the bank's own word as it came (one of kBKLoginRefusalKeys, or "password.locked"),
+// for those statuses, the bank's own word (one of kBKLoginRefusalKeys, or "password.locked"),
 // and kBKLoginServerFailedKey for anything else.
 std::string BKLoginFailureKey(std::int64_t status, std::string_view text);

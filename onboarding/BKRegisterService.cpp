@@ -33,7 +33,7 @@ BKRegistrationReply outcome(BKRegistrationOutcome kind, std::string text = {}) {
 }
 
 BKRegistrationReply decodeSave(const std::string& text) {
-    if (text == kPasswordLocked) {
+    if (BKReplyKey(text) == kPasswordLocked) {
         return outcome(BKRegistrationOutcome::Locked);
     }
     const std::optional<std::string> userCode = BKFirstPairValue(text);
@@ -48,22 +48,25 @@ BKRegistrationReply decodeSave(const std::string& text) {
     return registered;
 }
 
+// A reply the step does not accept is told as it came; the keys it accepts are compared as the key the
+// reply carries.
 BKRegistrationReply decodeAcceptedStatus(std::int32_t registerType, const std::string& text) {
+    const std::string_view key = BKReplyKey(text);
     switch (registerType) {
     case BKRegisterService::kRegisterTypeSave:
         return decodeSave(text);
     case BKRegisterService::kRegisterTypeConfirm:
-        if (text == "OK2" || text == "OK3") {
+        if (key == "OK2" || key == "OK3") {
             auto registered = outcome(BKRegistrationOutcome::Registered);
-            registered.registeredAtCentre = text == "OK3";
+            registered.registeredAtCentre = key == "OK3";
             return registered;
         }
-        if (text == "OK5") {
+        if (key == "OK5") {
             return outcome(BKRegistrationOutcome::Locked);
         }
         return outcome(BKRegistrationOutcome::NotAccepted, text);
     default:
-        if (text == "OK") {
+        if (key == "OK") {
             return outcome(BKRegistrationOutcome::Registered);
         }
         return outcome(BKRegistrationOutcome::NotAccepted, text);
@@ -80,7 +83,7 @@ BKDecoded<BKRegistrationReply> BKDecodeRegistrationReply(std::int32_t registerTy
     if (reply.status == 200) {
         return decodeAcceptedStatus(registerType, text);
     }
-    const std::string shown = BKTextForFailedStatus(reply.status, text);
+    const std::string shown = BKTextForFailedStatus(reply.status, std::string(BKReplyKey(text)));
     if (shown == kPasswordLocked) {
         return outcome(BKRegistrationOutcome::Locked);
     }

@@ -9,7 +9,7 @@ BKDecoded<std::string> BKDecodeResetConfirmReply(const BKReply& reply) {
         return BKReplyError::message(reply.message);
     }
     const std::string text = reply.text.value_or("");
-    if (text == "rcvmsgincorrect") {
+    if (BKReplyKey(text) == "rcvmsgincorrect") {
         return BKReplyError::badFormat();
     }
     if (!BKIsAcceptableUserCode(text)) {

@@ -1,6 +1,7 @@
 #include "testing/bank_server/BankProtocol.h"
 
 #include "testing/bank_server/BankRequest.h"
+#include "testing/bank_server/MoneyOrders.h"
 
 namespace test_bank {
 
@@ -56,7 +57,7 @@ BankReply answerFor(const CommandTable& commands, BankData& data, std::string_vi
     for (std::size_t i = bookingsBefore; i < data.bookings.size(); ++i) {
         data.bookings[i].word = entry->word;
     }
-    return reply;
+    return heldToRefusalKeys(entry->word, std::move(reply));
 }
 
 void rememberLastReply(BankData& data, const Customer& customer, const BankReply& reply) {

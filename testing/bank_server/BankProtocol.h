@@ -14,7 +14,8 @@ namespace test_bank {
 // - a command for customers from an unknown mobile number or a wrong user code gets "session.invalid";
 // - a command word the bank does not know gets "CCC1noservice" (its first three characters, a refusal);
 // - every other request gets its handler's reply; each money order it booked is in data.bookings under
-//   the request's command word.
+//   the request's command word. A money order refused with a key its list lacks (MoneyOrders.h) gets
+//   status 500 and a text that says so instead (heldToRefusalKeys).
 // The caller serialises calls that share `data`. Never throws for any input bytes.
 BankReply answerRequest(const CommandTable& commands, BankData& data, std::string_view body);
 

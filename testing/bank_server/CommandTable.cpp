@@ -60,10 +60,6 @@ const CommandEntry* CommandTable::match(std::string_view line) const {
     return best;
 }
 
-bool isMoneyOrder(std::string_view commandWord) {
-    return std::find(kMoneyOrderWords.begin(), kMoneyOrderWords.end(), commandWord) != kMoneyOrderWords.end();
-}
-
 std::vector<std::string> CommandTable::fieldsOf(const CommandEntry& entry, std::string_view line) {
     const std::string_view rest = line.substr(std::min(entry.word.size(), line.size()));
     switch (entry.form) {

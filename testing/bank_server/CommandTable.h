@@ -2,7 +2,6 @@
 
 #include "testing/bank_server/CommandContext.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,17 +52,5 @@ private:
 
 // The table of every command the test bank knows, with its handler.
 CommandTable standardCommands();
-
-// The commands that book money or an order: transfers, payments of bills, loans, insurance and special
-// payments, charge codes and top-ups, ATM tickets. Each booking of one is counted (BankData::bookings),
-// and the after-booking controls ("afterbooking=drop", "afterbooking=silent") wait for one of them. The
-// one list of them in the bank.
-inline constexpr std::array<std::string_view, 22> kMoneyOrderWords = {
-    "tn0", "tn2", "ct2", "ct4", "tn5", "pg2", "pg5", "sp2", "tcc", "sca", "scc",
-    "tm2", "ps2", "pl2", "cq2", "cq4", "tq2", "tq5", "lon", "il2", "ipo", "wpa",
-};
-
-// Whether the command with this word (as registered, "tq2") books money or an order.
-bool isMoneyOrder(std::string_view commandWord);
 
 } // namespace test_bank

@@ -3,6 +3,7 @@
 #include "testing/bank_server/BankDataFile.h"
 #include "testing/bank_server/BankProtocol.h"
 #include "testing/bank_server/CommandTable.h"
+#include "testing/bank_server/MoneyOrders.h"
 
 #include <httplib.h>
 #include <openssl/bio.h>

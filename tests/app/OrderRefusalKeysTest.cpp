@@ -6,10 +6,11 @@
 #include "core/BKServiceRegistry.h"
 #include "testing/ShippedStrings.h"
 #include "testing/TestEnvironment.h"
-#include "testing/bank_server/CommandTable.h"
+#include "testing/bank_server/MoneyOrders.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -63,6 +64,29 @@ TEST_F(OrderRefusalKeysTest, EveryOrderNamesTheBanksOwnWordedKeys) {
     const std::set<std::string> bankOrderWords(test_bank::kMoneyOrderWords.begin(),
                                                test_bank::kMoneyOrderWords.end());
     EXPECT_EQ(orderWords, bankOrderWords);
+}
+
+// The local test bank refuses each order with keys of its own reading of the protocol; every one of them
+// is among the keys the client's command names, or a refusal in the test bank would count as perhaps
+// booked. The client may name more: the bank knows refusals the test bank never makes.
+TEST_F(OrderRefusalKeysTest, EveryKeyTheTestBankRefusesAnOrderWithIsTheCommandsOwn) {
+    const auto& registry = BKServiceRegistry::shared();
+    std::map<std::string, std::set<std::string_view>> clientKeys;
+    for (const auto& className : registry.classNames()) {
+        const auto command = registry.serviceForClassName(className);
+        ASSERT_TRUE(command) << className;
+        const auto& facts = command->facts();
+        if (facts.booksOrder)
+            clientKeys[std::string(facts.commandWord)].insert(facts.bankRefusals.begin(),
+                                                              facts.bankRefusals.end());
+    }
+    for (const test_bank::MoneyOrder& order : test_bank::kMoneyOrders) {
+        const auto client = clientKeys.find(std::string(order.word));
+        ASSERT_NE(client, clientKeys.end()) << order.word;
+        for (const std::string_view key : order.refusalKeys)
+            EXPECT_TRUE(client->second.contains(key)) << order.word << ": the test bank refuses it with \""
+                                                      << key << "\", which the client does not name";
+    }
 }
 
 } // namespace

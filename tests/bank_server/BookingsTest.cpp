@@ -1,4 +1,5 @@
 #include "testing/bank_server/CommandTable.h"
+#include "testing/bank_server/MoneyOrders.h"
 #include "tests/bank_server/BankExchangeTest.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +49,56 @@ TEST(MoneyOrderWordsTest, EveryMoneyOrderIsACommandOfTheBankAndNoInquiryIsOne) {
           "cq3", "tq6", "ln1", "il1", "loi", "gil", "bal", "sci", "tmp", "",    "tn"}) {
         EXPECT_FALSE(isMoneyOrder(word)) << word;
     }
+}
+
+// Each money order lists the keys its handler refuses it with, each once, and the bank holds the handler
+// to them: a refusal under the order's own reply command with any other key (a handler changed without
+// its list) is answered as the bank's own fault, status 500 naming the word and the key, which fails
+// every test that meets it. A listed key, a booked order, the bank's complaint and an inquiry's refusal
+// pass as they are.
+TEST(MoneyOrderWordsTest, AMoneyOrderRefusedWithAKeyItsListLacksFailsLoudly) {
+    for (const MoneyOrder& order : kMoneyOrders) {
+        EXPECT_FALSE(order.refusalKeys.empty()) << order.word;
+        const std::set<std::string_view> distinct(order.refusalKeys.begin(), order.refusalKeys.end());
+        EXPECT_EQ(distinct.size(), order.refusalKeys.size()) << order.word << " lists a key twice";
+    }
+    EXPECT_TRUE(refusalKeysOf("tn1").empty());
+    struct Case {
+        std::string word;
+        BankReply reply;
+        // The key the reply refuses the order with that its list lacks; nothing when it passes.
+        std::optional<std::string> undeclaredKey;
+    };
+    const std::vector<Case> cases = {
+        {"tn2", {200, "tn21tn.balance.insufficient"}, std::nullopt},
+        {"tq2", {200, "tq21tn.token.wrong~1~|x|"}, std::nullopt},
+        {"wpa", {200, "wpa1wpa.amount"}, std::nullopt},
+        {"tn2", {200, "tn20|x|+u1|"}, std::nullopt},
+        {"tn2", {200, "rcvmsgincorrect"}, std::nullopt},
+        {"tn1", {200, "tn11made.up"}, std::nullopt},
+        {"tn2", {200, "tn21bill.paid"}, "bill.paid"},
+        {"tq2", {200, "tq21made.up~5~"}, "made.up"},
+        {"pg5", {200, "pg51acc.unknown.x|1|"}, "acc.unknown.x"},
+        {"wpa", {200, "wpa1"}, ""},
+    };
+    for (const Case& c : cases) {
+        const BankReply held = heldToRefusalKeys(c.word, c.reply);
+        if (!c.undeclaredKey) {
+            EXPECT_EQ(held, c.reply) << c.word;
+            continue;
+        }
+        EXPECT_EQ(held.status, 500) << c.reply.body;
+        EXPECT_NE(held.body.find(c.word + " with \"" + *c.undeclaredKey + "\""), std::string::npos)
+            << held.body;
+    }
+    // The bank answers every request through the check, whatever handler a word has.
+    CommandTable commands;
+    ASSERT_TRUE(commands.add(
+        {"tn2", FieldForm::Blanks, VersionSuffix::Required, Caller::Customer, [](const CommandContext&) {
+             return BankReply{200, "tn21made.up"};
+         }}));
+    BankData data = loadBankDataFile(TestBank::defaultDataFile()).data;
+    EXPECT_EQ(answerRequest(commands, data, kSara + "tn2 1|4.0").status, 500);
 }
 
 // Every money order, each on a fresh data set after the inquiries the client sends before it: the

@@ -17,18 +17,25 @@ struct KindCase {
     std::optional<std::string> saved;
 };
 
+// A card of the bank typed in Persian digits, two bytes each.
+constexpr const char* kPersianCard =
+    "\u06F6\u06F0\u06F4\u06F5\u06F5\u06F5\u06F1\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F0";
+
 // Full-length numbers of each kind, then numbers too short for their kind: each shows, names and
 // saves what it has and nothing past its end.
 const KindCase kKindCases[] = {
     {0, "6045551012345670", "************ 5670", "604555.png", "6045551012345670"},
     {0, "6219861234567890", "************ 7890", "621986.png", "6219861234567890"},
+    {0, "6037991234567890123", "************ 0123", "603799.png", "6037991234567890123"},
+    {0, kPersianCard, "************ \u06F5\u06F6\u06F7\u06F0", "604555.png", kPersianCard},
     {1, "0100123456000", "********* 6000", "604555.png", "0100123456000"},
     {2, "IR120170000000001234567890", "IR12 0170 0000 0000 1234 5678 90", std::nullopt,
      "1201 7000 0000 0012 3456 7890"},
     {3, "1234567890123", "********* 0123", "604555.png", "1234 5678 9012 3"},
     {7, "0100123456000", "0100123456000", std::nullopt, std::nullopt},
-    {0, "60455510123456", "************ 56", "604555.png", "60455510123456"},
-    {0, "6045", "************ ", std::nullopt, "6045"}, // no whole issuer, no logo
+    {0, "60455510123456", "************ 3456", "604555.png", "60455510123456"},
+    {0, "6045", "************ 6045", std::nullopt, "6045"}, // no whole issuer, no logo
+    {0, "604", "************ 604", std::nullopt, "604"},
     {0, "", "************ ", std::nullopt, ""},
     {1, "010012345", "********* ", "604555.png", "010012345"},
     {1, "01001234560", "********* 60", "604555.png", "01001234560"},

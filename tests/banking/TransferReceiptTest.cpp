@@ -164,7 +164,8 @@ TEST_F(TransferReceiptTest, TheDestinationRowOfEveryKind) {
         {Receipt::kFacility, "1234567890123", {"To", "Facility", "********* 0123", "604555.png"}},
         {Receipt::kCard, "6219861234567890", {"To", "Card", "************ 7890", ""}},
         {9, "0100987654002", {"To", "", "0100987654002", ""}},
-        {Receipt::kCard, "604", {"To", "Card", "************ ", ""}},
+        {Receipt::kCard, "6219861234567890123", {"To", "Card", "************ 0123", ""}},
+        {Receipt::kCard, "604", {"To", "Card", "************ 604", ""}},
         {Receipt::kAccount, "01009", {"To", "Account", "********* ", "604555.png"}},
     };
     for (const auto& c : cases) {

@@ -76,7 +76,7 @@ protected:
 };
 
 // The card by its last four digits, as every receipt names a card (the first six are the bank's prefix,
-// the same on all her cards); a card too short for them shows what it has there.
+// the same on all her cards), whatever its length; a card too short for them shows what it has.
 TEST_F(ATMTicketReceiptTest, TheRowsShowTheCardsLastFourDigitsAfterTheMask) {
     const struct {
         const char* card;
@@ -84,8 +84,8 @@ TEST_F(ATMTicketReceiptTest, TheRowsShowTheCardsLastFourDigitsAfterTheMask) {
     } cases[] = {
         {"6045551012345670", "************ 5670"},
         {"6037991234567890", "************ 7890"},
-        {"60455510123456", "************ 56"},
-        {"6045", "************ "},
+        {"6037991234567890123", "************ 0123"},
+        {"604", "************ 604"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);

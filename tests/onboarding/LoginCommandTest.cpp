@@ -50,8 +50,6 @@ TEST_F(LoginDecoderTest, PasscodeLoginReadsTheBareReply) {
         // No word of the bank's: a server or gateway failing, an empty reply, a page, the web firewall,
         // the client's own texts and any other text. The reply itself is never shown.
         {200, "ok", serverFailed},
-        {200, "OK\n", serverFailed},
-        {200, "password.wrong\n", serverFailed},
         {200, "Wrong passcode.", serverFailed},
         {400, "WiFi", serverFailed},
         {200, "http.503", serverFailed},
@@ -83,6 +81,8 @@ TEST_F(LoginDecoderTest, SimCardLoginTypesReadTheirReply) {
     const std::vector<Case> cases = {
         {1, 200, "OK", BKSimCardLoginReply{Outcome::Accepted, ""}},
         {1, 200, "NOTACTIVATED", BKSimCardLoginReply{Outcome::NeedsPasscode, ""}},
+        {1, 200, "NOTACTIVATED\r\n", BKSimCardLoginReply{Outcome::NeedsPasscode, ""}},
+        {1, 200, "OK\n", BKSimCardLoginReply{Outcome::Accepted, ""}},
         {1, 200, "password.locked", BKSimCardLoginReply{Outcome::Refused, "Locked"}},
         {1, 503, "OK", BKReplyError::message("Away")},
         {1, 500, "password.wrong", BKReplyError::message("Wrong passcode")},
@@ -93,6 +93,7 @@ TEST_F(LoginDecoderTest, SimCardLoginTypesReadTheirReply) {
         {1, 502, "<html>502 Bad Gateway</html>", BKReplyError::message("Server failed")},
         {2, 200, "anything at all", BKSimCardLoginReply{Outcome::Accepted, ""}},
         {2, 400, "password.wrong", BKReplyError::message("Wrong passcode")},
+        {2, 400, "password.wrong\t", BKReplyError::message("Wrong passcode")},
         {2, 400, "password.locked", BKReplyError::message("Locked")},
         {2, 400, "", BKReplyError::message("Server failed")},
         {0, 400, "sim.unknown", BKReplyError::message("Unknown SIM card")},
@@ -113,7 +114,10 @@ TEST_F(LoginDecoderTest, SimCardActivationAcceptsOkWhateverTheStatus) {
     const std::vector<DecoderCase<std::monostate>> cases = {
         {200, "OK", std::monostate{}},
         {500, "OK", std::monostate{}},
+        {200, "OK \n", std::monostate{}},
+        {200, " OK", BKReplyError::message(" OK")},
         {200, "password.locked", BKReplyError::message("Locked")},
+        {400, "password.locked\r\n", BKReplyError::message("Locked")},
         {503, "x", BKReplyError::message("Away")},
     };
     for (const auto& c : cases) {

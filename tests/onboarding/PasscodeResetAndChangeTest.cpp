@@ -51,7 +51,9 @@ TEST_F(PasscodeDecoderTest, ResetConfirmationAcceptsOnlyAUsableUserCode) {
         {200, "<html><body>Proxy login</body></html>", BKReplyError::message("Register again")},
         {200, "Fresh 123", BKReplyError::message("Register again")},
         {200, "rcvmsgincorrect", BKReplyError::badFormat()},
+        {200, "rcvmsgincorrect\r\n", BKReplyError::badFormat()},
         {400, "reset.wrongcode", BKReplyError::message("Wrong code")},
+        {400, "reset.wrongcode\n", BKReplyError::message("Wrong code")},
         {503, "Fresh123", BKReplyError::message("Away")},
     };
     for (const auto& c : cases) {

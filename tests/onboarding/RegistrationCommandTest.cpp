@@ -76,7 +76,10 @@ TEST_F(RegistrationDecoderTest, EachReplyGivesExactlyOneOutcome) {
         {1, 200, "OK3", confirmed(true)},
         {1, 200, "OK5", locked()},
         {1, 200, "OK", notAccepted("OK")},
-        {1, 200, "OK3\n", notAccepted("OK3\n")},
+        {1, 200, "OK3\r\n", confirmed(true)},
+        {1, 200, " OK3", notAccepted(" OK3")},
+        {2, 200, "password.locked\n", locked()},
+        {1, 400, "password.locked\t", locked()},
         {1, 200, "password.locked", notAccepted("password.locked")},
         {2, 200, "password.locked", locked()},
         // A firewall page, whatever the status; only a page that begins with the mark.
