@@ -149,7 +149,7 @@ private:
             return;
         done_ = true;
         observers_.clear();
-        if (const auto timer = std::exchange(timer_, nullptr))
+        if (const auto timer = timer_.lock())
             timer->invalidate();
         if (seen)
             BKOrderSighting::seen(notes_);
@@ -167,7 +167,8 @@ private:
     std::optional<platform::TimePoint> frontSince_;
     std::uint64_t backgroundEntries_ = 0;
     std::vector<platform::NotificationCenter::Token> observers_;
-    std::shared_ptr<platform::Timer> timer_;
+    // Held weakly: the timer holds this watch until it fires.
+    std::weak_ptr<platform::Timer> timer_;
     bool done_ = false;
 };
 
