@@ -12,8 +12,10 @@
 
 namespace {
 
-// How many orders one alert names before it only counts the others.
+// How many orders one alert names before it only counts the others, and how much of the bank's words
+// refusing each it keeps, so that the alert fits a phone's screen at the largest text size.
 constexpr std::size_t kOrdersNamedInOneAlert = 3;
+constexpr std::size_t kRefusalCharactersInAList = 60;
 
 // A note's texts are read back from the store, which may hold anything.
 std::string orderNoteShownText(std::string_view stored) {
@@ -106,7 +108,7 @@ std::string BKLikeOrderQuestion(const BKOrderNote& earlier, std::string_view inq
     return platform::formatTemplate(BKLocalizedString(key + "_TRACE"), {orderSendingTime(earlier), trace});
 }
 
-std::string BKOrderEndText(const BKOrderNote& note) {
+std::string BKOrderEndText(const BKOrderNote& note, std::size_t refusalCharacters) {
     const std::string name = orderName(note);
     const std::string time = orderSendingTime(note);
     if (note.state == BKOrderState::Booked) {
@@ -119,9 +121,8 @@ std::string BKOrderEndText(const BKOrderNote& note) {
     switch (note.cause) {
     case BKOrderCause::BankRefused:
         if (!note.refusal.empty())
-            return platform::formatTemplate(
-                BKLocalizedString("APPLICATION_UI_ORDERREFUSEDAWAY"),
-                {name, time, BKOrderNoteText(note.refusal, kBKOrderRefusalCharacters)});
+            return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERREFUSEDAWAY"),
+                                            {name, time, BKOrderNoteText(note.refusal, refusalCharacters)});
         break;
     case BKOrderCause::LoginExpired:
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDEREXPIREDAWAY"), {name, time});
@@ -134,7 +135,9 @@ std::string BKOrderEndText(const BKOrderNote& note) {
 std::string BKOrderEndsText(const std::vector<BKOrderNote>& notes) {
     std::string message;
     for (std::size_t i = 0; i < notes.size() && i < kOrdersNamedInOneAlert; ++i)
-        message += (i == 0 ? "" : "\n") + BKOrderEndText(notes[i]);
+        message +=
+            (i == 0 ? "" : "\n") + BKOrderEndText(notes[i], notes.size() == 1 ? kBKOrderRefusalCharacters
+                                                                              : kRefusalCharactersInAList);
     if (notes.size() > kOrdersNamedInOneAlert) {
         const bool booked = notes[kOrdersNamedInOneAlert].state == BKOrderState::Booked;
         message +=

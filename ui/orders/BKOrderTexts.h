@@ -20,10 +20,13 @@ std::string BKLikeOrderQuestion(const BKOrderNote& earlier, std::string_view inq
 // What became of a booked or not booked order she has not seen the end of: booked (under the bank's
 // trace when its reply named one), or not booked (with the bank's words, because her login had expired,
 // or as never having reached the bank).
-std::string BKOrderEndText(const BKOrderNote& note);
+// `refusalCharacters` bounds the bank's words shown.
+std::string BKOrderEndText(const BKOrderNote& note,
+                           std::size_t refusalCharacters = kBKOrderRefusalCharacters);
 
 // What became of several booked or of several not booked orders, all of one end, oldest first: the first
-// few in the words of BKOrderEndText, one a line, then how many more ended so.
+// few in the words of BKOrderEndText, one a line (the bank's words shorter when there are several), then
+// how many more ended so.
 std::string BKOrderEndsText(const std::vector<BKOrderNote>& notes);
 
 // The orders that may have been booked, oldest first, each with why the client cannot know (cut off
