@@ -685,7 +685,8 @@ TEST_F(OrderNotesTest, ManyOutcomesAreToldInAFewShortAlertsFromOneRead) {
         EXPECT_EQ(message.find('\a'), std::string::npos) << "no control character";
     }
     EXPECT_NE(told[0].find("\n1663 more orders were booked too."), std::string::npos) << told[0];
-    EXPECT_NE(told[1].find("w.code01xxxx"), std::string::npos) << told[1];
+    EXPECT_NE(told[1].find("w.code01" + std::string(49, 'x') + "\xE2\x80\xA6"), std::string::npos)
+        << "sixty characters of the bank's words in a list: " << told[1];
     EXPECT_NE(told[1].find("\n1664 more orders were not booked either."), std::string::npos) << told[1];
     EXPECT_NE(told[2].find("\n1664 more orders may have been booked too.\n"), std::string::npos) << told[2];
     EXPECT_EQ(noteStates(), std::vector<BKOrderState>(1667, BKOrderState::UnknownSeen));
