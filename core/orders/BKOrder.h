@@ -26,7 +26,6 @@ public:
     BKOrderState state() const { return state_; }
     // Why it ended as it did; None while it has no outcome.
     BKOrderCause cause() const { return cause_; }
-    bool fromCard() const { return fromCard_; }
     // The note kept of it since it left; nothing before.
     std::optional<std::int64_t> note() const { return note_; }
 

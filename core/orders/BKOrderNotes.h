@@ -83,9 +83,8 @@ public:
     // has not seen and of young perhaps-booked ones stay. False when the notes could not be read.
     bool deleteOldSeenNotes(platform::ManagedObjectContext& context);
 
-    // Whether the registered customer may see `note`.
-    bool isOfRegisteredCustomer(const BKOrderNote& note) const;
-    // The note as this run knows it; nothing once it has gone (tests).
+    // The note as this run knows it (reading the store only when the run has not read it yet); nothing
+    // once it has gone.
     std::optional<BKOrderNote> note(std::int64_t id);
 
 private:
@@ -118,6 +117,8 @@ private:
     // The note goes at once: a like order she chose to send after all took its place.
     void end(std::int64_t note, std::function<void()> whenStored = {});
 
+    // Whether the registered customer may see `note`.
+    bool isOfRegisteredCustomer(const BKOrderNote& note) const;
     // The notes the rows hold, as this run knows them (what it changed but the disk may not have taken
     // yet counts), oldest first; gone ones are left out.
     std::vector<BKOrderNote> notesWhere(std::optional<platform::Predicate> predicate);
