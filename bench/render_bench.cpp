@@ -1,15 +1,28 @@
 // The cost of putting a full phone screen (320 x 568 at scale 2) in Persian on pixels: a navigation
 // bar over a table of account rows with a section header, each row a title, a detail line and a
 // disclosure accessory. Recording the tree and playing the list are measured apart and together, and
-// so is shrinking texts to fit their boxes.
+// so is shrinking texts to fit their boxes. Two of the client's screens at the phone's largest text size,
+// whose texts shrink to fit, are drawn with every text laid out anew and with nothing to lay out.
+#include "accounts/BKBillReceiptTableViewController.h"
+#include "app/BKApplicationAssembly.h"
+#include "core/BKUtility.h"
 #include "platform/render/CairoPlayer.h"
+#include "platform/render/PangoTextMetrics.h"
+#include "platform/render/Snapshot.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/TextLayoutCache.h"
 #include "platform/render/ViewTreeRenderer.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
+#include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "platform/view/ViewController.h"
+#include "testing/Driver.h"
 #include "testing/TestEnvironment.h"
+#include "transfers/BKCardToCardConfirmation.h"
+#include "ui/BKTheme.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +128,91 @@ void BM_ShrinkPersianTextsToFit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
 }
 BENCHMARK(BM_ShrinkPersianTextsToFit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A screen of the client on a phone at the largest text size, in Persian (0) or English (1), pushed over
+// a plain one as a customer opens it.
+struct LargestTextScreen {
+    explicit LargestTextScreen(int language) {
+        TextMetrics::setShared(std::make_shared<PangoTextMetrics>());
+        BKAssembleApplication();
+        BKUtility::sharedUtility().setLanguage(language);
+        BKUtility::sharedUtility().setFontSize(20);
+    }
+    ~LargestTextScreen() { TextMetrics::setShared(nullptr); }
+
+    void show(const std::shared_ptr<ViewController>& screen) {
+        const auto below = ViewController::make<ViewController>();
+        driver.showScreen(below);
+        below->navigationController()->pushViewController(screen, false);
+        driver.advance(1);
+    }
+
+    testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
+};
+
+std::shared_ptr<ViewController> cardToCardConfirmation(bool english) {
+    auto screen = BKInstantiateLanguageScreen(BKCardToCardConfirmationScreen::kIdentifier);
+    if (auto* confirmation = dynamic_cast<BKCardToCardConfirmationScreen*>(screen.get())) {
+        BKCardToCardConfirmation order;
+        order.srcCard = "6045551012345670";
+        order.srcCardToken = "9955000000000001";
+        order.destCard = "9900110000000017";
+        order.amount = *BKAmount::fromDigits("2500000");
+        order.DestinationCardOwner = english ? "Nava Tehrani" : "نوا تهرانی";
+        confirmation->setConfirmation(std::move(order));
+    }
+    return screen;
+}
+
+std::shared_ptr<ViewController> statement(bool english) {
+    auto screen = BKInstantiateLanguageScreen("billReceiptTableViewController");
+    if (auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(screen)) {
+        receipt->setTitleDesc(english ? "Account 0100001234567, balance 125,000,000,000 Rial"
+                                      : "حساب 0100001234567، موجودی 125,000,000,000 ریال");
+        receipt->setDescreptions(english ? std::vector<std::string>{"Salary deposit", "Card purchase"}
+                                         : std::vector<std::string>{"واریز حقوق", "خرید با کارت"});
+        receipt->setAmounts(english ? std::vector<std::string>{"1,250,000 Rial", "-320,000 Rial"}
+                                    : std::vector<std::string>{"1,250,000 ریال", "320,000- ریال"});
+        receipt->setTimes({"03/12 ", "03/14 "});
+    }
+    return screen;
+}
+
+// One frame of the screen: arguments are the language (0 Persian, 1 English) and whether each frame
+// lays out every text anew (1), as a screen's first frame in a running application does and a frame
+// after its texts changed, or finds them all laid out (0). The fonts earlier frames made are kept as in
+// the running application.
+void relaidOutFrame(benchmark::State& state, std::shared_ptr<ViewController> (*make)(bool)) {
+    LargestTextScreen screen(static_cast<int>(state.range(0)));
+    screen.show(make(state.range(0) == 1));
+    const bool anew = state.range(1) != 0;
+    if (!snapshotScreen(2) || TextLayoutCache::forThisThread().size() < 10) {
+        state.SkipWithError("the screen shows no texts");
+        return;
+    }
+    for (auto _ : state) {
+        if (anew)
+            TextLayoutCache::forThisThread().clear();
+        benchmark::DoNotOptimize(snapshotScreen(2));
+    }
+}
+
+void BM_CardToCardConfirmationFrame(benchmark::State& state) {
+    relaidOutFrame(state, &cardToCardConfirmation);
+}
+BENCHMARK(BM_CardToCardConfirmationFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"english", "anew"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StatementFrame(benchmark::State& state) {
+    relaidOutFrame(state, &statement);
+}
+BENCHMARK(BM_StatementFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"english", "anew"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

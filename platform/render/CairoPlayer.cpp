@@ -2,7 +2,6 @@
 
 #include "platform/media/Image.h"
 #include "platform/render/AlphaBlur.h"
-#include "platform/render/FittingFonts.h"
 #include "platform/render/ImageLoader.h"
 #include "platform/render/ProjectiveWarp.h"
 #include "platform/render/TextLayout.h"
@@ -811,8 +810,6 @@ PixelBuffer renderDisplayList(const DisplayList& list, int width, int height, do
         CairoPlayer player(cr.get(), scale);
         player.play(list);
     }
-    // The sizes this frame's texts were tried at are let go with it.
-    FittingFonts::forThisThread().clear();
     // Finished before the buffer leaves: nothing may reach its memory later.
     cairo_surface_finish(surface.get());
     return pixels;

@@ -134,13 +134,6 @@ PangoContext* FontLibrary::newContextOn(PangoFontMap* fontMap) {
     return context;
 }
 
-PangoContext* FontLibrary::newContext() const {
-    PangoFontMap* fontMap = newFontMap();
-    PangoContext* context = newContextOn(fontMap);
-    g_object_unref(fontMap); // the context keeps it
-    return context;
-}
-
 FontLibrary::~FontLibrary() {
     if (context_)
         g_object_unref(context_);

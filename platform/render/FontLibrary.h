@@ -18,7 +18,7 @@ namespace platform {
 //
 // Layouts are made at a fixed, unhinted resolution of one unit a point, so a text measures the
 // same at every device scale. Made on first use and kept until the process ends. Its context is the
-// main thread's; `newContext` may be asked on any thread, whose own the new context is.
+// main thread's.
 class FontLibrary {
 public:
     static FontLibrary& shared();
@@ -28,10 +28,6 @@ public:
 
     // The context to make layouts in (owned by the library).
     PangoContext* context() const { return context_; }
-    // A new context on a font map of its own that finds and measures fonts as `context()` does, for
-    // fonts that should not stay as long as the process: they go with the map when the caller drops
-    // the context (g_object_unref).
-    PangoContext* newContext() const;
     // Whether the project's font configuration was found and read.
     bool usesProjectFonts() const { return projectFonts_; }
     const std::filesystem::path& configurationFile() const { return configurationFile_; }

@@ -13,6 +13,9 @@ namespace {
 constexpr double kUnit = PANGO_SCALE;
 // How far text may pass its box and still count as fitting at its own size (rounding in measured frames).
 constexpr double kFitSlack = 0.01;
+// The part of its box a shrunk text leaves free: its width at a smaller size is measured as its width at
+// its own size scaled down, which unhinted letters make exact to within a few hundredths of a point.
+constexpr double kScaledFitMargin = 0.001;
 
 // Valid UTF-8 without NUL characters: Pango refuses anything else.
 std::string sanitised(std::string_view text) {
@@ -81,7 +84,7 @@ PangoEllipsizeMode ellipsizeMode(LineBreakMode mode) {
 
 } // namespace
 
-TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style, FittingFonts& fittingFonts)
+TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style)
     : text_(withParagraphDirections(sanitised(text))), box_{std::max(0.0, box.width),
                                                             std::max(0.0, box.height)},
       style_(style) {
@@ -89,21 +92,32 @@ TextLayout::TextLayout(std::string_view text, Size box, const TextStyle& style, 
     if (text_.empty() || fontSize_ <= 0)
         return;
     const double minimumScale = style.minimumScaleFactor;
-    // The text's own size is one text is drawn at anyway: it is measured in the drawing fonts.
-    if (minimumScale > 0 && minimumScale < 1 && box_.width > 0 && !fits(fontSize_, kFitSlack, nullptr)) {
-        // The largest size that fits, down to the minimum: a bisection on the scale. It allows no slack:
-        // text a hair wider than the box would be truncated by the ellipsis it was shrunk to avoid.
-        double low = minimumScale, high = 1.0;
-        if (fits(fontSize_ * low, 0, &fittingFonts)) {
-            for (int i = 0; i < 10; ++i) {
-                const double middle = (low + high) / 2;
-                (fits(fontSize_ * middle, 0, &fittingFonts) ? low : high) = middle;
-            }
-        }
-        fontSize_ *= low;
+    if (minimumScale > 0 && minimumScale < 1 && box_.width > 0) {
+        const double scale = scaleToFit(minimumScale);
+        fontSize_ *= scale;
     }
-    layout_ = makeLayout(fontSize_, false, nullptr);
+    layout_ = makeLayout(fontSize_, false);
     place();
+}
+
+double TextLayout::scaleToFit(double minimumScale) const {
+    double naturalWidth = 0;
+    if (fits(1.0, kFitSlack, &naturalWidth))
+        return 1.0;
+    // A line's letters are placed unhinted, so a text's width is its own size's width times the scale
+    // (to a few hundredths of a point): one measure gives the size a single line fits at.
+    if (style_.numberOfLines == 1)
+        return std::clamp((box_.width - kScaledFitMargin * box_.width) / naturalWidth, minimumScale, 1.0);
+    // Lines break where they no longer fit the box: the largest scale that fits, down to the minimum, a
+    // bisection on the scale. It allows no slack: text a hair taller than the box would lose a line.
+    double low = minimumScale, high = 1.0;
+    if (fits(low, 0)) {
+        for (int i = 0; i < 10; ++i) {
+            const double middle = (low + high) / 2;
+            (fits(middle, 0) ? low : high) = middle;
+        }
+    }
+    return low;
 }
 
 TextLayout::~TextLayout() {
@@ -111,10 +125,9 @@ TextLayout::~TextLayout() {
         g_object_unref(layout_);
 }
 
-PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting, FittingFonts* trialFonts) const {
+PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting, double boxScale) const {
+    PangoLayout* layout = pango_layout_new(FontLibrary::shared().context());
     PangoFontDescription* description = FontLibrary::describe(style_.font, fontSize);
-    PangoLayout* layout =
-        pango_layout_new(trialFonts ? trialFonts->contextFor(*description) : FontLibrary::shared().context());
     pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
     pango_layout_set_auto_dir(layout, TRUE);
     pango_layout_set_font_description(layout, description);
@@ -145,7 +158,7 @@ PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting, FittingFon
     const bool cut = singleLine && mode == LineBreakMode::Clip;
     // Fitting measures a single line at its natural width.
     if (box_.width > 0 && !cut && !(forFitting && singleLine))
-        pango_layout_set_width(layout, static_cast<int>(std::lround(box_.width * kUnit)));
+        pango_layout_set_width(layout, static_cast<int>(std::lround(box_.width * boxScale * kUnit)));
     if (!forFitting && truncates(mode) && box_.width > 0) {
         if (style_.numberOfLines > 0) {
             pango_layout_set_ellipsize(layout, ellipsizeMode(mode));
@@ -160,20 +173,26 @@ PangoLayout* TextLayout::makeLayout(double fontSize, bool forFitting, FittingFon
     return layout;
 }
 
-bool TextLayout::fits(double fontSize, double slack, FittingFonts* trialFonts) const {
-    PangoLayout* layout = makeLayout(fontSize, true, trialFonts);
+bool TextLayout::fits(double scale, double slack, double* naturalWidth) const {
+    // The text at `scale` of its size in the box is the text at its own size in the box grown by
+    // 1 / scale: trying a size makes no font of its own. Below its own size, the text must leave the
+    // margin free for the few hundredths of a point the two may differ by.
+    const double boxScale = scale < 1 ? (1 - kScaledFitMargin) / scale : 1.0;
+    PangoLayout* layout = makeLayout(fontSize_, true, boxScale);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const int lineCount = pango_layout_get_line_count(layout);
     g_object_unref(layout);
-    if (logical.width / kUnit > box_.width + slack)
+    if (naturalWidth)
+        *naturalWidth = logical.width / kUnit;
+    if (logical.width / kUnit > box_.width * boxScale + slack)
         return false;
     if (style_.numberOfLines == 1)
         return true;
     // Lines within the limit must also fit the box's height: shrinking is what makes them fit it.
     if (style_.numberOfLines > 1 && lineCount > style_.numberOfLines)
         return false;
-    return box_.height <= 0 || logical.height / kUnit <= box_.height + slack;
+    return box_.height <= 0 || logical.height / kUnit <= box_.height * boxScale + slack;
 }
 
 void TextLayout::place() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/render/FittingFonts.h"
 #include "platform/view/Geometry.h"
 #include "platform/view/TextStyle.h"
 
@@ -23,10 +22,9 @@ public:
         double baseline;
     };
 
-    // Shrinking tries the text at smaller sizes in `fittingFonts` (see FittingFonts.h); it is drawn in
-    // the fonts of the font library whatever the size it ends at.
-    TextLayout(std::string_view text, Size box, const TextStyle& style,
-               FittingFonts& fittingFonts = FittingFonts::forThisThread());
+    // Shrinking measures the text in the font of its own size only, in boxes grown as the size would
+    // shrink, so that it makes no font for the sizes it tries; the text is drawn at the size it ends at.
+    TextLayout(std::string_view text, Size box, const TextStyle& style);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
@@ -41,10 +39,13 @@ public:
 
 private:
     // The text laid out at `fontSize` for drawing, or for measuring whether it fits (`forFitting`), in
-    // the fonts of `trialFonts` when given, else in the fonts text is drawn with.
-    PangoLayout* makeLayout(double fontSize, bool forFitting, FittingFonts* trialFonts) const;
-    // Whether the text at `fontSize` fits the box, passing it by at most `slack` points.
-    bool fits(double fontSize, double slack, FittingFonts* trialFonts) const;
+    // the box with its width times `boxScale`.
+    PangoLayout* makeLayout(double fontSize, bool forFitting, double boxScale = 1) const;
+    // The largest part of its size, down to `minimumScale`, at which the text fits the box.
+    double scaleToFit(double minimumScale) const;
+    // Whether the text at `scale` of its size fits the box, passing it by at most `slack` points; gives
+    // the width of its lines at its own size.
+    bool fits(double scale, double slack, double* naturalWidth = nullptr) const;
     void place();
 
     std::string text_;

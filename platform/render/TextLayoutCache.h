@@ -39,6 +39,11 @@ public:
     std::size_t capacity() const { return capacity_; }
     // How many layouts the cache has laid out (its misses) since it was made.
     std::size_t layoutsMade() const { return layoutsMade_; }
+    // Drops every layout kept: each text is laid out anew when next drawn.
+    void clear() {
+        index_.clear();
+        entries_.clear();
+    }
 
     // The calling thread's cache.
     static TextLayoutCache& forThisThread();

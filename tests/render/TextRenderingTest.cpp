@@ -208,6 +208,53 @@ TEST(TextRenderingTest, TextShrunkToFitIsNeverTruncated) {
     }
 }
 
+// Shrinking measures sizes below a text's own without making their fonts; the size it ends at must be
+// the one the text really fits at, drawn in its own font at that size: whole in the box, and a hair
+// larger would no longer fit.
+TEST(TextRenderingTest, TextShrunkToFitEndsAtTheLargestSizeItFitsAt) {
+    struct Case {
+        std::string text;
+        Font font;
+        Size box;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"پرداخت قبض به شناسه ۱۴۰۳۱۲۳۴۵۶۷۸", Font{"BHoma", 20}, Size{150, 30}, 1},
+        {"Cheques, loans and insurance", Font{"Helvetica", 20}, Size{131, 30}, 1},
+        {"6045-5510-1234-5670", Font{"Helvetica-Bold", 27}, Size{190, 40}, 1},
+        {"انتقال وجه از حساب جاری به حساب سپرده کوتاه مدت", Font{"BHoma", 20}, Size{110, 60}, 2},
+        {kLongEnglish, Font{"Helvetica", 20}, Size{160, 70}, 3},
+        {kLongEnglish, Font{"Helvetica", 17}, Size{200, 45}, 0},
+    };
+    for (const Case& c : cases) {
+        TextStyle style = styleWith(c.font);
+        style.numberOfLines = c.lines;
+        style.lineBreakMode = LineBreakMode::TruncateTail;
+        style.minimumScaleFactor = 0.4;
+        const TextLayout shrunk(c.text, c.box, style);
+        ASSERT_LT(shrunk.fontSize(), c.font.pointSize) << c.text;
+
+        TextStyle open = style;
+        open.minimumScaleFactor = 0;
+        open.lineBreakMode = LineBreakMode::WordWrap;
+        open.numberOfLines = 0;
+        const auto linesAt = [&](double size) {
+            open.font.pointSize = size;
+            return TextLayout(c.text, Size{c.box.width, 0}, open);
+        };
+        const auto fitsAt = [&](double size) {
+            const TextLayout all = linesAt(size);
+            const std::size_t limit = c.lines > 0 ? static_cast<std::size_t>(c.lines) : all.lines().size();
+            return all.usedSize().width <= c.box.width && all.lines().size() <= limit &&
+                   all.usedSize().height <= c.box.height;
+        };
+        EXPECT_TRUE(fitsAt(shrunk.fontSize())) << c.text << " at " << shrunk.fontSize();
+        EXPECT_FALSE(fitsAt(shrunk.fontSize() * 1.005)) << c.text << " at " << shrunk.fontSize();
+        for (const auto& line : shrunk.lines())
+            EXPECT_FALSE(pango_layout_is_ellipsized(line.line->layout)) << c.text;
+    }
+}
+
 TEST(TextRenderingTest, CentredTextSitsInTheMiddleOfItsBox) {
     TextStyle style = styleWith(Font{"Helvetica", 15});
     const TextLayout top(kEnglish, Size{300, 100}, style);
