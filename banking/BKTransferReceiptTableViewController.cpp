@@ -1,9 +1,11 @@
 #include "banking/BKTransferReceiptTableViewController.h"
 
 #include "banking/BKTransferReceiptRows.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/media/Image.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/view/NavigationController.h"
@@ -97,9 +99,12 @@ void BKTransferReceiptTableViewController::showRowExtras(BKTextFieldCell& cell, 
 
 void BKTransferReceiptTableViewController::btn_save() {
     BKUtility::sharedUtility().playSound();
+    // The number is one left-to-right run: the Persian sentence begins with it, and an IBAN's "IR" would
+    // otherwise set the whole sentence left to right. An IBAN is written as printed, as everywhere.
+    const std::string number = platform::leftToRightRun(
+        destTransferType_ == kIBAN ? BKIBAN::groupedText(destination_) : destination_);
     auto dialog = VXStyledAlertView::dialogWithTitleMessage(
-        "",
-        platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ADDAUTOCOMPLETENAME"), {destination_}));
+        "", platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ADDAUTOCOMPLETENAME"), {number}));
     dialog->addButtonWithTitle(BKLocalizedString("APPLICATION_UI_CANCEL"));
     dialog->addButtonWithTitle(BKLocalizedString("APPLICATION_UI_SAVE"));
     if (!BKTransferSavedNumber(destTransferType_, destination_))

@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* kAddCellIdentifier = "addCell";
 constexpr const char* kFieldCellIdentifier = "addTextfieldCell";
+// The IBAN's number row: a grouped IBAN is wider than other numbers and takes the IBAN row's cell.
+constexpr const char* kIBANFieldCellIdentifier = "addShebaTextfieldCell";
 constexpr double kAddRowHeight = 44;
 constexpr double kMargin = 15;
 constexpr double kIconSide = 24;
@@ -83,7 +85,23 @@ std::size_t index(std::int64_t type) {
     return static_cast<std::size_t>(std::clamp<std::int64_t>(type, 0, 4));
 }
 
+// The IBAN's number as the forms' IBAN rows take it: 24 digits after "IR", shown as printed.
+constexpr std::array<BKFormRow, 1> kAddedIBANRows = {{
+    {.section = NumberStorage::IBAN,
+     .row = BKAddAutoCompleteViewController::kNumberRow,
+     .captionKey = "APPLICATION_UI_DESTINATIONSHEBA",
+     .tag = BKAddAutoCompleteViewController::numberTagOf(NumberStorage::IBAN),
+     .numeric = true,
+     .maximumLength = BKIBAN::kDigitCount,
+     .digitGroupSeparator = ' ',
+     .number = BKFormNumber::IBAN},
+}};
+
 } // namespace
+
+BKForm BKAddAutoCompleteViewController::makeIBANNumberForm() {
+    return BKForm(kAddedIBANRows, BKForm::kNoSendRow, kIBANFieldCellIdentifier);
+}
 
 // --- State -----------------------------------------------------------------------------------------
 
@@ -97,14 +115,6 @@ const std::string& BKAddAutoCompleteViewController::nameValue(std::int64_t type)
 
 std::int64_t BKAddAutoCompleteViewController::typeOfSection(int section) const {
     return useForSavedBills_ ? std::int64_t{NumberStorage::Bill} : std::clamp<std::int64_t>(section, 0, 3);
-}
-
-int BKAddAutoCompleteViewController::numberTagOf(std::int64_t type) {
-    return type == NumberStorage::Bill ? 1 : static_cast<int>(2 * type + 1);
-}
-
-int BKAddAutoCompleteViewController::nameTagOf(std::int64_t type) {
-    return numberTagOf(type) + 1;
 }
 
 std::optional<std::int64_t> BKAddAutoCompleteViewController::typeOfTag(int tag) const {
@@ -121,11 +131,13 @@ void BKAddAutoCompleteViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
     numbers_ = {};
     names_ = {};
+    ibanNumber_.clear();
     openType_.reset();
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(kAddCellIdentifier, [width] { return makeAddCell(width); });
     BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
+    BKRegisterIBANFieldCells(*table, kIBANFieldCellIdentifier);
     closeKeyboardOnTableTap();
 
     const std::weak_ptr<BKAddAutoCompleteViewController> weakSelf =
@@ -257,11 +269,12 @@ BKAddAutoCompleteViewController::tableViewCellForRowAtIndexPath(platform::TableV
         }
         return reused;
     }
-    auto reused = tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier);
+    const bool number = indexPath.row == kNumberRow;
+    auto reused = tableView.dequeueReusableCellWithIdentifier(
+        number && type == NumberStorage::IBAN ? kIBANFieldCellIdentifier : kFieldCellIdentifier);
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
     if (!cell)
         return reused;
-    const bool number = indexPath.row == kNumberRow;
     BKFieldRow row;
     row.caption = BKLocalizedString(number ? keys.number : keys.name);
     // Drawn empty every time, whatever is held for it.
@@ -302,6 +315,11 @@ bool BKAddAutoCompleteViewController::textFieldShouldChangeCharactersInRangeRepl
     const auto type = typeOfTag(tag);
     if (!type)
         return true;
+    if (*type == NumberStorage::IBAN && tag == numberTagOf(*type)) {
+        const bool taken = ibanNumber_.shouldChangeCharacters(field, location, length, replacement);
+        numbers_[index(*type)] = ibanNumber_.value(tag);
+        return taken;
+    }
     std::string text = platform::utf16ReplacingRange(field.text(), location, length, replacement);
     if (tag == numberTagOf(*type)) {
         if (platform::utf16Length(text) > BKSavedEntryMaximumLength(*type))

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/model/NumberStorage.h"
 #include "platform/view/TextField.h"
+#include "ui/BKForm.h"
 #include "ui/BKTableViewController.h"
 
 #include <array>
@@ -12,7 +14,8 @@
 // card, an account, an IBAN or a loan, in the bills mode (useForSavedBills, handed on by the list) a
 // bill. Each kind is a section whose first row opens it; the open kind shows its number and name
 // fields. Done checks the open kind, stores it (an IBAN's digits in the stored form) and closes the
-// screen, whatever the store answered; with no kind open it only closes.
+// screen, whatever the store answered; with no kind open it only closes. The IBAN's field shows it as
+// the forms' IBAN rows do, "IR" and groups of four, while the screen holds its digits alone.
 //
 // What was typed for a kind is held until the screen goes, also while another kind is open, though a
 // field drawn again shows empty. Main thread only.
@@ -38,8 +41,10 @@ public:
     // The kind of a section in the mode, and the field tags of a kind: card and bill 1 and 2, account
     // 3 and 4, IBAN 5 and 6, loan 7 and 8.
     std::int64_t typeOfSection(int section) const;
-    static int numberTagOf(std::int64_t type);
-    static int nameTagOf(std::int64_t type);
+    static constexpr int numberTagOf(std::int64_t type) {
+        return type == NumberStorage::Bill ? 1 : static_cast<int>(2 * type + 1);
+    }
+    static constexpr int nameTagOf(std::int64_t type) { return numberTagOf(type) + 1; }
 
     // --- Life cycle and actions ----------------------------------------------------------------------
     void viewDidLoad() override;
@@ -65,7 +70,8 @@ public:
     // --- Fields --------------------------------------------------------------------------------------
     // The tap sound; editing begins.
     bool textFieldShouldBeginEditing(platform::TextField& field) override;
-    // A number is refused past its kind's length; a name takes everything. The new text is held.
+    // A number is refused past its kind's length; a name takes everything. The new text is held; the
+    // IBAN's field is written by the IBAN row, which holds its digits.
     bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
                                                                  std::size_t location, std::size_t length,
                                                                  const std::string& replacement) override;
@@ -79,7 +85,11 @@ private:
     // The localised text of the first check the kind's number and name fail, "" when both pass.
     std::string failedCheck(std::int64_t type);
 
+    // The IBAN's number field as a form row, grouping what is typed or pasted and keeping its digits.
+    static BKForm makeIBANNumberForm();
+
     bool useForSavedBills_ = false;
+    BKForm ibanNumber_ = makeIBANNumberForm();
     std::optional<std::int64_t> openType_;
     std::array<std::string, 5> numbers_;
     std::array<std::string, 5> names_;

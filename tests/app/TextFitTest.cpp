@@ -10,6 +10,7 @@
 #include "accounts/BKCalculateBinViewController.h"
 #include "accounts/BKGetIBANNameService.h"
 #include "app/BKApplicationAssembly.h"
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
 #include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
 #include "core/BKAppDelegate.h"
@@ -17,6 +18,7 @@
 #include "core/BKReply.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
+#include "core/model/NumberStorage.h"
 #include "platform/foundation/Date.h"
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/services/DeviceProfile.h"
@@ -30,6 +32,7 @@
 #include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
+#include "settings_info/BKAddAutoCompleteViewController.h"
 #include "settings_info/BKAddressAnnotation.h"
 #include "settings_info/BKBranchList.h"
 #include "settings_info/BKGyroMapViewController.h"
@@ -41,6 +44,7 @@
 #include "testing/NearbyMapFix.h"
 #include "testing/ShownTexts.h"
 #include "testing/StoredAccounts.h"
+#include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
@@ -51,10 +55,12 @@
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"
 #include "ui/VXButton.h"
+#include "ui/VXStyledAlertView.h"
 #include "ui/VXTextField.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,20 +135,25 @@ protected:
         }
     }
 
+    // Whether images are held to the rules too, or only the texts are.
+    enum class Images { Checked, Ignored };
+
     // Fails for every text shown in a window that is cut or misplaced, for every two texts of one window
     // that cross or touch, and for an image that touches a text or another image, naming `where`. Each
     // window is read on its own: an alert's window covers the screen.
-    static void expectTextsWholeAndApart(const std::string& where) {
+    static void expectTextsWholeAndApart(const std::string& where, Images images = Images::Checked) {
         for (const auto& window : platform::Application::shared().windows()) {
             if (!window->isHidden())
-                expectTextsWholeAndApartIn(*window, where);
+                expectTextsWholeAndApartIn(*window, where, images);
         }
     }
 
     // The same for the texts of one view and those inside it: a panel that lies over the screen.
-    static void expectTextsWholeAndApartIn(platform::View& root, const std::string& where) {
+    static void expectTextsWholeAndApartIn(platform::View& root, const std::string& where,
+                                           Images images = Images::Checked) {
         const auto texts = testing_support::shownTexts(root);
-        const auto icons = testing_support::shownIcons(root);
+        const auto icons = images == Images::Checked ? testing_support::shownIcons(root)
+                                                     : std::vector<testing_support::ShownIcon>{};
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!texts[i].cut.empty())
                 ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
@@ -501,6 +512,50 @@ TEST_P(TextFitOnEveryDeviceTest, TheCardToCardConfirmationShowsTheCardsApartFrom
         confirmation->setConfirmation(std::move(order));
         showPushed(screen);
         expectTextsWholeAndApart(on("the card-to-card confirmation" + where));
+    });
+}
+
+// A new saved IBAN as printed in the two places that name it: the add screen's field, where it is typed,
+// and the sentence of the transfer receipt's save dialog, where it wraps between its groups.
+TEST_P(TextFitOnEveryDeviceTest, ANewSavedIBANShowsWholeWhereItIsTypedAndWhereItIsSavedAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        auto add = std::dynamic_pointer_cast<BKAddAutoCompleteViewController>(
+            BKInstantiateLanguageScreen(BKAddAutoCompleteViewController::kIdentifier));
+        ASSERT_TRUE(add);
+        showPushed(add);
+        driver.tapRow(add->tableView(), {NumberStorage::IBAN, BKAddAutoCompleteViewController::kAddRow});
+        driver.advance(1);
+        testing_support::typeKeyByKey(
+            driver,
+            testing_support::textFieldAt(*add->tableView(),
+                                         {NumberStorage::IBAN, BKAddAutoCompleteViewController::kNumberRow}),
+            "520990000000009876543210");
+        add->view()->endEditing(true);
+        driver.advance(1);
+        expectTextsWholeAndApart(on("the add screen with an IBAN" + where));
+
+        auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
+            BKInstantiateLanguageScreen("transferReceiptTableViewController"));
+        ASSERT_TRUE(receipt);
+        receipt->setSource("0100123456000");
+        receipt->setDestTransferType(BKTransferReceiptTableViewController::kIBAN);
+        receipt->setDestination("IR070900000000001234567890");
+        receipt->setOwnerName("Nava Tehrani");
+        receipt->setAmount("2,500,000");
+        receipt->setTraceNo("7001");
+        showPushed(receipt);
+        auto table = receipt->tableView();
+        table->setContentOffset({0, std::max(0.0, table->contentSize().height - table->bounds().height())});
+        table->layoutIfNeeded();
+        driver.tapText(BKLocalizedString("APPLICATION_UI_SAVE"));
+        driver.advance(1);
+        ASSERT_TRUE(receipt->saveDialog());
+        receipt->view()->window()->endEditing(true);
+        driver.advance(1);
+        // The texts alone: the dialog's two button faces meet a point apart, each drawn with its own frame.
+        expectTextsWholeAndApart(on("the receipt's save dialog" + where), Images::Ignored);
+        receipt->saveDialog()->hide();
+        driver.advance(1);
     });
 }
 

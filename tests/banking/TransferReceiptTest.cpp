@@ -6,6 +6,8 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/Format.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/media/Image.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/ImageView.h"
@@ -13,13 +15,13 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/PopoverController.h"
-#include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/RecordingShareSheets.h"
 #include "testing/ViewTreeDump.h"
 #include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
 #include "ui/VXStyledAlertView.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +54,8 @@ protected:
 
     // A receipt of an account-to-account transfer with every value set.
     std::shared_ptr<Receipt> makeReceipt() {
-        auto made = platform::Storyboard::named("Storyboard_en")
-                        ->instantiateViewControllerWithIdentifier("transferReceiptTableViewController");
-        auto receipt = std::dynamic_pointer_cast<Receipt>(made);
+        auto receipt = std::dynamic_pointer_cast<Receipt>(
+            BKInstantiateLanguageScreen("transferReceiptTableViewController"));
         EXPECT_TRUE(receipt);
         if (!receipt)
             return receipt;
@@ -117,10 +118,18 @@ protected:
         return out;
     }
 
+    // Taps the footer's Save tile, the table scrolled to its end.
+    void tapSave(Receipt& receipt) {
+        auto table = receipt.tableView();
+        table->setContentOffset({0, table->contentSize().height - table->bounds().height()});
+        table->layoutIfNeeded();
+        driver.tapText(BKLocalizedString("APPLICATION_UI_SAVE"));
+        driver.advance(1);
+    }
+
     // Taps Save, types `name` into the dialog and taps its button `index`.
     void save(Receipt& receipt, const std::string& name, int index) {
-        receipt.btn_save();
-        driver.advance(1);
+        tapSave(receipt);
         auto dialog = receipt.saveDialog();
         ASSERT_TRUE(dialog);
         if (!name.empty())
@@ -247,33 +256,48 @@ TEST_F(TransferReceiptTest, CancelReturnsToTheRoot) {
 }
 
 struct SaveCase {
+    int language;
     int kind;
     const char* destination;
     const char* name;
+    // The number as the dialog's sentence names it.
+    std::string shown;
     std::string savedNumber;
 };
 
+// The dialog names the number in its sentence as one left-to-right run, an IBAN as printed, so that the
+// Persian sentence that begins with it still reads right to left; what is saved is the number in its
+// kind's stored form.
 TEST_F(TransferReceiptTest, SaveAsksForANameAndStoresTheDestinationOfItsKind) {
     const SaveCase cases[] = {
-        {Receipt::kIBAN, "IR120170000000001234567890", "Rent", "1201 7000 0000 0012 3456 7890"},
-        {Receipt::kFacility, "1234567890123", "", "1234 5678 9012 3"},
-        {Receipt::kAccount, "0100987654002", "Reza", "0100987654002"},
-        {Receipt::kCard, "6045553011122233", "Card of Reza", "6045553011122233"},
+        {1, Receipt::kIBAN, "IR120170000000001234567890", "Rent", "IR12 0170 0000 0000 1234 5678 90",
+         "1201 7000 0000 0012 3456 7890"},
+        {0, Receipt::kIBAN, "IR070900000000001234567890", "Rent", "IR07 0900 0000 0000 1234 5678 90",
+         "0709 0000 0000 0012 3456 7890"},
+        {1, Receipt::kFacility, "1234567890123", "", "1234567890123", "1234 5678 9012 3"},
+        {1, Receipt::kAccount, "0100987654002", "Reza", "0100987654002", "0100987654002"},
+        {0, Receipt::kCard, "6045553011122233", "Card of Reza", "6045553011122233", "6045553011122233"},
     };
     std::vector<Saved> expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.destination);
+        BKUtility::sharedUtility().setLanguage(c.language);
         auto receipt = makeReceipt();
+        ASSERT_TRUE(receipt);
         receipt->setDestTransferType(c.kind);
         receipt->setDestination(c.destination);
         push(receipt);
-        receipt->btn_save();
-        driver.advance(1);
+        tapSave(*receipt);
         auto dialog = receipt->saveDialog();
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->message(), std::string("Save ") + c.destination + " in your list under this name:");
+        EXPECT_EQ(dialog->message(),
+                  platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ADDAUTOCOMPLETENAME"),
+                                           {platform::leftToRightRun(c.shown)}));
+        EXPECT_EQ(platform::firstStrongDirection(dialog->message()),
+                  c.language == 0 ? platform::TextDirection::RightToLeft
+                                  : platform::TextDirection::LeftToRight);
         ASSERT_EQ(dialog->buttons().size(), 2u);
-        EXPECT_EQ(dialog->buttonAtIndex(0)->currentTitle(), "Cancel");
+        EXPECT_EQ(dialog->buttonAtIndex(0)->currentTitle(), BKLocalizedString("APPLICATION_UI_CANCEL"));
         ASSERT_EQ(dialog->textFields().size(), 1u);
         EXPECT_EQ(dialog->textFields()[0]->placeholder(), "Reza Karimi");
         if (*c.name)

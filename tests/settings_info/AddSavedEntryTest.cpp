@@ -41,11 +41,14 @@ protected:
     }
 
     // Typed on the keyboard; a text the number pad cannot type (a "-") goes to the field's delegate,
-    // as a value coming from elsewhere would.
+    // as a value coming from elsewhere would. The IBAN's field groups what it is given and writes
+    // itself, refusing each key.
     void typeInto(Add& add, int section, int row, std::string_view text) {
         auto shown = field(add, section, row);
         ASSERT_TRUE(shown);
-        if (text.find('-') != std::string_view::npos)
+        if (add.openType() == NumberStorage::IBAN && row == Add::kNumberRow)
+            testing_support::typeKeyByKey(driver, shown, text);
+        else if (text.find('-') != std::string_view::npos)
             EXPECT_TRUE(testing_support::pasteText(*shown, text));
         else
             testing_support::typeInto(driver, shown, text);
@@ -171,12 +174,14 @@ TEST_F(AddSavedEntryTest, ANumberPastItsKindsLengthIsRefused) {
         bool billsOnly;
         int section;
         std::string full;
+        std::string shown;
     };
-    const std::vector<Case> cases = {{false, 0, "6037991234567890"},
-                                     {false, 1, "0123456789012"},
-                                     {false, 2, "060012345678901234567890"},
-                                     {false, 3, "6123456789012"},
-                                     {true, 0, "123456789012345678"}};
+    const std::vector<Case> cases = {
+        {false, 0, "6037991234567890", "6037991234567890"},
+        {false, 1, "0123456789012", "0123456789012"},
+        {false, 2, "060012345678901234567890", "IR06 0012 3456 7890 1234 5678 90"},
+        {false, 3, "6123456789012", "6123456789012"},
+        {true, 0, "123456789012345678", "123456789012345678"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.full);
         const auto add = openAdd(c.billsOnly);
@@ -186,7 +191,49 @@ TEST_F(AddSavedEntryTest, ANumberPastItsKindsLengthIsRefused) {
         const auto number = field(*add, c.section, Add::kNumberRow);
         EXPECT_FALSE(number->insertText("1"));
         EXPECT_EQ(add->numberValue(*add->openType()), c.full);
-        EXPECT_EQ(number->text(), c.full);
+        EXPECT_EQ(number->text(), c.shown);
+    }
+}
+
+// The IBAN shows as it is printed, "IR" and groups of four, in both languages, as its keys are typed or
+// when it is pasted (in Persian digits, as printed, or with the bank's dashes); it is stored as before,
+// its 24 ASCII digits in the stored form.
+TEST_F(AddSavedEntryTest, AnIBANShowsAsPrintedWhileTheEntryKeepsItsStoredForm) {
+    const std::string kDigits = "520990000000009876543210";
+    const std::string kPrinted = "IR52 0990 0000 0000 9876 5432 10";
+    struct Case {
+        int language;
+        std::string text;
+        testing_support::TextEntry entry;
+    };
+    const Case cases[] = {
+        {1, kDigits, testing_support::TextEntry::Typed},
+        {0, kDigits, testing_support::TextEntry::Typed},
+        {0, testing_support::persianDigits(kDigits), testing_support::TextEntry::Pasted},
+        {0, kPrinted, testing_support::TextEntry::Pasted},
+        {1, "IR52-0990-0000-0000-9876-5432-10", testing_support::TextEntry::Pasted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        BKUtility::sharedUtility().setLanguage(c.language);
+        deleteEveryEntry();
+        const auto add = openAdd(false);
+        ASSERT_TRUE(add);
+        openKind(*add, NumberStorage::IBAN);
+        const auto number = field(*add, NumberStorage::IBAN, Add::kNumberRow);
+        ASSERT_TRUE(number);
+        if (c.entry == testing_support::TextEntry::Typed) {
+            testing_support::typeKeyByKey(driver, number, c.text.substr(0, c.text.size() / 4));
+            EXPECT_EQ(number->text(), "IR52 0990");
+            testing_support::typeKeyByKey(driver, number, c.text.substr(c.text.size() / 4));
+        } else {
+            EXPECT_FALSE(testing_support::replaceTextOf(driver, number, c.text));
+        }
+        EXPECT_EQ(number->text(), kPrinted);
+        typeInto(*add, NumberStorage::IBAN, Add::kNameRow, "Rent");
+        EXPECT_EQ(done(*add), "<no alert>");
+        EXPECT_EQ(entries(),
+                  (std::vector<SavedEntry>{{"5209 9000 0000 0098 7654 3210", "Rent", NumberStorage::IBAN}}));
     }
 }
 
@@ -258,7 +305,7 @@ TEST_F(AddSavedEntryTest, TheFieldsTakeTheSystemsPadAndTheOpenKindKeepsItsFields
         typeInto(*add, 2, Add::kNumberRow, "0600");
         EXPECT_EQ(env.sounds().played().size(), sounds + 1);
         openKind(*add, 2);
-        EXPECT_EQ(field(*add, 2, Add::kNumberRow)->text(), "0600");
+        EXPECT_EQ(field(*add, 2, Add::kNumberRow)->text(), "IR06 00");
     }
 }
 
