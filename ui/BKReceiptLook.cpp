@@ -9,6 +9,8 @@
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kReceiptCaptionShare = 0.35;
@@ -47,7 +49,10 @@ platform::ColorRef BKReceiptHeaderTextColor() {
 }
 
 std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts) {
-    const double valueHeight = platform::isTablet() ? 2 * kPhoneValueHeight : kPhoneValueHeight;
+    // The band (and the logo on it) never reaches past the row's insets: a row lower than the device's
+    // band takes a lower band rather than one that spills into the rows beside it.
+    const double valueHeight = std::min(platform::isTablet() ? 2 * kPhoneValueHeight : kPhoneValueHeight,
+                                        rowHeight - 2 * kBKCaptionRowInset);
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default,
                                                       std::string(kBKReceiptCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
@@ -100,13 +105,13 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
     auto kind = cell.customTextLabel2();
     auto icon = cell.bankIconImageView();
     if (icon)
-        icon->setImage(kindName ? logo : nullptr);
+        icon->setImage(logo);
     // The value's text stops before the logo: an empty overlay as wide as the logo, its insets and a gap
     // stands at the logo's end of the band, so a long number shrinks or ends beside it, never under it
     // nor against it.
     if (auto value = cell.textValue(); value && icon) {
         std::shared_ptr<platform::View> room;
-        if (kindName && logo) {
+        if (logo) {
             const double roomWidth = icon->frame().width() + 2 * kLogoInset + kNumberToLogoGap;
             room = platform::View::make<platform::View>(
                 platform::Rect(0, 0, roomWidth, value->bounds().height()));
@@ -123,8 +128,11 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
     if (!caption || !kind)
         return;
     const platform::Rect column = captionColumn(cell.bounds().width(), cell.bounds().height());
-    kind->setHidden(kindName == nullptr);
-    if (!kindName) {
+    // Without a name to show under it the caption keeps the column's full height, where it need not
+    // shrink to half a row.
+    const bool showsKind = kindName && !kindName->empty();
+    kind->setHidden(!showsKind);
+    if (!showsKind) {
         caption->setFrame(column);
         kind->setText({});
         return;

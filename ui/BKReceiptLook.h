@@ -37,17 +37,18 @@ enum class BKReceiptCellParts {
 };
 
 // A row `rowHeight` high of a table `width` wide: the caption on the reading side (left in English,
-// right in Persian), the value beside it on its band (twice as high on a tablet). The value is shown,
-// never edited. The cell's views take the language font and alignment at the settings' size.
+// right in Persian), the value beside it on its band (twice as high on a tablet, and never higher than
+// the row less its insets; the logo's square fits the band). The value is shown, never edited. The
+// cell's views take the language font and alignment at the settings' size.
 std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts);
 
 // On a phone, from font size 18 on, the value is held at 17 points of the language font so that a
 // long number fits; otherwise it keeps the settings' size. Safe on a reused cell.
 void BKFitReceiptValueFont(BKTextFieldCell& cell);
 
-// Shows `kindName` under the caption and `logo` at the far end of the value band, or, with no kind
-// name, the caption over the row's full height without either. For cells made WithKindAndLogo;
-// does nothing to the parts a cell lacks.
+// Shows `logo` (if any) at the far end of the value band, the value's text kept clear of it, and
+// `kindName` under the caption; with no kind name (null or empty) the caption takes the row's full
+// height. For cells made WithKindAndLogo; does nothing to the parts a cell lacks.
 void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
                        const std::shared_ptr<platform::Image>& logo);
 

@@ -30,6 +30,7 @@ struct LayoutCase {
     const char* name;
     int language;
     bool tablet;
+    double rowHeight;
     Rect caption;
     Rect value;
     Rect logo;
@@ -45,10 +46,10 @@ protected:
     testing_support::TestEnvironment env;
 };
 
-// The caption on the reading side, the value on its band beside it (twice as high on a tablet) and
-// the logo at the band's end away from where the value's text begins.
+// The caption on the reading side, the value on its band beside it (twice as high on a tablet, but
+// never past a lower row's insets) and the logo at the band's end away from where the value's text begins.
 TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBandsFarEnd) {
-    const double rowHeight = GetParam().tablet ? 80 : 44;
+    const double rowHeight = GetParam().rowHeight;
     const auto cell = BKMakeReceiptCell(320, rowHeight, BKReceiptCellParts::WithKindAndLogo);
     EXPECT_EQ(cell->reuseIdentifier(), "receiptDataCell");
     const auto caption = cell->customTextLabel();
@@ -74,12 +75,25 @@ TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBands
     EXPECT_EQ(kind->text(), "Card");
     EXPECT_TRUE(isRgb255(kind->textColor(), 100, 100, 100));
     EXPECT_EQ(logo->image(), image);
+    // The value's text keeps off the logo's end of the band.
+    const auto roomBesideLogo = [&] {
+        return GetParam().language == 1 ? value->rightView() : value->leftView();
+    };
+    EXPECT_TRUE(roomBesideLogo());
 
-    // A reused cell for a row without a kind gets its full-height caption back.
-    BKShowReceiptKind(*cell, nullptr, image);
-    EXPECT_EQ(caption->frame(), column);
-    EXPECT_TRUE(kind->isHidden());
+    // A reused cell for a row without a kind name, none or an empty one, gets its full-height caption
+    // back (a caption need not shrink to half a row) and keeps the logo it is given, clear of the value.
+    const std::string noName;
+    for (const std::string* none : {static_cast<const std::string*>(nullptr), &noName}) {
+        BKShowReceiptKind(*cell, none, image);
+        EXPECT_EQ(caption->frame(), column);
+        EXPECT_TRUE(kind->isHidden());
+        EXPECT_EQ(logo->image(), image);
+        EXPECT_TRUE(roomBesideLogo());
+    }
+    BKShowReceiptKind(*cell, nullptr, nullptr);
     EXPECT_FALSE(logo->image());
+    EXPECT_FALSE(roomBesideLogo());
 
     const auto plain = BKMakeReceiptCell(320, rowHeight, BKReceiptCellParts::CaptionAndValue);
     EXPECT_FALSE(plain->customTextLabel2());
@@ -88,16 +102,17 @@ TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBands
     EXPECT_EQ(plain->customTextLabel()->frame(), column);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ReceiptLookTest,
-                         ::testing::Values(LayoutCase{"EnglishPhone", 1, false, Rect(10, 3, 101.5, 38),
-                                                      Rect(121.5, 7, 188.5, 30), Rect(283, 10, 24, 24)},
-                                           LayoutCase{"PersianPhone", 0, false, Rect(208.5, 3, 101.5, 38),
-                                                      Rect(10, 7, 188.5, 30), Rect(13, 10, 24, 24)},
-                                           LayoutCase{"EnglishTablet", 1, true, Rect(10, 3, 101.5, 74),
-                                                      Rect(121.5, 10, 188.5, 60), Rect(253, 13, 54, 54)}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ReceiptLookTest,
+    ::testing::Values(LayoutCase{"EnglishPhone", 1, false, 44, Rect(10, 3, 101.5, 38),
+                                 Rect(121.5, 7, 188.5, 30), Rect(283, 10, 24, 24)},
+                      LayoutCase{"PersianPhone", 0, false, 44, Rect(208.5, 3, 101.5, 38),
+                                 Rect(10, 7, 188.5, 30), Rect(13, 10, 24, 24)},
+                      LayoutCase{"EnglishTablet", 1, true, 80, Rect(10, 3, 101.5, 74),
+                                 Rect(121.5, 10, 188.5, 60), Rect(253, 13, 54, 54)},
+                      LayoutCase{"EnglishTabletInAPhonesRow", 1, true, 44, Rect(10, 3, 101.5, 38),
+                                 Rect(121.5, 3, 188.5, 38), Rect(275, 6, 32, 32)}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 struct FontCase {
     bool tablet;
