@@ -1,58 +1,28 @@
 #include "transfers/BKTransferAccountToCardStepTwoViewController.h"
 
 #include "banking/BKTransferReceiptPush.h"
-#include "banking/BKTransferReceiptRows.h"
 #include "banking/BKTransferReceiptTableViewController.h"
-#include "core/BKCardNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKReplyFields.h"
-#include "core/BKUtility.h"
-#include "platform/media/Image.h"
-#include "platform/view/ImageView.h"
-#include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
-#include "platform/view/TextField.h"
+#include "transfers/BKCardTransferSummaryRows.h"
 #include "transfers/BKTransferFromAccountToCardStepTwoService.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKStepCaptionHeader.h"
 #include "ui/BKTextFieldCell.h"
-#include "ui/BKTheme.h"
 
 namespace {
 
 constexpr int kSummaryRowCount = 4;
-constexpr double kSummaryRowHeight = 44;
 
 // The section headers: a band with a caption of up to two lines.
 constexpr double kSummaryHeaderHeight = 50;
 constexpr double kSummaryCaptionHeight = 30;
 constexpr double kPasswordHeaderHeight = 60;
 constexpr double kPasswordCaptionHeight = 40;
-
-// A summary row: the caption, the value, and the logo of the card's bank on the card's row alone.
-void fillSummaryRow(BKTextFieldCell& cell, std::string_view captionKey, std::string value,
-                    const std::shared_ptr<platform::Image>& logo) {
-    BKShowReceiptKind(cell, nullptr, nullptr);
-    if (auto caption = cell.customTextLabel()) {
-        caption->setText(BKLocalizedString(captionKey));
-        caption->setTextColor(BKReceiptCaptionColor());
-        caption->setFont(BKLanguageFont());
-        caption->setTextAlignment(BKLanguageTextAlignment());
-    }
-    if (auto field = cell.textValue()) {
-        field->setText(std::move(value));
-        field->setTextAlignment(BKLanguageTextAlignment());
-    }
-    BKFitReceiptValueFont(cell);
-    if (auto icon = cell.bankIconImageView())
-        icon->setImage(logo);
-    cell.setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
-    cell.setAccessoryType(platform::TableViewCellAccessoryType::None);
-    cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-}
 
 } // namespace
 
@@ -70,10 +40,7 @@ std::vector<std::string> BKTransferAccountToCardStepTwoViewController::offeredTo
 
 void BKTransferAccountToCardStepTwoViewController::viewDidLoad() {
     BKConfirmationFormViewController::viewDidLoad();
-    const double width = tableView()->bounds().width();
-    tableView()->registerCellFactory(std::string(kBKReceiptCellIdentifier), [width] {
-        return BKMakeReceiptCell(width, kSummaryRowHeight, BKReceiptCellParts::WithKindAndLogo);
-    });
+    BKRegisterCardTransferSummaryCells(*tableView());
 }
 
 // --- Table -------------------------------------------------------------------------------------------
@@ -91,24 +58,30 @@ BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView&
         return reused;
     switch (indexPath.row) {
     case kSourceRow:
-        fillSummaryRow(*cell, "APPLICATION_UI_FROMACCOUNTNUMBER", values_.accountNumber, nullptr);
+        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_FROMACCOUNTNUMBER"),
+                                     values_.accountNumber);
         break;
     case kAmountRow:
-        fillSummaryRow(*cell, "APPLICATION_UI_AMOUNT", values_.amount.grouped(), nullptr);
+        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"),
+                                     values_.amount.grouped());
         break;
-    case kCardRow: {
-        const auto logo =
-            BKTransferLogoName(BKTransferReceiptTableViewController::kCard, values_.destinationCardNumber);
-        fillSummaryRow(*cell, "APPLICATION_UI_TOCARDNUMBER",
-                       BKCardNumber::fromText(values_.destinationCardNumber).shown(),
-                       logo ? platform::Image::named(*logo) : nullptr);
+    case kCardRow:
+        BKFillCardTransferSummaryCardRow(*cell, BKLocalizedString("APPLICATION_UI_TOCARDNUMBER"),
+                                         values_.destinationCardNumber);
         break;
-    }
     default:
-        fillSummaryRow(*cell, "APPLICATION_UI_RECEIPTNAME", values_.destinationCardOwner, nullptr);
+        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                                     values_.destinationCardOwner);
         break;
     }
     return cell;
+}
+
+std::optional<double> BKTransferAccountToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(
+    platform::TableView& tableView, platform::IndexPath indexPath) {
+    if (indexPath.section == kSummarySection)
+        return BKCardTransferSummaryRowHeight();
+    return BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
 }
 
 std::optional<double>

@@ -52,6 +52,9 @@ public:
     void viewDidLoad() override;
 
     // --- Table ----------------------------------------------------------------------------------
+    // The summary's rows are as high as the card-to-card confirmation's (BKCardTransferSummaryRowHeight).
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,

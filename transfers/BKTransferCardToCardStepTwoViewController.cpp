@@ -8,9 +8,7 @@
 #include "core/BKReplyFields.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
-#include "platform/media/Image.h"
 #include "platform/runloop/RunLoop.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -19,6 +17,7 @@
 #include "platform/view/TextField.h"
 #include "platform/view/View.h"
 #include "transfers/BKCardToCardChecks.h"
+#include "transfers/BKCardTransferSummaryRows.h"
 #include "transfers/BKTransferCardtoCardStepTwoService.h"
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKFormTable.h"
@@ -38,10 +37,6 @@ constexpr std::string_view kExpiryCellIdentifier = "dateCell";
 constexpr int kTransferCardToCardStepTwoSummaryRowCount = 4;
 constexpr int kOwnBankEntryRowCount = 3;
 constexpr int kOtherBankEntryRowCount = 4;
-constexpr double kTransferCardToCardStepTwoSummaryRowHeight = 44;
-// On a tablet the summary's rows are as high as a receipt's, which hold the value's band (twice a
-// phone's) and a caption at a tablet's sizes.
-constexpr double kTransferCardToCardStepTwoTabletSummaryRowHeight = 80;
 // The expiry row's two halves: each a caption and a field.
 constexpr double kCellMargin = 10;
 constexpr double kExpiryCaptionShare = 0.5;
@@ -50,19 +45,6 @@ constexpr double kExpiryFieldHeight = 40;
 // What the expiry fields show before anything is typed: a month and a year as they are written.
 constexpr std::string_view kMonthPlaceholder = "12";
 constexpr std::string_view kYearPlaceholder = "93";
-
-double cardToCardSummaryRowHeight() {
-    return platform::isTablet() ? kTransferCardToCardStepTwoTabletSummaryRowHeight
-                                : kTransferCardToCardStepTwoSummaryRowHeight;
-}
-
-// The logo of the bank a card belongs to, by its first six digits; none for a shorter number.
-std::shared_ptr<platform::Image> bankLogoOf(const std::string& card) {
-    const std::string issuer = BKCardNumber::fromText(card).issuerDigits();
-    if (issuer.empty())
-        return nullptr;
-    return platform::Image::named(issuer + ".png");
-}
 
 std::string cardCaption(std::string_view directionKey) {
     return platform::formatTemplate(
@@ -153,9 +135,7 @@ void BKTransferCardToCardStepTwoViewController::viewDidLoad() {
     navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
     const double width = table->bounds().width();
-    table->registerCellFactory(std::string(kBKReceiptCellIdentifier), [width] {
-        return BKMakeReceiptCell(width, cardToCardSummaryRowHeight(), BKReceiptCellParts::WithKindAndLogo);
-    });
+    BKRegisterCardTransferSummaryCells(*table);
     table->registerCellFactory(std::string(kExpiryCellIdentifier), [width] { return makeExpiryCell(width); });
 }
 
@@ -198,44 +178,22 @@ BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tabl
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
     if (!cell)
         return reused ? reused : defaultStyleCell(tableView, identifier);
-    std::string caption;
-    std::string value;
-    std::shared_ptr<platform::Image> logo;
     switch (row) {
     case kSourceRow:
-        caption = cardCaption("APPLICATION_UI_RECEIPTFROM");
-        value = BKCardNumber::fromText(values_.srcCard).shown();
-        logo = bankLogoOf(values_.srcCard);
+        BKFillCardTransferSummaryCardRow(*cell, cardCaption("APPLICATION_UI_RECEIPTFROM"), values_.srcCard);
         break;
     case kAmountRow:
-        caption = BKLocalizedString("APPLICATION_UI_AMOUNT");
-        value = values_.amount.grouped();
+        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"),
+                                     values_.amount.grouped());
         break;
     case kDestinationRow:
-        caption = cardCaption("APPLICATION_UI_RECEIPTTO");
-        value = BKCardNumber::fromText(values_.destCard).shown();
-        logo = bankLogoOf(values_.destCard);
+        BKFillCardTransferSummaryCardRow(*cell, cardCaption("APPLICATION_UI_RECEIPTTO"), values_.destCard);
         break;
     default:
-        caption = BKLocalizedString("APPLICATION_UI_RECEIPTNAME");
-        value = values_.DestinationCardOwner;
+        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                                     values_.DestinationCardOwner);
         break;
     }
-    if (auto label = cell->customTextLabel()) {
-        label->setText(caption);
-        label->setTextColor(BKReceiptCaptionColor());
-    }
-    // The card rows keep the place of a second caption, left empty, and show their bank's logo; their
-    // numbers shrink to the room the logo leaves.
-    const std::string noKindName;
-    const bool cardRow = row == kSourceRow || row == kDestinationRow;
-    if (auto field = cell->textValue()) {
-        field->setText(value);
-        field->setAdjustsFontSizeToFitWidth(row == kOwnerRow || cardRow);
-    }
-    BKShowReceiptKind(*cell, cardRow ? &noKindName : nullptr, logo);
-    cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     return cell;
 }
 
@@ -262,8 +220,8 @@ BKTransferCardToCardStepTwoViewController::expiryCell(platform::TableView& table
 std::optional<double>
 BKTransferCardToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                                             platform::IndexPath indexPath) {
-    if (indexPath.section == kSummarySection && platform::isTablet())
-        return kTransferCardToCardStepTwoTabletSummaryRowHeight;
+    if (indexPath.section == kSummarySection)
+        return BKCardTransferSummaryRowHeight();
     return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
 }
 

@@ -72,7 +72,7 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    // The summary's rows are higher on a tablet.
+    // The summary's rows are higher on a tablet (BKCardTransferSummaryRowHeight).
     std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                            platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,

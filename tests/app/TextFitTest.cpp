@@ -28,6 +28,7 @@
 #include "platform/view/MapView.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TableViewController.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
@@ -48,11 +49,13 @@
 #include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
 #include "testing/bank_server/DigitPacking.h"
+#include "transfers/BKAccountToCardConfirmation.h"
 #include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "ui/BKChangeThemeViewController.h"
 #include "ui/BKScreenFrame.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 #include "ui/VXButton.h"
 #include "ui/VXStyledAlertView.h"
@@ -556,6 +559,87 @@ TEST_P(TextFitOnEveryDeviceTest, ANewSavedIBANShowsWholeWhereItIsTypedAndWhereIt
         expectTextsWholeAndApart(on("the receipt's save dialog" + where), Images::Ignored);
         receipt->saveDialog()->hide();
         driver.advance(1);
+    });
+}
+
+// The two confirmations of a transfer to a card share their summary's rows: each is filled with an
+// order as the bank's inquiry answers it, the destination one of the bank's own cards (its logo beside
+// the number) or another bank's.
+std::shared_ptr<platform::ViewController> accountToCardConfirmationOfAnOrder() {
+    auto screen = BKInstantiateLanguageScreen("transferAccountToCardStepTwoViewController");
+    if (auto* confirmation = dynamic_cast<BKAccountToCardConfirmationScreen*>(screen.get()))
+        confirmation->setConfirmation({.accountNumber = "0100123456000",
+                                       .accountCode = "j1",
+                                       .destinationAccountNumber = "0100765432000",
+                                       .destinationCardNumber = "6045551012345670",
+                                       .amount = *BKAmount::fromDigits("12500000"),
+                                       .tokenOrPin = "2",
+                                       .destinationCardOwner = "Nava Tehrani",
+                                       .tokenArray = std::nullopt});
+    return screen;
+}
+
+std::shared_ptr<platform::ViewController> cardToCardConfirmationOfAnOrder() {
+    auto screen = BKInstantiateLanguageScreen(BKCardToCardConfirmationScreen::kIdentifier);
+    if (auto* confirmation = dynamic_cast<BKCardToCardConfirmationScreen*>(screen.get()))
+        confirmation->setConfirmation({.srcCard = "6045551012345670",
+                                       .srcCardToken = "9955000000000001",
+                                       .destCard = "9900110000000017",
+                                       .amount = *BKAmount::fromDigits("2500000"),
+                                       .DestinationCardOwner = "Sara Ahmadi"});
+    return screen;
+}
+
+// The summary's rows (the table's first section): every caption drawn at `smallest` points or more, where
+// its column gives it room, and every value's band and logo inside its row, so that two rows' values
+// never run together and no logo is cut by the row below.
+void expectSummaryRowsReadable(platform::TableView& table, double smallest, const std::string& where) {
+    const auto texts = testing_support::shownTexts(table);
+    const auto inside = [](const platform::Rect& inner, const platform::Rect& outer) {
+        return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() && inner.maxX() <= outer.maxX() &&
+               inner.maxY() <= outer.maxY();
+    };
+    ASSERT_GT(table.numberOfRowsInSection(0), 0) << where;
+    for (int row = 0; row < table.numberOfRowsInSection(0); ++row) {
+        const std::string here = where + ", summary row " + std::to_string(row);
+        const auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table.cellForRowAtIndexPath({0, row}));
+        ASSERT_TRUE(cell && cell->customTextLabel() && cell->textValue()) << here;
+        const platform::Rect rowBounds = cell->contentView()->bounds();
+        const auto caption =
+            std::find_if(texts.begin(), texts.end(), [&](const testing_support::ShownText& text) {
+                return text.view == cell->customTextLabel().get();
+            });
+        ASSERT_NE(caption, texts.end()) << here << ": no caption shown";
+        EXPECT_GE(caption->fontSize, smallest) << here << ": \"" << caption->text << "\" shrinks";
+        EXPECT_TRUE(inside(cell->textValue()->frame(), rowBounds))
+            << here << ": the value's band leaves its row";
+        if (const auto logo = cell->bankIconImageView(); logo && logo->image()) {
+            EXPECT_TRUE(inside(logo->frame(), rowBounds)) << here << ": the logo is cut by its row";
+        }
+    }
+}
+
+// Both card transfers' confirmations, each with its order: the summary's captions at a readable size, the
+// rows apart and their logos whole and clear of the numbers beside them.
+TEST_P(TextFitOnEveryDeviceTest,
+       TheCardTransferConfirmationsShowTheirSummaryWholeAndReadableAtEveryFontSize) {
+    struct Confirmation {
+        const char* name;
+        std::shared_ptr<platform::ViewController> (*make)();
+    };
+    const Confirmation confirmations[] = {{"account-to-card", &accountToCardConfirmationOfAnOrder},
+                                          {"card-to-card", &cardToCardConfirmationOfAnOrder}};
+    const double smallest = static_cast<double>(offeredFontSizes().front());
+    atEveryLanguageAndSize([&](const std::string& where) {
+        for (const auto& confirmation : confirmations) {
+            const std::string here = on(std::string("the ") + confirmation.name + " confirmation" + where);
+            const auto screen = confirmation.make();
+            const auto table = std::dynamic_pointer_cast<platform::TableViewController>(screen);
+            ASSERT_TRUE(table) << here;
+            showPushed(screen);
+            expectTextsWholeAndApart(here);
+            expectSummaryRowsReadable(*table->tableView(), smallest, here);
+        }
     });
 }
 
