@@ -14,7 +14,6 @@
 #include "core/BKUtility.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "core/model/Account.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/ActionSheet.h"
@@ -28,15 +27,11 @@
 #include "ui/BKActionSheetLook.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
+#include "ui/BKTitledBarItem.h"
 
 #include <string_view>
 
 namespace {
-
-// The width of the row's captions on a phone.
-constexpr double kTitleWidth = 110;
-// On a tablet the titles start this far right of a fifth of the screen.
-constexpr double kTabletTitleOffset = 100;
 
 // The code letter that an AccountType filter keeps, or nothing for "every account".
 std::optional<std::string> accountCodeLetter(std::int32_t accountType) {
@@ -69,11 +64,6 @@ std::shared_ptr<BKAccountManagementViewController> BKAccountManagementViewContro
     return std::static_pointer_cast<BKAccountManagementViewController>(shared_from_this());
 }
 
-std::shared_ptr<BKAccountManagementCell> BKAccountManagementViewController::makeAccountCell(double width) {
-    return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight,
-                                                  BKAccountManagementCell::Mark::Trailing);
-}
-
 // --- Life cycle ------------------------------------------------------------------------------------
 
 void BKAccountManagementViewController::viewDidLoad() {
@@ -85,36 +75,30 @@ void BKAccountManagementViewController::viewDidLoad() {
 
     auto table = tableView();
     const double width = table->bounds().width();
-    table->registerCellFactory(kAccountCellIdentifier, [width] { return makeAccountCell(width); });
+    table->registerCellFactory(kAccountCellIdentifier, [width] {
+        return BKAccountManagementCell::makePrototype(width, BKAccountManagementCell::Mark::Trailing);
+    });
     if (accountManagementType_ == kManagementType)
         buildToolbar();
 }
 
 void BKAccountManagementViewController::buildToolbar() {
-    const std::weak_ptr<BKAccountManagementViewController> weakSelf = self();
-    const auto item = [&weakSelf](std::string_view key, void (BKAccountManagementViewController::*action)()) {
-        return platform::BarButtonItem::withTitle(BKLocalizedString(key), platform::BarButtonItemStyle::Plain,
-                                                  [weakSelf, action](platform::BarButtonItem&) {
-                                                      if (auto screen = weakSelf.lock())
-                                                          ((*screen).*action)();
-                                                  });
-    };
+    using Screen = BKAccountManagementViewController;
+    const auto screen = self();
     const auto space = [] {
         return platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace);
     };
     if (initialSettings_) {
-        setToolbarItems({item("APPLICTION_UI_NEXT_STEP_BUTTON_TITLE",
-                              &BKAccountManagementViewController::btnContinue_tap),
-                         space(),
-                         item("APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE",
-                              &BKAccountManagementViewController::btnReload_tap)});
+        setToolbarItems(
+            {BKTitledBarItem(screen, "APPLICTION_UI_NEXT_STEP_BUTTON_TITLE", &Screen::btnContinue_tap),
+             space(),
+             BKTitledBarItem(screen, "APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE", &Screen::btnReload_tap)});
         setToolbarHidden(false);
         return;
     }
-    setToolbarItems(
-        {item("APPLICATION_UI_ADDACCOUNT", &BKAccountManagementViewController::btnAdd_tap), space(),
-         item("APPLICATION_UI_DELETEACCOUNT", &BKAccountManagementViewController::btnEdit_tap), space(),
-         item("APPLICATION_UI_RELOADACCOUNT", &BKAccountManagementViewController::btnReload_tap)});
+    setToolbarItems({BKTitledBarItem(screen, "APPLICATION_UI_ADDACCOUNT", &Screen::btnAdd_tap), space(),
+                     BKTitledBarItem(screen, "APPLICATION_UI_DELETEACCOUNT", &Screen::btnEdit_tap), space(),
+                     BKTitledBarItem(screen, "APPLICATION_UI_RELOADACCOUNT", &Screen::btnReload_tap)});
 }
 
 void BKAccountManagementViewController::setToolbarHidden(bool hidden) {
@@ -296,32 +280,13 @@ BKAccountManagementViewController::tableViewCellForRowAtIndexPath(platform::Tabl
     if (number)
         number->setText(account->accountnumber());
     cell->setMarked(account->defaultaccount());
-    if (platform::isTablet()) {
-        const double width = view()->bounds().width();
-        for (const auto& value : {name, number}) {
-            if (!value)
-                continue;
-            auto frame = value->frame();
-            frame.origin.x = width / 2;
-            frame.size.width = width / 3;
-            value->setFrame(frame);
-        }
-        for (const auto& title : {cell->accountNameTitle(), cell->accountNumberTitle()}) {
-            if (!title)
-                continue;
-            auto frame = title->frame();
-            frame.origin.x = width / 5 + kTabletTitleOffset;
-            frame.size.width = 2 * kTitleWidth;
-            title->setFrame(frame);
-        }
-    }
     return cell;
 }
 
 std::optional<double>
 BKAccountManagementViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                     platform::IndexPath) {
-    return platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    return BKAccountManagementCell::rowHeight();
 }
 
 std::optional<double>

@@ -15,7 +15,6 @@
 #include <vector>
 
 class Account;
-class BKAccountManagementCell;
 class BKDeleteAccountService;
 class BKSetDefaultAccountService;
 class BKUpdateAccountInfoService;
@@ -48,8 +47,6 @@ public:
         kSheetIBAN = 3,
         kSheetCancel = 4
     };
-    static constexpr double kPhoneRowHeight = 59;
-    static constexpr double kTabletRowHeight = 80;
     static constexpr double kInitialSettingsHeaderHeight = 80;
     // The reuse identifier of the account rows.
     static constexpr const char* kAccountCellIdentifier = "accountManagementCell";
@@ -152,10 +149,6 @@ public:
     // --- Row sheet -----------------------------------------------------------------------------------
     void willPresentActionSheet(platform::ActionSheet& actionSheet) override;
     void actionSheetClickedButtonAtIndex(platform::ActionSheet& actionSheet, int buttonIndex) override;
-
-    // The account row as the storyboard's prototype lays it out for a table `width` wide on a phone:
-    // the two captions on the reading side, the account's name and number beside them.
-    static std::shared_ptr<BKAccountManagementCell> makeAccountCell(double width);
 
 protected:
     std::string helpKey() const override;

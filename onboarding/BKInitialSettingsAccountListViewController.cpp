@@ -8,7 +8,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/GestureRecognizer.h"
@@ -24,6 +23,7 @@
 #include "ui/BKRootFlip.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
+#include "ui/BKTitledBarItem.h"
 
 #include <array>
 
@@ -34,8 +34,6 @@ constexpr int kFormSection = 1;
 constexpr int kCardLinkSection = 2;
 constexpr int kSectionCount = 3;
 
-constexpr double kPhoneAccountRowHeight = 59;
-constexpr double kTabletAccountRowHeight = 80;
 constexpr double kCardLinkHeaderHeight = 20;
 
 const std::string kAccountCellIdentifier = "accountManagementCell";
@@ -81,25 +79,17 @@ void BKInitialSettingsAccountListViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(kAccountCellIdentifier, [width] {
-        return BKAccountManagementCell::makePrototype(width, kPhoneAccountRowHeight,
-                                                      BKAccountManagementCell::Mark::Trailing);
+        return BKAccountManagementCell::makePrototype(width, BKAccountManagementCell::Mark::Trailing);
     });
 }
 
 void BKInitialSettingsAccountListViewController::buildToolbar() {
-    const std::weak_ptr<BKInitialSettingsAccountListViewController> weakSelf = self();
-    const auto item = [&weakSelf](std::string_view key,
-                                  void (BKInitialSettingsAccountListViewController::*action)()) {
-        return platform::BarButtonItem::withTitle(BKLocalizedString(key), platform::BarButtonItemStyle::Plain,
-                                                  [weakSelf, action](platform::BarButtonItem&) {
-                                                      if (auto screen = weakSelf.lock())
-                                                          ((*screen).*action)();
-                                                  });
-    };
-    setToolbarItems({item("APPLICATION_UI_END", &BKInitialSettingsAccountListViewController::btnEnd_tap),
+    const auto screen = self();
+    setToolbarItems({BKTitledBarItem(screen, "APPLICATION_UI_END",
+                                     &BKInitialSettingsAccountListViewController::btnEnd_tap),
                      platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace),
-                     item("APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE",
-                          &BKInitialSettingsAccountListViewController::btnSend_tap)});
+                     BKTitledBarItem(screen, "APPLICTION_UI_SEND_REQUEST_BUTTON_TITLE",
+                                     &BKInitialSettingsAccountListViewController::btnSend_tap)});
     if (auto navigation = navigationController())
         navigation->setToolbarHidden(false);
 }
@@ -191,17 +181,6 @@ BKInitialSettingsAccountListViewController::ownRowCell(platform::TableView& tabl
         if (number)
             number->setText(account.accountnumber());
         cell->setMarked(account.defaultaccount());
-        if (platform::isTablet()) {
-            const double width = view()->bounds().width();
-            for (const auto& label : {name, number}) {
-                if (!label)
-                    continue;
-                auto frame = label->frame();
-                frame.origin.x = width / 2;
-                frame.size.width = width / 3;
-                label->setFrame(frame);
-            }
-        }
         return cell;
     }
     auto cell = defaultStyleCell(tableView, kCardLinkCellIdentifier);
@@ -214,7 +193,7 @@ std::optional<double>
 BKInitialSettingsAccountListViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                              platform::IndexPath indexPath) {
     if (indexPath.section == kAccountsSection)
-        return platform::isTablet() ? kTabletAccountRowHeight : kPhoneAccountRowHeight;
+        return BKAccountManagementCell::rowHeight();
     return platform::TableView::kDefaultRowHeight;
 }
 

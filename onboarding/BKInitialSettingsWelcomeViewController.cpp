@@ -7,24 +7,57 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKMobilePageScreen.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kRowIdentifier = "defaultCell";
-constexpr double kHeaderHeight = 250;
+constexpr double kLeastHeaderHeight = 250;
 constexpr double kLogoSize = 120;
 constexpr double kLogoTop = 40;
-constexpr double kWelcomeTop = 200;
-constexpr double kInvitationTop = 220;
-constexpr double kLabelHeight = 20;
+// The greeting starts this far below the logo, whose picture ends in the bank's name.
+constexpr double kLogoToGreeting = 40;
+// Between the greeting and the invitation, and below the invitation.
+constexpr double kWelcomeLineGap = 6;
+constexpr double kWelcomeBottomGap = 12;
+constexpr int kWelcomeLines = 2;
+constexpr std::string_view kGreetingKey = "APPLICTION_UI_WELCOME";
+constexpr std::string_view kInvitationKey = "APPLICTION_UI_DO_INITIAL_SETTINGS";
 
-std::shared_ptr<platform::Label> greyLabel(platform::Rect frame, std::string_view key, int lines) {
+// Where the header's two texts stand in a table `width` wide: each as high as its text needs in the
+// language font at the settings' size, on up to two lines, one below the other.
+struct WelcomeHeaderLayout {
+    platform::Rect greeting;
+    platform::Rect invitation;
+    double height;
+};
+
+WelcomeHeaderLayout welcomeHeaderLayout(double width) {
+    const platform::Rect band = BKBandCaptionFrame(width, 0, 0);
+    const auto textHeight = [&band](std::string_view key) {
+        return platform::TextMetrics::shared()
+            .measure(BKLocalizedString(key), BKLanguageFont(), band.width(), kWelcomeLines)
+            .height;
+    };
+    WelcomeHeaderLayout layout;
+    layout.greeting =
+        BKBandCaptionFrame(width, kLogoTop + kLogoSize + kLogoToGreeting, textHeight(kGreetingKey));
+    layout.invitation =
+        BKBandCaptionFrame(width, layout.greeting.maxY() + kWelcomeLineGap, textHeight(kInvitationKey));
+    layout.height = std::max(kLeastHeaderHeight, layout.invitation.maxY() + kWelcomeBottomGap);
+    return layout;
+}
+
+std::shared_ptr<platform::Label> greyLabel(platform::Rect frame, std::string_view key) {
     auto label = platform::View::make<platform::Label>(frame);
-    label->setNumberOfLines(lines);
+    label->setNumberOfLines(kWelcomeLines);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextColor(platform::Color::rgb255(135, 135, 140));
     label->setBackgroundColor(platform::Color::clear());
@@ -57,8 +90,9 @@ BKInitialSettingsWelcomeViewController::tableViewCellForRowAtIndexPath(platform:
 }
 
 std::optional<double>
-BKInitialSettingsWelcomeViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == 0 ? kHeaderHeight : 0;
+BKInitialSettingsWelcomeViewController::tableViewHeightForHeaderInSection(platform::TableView& tableView,
+                                                                          int section) {
+    return section == 0 ? welcomeHeaderLayout(tableView.bounds().width()).height : 0;
 }
 
 std::shared_ptr<platform::View>
@@ -67,15 +101,14 @@ BKInitialSettingsWelcomeViewController::tableViewViewForHeaderInSection(platform
     if (section != 0)
         return nullptr;
     const double width = tableView.bounds().width();
-    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderHeight));
+    const WelcomeHeaderLayout layout = welcomeHeaderLayout(width);
+    auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, layout.height));
     auto logo = platform::View::make<platform::ImageView>(
         platform::Rect((width - kLogoSize) / 2, kLogoTop, kLogoSize, kLogoSize));
     logo->setImage(platform::Image::named("rovanta.png"));
     header->addSubview(logo);
-    header->addSubview(
-        greyLabel(platform::Rect(0, kWelcomeTop, width, kLabelHeight), "APPLICTION_UI_WELCOME", 1));
-    header->addSubview(greyLabel(platform::Rect(0, kInvitationTop, width, kLabelHeight),
-                                 "APPLICTION_UI_DO_INITIAL_SETTINGS", 2));
+    header->addSubview(greyLabel(layout.greeting, kGreetingKey));
+    header->addSubview(greyLabel(layout.invitation, kInvitationKey));
     return header;
 }
 

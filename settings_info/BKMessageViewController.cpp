@@ -15,11 +15,11 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
-#include "platform/view/TextMetrics.h"
 #include "settings_info/BKInboxRowTexts.h"
 #include "settings_info/BKMessageCell.h"
 #include "settings_info/BKMessageReadingPanel.h"
 #include "ui/BKTheme.h"
+#include "ui/BKTitledBarItem.h"
 
 #include <algorithm>
 #include <array>
@@ -37,8 +37,6 @@ constexpr double kOpenMenuRise = 160;
 constexpr double kClosedMenuDrop = 20;
 constexpr double kFilterTitleInset = 10;
 // A toolbar button is at least this wide, and wider by this than its title.
-constexpr double kToolbarItemWidth = 60;
-constexpr double kToolbarItemPadding = 16;
 // The picture of the reading panel is for reading, so the smallest file will do.
 constexpr double kPictureQuality = 0.0;
 
@@ -84,28 +82,19 @@ void BKMessageViewController::viewDidLoad() {
 }
 
 void BKMessageViewController::buildToolbar() {
-    const std::weak_ptr<BKMessageViewController> weakSelf = self();
-    const auto item = [&weakSelf](std::string_view key, void (BKMessageViewController::*action)()) {
-        return platform::BarButtonItem::withTitle(BKLocalizedString(key), platform::BarButtonItemStyle::Plain,
-                                                  [weakSelf, action](platform::BarButtonItem&) {
-                                                      if (auto screen = weakSelf.lock())
-                                                          ((*screen).*action)();
-                                                  });
-    };
+    const auto screen = self();
     // The first button ends the delete mode it starts; the second names the type the list shows.
     const auto table = tableView();
-    auto edit = item(table && table->isEditing() ? "APPLICATION_UI_DONE" : "APPLICATION_UI_DELETE",
-                     &BKMessageViewController::btnEdit_tap);
-    auto filter = item("APPLICATION_UI_MESSAGETYPE", &BKMessageViewController::btnSearch_tap);
+    auto edit =
+        BKTitledBarItem(screen, table && table->isEditing() ? "APPLICATION_UI_DONE" : "APPLICATION_UI_DELETE",
+                        &BKMessageViewController::btnEdit_tap);
+    auto filter =
+        BKTitledBarItem(screen, "APPLICATION_UI_MESSAGETYPE", &BKMessageViewController::btnSearch_tap);
     if (selectedMessageType_ != kAll && static_cast<std::size_t>(selectedMessageType_) < filters_.size())
         filter->setTitle(
             platform::formatTemplate(BKLocalizedString("APPLICATION_UI_MESSAGETYPE_CHOSEN"),
                                      {filters_[static_cast<std::size_t>(selectedMessageType_)]}));
-    for (const auto& button : {edit, filter}) {
-        const double titleWidth =
-            platform::TextMetrics::shared().measure(button->title(), BKLanguageFont(), 0, 1).width;
-        button->setWidth(std::max(kToolbarItemWidth, titleWidth + kToolbarItemPadding));
-    }
+    BKFitBarItemToTitle(*filter);
     setToolbarItems({edit,
                      platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace),
                      filter});

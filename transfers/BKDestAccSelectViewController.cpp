@@ -2,7 +2,6 @@
 
 #include "core/commands/BKAccountList.h"
 #include "platform/foundation/Text.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -21,8 +20,7 @@ void BKDestAccSelectViewController::viewDidLoad() {
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(BKAccountManagementCell::kIdentifier), [width] {
-        return BKAccountManagementCell::makePrototype(width, kPhoneRowHeight,
-                                                      BKAccountManagementCell::Mark::None);
+        return BKAccountManagementCell::makePrototype(width, BKAccountManagementCell::Mark::None);
     });
 }
 
@@ -58,7 +56,7 @@ BKDestAccSelectViewController::tableViewCellForRowAtIndexPath(platform::TableVie
 
 std::optional<double> BKDestAccSelectViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                                       platform::IndexPath) {
-    return platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    return BKAccountManagementCell::rowHeight();
 }
 
 void BKDestAccSelectViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,

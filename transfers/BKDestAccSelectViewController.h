@@ -15,9 +15,6 @@
 // nothing to the server. Main thread only.
 class BKDestAccSelectViewController : public BKTableViewController, public BKDestinationAccountPickerScreen {
 public:
-    static constexpr double kPhoneRowHeight = 59;
-    static constexpr double kTabletRowHeight = 80;
-
     BKDestAccSelectViewController() = default;
     std::string className() const override { return "BKDestAccSelectViewController"; }
 

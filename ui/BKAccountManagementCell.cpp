@@ -1,18 +1,33 @@
 #include "ui/BKAccountManagementCell.h"
 
+#include "core/BKAccountNumber.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
+#include "platform/view/TextMetrics.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKCheckMark.h"
 #include "ui/BKTheme.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
-platform::Rect doubledSize(platform::Rect rect) {
-    rect.size.width *= 2;
-    rect.size.height *= 2;
-    return rect;
+// The captions of an account row, in the order of its lines.
+std::string accountRowCaption(int line) {
+    return BKLocalizedString(line == 0 ? "APPLICATION_UI_ACCOUNTTYPE_CAPTION"
+                                       : "APPLICATION_UI_ACCOUNTNUMBER");
+}
+
+// The widest value a row is laid out for: a whole account number (a kind's name that is wider shrinks).
+std::string widestAccountRowValue() {
+    return std::string(BKAccountNumber::kLength, '0');
+}
+
+platform::Size accountRowTextSize(const std::string& text) {
+    return platform::TextMetrics::shared().measure(text, BKLanguageFont(), 0, 1);
 }
 
 } // namespace
@@ -22,29 +37,15 @@ BKAccountManagementCell::BKAccountManagementCell(platform::TableViewCellStyle st
     : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
 
 void BKAccountManagementCell::awakeFromNib() {
-    const bool tablet =
-        platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-    if (tablet)
-        setBounds(doubledSize(bounds()));
-
-    const struct {
-        std::shared_ptr<platform::Label> label;
-        double tabletShift;
-    } labels[] = {{accountNameLable(), kTabletValueShift},
-                  {accountNumberLable(), kTabletValueShift},
-                  {accountNameTitle(), kTabletTitleShift},
-                  {accountNumberTitle(), kTabletTitleShift}};
-    for (const auto& [label, tabletShift] : labels) {
+    platform::Font font = BKLanguageFont();
+    font.pointSize *= textScale_;
+    for (const auto& label :
+         {accountNameLable(), accountNumberLable(), accountNameTitle(), accountNumberTitle()}) {
         if (!label)
             continue;
-        label->setFont(BKLanguageFont());
-        // A title or value longer than its line in a large font shrinks to fit it.
+        label->setFont(font);
+        // A kind's name longer than its column shrinks to fit it.
         label->setAdjustsFontSizeToFitWidth(true);
-        if (tablet) {
-            platform::Rect grown = doubledSize(label->frame());
-            grown.origin.x -= tabletShift;
-            label->setFrame(grown);
-        }
     }
 }
 
@@ -58,41 +59,49 @@ void BKAccountManagementCell::setMarked(bool marked) {
         mark->setHidden(!marked);
 }
 
-std::shared_ptr<BKAccountManagementCell> BKAccountManagementCell::makePrototype(double width,
-                                                                                double rowHeight, Mark mark) {
-    // The designed geometry of the labels on a phone.
-    constexpr double margin = 10;
-    constexpr double titleWidth = 110;
-    constexpr double lineHeight = 22;
-    constexpr double nameTop = 5;
-    constexpr double numberTop = 32;
+double BKAccountManagementCell::rowHeight() {
+    double lineHeight = accountRowTextSize(widestAccountRowValue()).height;
+    for (const int line : {0, 1})
+        lineHeight = std::max(lineHeight, accountRowTextSize(accountRowCaption(line)).height);
+    const double designed = platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    return std::max(designed, 2 * lineHeight + 2 * kBKCaptionRowInset);
+}
 
+std::shared_ptr<BKAccountManagementCell> BKAccountManagementCell::makePrototype(double width, Mark mark) {
+    const double height = rowHeight();
     auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
                                                               std::string(kIdentifier));
-    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    // The captions start the line and the mark ends it, so the row mirrors between the languages.
-    const double endRoom = mark == Mark::Trailing ? kMarkRoom : margin;
-    const double valueWidth = width - endRoom - titleWidth - 2 * margin;
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double titleX = english ? margin : width - margin - titleWidth;
-    const double valueX = english ? 2 * margin + titleWidth : endRoom;
-    const auto label = [&](double x, double y, double labelWidth) {
-        auto made = platform::View::make<platform::Label>(platform::Rect(x, y, labelWidth, lineHeight));
+    cell->setFrame(platform::Rect(0, 0, width, height));
+    const std::string captions[] = {accountRowCaption(0), accountRowCaption(1)};
+    const double captionNeed =
+        std::max(accountRowTextSize(captions[0]).width, accountRowTextSize(captions[1]).width);
+    const double valueNeed = accountRowTextSize(widestAccountRowValue()).width;
+    const double endRoom = mark == Mark::Trailing ? kMarkRoom : kBKCaptionRowMargin;
+    const BKCaptionColumns columns = BKMeasuredCaptionColumns(width, captionNeed, valueNeed, endRoom);
+    // Columns narrowed alike hold their texts at the same smaller size.
+    if (captionNeed > 0)
+        cell->textScale_ = std::min(1.0, columns.captionWidth / captionNeed);
+    // The two lines share the row between the insets that keep them off its separators.
+    const double lineHeight = (height - 2 * kBKCaptionRowInset) / 2;
+    const auto label = [&](double x, int line, double labelWidth) {
+        auto made = platform::View::make<platform::Label>(
+            platform::Rect(x, kBKCaptionRowInset + line * lineHeight, labelWidth, lineHeight));
         made->setTextAlignment(BKLanguageTextAlignment());
         cell->contentView()->addSubview(made);
         return made;
     };
-    auto nameTitle = label(titleX, nameTop, titleWidth);
-    auto numberTitle = label(titleX, numberTop, titleWidth);
-    nameTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTTYPE_CAPTION"));
-    numberTitle->setText(BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"));
+    auto nameTitle = label(columns.captionX, 0, columns.captionWidth);
+    auto numberTitle = label(columns.captionX, 1, columns.captionWidth);
+    nameTitle->setText(captions[0]);
+    numberTitle->setText(captions[1]);
     cell->setAccountNameTitle(nameTitle);
     cell->setAccountNumberTitle(numberTitle);
-    cell->setAccountNameLable(label(valueX, nameTop, valueWidth));
-    cell->setAccountNumberLable(label(valueX, numberTop, valueWidth));
+    cell->setAccountNameLable(label(columns.valueX, 0, columns.valueWidth));
+    cell->setAccountNumberLable(label(columns.valueX, 1, columns.valueWidth));
     if (mark == Mark::Trailing) {
+        const bool english = BKUtility::sharedUtility().Language() == 1;
         auto checkMark = platform::View::make<BKCheckMark>(
-            platform::Rect(english ? width - kMarkRoom : 0, 0, kMarkRoom, rowHeight));
+            platform::Rect(english ? width - kMarkRoom : 0, 0, kMarkRoom, height));
         checkMark->setHidden(true);
         cell->contentView()->addSubview(checkMark);
         cell->setCheckMark(checkMark);

@@ -18,10 +18,6 @@ class Label;
 // prototype has none).
 class BKAccountManagementCell : public platform::TableViewCell {
 public:
-    // How far the labels move left on a tablet, where they are twice as large.
-    static constexpr double kTabletValueShift = 200;
-    static constexpr double kTabletTitleShift = 100;
-
     explicit BKAccountManagementCell(
         platform::TableViewCellStyle style = platform::TableViewCellStyle::Default,
         std::string reuseIdentifier = {});
@@ -42,21 +38,30 @@ public:
     bool isMarked() const;
     void setMarked(bool marked);
 
-    // The four labels take the language font at the settings' size; their alignment stays the
-    // prototype's. On a tablet the cell's bounds and every label grow to twice their width and
-    // height, and the labels move left (values by kTabletValueShift, titles by kTabletTitleShift).
+    // The four labels take the language font at the settings' size, or smaller by the share of their
+    // widths the prototype's row could give the columns, so that the captions stand at one size and the
+    // values at one size; a kind's name still too wide shrinks to fit. Their frames and alignment stay
+    // the prototype's.
     void awakeFromNib() override;
 
     // Whether the rows of a list can carry the check mark.
     enum class Mark { None, Trailing };
 
-    // The prototype "accountManagementCell" for a table `width` wide on a phone, `rowHeight` high:
-    // the two captions ("APPLICATION_UI_ACCOUNTTYPE_CAPTION", "APPLICATION_UI_ACCOUNTNUMBER") on the reading
-    // side and the account's name and number beside them. With Mark::Trailing the other end keeps
-    // kMarkRoom for the check mark (hidden until setMarked): the right in English, the left in Persian.
-    static std::shared_ptr<BKAccountManagementCell> makePrototype(double width, double rowHeight, Mark mark);
+    // The prototype "accountManagementCell" for a table `width` wide, rowHeight() high, on either
+    // device: the two captions ("APPLICATION_UI_ACCOUNTTYPE_CAPTION", "APPLICATION_UI_ACCOUNTNUMBER") on
+    // the reading side, as wide as the wider of them in the language font, and the account's name and
+    // number beside them (BKMeasuredCaptionColumns, the value's need being a whole account number), one
+    // line above the other, in a smaller font when the row is too narrow for both at the settings'
+    // size. With Mark::Trailing the other end keeps kMarkRoom for the check mark (hidden until
+    // setMarked): the right in English, the left in Persian.
+    static std::shared_ptr<BKAccountManagementCell> makePrototype(double width, Mark mark);
     static constexpr std::string_view kIdentifier = "accountManagementCell";
     static constexpr double kMarkRoom = 40;
+    // The height of the account rows: kPhoneRowHeight or kTabletRowHeight, or more when two lines in
+    // the language font at the settings' size need more.
+    static double rowHeight();
+    static constexpr double kPhoneRowHeight = 59;
+    static constexpr double kTabletRowHeight = 80;
 
 private:
     std::weak_ptr<platform::Label> accountNameLable_;
@@ -64,4 +69,6 @@ private:
     std::weak_ptr<platform::Label> accountNameTitle_;
     std::weak_ptr<platform::Label> accountNumberTitle_;
     std::weak_ptr<BKCheckMark> checkMark_;
+    // The part of the settings' size the prototype's columns hold their widest texts at.
+    double textScale_ = 1;
 };

@@ -25,6 +25,14 @@ struct BKCaptionColumns {
 
 BKCaptionColumns BKCaptionAndValueColumns(double rowWidth, double captionShare);
 
+// The columns of a row whose captions and values were measured in the font they are drawn in: the
+// caption column is as wide as its widest caption (`captionNeed`) and the value takes the rest, up to
+// `endRoom` off the row's far end (a mark stands there, or just the margin). When the row cannot hold
+// both at their size, each gets a share of it in proportion to its need, so that captions and values
+// shrink alike and no more than the row makes them.
+BKCaptionColumns BKMeasuredCaptionColumns(double rowWidth, double captionNeed, double valueNeed,
+                                          double endRoom = kBKCaptionRowMargin);
+
 // A caption across a header band or row `width` wide, `top` down and `height` high, kept kBKCaptionRowMargin
 // off each side, where its longest line would otherwise reach the screen's edge.
 inline platform::Rect BKBandCaptionFrame(double width, double top, double height) {

@@ -7,6 +7,7 @@
 // laid out with the real fonts, as the window draws them.
 #include "accounts/BKAccountBillsService.h"
 #include "accounts/BKAccountBillsViewController.h"
+#include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKCalculateBinViewController.h"
 #include "accounts/BKGetIBANNameService.h"
 #include "app/BKApplicationAssembly.h"
@@ -19,13 +20,16 @@
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
+#include "onboarding/BKInitialSettingsAccountListViewController.h"
 #include "platform/foundation/Date.h"
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Application.h"
+#include "platform/view/BarAppearance.h"
 #include "platform/view/Label.h"
 #include "platform/view/MapView.h"
+#include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewController.h"
@@ -52,7 +56,9 @@
 #include "transfers/BKAccountToCardConfirmation.h"
 #include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
+#include "ui/BKAccountManagementCell.h"
 #include "ui/BKChangeThemeViewController.h"
+#include "ui/BKScreenCatalog.h"
 #include "ui/BKScreenFrame.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
@@ -66,6 +72,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -640,6 +647,108 @@ TEST_P(TextFitOnEveryDeviceTest,
             expectTextsWholeAndApart(here);
             expectSummaryRowsReadable(*table->tableView(), smallest, here);
         }
+    });
+}
+
+// Every titled button of the screen's toolbar fits its button whole in the font the launch gives the bars:
+// a title wider than its button is drawn shrunk and then cut ("Regis…").
+void expectToolbarTitlesWhole(const platform::ViewController& screen, const std::string& where) {
+    const auto navigation = screen.navigationController();
+    ASSERT_TRUE(navigation && !navigation->isToolbarHidden()) << where;
+    const auto& barFont = platform::BarAppearance::shared().barButtonItem.titleTextAttributesNormal.font;
+    ASSERT_TRUE(barFont) << where;
+    int titled = 0;
+    for (const auto& view : navigation->toolbar().subviews()) {
+        const auto* button = dynamic_cast<const platform::BarItemView*>(view.get());
+        if (!button || button->title().empty())
+            continue;
+        ++titled;
+        const double needed = platform::TextMetrics::shared().measure(button->title(), *barFont, 0, 1).width;
+        EXPECT_LE(needed, view->bounds().width())
+            << where << ": the toolbar's \"" << button->title() << "\" is cut";
+    }
+    EXPECT_GE(titled, 2) << where;
+}
+
+// Each account row of the list shows its captions and values in the language's reading order (the
+// caption first: left in English, right in Persian) and none of them shrunk below the smallest size the
+// settings offer.
+void expectAccountRowsInReadingOrder(platform::TableView& table, double smallestSize,
+                                     const std::string& where) {
+    ASSERT_GT(table.numberOfRowsInSection(0), 1) << where;
+    const bool english = BKUtility::sharedUtility().Language() == 1;
+    for (int row = 0; row < table.numberOfRowsInSection(0); ++row) {
+        const auto cell =
+            std::dynamic_pointer_cast<BKAccountManagementCell>(table.cellForRowAtIndexPath({0, row}));
+        ASSERT_TRUE(cell) << where;
+        std::map<const platform::View*, testing_support::ShownText> shown;
+        for (const auto& text : testing_support::shownTexts(*cell))
+            shown.emplace(text.view, text);
+        for (const auto& [caption, value] :
+             {std::pair{cell->accountNameTitle(), cell->accountNameLable()},
+              std::pair{cell->accountNumberTitle(), cell->accountNumberLable()}}) {
+            ASSERT_TRUE(caption && value && shown.count(caption.get()) && shown.count(value.get())) << where;
+            const auto& captionText = shown.at(caption.get());
+            const auto& valueText = shown.at(value.get());
+            const std::string pair = "\"" + captionText.text + "\" and \"" + valueText.text + "\"";
+            if (english)
+                EXPECT_LT(captionText.area.maxX(), valueText.area.minX()) << where << ": " << pair;
+            else
+                EXPECT_GT(captionText.area.minX(), valueText.area.maxX()) << where << ": " << pair;
+            for (const auto* text : {&captionText, &valueText})
+                EXPECT_GE(text->fontSize, smallestSize - 0.5)
+                    << where << ": \"" << text->text << "\" shrunk to " << text->fontSize;
+        }
+    }
+}
+
+// The accounts menu's "Account management" tile opens the list of the stored accounts with its toolbar.
+TEST_P(TextFitOnEveryDeviceTest, TheAccountManagementListShowsCaptionsBesideTheirValuesAtEveryFontSize) {
+    const double smallestSize = static_cast<double>(offeredFontSizes().front());
+    atEveryLanguageAndSize([&](const std::string& where) {
+        app->initilizeAppearance();
+        const auto menu = BKScreenCatalog::make("BKAccountViewController");
+        ASSERT_TRUE(menu);
+        showPushed(menu);
+        driver.tapText(BKLocalizedString("MESSAGECOMMAND_LIST_TITLE"));
+        driver.advance(1);
+        const auto list =
+            std::dynamic_pointer_cast<BKAccountManagementViewController>(driver.visibleScreen());
+        ASSERT_TRUE(list) << on(where);
+        expectTextsWholeAndApart(on("the account management list" + where));
+        expectAccountRowsInReadingOrder(*list->tableView(), smallestSize,
+                                        on("the account management list" + where));
+        expectToolbarTitlesWhole(*list, on("the account management list" + where));
+    });
+}
+
+// The last screen of the first run, the root of the window as the passcode screen leaves it: the stored
+// accounts above the form that registers one more, and the toolbar's Finish and Register.
+TEST_P(TextFitOnEveryDeviceTest, TheFirstRunAccountListShowsItsAccountsAndToolbarWholeAtEveryFontSize) {
+    const double smallestSize = static_cast<double>(offeredFontSizes().front());
+    atEveryLanguageAndSize([&](const std::string& where) {
+        app->initilizeAppearance();
+        const auto list = std::dynamic_pointer_cast<BKInitialSettingsAccountListViewController>(
+            BKInstantiateLanguageScreen("initialSettingsAccList"));
+        ASSERT_TRUE(list);
+        driver.showScreen(list);
+        driver.advance(1);
+        expectTextsWholeAndApart(on("the first-run account list" + where));
+        expectAccountRowsInReadingOrder(*list->tableView(), smallestSize,
+                                        on("the first-run account list" + where));
+        expectToolbarTitlesWhole(*list, on("the first-run account list" + where));
+    });
+}
+
+// The first screen of a device without a user code, as the launch makes it the window's root: the logo,
+// the greeting and the invitation one below the other, and the row that starts the registration.
+TEST_P(TextFitOnEveryDeviceTest, TheWelcomeScreenShowsItsGreetingAndInvitationApartAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        const auto welcome = BKInstantiateLanguageScreen("welcomeViewController");
+        ASSERT_TRUE(welcome);
+        driver.showScreen(welcome);
+        driver.advance(1);
+        expectTextsWholeAndApart(on("the welcome screen" + where));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/view/TextField.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKAccountManagementCell.h"
+#include "ui/BKCheckMark.h"
 #include "ui/BKPickerCell.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTransferCell.h"
@@ -190,6 +191,60 @@ std::shared_ptr<BKAccountManagementCell> accountPrototype() {
     return cell;
 }
 
+// An account row as the prototype lays it out for a table `width` wide at a font size, with the mark: the
+// caption column as wide as the wider caption ("Account number", 14 characters in English, 10 in Persian,
+// half the point size each by the default metric) unless the row must share its room with the value (a
+// whole account number, 13 digits), the two lines between the row's insets, and every text at the size
+// its column holds.
+struct AccountRowCase {
+    const char* name;
+    int language;
+    int fontSize;
+    double width;
+    double captionX, captionWidth, valueX, valueWidth, markX, rowHeight, textSize;
+};
+
+void expectAccountRowLayout(const AccountRowCase& c) {
+    BKUtility::sharedUtility().setLanguage(c.language);
+    BKUtility::sharedUtility().setFontSize(c.fontSize);
+    const auto cell =
+        BKAccountManagementCell::makePrototype(c.width, BKAccountManagementCell::Mark::Trailing);
+    cell->awakeFromNib();
+    EXPECT_EQ(BKAccountManagementCell::rowHeight(), c.rowHeight) << c.name;
+    EXPECT_EQ(cell->frame(), Rect(0, 0, c.width, c.rowHeight)) << c.name;
+    const double line = (c.rowHeight - 6) / 2;
+    const struct {
+        std::shared_ptr<platform::Label> label;
+        double x, y, width;
+    } expected[] = {{cell->accountNameTitle(), c.captionX, 3, c.captionWidth},
+                    {cell->accountNumberTitle(), c.captionX, 3 + line, c.captionWidth},
+                    {cell->accountNameLable(), c.valueX, 3, c.valueWidth},
+                    {cell->accountNumberLable(), c.valueX, 3 + line, c.valueWidth}};
+    for (const auto& e : expected) {
+        ASSERT_TRUE(e.label) << c.name;
+        EXPECT_NEAR(e.label->frame().origin.x, e.x, 0.01) << c.name << " " << e.label->text();
+        EXPECT_NEAR(e.label->frame().width(), e.width, 0.01) << c.name << " " << e.label->text();
+        EXPECT_EQ(e.label->frame().origin.y, e.y) << c.name;
+        EXPECT_EQ(e.label->frame().height(), line) << c.name;
+        EXPECT_NEAR(e.label->font().pointSize, c.textSize, 0.01) << c.name << " " << e.label->text();
+    }
+    ASSERT_TRUE(cell->checkMark()) << c.name;
+    EXPECT_EQ(cell->checkMark()->frame(), Rect(c.markX, 0, 40, c.rowHeight)) << c.name;
+}
+
+TEST_F(TableCellsTest, AccountRowsTakeTheirCaptionsWidthAndShareATooNarrowRowInProportion) {
+    const AccountRowCase cases[] = {
+        // 140 + 130 points do not fit the 260 between the margins and the mark: both columns and their
+        // texts narrow alike.
+        {"English at 20", 1, 20, 320, 10, 260 * 140.0 / 270, 20 + 260 * 140.0 / 270, 260 * 130.0 / 270, 280,
+         59, 20 * 260.0 / 270},
+        // Mirrored: the caption on the right, its value to its left, the mark at the left end.
+        {"Persian at 12", 0, 12, 320, 250, 60, 40, 200, 0, 59, 12},
+    };
+    for (const auto& c : cases)
+        expectAccountRowLayout(c);
+}
+
 TEST_F(TableCellsTest, AccountManagementCellKeepsThePhoneGeometryAndSetsFontsOnly) {
     for (const auto& c : kLanguages) {
         setLanguage(c.language, c.fontSize);
@@ -212,25 +267,30 @@ protected:
         : TableCellsTest(testing_support::TestEnvironment::Options{platform::DeviceProfile::tablet()}) {}
 };
 
-TEST_F(TabletTableCellsTest, AccountManagementCellDoublesAndShiftsItsLabels) {
+// The tablet's table is wider and its rows higher; the captions keep their own width and the value takes
+// the rest.
+TEST_F(TabletTableCellsTest, AccountRowsLayOutForTheTabletsWidthAndFont) {
+    expectAccountRowLayout({"English at 27", 1, 27, 768, 10, 189, 209, 519, 728, 80, 27});
+}
+
+TEST_F(TabletTableCellsTest, AccountManagementCellKeepsItsPrototypesGeometryAndSetsFontsOnly) {
     setLanguage(1, 14);
     const auto cell = accountPrototype();
     cell->awakeFromNib();
 
-    EXPECT_EQ(cell->bounds(), Rect(0, 0, 640, 118));
-    EXPECT_EQ(cell->accountNameLable()->frame(), Rect(10, 5, 200, 40));
-    EXPECT_EQ(cell->accountNumberLable()->frame(), Rect(10, 30, 200, 40));
-    EXPECT_EQ(cell->accountNameTitle()->frame(), Rect(10, 5, 180, 40));
-    EXPECT_EQ(cell->accountNumberTitle()->frame(), Rect(10, 30, 180, 40));
+    EXPECT_EQ(cell->bounds(), Rect(0, 0, 320, 59));
+    EXPECT_EQ(cell->accountNameLable()->frame(), Rect(210, 5, 100, 20));
+    EXPECT_EQ(cell->accountNumberTitle()->frame(), Rect(110, 30, 90, 20));
     EXPECT_EQ(cell->accountNameTitle()->font(), Font::fontWithNameSize("Helvetica", 14));
 }
 
 TEST_F(TabletTableCellsTest, AccountManagementCellMadeInCodeHasNoLabelsToStyle) {
     const auto cell = platform::View::make<BKAccountManagementCell>(platform::TableViewCellStyle::Default,
                                                                     "accountManagementCell");
+    const auto before = cell->bounds();
     cell->awakeFromNib();
     EXPECT_EQ(cell->accountNameLable(), nullptr);
-    EXPECT_EQ(cell->bounds(), Rect(0, 0, 640, 88));
+    EXPECT_EQ(cell->bounds(), before);
 }
 
 TEST_F(TabletTableCellsTest, PickerCellDoublesItsRowOnATabletToo) {
