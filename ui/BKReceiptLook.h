@@ -46,10 +46,16 @@ std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeigh
 void BKFitReceiptValueFont(BKTextFieldCell& cell);
 
 // Shows `kindName` under the caption and `logo` at the far end of the value band, or, with no kind
-// name, the caption over the row's full height without either. For cells made WithKindAndLogo;
-// does nothing to the parts a cell lacks.
+// name, the caption over the row's full height without either; the band and the logo stand in the
+// middle of the cell's height. For cells made WithKindAndLogo; does nothing to the parts a cell lacks.
 void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
                        const std::shared_ptr<platform::Image>& logo);
+
+// The height of a row `width` wide that shows `kindName` under `caption`: `rowHeight`, or more when the
+// half of the caption's column each is given holds less than a line of either at the settings' size (a
+// Persian line is taller than an English one).
+double BKReceiptKindRowHeight(double width, double rowHeight, const std::string& caption,
+                              const std::string& kindName);
 
 // The header above the first section: a view of `viewFrame` holding a centred label of `labelFrame`
 // and `lines` lines in the header colour, the language font at `fontSize`, on a clear background.
