@@ -79,6 +79,12 @@ BKReceiptTableViewController::ReceiptRow BKTransferReceiptTableViewController::r
     }
 }
 
+std::optional<std::string> BKTransferReceiptTableViewController::rowKindName(int row) const {
+    if (row != kSourceRow && row != kDestinationRow)
+        return std::nullopt;
+    return (row == kSourceRow ? srcType_ : destType_).value_or(std::string());
+}
+
 void BKTransferReceiptTableViewController::showRowExtras(BKTextFieldCell& cell, int row) {
     if (row == kSourceRow || row == kDestinationRow) {
         const bool source = row == kSourceRow;

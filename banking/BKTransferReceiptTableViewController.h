@@ -73,6 +73,7 @@ protected:
     }
     // The source and destination rows name their kind and show its logo.
     void showRowExtras(BKTextFieldCell& cell, int row) override;
+    std::optional<std::string> rowKindName(int row) const override;
     BKReceiptCellParts receiptCellParts() const override { return BKReceiptCellParts::WithKindAndLogo; }
     std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_RECEIPTDESC"; }
     std::optional<OwnTile> ownTile() const override { return OwnTile{"save.png", "APPLICATION_UI_SAVE"}; }

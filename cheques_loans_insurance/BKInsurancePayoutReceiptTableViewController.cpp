@@ -65,6 +65,10 @@ BKInsurancePayoutReceiptTableViewController::receiptRow(int row) const {
     }
 }
 
+std::optional<std::string> BKInsurancePayoutReceiptTableViewController::rowKindName(int row) const {
+    return row == kSourceRow ? std::optional<std::string>(accountKind_) : std::nullopt;
+}
+
 void BKInsurancePayoutReceiptTableViewController::showRowExtras(BKTextFieldCell& cell, int row) {
     if (row == kSourceRow) {
         const auto logo = BKTransferLogoName(kAccountKind, source_);

@@ -48,6 +48,7 @@ protected:
     ReceiptRow receiptRow(int row) const override;
     // The source row names the account's kind and shows our bank's logo.
     void showRowExtras(BKTextFieldCell& cell, int row) override;
+    std::optional<std::string> rowKindName(int row) const override;
     BKReceiptCellParts receiptCellParts() const override { return BKReceiptCellParts::WithKindAndLogo; }
     std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_INSURANCE_RECEIPT_DESC"; }
     // Share and SMS stand where the outer two of three tiles would, under the rows.

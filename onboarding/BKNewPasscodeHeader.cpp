@@ -3,8 +3,12 @@
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
 #include "platform/view/Label.h"
+#include "platform/view/TextMetrics.h"
 #include "platform/view/View.h"
 #include "ui/BKTheme.h"
+
+#include <algorithm>
+#include <cmath>
 
 std::string BKNewPasscodeHeaderText() {
     return platform::formatTemplate("%@.\n%@", {BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORGENERATE"),
@@ -13,6 +17,15 @@ std::string BKNewPasscodeHeaderText() {
 
 std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height, int lines) {
     return BKOnboardingCaptionHeader(BKNewPasscodeHeaderText(), width, height, lines);
+}
+
+double BKNewPasscodeHeaderHeight(double width, double height) {
+    constexpr double kCaptionPadding = 5;
+    const double caption =
+        platform::TextMetrics::shared()
+            .measure(BKNewPasscodeHeaderText(), BKLanguageFont(), width - 2 * kBKNewPasscodeHeaderMargin, 0)
+            .height;
+    return std::max(height, std::ceil(caption + 2 * kCaptionPadding));
 }
 
 std::shared_ptr<platform::View> BKOnboardingCaptionHeader(const std::string& text, double width,

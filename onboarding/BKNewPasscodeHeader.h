@@ -18,6 +18,10 @@ std::string BKNewPasscodeHeaderText();
 inline constexpr double kBKNewPasscodeHeaderMargin = 10;
 std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height, int lines);
 
+// The height of that header `width` wide that holds the whole caption at the language font, with a few
+// points above and below it; at least `height`.
+double BKNewPasscodeHeaderHeight(double width, double height);
+
 // Any caption of these forms drawn as that header is: `text` grey and centred in a header `width` wide
 // and `height` high, up to `lines` lines, shrinking to fit, kBKNewPasscodeHeaderMargin from both sides.
 std::shared_ptr<platform::View> BKOnboardingCaptionHeader(const std::string& text, double width,

@@ -169,9 +169,14 @@ bool BKPassCodeViewController::leftItemsSupplementBackButton() const {
 
 // --- Table ---------------------------------------------------------------------------------------
 
-std::optional<double> BKPassCodeViewController::tableViewHeightForHeaderInSection(platform::TableView&,
-                                                                                  int section) {
-    return section == kPasscodeSection ? kPassCodeHeaderHeight : 0;
+std::optional<double>
+BKPassCodeViewController::tableViewHeightForHeaderInSection(platform::TableView& tableView, int section) {
+    if (section != kPasscodeSection)
+        return 0;
+    // The new passcode's rule runs to three lines at the larger sizes: the header grows to hold it.
+    if (currentMode() == Mode::Creation)
+        return BKNewPasscodeHeaderHeight(tableView.bounds().width(), kPassCodeHeaderHeight);
+    return kPassCodeHeaderHeight;
 }
 
 std::optional<double> BKPassCodeViewController::tableViewHeightForFooterInSection(platform::TableView&,
@@ -187,7 +192,7 @@ BKPassCodeViewController::tableViewViewForHeaderInSection(platform::TableView& t
         return nullptr;
     const double width = tableView.bounds().width();
     if (currentMode() == Mode::Creation)
-        return BKNewPasscodeHeader(width, kPassCodeHeaderHeight, 0);
+        return BKNewPasscodeHeader(width, BKNewPasscodeHeaderHeight(width, kPassCodeHeaderHeight), 0);
     const std::string text = BKLocalizedString("APPLICATION_UI_ENTERPASSCODEFORLOGIN");
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kPassCodeHeaderHeight));
     auto label = platform::View::make<platform::Label>(platform::Rect(0, 0, width, kPassCodeHeaderHeight));

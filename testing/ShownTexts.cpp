@@ -29,6 +29,7 @@ using platform::TextStyle;
 
 // How far a text may pass its frame and still count as whole (measured frames are rounded).
 constexpr double kWholeSlack = 0.5;
+constexpr const char* kPastTheScreensEdge = "cut by the screen's edge";
 // A bar title on one line is drawn at no less than this part of its size (a little below the bar's own
 // rule, for the rounding of measured widths).
 constexpr double kSmallestOneLineTitleScale = 0.7;
@@ -101,6 +102,12 @@ bool startsALineInsideAWord(const platform::TextLayout& layout) {
     return false;
 }
 
+// Whether the laid-out text ends a line in an ellipsis where the rest did not fit.
+bool ellipsized(const platform::TextLayout& layout) {
+    return !layout.lines().empty() && layout.lines().front().line->layout &&
+           pango_layout_is_ellipsized(layout.lines().front().line->layout);
+}
+
 // How the text drawn with `style` in `box` is cut, or nothing when it shows whole: judged at the size
 // it is drawn at (after any shrinking), laid out without truncation or a limit of lines.
 std::string cutOf(const std::string& text, const Size& box, const TextStyle& style, double drawnSize) {
@@ -152,6 +159,14 @@ std::string reachOf(const platform::View& view, const Rect& area) {
         return area.maxY() - left <= bottom + kWholeSlack ? "" : "out of reach below the screen's edge";
     }
     return area.maxY() <= screen.maxY() + kWholeSlack ? "" : "out of reach below the screen's edge";
+}
+
+// Whether `whole` (where letters or an image lie on the screen, before any clipping) passes the screen's
+// left, right or top edge, where no scrolling brings that part into sight.
+bool pastTheScreensEdge(const platform::View& view, const Rect& whole) {
+    const Rect screen = screenOf(view);
+    return whole.minX() < screen.minX() - kWholeSlack || whole.maxX() > screen.maxX() + kWholeSlack ||
+           whole.minY() < screen.minY() - kWholeSlack;
 }
 
 // The table row the view lies in, or null; a picker's wheel inside a row clips its own rows, which lie
@@ -261,6 +276,8 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
         return;
     const Rect whole = view.convertRectToView(ink, nullptr);
     std::string cut = mayBeCut ? cutOf(text, box, style, drawn.fontSize()) : "";
+    if (mayBeCut && ellipsized(drawn))
+        cut = "cut short with \"…\"";
     // The rows next to a row draw over whatever of its text leaves it, and its separator crosses letters
     // that reach its edge.
     if (const auto* cell = enclosingCell(view); cut.empty() && cell) {
@@ -271,13 +288,16 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
                  whole.maxY() > row.maxY() - kRowEdgeClearance)
             cut = "against its row's edge";
     }
+    if (cut.empty() && pastTheScreensEdge(view, whole))
+        cut = kPastTheScreensEdge;
     if (const Rect screen = screenOf(view);
         cut.empty() && (area->minX() < screen.minX() + kScreenEdgeClearance ||
                         area->maxX() > screen.maxX() - kScreenEdgeClearance))
         cut = "against the screen's edge";
     if (cut.empty())
         cut = reachOf(view, whole);
-    texts.push_back(ShownText{text, &view, *area, cut, drawn.fontSize(), buttonOf(view)});
+    texts.push_back(
+        ShownText{text, &view, *area, cut, drawn.fontSize(), style.font.pointSize, buttonOf(view)});
 }
 
 void collect(const platform::View& view, std::vector<ShownText>& texts) {
@@ -299,6 +319,9 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
             style.numberOfLines == 1 && oneLineSize < style.font.pointSize * kSmallestOneLineTitleScale &&
             twoLineSize > oneLineSize + 1 && cutOf(title->text(), box, twoLines, twoLineSize).empty())
             texts.back().cut = "shrunk small on one line";
+    } else if (const auto* item = dynamic_cast<const platform::BarItemView*>(&view)) {
+        // A bar button's title (the back button's beside its chevron), as the bar draws it.
+        addText(texts, view, item->shownTitle(), item->titleStyle(), item->titleRect());
     } else if (const auto* field = dynamic_cast<const platform::TextField*>(&view)) {
         // The text or placeholder on one line in the room the side views leave, at the size the field
         // draws it. Not being edited, a text wider than its room is truncated, and a placeholder never
@@ -344,8 +367,25 @@ void collectIcons(platform::View& view, std::vector<ShownIcon>& icons) {
                                                                  view.bounds().height() > 0 &&
                                                                  (image->image() || view.backgroundColor())) {
         if (const auto ink = inkOfImageView(view)) {
-            if (const auto area = inSight(view, *ink))
-                icons.push_back(ShownIcon{&view, *area, ""});
+            const Rect whole = view.convertRectToView(*ink, nullptr);
+            // An image as wide as the screen is its backdrop, which the content lies over and which runs
+            // under the bars and past the screen's edges: no image of its own.
+            const bool backdrop = whole.width() >= screenOf(view).width() - kWholeSlack;
+            if (const auto area = backdrop ? std::nullopt : inSight(view, *ink)) {
+                // An image passing its row's edge is cut by the row's clipping, or crosses its separator
+                // into the next row; one passing the screen's edge is cut by it.
+                std::string cut;
+                if (const auto* cell = enclosingCell(view)) {
+                    const Rect row = cell->convertRectToView(cell->bounds(), nullptr);
+                    if (whole.minY() < row.minY() - kWholeSlack || whole.maxY() > row.maxY() + kWholeSlack)
+                        cut = "out of its row";
+                }
+                if (cut.empty() && pastTheScreensEdge(view, whole))
+                    cut = kPastTheScreensEdge;
+                if (cut.empty())
+                    cut = reachOf(view, whole);
+                icons.push_back(ShownIcon{&view, *area, cut});
+            }
         }
     }
     for (const auto& subview : view.subviews())

@@ -23,15 +23,17 @@ struct ShownText {
     // than its frame", "a word broken across lines", "against its row's edge", "against the screen's
     // edge", "out of reach below the screen's edge", "partly under a view drawn over it", ...).
     std::string cut;
-    // The point size its letters are drawn at, after any shrinking.
+    // The point size its letters are drawn at, after any shrinking, and the size of its font before.
     double fontSize = 0;
+    double ownFontSize = 0;
     // The button it is the title of (a tile, a button, a bar item), or null.
     const platform::View* button = nullptr;
 };
 
 // An image the customer sees (an icon, a logo, a tile's round mark): the view that shows it, where
 // its ink (its pixels that are not transparent, its background colour included) lies on the screen and
-// whether it shows whole ("" or "partly under a view drawn over it").
+// whether it shows whole ("", or "out of its row", "cut by the screen's edge", "out of reach below the
+// screen's edge", "partly under a view drawn over it").
 struct ShownIcon {
     const platform::View* view = nullptr;
     platform::Rect area;
@@ -39,24 +41,29 @@ struct ShownIcon {
 };
 
 // Every text shown in the window (or other view tree) now, laid out first as drawing would: labels
-// (also the titles of buttons and the texts of cells), the navigation bars' titles and the text
+// (also the titles of buttons and the texts of cells), the bars' titles and their buttons' and the text
 // fields' texts or placeholders, each where and as its field draws it (in the room its side views
 // leave, shrunk as the field shrinks it; a field being edited scrolls its text, which is then never
 // cut, while a text or placeholder drawn wider than its room is). Texts are laid out as drawn, with
 // the real fonts, whatever the shared text metric is; a text scrolled or clipped out of sight, or
 // wholly under a view drawn over it (a screen presented over another), is left out.
-// A text of several lines is cut when a line starts where no line may (inside a word, or inside a
-// number whose groups are joined by hyphens, such as an IBAN as the calculator writes it). Besides a
-// cut, a text is told misplaced when its letters come within kRowEdgeClearance of the top or
-// bottom of the table row it stands in (the row's separator crosses them), within kScreenEdgeClearance of
-// the screen's left or right edge, when part of it lies below the screen's edge where no scrolling
-// brings it, or when part of it lies under a view of a background drawn over it (a panel over a row).
+// A text is cut when it ends in an ellipsis, and a text of several lines when a line starts where no
+// line may (inside a word, or inside a number whose groups are joined by hyphens, such as an IBAN as the
+// calculator writes it). Besides a cut, a text is told misplaced when its letters come within
+// kRowEdgeClearance of the top or bottom of the table row it stands in (the row's separator crosses
+// them), when part of them lies past the screen's left, right or top edge or within
+// kScreenEdgeClearance of its left or right edge, when part of it lies below the screen's edge where no
+// scrolling brings it, or when part of it lies under a view of a background drawn over it (a panel over
+// a row).
 std::vector<ShownText> shownTexts(platform::View& root);
 inline constexpr double kRowEdgeClearance = 1;
 inline constexpr double kScreenEdgeClearance = 4;
 
 // Every image shown in the window now, with its ink as drawn; images of no size or fully transparent,
-// and those wholly under a view drawn over them, are left out.
+// those wholly under a view drawn over them, and a backdrop (an image as wide as the screen, which the
+// content lies over), are left out. An image is cut when its ink passes the
+// top or bottom of the table row it stands in (the row clips it, or it crosses the row's separator), or
+// passes the screen's edges as a text does.
 std::vector<ShownIcon> shownIcons(platform::View& root);
 
 // How far apart two areas lie: the larger of their horizontal and vertical gaps, negative when they

@@ -5,11 +5,13 @@
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
 #include "ui/BKCaptionColumns.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,6 +34,13 @@ bool english() {
 // The caption column of a cell `width` wide.
 platform::Rect captionColumn(double width, double rowHeight) {
     return BKCaptionAndValueColumns(width, kReceiptCaptionShare).captionFrame(rowHeight);
+}
+
+// The kind's name under its caption.
+platform::Font kindFont() {
+    return platform::Font::fontWithNameSize(std::string(BKLanguageFontName()),
+                                            kKindFontShare *
+                                                static_cast<double>(BKUtility::sharedUtility().FontSize()));
 }
 
 } // namespace
@@ -125,9 +134,18 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
             value->setLeftViewMode(platform::TextFieldViewMode::Always);
         }
     }
+    const double height = cell.bounds().height();
+    for (const auto& centred : {std::static_pointer_cast<platform::View>(cell.textValue()),
+                                std::static_pointer_cast<platform::View>(icon)}) {
+        if (centred) {
+            const platform::Rect frame = centred->frame();
+            centred->setFrame(
+                platform::Rect(frame.origin.x, (height - frame.height()) / 2, frame.width(), frame.height()));
+        }
+    }
     if (!caption || !kind)
         return;
-    const platform::Rect column = captionColumn(cell.bounds().width(), cell.bounds().height());
+    const platform::Rect column = captionColumn(cell.bounds().width(), height);
     // Without a name to show under it the caption keeps the column's full height, where it need not
     // shrink to half a row.
     const bool showsKind = kindName && !kindName->empty();
@@ -142,9 +160,17 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
     kind->setFrame(platform::Rect(column.origin.x, column.origin.y + half, column.width(), half));
     kind->setText(*kindName);
     kind->setTextColor(BKReceiptCaptionColor());
-    kind->setFont(platform::Font::fontWithNameSize(
-        std::string(BKLanguageFontName()),
-        kKindFontShare * static_cast<double>(BKUtility::sharedUtility().FontSize())));
+    kind->setFont(kindFont());
+}
+
+double BKReceiptKindRowHeight(double width, double rowHeight, const std::string& caption,
+                              const std::string& kindName) {
+    // The caption and the kind's name share the column's height half and half.
+    const platform::Rect column = captionColumn(width, rowHeight);
+    const auto& metrics = platform::TextMetrics::shared();
+    const double line = std::max(metrics.measure(caption, BKLanguageFont(), column.width(), 1).height,
+                                 metrics.measure(kindName, kindFont(), column.width(), 1).height);
+    return std::max(rowHeight, std::ceil(2 * line + rowHeight - column.height()));
 }
 
 std::shared_ptr<platform::View> BKMakeReceiptHeader(platform::Rect viewFrame, platform::Rect labelFrame,

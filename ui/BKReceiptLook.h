@@ -48,9 +48,16 @@ void BKFitReceiptValueFont(BKTextFieldCell& cell);
 
 // Shows `logo` (if any) at the far end of the value band, the value's text kept clear of it, and
 // `kindName` under the caption; with no kind name (null or empty) the caption takes the row's full
-// height. For cells made WithKindAndLogo; does nothing to the parts a cell lacks.
+// height. The band and the logo stand in the middle of the cell's height. For cells made
+// WithKindAndLogo; does nothing to the parts a cell lacks.
 void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
                        const std::shared_ptr<platform::Image>& logo);
+
+// The height of a row `width` wide that shows `kindName` under `caption`: `rowHeight`, or more when the
+// half of the caption's column each is given holds less than a line of either at the settings' size (a
+// Persian line is taller than an English one).
+double BKReceiptKindRowHeight(double width, double rowHeight, const std::string& caption,
+                              const std::string& kindName);
 
 // The header above the first section: a view of `viewFrame` holding a centred label of `labelFrame`
 // and `lines` lines in the header colour, the language font at `fontSize`, on a clear background.

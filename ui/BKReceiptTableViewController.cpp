@@ -11,6 +11,9 @@
 #include "ui/BKCaptionColumns.h"
 #include "ui/BKTextFieldCell.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr double kHeaderLabelTop = 10;
@@ -50,6 +53,17 @@ bool BKReceiptTableViewController::rowShrinksToFit(int) const {
 
 void BKReceiptTableViewController::showRowExtras(BKTextFieldCell&, int) {}
 
+std::optional<std::string> BKReceiptTableViewController::rowKindName(int) const {
+    return std::nullopt;
+}
+
+double BKReceiptTableViewController::heightOfRow(double width, int row) const {
+    const auto kind = rowKindName(row);
+    if (!kind)
+        return rowHeight();
+    return BKReceiptKindRowHeight(width, rowHeight(), BKLocalizedString(receiptRow(row).captionKey), *kind);
+}
+
 int BKReceiptTableViewController::numberOfSectionsInTableView(platform::TableView&) {
     return 2;
 }
@@ -76,13 +90,18 @@ BKReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::TableView
         field->setText(std::move(value));
         field->setAdjustsFontSizeToFitWidth(rowShrinksToFit(row));
     }
+    // The row's parts are laid out for its own height, which a reused cell may not have yet.
+    const platform::Rect frame = cell->frame();
+    cell->setFrame(platform::Rect(frame.origin, {frame.width(), heightOfRow(frame.width(), row)}));
+    cell->layoutIfNeeded();
     showRowExtras(*cell, row);
     return cell;
 }
 
-std::optional<double> BKReceiptTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
-                                                                                     platform::IndexPath) {
-    return rowHeight();
+std::optional<double>
+BKReceiptTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                               platform::IndexPath indexPath) {
+    return heightOfRow(tableView.bounds().width(), indexPath.row);
 }
 
 // --- Header and footer ------------------------------------------------------------------------------
@@ -92,9 +111,21 @@ std::optional<double> BKReceiptTableViewController::tableViewHeightForHeaderInSe
     return section == 0 ? headerHeight() : kEmptyHeaderHeight;
 }
 
-std::optional<double> BKReceiptTableViewController::tableViewHeightForFooterInSection(platform::TableView&,
-                                                                                      int section) {
-    return section == 0 ? footerHeight() : 0;
+std::optional<double>
+BKReceiptTableViewController::tableViewHeightForFooterInSection(platform::TableView& tableView, int section) {
+    if (section == 0)
+        return footerHeight();
+    // The tiles hang below the rows' footer (their centres stand on its bottom edge) with their titles:
+    // the empty section's footer keeps room for them, so that the table scrolls them whole into sight
+    // when the rows run long at the larger sizes.
+    const auto footer = tableViewViewForFooterInSection(tableView, 0);
+    double lowest = 0;
+    for (const auto& tile : footer ? footer->subviews() : std::vector<std::shared_ptr<platform::View>>{}) {
+        lowest = std::max(lowest, tile->frame().maxY());
+        for (const auto& part : tile->subviews())
+            lowest = std::max(lowest, tile->frame().minY() + part->frame().maxY());
+    }
+    return std::max(0.0, lowest - footerHeight());
 }
 
 std::shared_ptr<platform::View>

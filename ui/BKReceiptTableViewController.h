@@ -74,6 +74,9 @@ protected:
     // What a row's cell shows besides its caption and value, on every fill of a cell that may have
     // shown another row before (the transfer's kind of number and logo); nothing by default.
     virtual void showRowExtras(BKTextFieldCell& cell, int row);
+    // The kind of number a row names under its caption (BKShowReceiptKind), for which the row grows to
+    // hold both lines at the settings' size; none by default.
+    virtual std::optional<std::string> rowKindName(int row) const;
     virtual BKReceiptCellParts receiptCellParts() const { return BKReceiptCellParts::CaptionAndValue; }
     virtual double phoneRowHeight() const { return 44; }
 
@@ -112,6 +115,8 @@ protected:
 private:
     std::weak_ptr<BKReceiptTableViewController> weakSelf();
     double rowHeight() const;
+    // The row's height in a table `width` wide: rowHeight, or more for a row naming a kind.
+    double heightOfRow(double width, int row) const;
 
     BKScreenSharing sharing_{*this};
 };

@@ -8,10 +8,12 @@
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Font.h"
 #include "platform/view/Label.h"
+#include "platform/view/TextMetrics.h"
 #include "ui/VXCalendar.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -40,6 +42,9 @@ constexpr std::array<int, kMonths + 1> kPersianMonthLengths = {31, 31, 31, 31, 3
 constexpr std::array<int, kMonths> kGregorianMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kIslamicMonthLength = 29;
 constexpr int kEsfandRow = 11;
+// The wheels of numbers are this wide, or as wide as their widest number and this margin.
+constexpr double kNumberWheelWidth = 60;
+constexpr double kNumberWheelMargin = 16;
 
 // Tablets before system 9.2 get wider wheels with left-aligned rows.
 bool isEarlyTablet() {
@@ -304,8 +309,17 @@ int VXDatePickerView::pickerViewNumberOfRowsInComponent(platform::PickerView&, i
 std::optional<double> VXDatePickerView::pickerViewWidthForComponent(platform::PickerView&, int component) {
     switch (component) {
     case 0:
+        // The years' wheel holds its four digits whole at the larger sizes.
+        if (showsDateWheels() && !yearsArray_.empty()) {
+            const auto& metrics = platform::TextMetrics::shared();
+            const double widest = std::max(
+                metrics.measure(yearText(0), rowFont(), 0, 1).width,
+                metrics.measure(yearText(static_cast<int>(yearsArray_.size()) - 1), rowFont(), 0, 1).width);
+            return std::max(kNumberWheelWidth, std::ceil(widest + kNumberWheelMargin));
+        }
+        return kNumberWheelWidth;
     case 2:
-        return 60.0;
+        return kNumberWheelWidth;
     case 1:
         return isEarlyTablet() ? 300.0 : 120.0;
     case 3:
@@ -326,9 +340,7 @@ std::shared_ptr<platform::View> VXDatePickerView::pickerViewViewForRowForCompone
     label->setBackgroundColor(platform::Color::clear());
     label->setTextAlignment(isEarlyTablet() ? platform::TextAlignment::Left
                                             : platform::TextAlignment::Center);
-    label->setFont(!fontName_.empty() && fontSize_ > 0
-                       ? platform::Font::fontWithNameSize(fontName_, static_cast<double>(fontSize_))
-                       : platform::Font{});
+    label->setFont(rowFont());
     label->setText(rowText(row, component));
     return label;
 }
@@ -373,6 +385,12 @@ std::string VXDatePickerView::rowText(int row, int component) const {
     default:
         return {};
     }
+}
+
+platform::Font VXDatePickerView::rowFont() const {
+    return !fontName_.empty() && fontSize_ > 0
+               ? platform::Font::fontWithNameSize(fontName_, static_cast<double>(fontSize_))
+               : platform::Font{};
 }
 
 std::string VXDatePickerView::yearText(int row) const {

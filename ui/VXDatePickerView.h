@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/view/Font.h"
 #include "platform/view/PickerView.h"
 #include "platform/view/PickerViewDataSource.h"
 #include "platform/view/PickerViewDelegate.h"
@@ -114,6 +115,8 @@ private:
     // The texts of the rows; "" for a row that has no entry.
     std::string rowText(int row, int component) const;
     std::string yearText(int row) const;
+    // The font of the rows' texts: the one set, else the platform's.
+    platform::Font rowFont() const;
     std::string monthText(int row) const;
     std::string dayText(int row) const;
     void fillDays(int count);

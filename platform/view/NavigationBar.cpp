@@ -1,8 +1,10 @@
 #include "platform/view/NavigationBar.h"
 
 #include "platform/view/BarAppearance.h"
+#include "platform/view/TextMetrics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -13,6 +15,7 @@ constexpr double kBarMargin = 8;
 // Between two items on the same side, as a phone's bar keeps them, so that their images never meet.
 constexpr double kItemSpacing = 8;
 constexpr double kTitleGap = 6;
+constexpr double kItemTitleMargin = 6;
 
 std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     if (item->customView())
@@ -24,10 +27,19 @@ std::shared_ptr<View> viewForItem(const std::shared_ptr<BarButtonItem>& item) {
     });
 }
 
+// An item of no width of its own is kItemWidth wide, or as wide as its title and a margin on each side
+// at the bar's font, so that a long title or a large font does not cut it.
 double widthOf(const BarButtonItem& item, const View& view) {
     if (item.customView())
         return view.frame().width();
-    return item.width() > 0 ? item.width() : kItemWidth;
+    if (item.width() > 0)
+        return item.width();
+    const auto* button = dynamic_cast<const BarItemView*>(&view);
+    const std::string title = button ? button->shownTitle() : std::string();
+    if (title.empty())
+        return kItemWidth;
+    const double titleWidth = TextMetrics::shared().measure(title, button->titleStyle().font, 0, 1).width;
+    return std::max(kItemWidth, std::ceil(titleWidth + 2 * kItemTitleMargin));
 }
 
 } // namespace
@@ -140,6 +152,8 @@ void NavigationBar::rebuild() {
     if (!title)
         title = View::make<BarTitleView>(top->title());
     // The title keeps a gap to the items beside it, so that a long title shrunk to fit never touches them.
+    // It stands in the middle of the bar when it fits there whole on one line; a longer one takes all the
+    // room between the items, which are often wider on one side, rather than shrink in the middle.
     const double titleWidth =
         std::max(0.0, std::min(right, width - left) - std::max(left, width - right) - 2 * kTitleGap);
     if (top->titleView() && title->frame().width() > 0)
@@ -147,6 +161,9 @@ void NavigationBar::rebuild() {
     else
         title->setFrame(Rect((width - titleWidth) / 2, y, titleWidth, kHeight));
     addSubview(title);
+    if (const auto* text = dynamic_cast<const BarTitleView*>(title.get());
+        text && TextMetrics::shared().measure(text->text(), text->textStyle().font, 0, 1).width > titleWidth)
+        title->setFrame(Rect(left + kTitleGap, y, std::max(0.0, right - left - 2 * kTitleGap), kHeight));
     itemViews_.push_back(title);
 }
 

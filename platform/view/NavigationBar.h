@@ -24,6 +24,14 @@ public:
     std::string dumpAttributes() const override { return "text=\"" + title_ + "\""; }
     void drawRect(GraphicsContext& context, Rect rect) override;
 
+    // How drawRect draws the title: the words it shows (the item's title, or the word of its system
+    // item; "" for an item that draws its image), where in the bounds (beside the back button's chevron)
+    // and in what style (the bars' shared button font at launch, on one line, shrunk a little and then
+    // truncated).
+    std::string shownTitle() const;
+    Rect titleRect() const;
+    TextStyle titleStyle() const;
+
 private:
     std::shared_ptr<BarButtonItem> item_;
     std::string title_;

@@ -97,6 +97,45 @@ TextStyle BarTitleView::textStyle() const {
 }
 
 void BarItemView::drawRect(GraphicsContext& context, Rect rect) {
+    const TextStyle style = titleStyle();
+    if (isHighlighted())
+        context.setAlpha(0.3);
+    if (isBackButton()) {
+        // A chevron pointing back, then the title beside it.
+        const double midY = rect.midY();
+        context.setStrokeColor(style.color);
+        context.setLineWidth(3);
+        context.setLineCap(LineCap::Round);
+        context.setLineJoin(LineJoin::Round);
+        context.beginPath();
+        context.moveToPoint(rect.minX() + 11, midY - 10);
+        context.addLineToPoint(rect.minX() + 3, midY);
+        context.addLineToPoint(rect.minX() + 11, midY + 10);
+        context.strokePath();
+    } else if (item_ && item_->image()) {
+        context.drawImage(item_->image(), rect, ContentMode::Center);
+        return;
+    }
+    context.drawText(shownTitle(), titleRect(), style);
+}
+
+std::string BarItemView::shownTitle() const {
+    if (!isBackButton() && item_ && item_->image())
+        return {};
+    if (title_.empty() && item_)
+        return systemItemTitle(item_->systemItem());
+    return title_;
+}
+
+Rect BarItemView::titleRect() const {
+    const Rect rect = bounds();
+    if (!isBackButton())
+        return rect;
+    return Rect(rect.minX() + kChevronWidth, rect.minY(), std::max(0.0, rect.width() - kChevronWidth),
+                rect.height());
+}
+
+TextStyle BarItemView::titleStyle() const {
     const bool enabled = isEnabled() && (!item_ || item_->isEnabled());
     ColorRef color = item_ && item_->tintColor() ? item_->tintColor() : inheritedTintColor();
     Font font = Font::systemFontOfSize(17);
@@ -115,33 +154,7 @@ void BarItemView::drawRect(GraphicsContext& context, Rect rect) {
     }
     if (!enabled)
         color = Color::withWhite(0.56, 1);
-    if (isHighlighted())
-        context.setAlpha(0.3);
-
-    Rect textRect = rect;
-    if (isBackButton()) {
-        // A chevron pointing back, then the title beside it.
-        const double midY = rect.midY();
-        context.setStrokeColor(color);
-        context.setLineWidth(3);
-        context.setLineCap(LineCap::Round);
-        context.setLineJoin(LineJoin::Round);
-        context.beginPath();
-        context.moveToPoint(rect.minX() + 11, midY - 10);
-        context.addLineToPoint(rect.minX() + 3, midY);
-        context.addLineToPoint(rect.minX() + 11, midY + 10);
-        context.strokePath();
-        textRect = Rect(rect.minX() + kChevronWidth, rect.minY(), std::max(0.0, rect.width() - kChevronWidth),
-                        rect.height());
-    } else if (item_ && item_->image()) {
-        context.drawImage(item_->image(), rect, ContentMode::Center);
-        return;
-    }
-
-    std::string title = title_;
-    if (title.empty() && item_)
-        title = systemItemTitle(item_->systemItem());
-    if (item_ && item_->systemItem() == BarButtonSystemItem::Add && title == "+")
+    if (item_ && item_->systemItem() == BarButtonSystemItem::Add && shownTitle() == "+")
         font.pointSize = 28;
     TextStyle style;
     style.font = font;
@@ -151,7 +164,7 @@ void BarItemView::drawRect(GraphicsContext& context, Rect rect) {
     style.lineBreakMode = LineBreakMode::TruncateTail;
     style.minimumScaleFactor = 0.6;
     style.verticalAlignment = TextVerticalAlignment::Center;
-    context.drawText(title, textRect, style);
+    return style;
 }
 
 } // namespace platform

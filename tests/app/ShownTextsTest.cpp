@@ -1,12 +1,16 @@
-// The fit test's eyes: a text is told misplaced where a customer would see it so (against the screen's
-// edge, against its row's edge where the separator crosses it, below the screen where nothing scrolls it
-// up, broken inside a word, partly under a panel), and texts and images that touch, or tiles' titles that
-// read as one line, are told so. Each case is a small screen with one such fault.
+// The fit test's eyes: a text is told misplaced where a customer would see it so (against or past the
+// screen's edge, against its row's edge where the separator crosses it, below the screen where nothing
+// scrolls it up, broken inside a word, cut short with an ellipsis as a bar's button may be, partly under a
+// panel), an image where it is cut (by its row, by the screen's edge, by a panel), and texts and images
+// that touch, or tiles' titles that read as one line, are told so. Each case is a small screen with one
+// such fault.
 #include "testing/ShownTexts.h"
 #include "platform/media/Image.h"
+#include "platform/view/BarAppearance.h"
 #include "platform/view/Button.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
+#include "platform/view/NavigationBar.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
@@ -42,6 +46,13 @@ std::string cutOfTheText(platform::View& screen) {
     return texts.size() == 1 ? texts[0].cut : "<" + std::to_string(texts.size()) + " texts>";
 }
 
+// A small screen with one fault (or none), and how the text or image on it is told.
+struct ScreenCase {
+    const char* what;
+    std::function<void(platform::View& screen)> build;
+    std::string cut;
+};
+
 // Views live on the main thread, which the test's environment makes this one.
 class ShownTextsTest : public ::testing::Test {
 protected:
@@ -49,14 +60,39 @@ protected:
 };
 
 TEST_F(ShownTextsTest, ATextIsToldMisplacedWhereItCannotBeReadWhole) {
-    const struct {
-        const char* what;
-        std::function<void(platform::View& screen)> build;
-        std::string cut;
-    } cases[] = {
+    // A caption of `text` in `frame`, aligned to `alignment`.
+    const auto caption = [](Rect frame, std::string text, platform::TextAlignment alignment) {
+        return [=](platform::View& s) {
+            auto shown = label(frame);
+            shown->setText(text);
+            shown->setTextAlignment(alignment);
+            s.addSubview(shown);
+        };
+    };
+    const ScreenCase cases[] = {
         {"in the middle", [](platform::View& s) { s.addSubview(label(Rect(20, 100, 100, 30))); }, ""},
         {"at the screen's left edge", [](platform::View& s) { s.addSubview(label(Rect(1, 100, 100, 30))); },
          "against the screen's edge"},
+        {"partly past the screen's left edge", // "Account type" read as "t type"
+         caption(Rect(-40, 100, 120, 30), "Account type", platform::TextAlignment::Left),
+         "cut by the screen's edge"},
+        {"right to left, partly past the screen's right edge",
+         caption(Rect(250, 100, 120, 30), "نوع حساب", platform::TextAlignment::Right),
+         "cut by the screen's edge"},
+        {"right to left, in a frame past the screen's left edge but letters clear of it",
+         caption(Rect(-60, 100, 200, 30), "نوع حساب", platform::TextAlignment::Right), ""},
+        {"right to left, in a row that clips it at the screen's left edge",
+         [](platform::View& s) {
+             auto row = platform::View::make<platform::TableViewCell>();
+             row->setFrame(Rect(0, 100, 320, 44));
+             row->setClipsToBounds(true);
+             auto caption = label(Rect(-30, 7, 90, 30));
+             caption->setText("شماره حساب");
+             caption->setTextAlignment(platform::TextAlignment::Left);
+             row->addSubview(caption);
+             s.addSubview(row);
+         },
+         "cut by the screen's edge"},
         {"a caption of two lines filling its row",
          [](platform::View& s) {
              auto row = platform::View::make<platform::TableViewCell>();
@@ -192,24 +228,121 @@ TEST_F(ShownTextsTest, AFieldsTextIsWhereAndAsTheFieldDrawsIt) {
     EXPECT_LT(texts[0].fontSize, 17) << "shrunk to that room";
 
     field->setAdjustsFontSizeToFitWidth(false);
-    EXPECT_EQ(testing_support::shownTexts(*screen)[0].cut, "wider than its frame") << "truncated";
+    EXPECT_EQ(testing_support::shownTexts(*screen)[0].cut, "cut short with \"…\"") << "truncated";
 }
 
-// An image half under the band of the row below it shows cut; one wholly under a screen is not seen.
-TEST_F(ShownTextsTest, AnImageUnderAViewDrawnOverItIsToldCut) {
-    auto screen = phoneScreen();
-    auto logo = platform::View::make<platform::ImageView>(platform::Image::named("help.png"));
-    logo->setFrame(Rect(20, 100, 26, 40));
-    screen->addSubview(logo);
-    auto band = platform::View::make<platform::View>(Rect(0, 130, 320, 30));
-    band->setBackgroundColor(platform::Color::white());
-    screen->addSubview(band);
-    auto icons = testing_support::shownIcons(*screen);
-    ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons[0].cut, "partly under a view drawn over it");
+// An image shows cut where part of it cannot be seen: past its row's edge (the row clips it, or the next
+// row's band covers it), past the screen's edge, or under a view drawn over it; one wholly under a screen
+// is not seen.
+TEST_F(ShownTextsTest, AnImageIsToldCutWhereItCannotBeSeenWhole) {
+    // A bank's logo in a row of `rowHeight`, the row clipping what leaves it or not.
+    const auto logoInARow = [](double rowHeight, bool clips) {
+        return [rowHeight, clips](platform::View& s) {
+            auto row = platform::View::make<platform::TableViewCell>();
+            row->setFrame(Rect(0, 100, 320, rowHeight));
+            row->setClipsToBounds(clips);
+            auto logo = platform::View::make<platform::ImageView>(platform::Image::named("help.png"));
+            logo->setBackgroundColor(platform::Color::white());
+            logo->setFrame(Rect(20, 0, 54, 54));
+            row->addSubview(logo);
+            s.addSubview(row);
+        };
+    };
+    const auto image = [](Rect frame) {
+        return [frame](platform::View& s) {
+            auto logo = platform::View::make<platform::ImageView>(platform::Image::named("help.png"));
+            logo->setFrame(frame);
+            s.addSubview(logo);
+        };
+    };
+    // An image with a view of a white background laid over it at `cover`.
+    const auto underCover = [&image](Rect cover) {
+        return [&image, cover](platform::View& s) {
+            image(Rect(20, 100, 26, 40))(s);
+            auto over = platform::View::make<platform::View>(cover);
+            over->setBackgroundColor(platform::Color::white());
+            s.addSubview(over);
+        };
+    };
+    const ScreenCase cases[] = {
+        {"a 54-point logo in a 60-point row", logoInARow(60, true), ""},
+        {"a 54-point logo in a 44-point row that clips it", logoInARow(44, true), "out of its row"},
+        {"a 54-point logo crossing into the next of 44-point rows", logoInARow(44, false), "out of its row"},
+        {"in the middle of the screen", image(Rect(20, 100, 26, 40)), ""},
+        {"partly past the screen's right edge", image(Rect(300, 100, 26, 40)), "cut by the screen's edge"},
+        {"starting below the screen, nothing scrolling", image(Rect(20, 550, 26, 40)),
+         "out of reach below the screen's edge"},
+        {"half under the band of the row below it", underCover(Rect(0, 130, 320, 30)),
+         "partly under a view drawn over it"},
+        {"a backdrop as wide as the screen, running on below it",
+         [](platform::View& s) {
+             auto backdrop = platform::View::make<platform::ImageView>(Rect(0, 64, 320, 600));
+             backdrop->setBackgroundColor(platform::Color::white());
+             s.addSubview(backdrop);
+         },
+         "<0 images>"},
+        {"wholly under a screen laid over it", underCover(Rect(0, 0, 320, 568)), "<0 images>"},
+    };
+    for (const auto& c : cases) {
+        auto screen = phoneScreen();
+        c.build(*screen);
+        const auto icons = testing_support::shownIcons(*screen);
+        EXPECT_EQ(icons.size() == 1 ? icons[0].cut : "<" + std::to_string(icons.size()) + " images>", c.cut)
+            << c.what;
+    }
+}
 
-    band->setFrame(Rect(0, 0, 320, 568));
-    EXPECT_TRUE(testing_support::shownIcons(*screen).empty());
+// A bar button's title is read as the bar draws it, in the bars' shared font: a title shrunk as far as
+// the bar shrinks it and still too wide ends in "…", a toolbar's button's as a back button's beside its
+// chevron.
+TEST_F(ShownTextsTest, ABarButtonsTitleIsReadAsTheBarDrawsIt) {
+    // A toolbar whose button is given the width of a bar's button at the usual size.
+    const auto toolbar = [](const char* title) {
+        auto bar = platform::View::make<platform::Toolbar>();
+        bar->setFrame(Rect(0, 524, 320, 44));
+        auto button = platform::BarButtonItem::withTitle(title, platform::BarButtonItemStyle::Plain, nullptr);
+        button->setWidth(60);
+        bar->setItems(
+            {platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace), button,
+             platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace)});
+        return std::static_pointer_cast<platform::View>(bar);
+    };
+    // A bar whose back button is titled after the screen below.
+    const auto backButton = [](const char* title) {
+        auto bar = platform::View::make<platform::NavigationBar>();
+        bar->setFrame(Rect(0, 20, 320, 44));
+        auto below = std::make_shared<platform::NavigationItem>();
+        below->setTitle(title);
+        auto top = std::make_shared<platform::NavigationItem>();
+        top->setTitleView(platform::View::make<platform::View>(Rect(0, 0, 10, 10)));
+        bar->setItems({below, top});
+        return std::static_pointer_cast<platform::View>(bar);
+    };
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<platform::View>(const char*)> bar;
+        double size;
+        const char* title;
+        std::string cut;
+    } cases[] = {
+        {"a toolbar's button at 17 points", toolbar, 17, "Register", ""},
+        {"a toolbar's button at 27 points", toolbar, 27, "Register", "cut short with \"…\""},
+        {"a back button at 12 points", backButton, 12, "Cards", ""},
+        {"a back button at 20 points", backButton, 20, "Accounts", "cut short with \"…\""},
+    };
+    for (const auto& c : cases) {
+        platform::BarAppearance::shared().barButtonItem.titleTextAttributesNormal.font =
+            platform::Font::systemFontOfSize(c.size);
+        auto screen = phoneScreen();
+        const auto bar = c.bar(c.title);
+        screen->addSubview(bar);
+        const auto texts = testing_support::shownTexts(*screen);
+        ASSERT_EQ(texts.size(), 1u) << c.what;
+        EXPECT_EQ(texts[0].text, c.title) << c.what;
+        EXPECT_EQ(texts[0].cut, c.cut) << c.what << " drawn at " << texts[0].fontSize;
+        EXPECT_EQ(texts[0].ownFontSize, c.size) << c.what;
+        EXPECT_TRUE(texts[0].button) << c.what;
+    }
 }
 
 // Two tiles' titles side by side: closer than an em, the customer reads across them as one line.

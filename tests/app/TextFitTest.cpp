@@ -1,10 +1,11 @@
 // At every font size the settings offer, in English and in Persian, every screen shows each of its
-// texts whole (on one line, or wrapped or shrunk into its frame) and no two of its texts cross.
-// Screens are reached as a customer reaches them: pushed over the screen before, so that their bar
-// holds the back button beside the title, by a customer on the first run and by a returning one. The
-// panels a screen opens are seen open, filled with the longest texts they are given, and the screens
-// whose texts come from an answer of the bank are seen with one, on a phone and on a tablet. Texts are
-// laid out with the real fonts, as the window draws them.
+// texts whole (on one line, or wrapped or shrunk into its frame, never far below the sizes offered) and
+// no two of its texts cross; so does every screen on a tablet at its largest size. Screens are reached as
+// a customer reaches them: pushed over the screen before, so that their bar holds the back button beside
+// the title, by a customer on the first run and by a returning one, with the bars' fonts the application
+// sets at launch. The panels a screen opens are seen open, filled with the longest texts they are given,
+// and the screens whose texts come from an answer of the bank are seen with one, on a phone and on a
+// tablet. Texts are laid out with the real fonts, as the window draws them.
 #include "accounts/BKAccountBillsService.h"
 #include "accounts/BKAccountBillsViewController.h"
 #include "accounts/BKAccountManagementViewController.h"
@@ -103,6 +104,8 @@ constexpr double kTouchingSlack = 1;
 constexpr double kTextGap = 2;
 constexpr double kTextToImageGap = 3;
 constexpr double kImageGap = 6;
+// Sizes found by shrinking differ from a whole size by this much at most.
+constexpr double kSizeRounding = 0.05;
 
 class TextFitTest : public ::testing::Test {
 protected:
@@ -114,6 +117,12 @@ protected:
         BKUtility::sharedUtility().setManagedObjectContext(app->managedObjectContext());
         EXPECT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
         EXPECT_TRUE(testing_support::storeAccount("0300987654000", "k2", "03"));
+        const auto sizes = offeredFontSizes();
+        EXPECT_FALSE(sizes.empty());
+        if (!sizes.empty()) {
+            smallestOfferedSize = static_cast<double>(*std::min_element(sizes.begin(), sizes.end()));
+            largestOfferedSize = *std::max_element(sizes.begin(), sizes.end());
+        }
     }
     ~TextFitTest() override { platform::TextMetrics::setShared(nullptr); }
 
@@ -131,16 +140,27 @@ protected:
         return theme->fontsize();
     }
 
-    // Every combination of language and offered font size, set in the settings before `check` runs with
-    // a text that names them.
-    static void atEveryLanguageAndSize(const std::function<void(const std::string& where)>& check) {
+    // Sets the language and font size in the settings and gives the bars the look the application gives
+    // them at launch from those settings (their titles' and buttons' font).
+    void chooseLanguageAndSize(const Language& language, std::int64_t size) {
+        BKUtility::sharedUtility().setLanguage(language.setting);
+        BKUtility::sharedUtility().setFontSize(size);
+        app->initilizeAppearance();
+    }
+
+    static std::string at(const Language& language, std::int64_t size) {
+        return " at " + std::to_string(size) + " points in " + language.name;
+    }
+
+    // Every combination of language and offered font size, chosen before `check` runs with a text that
+    // names them.
+    void atEveryLanguageAndSize(const std::function<void(const std::string& where)>& check) {
         const auto sizes = offeredFontSizes();
         ASSERT_EQ(sizes.size(), 4u);
         for (const auto& language : kLanguages) {
-            BKUtility::sharedUtility().setLanguage(language.setting);
             for (const std::int64_t size : sizes) {
-                BKUtility::sharedUtility().setFontSize(size);
-                check(" at " + std::to_string(size) + " points in " + language.name);
+                chooseLanguageAndSize(language, size);
+                check(at(language, size));
             }
         }
     }
@@ -148,10 +168,11 @@ protected:
     // Whether images are held to the rules too, or only the texts are.
     enum class Images { Checked, Ignored };
 
-    // Fails for every text shown in a window that is cut or misplaced, for every two texts of one window
-    // that cross or touch, and for an image that touches a text or another image, naming `where`. Each
-    // window is read on its own: an alert's window covers the screen.
-    static void expectTextsWholeAndApart(const std::string& where, Images images = Images::Checked) {
+    // Fails for every text shown in a window that is cut or misplaced (or, at the largest size, shrunk
+    // below the smallest size offered), for every two texts of one window that cross or touch, and for an
+    // image that is cut or touches a text or another image, naming `where`. Each window is read on its
+    // own: an alert's window covers the screen.
+    void expectTextsWholeAndApart(const std::string& where, Images images = Images::Checked) const {
         for (const auto& window : platform::Application::shared().windows()) {
             if (!window->isHidden())
                 expectTextsWholeAndApartIn(*window, where, images);
@@ -159,14 +180,25 @@ protected:
     }
 
     // The same for the texts of one view and those inside it: a panel that lies over the screen.
-    static void expectTextsWholeAndApartIn(platform::View& root, const std::string& where,
-                                           Images images = Images::Checked) {
+    void expectTextsWholeAndApartIn(platform::View& root, const std::string& where,
+                                    Images images = Images::Checked) const {
         const auto texts = testing_support::shownTexts(root);
         const auto icons = images == Images::Checked ? testing_support::shownIcons(root)
                                                      : std::vector<testing_support::ShownIcon>{};
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (!texts[i].cut.empty())
                 ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
+            // A text shrunk to fit below the smallest size the settings offer reads smaller than any
+            // customer chose. At the two smaller sizes dozens of texts a little over their room (long bar
+            // titles, tiles' titles) shrink a point below that size as they are meant to, so the check is
+            // made at the largest size only: there shrinking goes furthest, and a text that ends below it
+            // reads at half the size of the texts around it.
+            if (BKUtility::sharedUtility().FontSize() == largestOfferedSize &&
+                texts[i].ownFontSize >= smallestOfferedSize &&
+                texts[i].fontSize < smallestOfferedSize - kSizeRounding)
+                ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is shrunk to " << texts[i].fontSize
+                              << " points from " << texts[i].ownFontSize
+                              << ", below the smallest size offered (" << smallestOfferedSize << ")";
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 if (testing_support::textsOverlap(texts[i], texts[j], kTouchingSlack))
                     ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
@@ -212,26 +244,51 @@ protected:
         }
     }
 
+    // Every screen, pushed as a customer opens it, for each customer in both languages at each of `sizes`.
+    void expectEveryScreenWholeAndApart(const std::vector<std::int64_t>& sizes, const std::string& device) {
+        for (const auto& customer : kCustomers) {
+            BKUtility::sharedUtility().setCode(customer.userCode);
+            for (const auto& language : kLanguages) {
+                for (const std::int64_t size : sizes) {
+                    chooseLanguageAndSize(language, size);
+                    const auto screens = testing_support::everyScreen(BKLanguageStoryboardName());
+                    ASSERT_GT(screens.size(), 40u);
+                    for (const auto& entry : screens) {
+                        const auto screen = entry.make();
+                        ASSERT_TRUE(screen) << entry.source;
+                        showPushed(screen);
+                        expectTextsWholeAndApart(entry.source + at(language, size) + device +
+                                                 " for a customer " + customer.name);
+                    }
+                }
+            }
+        }
+    }
+
     testing_support::TestEnvironment env;
     testing_support::Driver driver{env};
     // The customer's accounts, which the forms offer as sources (without them a form says there are none).
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
+    // The smallest and largest font sizes the settings offer on this device.
+    double smallestOfferedSize = 0;
+    std::int64_t largestOfferedSize = 0;
 };
 
 TEST_F(TextFitTest, EveryScreenShowsItsTextsWholeAndApartAtEveryFontSize) {
-    for (const auto& customer : kCustomers) {
-        BKUtility::sharedUtility().setCode(customer.userCode);
-        atEveryLanguageAndSize([&](const std::string& where) {
-            const auto screens = testing_support::everyScreen(BKLanguageStoryboardName());
-            ASSERT_GT(screens.size(), 40u);
-            for (const auto& entry : screens) {
-                const auto screen = entry.make();
-                ASSERT_TRUE(screen) << entry.source;
-                showPushed(screen);
-                expectTextsWholeAndApart(entry.source + where + " for a customer " + customer.name);
-            }
-        });
-    }
+    const auto sizes = offeredFontSizes();
+    ASSERT_EQ(sizes.size(), 4u);
+    expectEveryScreenWholeAndApart(sizes, "");
+}
+
+// The same on a tablet, whose screens lay their texts out in more room and at larger sizes: at the largest
+// size, where the texts have the least room, so that the sweep costs a quarter of the phone's.
+class TextFitOnATabletTest : public TextFitTest {
+protected:
+    TextFitOnATabletTest() : TextFitTest(platform::DeviceProfile::tablet()) {}
+};
+
+TEST_F(TextFitOnATabletTest, EveryScreenShowsItsTextsWholeAndApartAtTheLargestFontSize) {
+    expectEveryScreenWholeAndApart({largestOfferedSize}, " on a tablet");
 }
 
 // The map's panel shows a tapped branch's address on up to two lines above its telephone.
