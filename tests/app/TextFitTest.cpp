@@ -548,14 +548,21 @@ TEST_P(TextFitOnEveryDeviceTest, TheCardToCardConfirmationShowsTheCardsApartFrom
     });
 }
 
-// The inbox's reading panel hides the list's rows behind it (the fit checks take a background half
-// opaque for a cover, so they would not see the rows through it), and its title's lines keep off the
-// box of the reply below them.
-TEST_P(TextFitOnEveryDeviceTest, TheInboxPanelHidesTheListAndKeepsItsTitleOffTheReplyAtEveryFontSize) {
+// The inbox shows its row's title on the screen, and the reading panel hides the list's rows behind it
+// (the fit checks take a background half opaque for a cover, so they would not see the rows through it)
+// and keeps its title's lines off the box of the reply below them.
+TEST_P(TextFitOnEveryDeviceTest, TheInboxShowsItsRowAndAPanelThatHidesTheListAtEveryFontSize) {
     ASSERT_TRUE(storeInboxReply());
     atEveryLanguageAndSize([&](const std::string& where) {
         const auto inbox = showInbox();
         ASSERT_TRUE(inbox);
+        const auto shown = testing_support::shownTexts(*driver.keyWindow());
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [](const auto& text) {
+                                    return text.text == BKLocalizedString("MESSAGECOMMAND_BAL_TITLE") &&
+                                           text.cut.empty();
+                                }))
+            << on("the inbox" + where) << ": the reply's row shows no title";
         driver.tapRow(inbox->tableView(), {0, 0});
         driver.advance(1);
         const auto panel = inbox->tableView()->superview()->viewWithTag(BKMessageReadingPanel::kPanelTag);
