@@ -10,9 +10,14 @@ std::shared_ptr<BKMessageCell> BKMessageCell::makePrototype(double width, double
     constexpr double margin = 15;
     auto cell = platform::View::make<BKMessageCell>(platform::TableViewCellStyle::Default, kIdentifier);
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    // The content view takes the row's width before the lines go in: made at a cell's first width, it
+    // would widen them by the difference later, and on a wide screen a right-aligned line would end
+    // beyond the screen's edge.
+    cell->layoutIfNeeded();
+    const double contentWidth = cell->contentView()->bounds().width();
     const auto line = [&](double y) {
         auto label = platform::View::make<platform::Label>(
-            platform::Rect(margin, y, width - 2 * margin, rowHeight / 2 - 8));
+            platform::Rect(margin, y, contentWidth - 2 * margin, rowHeight / 2 - 8));
         label->setTextAlignment(BKLanguageTextAlignment());
         // The row's delete control narrows the content in editing mode; the lines narrow with it.
         label->setAutoresizingMask(platform::AutoresizingFlexibleWidth);

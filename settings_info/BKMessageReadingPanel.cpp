@@ -23,6 +23,7 @@ constexpr double kMargin = 15;
 constexpr double kTitleTop = 10;
 constexpr double kTitleHeight = 30;
 constexpr double kBodyTop = 40;
+constexpr double kTitleToTextGap = 4;
 constexpr double kButtonHeight = 50;
 constexpr double kCornerRadius = 5;
 // Texts this long make the panel start taller, by a line for each 40 characters.
@@ -69,18 +70,19 @@ std::shared_ptr<platform::View> show(platform::View& container, platform::Rect s
     const double height = initialHeight(screen, platform::utf16Length(text), tablet);
 
     auto panel = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
-    panel->setBackgroundColor(platform::Color::rgba(12 / 255.0, 0, 240 / 255.0, 0.8));
+    // Opaque: the list's rows behind would show through the title.
+    panel->setBackgroundColor(platform::Color::rgb255(12, 0, 240));
     panel->layer().setCornerRadius(kCornerRadius);
     panel->setTag(kPanelTag);
 
-    // A title too wide for one line in a large font wraps, and the panel grows by the lines it adds.
+    // A title too wide for one line in a large font wraps, and the panel grows by the lines it adds; the
+    // text's box keeps a gap below the title's lines, which would otherwise touch it.
     const std::string titleText =
         platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ATTENTION_MSG"), {BKOwnBankName()});
-    const double titleHeight = std::max(
-        kTitleHeight,
-        std::ceil(
-            platform::TextMetrics::shared().measure(titleText, panelFont(2), width - 2 * kMargin, 0).height));
-    const double extra = titleHeight - kTitleHeight;
+    const double titleLines = std::ceil(
+        platform::TextMetrics::shared().measure(titleText, panelFont(2), width - 2 * kMargin, 0).height);
+    const double titleHeight = std::max(kTitleHeight, titleLines);
+    const double extra = std::max(0.0, kTitleTop + titleLines + kTitleToTextGap - kBodyTop);
     auto title = platform::View::make<platform::Label>(
         platform::Rect(kMargin, kTitleTop, width - 2 * kMargin, titleHeight));
     title->setNumberOfLines(0);
@@ -113,7 +115,7 @@ std::shared_ptr<platform::View> show(platform::View& container, platform::Rect s
                                   platform::Rect(half + 5, buttonTop, half, kButtonHeight),
                                   std::move(onShare)));
 
-    const double finalHeight = bodyHeight + titleHeight + 85;
+    const double finalHeight = bodyHeight + kTitleHeight + extra + 85;
     const double centreY = screenFrame.origin.y + screen.height / 2;
     panel->setFrame(platform::Rect(screenFrame.origin.x + (screen.width - width) / 2,
                                    centreY - finalHeight / 2 - 20, width, finalHeight));

@@ -11,10 +11,10 @@ namespace platform {
 class View;
 } // namespace platform
 
-// The inbox's panel that shows a stored reply read again: a title (on more lines when a large font
-// needs them, the panel growing with them), the text in a box that grows with
-// it (and scrolls once the screen is full) and an OK and a share button, over a dimming view that
-// keeps the list behind from taps. Both are found again by their tags, so the screen holds neither.
+// The inbox's panel that shows a stored reply read again, opaque over the list: a title (on more lines when a
+// large font needs them, the panel growing with them), the text in a box that grows with it (and scrolls once
+// the screen is full) and an OK and a share button, over a dimming view that keeps the list behind from taps.
+// Both are found again by their tags, so the screen holds neither.
 namespace BKMessageReadingPanel {
 
 inline constexpr std::int64_t kPanelTag = 5000;

@@ -216,14 +216,27 @@ struct Layers {
 // A background at least this opaque hides what lies under it.
 constexpr double kCoveringOpacity = 0.5;
 
+// How opaque the view's own fill is: its background colour, or a bar's tint, which a bar fills itself
+// with whatever its background colour (a bar with no tint fills itself opaque).
+double fillOpacity(const platform::View& view) {
+    const platform::ColorRef* tint = nullptr;
+    if (const auto* bar = dynamic_cast<const platform::NavigationBar*>(&view))
+        tint = &bar->barTintColor();
+    else if (const auto* toolbar = dynamic_cast<const platform::Toolbar*>(&view))
+        tint = &toolbar->barTintColor();
+    if (tint)
+        return *tint ? (*tint)->alpha() : 1.0;
+    const auto& background = view.backgroundColor();
+    return background ? background->alpha() : 0.0;
+}
+
 void layer(const platform::View& view, Layers& layers, double opacity) {
     if (view.isHidden() || view.alpha() < 0.01)
         return;
     opacity *= view.alpha();
     const std::size_t order = layers.order.size();
     layers.order.emplace(&view, order);
-    if (const auto& background = view.backgroundColor();
-        background && opacity * background->alpha() >= kCoveringOpacity) {
+    if (opacity * fillOpacity(view) >= kCoveringOpacity) {
         if (const auto area = inSight(view, view.bounds()))
             layers.covers.push_back({&view, order, *area});
     }

@@ -2,7 +2,6 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
-#include "platform/services/DeviceProfile.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -22,8 +21,6 @@ constexpr std::array<std::string_view, 4> kThemeItemKeys = {
     "APPLICATION_UI_MENUCOLOR"};
 constexpr std::array<std::string_view, 4> kFontItemKeys = {"APPLICATION_UI_LITTLE", "APPLICATION_UI_NORMAL",
                                                            "APPLICATION_UI_BIG", "APPLICATION_UI_HUGE"};
-constexpr std::array<std::int64_t, 4> kPhoneFontSizes = {12, 14, 17, 20};
-constexpr std::array<std::int64_t, 4> kTabletFontSizes = {14, 20, 25, 27};
 
 constexpr std::string_view kChangeThemeCellIdentifier = "Cell";
 
@@ -43,9 +40,7 @@ void BKChangeThemeViewController::viewDidLoad() {
     fontitem_.clear();
     for (const auto key : kFontItemKeys)
         fontitem_.push_back(BKLocalizedString(key));
-    const bool tablet =
-        platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-    const auto& sizes = tablet ? kTabletFontSizes : kPhoneFontSizes;
+    const auto sizes = BKOfferedFontSizes();
     fontsize_.assign(sizes.begin(), sizes.end());
 }
 

@@ -15,7 +15,9 @@
 
 namespace {
 
-constexpr double kReceiptCaptionShare = 0.35;
+// A third of the row, a little less: the values hold the longest numbers a receipt shows (a grouped IBAN
+// at the phone's largest size) at no less than the smallest size the settings offer.
+constexpr double kReceiptCaptionShare = 21.0 / 64;
 constexpr double kPhoneValueHeight = 30;
 constexpr double kLogoInset = 3;
 // A number beside a logo keeps this far off it, beyond the logo's inset, so that its last digit never
@@ -165,11 +167,19 @@ void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,
 
 double BKReceiptKindRowHeight(double width, double rowHeight, const std::string& caption,
                               const std::string& kindName) {
-    // The caption and the kind's name share the column's height half and half.
+    // The caption and the kind's name share the column's height half and half. Each half holds its line
+    // at the smallest size the settings offer (or its own, when smaller): the row keeps its height where
+    // the two may shrink to that size, and grows only where they would go below it.
     const platform::Rect column = captionColumn(width, rowHeight);
     const auto& metrics = platform::TextMetrics::shared();
-    const double line = std::max(metrics.measure(caption, BKLanguageFont(), column.width(), 1).height,
-                                 metrics.measure(kindName, kindFont(), column.width(), 1).height);
+    const double smallest = static_cast<double>(BKOfferedFontSizes().front());
+    const auto readable = [smallest](platform::Font font) {
+        font.pointSize = std::min(font.pointSize, smallest);
+        return font;
+    };
+    const double line =
+        std::max(metrics.measure(caption, readable(BKLanguageFont()), column.width(), 1).height,
+                 metrics.measure(kindName, readable(kindFont()), column.width(), 1).height);
     return std::max(rowHeight, std::ceil(2 * line + rowHeight - column.height()));
 }
 

@@ -44,8 +44,12 @@ namespace {
 constexpr std::string_view kInstallManifestLink =
     "itms-services://?action=download-manifest&url=https://www.rovanta.example/ios/rovanta.plist";
 constexpr double kInboxMenuCloseDelay = 0.3;
-// A drop-down menu entry's title starts under its mark.
-constexpr double kBKMenuEntryTitleTop = 17;
+// A drop-down menu entry holds its mark at the top and its title's line under it, the title this far
+// below the mark so that the two never touch, and the line this far above the entry's lower edge.
+constexpr double kBKMenuEntryMarkTop = 5;
+constexpr double kBKMenuEntryMarkSize = 15;
+constexpr double kBKMenuEntryTitleTop = kBKMenuEntryMarkTop + kBKMenuEntryMarkSize + 4;
+constexpr double kBKMenuEntryTitleBottom = 5;
 constexpr double kExitDelay = 2.0;
 constexpr long kCannotConnectToHost = -1004;
 
@@ -167,31 +171,32 @@ void BKScreenFrame::initializeMenu() {
             std::max(titleHeight, platform::TextMetrics::shared()
                                       .measure(BKLocalizedString(entry.titleKey), BKLanguageFont(), width, 1)
                                       .height);
-    const double menuHeight =
-        std::max(kBKDropDownMenuHeight,
-                 static_cast<double>(entries.size()) * std::ceil(kBKMenuEntryTitleTop + titleHeight));
+    const double entryHeight =
+        std::max(kBKDropDownMenuEntryLeastHeight,
+                 std::ceil(kBKMenuEntryTitleTop + titleHeight + kBKMenuEntryTitleBottom));
+    const double menuHeight = static_cast<double>(entries.size()) * entryHeight;
     menuView_ = platform::View::make<platform::View>(platform::Rect(0, -menuHeight, width, menuHeight));
 
     if (!entries.empty()) {
         const auto barColor = BKUtility::sharedUtility().NavigationBarBarTintColor();
         const auto hsba = barColor ? barColor->hsba() : platform::Color::HSBA{0, 0, 0, 1};
-        const int entryHeight = static_cast<int>(menuHeight) / static_cast<int>(entries.size());
         const std::weak_ptr<BKScreenFrame> weakSelf = sharedFrame();
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            auto entry = platform::View::make<VXButton>(platform::Rect(
-                0, static_cast<double>(entryHeight) * static_cast<double>(i), width, entryHeight));
+            auto entry = platform::View::make<VXButton>(
+                platform::Rect(0, entryHeight * static_cast<double>(i), width, entryHeight));
             entry->setTitle(BKLocalizedString(entries[i].titleKey));
             const auto& title = entry->titleLable();
             title->setFont(BKLanguageFont());
             title->setTextColor(platform::Color::white());
             title->setBackgroundColor(platform::Color::clear());
-            title->setFrame(
-                platform::Rect(0, kBKMenuEntryTitleTop, width, entryHeight - kBKMenuEntryTitleTop));
+            title->setFrame(platform::Rect(0, kBKMenuEntryTitleTop, width,
+                                           entryHeight - kBKMenuEntryTitleTop - kBKMenuEntryTitleBottom));
             const auto& image = entry->imageView();
             image->setImage(platform::Image::named("btn!.png"));
             image->layer().setCornerRadius(0);
             image->setBackgroundColor(platform::Color::clear());
-            image->setFrame(platform::Rect((width - 15) * 0.5, 2, 15, 15));
+            image->setFrame(platform::Rect((width - kBKMenuEntryMarkSize) * 0.5, kBKMenuEntryMarkTop,
+                                           kBKMenuEntryMarkSize, kBKMenuEntryMarkSize));
             entry->setShowAnimation(false);
             const std::int64_t tag = entries[i].tag;
             entry->setTag(tag);

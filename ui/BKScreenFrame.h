@@ -28,9 +28,12 @@ class VXActivityIndicator;
 
 // The version the version check sends and the about screen shows.
 inline constexpr std::string_view kBKCheckedClientVersion = "5.96";
-// The drop-down menu's height at the smaller font sizes; a larger font makes its entries, and so the
-// menu, taller (BKScreenFrame::dropDownMenuHeight). Tile menus slide their content down by as much.
-inline constexpr double kBKDropDownMenuHeight = 136;
+// A drop-down menu entry is never lower than this, so that a tap lands on the entry it was meant for;
+// a larger font makes every entry, and so the menu, taller (BKScreenFrame::dropDownMenuHeight).
+inline constexpr double kBKDropDownMenuEntryLeastHeight = 44;
+// The height of the menu's four entries at their least, the height told while no menu is built. Tile
+// menus slide their content down by the menu's height.
+inline constexpr double kBKDropDownMenuHeight = 4 * kBKDropDownMenuEntryLeastHeight;
 // How long the drop-down menu and the tile menus take to slide.
 inline constexpr double kBKMenuSlideDuration = 0.7;
 
@@ -61,8 +64,8 @@ public:
     // The tap catcher below the open menu, and the menu; null while the menu is closed.
     const std::shared_ptr<platform::View>& overalView() const { return overalView_; }
     const std::shared_ptr<platform::View>& menuView() const { return menuView_; }
-    // The height of the menu as built (kBKDropDownMenuHeight, or more for a large font), or
-    // kBKDropDownMenuHeight while there is none.
+    // The height of the menu as built (its entries' heights), or kBKDropDownMenuHeight while there is
+    // none.
     double dropDownMenuHeight() const;
     // The menu button of the navigation bar; null when the screen has no menu button.
     const std::shared_ptr<platform::Button>& imgmenu() const { return imgmenu_; }

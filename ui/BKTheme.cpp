@@ -2,11 +2,23 @@
 
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 
+#include <array>
 #include <string>
+
+namespace {
+constexpr std::array<std::int64_t, 4> kPhoneFontSizes = {12, 14, 17, 20};
+constexpr std::array<std::int64_t, 4> kTabletFontSizes = {14, 20, 25, 27};
+} // namespace
+
+std::span<const std::int64_t> BKOfferedFontSizes() {
+    return platform::isTablet() ? std::span<const std::int64_t>(kTabletFontSizes)
+                                : std::span<const std::int64_t>(kPhoneFontSizes);
+}
 
 std::string_view BKLanguageFontName() {
     return BKUtility::sharedUtility().Language() == 1 ? "Helvetica" : "BHoma";

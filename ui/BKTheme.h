@@ -3,9 +3,10 @@
 #include "platform/view/Font.h"
 #include "platform/view/Label.h"
 
-#include <string_view>
-
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace platform {
 class NavigationController;
@@ -18,6 +19,10 @@ class ViewController;
 
 // "Helvetica" in English, "BHoma" in Persian, at the settings' font size.
 platform::Font BKLanguageFont();
+// The font sizes the theme screen offers on this device, smallest first: 12, 14, 17 and 20 on a
+// phone, 14, 20, 25 and 27 on a tablet. A text that shrinks to fit its room goes no smaller than the
+// first.
+std::span<const std::int64_t> BKOfferedFontSizes();
 // The language font's name alone.
 std::string_view BKLanguageFontName();
 // Left in English, right in Persian.

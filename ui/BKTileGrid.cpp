@@ -14,6 +14,7 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScrollView.h"
+#include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "ui/BKScreenFrame.h"
 #include "ui/BKTheme.h"
@@ -54,10 +55,11 @@ constexpr const char* kBackgroundImageName = "backgroundrovanta.png";
 // A tile's title keeps this gap from its own mark above and from the next row's below. Beside it, the
 // title is at most as wide as the step from one column to the next less an em of its font, the least
 // gutter that keeps the titles of neighbouring tiles from reading as one line; a longer title wraps to a
-// second line and shrinks, down to kTitleMinimumScale of the font size, until it fits.
+// second line, and a row whose titles need more height for their two lines than the grid's measures
+// give grows by as much. A title that two lines of its width cannot hold shrinks until it fits, down to
+// the smallest size the settings offer: smaller, it would read tiny among its neighbours.
 constexpr double kTitleGap = 6;
 constexpr int kTitleLines = 2;
-constexpr double kTitleMinimumScale = 0.5;
 
 // The tablet's backdrop: the background picture framed 10 points in from the top left, drawn at one
 // pixel a point, blurred, and shown over the whole of the screen's view.
@@ -69,6 +71,30 @@ std::shared_ptr<platform::ImageView> blurredBackground(const platform::View& scr
     if (auto drawn = platform::snapshotView(*picture, 1.0))
         background->setImage(BKTileGrid::blurredPicture(*drawn, BKTileGrid::kBackgroundBlurRadius));
     return background;
+}
+
+// Lays the title of `tile`, in its font, under the tile's mark: on up to two lines that shrink to fit,
+// no smaller than the smallest offered size, in the height the grid's measures give it or in the taller
+// height its two lines need at its own size. Returns how much taller than the grid's measures it is.
+double layTileTitle(VXButton& tile, bool tablet, double columnStep, double rowStep) {
+    auto& label = *tile.titleLable();
+    label.setNumberOfLines(kTitleLines);
+    label.setAdjustsFontSizeToFitWidth(true);
+    const double fontSize = label.font().pointSize;
+    const double smallestSize = static_cast<double>(BKOfferedFontSizes().front());
+    label.setMinimumScaleFactor(fontSize > smallestSize ? smallestSize / fontSize : 1);
+    const Rect l = label.frame();
+    const double width = std::min(l.size.width + 40, columnStep - fontSize);
+    const double x = l.origin.x + (l.size.width - width) / 2;
+    // On a phone the title keeps kTitleGap from its own mark above and from the next row's below.
+    const double top =
+        tablet ? l.origin.y - 20 : std::max(l.origin.y, tile.imageView()->frame().maxY() + kTitleGap);
+    const double room = tablet ? 2 * l.size.height + 20
+                               : std::min(l.origin.y + l.size.height + 20, rowStep - kTitleGap) - top;
+    const double height = std::max(
+        room, platform::TextMetrics::shared().measure(tile.Title(), label.font(), width, kTitleLines).height);
+    label.setFrame(Rect(x, top, width, height));
+    return height - room;
 }
 
 } // namespace
@@ -132,6 +158,8 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
     const std::weak_ptr<BKTileGrid> weakGrid = weak_from_this();
     double y = kFirstRowY;
     for (std::size_t row = 0; row < rows; ++row) {
+        // The most this row's titles need beyond the height the grid gives them.
+        double rowGrowth = 0;
         double x = x0;
         for (std::size_t column = 0; column < 2; ++column) {
             const std::size_t index = 2 * row + column;
@@ -150,18 +178,7 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
             label->setFont(BKLanguageFont());
             label->setTextColor(utility.FontColor());
             label->setBackgroundColor(platform::Color::clear());
-            label->setNumberOfLines(kTitleLines);
-            label->setAdjustsFontSizeToFitWidth(true);
-            label->setMinimumScaleFactor(kTitleMinimumScale);
-            const Rect l = label->frame();
-            const double titleWidth = std::min(l.size.width + 40, columnStep - label->font().pointSize);
-            const double titleX = l.origin.x + (l.size.width - titleWidth) / 2;
-            // On a phone the title keeps kTitleGap from its own mark above and from the next row's below.
-            const double titleTop = std::max(l.origin.y, tile->imageView()->frame().maxY() + kTitleGap);
-            label->setFrame(
-                tablet ? Rect(titleX, l.origin.y - 20, titleWidth, 2 * l.size.height + 20)
-                       : Rect(titleX, titleTop, titleWidth,
-                              std::min(l.origin.y + l.size.height + 20, rowStep - kTitleGap) - titleTop));
+            rowGrowth = std::max(rowGrowth, layTileTitle(*tile, tablet, columnStep, rowStep));
             tile->imageView()->setBackgroundColor(utility.MenuColor());
 
             tile->setTag(item ? item->tag() : 0);
@@ -181,7 +198,7 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
             }
             x = 2 * x + geometry.secondColumnOffset;
         }
-        y += rowStep;
+        y += rowStep + rowGrowth;
     }
     scrollView_->setContentSize({0, y + kContentBelowLastRow});
 }

@@ -32,10 +32,12 @@
 #include "platform/view/MapView.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/ScrollView.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewController.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
+#include "platform/view/TextView.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
@@ -43,6 +45,7 @@
 #include "settings_info/BKBranchList.h"
 #include "settings_info/BKGyroMapViewController.h"
 #include "settings_info/BKMapViewController.h"
+#include "settings_info/BKMessageReadingPanel.h"
 #include "settings_info/BKMessageViewController.h"
 #include "testing/Driver.h"
 #include "testing/EveryScreen.h"
@@ -64,6 +67,7 @@
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
+#include "ui/BKTileMenuViewController.h"
 #include "ui/VXButton.h"
 #include "ui/VXStyledAlertView.h"
 #include "ui/VXTextField.h"
@@ -75,6 +79,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +111,23 @@ constexpr double kTextToImageGap = 3;
 constexpr double kImageGap = 6;
 // Sizes found by shrinking differ from a whole size by this much at most.
 constexpr double kSizeRounding = 0.05;
+// The least height of an entry a finger taps in a list of them: lower, a tap meant for one entry lands
+// on its neighbour.
+constexpr double kLeastTapHeight = 44;
+
+// How much of what lies behind `view` the backgrounds of `view` and of the views around it, up to
+// `panel`, hide, each as opaque as its colour and the views it lies in let it be: 1 when nothing of it
+// shows through.
+double hiddenBehind(const platform::View& view, const platform::View& panel) {
+    double through = 1;
+    for (const platform::View* v = &view; v; v = v == &panel ? nullptr : v->superview().get()) {
+        double opacity = v->backgroundColor() ? v->backgroundColor()->alpha() : 0;
+        for (const platform::View* around = v; around; around = around->superview().get())
+            opacity *= around->alpha();
+        through *= 1 - opacity;
+    }
+    return 1 - through;
+}
 
 class TextFitTest : public ::testing::Test {
 protected:
@@ -226,6 +248,36 @@ protected:
                     ADD_FAILURE() << where << ": two images touch ("
                                   << testing_support::gapBetween(icons[i].area, icons[j].area) << " apart)";
         }
+    }
+
+    // Fails for an entry of the open drop-down menu lower than a finger's tap needs.
+    static void expectMenuEntriesTappable(const BKScreenFrame& frame, const std::string& where) {
+        for (const auto& entry : frame.menuView()->subviews())
+            if (entry->frame().height() < kLeastTapHeight)
+                ADD_FAILURE() << where << ": an entry of the drop-down menu is " << entry->frame().height()
+                              << " points high";
+    }
+
+    // Stores a reply of the balance command in the inbox; false when the store could not be written.
+    bool storeInboxReply() {
+        auto& context = *app->managedObjectContext();
+        auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
+        row->setClassname("BKAccountBalanceService");
+        const std::string body = "bal1acc.wrongpassword";
+        row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
+        row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 18, 45, 53}));
+        row->setStatuscode(200);
+        platform::Error error;
+        return context.save(&error);
+    }
+
+    // The inbox, pushed over a plain screen; null when the storyboard has none.
+    std::shared_ptr<BKMessageViewController> showInbox() {
+        auto inbox = std::dynamic_pointer_cast<BKMessageViewController>(
+            BKInstantiateLanguageScreen(BKMessageViewController::kIdentifier));
+        if (inbox)
+            showPushed(inbox);
+        return inbox;
     }
 
     // The screen pushed over a plain one, as a customer opens it from the screen before: its bar then
@@ -370,6 +422,7 @@ TEST_F(TextFitTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
             ASSERT_TRUE(frame->menuView() && !frame->menuView()->isHidden()) << identifier;
             // The menu lies over the screen's texts: its own are read.
             expectTextsWholeAndApartIn(*frame->menuView(), "the drop-down menu of " + identifier + where);
+            expectMenuEntriesTappable(*frame, "the drop-down menu of " + identifier + where);
         }
     });
 }
@@ -377,21 +430,11 @@ TEST_F(TextFitTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
 // The inbox with a stored reply: its type menu open, its list in the delete mode and the reply read
 // again in its panel.
 TEST_F(TextFitTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
-    auto& context = *app->managedObjectContext();
-    auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
-    row->setClassname("BKAccountBalanceService");
-    const std::string body = "bal1acc.wrongpassword";
-    row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
-    row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 18, 45, 53}));
-    row->setStatuscode(200);
-    platform::Error error;
-    ASSERT_TRUE(context.save(&error)) << error.description;
+    ASSERT_TRUE(storeInboxReply());
 
     atEveryLanguageAndSize([&](const std::string& where) {
-        auto inbox = std::dynamic_pointer_cast<BKMessageViewController>(
-            BKInstantiateLanguageScreen(BKMessageViewController::kIdentifier));
+        const auto inbox = showInbox();
         ASSERT_TRUE(inbox);
-        showPushed(inbox);
         inbox->btnSearch_tap();
         driver.advance(1);
         expectTextsWholeAndApart("the inbox's type menu" + where);
@@ -806,6 +849,81 @@ TEST_P(TextFitOnEveryDeviceTest, TheWelcomeScreenShowsItsGreetingAndInvitationAp
         driver.showScreen(welcome);
         driver.advance(1);
         expectTextsWholeAndApart(on("the welcome screen" + where));
+    });
+}
+
+// The inbox shows its row's title on the screen, and the reading panel hides the list's rows behind it
+// (the fit checks take a background half opaque for a cover, so they would not see the rows through it)
+// and keeps its title's lines off the box of the reply below them.
+TEST_P(TextFitOnEveryDeviceTest, TheInboxShowsItsRowAndAPanelThatHidesTheListAtEveryFontSize) {
+    ASSERT_TRUE(storeInboxReply());
+    atEveryLanguageAndSize([&](const std::string& where) {
+        const auto inbox = showInbox();
+        ASSERT_TRUE(inbox);
+        const auto shown = testing_support::shownTexts(*driver.keyWindow());
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [](const auto& text) {
+                                    return text.text == BKLocalizedString("MESSAGECOMMAND_BAL_TITLE") &&
+                                           text.cut.empty();
+                                }))
+            << on("the inbox" + where) << ": the reply's row shows no title";
+        driver.tapRow(inbox->tableView(), {0, 0});
+        driver.advance(1);
+        const auto panel = inbox->tableView()->superview()->viewWithTag(BKMessageReadingPanel::kPanelTag);
+        ASSERT_TRUE(panel);
+        const auto& parts = panel->subviews();
+        const auto reply = std::find_if(parts.begin(), parts.end(), [](const auto& part) {
+            return dynamic_cast<const platform::TextView*>(part.get()) != nullptr;
+        });
+        ASSERT_NE(reply, parts.end());
+        for (const auto& text : testing_support::shownTexts(*panel)) {
+            EXPECT_GE(hiddenBehind(*text.view, *panel), 0.99)
+                << on("the inbox's reading panel" + where) << ": \"" << text.text << "\" is see-through";
+            if (text.view->superview() == panel) {
+                EXPECT_GE((*reply)->frameInWindow().minY() - text.area.maxY(), kTextGap)
+                    << on("the inbox's reading panel" + where) << ": the title touches the reply's box";
+            }
+        }
+    });
+}
+
+// Every tile menu: its tiles' titles whole and none shrunk below the smallest size the settings offer
+// (a title too long for one line takes two, and its row grows to hold them), and its drop-down menu's
+// entries whole and tall enough for a tap.
+TEST_P(TextFitOnEveryDeviceTest, TheTileMenusKeepTheirTitlesReadableAndTheirMenuTappableAtEveryFontSize) {
+    const double smallest = static_cast<double>(offeredFontSizes().front());
+    atEveryLanguageAndSize([&](const std::string& where) {
+        for (const auto& entry : testing_support::everyScreen(BKLanguageStoryboardName())) {
+            const auto screen = entry.make();
+            if (!std::dynamic_pointer_cast<BKTileMenuViewController>(screen))
+                continue;
+            showPushed(screen);
+            const std::string menu = on(entry.source + where);
+            // Scrolled to its top and to its end, the grid shows every tile.
+            auto& grid = *std::dynamic_pointer_cast<BKTileMenuViewController>(screen)->scrollView();
+            std::set<const platform::View*> read;
+            for (const double offset : {0.0, grid.contentSize().height - grid.bounds().height()}) {
+                if (offset < 0)
+                    continue;
+                grid.setContentOffset({0, offset});
+                for (const auto& title : testing_support::shownTexts(*screen->view())) {
+                    if (!dynamic_cast<const VXButton*>(title.button) || !read.insert(title.view).second)
+                        continue;
+                    EXPECT_EQ(title.cut, "") << menu << ": \"" << title.text << "\"";
+                    EXPECT_GE(title.fontSize, smallest - 0.05)
+                        << menu << ": \"" << title.text << "\" is shrunk";
+                }
+            }
+            grid.setContentOffset({0, 0});
+
+            const auto frame = std::dynamic_pointer_cast<BKScreenFrame>(screen);
+            ASSERT_TRUE(frame && frame->imgmenu()) << entry.source;
+            driver.tap(frame->imgmenu());
+            driver.advance(1);
+            ASSERT_TRUE(frame->menuView()) << entry.source;
+            expectTextsWholeAndApartIn(*frame->menuView(), "the drop-down menu of " + menu);
+            expectMenuEntriesTappable(*frame, "the drop-down menu of " + menu);
+        }
     });
 }
 

@@ -180,7 +180,8 @@ TEST_F(MainMenuTest, TheDropDownMenuPushesTheTilesDownAndItsCoverClosesIt) {
     const auto menu = showMenu();
     driver.tap(menu->imgmenu());
     driver.advance(0.7);
-    const Rect open(0, 136, 320, 368);
+    // Four entries of 46 points (a 15-point mark, a line of the 14-point title and their margins).
+    const Rect open(0, 184, 320, 320);
     EXPECT_EQ(menu->scrollView()->presentationFrame(), open);
     const auto cover = menu->view()->subviews().back();
     EXPECT_EQ(cover->tag(), 100);

@@ -104,14 +104,14 @@ TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBands
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ReceiptLookTest,
-    ::testing::Values(LayoutCase{"EnglishPhone", 1, false, 44, Rect(10, 3, 101.5, 38),
-                                 Rect(121.5, 7, 188.5, 30), Rect(283, 10, 24, 24)},
-                      LayoutCase{"PersianPhone", 0, false, 44, Rect(208.5, 3, 101.5, 38),
-                                 Rect(10, 7, 188.5, 30), Rect(13, 10, 24, 24)},
-                      LayoutCase{"EnglishTablet", 1, true, 80, Rect(10, 3, 101.5, 74),
-                                 Rect(121.5, 10, 188.5, 60), Rect(253, 13, 54, 54)},
-                      LayoutCase{"EnglishTabletInAPhonesRow", 1, true, 44, Rect(10, 3, 101.5, 38),
-                                 Rect(121.5, 3, 188.5, 38), Rect(275, 6, 32, 32)}),
+    ::testing::Values(LayoutCase{"EnglishPhone", 1, false, 44, Rect(10, 3, 95.15625, 38),
+                                 Rect(115.15625, 7, 194.84375, 30), Rect(283, 10, 24, 24)},
+                      LayoutCase{"PersianPhone", 0, false, 44, Rect(214.84375, 3, 95.15625, 38),
+                                 Rect(10, 7, 194.84375, 30), Rect(13, 10, 24, 24)},
+                      LayoutCase{"EnglishTablet", 1, true, 80, Rect(10, 3, 95.15625, 74),
+                                 Rect(115.15625, 10, 194.84375, 60), Rect(253, 13, 54, 54)},
+                      LayoutCase{"EnglishTabletInAPhonesRow", 1, true, 44, Rect(10, 3, 95.15625, 38),
+                                 Rect(115.15625, 3, 194.84375, 38), Rect(275, 6, 32, 32)}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 struct FontCase {

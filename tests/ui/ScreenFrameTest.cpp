@@ -60,7 +60,7 @@ TEST_F(ScreenFrameTest, TheMenuSlidesDownWithFourEntriesShadedFromTheBarColour) 
     ASSERT_EQ(entries.size(), 4u);
     const auto bar = BKUtility::sharedUtility().NavigationBarBarTintColor()->hsba();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(entries[i]->frame(), Rect(0, 34.0 * static_cast<double>(i), 320, 34)) << i;
+        EXPECT_EQ(entries[i]->frame(), Rect(0, 46.0 * static_cast<double>(i), 320, 46)) << i;
         EXPECT_EQ(entries[i]->tag(), static_cast<std::int64_t>(i));
         EXPECT_FALSE(entries[i]->showAnimation());
         const auto shade = entries[i]->backgroundColor()->hsba();
@@ -72,13 +72,13 @@ TEST_F(ScreenFrameTest, TheMenuSlidesDownWithFourEntriesShadedFromTheBarColour) 
 
     // Half-way through the slide the menu is half-way down and the button half turned.
     driver.advance(0.35);
-    EXPECT_NEAR(screen->menuView()->presentationFrame().origin.y, -68, 1);
+    EXPECT_NEAR(screen->menuView()->presentationFrame().origin.y, -92, 1);
     driver.advance(0.35);
     EXPECT_EQ(screen->menuView()->frame().origin.y, 0);
     EXPECT_NEAR(std::atan2(screen->imgmenu()->transform().b, screen->imgmenu()->transform().a),
                 std::numbers::pi, 1e-9);
     ASSERT_TRUE(screen->overalView());
-    EXPECT_EQ(screen->overalView()->frame(), Rect(0, 136, 320, screen->view()->frame().height() - 136));
+    EXPECT_EQ(screen->overalView()->frame(), Rect(0, 184, 320, screen->view()->frame().height() - 184));
 
     // A tap below the menu closes it; both views are gone when the slide has ended.
     const auto menu = screen->menuView();
@@ -115,10 +115,35 @@ TEST_F(ScreenFrameTest, TheInboxMenuHasThreeEntriesThatKeepTheirActions) {
     const auto entries = menuEntries(*screen);
     ASSERT_EQ(entries.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(entries[i]->frame(), Rect(0, 45.0 * static_cast<double>(i), 320, 45));
+        EXPECT_EQ(entries[i]->frame(), Rect(0, 46.0 * static_cast<double>(i), 320, 46));
         EXPECT_EQ(entries[i]->tag(), static_cast<std::int64_t>(i + 1));
     }
     EXPECT_EQ(menuEntries(*showTable()).size(), 0u); // closed until opened
+}
+
+// An entry holds its mark and, a gap below it, a line of its title: it grows with the font and is never
+// lower than a tap needs.
+TEST_F(ScreenFrameTest, TheMenuEntriesGrowWithTheFontAndStayTallEnoughToTap) {
+    struct Case {
+        std::int64_t fontSize;
+        double entryHeight;
+    };
+    for (const auto& c : {Case{12, 44}, Case{14, 46}, Case{20, 53}, Case{27, 62}}) {
+        BKUtility::sharedUtility().setFontSize(c.fontSize);
+        auto screen = showPlain();
+        screen->toggleMenu();
+        const auto entries = menuEntries(*screen);
+        ASSERT_EQ(entries.size(), 4u);
+        EXPECT_EQ(screen->dropDownMenuHeight(), 4 * c.entryHeight) << c.fontSize;
+        for (const auto& entry : entries) {
+            EXPECT_EQ(entry->frame().height(), c.entryHeight) << c.fontSize;
+            const Rect mark = entry->imageView()->frame();
+            const Rect title = entry->titleLable()->frame();
+            EXPECT_EQ(mark, Rect(152.5, 5, 15, 15));
+            EXPECT_EQ(title.minY(), mark.maxY() + 4) << c.fontSize;
+            EXPECT_GE(title.height(), std::ceil(1.2 * static_cast<double>(c.fontSize))) << c.fontSize;
+        }
+    }
 }
 
 TEST_F(ScreenFrameTest, ATableDoesNotScrollWhileTheMenuIsOpen) {

@@ -11,6 +11,7 @@
 #include "testing/Driver.h"
 #include "testing/StandInScreen.h"
 #include "testing/TestEnvironment.h"
+#include "ui/BKScreenFrame.h"
 #include "ui/BKTileGrid.h"
 #include "ui/VXButton.h"
 
@@ -165,13 +166,15 @@ TEST_F(TileGridTest, PhoneTilesStandInTwoColumnsAndAnOddLastTileIsCentred) {
          512},
         {"none", {320, 568}, Rule::Apply, 0, {}, 110},
         {"one", {320, 568}, Rule::Apply, 1, {"110,10,100,120"}, 244},
-        {"449 high: short tiles and rows, the lone tile full height",
+        // The short rows leave a title 8 points under its well; a line of the title takes 17, so each row
+        // grows by 9.
+        {"449 high: short tiles and rows grown to hold a line of title, the lone tile full height",
          {320, 449},
          Rule::Apply,
          7,
-         {"46.67,10,100,105", "173.33,10,100,105", "46.67,110,100,105", "173.33,110,100,105",
-          "46.67,210,100,105", "173.33,210,100,105", "110,310,100,120"},
-         510},
+         {"46.67,10,100,105", "173.33,10,100,105", "46.67,119,100,105", "173.33,119,100,105",
+          "46.67,228,100,105", "173.33,228,100,105", "110,337,100,120"},
+         546},
         {"450 high", {320, 450}, Rule::Apply, 7, sevenFullSize, 646},
         {"449 high in a service menu", {320, 449}, Rule::Ignore, 7, sevenFullSize, 646},
     };
@@ -213,15 +216,35 @@ TEST_F(TileGridTest, TilesShowTheirItemInTheSettingsOfTheMoment) {
         EXPECT_EQ(label->textColor(), fontColor);
         EXPECT_EQ(label->backgroundColor()->alpha(), 0);
         // As wide as the step from one column to the next (126.67 on this phone) less an em of its
-        // font (19), on two lines that shrink to fit, 6 below its well and 6 above the next row's.
+        // font (19), on two lines that shrink to fit, down to the phone's smallest offered size (12),
+        // 6 below its well and 6 above the next row's.
         EXPECT_EQ(frameText(label->frame()), "-3.83,86,107.67,42");
         EXPECT_EQ(label->numberOfLines(), 2);
         EXPECT_TRUE(label->adjustsFontSizeToFitWidth());
+        EXPECT_DOUBLE_EQ(label->minimumScaleFactor(), 12.0 / 19);
     }
 
     utility.setLanguage(0);
     screen->grid->build(items);
     EXPECT_EQ(tilesOf(*screen->grid)[0]->titleLable()->font().name, "BHoma");
+}
+
+// A title that needs its two lines in full at a large size makes its row taller rather than shrink, and
+// the rows below move down by as much; a title of one line beside it keeps its place.
+TEST_F(TileGridTest, ARowGrowsToHoldATitleOfTwoLines) {
+    BKUtility::sharedUtility().setFontSize(20);
+    auto items = itemsWithTags({1, 2, 3});
+    items[0] = BKMenuItem::initWithTitleAndImageAndTag("Cheques, loans and insurance",
+                                                       platform::Image::named("inbox.png"), 1);
+    const auto screen = builtScreen({320, 568}, items);
+    const auto tiles = tilesOf(*screen->grid);
+    ASSERT_EQ(tiles.size(), 3u);
+    // Two lines of 24 points, where the grid gives 42.
+    EXPECT_EQ(frameText(tiles[0]->titleLable()->frame()), "-3.33,86,106.67,48");
+    EXPECT_EQ(frameText(tiles[1]->titleLable()->frame()), "-3.33,86,106.67,42");
+    EXPECT_EQ(frameText(tiles[2]->frame()), "110,150,100,120");
+    EXPECT_EQ(frameText(tiles[2]->titleLable()->frame()), "-3.33,86,106.67,42");
+    EXPECT_EQ(screen->grid->scrollView()->contentSize().height, 384);
 }
 
 TEST_F(TileGridTest, ABuildReplacesTheWholeGridAndFreesTheTaps) {
@@ -327,12 +350,14 @@ TEST_F(TileGridTest, TheTilesSlideBelowTheMenuAndACoverTakesTheirTaps) {
     const Rect full = grid.scrollView()->frame();
     ASSERT_EQ(full, Rect(0, 0, 320, 504));
 
+    // Not a screen with a drop-down menu of its own: the tiles slide down by the menu's height at its
+    // least.
     screen->grid->menuAnimated(true);
-    const Rect open(0, 136, 320, 368);
+    const Rect open(0, kBKDropDownMenuHeight, 320, 504 - kBKDropDownMenuHeight);
     EXPECT_EQ(grid.scrollView()->frame(), open);
     driver.advance(0.35);
     EXPECT_GT(grid.scrollView()->presentationFrame().origin.y, 0);
-    EXPECT_LT(grid.scrollView()->presentationFrame().origin.y, 136);
+    EXPECT_LT(grid.scrollView()->presentationFrame().origin.y, kBKDropDownMenuHeight);
     driver.advance(0.35);
     EXPECT_EQ(grid.scrollView()->presentationFrame(), open);
 
