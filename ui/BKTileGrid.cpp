@@ -54,12 +54,13 @@ constexpr double kEmptyContentHeight = 110;
 constexpr const char* kBackgroundImageName = "backgroundrovanta.png";
 // A tile's title keeps this gap from its own mark above and from the next row's below. Beside it, the
 // title is at most as wide as the step from one column to the next less an em of its font, the least
-// gutter that keeps the titles of neighbouring tiles from reading as one line; a longer title wraps to a
-// second line, and a row whose titles need more height for their two lines than the grid's measures
-// give grows by as much. A title that two lines of its width cannot hold shrinks until it fits, down to
-// the smallest size the settings offer: smaller, it would read tiny among its neighbours.
+// gutter that keeps the titles of neighbouring tiles from reading as one line; a longer title wraps, on
+// up to three lines (a title of three or four words, such as "Cheques, loans and insurance", at the
+// largest sizes), and a row whose titles need more height for their lines than the grid's measures
+// give grows by as much. A title that three lines of its width cannot hold shrinks until it fits, down
+// to the smallest size the settings offer: smaller, it would read tiny among its neighbours.
 constexpr double kTitleGap = 6;
-constexpr int kTitleLines = 2;
+constexpr int kTitleLines = 3;
 
 // The tablet's backdrop: the background picture framed 10 points in from the top left, drawn at one
 // pixel a point, blurred, and shown over the whole of the screen's view.
@@ -73,9 +74,9 @@ std::shared_ptr<platform::ImageView> blurredBackground(const platform::View& scr
     return background;
 }
 
-// Lays the title of `tile`, in its font, under the tile's mark: on up to two lines that shrink to fit,
+// Lays the title of `tile`, in its font, under the tile's mark: on up to three lines that shrink to fit,
 // no smaller than the smallest offered size, in the height the grid's measures give it or in the taller
-// height its two lines need at its own size. Returns how much taller than the grid's measures it is.
+// height its lines need at its own size. Returns how much taller than the grid's measures it is.
 double layTileTitle(VXButton& tile, bool tablet, double columnStep, double rowStep) {
     auto& label = *tile.titleLable();
     label.setNumberOfLines(kTitleLines);

@@ -216,10 +216,10 @@ TEST_F(TileGridTest, TilesShowTheirItemInTheSettingsOfTheMoment) {
         EXPECT_EQ(label->textColor(), fontColor);
         EXPECT_EQ(label->backgroundColor()->alpha(), 0);
         // As wide as the step from one column to the next (126.67 on this phone) less an em of its
-        // font (19), on two lines that shrink to fit, down to the phone's smallest offered size (12),
+        // font (19), on up to three lines that shrink to fit, down to the phone's smallest offered size (12),
         // 6 below its well and 6 above the next row's.
         EXPECT_EQ(frameText(label->frame()), "-3.83,86,107.67,42");
-        EXPECT_EQ(label->numberOfLines(), 2);
+        EXPECT_EQ(label->numberOfLines(), 3);
         EXPECT_TRUE(label->adjustsFontSizeToFitWidth());
         EXPECT_DOUBLE_EQ(label->minimumScaleFactor(), 12.0 / 19);
     }
@@ -229,9 +229,9 @@ TEST_F(TileGridTest, TilesShowTheirItemInTheSettingsOfTheMoment) {
     EXPECT_EQ(tilesOf(*screen->grid)[0]->titleLable()->font().name, "BHoma");
 }
 
-// A title that needs its two lines in full at a large size makes its row taller rather than shrink, and
+// A title that needs three lines in full at a large size makes its row taller rather than shrink, and
 // the rows below move down by as much; a title of one line beside it keeps its place.
-TEST_F(TileGridTest, ARowGrowsToHoldATitleOfTwoLines) {
+TEST_F(TileGridTest, ARowGrowsToHoldATitleOfThreeLines) {
     BKUtility::sharedUtility().setFontSize(20);
     auto items = itemsWithTags({1, 2, 3});
     items[0] = BKMenuItem::initWithTitleAndImageAndTag("Cheques, loans and insurance",
@@ -239,12 +239,12 @@ TEST_F(TileGridTest, ARowGrowsToHoldATitleOfTwoLines) {
     const auto screen = builtScreen({320, 568}, items);
     const auto tiles = tilesOf(*screen->grid);
     ASSERT_EQ(tiles.size(), 3u);
-    // Two lines of 24 points, where the grid gives 42.
-    EXPECT_EQ(frameText(tiles[0]->titleLable()->frame()), "-3.33,86,106.67,48");
+    // Three lines of 24 points, where the grid gives 42.
+    EXPECT_EQ(frameText(tiles[0]->titleLable()->frame()), "-3.33,86,106.67,72");
     EXPECT_EQ(frameText(tiles[1]->titleLable()->frame()), "-3.33,86,106.67,42");
-    EXPECT_EQ(frameText(tiles[2]->frame()), "110,150,100,120");
+    EXPECT_EQ(frameText(tiles[2]->frame()), "110,174,100,120");
     EXPECT_EQ(frameText(tiles[2]->titleLable()->frame()), "-3.33,86,106.67,42");
-    EXPECT_EQ(screen->grid->scrollView()->contentSize().height, 384);
+    EXPECT_EQ(screen->grid->scrollView()->contentSize().height, 408);
 }
 
 TEST_F(TileGridTest, ABuildReplacesTheWholeGridAndFreesTheTaps) {
