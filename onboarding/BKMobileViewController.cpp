@@ -16,11 +16,15 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
 #include "ui/BKCaptionColumns.h"
 #include "ui/BKDigitFields.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -35,6 +39,10 @@ constexpr double kFooterLabelTop = 5;
 constexpr double kFooterLabelHeight = 45;
 constexpr double kFooterLabelInset = 10;
 constexpr double kCountryCodeFieldWidth = 50;
+// The longest country code a customer may choose, with its plus: the code field holds it whole at the
+// chosen size, and some room beside it.
+constexpr std::string_view kWidestCountryCode = "+998";
+constexpr double kCountryCodeRoom = 8;
 constexpr double kFieldHeight = 40;
 constexpr double kFieldGap = 4;
 // A number that does not begin with "0" has exactly this many characters; one typed with its
@@ -63,18 +71,25 @@ std::shared_ptr<BKTextFieldCell> makeMobileCell(double width) {
     const double rowHeight = platform::isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;
     const double fieldHeight = platform::isTablet() ? 1.5 * kFieldHeight : kFieldHeight;
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    // The content takes the row's height now, before the fields are placed in it: resized later, it would
+    // move the number field, which keeps its margins, away from the code field beside it.
+    cell->contentView()->setFrame(cell->bounds());
     const auto captionFrame = caption->frame();
     caption->setFrame(platform::Rect(captionFrame.origin.x, 0, captionFrame.width(), rowHeight));
     const auto area = number->frame();
     const double top = (rowHeight - fieldHeight) / 2;
-    auto countryCode = platform::View::make<platform::TextField>(
-        platform::Rect(area.origin.x, top, kCountryCodeFieldWidth, fieldHeight));
+    // Narrower than its code, the field would push the code out of its line at the largest sizes.
+    const double codeWidth = std::max(
+        kCountryCodeFieldWidth,
+        platform::TextMetrics::shared().measure(std::string(kWidestCountryCode), number->font(), 0, 1).width +
+            kCountryCodeRoom);
+    auto countryCode =
+        platform::View::make<platform::TextField>(platform::Rect(area.origin.x, top, codeWidth, fieldHeight));
     countryCode->setClearsOnBeginEditing(false);
     countryCode->setFont(number->font());
     countryCode->setTextAlignment(platform::TextAlignment::Left);
-    const double numberX = area.origin.x + kCountryCodeFieldWidth + kFieldGap;
-    number->setFrame(
-        platform::Rect(numberX, top, area.width() - kCountryCodeFieldWidth - kFieldGap, fieldHeight));
+    const double numberX = area.origin.x + codeWidth + kFieldGap;
+    number->setFrame(platform::Rect(numberX, top, area.width() - codeWidth - kFieldGap, fieldHeight));
     cell->contentView()->addSubview(countryCode);
     cell->setTextValue2(countryCode);
     return cell;

@@ -4,11 +4,13 @@
 #include "core/BKScreeningRefusal.h"
 #include "onboarding/BKMobileViewController.h"
 #include "onboarding/BKVerifyViewController.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
 #include "platform/view/Window.h"
 #include "testing/ScreenCover.h"
 #include "ui/BKTheme.h"
@@ -28,7 +30,8 @@ using testing_support::isCovered;
 // number field. A first run unless a test turns it into a registered customer.
 class MobileNumberScreenTest : public ScreenTest {
 protected:
-    MobileNumberScreenTest() {
+    explicit MobileNumberScreenTest(testing_support::TestEnvironment::Options options = {})
+        : ScreenTest(std::move(options)) {
         auto& utility = BKUtility::sharedUtility();
         utility.setCode("");
         utility.setMobileNumber("");
@@ -278,6 +281,41 @@ TEST_F(MobileNumberScreenTest, TheNoteUnderTheNumberStaysClearOfNext) {
             EXPECT_LE(noteFrame.maxY() + kLeastGap, nextFrame.minY());
             EXPECT_GE(noteFrame.minX(), nextFrame.minX() + kLeastGap) << "the note keeps off the left edge";
             EXPECT_LE(noteFrame.maxX(), nextFrame.maxX() - kLeastGap) << "the note keeps off the right edge";
+        }
+    }
+}
+
+// The country code and the number read as one line at every size: on a tablet the row is resized after it
+// was made, which must move both fields alike, and the code keeps its whole width at the largest size.
+class MobileNumberScreenOnATabletTest : public MobileNumberScreenTest {
+protected:
+    static testing_support::TestEnvironment::Options onATablet() {
+        testing_support::TestEnvironment::Options options;
+        options.device = platform::DeviceProfile::tablet();
+        return options;
+    }
+    MobileNumberScreenOnATabletTest() : MobileNumberScreenTest(onATablet()) {}
+};
+
+TEST_F(MobileNumberScreenOnATabletTest, TheCountryCodeStandsBesideTheNumberAtEverySize) {
+    for (const int language : {0, 1}) {
+        for (const std::int64_t size : {14, 20, 25, 27}) {
+            SCOPED_TRACE((language == 1 ? "English, " : "Persian, ") + std::to_string(size) + " points");
+            BKUtility::sharedUtility().setLanguage(language);
+            BKUtility::sharedUtility().setFontSize(size);
+            auto screen = show(0);
+            screen->view()->layoutIfNeeded();
+            const auto code = screen->countryCodeField();
+            const auto number = screen->numberField();
+            ASSERT_TRUE(code && number);
+            const auto codeFrame = code->convertRectToView(code->bounds(), nullptr);
+            const auto numberFrame = number->convertRectToView(number->bounds(), nullptr);
+            EXPECT_DOUBLE_EQ(codeFrame.minY(), numberFrame.minY());
+            EXPECT_DOUBLE_EQ(codeFrame.maxY(), numberFrame.maxY());
+            EXPECT_LT(codeFrame.maxX(), numberFrame.minX());
+            const double codeWidth =
+                platform::TextMetrics::shared().measure("+998", code->font(), 0, 1).width;
+            EXPECT_GE(code->currentTextRect().width(), codeWidth);
         }
     }
 }
