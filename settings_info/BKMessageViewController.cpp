@@ -36,7 +36,6 @@ constexpr double kOpenMenuHeight = 180;
 constexpr double kOpenMenuRise = 160;
 constexpr double kClosedMenuDrop = 20;
 constexpr double kFilterTitleInset = 10;
-// A toolbar button is at least this wide, and wider by this than its title.
 // The picture of the reading panel is for reading, so the smallest file will do.
 constexpr double kPictureQuality = 0.0;
 
@@ -94,7 +93,6 @@ void BKMessageViewController::buildToolbar() {
         filter->setTitle(
             platform::formatTemplate(BKLocalizedString("APPLICATION_UI_MESSAGETYPE_CHOSEN"),
                                      {filters_[static_cast<std::size_t>(selectedMessageType_)]}));
-    BKFitBarItemToTitle(*filter);
     setToolbarItems({edit,
                      platform::BarButtonItem::withSystemItem(platform::BarButtonSystemItem::FlexibleSpace),
                      filter});
