@@ -82,16 +82,15 @@ BKReceiptTableViewController::ReceiptRow BKTransferReceiptTableViewController::r
 std::optional<std::string> BKTransferReceiptTableViewController::rowKindName(int row) const {
     if (row != kSourceRow && row != kDestinationRow)
         return std::nullopt;
-    return (row == kSourceRow ? srcType_ : destType_).value_or(std::string());
+    return row == kSourceRow ? srcType_ : destType_;
 }
 
 void BKTransferReceiptTableViewController::showRowExtras(BKTextFieldCell& cell, int row) {
     if (row == kSourceRow || row == kDestinationRow) {
         const bool source = row == kSourceRow;
         const int kind = source ? srcTransferType_ : destTransferType_;
-        const auto& kindName = source ? srcType_ : destType_;
-        const std::string noName;
-        BKShowReceiptKind(cell, kindName ? &*kindName : &noName,
+        const auto kindName = rowKindName(row);
+        BKShowReceiptKind(cell, kindName ? &*kindName : nullptr,
                           logoOf(kind, source ? source_ : destination_));
         BKFitReceiptValueFont(cell);
     } else {

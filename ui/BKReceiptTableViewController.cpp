@@ -59,7 +59,7 @@ std::optional<std::string> BKReceiptTableViewController::rowKindName(int) const 
 
 double BKReceiptTableViewController::heightOfRow(double width, int row) const {
     const auto kind = rowKindName(row);
-    if (!kind)
+    if (!kind || kind->empty())
         return rowHeight();
     return BKReceiptKindRowHeight(width, rowHeight(), BKLocalizedString(receiptRow(row).captionKey), *kind);
 }

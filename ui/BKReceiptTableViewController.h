@@ -74,8 +74,8 @@ protected:
     // What a row's cell shows besides its caption and value, on every fill of a cell that may have
     // shown another row before (the transfer's kind of number and logo); nothing by default.
     virtual void showRowExtras(BKTextFieldCell& cell, int row);
-    // The kind of number a row names under its caption (BKShowReceiptKind), for which the row grows to
-    // hold both lines at the settings' size; none by default.
+    // The kind of number a row names under its caption (BKShowReceiptKind; none when empty), for which
+    // the row grows where both lines would otherwise go below the smallest size offered; none by default.
     virtual std::optional<std::string> rowKindName(int row) const;
     virtual BKReceiptCellParts receiptCellParts() const { return BKReceiptCellParts::CaptionAndValue; }
     virtual double phoneRowHeight() const { return 44; }
