@@ -30,6 +30,9 @@ struct BKOtherBankLoanReceipt {
 //
 // A data reply: field 0 is a marked packed number of the IBAN's 24 digits, the 6-digit trace and then the
 // amount. A missing field 0, or one under 30 digits, is "ERR_BAD_FORMAT".
+//
+// Its money moves as an IBAN transfer's does: a payment whose outcome was lost and a transfer of the same
+// amount from the same account to the same IBAN are the same money to her, so either asks after the other.
 class BKFacilitiesPaymentStepTwoService final
     : public BKCommand<BKFacilitiesPaymentStepTwoService, BKFacilitiesPaymentStepTwoServiceDelegate> {
 public:
@@ -38,6 +41,7 @@ public:
         "loan.amount", "lon.token.type",    "tn.token.wrong",     "loan.balance.insufficient"};
     static constexpr auto kFacts = BKCommandFacts("BKFacilitiesPaymentStepTwoService", "lon")
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToIBAN)
                                        .refusedWith(kBankRefusals);
 
     // The paying account's `accountcode`.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/BKMoneyWay.h"
 #include "core/BKReply.h"
 #include "core/BKRequestBuilder.h"
-#include "core/orders/BKOrderParties.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,7 @@
 #include "core/BKServiceRegistry.h"
 
 #include "core/BKService.h"
+#include "core/orders/BKOrderLikeness.h"
 
 #include <algorithm>
 
@@ -33,6 +34,15 @@ std::vector<std::string> namesIn(const std::map<std::string, Factory, std::less<
 BKServiceRegistry& BKServiceRegistry::shared() {
     static BKServiceRegistry registry;
     return registry;
+}
+
+BKServiceRegistry::BKServiceRegistry() {
+    BKOrderLikeness::setWayOfKind(&moneyWayOf);
+}
+
+BKMoneyWay BKServiceRegistry::moneyWayOf(std::string_view className) {
+    const BKCommandFacts* facts = shared().factsOf(className);
+    return facts == nullptr ? BKMoneyWay::ItsOwn : facts->moneyWay;
 }
 
 bool BKServiceRegistry::registerService(std::string_view className, std::string_view commandWord,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BKMoneyWay.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +65,11 @@ public:
     void resetAll();
 
 private:
+    // Sets the lookup by which the likeness of money orders learns the way a command moves money
+    // (BKOrderLikeness::setWayOfKind).
+    BKServiceRegistry();
+    // The way the registered class `className` moves money; ItsOwn for a class that states none.
+    static BKMoneyWay moneyWayOf(std::string_view className);
     template <class T> static std::shared_ptr<BKService> makeService() { return T::create(); }
 
     std::map<std::string, Factory, std::less<>> byClassName_;

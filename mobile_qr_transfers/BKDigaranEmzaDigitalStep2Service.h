@@ -11,6 +11,7 @@ class BKDigaranEmzaDigitalStep2Service final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKDigaranEmzaDigitalStep2Service", "pl2")
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToAccount)
                                        .refusedWith(kBKSignedTransferOrderRefusals);
     static constexpr auto kTextMessage =
         &BKDigaranEmzaDigitalStep2ServiceDelegate::digaranEmzaDigitalStep2ServiceSeccessWithString;

@@ -11,6 +11,7 @@ class BKDigitalSignatureFundTransferStep2Service final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKDigitalSignatureFundTransferStep2Service", "ps2")
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToAccount)
                                        .refusedWith(kBKSignedTransferOrderRefusals);
     static constexpr auto kTextMessage = &BKDigitalSignatureFundTransferStep2ServiceDelegate::
                                              digitalSignatureFundTransferStep2SuccessWithString;

@@ -11,7 +11,9 @@
 // The two steps of a transfer that the customer signs on the device rather than with a password: the
 // digital-signature transfer ("ps1", "ps2") and the multi-signatory transfer ("pl1", "pl2") share them.
 // Each command class names its facts and the messages of its own delegate protocol; the fields and the
-// decoding live here once.
+// decoding live here once. Both orders move money from her account to another account of the bank as a
+// transfer to another account does, and say so in their facts: the same money through any of them asks
+// first after one whose outcome was lost.
 
 // The keys with which the bank refuses a signed order ("ps2", "pl2"): the checks of a transfer to
 // another account, and a source that cannot sign. The order carries no password.

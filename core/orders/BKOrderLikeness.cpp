@@ -1,8 +1,8 @@
 #include "core/orders/BKOrderLikeness.h"
 
-#include "core/BKCommandFacts.h"
+#include "core/BKAmount.h"
 #include "core/BKCurrencyWording.h"
-#include "core/BKServiceRegistry.h"
+#include "core/BKReplyFields.h"
 #include "core/BKStoreContext.h"
 #include "core/model/Account.h"
 #include "platform/foundation/Text.h"
@@ -27,20 +27,21 @@ std::string partyKey(std::string_view party) {
     return key;
 }
 
-std::string wayOf(std::string_view kind) {
-    const BKCommandFacts* facts = BKServiceRegistry::shared().factsOf(kind);
-    if (facts == nullptr || facts->moneyWay == BKMoneyWay::ItsOwn)
-        return std::string(kind);
-    return "way " + std::to_string(static_cast<int>(facts->moneyWay));
+// The digits of an amount as one number: digits as ASCII ones, without the separators of thousands and
+// without leading zeros ("" stays "": a bill's amount is in its IDs).
+std::string amountKey(std::string_view amount) {
+    const auto read = BKAmount::fromText(amount);
+    const std::string digits = read ? read->digits() : partyKey(amount);
+    return stripLeadingZeros(digits);
 }
 
-BKOrderLikeness likenessOf(std::string_view kind, const BKOrderParties& parties,
-                           const BKAccountNumber& account, std::string currency) {
+BKOrderLikeness likenessOf(std::string way, const BKOrderParties& parties, const BKAccountNumber& account,
+                           std::string currency) {
     BKOrderLikeness like;
-    like.way = wayOf(kind);
+    like.way = std::move(way);
     like.source = account.isValid() ? account.digits() : partyKey(parties.source);
     like.destination = partyKey(parties.destination);
-    like.amount = partyKey(parties.amount);
+    like.amount = amountKey(parties.amount);
     like.currency = std::move(currency);
     return like;
 }
@@ -76,12 +77,19 @@ BKOrderLikeness BKOrderLikeness::of(std::string_view kind, const BKOrderParties&
         currency = kRialCurrencyCode;
     else if (account.isValid())
         currency = account.currency();
-    return likenessOf(kind, parties, account, std::move(currency));
+    return likenessOf(wayOf(kind), parties, account, std::move(currency));
 }
 
 BKOrderLikeness BKOrderLikeness::ofNoted(std::string_view kind, const BKOrderParties& parties,
                                          std::string currency, const BKOrderSources& sources) {
-    return likenessOf(kind, parties, sources.accountOf(parties.source), std::move(currency));
+    return likenessOf(wayOf(kind), parties, sources.accountOf(parties.source), std::move(currency));
+}
+
+std::string BKOrderLikeness::wayOf(std::string_view kind) {
+    const BKMoneyWay way = wayOfKind_ == nullptr ? BKMoneyWay::ItsOwn : wayOfKind_(kind);
+    if (way == BKMoneyWay::ItsOwn)
+        return std::string(kind);
+    return "way " + std::to_string(static_cast<int>(way));
 }
 
 bool BKOrderLikeness::isLike(const BKOrderLikeness& other) const {

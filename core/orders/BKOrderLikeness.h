@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKAccountNumber.h"
+#include "core/BKMoneyWay.h"
 #include "core/orders/BKOrderParties.h"
 
 #include <functional>
@@ -20,12 +21,15 @@ private:
     std::map<std::string, std::string, std::less<>> numbersByCode_;
 };
 
+// The way the command of the class name `kind` moves money (a fact of the command, BKCommandFacts).
+using BKMoneyWayOfKind = BKMoneyWay (*)(std::string_view kind);
+
 // What makes a money order like another: the same money moved the same way. Two orders are alike when
 // they move money the same way (through the same command, or through commands that move it alike:
 // BKMoneyWay), from the same source to the same destination, the same amount in the same currency. The
 // parties count as what they name, however the command wrote them: an account by its number (an account
 // code among her accounts read as that account's number), a card, an IBAN, a mobile number or a bill by
-// its letters and digits alone.
+// its letters and digits alone, an amount by its digits without separators or leading zeros.
 struct BKOrderLikeness {
     // The command's class name, or the way it moves money where several commands move it alike.
     std::string way;
@@ -36,9 +40,14 @@ struct BKOrderLikeness {
     // every currency.
     std::string currency;
 
+    // An order, and a note of one, knows its command only by its class name, the order's kind; the way
+    // of a kind is a fact of that command, which only what holds every command's facts can tell: the
+    // registry of commands sets its lookup here as it is made (BKServiceRegistry::shared). Until then
+    // (nothing registered) every command moves money its own way. Main thread only.
+    static void setWayOfKind(BKMoneyWayOfKind wayOf) { wayOfKind_ = wayOf; }
+
     // The likeness of an order of the command `kind` (its class name) between `parties`: paid from a card
-    // (in rials) or from an account (in the currency its number carries). The way comes from the facts
-    // the command was registered with (BKServiceRegistry).
+    // (in rials) or from an account (in the currency its number carries).
     static BKOrderLikeness of(std::string_view kind, const BKOrderParties& parties, bool fromCard,
                               const BKOrderSources& sources);
     // The likeness of an order as its note holds it, in the currency the note kept ("" when it did not).
@@ -46,4 +55,9 @@ struct BKOrderLikeness {
                                    const BKOrderSources& sources);
 
     bool isLike(const BKOrderLikeness& other) const;
+
+private:
+    static std::string wayOf(std::string_view kind);
+
+    static inline BKMoneyWayOfKind wayOfKind_ = nullptr;
 };

@@ -258,7 +258,9 @@ void BKOrderNotes::end(std::int64_t id, std::function<void()> whenStored) {
 std::optional<BKOrderNote> BKOrderNotes::likeOrder(const BKOrderLikeness& like,
                                                    const BKOrderSources& sources) {
     std::optional<BKOrderNote> newest;
-    for (auto& earlier : notesWhere(platform::Predicate::equals("amount", like.amount))) {
+    // Every note is read: a note's parties are compared as the likeness reads them (an amount with or
+    // without its separators, an IBAN with or without its "IR"), never by a column as it was written.
+    for (auto& earlier : notesWhere(std::nullopt)) {
         if (!isOfRegisteredCustomer(earlier))
             continue;
         bool asks = false;

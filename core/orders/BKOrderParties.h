@@ -14,18 +14,6 @@ enum class BKOrderNaming : std::int16_t {
     Bill = 2,
 };
 
-// How a money order moves money, where more than one command moves it so: the ordinary command and the
-// one a QR code fills, the own-account and the other-account transfer. An order sent through one of them
-// is like the same money sent through another (BKOrderLikeness). Every other order is like only the
-// orders of its own command.
-enum class BKMoneyWay : std::int16_t {
-    ItsOwn = 0,
-    AccountToAccount = 1,
-    AccountToIBAN = 2,
-    AccountToCard = 3,
-    CardToCard = 4,
-};
-
 // Whom a money order moves money between, as its booking command states it (BKCommand): what the
 // client notes of an order before it leaves, so that an order whose outcome it never learns can be
 // named later and a like one recognised (BKOrderLikeness; the naming only words it).

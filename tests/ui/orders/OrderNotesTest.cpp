@@ -39,6 +39,8 @@ using testing_support::ProbeOrder;
 using testing_support::ProbeOrderDelegate;
 
 const BKOrderParties kRent{"j1", "0100987654002", "5000000"};
+// Its amount grouped by thousands in Persian digits, as a Persian screen shows it.
+const std::string kRentInPersianDigits = "\u06F5\u066C\u06F0\u06F0\u06F0\u066C\u06F0\u06F0\u06F0";
 constexpr double kADay = 24 * 60 * 60;
 
 platform::Error connectionLost() {
@@ -314,6 +316,28 @@ TEST_F(OrderNotesTest, OnlyTheSameOrderAsks) {
     }
 }
 
+// An amount is the same money however a command wrote it: grouped, in Persian digits or with a leading
+// zero, an order meets its own earlier one and one of the bare digits, either way round.
+TEST_F(OrderNotesTest, AnAmountMeetsAnEarlierOrderHoweverEitherWroteIt) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"grouped", "5,000,000"},
+        {"grouped in Persian digits", kRentInPersianDigits},
+        {"with a leading zero", "05000000"},
+    };
+    for (const auto& [name, amount] : cases) {
+        const BKOrderParties written{kRent.source, kRent.destination, amount};
+        const std::vector<std::pair<BKOrderParties, BKOrderParties>> roads = {
+            {written, written}, {written, kRent}, {kRent, written}};
+        for (const auto& [earlier, later] : roads) {
+            SCOPED_TRACE(std::string(name) + ": " + earlier.amount + " then " + later.amount);
+            ASSERT_NO_FATAL_FAILURE(forgetNotes());
+            ASSERT_NO_FATAL_FAILURE(sendAnOrderWhoseOutcomeIsLost(earlier));
+            EXPECT_TRUE(likeOrderAsks(later));
+            EXPECT_FALSE(likeOrderAsks({kRent.source, kRent.destination, "5,000,001"}));
+        }
+    }
+}
+
 // A like order is the same money moved the same way, whichever command moves it: the own-account and the
 // other-account transfer, each QR order and its ordinary command, with the parties as they name an
 // account, a card or an IBAN however the command wrote them. Other orders are like only their own.
@@ -336,6 +360,11 @@ TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
         {"another account's transfer of the same money",
          like("BKTransferToAnotherAccountStepTwoService", rent), true},
         {"its QR order", like("BKQRCodeTransferToAnotherAccountStepTwoService", rent), true},
+        {"a signed transfer", like("BKDigitalSignatureFundTransferStep2Service", rent), true},
+        {"a multi-signatory transfer", like("BKDigaranEmzaDigitalStep2Service", rent), true},
+        {"the amount grouped in Persian digits",
+         like("BKTransferToAnotherAccountStepTwoService", {"j1", "0200001001009", kRentInPersianDigits}),
+         true},
         {"an IBAN transfer to the same number", like("BKTransferPayaStepTwoService", rent), false},
         {"the same transfer from the dollar account",
          like("BKTransferToAnotherAccountStepTwoService", {"j2", "0200001001009", "5000000"}), false},
@@ -351,6 +380,9 @@ TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
         like("BKTransferPayaStepTwoService", {"j1", "IR07 0900 0000 0000 0012 3456 78", "9"})
             .isLike(like("BKQRCodeTransferPayaStepTwoService", {"j1", "070900000000000012345678", "9"})))
         << "an IBAN with or without its IR and blanks";
+    EXPECT_TRUE(like("BKFacilitiesPaymentStepTwoService", {"j1", "070900000000000012345678", "9"})
+                    .isLike(like("BKTransferPayaStepTwoService", {"j1", "IR070900000000000012345678", "9"})))
+        << "another bank's loan paid to its IBAN, and a transfer to the IBAN";
     EXPECT_TRUE(like("BKTransferCardtoCardStepTwoService", {"9955001", "6037-9911-2233-4455", "9"}, true)
                     .isLike(like("BKQRCodeTransferCardtoCardStepTwoService",
                                  {"9955001", "6037991122334455", "9"}, true)))

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// How a money order moves money, where more than one command moves it so: the ordinary command and the
+// one a QR code fills, the own-account, the other-account and the signed transfers, the IBAN transfer and
+// the payment of another bank's loan by its IBAN. A command states it among its facts
+// (BKCommandFacts::movingMoney); an order sent through one of them is like the same money sent through
+// another (BKOrderLikeness). Every other order is like only the orders of its own command.
+enum class BKMoneyWay : std::int16_t {
+    ItsOwn = 0,
+    // From one of her accounts to an account of the bank.
+    AccountToAccount = 1,
+    // From one of her accounts to an IBAN.
+    AccountToIBAN = 2,
+    // From one of her accounts to a card.
+    AccountToCard = 3,
+    // From one of her cards to another card.
+    CardToCard = 4,
+};
