@@ -3,7 +3,8 @@
 // saved-IBAN list, which groups it with blanks that the form takes away, and the amount; the
 // confirmation repeats what the bank answered and, without a password, books the transfer, which ends on
 // the common receipt. The multi-signatory transfer runs the same way with its own words ("pl1", "pl2"),
-// its destination typed into the saved-account list.
+// its destination typed into the saved-account list. Either moves the money of a transfer to another
+// account: after one of them is lost, the same money through another asks first.
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -21,7 +22,10 @@
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
+#include "testing/TextEntry.h"
 #include "tests/e2e/SaraLoggedInTest.h"
+#include "transfers/BKTransferToOtherStepTwoViewController.h"
+#include "transfers/BKTransferToOtherViewController.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"
@@ -31,6 +35,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +110,79 @@ protected:
     }
 
     static SendRow sendRowOf(const std::shared_ptr<MultiSignatoryConfirmation>& confirmation) {
+        if (!confirmation)
+            return {};
         return {confirmation, confirmation->tableView(), {MultiSignatoryConfirmation::kSendSection, 0}};
+    }
+
+    // The digital-signature form, made by its identifier as no menu leads to it, over the screen on top:
+    // her rial account, Reza's typed into the saved-IBAN list and `amount`; the send row of the
+    // confirmation that the bank's answer to the inquiry brings.
+    SendRow inquireSigned(const std::string& amount) {
+        auto form = std::dynamic_pointer_cast<Form>(BKInstantiateLanguageScreen(Form::kIdentifier));
+        EXPECT_TRUE(form);
+        if (!form)
+            return {};
+        driver.visibleScreen()->navigationController()->pushViewController(form, true);
+        driver.advance(platform::kPushTransitionDuration);
+        chooseHerRialAccount(*form);
+        typeThroughSavedEntries(*form, Form::kDestinationTag, kRezaRial);
+        typeKeyByKey(driver, form->fieldWithTag(Form::kAmountTag), amount);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        driver.tapRow(form->tableView(), {Form::kSendSection, 0});
+        waitForTheBank(*form);
+        auto confirmation = std::dynamic_pointer_cast<Confirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return {};
+        return {confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}};
+    }
+
+    // The transfer to another account, through the account services' transfer sheet: her rial account,
+    // Reza's typed into the saved-entry list and `amount`; the send row of the confirmation that the
+    // bank's answer to the inquiry brings, her account's password typed into it.
+    SendRow inquireTransferToAnotherAccount(const std::string& amount) {
+        using TransferForm = BKTransferToOtherViewController;
+        using TransferConfirmation = BKTransferToOtherStepTwoViewController;
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
+        driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
+        driver.advance(1.0);
+        driver.tapAlertButton(2);
+        driver.advance(platform::kPushTransitionDuration);
+        auto form = std::dynamic_pointer_cast<TransferForm>(driver.visibleScreen());
+        EXPECT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
+        if (!form)
+            return {};
+        pickAccount(form->tableView(), {TransferForm::kAccountSection, 0}, kSaraRial);
+        typeThroughSavedEntries(*form, TransferForm::kDestinationTag, kRezaRial);
+        typeKeyByKey(driver, form->fieldWithTag(TransferForm::kAmountTag), amount);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        driver.tapRow(form->tableView(), {TransferForm::kSendSection, 0});
+        waitForTheBank(*form);
+        auto confirmation = std::dynamic_pointer_cast<TransferConfirmation>(driver.visibleScreen());
+        if (!confirmation)
+            return {};
+        driver.tapRow(confirmation->tableView(), {TransferConfirmation::kPasswordSection, 0});
+        for (const auto& key : testing_support::keysOf(bank.bank().data().findAccount(kSaraRial)->password))
+            driver.type(key);
+        return {confirmation, confirmation->tableView(), {TransferConfirmation::kSendSection, 0}};
+    }
+
+    // Sends the order of `send`: the bank books it and drops the connection before its answer, which
+    // she is told of; then she goes home.
+    void sendAndLoseTheAnswer(const SendRow& send) {
+        ASSERT_TRUE(send.screen) << ::testing::PrintToString(driver.navigationStack());
+        ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
+        driver.tapRow(send.table, send.row);
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+        EXPECT_EQ(driver.visibleAlert()->message,
+                  orderOutcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        ASSERT_EQ(bank.bank().bookingsOf(kSaraRial), 1u);
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        driver.runUntilIdle();
     }
 };
 
@@ -232,29 +309,8 @@ TEST_F(DigitalSignatureTransferEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBef
     };
     {
         SCOPED_TRACE("ps2");
-        expectALikeOrderAsksFirst(
-            [&] {
-                auto form = std::dynamic_pointer_cast<Form>(BKInstantiateLanguageScreen(Form::kIdentifier));
-                if (!form)
-                    return SendRow{};
-                driver.visibleScreen()->navigationController()->pushViewController(form, true);
-                driver.advance(platform::kPushTransitionDuration);
-                chooseHerRialAccount(*form);
-                driver.tap(testing_support::textFieldAt(*form->tableView(), {Form::kTransferSection, 0}));
-                driver.advance(platform::kModalTransitionDuration);
-                for (char key : std::string(kRezaRial))
-                    driver.type(std::string(1, key));
-                driver.tapText(text("APPLICATION_UI_OK"));
-                driver.advance(platform::kModalTransitionDuration);
-                auto amount = testing_support::textFieldAt(*form->tableView(), {Form::kTransferSection, 1});
-                driver.tap(amount);
-                for (char key : std::string("2500000"))
-                    amount->insertText(std::string(1, key));
-                driver.tapRow(form->tableView(), {Form::kSendSection, 0});
-                waitForTheBank(*form);
-                return theVisibleSendRow();
-            },
-            {Form::kSendSection, 0}, theVisibleSendRow, kSaraRial, false);
+        expectALikeOrderAsksFirst([&] { return inquireSigned("2500000"); }, {Form::kSendSection, 0},
+                                  theVisibleSendRow, kSaraRial, false);
     }
     {
         SCOPED_TRACE("pl2");
@@ -266,6 +322,48 @@ TEST_F(DigitalSignatureTransferEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBef
                 return theVisibleSendRow();
             },
             {MultiSignatoryForm::kSendSection, 0}, theVisibleSendRow, kSaraRial, false);
+    }
+}
+
+// A transfer to another account whose answer was lost after the bank booked it, then the same source,
+// destination and amount signed on the device, or the other way round: the second order asks before it
+// leaves, whichever command sends it, and her No books nothing more.
+TEST_F(DigitalSignatureTransferEndToEndTest, TheSameMoneyAsALostTransferAsksFirstWhicheverCommandSendsIt) {
+    const std::function<SendRow()> transfer = [&] { return inquireTransferToAnotherAccount("2500000"); };
+    const std::function<SendRow()> signedTransfer = [&] { return inquireSigned("2500000"); };
+    const std::function<SendRow()> multiSignatory = [&] {
+        return sendRowOf(inquireMultiSignatory("2500000"));
+    };
+    const struct {
+        const char* name;
+        const std::function<SendRow()>& lost;
+        const std::function<SendRow()>& again;
+    } roads[] = {
+        {"tn2 lost, then ps2", transfer, signedTransfer},
+        {"tn2 lost, then pl2", transfer, multiSignatory},
+        {"ps2 lost, then tn2", signedTransfer, transfer},
+        {"pl2 lost, then tn2", multiSignatory, transfer},
+        {"ps2 lost, then pl2", signedTransfer, multiSignatory},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        bank.bank().reset();
+        ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        ASSERT_NO_FATAL_FAILURE(sendAndLoseTheAnswer(road.lost()));
+
+        const SendRow again = road.again();
+        ASSERT_TRUE(again.screen) << ::testing::PrintToString(driver.navigationStack());
+        const std::size_t requests = bank.bank().requests().size();
+        driver.tapRow(again.table, again.row);
+        driver.advance(1);
+        const auto question = driver.visibleAlert();
+        ASSERT_TRUE(question) << "no question";
+        EXPECT_EQ(question->message.rfind("An order like this one, sent at ", 0), 0u) << question->message;
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        EXPECT_EQ(bank.bank().requests().size(), requests) << "her No sends nothing";
+        EXPECT_EQ(bank.bank().bookingsOf(kSaraRial), 1u);
     }
 }
 
