@@ -6,6 +6,7 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
+#include "core/orders/BKOrderSighting.h"
 #include "mobile_qr_transfers/BKDigaranEmzaDigitalStep2Service.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Controller.h"
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferStep2Service.h"
@@ -195,6 +196,9 @@ TEST_F(SignedTransferConfirmationTest, ABookedTransferOpensTheCommonReceipt) {
         ASSERT_TRUE(receipt->smsContent());
         EXPECT_EQ(*receipt->smsContent(), screen->smsContent());
         EXPECT_NE(screen->smsContent().find("1403/05/21"), std::string::npos) << screen->smsContent();
+        // She reads the receipt: the other kind moves the same money, which would otherwise ask first
+        // after a booking she has not seen.
+        driver.advance(kBKOutcomeSeenAfterSeconds);
     }
 }
 
