@@ -1,43 +1,11 @@
 #include "core/orders/BKOrderNote.h"
 
-#include "core/model/OrderNote.h"
 #include "platform/foundation/UnicodeText.h"
 
 #include <chrono>
 #include <cmath>
 
 namespace {
-
-BKOrderState storedOrderState(std::int64_t stored) {
-    switch (stored) {
-    case static_cast<std::int64_t>(BKOrderState::InFlight):
-    case static_cast<std::int64_t>(BKOrderState::UnknownSeen):
-    case static_cast<std::int64_t>(BKOrderState::Unknown):
-    case static_cast<std::int64_t>(BKOrderState::Booked):
-    case static_cast<std::int64_t>(BKOrderState::NotBooked):
-        return static_cast<BKOrderState>(stored);
-    default:
-        return BKOrderState::Unknown;
-    }
-}
-
-BKOrderCause storedOrderCause(BKOrderState state, std::int64_t stored) {
-    if (stored >= static_cast<std::int64_t>(BKOrderCause::None) &&
-        stored <= static_cast<std::int64_t>(BKOrderCause::CutOff) && stored != 0)
-        return static_cast<BKOrderCause>(stored);
-    // A note an older client found in flight at a launch was marked unknown without a cause.
-    if (state == BKOrderState::Unknown || state == BKOrderState::UnknownSeen)
-        return BKOrderCause::CutOff;
-    return BKOrderCause::None;
-}
-
-// The device's time a row holds, unless it holds none (an older client's columns keep their defaults) or a
-// value no clock gives (negative, not finite). A time beyond what a duration holds is held at its end.
-std::optional<platform::DeviceMoment> storedDeviceMoment(const std::string& start, double sinceStart) {
-    if (!std::isfinite(sinceStart) || sinceStart < 0 || (start.empty() && sinceStart == 0))
-        return std::nullopt;
-    return platform::DeviceMoment{start, platform::seconds(sinceStart)};
-}
 
 // Characters that would reorder the text they stand in (embeddings, overrides, isolates) or that a line
 // cannot show.
@@ -54,23 +22,6 @@ double secondsOf(platform::Duration duration) {
 }
 
 } // namespace
-
-BKOrderNote BKOrderNote::of(const OrderNote& row) {
-    BKOrderNote note;
-    note.id = row.rowID().value_or(0);
-    note.kind = row.kind();
-    note.parties = {row.source(), row.destination(), row.amount(), static_cast<BKOrderNaming>(row.naming())};
-    note.customer = row.customer();
-    note.state = storedOrderState(row.state());
-    note.cause = storedOrderCause(note.state, row.cause());
-    note.trace = row.trace();
-    note.refusal = row.refusal();
-    note.fromCard = row.fromcard();
-    note.currency = row.currency();
-    note.sentAt = row.sentat();
-    note.sentOn = storedDeviceMoment(row.devicestart(), row.sincestart());
-    return note;
-}
 
 std::string BKOrderNoteText(std::string_view stored, std::size_t characters) {
     // No character takes more than four bytes, so this is enough to tell a long text.
