@@ -724,7 +724,7 @@ TEST_F(OrderNotesTest, TheAlertNamesTheBalanceToCheck) {
     const std::vector<Case> cases = {
         {{true}, "Check the card's balance before sending it again."},
         {{false}, "Check the account's balance before sending it again."},
-        {{false, true}, "Check the balances of the accounts and cards before sending it again."},
+        {{false, true}, "Check the balances of the accounts and cards before sending any of them again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.check);
@@ -734,6 +734,58 @@ TEST_F(OrderNotesTest, TheAlertNamesTheBalanceToCheck) {
         const auto told = relaunchAndTell();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_TRUE(told[0].ends_with("\n" + c.check)) << told[0];
+    }
+}
+
+// The count of the orders an alert does not name agrees with its number: in English one more order is
+// counted in the singular, in Persian, whose words do not change with the count, as several are.
+TEST_F(OrderNotesTest, TheOrdersCountedAfterTheNamedOnesAgreeWithTheirNumber) {
+    constexpr auto booked = BKOrderState::Booked;
+    constexpr auto refused = BKOrderState::NotBooked;
+    constexpr auto lost = BKOrderState::Unknown;
+    constexpr auto cutOff = BKOrderState::InFlight; // left so, and marked at the launch
+    struct Case {
+        BKOrderState state;
+        bool persian;
+        // How many orders the alert counts after the three it names.
+        int more;
+        std::string counted;
+    };
+    const std::vector<Case> cases = {
+        {booked, false, 1, "\n1 more order was booked too."},
+        {booked, false, 2, "\n2 more orders were booked too."},
+        {booked, true, 1, "\n1 دستور دیگر نیز ثبت شد."},
+        {refused, false, 1, "\n1 more order was not booked either."},
+        {refused, false, 2, "\n2 more orders were not booked either."},
+        {refused, true, 1, "\n1 دستور دیگر نیز ثبت نشد."},
+        {lost, false, 1, "\n1 more order may have been booked too.\n"},
+        {lost, false, 2, "\n2 more orders may have been booked too.\n"},
+        {lost, true, 1, "\n1 دستور دیگر نیز ممکن است ثبت شده باشد.\n"},
+        {cutOff, false, 1, "\n1 more order was cut off the same way.\n"},
+        {cutOff, false, 2, "\n2 more orders were cut off the same way.\n"},
+        {cutOff, true, 1,
+         "\n1 دستور دیگر نیز به همین شکل نیمه‌کاره ماند.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counted);
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        for (int order = 0; order < 3 + c.more; ++order) {
+            const auto note = noteOrder(kRent);
+            if (c.state != cutOff)
+                BKOrderNotesTestPeer::settle(note, c.state,
+                                             c.state == refused ? BKOrderCause::BankRefused
+                                             : c.state == lost  ? BKOrderCause::ConnectionBroke
+                                                                : BKOrderCause::None,
+                                             "7001", "No.");
+        }
+        BKOrderNotes::resetShared();
+        BKOrderNotes::shared().lookAtLaunch();
+        BKUtility::sharedUtility().setLanguage(c.persian ? 0 : 1);
+        const auto notes = BKOrderNotes::shared().takeOutcomesToTell();
+        const std::string told = c.state == booked || c.state == refused ? BKOrderEndsText(notes)
+                                                                         : BKOrdersPerhapsBookedText(notes);
+        BKUtility::sharedUtility().setLanguage(1);
+        EXPECT_NE(told.find(c.counted), std::string::npos) << told;
     }
 }
 
@@ -753,7 +805,7 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
               "An order of 5,000,000 Rial to 0100987654002, sent at 09:41, was cut off when the app "
               "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
               "off when the app closed and may have been booked.\nCheck the account's balance "
-              "before sending it again.");
+              "before sending any of them again.");
     EXPECT_EQ(noteStates(),
               (std::vector<BKOrderState>{BKOrderState::UnknownSeen, BKOrderState::UnknownSeen}));
     menu->viewDidAppear(false);
