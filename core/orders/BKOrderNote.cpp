@@ -2,8 +2,13 @@
 
 #include "platform/foundation/UnicodeText.h"
 
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -24,19 +29,24 @@ double secondsOf(platform::Duration duration) {
 } // namespace
 
 std::string BKOrderNoteText(std::string_view stored, std::size_t characters) {
-    // No character takes more than four bytes, so this is enough to tell a long text.
-    const auto head = stored.substr(0, 4 * (characters + 1));
+    // A character at a time: the dropped ones do not count, and reading stops at the first character past
+    // the ones kept, however long the text is. Malformed bytes read as U+FFFD, as everywhere else.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(stored.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(
+        stored.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
     icu::UnicodeString text;
     std::size_t kept = 0;
-    bool cut = head.size() < stored.size();
-    for (const char32_t c : platform::codePointsReadingMalformedAsReplacement(head)) {
-        if (isNoteTextBreaker(c))
+    bool cut = static_cast<std::size_t>(length) < stored.size();
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        if (isNoteTextBreaker(static_cast<char32_t>(c)))
             continue;
         if (kept == characters) {
             cut = true;
             break;
         }
-        text.append(static_cast<UChar32>(isNoteTextControl(c) ? U' ' : c));
+        text.append(isNoteTextControl(static_cast<char32_t>(c)) ? UChar32{U' '} : c);
         ++kept;
     }
     if (cut)
