@@ -138,13 +138,6 @@ bool BKService::testInternetConnection() {
     return false;
 }
 
-void BKService::invalidate() {
-    if (connection_ != nullptr) {
-        connection_->invalidateTimer();
-        connection_->invalidate();
-    }
-}
-
 void BKService::showRefusal() const {
     // A field names what the line cannot carry; a stored value the customer did not type is not named.
     const std::u32string refused =

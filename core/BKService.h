@@ -123,8 +123,6 @@ public:
     BKSendResult sendDataInBackground();
     // True when the network can be reached; otherwise shows the no-connection alert and answers false.
     bool testInternetConnection();
-    // Stops the connection's idle timer and cancels its transfer; the delegate hears nothing more.
-    void invalidate();
 
     // --- Replies ---------------------------------------------------------------------------------
     // Reads a reply as the command's facts say, then hands it to the command's decoder. The standard

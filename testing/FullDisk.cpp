@@ -167,13 +167,26 @@ void FullDisk::makeRoom() {
 
 } // namespace testing_support
 
+// A sanitizer's runtime calls mkdir while it starts (ThreadSanitizer for the folder of its log_path),
+// before it can take the calls its own instrumentation adds: the replacement is left uninstrumented where
+// the compiler knows how. (Excluding one sanitizer's checks is not enough: the function would still be
+// instrumented.) GCC knows no such attribute, and its ThreadSanitizer is not used here.
+#if defined(__has_attribute)
+#if __has_attribute(disable_sanitizer_instrumentation)
+#define ROVANTA_FULL_DISK_UNINSTRUMENTED __attribute__((disable_sanitizer_instrumentation))
+#endif
+#endif
+#ifndef ROVANTA_FULL_DISK_UNINSTRUMENTED
+#define ROVANTA_FULL_DISK_UNINSTRUMENTED
+#endif
+
 // The process's mkdir, in front of the C library's: while a FullDisk refuses new folders, a folder that
 // is not there yet cannot be made, as on a disk without room; one that is there gives the system's own
 // answer (EEXIST). Programs that link the test support take this one for every caller, the C++
 // library's and SQLite's included, and so does a sanitizer's runtime while it starts, before the
 // dynamic loader may be asked for the library's mkdir: so this one asks the kernel itself, and
 // syscall() sets errno as the library would.
-extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+extern "C" ROVANTA_FULL_DISK_UNINSTRUMENTED int mkdir(const char* path, mode_t mode) noexcept {
     struct stat status {};
     if (testing_support::fullDiskRefusesNewFolders && lstat(path, &status) != 0 && errno == ENOENT) {
         errno = ENOSPC;

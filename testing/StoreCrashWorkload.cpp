@@ -163,9 +163,10 @@ std::optional<std::int64_t> crashEntryNumberOf(const NumberStorage& row) {
 }
 
 std::optional<std::int64_t> crashOrderNumberOf(const OrderNote& row) {
-    const auto n = crashNumberIn(row.destination());
-    if (!n || row.kind() != kCrashOrderKind || row.destination() != crashDigits(*n, 13) ||
-        BKOrderParties{row.source(), row.destination(), row.amount()} != crashOrderParties(*n))
+    const auto note = BKOrderNote::of(row);
+    const auto n = crashNumberIn(note.parties.destination);
+    if (!n || note.kind != kCrashOrderKind || note.parties.destination != crashDigits(*n, 13) ||
+        note.parties != crashOrderParties(*n))
         return std::nullopt;
     return n;
 }
@@ -180,7 +181,7 @@ void checkSettledOrders(platform::ManagedObjectContext& context, const std::set<
     for (const auto& object : crashRows(context, OrderNote::kEntityName, findings.faults)) {
         const auto row = std::dynamic_pointer_cast<OrderNote>(object);
         const auto number = row ? crashOrderNumberOf(*row) : std::nullopt;
-        if (!number || !states.emplace(*number, row->state()).second)
+        if (!number || !states.emplace(*number, row->integer(OrderNoteColumn::State)).second)
             findings.faults.push_back("a torn, foreign or repeated OrderNote row");
     }
     const auto outcomeApplied = [&](std::int64_t n) {

@@ -64,24 +64,7 @@ std::shared_ptr<const platform::ManagedObjectModel> makeVellumarModel() {
                           },
                           EntityDescription::factoryFor<NumberStorage>()));
     add(EntityDescription(OneWayService::kEntityName, {}, EntityDescription::factoryFor<OneWayService>()));
-    add(EntityDescription(OrderNote::kEntityName,
-                          {
-                              {"kind", AttributeType::String},
-                              {"source", AttributeType::String},
-                              {"destination", AttributeType::String},
-                              {"amount", AttributeType::String},
-                              {"sentat", AttributeType::Date},
-                              {"state", AttributeType::Int16, std::int64_t{0}},
-                              {"naming", AttributeType::Int16, std::int64_t{0}},
-                              {"customer", AttributeType::String},
-                              {"cause", AttributeType::Int16, std::int64_t{0}},
-                              {"trace", AttributeType::String},
-                              {"refusal", AttributeType::String},
-                              {"fromcard", AttributeType::Int16, std::int64_t{0}},
-                              {"devicestart", AttributeType::String},
-                              {"sincestart", AttributeType::Double},
-                              {"currency", AttributeType::String},
-                          },
+    add(EntityDescription(OrderNote::kEntityName, OrderNote::attributes(),
                           EntityDescription::factoryFor<OrderNote>()));
     return model;
 }

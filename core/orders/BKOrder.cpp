@@ -44,11 +44,13 @@ void BKOrder::settle(BKOrderState state, BKOrderCause cause, std::string_view tr
     notes.settle(*note_, state, cause, state == BKOrderState::Booked ? trace : std::string_view(),
                  state == BKOrderState::NotBooked ? refusal : std::string_view());
     // The like order she chose to send after all takes the earlier one's place once it is booked, or once
-    // its own note stands for it as perhaps booked; an earlier order still in flight keeps its own note,
-    // to be told when its outcome comes.
+    // its own note stands for it as perhaps booked, but only where the earlier note says no more than that
+    // it may have been booked, which her Yes answered. An earlier order in flight, booked or refused keeps
+    // its note: that outcome is news to her, told as any other until she has seen it.
     if (replaced_ && (state == BKOrderState::Booked || state == BKOrderState::Unknown)) {
         const auto earlier = notes.note(*std::exchange(replaced_, std::nullopt));
-        if (earlier && earlier->state != BKOrderState::InFlight)
+        if (earlier &&
+            (earlier->state == BKOrderState::Unknown || earlier->state == BKOrderState::UnknownSeen))
             notes.end(earlier->id);
     }
 }

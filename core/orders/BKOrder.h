@@ -35,8 +35,10 @@ public:
     // and seen within a day, or in flight with nobody waiting for it. Nothing when there is none.
     std::optional<BKOrderNote> likeEarlierOrder(const BKOrderParties& parties) const;
     // She chose to send it in place of the like order whose note is `earlier`. Once this order is booked,
-    // or its own note stands for it as perhaps booked, the earlier note ends, unless the earlier order is
-    // still in flight: then it keeps its note until its own outcome is settled and told.
+    // or its own note stands for it as perhaps booked, the earlier note ends if it then says only that the
+    // earlier order may have been booked (seen or not). An earlier order still in flight, booked or refused
+    // keeps its note, and its outcome is told like any other (its screen, the main menu or the next launch)
+    // until she has seen it, whichever of the two orders is answered first.
     void replaceLikeOrder(std::int64_t earlier) { replaced_ = earlier; }
     // The order is about to leave between `parties`: its note is saved on the device, in flight, the one
     // wait on the disk of an order. False when it could not be (the order must not leave): it is then not

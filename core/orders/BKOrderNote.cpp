@@ -1,43 +1,16 @@
 #include "core/orders/BKOrderNote.h"
 
-#include "core/model/OrderNote.h"
 #include "platform/foundation/UnicodeText.h"
 
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
-
-BKOrderState storedOrderState(std::int64_t stored) {
-    switch (stored) {
-    case static_cast<std::int64_t>(BKOrderState::InFlight):
-    case static_cast<std::int64_t>(BKOrderState::UnknownSeen):
-    case static_cast<std::int64_t>(BKOrderState::Unknown):
-    case static_cast<std::int64_t>(BKOrderState::Booked):
-    case static_cast<std::int64_t>(BKOrderState::NotBooked):
-        return static_cast<BKOrderState>(stored);
-    default:
-        return BKOrderState::Unknown;
-    }
-}
-
-BKOrderCause storedOrderCause(BKOrderState state, std::int64_t stored) {
-    if (stored >= static_cast<std::int64_t>(BKOrderCause::None) &&
-        stored <= static_cast<std::int64_t>(BKOrderCause::CutOff) && stored != 0)
-        return static_cast<BKOrderCause>(stored);
-    // A note an older client found in flight at a launch was marked unknown without a cause.
-    if (state == BKOrderState::Unknown || state == BKOrderState::UnknownSeen)
-        return BKOrderCause::CutOff;
-    return BKOrderCause::None;
-}
-
-// The device's time a row holds, unless it holds none (an older client's columns keep their defaults) or a
-// value no clock gives (negative, not finite). A time beyond what a duration holds is held at its end.
-std::optional<platform::DeviceMoment> storedDeviceMoment(const std::string& start, double sinceStart) {
-    if (!std::isfinite(sinceStart) || sinceStart < 0 || (start.empty() && sinceStart == 0))
-        return std::nullopt;
-    return platform::DeviceMoment{start, platform::seconds(sinceStart)};
-}
 
 // Characters that would reorder the text they stand in (embeddings, overrides, isolates) or that a line
 // cannot show.
@@ -55,37 +28,25 @@ double secondsOf(platform::Duration duration) {
 
 } // namespace
 
-BKOrderNote BKOrderNote::of(const OrderNote& row) {
-    BKOrderNote note;
-    note.id = row.rowID().value_or(0);
-    note.kind = row.kind();
-    note.parties = {row.source(), row.destination(), row.amount(), static_cast<BKOrderNaming>(row.naming())};
-    note.customer = row.customer();
-    note.state = storedOrderState(row.state());
-    note.cause = storedOrderCause(note.state, row.cause());
-    note.trace = row.trace();
-    note.refusal = row.refusal();
-    note.fromCard = row.fromcard();
-    note.currency = row.currency();
-    note.sentAt = row.sentat();
-    note.sentOn = storedDeviceMoment(row.devicestart(), row.sincestart());
-    return note;
-}
-
 std::string BKOrderNoteText(std::string_view stored, std::size_t characters) {
-    // No character takes more than four bytes, so this is enough to tell a long text.
-    const auto head = stored.substr(0, 4 * (characters + 1));
+    // A character at a time: the dropped ones do not count, and reading stops at the first character past
+    // the ones kept, however long the text is. Malformed bytes read as U+FFFD, as everywhere else.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(stored.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(
+        stored.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
     icu::UnicodeString text;
     std::size_t kept = 0;
-    bool cut = head.size() < stored.size();
-    for (const char32_t c : platform::codePointsReadingMalformedAsReplacement(head)) {
-        if (isNoteTextBreaker(c))
+    bool cut = static_cast<std::size_t>(length) < stored.size();
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        if (isNoteTextBreaker(static_cast<char32_t>(c)))
             continue;
         if (kept == characters) {
             cut = true;
             break;
         }
-        text.append(static_cast<UChar32>(isNoteTextControl(c) ? U' ' : c));
+        text.append(isNoteTextControl(static_cast<char32_t>(c)) ? UChar32{U' '} : c);
         ++kept;
     }
     if (cut)

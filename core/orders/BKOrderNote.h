@@ -42,9 +42,11 @@ struct BKOrderNote {
     // it from when it first read it (BKOrderNotes::lookAtLaunch).
     std::optional<platform::DeviceMoment> sentOn;
 
-    // The note as the row holds it. A state or cause a damaged file holds reads as Unknown, perhaps
-    // booked: she hears of it.
+    // The note as the row holds it, read through the columns' list (core/orders/BKOrderNoteRow.h). A state
+    // or cause a damaged file holds reads as Unknown, perhaps booked: she hears of it.
     static BKOrderNote of(const OrderNote& row);
+
+    bool operator==(const BKOrderNote&) const = default;
 };
 
 // How many characters of the bank's words refusing an order a note keeps, and of its other texts the

@@ -5,36 +5,19 @@
 #include "core/BKStoreChange.h"
 #include "core/BKStoreContext.h"
 #include "core/model/OrderNote.h"
+#include "core/orders/BKOrderNoteRow.h"
 #include "platform/foundation/Log.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
 bool isSettledUnseen(BKOrderState state) {
     return state == BKOrderState::Booked || state == BKOrderState::NotBooked ||
            state == BKOrderState::Unknown;
-}
-
-// The value a note's field is written with, as the row's attribute of that name takes it.
-platform::AttributeValue orderNoteField(const BKOrderNote& note, std::string_view field) {
-    if (field == "state")
-        return std::int64_t{static_cast<std::int16_t>(note.state)};
-    if (field == "cause")
-        return std::int64_t{static_cast<std::int16_t>(note.cause)};
-    if (field == "trace")
-        return note.trace;
-    if (field == "refusal")
-        return note.refusal;
-    if (field == "devicestart")
-        return note.sentOn ? note.sentOn->start : std::string();
-    if (field == "sincestart")
-        return note.sentOn ? std::chrono::duration<double>(note.sentOn->sinceStart).count() : 0.0;
-    return platform::NullValue{};
 }
 
 bool isYoungNow(const BKOrderNote& note) {
@@ -106,8 +89,9 @@ void BKOrderNotes::write(const std::vector<Change>& changes, std::function<void(
         platform::ManagedObjectContext::RowChange row{change.note, change.gone, {}};
         const auto note = known_.find(change.note);
         if (!change.gone && note != known_.end() && note->second) {
-            for (const auto& field : change.fields)
-                row.values.emplace_back(field, orderNoteField(*note->second, field));
+            for (const auto column : change.columns)
+                row.values.emplace_back(OrderNote::nameOf(column),
+                                        BKOrderNoteStoredValue(*note->second, column));
         }
         rows.push_back(std::move(row));
     }
@@ -154,25 +138,18 @@ std::optional<std::int64_t> BKOrderNotes::noteOrderLeaving(std::string_view kind
     if (!context)
         return std::nullopt;
     auto& clock = platform::RunLoop::main().clock();
-    const platform::DeviceMoment sentOn = clock.deviceNow();
+    BKOrderNote leaving;
+    leaving.kind = kind;
+    leaving.parties = parties;
+    leaving.customer = BKSettings::shared().MobileNumber();
+    leaving.fromCard = fromCard;
+    leaving.currency = currency;
+    leaving.sentAt = clock.wallNow();
+    leaving.sentOn = clock.deviceNow();
     std::shared_ptr<OrderNote> row;
     const bool saved = BKSaveChangeOnItsOwn(*context, [&] {
         row = context->insertNewObjectForEntityForName<OrderNote>(OrderNote::kEntityName);
-        if (!row)
-            return false;
-        row->setKind(std::string(kind));
-        row->setSource(parties.source);
-        row->setDestination(parties.destination);
-        row->setAmount(parties.amount);
-        row->setNaming(static_cast<std::int64_t>(parties.naming));
-        row->setCustomer(BKSettings::shared().MobileNumber());
-        row->setSentat(clock.wallNow());
-        row->setDevicestart(sentOn.start);
-        row->setSincestart(std::chrono::duration<double>(sentOn.sinceStart).count());
-        row->setFromcard(fromCard);
-        row->setCurrency(std::string(currency));
-        row->setState(static_cast<std::int16_t>(BKOrderState::InFlight));
-        return true;
+        return row && BKWriteOrderNoteRow(leaving, *row);
     });
     const auto id = saved ? row->rowID() : std::nullopt;
     if (!id) {
@@ -196,7 +173,11 @@ void BKOrderNotes::settle(std::int64_t id, BKOrderState state, BKOrderCause caus
     // A reply may carry anything: what a note keeps of it is cut and mended once, here.
     settled.trace = BKOrderNoteText(trace, kBKOrderNoteTextCharacters);
     settled.refusal = BKOrderNoteText(refusal, kBKOrderRefusalCharacters);
-    write({{id, false, {"state", "cause", "trace", "refusal"}}}, std::move(whenStored));
+    write({{id,
+            false,
+            {OrderNoteColumn::State, OrderNoteColumn::Cause, OrderNoteColumn::Trace,
+             OrderNoteColumn::Refusal}}},
+          std::move(whenStored));
     if (!held_.contains(id))
         outcomeToTell();
 }
@@ -233,7 +214,7 @@ void BKOrderNotes::markSeen(const std::vector<std::int64_t>& ids) {
             break;
         case BKOrderState::Unknown:
             found->second->state = BKOrderState::UnknownSeen;
-            changes.push_back({id, false, {"state"}});
+            changes.push_back({id, false, {OrderNoteColumn::State}});
             break;
         case BKOrderState::Unsent:
         case BKOrderState::InFlight:
@@ -326,18 +307,18 @@ void BKOrderNotes::lookAtLaunch() {
             // An older client kept no time of the device's, or the file holds a damaged one: its age counts
             // from now, so that it asks for a day from the moment this client first knew of it.
             note.sentOn = firstRead;
-            change.fields = {"devicestart", "sincestart"};
+            change.columns = {OrderNoteColumn::DeviceStart, OrderNoteColumn::SinceStart};
         }
         if (note.state == BKOrderState::InFlight) {
             // No process but this one can have it in flight now: the one that sent it ended.
             note.state = BKOrderState::Unknown;
             note.cause = BKOrderCause::CutOff;
-            change.fields.insert(change.fields.end(), {"state", "cause"});
+            change.columns.insert(change.columns.end(), {OrderNoteColumn::State, OrderNoteColumn::Cause});
         } else if (note.state == BKOrderState::UnknownSeen && !isYoungNow(note)) {
             change = {read.id, true, {}};
             known_[read.id].reset();
         }
-        if (change.gone || !change.fields.empty())
+        if (change.gone || !change.columns.empty())
             changes.push_back(std::move(change));
     }
     write(changes);
@@ -364,26 +345,20 @@ void BKOrderNotes::moveNotesOfCustomer(const std::string& from, const std::strin
          context->executeFetchRequest({OrderNote::kEntityName, std::nullopt, {}, 0}, &error)) {
         const auto noteRow = std::dynamic_pointer_cast<OrderNote>(row);
         const auto id = noteRow ? noteRow->rowID() : std::nullopt;
-        if (!id || (noteRow->customer().empty() ? launchCustomer() : noteRow->customer()) != from)
+        if (!id)
             continue;
-        const auto found = known_.find(*id);
-        if (found != known_.end() && !found->second)
-            continue; // gone: its deletion is on its way to the file
-        noteRow->setCustomer(to);
+        auto found = known_.find(*id);
         if (found == known_.end())
+            found = known_.emplace(*id, known(BKOrderNote::of(*noteRow))).first;
+        // A gone note's deletion is on its way to the file.
+        if (!found->second || found->second->customer != from)
             continue;
         // The save writes the whole row: with what this run knows of the note, not what the file holds
         // while a change of it waits for room.
         auto& note = *found->second;
         note.customer = to;
-        noteRow->setState(static_cast<std::int16_t>(note.state));
-        noteRow->setCause(static_cast<std::int16_t>(note.cause));
-        noteRow->setTrace(note.trace);
-        noteRow->setRefusal(note.refusal);
-        if (note.sentOn) {
-            noteRow->setDevicestart(note.sentOn->start);
-            noteRow->setSincestart(std::chrono::duration<double>(note.sentOn->sinceStart).count());
-        }
+        if (!BKWriteOrderNoteRow(note, *noteRow))
+            platform::log("the note of an order could not follow the customer's number");
     }
 }
 

@@ -18,6 +18,7 @@
 namespace platform {
 class ManagedObjectContext;
 }
+enum class OrderNoteColumn : std::uint8_t;
 
 // The notes the device keeps of its money orders (OrderNote rows of the application's store context),
 // so that no order is sent twice without the customer's word and no outcome is lost before she has seen
@@ -128,11 +129,11 @@ private:
     // The number registered when this run began (the owner of notes without their customer).
     const std::string& launchCustomer();
     // Hands this run's changes of notes to the background writer, as ones that must land: for each note,
-    // the named values, or its deletion when it has gone.
+    // the columns it changes, as this run knows it, or its deletion when it has gone.
     struct Change {
         std::int64_t note;
         bool gone;
-        std::vector<std::string> fields;
+        std::vector<OrderNoteColumn> columns;
     };
     void write(const std::vector<Change>& changes, std::function<void()> whenStored = {});
     // Tells the listener, on a later turn, that there is an outcome to tell.

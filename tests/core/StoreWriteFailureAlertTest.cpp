@@ -120,7 +120,8 @@ TEST_P(StoreWriteFailureAlertThreadTest, AnOrderOutcomeTheStoreRefusesIsToldOnce
     allowWrites(OrderNote::kEntityName, "UPDATE");
     std::vector<BKOrderState> stored;
     for (const auto& row : context().executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, nullptr))
-        stored.push_back(static_cast<BKOrderState>(std::dynamic_pointer_cast<OrderNote>(row)->state()));
+        stored.push_back(static_cast<BKOrderState>(
+            std::dynamic_pointer_cast<OrderNote>(row)->integer(OrderNoteColumn::State)));
     EXPECT_EQ(stored, (std::vector<BKOrderState>{BKOrderState::Booked, BKOrderState::NotBooked}));
     EXPECT_EQ(orderAlerts().size(), 1u);
 }

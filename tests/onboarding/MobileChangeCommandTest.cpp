@@ -166,7 +166,7 @@ TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
         for (const auto& row : outside->executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error))
             found.push_back(std::dynamic_pointer_cast<Setting>(row)->mobilenumber());
         for (const auto& row : outside->executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, &error))
-            found.push_back(std::dynamic_pointer_cast<OrderNote>(row)->customer());
+            found.push_back(std::dynamic_pointer_cast<OrderNote>(row)->text(OrderNoteColumn::Customer));
         return found;
     };
     testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName, "UPDATE");

@@ -88,10 +88,10 @@ protected:
         for (const auto& [destination, state] : {std::pair{"0100987654002", BKOrderState::UnknownSeen},
                                                  std::pair{"0100987656014", BKOrderState::Unknown}}) {
             auto row = context().insertNewObjectForEntityForName<OrderNote>(OrderNote::kEntityName);
-            row->setKind("BKTransferToAnotherAccountStepTwoService");
-            row->setDestination(destination);
-            row->setAmount("5000000");
-            row->setState(static_cast<std::int64_t>(state));
+            row->setValue(OrderNoteColumn::Kind, std::string("BKTransferToAnotherAccountStepTwoService"));
+            row->setValue(OrderNoteColumn::Destination, std::string(destination));
+            row->setValue(OrderNoteColumn::Amount, std::string("5000000"));
+            row->setValue(OrderNoteColumn::State, std::int64_t{static_cast<std::int16_t>(state)});
         }
         platform::Error error;
         ASSERT_TRUE(context().save(&error)) << error.description;

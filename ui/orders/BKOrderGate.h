@@ -46,7 +46,6 @@ public:
     // a spent order.
     bool refuseSpentOrder();
     // The trace the bank's inquiry named for an earlier like order ("" for none): the question names it.
-    const std::string& earlierOrderTrace() const { return earlierOrderTrace_; }
     void setEarlierOrderTrace(std::string trace) { earlierOrderTrace_ = std::move(trace); }
     // The screen has gone: the question closes as her No, and the order's outcome is left to the main
     // menu to tell (BKOrder::screenGone).

@@ -71,13 +71,21 @@ std::string balanceToCheck(bool fromCard) {
                                       : "APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE");
 }
 
-// The words asking her to check where her orders show whether they were booked: the balance of the
-// cards they were paid from, of the accounts, or of both.
-std::string orderCheckText(bool fromCard, bool fromAccount) {
+// The words asking her to check where her orders (one or several) show whether they were booked: the
+// balance of the cards they were paid from, of the accounts, or of both.
+std::string orderCheckText(bool fromCard, bool fromAccount, bool several) {
     const std::string where = fromCard && fromAccount
                                   ? BKLocalizedString("APPLICATION_UI_ORDEROUTCOME_BALANCES")
                                   : balanceToCheck(fromCard);
-    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERLEFTINFLIGHT_CHECK"), {where});
+    return platform::formatTemplate(BKLocalizedString(several ? "APPLICATION_UI_ORDERSLEFTINFLIGHT_CHECK"
+                                                              : "APPLICATION_UI_ORDERLEFTINFLIGHT_CHECK"),
+                                    {where});
+}
+
+// The words counting `count` more orders of one end: the key's own for several, its "_ONE" form for one.
+std::string moreOrdersText(std::string_view key, std::size_t count) {
+    return platform::formatTemplate(BKLocalizedString(std::string(key) + (count == 1 ? "_ONE" : "")),
+                                    {std::to_string(count)});
 }
 
 // One line of an order that may have been booked, saying why the client cannot know.
@@ -140,10 +148,9 @@ std::string BKOrderEndsText(const std::vector<BKOrderNote>& notes) {
                                                                               : kRefusalCharactersInAList);
     if (notes.size() > kOrdersNamedInOneAlert) {
         const bool booked = notes[kOrdersNamedInOneAlert].state == BKOrderState::Booked;
-        message +=
-            "\n" + platform::formatTemplate(BKLocalizedString(booked ? "APPLICATION_UI_ORDERSBOOKED_MORE"
-                                                                     : "APPLICATION_UI_ORDERSNOTBOOKED_MORE"),
-                                            {std::to_string(notes.size() - kOrdersNamedInOneAlert)});
+        message += "\n" + moreOrdersText(booked ? "APPLICATION_UI_ORDERSBOOKED_MORE"
+                                                : "APPLICATION_UI_ORDERSNOTBOOKED_MORE",
+                                         notes.size() - kOrdersNamedInOneAlert);
     }
     return message;
 }
@@ -156,15 +163,14 @@ std::string BKOrdersPerhapsBookedText(const std::vector<BKOrderNote>& notes) {
         const bool allCutOff =
             std::all_of(notes.begin() + kOrdersNamedInOneAlert, notes.end(),
                         [](const auto& note) { return note.cause == BKOrderCause::CutOff; });
-        message +=
-            platform::formatTemplate(BKLocalizedString(allCutOff ? "APPLICATION_UI_ORDERSLEFTINFLIGHT_MORE"
-                                                                 : "APPLICATION_UI_ORDERSUNKNOWN_MORE"),
-                                     {std::to_string(notes.size() - kOrdersNamedInOneAlert)}) +
-            "\n";
+        message += moreOrdersText(allCutOff ? "APPLICATION_UI_ORDERSLEFTINFLIGHT_MORE"
+                                            : "APPLICATION_UI_ORDERSUNKNOWN_MORE",
+                                  notes.size() - kOrdersNamedInOneAlert) +
+                   "\n";
     }
     const auto fromCards = static_cast<std::size_t>(
         std::count_if(notes.begin(), notes.end(), [](const auto& note) { return note.fromCard; }));
-    return message + orderCheckText(fromCards > 0, fromCards < notes.size());
+    return message + orderCheckText(fromCards > 0, fromCards<notes.size(), notes.size()> 1);
 }
 
 std::string BKOrderOutcomeUnknownText(BKOrderCause cause, bool fromCard) {

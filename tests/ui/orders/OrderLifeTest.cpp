@@ -9,6 +9,7 @@
 #include "testing/OrderNotesTestPeer.h"
 #include "ui/orders/BKOrderTexts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -23,6 +24,14 @@ using testing_support::ScriptedReply;
 
 class OrderLifeTest : public CustomerInTheApp {
 protected:
+    // Sends `order` from a screen that she leaves while the order is in flight.
+    void sendAndLeaveItsScreen(ProbeOrder& order) {
+        auto screen = pushScreen();
+        ASSERT_EQ(screen->sendCommand(order), BKSendResult::Sent);
+        driver.advance(1);
+        driver.rootNavigationController()->popViewControllerAnimated(true);
+        driver.advance(1);
+    }
     // Whether the same order, from a fresh screen, asks first (then her No) or goes (and is booked).
     bool likeOrderAsks() {
         auto screen = pushScreen();
@@ -276,13 +285,8 @@ TEST_F(OrderLifeTest, HerYesLeavesAnEarlierOrderInFlightToBeTold) {
                                         .respondAt(inAMinute, 200)
                                         .dataAt(inAMinute, "ord0|ok|7001|")
                                         .finishAt(inAMinute));
-    auto first = pushScreen();
     auto earlier = ProbeOrder::create();
-    ASSERT_EQ(first->sendCommand(*earlier), BKSendResult::Sent);
-    driver.advance(1);
-    driver.rootNavigationController()->popViewControllerAnimated(true);
-    driver.advance(1);
-    first.reset();
+    ASSERT_NO_FATAL_FAILURE(sendAndLeaveItsScreen(*earlier));
 
     auto second = pushScreen();
     auto again = ProbeOrder::create();
@@ -304,6 +308,116 @@ TEST_F(OrderLifeTest, HerYesLeavesAnEarlierOrderInFlightToBeTold) {
               "An order of 100 Rial to 0100987654002, sent at 09:41, was booked under trace number 7001.");
     EXPECT_FALSE(driver.visibleAlert());
     EXPECT_FALSE(likeOrderAsks()) << "she has seen both booked";
+}
+
+// Her Yes to a like order, then the earlier order booked, before or after the new one's answer: that
+// booking is news to her, so its note stays and she is told of it once, in this run or the next, whatever
+// came between.
+TEST_F(OrderLifeTest, AnEarlierOrderBookedAfterHerYesIsToldWhateverCameBetween) {
+    enum class EarlierBooked { WhileAsked, BeforeTheNewAnswer, AfterTheNewAnswer };
+    struct Road {
+        const char* name;
+        EarlierBooked booked;
+        // What happens right after her Yes.
+        std::function<void()> afterYes;
+        // The time between the two answers once she said Yes, and whether the new order's is lost.
+        double between;
+        bool newLost;
+        // What happens once both answers came, when the process goes on.
+        std::function<void()> after;
+    };
+    const std::vector<Road> roads = {
+        {"in the background", EarlierBooked::BeforeTheNewAnswer, [this] { driver.enterBackground(); }, 5,
+         false,
+         [this] {
+             driver.advance(60);
+             driver.enterForeground();
+         }},
+        {"both answers within 0.3 s", EarlierBooked::BeforeTheNewAnswer, [] {}, 0.25, false, [] {}},
+        {"the new answer lost", EarlierBooked::BeforeTheNewAnswer, [] {}, 0.5, true, [] {}},
+        {"booked while her question stood", EarlierBooked::WhileAsked, [] {}, 0.25, false, [] {}},
+        {"the new answer first", EarlierBooked::AfterTheNewAnswer, [] {}, 0.25, false, [] {}},
+    };
+    const auto book = [](testing_support::ScriptedTransfer& transfer, const std::string& trace) {
+        transfer.respond(200);
+        transfer.send("ord0|ok|" + trace + "|");
+        transfer.finish();
+    };
+    const std::string earlierTold =
+        "An order of 100 Rial to 0100987654002, sent at 09:41, was booked under trace number 7001.";
+    for (const bool processEnds : {false, true}) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (processEnds ? ", then the process ends" : ""));
+            ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+            env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
+            network->expect(orderRequest(), ScriptedReply::silence());
+            auto earlier = ProbeOrder::create();
+            ASSERT_NO_FATAL_FAILURE(sendAndLeaveItsScreen(*earlier));
+            const auto earlierAnswer = network->lastTransfer();
+
+            auto second = pushScreen();
+            auto again = ProbeOrder::create();
+            ASSERT_EQ(second->sendCommand(*again), BKSendResult::AwaitingAnswer);
+            driver.advance(1);
+            if (road.booked == EarlierBooked::WhileAsked) {
+                book(*earlierAnswer, "7001");
+                driver.advance(1);
+            }
+            network->expect(orderRequest(), ScriptedReply::silence());
+            ASSERT_TRUE(driver.visibleAlert());
+            ASSERT_NE(driver.visibleAlert()->message.find("may already have been booked"), std::string::npos);
+            driver.tapAlertButton(1);
+            const auto newAnswer = network->lastTransfer();
+            ASSERT_NE(newAnswer, earlierAnswer) << "her Yes sent it";
+            road.afterYes();
+            if (road.booked == EarlierBooked::BeforeTheNewAnswer)
+                book(*earlierAnswer, "7001");
+            driver.advance(road.between);
+            if (road.newLost)
+                newAnswer->fail(connectionLost());
+            else
+                book(*newAnswer, "7002");
+            if (road.booked == EarlierBooked::AfterTheNewAnswer) {
+                driver.advance(road.between);
+                book(*earlierAnswer, "7001");
+            }
+            driver.advance(0.1);
+            ASSERT_EQ(earlier->orderState(), BKOrderState::Booked);
+            ASSERT_EQ(again->orderState(), road.newLost ? BKOrderState::Unknown : BKOrderState::Booked);
+            earlier.reset();
+            again.reset();
+            second.reset();
+
+            if (processEnds) {
+                env.endProcess();
+                launch();
+            } else {
+                road.after();
+            }
+            std::vector<std::string> told;
+            const auto answerEveryAlert = [&] {
+                while (driver.visibleAlert())
+                    told.push_back(driver.answerAlert());
+            };
+            answerEveryAlert();
+            driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+            driver.advance(1);
+            comeIn();
+            answerEveryAlert();
+            std::string all;
+            for (const auto& message : told)
+                all += message + "\n---\n";
+            EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                                    [&](const auto& message) {
+                                        return message.find(earlierTold) != std::string::npos;
+                                    }),
+                      1)
+                << all;
+            env.endProcess();
+            launch();
+            EXPECT_FALSE(driver.visibleAlert()) << "she has seen everything";
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/BKStoreChange.h"
 #include "core/model/OrderNote.h"
 #include "core/model/VellumarModel.h"
+#include "core/orders/BKOrderNoteRow.h"
 #include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/Date.h"
 #include "platform/foundation/Format.h"
@@ -74,7 +75,7 @@ protected:
     std::vector<BKOrderState> noteStates() {
         std::vector<BKOrderState> states;
         for (const auto& note : notes())
-            states.push_back(static_cast<BKOrderState>(note->state()));
+            states.push_back(static_cast<BKOrderState>(note->integer(OrderNoteColumn::State)));
         return states;
     }
     void forgetNotes() {
@@ -160,14 +161,15 @@ TEST_F(OrderNotesTest, TheNoteIsSavedBeforeTheOrderLeavesAndKeptUntilHerAlertWas
     ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
     const auto written = notes();
     ASSERT_EQ(written.size(), 1u);
-    EXPECT_EQ(written[0]->kind(), "ProbeOrder");
-    EXPECT_EQ((BKOrderParties{written[0]->source(), written[0]->destination(), written[0]->amount()}), kRent);
-    EXPECT_EQ(written[0]->sentat(), env.clock().wallNow());
-    EXPECT_EQ(written[0]->devicestart(), env.clock().deviceNow().start);
-    EXPECT_EQ(static_cast<BKOrderState>(written[0]->state()), BKOrderState::InFlight);
+    const auto note = BKOrderNote::of(*written[0]);
+    EXPECT_EQ(note.kind, "ProbeOrder");
+    EXPECT_EQ(note.parties, kRent);
+    EXPECT_EQ(note.sentAt, env.clock().wallNow());
+    EXPECT_EQ(note.sentOn, env.clock().deviceNow());
+    EXPECT_EQ(note.state, BKOrderState::InFlight);
     driver.advance(150);
     EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::Unknown}) << "not seen yet";
-    EXPECT_EQ(static_cast<BKOrderCause>(notes()[0]->cause()), BKOrderCause::NoAnswer);
+    EXPECT_EQ(BKOrderNote::of(*notes()[0]).cause, BKOrderCause::NoAnswer);
     driver.advance(1);
     EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::UnknownSeen});
     EXPECT_EQ(driver.answerAlert(), BKOrderOutcomeUnknownText(BKOrderCause::NoAnswer, false));
@@ -754,7 +756,7 @@ TEST_F(OrderNotesTest, TheAlertNamesTheBalanceToCheck) {
     const std::vector<Case> cases = {
         {{true}, "Check the card's balance before sending it again."},
         {{false}, "Check the account's balance before sending it again."},
-        {{false, true}, "Check the balances of the accounts and cards before sending it again."},
+        {{false, true}, "Check the balances of the accounts and cards before sending any of them again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.check);
@@ -764,6 +766,58 @@ TEST_F(OrderNotesTest, TheAlertNamesTheBalanceToCheck) {
         const auto told = relaunchAndTell();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_TRUE(told[0].ends_with("\n" + c.check)) << told[0];
+    }
+}
+
+// The count of the orders an alert does not name agrees with its number: in English one more order is
+// counted in the singular, in Persian, whose words do not change with the count, as several are.
+TEST_F(OrderNotesTest, TheOrdersCountedAfterTheNamedOnesAgreeWithTheirNumber) {
+    constexpr auto booked = BKOrderState::Booked;
+    constexpr auto refused = BKOrderState::NotBooked;
+    constexpr auto lost = BKOrderState::Unknown;
+    constexpr auto cutOff = BKOrderState::InFlight; // left so, and marked at the launch
+    struct Case {
+        BKOrderState state;
+        bool persian;
+        // How many orders the alert counts after the three it names.
+        int more;
+        std::string counted;
+    };
+    const std::vector<Case> cases = {
+        {booked, false, 1, "\n1 more order was booked too."},
+        {booked, false, 2, "\n2 more orders were booked too."},
+        {booked, true, 1, "\n1 دستور دیگر نیز ثبت شد."},
+        {refused, false, 1, "\n1 more order was not booked either."},
+        {refused, false, 2, "\n2 more orders were not booked either."},
+        {refused, true, 1, "\n1 دستور دیگر نیز ثبت نشد."},
+        {lost, false, 1, "\n1 more order may have been booked too.\n"},
+        {lost, false, 2, "\n2 more orders may have been booked too.\n"},
+        {lost, true, 1, "\n1 دستور دیگر نیز ممکن است ثبت شده باشد.\n"},
+        {cutOff, false, 1, "\n1 more order was cut off the same way.\n"},
+        {cutOff, false, 2, "\n2 more orders were cut off the same way.\n"},
+        {cutOff, true, 1,
+         "\n1 دستور دیگر نیز به همین شکل نیمه‌کاره ماند.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counted);
+        ASSERT_NO_FATAL_FAILURE(forgetNotes());
+        for (int order = 0; order < 3 + c.more; ++order) {
+            const auto note = noteOrder(kRent);
+            if (c.state != cutOff)
+                BKOrderNotesTestPeer::settle(note, c.state,
+                                             c.state == refused ? BKOrderCause::BankRefused
+                                             : c.state == lost  ? BKOrderCause::ConnectionBroke
+                                                                : BKOrderCause::None,
+                                             "7001", "No.");
+        }
+        BKOrderNotes::resetShared();
+        BKOrderNotes::shared().lookAtLaunch();
+        BKUtility::sharedUtility().setLanguage(c.persian ? 0 : 1);
+        const auto notes = BKOrderNotes::shared().takeOutcomesToTell();
+        const std::string told = c.state == booked || c.state == refused ? BKOrderEndsText(notes)
+                                                                         : BKOrdersPerhapsBookedText(notes);
+        BKUtility::sharedUtility().setLanguage(1);
+        EXPECT_NE(told.find(c.counted), std::string::npos) << told;
     }
 }
 
@@ -783,13 +837,66 @@ TEST_F(OrderNotesTest, AnOrderLeftInFlightIsToldOnceAndThenAsksFirst) {
               "An order of 5,000,000 Rial to 0100987654002, sent at 09:41, was cut off when the app "
               "closed and may have been booked.\nAn order to 1234-5678, sent at 09:43, was cut "
               "off when the app closed and may have been booked.\nCheck the account's balance "
-              "before sending it again.");
+              "before sending any of them again.");
     EXPECT_EQ(noteStates(),
               (std::vector<BKOrderState>{BKOrderState::UnknownSeen, BKOrderState::UnknownSeen}));
     menu->viewDidAppear(false);
     driver.advance(1);
     EXPECT_FALSE(driver.visibleAlert()) << "told once";
     EXPECT_TRUE(likeOrderAsks(kRent));
+}
+
+// Every write of a note stores each column as the run knows the note, whichever wrote it last: the insert
+// before the order leaves, the updates of some columns (an outcome, the launch's marks, her having seen it)
+// and the whole row her new number writes. A file read afresh holds, column by column, what the run
+// counts, and reads back as the same note.
+TEST_F(OrderNotesTest, EveryWriteOfANoteStoresEachColumnAsTheRunKnowsIt) {
+    std::vector<std::int64_t> ids;
+    const auto fileHoldsWhatTheRunKnows = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const auto fresh = platform::ManagedObjectContext::create(noteStore->persistentStoreCoordinator());
+        platform::Error error;
+        const auto rows = fresh->executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, &error);
+        ASSERT_EQ(rows.size(), ids.size()) << error.description;
+        for (const auto& object : rows) {
+            const auto row = std::dynamic_pointer_cast<OrderNote>(object);
+            ASSERT_TRUE(row);
+            const auto known = BKOrderNotes::shared().note(row->rowID().value_or(0));
+            ASSERT_TRUE(known);
+            for (std::size_t column = 0; column < kOrderNoteColumnCount; ++column) {
+                const auto which = static_cast<OrderNoteColumn>(column);
+                EXPECT_TRUE(row->value(which) == BKOrderNoteStoredValue(*known, which))
+                    << OrderNote::nameOf(which);
+            }
+            EXPECT_TRUE(BKOrderNote::of(*row) == *known);
+        }
+    };
+    ids.push_back(noteOrder(kRent));
+    ids.push_back(noteOrder({"6037991234567890", "1234567/8901", "", BKOrderNaming::Bill}, 0,
+                            "BKBillPaymentService", true));
+    ASSERT_NO_FATAL_FAILURE(fileHoldsWhatTheRunKnows("inserted"));
+
+    BKOrderNotesTestPeer::settle(ids[0], BKOrderState::NotBooked, BKOrderCause::BankRefused, "7001",
+                                 "Not enough balance.");
+    ASSERT_NO_FATAL_FAILURE(fileHoldsWhatTheRunKnows("settled"));
+
+    // The second is left in flight by this run, without the device's time an older client did not keep.
+    executeOnStore("UPDATE \"OrderNote\" SET devicestart = NULL, sincestart = NULL WHERE state = 0");
+    driver.advance(5);
+    BKOrderNotes::resetShared();
+    BKOrderNotes::shared().lookAtLaunch();
+    ASSERT_TRUE(BKOrderNotes::shared().note(ids[1]));
+    ASSERT_EQ(BKOrderNotes::shared().note(ids[1])->state, BKOrderState::Unknown);
+    ASSERT_NO_FATAL_FAILURE(fileHoldsWhatTheRunKnows("marked at the launch"));
+
+    BKOrderNotesTestPeer::markSeen({ids[1]});
+    ASSERT_NO_FATAL_FAILURE(fileHoldsWhatTheRunKnows("seen"));
+
+    BKOrderNotes::shared().moveNotesOfCustomer(kMobile, "989120000077");
+    platform::Error error;
+    ASSERT_TRUE(noteStore->managedObjectContext()->save(&error)) << error.description;
+    ASSERT_EQ(BKOrderNotes::shared().note(ids[1])->customer, "989120000077");
+    ASSERT_NO_FATAL_FAILURE(fileHoldsWhatTheRunKnows("moved to her new number"));
 }
 
 // The disk fills once the note is saved, before the answer: what becomes of the note cannot be written.

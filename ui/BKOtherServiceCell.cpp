@@ -1,4 +1,0 @@
-#include "ui/BKOtherServiceCell.h"
-
-BKOtherServiceCell::BKOtherServiceCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
-    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
