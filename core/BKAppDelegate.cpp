@@ -21,7 +21,6 @@
 #include "platform/store/StoreError.h"
 #include "platform/view/BarAppearance.h"
 #include "platform/view/NavigationController.h"
-#include "platform/view/PresentedScreens.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/Window.h"
 
@@ -140,10 +139,9 @@ void BKAppDelegate::setRoot(const std::string& identifier) {
         platform::log("no screen \"" + identifier + "\" in " + storyboardName());
         return;
     }
-    // What the old stack presents (about, help, a saved-entry list) would stay in front of the new
-    // root, showing what the passcode lock hides.
-    platform::dismissEverythingPresentedFrom(window_->rootViewController());
-    window_->setRootViewController(platform::NavigationController::initWithRootViewController(screen));
+    // What stood over the old screens (about, help, a saved-entry list, their alerts) goes with them:
+    // it would otherwise stay in front of the new root, showing what the passcode lock hides.
+    window_->replaceRootViewController(platform::NavigationController::initWithRootViewController(screen));
     ++rootReplacements_;
 }
 

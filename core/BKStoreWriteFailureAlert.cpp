@@ -7,12 +7,14 @@
 
 namespace {
 
-// The store's alerts: a title, the message of `messageKey`, and one OK button.
+// The store's alerts: a title, the message of `messageKey`, and one OK button. They speak of the device,
+// not of the screens, so a new root (the lock) leaves them standing until she has read them.
 void presentStoreFailure(std::string_view messageKey) {
     platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
                                                 BKLocalizedString(messageKey),
                                                 {BKLocalizedString("APPLICATION_UI_OK")},
-                                                {}});
+                                                {},
+                                                true});
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "core/orders/BKOrderNotes.h"
 #include "platform/view/Application.h"
+#include "platform/view/Front.h"
 #include "platform/view/NavigationController.h"
-#include "platform/view/Window.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKTheme.h"
 #include "ui/orders/BKOrderTelling.h"
@@ -77,8 +77,7 @@ void BKMainViewController::tellOrderOutcomesWhenIn() {
             if (!self)
                 return;
             const auto navigation = self->navigationController();
-            const auto window = platform::Application::shared().mainWindow();
-            if (navigation && window && window->rootViewController() == navigation)
+            if (navigation && platform::Front::shared().root() == navigation)
                 BKTellOrderOutcomes();
         });
 }

@@ -3,7 +3,6 @@
 #include "platform/view/Animation.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
-#include "platform/view/PresentedScreens.h"
 #include "platform/view/Window.h"
 
 namespace {
@@ -16,20 +15,14 @@ void BKFlipWindowRootTo(std::shared_ptr<platform::ViewController> screen) {
     auto window = platform::Application::shared().mainWindow();
     if (!window)
         return;
-    auto navigation = platform::NavigationController::initWithRootViewController(std::move(screen));
-    auto old = window->rootViewController();
-    platform::dismissEverythingPresentedFrom(old);
-    if (!old || !old->isViewLoaded() || !old->view()->superview()) {
-        window->setRootViewController(navigation);
-        return;
-    }
-    const std::weak_ptr<platform::Window> weakWindow = window;
-    platform::View::transitionFromViewToView(old->view(), navigation->view(), kRootFlipDuration,
-                                             platform::AnimationOptionTransitionFlipFromRight,
-                                             [weakWindow, navigation](bool) {
-                                                 if (auto window = weakWindow.lock())
-                                                     window->setRootViewController(navigation);
-                                             });
+    const auto old = window->rootViewController();
+    // The flip is only shown: the new root takes the old one's place at once, so that nothing of the
+    // old screens counts as in front of her, or tells her anything, while it turns.
+    if (old && old->isViewLoaded() && old->view()->superview())
+        platform::View::transitionWithView(window, kRootFlipDuration,
+                                           platform::AnimationOptionTransitionFlipFromRight, {}, {});
+    window->replaceRootViewController(
+        platform::NavigationController::initWithRootViewController(std::move(screen)));
 }
 
 void BKSetWindowRootTo(std::shared_ptr<platform::ViewController> screen) {
@@ -38,7 +31,6 @@ void BKSetWindowRootTo(std::shared_ptr<platform::ViewController> screen) {
     auto window = platform::Application::shared().mainWindow();
     if (!window)
         return;
-    platform::dismissEverythingPresentedFrom(window->rootViewController());
-    window->setRootViewController(
+    window->replaceRootViewController(
         platform::NavigationController::initWithRootViewController(std::move(screen)));
 }

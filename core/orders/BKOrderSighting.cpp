@@ -5,65 +5,30 @@
 #include "platform/runloop/RunLoop.h"
 #include "platform/runloop/Timer.h"
 #include "platform/view/AlertQueue.h"
-#include "platform/view/Application.h"
-#include "platform/view/NavigationController.h"
+#include "platform/view/Front.h"
 #include "platform/view/ViewController.h"
-#include "platform/view/Window.h"
 
 #include <algorithm>
-#include <memory>
-#include <optional>
 #include <utility>
-
-namespace {
-
-std::shared_ptr<platform::ViewController> mainWindowRoot() {
-    const auto window = platform::Application::shared().mainWindow();
-    return window ? window->rootViewController() : nullptr;
-}
-
-// The screen on top of the main window: the top of its navigation stack, or its root.
-std::shared_ptr<platform::ViewController> topScreen() {
-    const auto root = mainWindowRoot();
-    if (const auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(root))
-        return navigation->topViewController();
-    return root;
-}
-
-// Whether `screen` is still among the main window's screens.
-bool isAmongTheScreens(const platform::ViewController& screen) {
-    const auto root = mainWindowRoot();
-    if (const auto navigation = std::dynamic_pointer_cast<platform::NavigationController>(root)) {
-        const auto& stack = navigation->viewControllers();
-        return std::any_of(stack.begin(), stack.end(),
-                           [&](const auto& onIt) { return onIt.get() == &screen; });
-    }
-    return root.get() == &screen;
-}
-
-} // namespace
 
 // One watch: kept alive by the observers and the timer it sets, until it ends.
 class BKOrderSighting::Watch : public std::enable_shared_from_this<Watch> {
 public:
-    Watch(std::vector<std::int64_t> notes, std::uint64_t mark)
-        : notes_(std::move(notes)), root_(mainWindowRoot()), hadRoot_(!root_.expired()) {
-        for (const auto& panel : platform::AlertQueue::shared().panelsQueuedAfter(mark))
-            panels_.push_back(panel);
+    Watch(std::vector<std::int64_t> notes, std::vector<std::weak_ptr<platform::AlertPanel>> panels)
+        : notes_(std::move(notes)), panels_(std::move(panels)), root_(platform::Front::shared().root()),
+          hadRoot_(!root_.expired()), began_(platform::RunLoop::main().now()) {
         if (panels_.empty())
-            screen_ = topScreen();
+            screen_ = platform::Front::shared().screenInFront();
     }
 
     void start() {
         auto& center = platform::NotificationCenter::defaultCenter();
-        const auto lookAgain = [weak = weak_from_this()](const platform::Notification&) {
-            if (const auto self = weak.lock())
-                self->look();
-        };
         observers_ = {
-            center.addObserver(platform::AlertQueueDidChangeNotification, nullptr, lookAgain),
-            center.addObserver(platform::ApplicationDidEnterBackgroundNotification, nullptr, lookAgain),
-            center.addObserver(platform::ApplicationWillEnterForegroundNotification, nullptr, lookAgain),
+            center.addObserver(platform::FrontDidChangeNotification, nullptr,
+                               [weak = weak_from_this()](const platform::Notification&) {
+                                   if (const auto self = weak.lock())
+                                       self->look();
+                               }),
             center.addObserver(platform::AlertPanelButtonTappedNotification, nullptr,
                                [self = shared_from_this()](const platform::Notification& tapped) {
                                    // Her own tap on what tells her: she has read it.
@@ -83,30 +48,32 @@ private:
     }
 
     bool rootChanged() const {
-        const auto root = mainWindowRoot();
+        const auto root = platform::Front::shared().root();
         return hadRoot_ ? root != root_.lock() : root != nullptr;
     }
 
     Teller teller() const {
-        const auto& queue = platform::AlertQueue::shared();
+        const auto& front = platform::Front::shared();
+        const auto inFront = front.inFront();
         if (!panels_.empty()) {
-            bool waiting = false;
+            bool there = false;
             for (const auto& weakPanel : panels_) {
                 const auto panel = weakPanel.lock();
                 if (!panel)
                     continue;
                 const auto phase = panel->phase();
-                if (panel == queue.visiblePanel() && (phase == platform::AlertPanel::Phase::Presenting ||
-                                                      phase == platform::AlertPanel::Phase::Shown))
+                if (inFront == panel && (phase == platform::AlertPanel::Phase::Presenting ||
+                                         phase == platform::AlertPanel::Phase::Shown))
                     return Teller::InFront;
-                waiting = waiting || phase == platform::AlertPanel::Phase::Queued;
+                // Waiting its turn, on screen with the application away, or on its way out.
+                there = there || phase != platform::AlertPanel::Phase::Idle;
             }
-            return waiting ? Teller::Behind : Teller::Gone;
+            return there ? Teller::Behind : Teller::Gone;
         }
         const auto screen = screen_.lock();
-        if (!screen || !isAmongTheScreens(*screen))
+        if (!screen || !front.holds(*screen))
             return Teller::Gone;
-        return queue.visiblePanel() == nullptr && topScreen() == screen ? Teller::InFront : Teller::Behind;
+        return inFront == screen ? Teller::InFront : Teller::Behind;
     }
 
     void look() {
@@ -116,32 +83,34 @@ private:
             finish(false);
             return;
         }
-        const auto& application = platform::Application::shared();
-        if (application.state() == platform::Application::State::Background) {
-            frontSince_.reset();
-            return;
-        }
         switch (teller()) {
         case Teller::Gone:
             finish(false);
             return;
         case Teller::Behind:
-            frontSince_.reset();
+            disarm();
             return;
         case Teller::InFront:
             break;
         }
+        // Counted from when it came to the front, and never from before it told her anything.
+        const auto due = std::max(platform::Front::shared().since(), began_) +
+                         platform::seconds(kBKOutcomeSeenAfterSeconds);
         const auto now = platform::RunLoop::main().now();
-        // Left for the background and back meanwhile: the second starts again.
-        if (!frontSince_ || backgroundEntries_ != application.backgroundEntries()) {
-            frontSince_ = now;
-            backgroundEntries_ = application.backgroundEntries();
-            timer_ = platform::performAfterDelay(platform::seconds(kBKOutcomeSeenAfterSeconds),
-                                                 [self = shared_from_this()] { self->look(); });
+        if (now >= due) {
+            finish(true);
             return;
         }
-        if (now - *frontSince_ >= platform::seconds(kBKOutcomeSeenAfterSeconds))
-            finish(true);
+        if (const auto timer = timer_.lock(); timer && timer->isValid() && timer->fireDate() == due)
+            return;
+        disarm();
+        timer_ = platform::performAfterDelay(due - now, [self = shared_from_this()] { self->look(); });
+    }
+
+    void disarm() {
+        if (const auto timer = timer_.lock())
+            timer->invalidate();
+        timer_.reset();
     }
 
     void finish(bool seen) {
@@ -149,8 +118,7 @@ private:
             return;
         done_ = true;
         observers_.clear();
-        if (const auto timer = timer_.lock())
-            timer->invalidate();
+        disarm();
         if (seen)
             BKOrderSighting::seen(notes_);
         else
@@ -158,16 +126,14 @@ private:
     }
 
     std::vector<std::int64_t> notes_;
-    std::weak_ptr<platform::ViewController> root_;
-    bool hadRoot_;
-    // What tells her: the alerts put up after the mark, or else the screen that was on top.
+    // What tells her: its own alerts, or else the screen that was in front.
     std::vector<std::weak_ptr<platform::AlertPanel>> panels_;
     std::weak_ptr<platform::ViewController> screen_;
-    // Since when it has stood in front of her, and how often the application had been away by then.
-    std::optional<platform::TimePoint> frontSince_;
-    std::uint64_t backgroundEntries_ = 0;
+    std::weak_ptr<platform::ViewController> root_;
+    bool hadRoot_;
+    platform::TimePoint began_;
     std::vector<platform::NotificationCenter::Token> observers_;
-    // Held weakly: the timer holds this watch until it fires.
+    // Held weakly: the timer holds this watch until it fires or is disarmed.
     std::weak_ptr<platform::Timer> timer_;
     bool done_ = false;
 };
@@ -179,7 +145,18 @@ std::uint64_t BKOrderSighting::mark() {
 void BKOrderSighting::watch(std::vector<std::int64_t> notes, std::uint64_t mark) {
     if (notes.empty())
         return;
-    std::make_shared<Watch>(std::move(notes), mark)->start();
+    std::vector<std::weak_ptr<platform::AlertPanel>> panels;
+    for (const auto& panel : platform::AlertQueue::shared().panelsQueuedAfter(mark))
+        panels.push_back(panel);
+    std::make_shared<Watch>(std::move(notes), std::move(panels))->start();
+}
+
+void BKOrderSighting::watchAlert(std::vector<std::int64_t> notes,
+                                 const std::shared_ptr<platform::AlertPanel>& alert) {
+    if (notes.empty() || !alert)
+        return;
+    std::make_shared<Watch>(std::move(notes), std::vector<std::weak_ptr<platform::AlertPanel>>{alert})
+        ->start();
 }
 
 void BKOrderSighting::seen(const std::vector<std::int64_t>& notes) {

@@ -9,12 +9,15 @@
 namespace platform {
 
 // One alert as the core asks for it: texts already localised, buttons in order (the first is the
-// cancel button). `onButton` is told the index of the button tapped; it may be empty.
+// cancel button). `onButton` is told the index of the button tapped; it may be empty. `staysOverANewRoot`
+// marks an alert about the device itself rather than the screens it stands over
+// (AlertPanel::staysOverANewRoot).
 struct AlertRequest {
     std::string title;
     std::string message;
     std::vector<std::string> buttons;
     std::function<void(std::size_t)> onButton;
+    bool staysOverANewRoot = false;
 };
 
 // Shows the core's alerts. The view layer puts them on screen; tests record them. Main thread only;

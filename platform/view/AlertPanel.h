@@ -66,6 +66,12 @@ public:
 
     void setCompletion(Completion completion) { completion_ = std::move(completion); }
 
+    // Whether the panel speaks of the device rather than of the screens it is put up over (the device
+    // could not keep something): a new root that takes those screens away leaves it standing
+    // (AlertQueue::withdrawPanelsQueuedBy). False by default.
+    bool staysOverANewRoot() const { return staysOverANewRoot_; }
+    void setStaysOverANewRoot(bool stays) { staysOverANewRoot_ = stays; }
+
     Phase phase() const { return phase_; }
     // True from the moment the panel is put on screen until its dismissal transition has ended.
     bool isVisible() const;
@@ -123,7 +129,7 @@ private:
     void presentInWindow(const std::shared_ptr<Window>& window, const std::shared_ptr<View>& dimmingView);
     // The system cancels the shown panel: the cancel message, then a dismissal with the cancel index.
     void cancelBySystem();
-    // Forgets the presentation without telling anyone (tests resetting the queue).
+    // Forgets the presentation without telling anyone (the queue reset or withdrawing it).
     void abandon();
 
     void buttonTapped(int index);
@@ -135,6 +141,7 @@ private:
     std::vector<std::shared_ptr<Button>> buttons_;
     int cancelButtonIndex_ = -1;
     Completion completion_;
+    bool staysOverANewRoot_ = false;
     Phase phase_ = Phase::Idle;
     // Counts presentations, so that a transition's end that belongs to an earlier one is ignored.
     std::uint64_t presentation_ = 0;

@@ -1,9 +1,9 @@
 #include "platform/view/AlertQueue.h"
 
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/view/Application.h"
 #include "platform/view/Button.h"
+#include "platform/view/Front.h"
 #include "platform/view/Window.h"
 
 namespace platform {
@@ -33,10 +33,6 @@ void takeOffScreen(const std::shared_ptr<Window>& window) {
         return;
     window->setHidden(true);
     Application::shared().windowWasHidden(window.get());
-}
-
-void postChange(const AlertQueue& queue) {
-    NotificationCenter::defaultCenter().postNotification({AlertQueueDidChangeNotification, &queue, {}});
 }
 
 } // namespace
@@ -107,9 +103,40 @@ void AlertQueue::cancelVisible() {
         panel->cancelBySystem();
 }
 
+void AlertQueue::withdrawPanelsQueuedBy(std::uint64_t count) {
+    const auto withdrawn = [count](const std::shared_ptr<AlertPanel>& panel) {
+        return panel->queuedAs_ <= count && !panel->staysOverANewRoot();
+    };
+    std::vector<std::shared_ptr<AlertPanel>> gone;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (withdrawn(*it)) {
+            gone.push_back(std::move(*it));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (visible_ && withdrawn(visible_)) {
+        takeOffScreen(window_);
+        window_.reset();
+        gone.push_back(std::move(visible_));
+        visible_.reset();
+    }
+    if (gone.empty())
+        return;
+    for (const auto& panel : gone) {
+        // The keyboard of a text field goes with the panel.
+        panel->endEditing(true);
+        panel->abandon();
+    }
+    Front::shared().look();
+    showNextIfIdle();
+}
+
 void AlertQueue::enqueue(std::shared_ptr<AlertPanel> panel) {
     panel->queuedAs_ = ++queued_;
     pending_.push_back(std::move(panel));
+    Front::shared().look();
     showNextIfIdle();
 }
 
@@ -117,6 +144,7 @@ bool AlertQueue::removePending(const AlertPanel* panel) {
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
         if (it->get() == panel) {
             pending_.erase(it);
+            Front::shared().look();
             return true;
         }
     }
@@ -130,7 +158,7 @@ void AlertQueue::willFinishDismissal(const AlertPanel* panel) {
     window_.reset();
     visible_.reset();
     ++holdCount_;
-    postChange(*this);
+    Front::shared().look();
 }
 
 void AlertQueue::didFinishDismissal() {
@@ -160,7 +188,7 @@ void AlertQueue::showNextIfIdle() {
     auto panel = visible_;
     auto window = window_;
     panel->presentInWindow(window, dimming);
-    postChange(*this);
+    Front::shared().look();
 }
 
 } // namespace platform

@@ -13,9 +13,6 @@ namespace platform {
 
 class Window;
 
-// Posted on the default notification centre (object: the queue) whenever the panel on screen changes:
-// one came on screen, or the one on screen went.
-inline constexpr const char* AlertQueueDidChangeNotification = "AlertQueueDidChangeNotification";
 // Posted (object: the panel) when a tap reached one of the buttons of the panel on screen, before the
 // panel hears of it.
 inline constexpr const char* AlertPanelButtonTappedNotification = "AlertPanelButtonTappedNotification";
@@ -37,7 +34,8 @@ struct AlertSummary {
 // on screen waits, and the next waiting panel shows when the one on screen has been dismissed
 // (after its did-dismiss message). Each panel gets a fresh window at the alert level, made key
 // while it is shown, with a dimming view over the whole screen behind the panel; the window
-// swallows every tap that misses the panel's buttons.
+// swallows every tap that misses the panel's buttons. Every change of what it holds is told to the
+// front (platform/view/Front.h).
 //
 // The queue keeps the panels it holds and the window on screen alive. One queue per run, reached
 // through shared(); resetShared() forgets everything without telling anyone (tests). Main thread only.
@@ -72,6 +70,12 @@ public:
     // The system cancels the panel on screen (its cancel message, then a dismissal with its cancel
     // button index, not animated). Does nothing when nothing is shown.
     void cancelVisible();
+    // Withdraws at once every panel put in the queue up to the mark `count` (queuedCount) that is on
+    // screen or waiting, but those that stay over a new root (AlertPanel::staysOverANewRoot): off the
+    // screen and out of the queue, without a word to its delegate or its completion. The next waiting
+    // panel then shows. For a new root that takes the place of the screens they were put up over
+    // (Window::replaceRootViewController).
+    void withdrawPanelsQueuedBy(std::uint64_t count);
 
 private:
     friend class AlertPanel;

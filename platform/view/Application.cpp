@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/DeviceProfile.h"
+#include "platform/view/Front.h"
 #include "platform/view/Window.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ Application& Application::shared() {
 void Application::resetShared() {
     auto old = std::move(applicationSlot());
     old.reset();
+    Front::resetShared();
 }
 
 bool Application::launch(std::shared_ptr<ApplicationDelegate> delegate) {
@@ -43,6 +45,7 @@ void Application::enterBackground() {
         return;
     state_ = State::Background;
     ++backgroundEntries_;
+    Front::shared().look();
     if (auto d = delegate_) {
         d->applicationWillResignActive();
         d->applicationDidEnterBackground();
@@ -58,6 +61,8 @@ void Application::enterForeground() {
     auto d = delegate_;
     if (d)
         d->applicationWillEnterForeground();
+    // After the delegate: a lock has taken the window's root by now.
+    Front::shared().look();
     NotificationCenter::defaultCenter().postNotification(
         {ApplicationWillEnterForegroundNotification, this, {}});
     if (d)
@@ -82,6 +87,7 @@ void Application::terminate() {
     if (state_ == State::Terminated)
         return;
     state_ = State::Terminated;
+    Front::shared().look();
     if (auto d = delegate_)
         d->applicationWillTerminate();
     if (terminationHook_)
@@ -109,6 +115,7 @@ void Application::windowBecameVisible(const std::shared_ptr<Window>& window, boo
         windows_.push_back(window);
     if (makeKey)
         keyWindow_ = window;
+    Front::shared().look();
 }
 
 void Application::windowWasHidden(const Window* window) {
@@ -123,6 +130,7 @@ void Application::windowWasHidden(const Window* window) {
                 keyWindow_ = w;
         }
     }
+    Front::shared().look();
 }
 
 Application::WindowHit Application::frontWindowAt(Point point) const {

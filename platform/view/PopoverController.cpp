@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/runloop/Timer.h"
+#include "platform/view/Front.h"
 #include "platform/view/PopoverBackdropView.h"
 #include "platform/view/PopoverPlacement.h"
 #include "platform/view/PopoverView.h"
@@ -67,6 +68,7 @@ void PopoverController::presentPopoverFromRect(Rect rect, const std::shared_ptr<
     const auto generation = ++transition_;
     if (moving)
         return;
+    Front::shared().popoverShown(self);
 
     content_->beginAppearanceTransition(true, animated);
     if (!animated) {
@@ -103,6 +105,7 @@ void PopoverController::takeDown(bool animated, bool byTapOutside, std::function
     visible_ = false;
     const auto generation = ++transition_;
     auto self = shared_from_this();
+    Front::shared().look();
     std::weak_ptr<PopoverBackdropView> weakBackdrop = backdrop_;
     // Taps during the fade go to what is behind.
     if (auto backdrop = weakBackdrop.lock())

@@ -6,6 +6,7 @@ namespace platform {
 
 void ToolkitAlertPresenter::present(AlertRequest request) {
     auto alert = View::make<AlertView>(std::move(request.title), std::move(request.message));
+    alert->setStaysOverANewRoot(request.staysOverANewRoot);
     for (std::size_t i = 0; i < request.buttons.size(); ++i) {
         const int index = alert->addButtonWithTitle(request.buttons[i]);
         if (i == 0)

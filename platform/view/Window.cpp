@@ -1,8 +1,11 @@
 #include "platform/view/Window.h"
 
+#include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
 #include "platform/view/Control.h"
+#include "platform/view/Front.h"
 #include "platform/view/GestureRecognizer.h"
+#include "platform/view/PresentedScreens.h"
 #include "platform/view/ViewController.h"
 
 namespace platform {
@@ -31,6 +34,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
             old->endAppearanceTransition();
     }
     rootViewController_ = std::move(controller);
+    Front::shared().look();
     if (rootViewController_) {
         auto view = rootViewController_->view();
         view->setFrame(bounds());
@@ -40,6 +44,15 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
             rootViewController_->endAppearanceTransition();
         }
     }
+}
+
+void Window::replaceRootViewController(std::shared_ptr<ViewController> controller) {
+    auto& alerts = AlertQueue::shared();
+    const auto putUpBefore = alerts.queuedCount();
+    dismissEverythingPresentedFrom(rootViewController_);
+    Front::shared().takeDownPopoversIn(*this);
+    setRootViewController(std::move(controller));
+    alerts.withdrawPanelsQueuedBy(putUpBefore);
 }
 
 void Window::makeKeyAndVisible() {

@@ -328,6 +328,8 @@ protected:
         ASSERT_TRUE(env.runUntil([&] { return bank.bank().bookingsOf(funder) == 2u; })) << "her Yes books it";
         EXPECT_EQ(bank.bank().requests().size(), requests + 1);
         ASSERT_TRUE(env.runUntil([&] { return !testing_support::isCovered(); }));
+        // Left sooner, what tells her of the booking would be told again by the main menu.
+        readWhatTellsHer();
     }
 
     testing_support::TestEnvironment env;

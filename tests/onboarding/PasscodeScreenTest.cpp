@@ -237,10 +237,13 @@ TEST_F(PasscodeScreenTest, AnAcceptedLoginFlipsToTheMainMenuWithVibrationAndSoun
         EXPECT_FALSE(isCovered());
         EXPECT_EQ(vibrations() - vibrationsBefore, silent ? 0u : 1u);
         EXPECT_EQ(lockSounds() - soundsBefore, silent ? 0u : 1u);
-        driver.advance(0.79);
-        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
-        driver.advance(0.02);
+        // The main menu is the root at once, shown flipping in for 0.8 s.
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+        const auto window = platform::Application::shared().mainWindow();
+        driver.advance(0.79);
+        EXPECT_TRUE(window->runningTransition());
+        driver.advance(0.02);
+        EXPECT_FALSE(window->runningTransition());
     }
 }
 

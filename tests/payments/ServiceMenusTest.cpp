@@ -290,7 +290,9 @@ TEST_F(ServiceMenusTest, TheLastChargesHoldTheTilesUntilSciEnds) {
         driver.advance(1.0);
         const auto charges = std::static_pointer_cast<BKChargeServiceViewController>(menu);
         EXPECT_TRUE(charges->chargeLastTreeService());
-        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{kChargeMenu}) << "no screen opens";
+        // No screen opens; an expired login's passcode screen takes the root.
+        EXPECT_EQ(driver.navigationStack(),
+                  std::vector<std::string>{c.menuStays ? kChargeMenu : "BKPassCodeViewController"});
         if (c.wait > 0) {
             EXPECT_TRUE(menu->isPushed()) << "held while out";
             // The overlay keeps taps from the tiles; a tile's action reaches them all the same.

@@ -183,7 +183,9 @@ TEST_F(OtherServiceMenuTest, CommandTilesHoldTheTilesUntilTheirCommandEnds) {
             end.arrange(command);
             driver.tap(tile(*menu, command.tag));
             driver.advance(1.0);
-            EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{kMenu}) << "no screen opens";
+            // No screen opens; an expired login's passcode screen takes the root.
+            EXPECT_EQ(driver.navigationStack(),
+                      std::vector<std::string>{end.menuStays ? kMenu : "BKPassCodeViewController"});
             if (end.wait > 0) {
                 EXPECT_TRUE(menu->isPushed()) << "held while out";
                 tile(*menu, 1)->sendActionsForControlEvents(platform::ControlEventTouchUpInside);

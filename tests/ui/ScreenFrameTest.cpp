@@ -252,11 +252,13 @@ TEST_F(ScreenFrameTest, AnExpiredLoginFlipsToThePasscodeScreenAndThenAlerts) {
         EXPECT_EQ(alert->title, table ? "Attention" : "Message");
         EXPECT_EQ(alert->message, "Your session has expired.");
         EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{"OK"});
-        // The flip takes 0.8 s; the passcode screen is the root at its end.
-        driver.advance(0.79);
-        EXPECT_NE(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
-        driver.advance(0.01);
+        // The passcode screen is the root at once, under the alert; it is shown flipping in for 0.8 s.
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+        const auto window = platform::Application::shared().mainWindow();
+        driver.advance(0.79);
+        EXPECT_TRUE(window->runningTransition());
+        driver.advance(0.01);
+        EXPECT_FALSE(window->runningTransition());
         driver.tapAlertButton(0);
     }
 }

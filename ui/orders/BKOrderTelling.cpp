@@ -8,18 +8,18 @@
 
 namespace {
 
-// One alert telling the outcomes of `notes`, watched until she has seen it.
+// One alert telling the outcomes of `notes`, watched until she has seen it: it counts for these notes
+// alone, not for the alerts put up after it.
 void showOrderTelling(const std::vector<BKOrderNote>& notes, const std::string& message) {
     if (notes.empty())
         return;
     std::vector<std::int64_t> told;
     for (const auto& note : notes)
         told.push_back(note.id);
-    const auto mark = BKOrderSighting::mark();
-    platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), message, nullptr,
-                                BKLocalizedString("APPLICATION_UI_OK"))
-        ->show();
-    BKOrderSighting::watch(std::move(told), mark);
+    const auto alert = platform::AlertView::create(BKLocalizedString("APPLICATION_UI_ATTENTION"), message,
+                                                   nullptr, BKLocalizedString("APPLICATION_UI_OK"));
+    alert->show();
+    BKOrderSighting::watchAlert(std::move(told), alert);
 }
 
 } // namespace

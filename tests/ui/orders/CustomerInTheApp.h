@@ -17,13 +17,16 @@
 #include "testing/TestEnvironment.h"
 #include "tests/ui/ProbeOrder.h"
 #include "ui/BKMainViewController.h"
+#include "ui/BKReceiptTableViewController.h"
 #include "ui/BKRootFlip.h"
 #include "ui/BKViewController.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A screen that sends the probe's orders and shows what the bank answered, as an order's screen shows
 // its receipt or the bank's words.
@@ -33,6 +36,41 @@ public:
     void probeOrderSeccessWithString(testing_support::ProbeOrder&, const std::string& text) override {
         platform::AlertView::create("", text, nullptr, "OK")->show();
     }
+};
+
+// The receipt of a booked probe order (its amount, destination and trace), with the share and SMS tiles
+// of every receipt.
+class ProbeReceipt : public BKReceiptTableViewController {
+public:
+    std::string className() const override { return "BKProbeReceiptViewController"; }
+
+protected:
+    int receiptRowCount() const override { return 3; }
+    ReceiptRow receiptRow(int row) const override {
+        switch (row) {
+        case 0:
+            return {"APPLICATION_UI_AMOUNT", "100"};
+        case 1:
+            return {"APPLICATION_UI_DESTINATIONACCOUNTNUMBER", "0100987654002"};
+        default:
+            return {"APPLICATION_UI_RECEIPTTRACE", "7001"};
+        }
+    }
+    std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_ATM_HEADER"; }
+    std::optional<OwnTile> ownTile() const override { return std::nullopt; }
+    std::string smsBody() const override { return "An order of 100 Rial was booked."; }
+};
+
+// A screen that sends the probe's orders and pushes the receipt of a booked one, as a transfer's screen
+// does.
+class ProbeReceiptOrderScreen : public ProbeOrderScreen {
+public:
+    void probeOrderSeccessWithString(testing_support::ProbeOrder&, const std::string&) override {
+        auto pushed = platform::ViewController::make<ProbeReceipt>();
+        receipt = pushed;
+        navigationController()->pushViewController(pushed, true);
+    }
+    std::weak_ptr<ProbeReceipt> receipt;
 };
 
 class CustomerInTheApp : public ::testing::Test {
@@ -45,25 +83,26 @@ protected:
         launch();
     }
 
-    // The application launched as she left it, and she is in.
-    void launch() {
+    // The application launched as she left it, and she is in, `seconds` ago.
+    void launch(double seconds = 1) {
         driver.launchAfterEarlierRun([](BKUtility& utility) {
             utility.setLanguage(1);
             utility.setMobileNumber(kMobile);
             utility.setCode(kCode);
         });
-        comeIn();
+        comeIn(seconds);
     }
-    // What the login ends with: a new main menu at the root (it sends nothing in the background here).
-    void comeIn() {
+    // What the login ends with, `seconds` ago: a new main menu at the root (it sends nothing in the
+    // background here).
+    void comeIn(double seconds = 1) {
         auto menu = platform::ViewController::make<BKMainViewController>();
         menu->setDoNotUpdateAccInBackground(true);
         BKFlipWindowRootTo(menu);
-        driver.advance(1);
+        driver.advance(seconds);
     }
     // A screen that sends money orders, pushed over the main menu.
-    std::shared_ptr<ProbeOrderScreen> pushScreen() {
-        auto screen = platform::ViewController::make<ProbeOrderScreen>();
+    template <class Screen = ProbeOrderScreen> std::shared_ptr<Screen> pushScreen() {
+        auto screen = platform::ViewController::make<Screen>();
         driver.rootNavigationController()->pushViewController(screen, false);
         driver.runUntilIdle();
         return screen;
