@@ -36,8 +36,9 @@ BKRegistrationReply decodeSave(const std::string& text) {
     if (BKReplyKey(text) == kPasswordLocked) {
         return outcome(BKRegistrationOutcome::Locked);
     }
-    const std::optional<std::string> userCode = BKFirstPairValue(text);
-    if (!userCode || !BKIsAcceptableUserCode(*userCode)) {
+    const std::optional<std::string> pairValue = BKFirstPairValue(text);
+    const std::optional<std::string> userCode = pairValue ? BKReplyUserCode(*pairValue) : std::nullopt;
+    if (!userCode) {
         auto firewall =
             outcome(BKRegistrationOutcome::Firewall, BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
         firewall.goMobilePage = true;
