@@ -48,11 +48,11 @@ public:
     std::string shownText(const BKAccountPasswordReply& answer) const { return answer.text; }
     void report(BKGetAccountPasswordServiceDelegate& delegate,
                 const BKDecoded<BKAccountPasswordReply>& decoded) {
+        // The error's or the answer's text, as the base mended it.
         if (decoded && decoded->issued) {
-            delegate.getAccountPasswordServiceAndShowAlertSeccessWithString(*this, decoded->text);
+            delegate.getAccountPasswordServiceAndShowAlertSeccessWithString(*this, parsedMessage());
         } else {
-            delegate.getAccountPasswordServiceSeccessWithString(*this, decoded ? decoded->text
-                                                                               : decoded.error().text);
+            delegate.getAccountPasswordServiceSeccessWithString(*this, parsedMessage());
         }
     }
 

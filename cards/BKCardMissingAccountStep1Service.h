@@ -40,8 +40,8 @@ public:
         if (decoded && decoded->cards) {
             delegate.cardMissingAccountStep1ServiceWithCards(*this, *decoded->cards);
         }
-        delegate.cardMissingAccountStep1ServiceWithString(*this,
-                                                          decoded ? decoded->text : decoded.error().text);
+        // The error's or the value's text, as the base mended it.
+        delegate.cardMissingAccountStep1ServiceWithString(*this, parsedMessage());
     }
 
 private:

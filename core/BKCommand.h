@@ -4,6 +4,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
 #include "core/BKService.h"
+#include "core/BKShownReplyText.h"
 #include "core/BKTracedText.h"
 
 #include <concepts>
@@ -49,6 +50,9 @@ concept BKStatesTrace = std::same_as<decltype(Value::trace), std::string>;
 // every decoded value, fresh or replayed, before the delegate is told. A class
 // whose reply text is worth keeping for a replay as something else than the value or the error may
 // also give `std::string shownText(const V& value) const`.
+//
+// The texts the base hands the delegate (the error's text, the shown text, parsedMessage()) are mended and
+// bounded by BKShownReplyText; a value's own texts that a report() hands on are the command's to mend.
 //
 // The base supplies create(), className(), the typed delegate and the registry entry (kFacts). The
 // constructor of a command class is private, with `friend BKCommand;`, so every command is made by
@@ -121,8 +125,15 @@ private:
                 mutableSelf().keep(decoded.value());
             }
         }
+        // The screen is shown the bank's words mended and bounded (a reply is outside input: a control
+        // character, a direction override or a megabyte of text must not reach an alert), the lines a
+        // text composed around the reply's fields puts between them kept.
+        if (!decoded) {
+            decoded = BKReplyError{decoded.error().kind,
+                                   BKShownReplyText(decoded.error().text, kBKShownReplyErrorCharacters)};
+        }
         setReplyDecodedToError(!decoded);
-        setParsedMessage(shownTextOf(decoded));
+        setParsedMessage(BKShownReplyText(shownTextOf(decoded), kBKShownReplyTextCharacters));
         if (settleOrderByReply(reply, bankError ? &*bankError : nullptr, bookedTrace)) {
             reportOutcome([this] {
                 if (const auto receiver = BKService::delegate()) {

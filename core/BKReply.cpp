@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-std::string_view BKReplyKey(std::string_view body) {
-    const auto end = body.find_last_not_of(" \t\r\n");
-    return end == std::string_view::npos ? std::string_view() : body.substr(0, end + 1);
-}
-
 std::optional<std::string> BKFirewallPageText(std::string_view text) {
     if (!platform::hasPrefix(text, kBKFirewallMark))
         return std::nullopt;

@@ -96,12 +96,6 @@ inline const std::string& BKShownText(const BKDecoded<std::string>& decoded) {
     return decoded ? decoded.value() : decoded.error().text;
 }
 
-// The key a whole reply body carries: the body without the line ends ("\r", "\n") and blanks (" ",
-// "\t") after it, which a server or a gateway in front of it may add to the bank's word. Every
-// comparison of a whole body with a key goes through it. Leading blanks and anything inside the key
-// stay significant: " OK" and "O K" are not "OK".
-std::string_view BKReplyKey(std::string_view body);
-
 // The mark at the start of a firewall's page: the page is shown, never archived or decoded.
 inline constexpr std::string_view kBKFirewallMark = "w.code01";
 

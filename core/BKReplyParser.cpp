@@ -42,6 +42,11 @@ std::optional<std::string_view> elementAt(const std::vector<std::string>& list, 
 
 } // namespace
 
+std::string_view BKReplyKey(std::string_view text) {
+    const auto end = text.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
 std::optional<std::string_view> BKReplyParts::messageParam(std::size_t index) const {
     return elementAt(messageParams, index);
 }
@@ -64,7 +69,8 @@ std::optional<BKReplyParts> BKReplyParser::split(std::string_view text) {
     }
     const auto commandEnd = offsetAfterCharacters(text, 3);
     const auto actionEnd = offsetAfterCharacters(text, 4);
-    if (!commandEnd || !actionEnd || *actionEnd >= text.size()) {
+    // Line ends and blanks after the action code are no message part either.
+    if (!commandEnd || !actionEnd || BKReplyKey(text.substr(*actionEnd)).empty()) {
         return std::nullopt;
     }
 
@@ -74,7 +80,7 @@ std::optional<BKReplyParts> BKReplyParser::split(std::string_view text) {
     const std::string_view rest = text.substr(*actionEnd);
 
     if (rest.find('|') == std::string_view::npos) {
-        parts.messageKey = std::string(rest);
+        parts.messageKey = std::string(BKReplyKey(rest));
         return parts;
     }
     // The rest holds a "|", so the split has at least two pieces: the message part and the piece
@@ -86,11 +92,11 @@ std::optional<BKReplyParts> BKReplyParser::split(std::string_view text) {
     parts.dataFields = std::move(fields);
 
     if (message.find('~') == std::string::npos) {
-        parts.messageKey = message;
+        parts.messageKey = std::string(BKReplyKey(message));
         return parts;
     }
     std::vector<std::string> params = splitAll(message, '~');
-    parts.messageKey = params.front();
+    parts.messageKey = std::string(BKReplyKey(params.front()));
     params.erase(params.begin());
     params.pop_back();
     parts.messageParams = std::move(params);

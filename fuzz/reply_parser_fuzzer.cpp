@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to everything that reads a server reply: the split, the wording through the
-// templates, the field unpackers and the amount wording, and the command base's whole parsing under
-// every status it treats apart. Nothing may crash, hang or read past an end.
+// templates, the field unpackers and the amount wording, the text a screen is shown of it, and the
+// command base's whole parsing under every status it treats apart. Nothing may crash, hang or read past an
+// end, and the text shown is well-formed UTF-8 of at most its bound (and an ellipsis) without a character
+// that reorders the text or that a line cannot show, line ends aside.
 //
 // Input: the first byte picks the HTTP status; the rest is the reply body.
 #include "core/BKCurrencyWording.h"
@@ -8,10 +10,13 @@
 #include "core/BKReplyParser.h"
 #include "core/BKReplyWording.h"
 #include "core/BKService.h"
+#include "core/BKShownReplyText.h"
+#include "platform/foundation/UnicodeText.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +53,20 @@ std::string localize(std::string_view key) {
     return std::string(key);
 }
 
+// Whether `shown` is what a screen may be shown of a reply: see the top of this file.
+bool isShownReplyText(const std::string& shown, std::size_t characters) {
+    const auto points = platform::codePointsOfUtf8(shown);
+    if (!points || points->size() > characters + 1)
+        return false;
+    for (const char32_t c : *points) {
+        const bool reorders = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        const bool breaks = (c < 0x20 && c != '\n') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+        if (reorders || breaks)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,6 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view code = text.substr(0, std::min<std::size_t>(2, text.size()));
     wording.getAmountConsideringCurrencywithAndAnd(code, text.substr(code.size()), "-");
     wording.getAmountConsideringCurrencyEnteghalVajhwithAndAnd(code, text.substr(code.size()), "");
+
+    // A small bound too, so that short inputs reach the cut.
+    for (const std::size_t characters : {std::size_t{7}, kBKShownReplyErrorCharacters}) {
+        if (!isShownReplyText(BKShownReplyText(text, characters), characters))
+            std::abort();
+    }
 
     const auto service = FuzzedService::create();
     service->replayStoredReply(body, status);

@@ -37,7 +37,7 @@ public:
         if (decoded->locked) {
             delegate.changePasscodeServiceFailedPermanent(*this);
         } else {
-            delegate.changePasscodeServiceSeccessWithString(*this, decoded->text);
+            delegate.changePasscodeServiceSeccessWithString(*this, parsedMessage()); // the text, mended
         }
     }
 

@@ -44,8 +44,9 @@ BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType,
         }
         return refused(BKLoginFailureKey(reply.status, text));
     case BKLogin4SimCardService::kLoginTypeAfterInstallation: {
-        const std::optional<std::string> userCode = BKFirstPairValue(text);
-        if (!userCode || !BKIsAcceptableUserCode(*userCode)) {
+        const std::optional<std::string> pairValue = BKFirstPairValue(text);
+        const std::optional<std::string> userCode = pairValue ? BKReplyUserCode(*pairValue) : std::nullopt;
+        if (!userCode) {
             return refused("APPLICATION_UI_INVALIDUSER");
         }
         return BKSimCardLoginReply{BKSimCardLoginOutcome::Installed, *userCode};

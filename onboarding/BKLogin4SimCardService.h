@@ -44,8 +44,8 @@ BKDecoded<BKSimCardLoginReply> BKDecodeSimCardLoginReply(std::int32_t loginType,
 // - type 2: accepted, whatever the body;
 // - type 1: "OK" accepted, "NOTACTIVATED" asks for the passcode, anything else is a refusal with the
 //   localised text;
-// - type 0: the value of the first "key=value" pair becomes the user code when it passes
-//   BKIsAcceptableUserCode, then loginSimCardAfterInstallationRegisterMobile; a value that fails, or a
+// - type 0: the value of the first "key=value" pair becomes the user code when BKReplyUserCode reads
+//   one in it, then loginSimCardAfterInstallationRegisterMobile; a value that fails, or a
 //   reply without such a pair, stores nothing and is a refusal with the localised
 //   "APPLICATION_UI_INVALIDUSER". A replay stores nothing.
 // Other types have no command word, so the request builder refuses to send them.

@@ -33,10 +33,11 @@ public:
     std::string shownText(const BKMobileChangeStepOneReply& answer) const { return answer.text; }
     void report(BKMobileChangeStepOneServiceDelegate& delegate,
                 const BKDecoded<BKMobileChangeStepOneReply>& decoded) {
+        // The answer's text, as the base mended it.
         if (decoded->codeSent) {
-            delegate.mobileChangeStepOneServiceSuccessWithString(*this, decoded->text);
+            delegate.mobileChangeStepOneServiceSuccessWithString(*this, parsedMessage());
         } else {
-            delegate.mobileChangeStepOneServiceWithString(*this, decoded->text);
+            delegate.mobileChangeStepOneServiceWithString(*this, parsedMessage());
         }
     }
 

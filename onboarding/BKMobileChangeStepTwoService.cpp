@@ -9,14 +9,15 @@ BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply) {
     if (!reply.isDataReply()) {
         return BKReplyError::message(reply.message);
     }
-    const auto userCode = reply.parts.dataField(0);
-    if (reply.parts.actionCode != "0" || !userCode) {
+    const auto field = reply.parts.dataField(0);
+    if (reply.parts.actionCode != "0" || !field) {
         return BKReplyError::badFormat();
     }
-    if (!BKIsAcceptableUserCode(*userCode)) {
+    auto userCode = BKReplyUserCode(*field);
+    if (!userCode) {
         return BKReplyError::message(BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
     }
-    return BKMobileChangeReply{std::string(*userCode), BKLocalizedString(reply.parts.messageKey)};
+    return BKMobileChangeReply{std::move(*userCode), BKLocalizedString(reply.parts.messageKey)};
 }
 
 bool BKMobileChangeStepTwoService::apply(const BKMobileChangeReply& accepted) {

@@ -15,7 +15,7 @@ struct BKMobileChangeReply {
 };
 
 // Decodes a "cm2" reply: a reply the base worded is that message; a data reply is accepted when its
-// action code is "0" and its first data field is a user code that passes BKIsAcceptableUserCode, with
+// action code is "0" and its first data field is a user code as BKReplyUserCode reads one, with
 // the localised message key as its text. A code that fails the rule is the localised
 // "APPLICATION_UI_INVALIDUSER"; any other data reply does not fit ("ERR_BAD_FORMAT").
 BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply);

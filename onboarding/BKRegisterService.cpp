@@ -1,6 +1,7 @@
 #include "onboarding/BKRegisterService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKShownReplyText.h"
 #include "core/BKUtility.h"
 #include "core/orders/BKOrderNotes.h"
 #include "onboarding/BKDeviceDescription.h"
@@ -36,8 +37,9 @@ BKRegistrationReply decodeSave(const std::string& text) {
     if (BKReplyKey(text) == kPasswordLocked) {
         return outcome(BKRegistrationOutcome::Locked);
     }
-    const std::optional<std::string> userCode = BKFirstPairValue(text);
-    if (!userCode || !BKIsAcceptableUserCode(*userCode)) {
+    const std::optional<std::string> pairValue = BKFirstPairValue(text);
+    const std::optional<std::string> userCode = pairValue ? BKReplyUserCode(*pairValue) : std::nullopt;
+    if (!userCode) {
         auto firewall =
             outcome(BKRegistrationOutcome::Firewall, BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
         firewall.goMobilePage = true;
@@ -123,6 +125,9 @@ bool BKRegisterService::apply(const BKRegistrationReply& reply) {
 
 void BKRegisterService::report(BKRegisterServiceDelegate& delegate,
                                const BKDecoded<BKRegistrationReply>& decoded) {
+    // A text the step does not accept is the server's, as it came: mended and bounded as the base mends
+    // the texts it hands on.
+    const std::string shown = BKShownReplyText(decoded->text, kBKShownReplyErrorCharacters);
     switch (decoded->outcome) {
     case BKRegistrationOutcome::Registered:
         delegate.registerServiceRegisterMobile(*this, BKUtility::sharedUtility().MobileNumber());
@@ -131,14 +136,13 @@ void BKRegisterService::report(BKRegisterServiceDelegate& delegate,
         delegate.registerServiceFailedPermanent(*this);
         return;
     case BKRegistrationOutcome::NotAccepted:
-        delegate.serviceFailedWithError(*this, BKServiceResponseError(kBKResponseNotAccepted, decoded->text));
+        delegate.serviceFailedWithError(*this, BKServiceResponseError(kBKResponseNotAccepted, shown));
         return;
     case BKRegistrationOutcome::FailedStatus:
-        delegate.serviceFailedWithError(*this,
-                                        BKServiceResponseError(kBKResponseFailedStatus, decoded->text));
+        delegate.serviceFailedWithError(*this, BKServiceResponseError(kBKResponseFailedStatus, shown));
         return;
     case BKRegistrationOutcome::Firewall:
-        delegate.serviceWafFailedAndGoMobilePage(*this, decoded->text, decoded->goMobilePage);
+        delegate.serviceWafFailedAndGoMobilePage(*this, shown, decoded->goMobilePage);
         return;
     }
 }

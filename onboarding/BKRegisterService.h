@@ -49,11 +49,12 @@ BKDecoded<BKRegistrationReply> BKDecodeRegistrationReply(std::int32_t registerTy
 //   mobile-banking centre) and "OK3" (registered), which set that flag of the settings, and "OK5" is the
 //   permanent failure; any other text is error 11 with the text unchanged. "save" reads "password.locked"
 //   as the permanent failure; otherwise it takes the value of the first "key=value" pair as the user code
-//   and stores it when BKIsAcceptableUserCode passes; a value that fails, or a reply without such a pair,
+//   and stores it when BKReplyUserCode reads one in it; a value that fails, or a reply without such a pair,
 //   stores nothing and takes the firewall path with the localised "APPLICATION_UI_INVALIDUSER" and YES;
 // - any other status: "password.locked" is the permanent failure; anything else is error 400 with the
 //   localised text ("http.503" / "http.504" for those statuses).
-// Success is registerServiceRegisterMobile with the settings' mobile number. A replayed reply (see
+// Every text the delegate is handed is mended and bounded by BKShownReplyText. Success is
+// registerServiceRegisterMobile with the settings' mobile number. A replayed reply (see
 // BKService::replayStoredReply) stores nothing. Types other than 0, 1 and 2 have no command word, so the
 // request builder refuses to send them.
 class BKRegisterService final : public BKCommand<BKRegisterService, BKRegisterServiceDelegate> {

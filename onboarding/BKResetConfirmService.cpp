@@ -12,10 +12,11 @@ BKDecoded<std::string> BKDecodeResetConfirmReply(const BKReply& reply) {
     if (BKReplyKey(text) == "rcvmsgincorrect") {
         return BKReplyError::badFormat();
     }
-    if (!BKIsAcceptableUserCode(text)) {
+    auto userCode = BKReplyUserCode(text);
+    if (!userCode) {
         return BKReplyError::message(BKLocalizedString("APPLICATION_UI_INVALIDUSER"));
     }
-    return text;
+    return std::move(*userCode);
 }
 
 bool BKResetConfirmService::apply(const std::string& userCode) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// Decodes a "rstfin" reply. Status 200 is the new user code as bare text: a body that passes
-// BKIsAcceptableUserCode is the value; the server's "rcvmsgincorrect" is "ERR_BAD_FORMAT" (the rule
+// Decodes a "rstfin" reply. Status 200 is the new user code as bare text: the code BKReplyUserCode reads
+// in the body is the value; the server's "rcvmsgincorrect" is "ERR_BAD_FORMAT" (the rule
 // alone would take that word of letters for a user code), and any other body (a proxy's page, say) is
 // the localised "APPLICATION_UI_INVALIDUSER". Any other status is the message the base worded.
 BKDecoded<std::string> BKDecodeResetConfirmReply(const BKReply& reply);

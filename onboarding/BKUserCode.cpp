@@ -1,5 +1,6 @@
 #include "onboarding/BKUserCode.h"
 
+#include "core/BKReplyParser.h"
 #include "platform/foundation/CharacterClass.h"
 #include "platform/foundation/UnicodeText.h"
 
@@ -11,6 +12,14 @@ bool BKIsAcceptableUserCode(std::string_view code) {
         return false;
     }
     return std::all_of(points->begin(), points->end(), platform::isLetterMarkOrDigit);
+}
+
+std::optional<std::string> BKReplyUserCode(std::string_view replied) {
+    const std::string_view code = BKReplyKey(replied);
+    if (!BKIsAcceptableUserCode(code)) {
+        return std::nullopt;
+    }
+    return std::string(code);
 }
 
 std::optional<std::string> BKFirstPairValue(std::string_view text) {

@@ -11,6 +11,11 @@
 // "not registered"). Text that is not well-formed UTF-8 fails.
 bool BKIsAcceptableUserCode(std::string_view code);
 
+// The user code a reply carries in `replied` (a whole body, a pair's value, a data field), read as every
+// reply's key or code is read (BKReplyKey: the line ends and blanks a server or a gateway puts after it do
+// not count), when it passes BKIsAcceptableUserCode; nothing otherwise.
+std::optional<std::string> BKReplyUserCode(std::string_view replied);
+
 // The value of the first pair of a "key=value&key=value" reply: the text between the first "=" of the
 // first "&"-piece and the next "=" of that piece (or its end). The key is not looked at. Nothing when the
 // first piece holds no "=", which carries no value at all.

@@ -25,8 +25,8 @@ std::optional<std::string_view> BKGetLastResponseService::classNameForCommandWor
 
 BKDecoded<std::string> BKGetLastResponseService::decode(const BKReply& reply) const {
     const std::string& text = reply.text.value_or("");
-    if (text == "session.invalid" || text == "auth.error")
-        return BKLocalizedString(text);
+    if (const std::string_view key = BKReplyKey(text); key == "session.invalid" || key == "auth.error")
+        return BKLocalizedString(key);
     // The bank's firewall answers in place of any command, this one included: its page is told as
     // every command tells it, not as an unreadable reply.
     if (auto page = BKFirewallPageText(text))

@@ -13,11 +13,11 @@
 // "buz": asks the server for the last reply it gave this customer, which comes back unchanged. Its first
 // three characters name the command that produced it; the class the table below gives for that word is
 // made through the service registry by class name and reads the text as a replay (nothing archived,
-// nothing stored or changed), and its text is what "buz" shows. The exact texts "session.invalid" and
-// "auth.error" are shown as their localised keys. A text shorter than three characters, a word the table
-// does not hold (the login, registration, logout, passcode-reset, SIM-card, QR-code and signed transfer
-// words among them) or a text that is not UTF-8 shows "ERR_BAD_FORMAT". The "buz" reply itself is never
-// archived.
+// nothing stored or changed), and its text is what "buz" shows. The keys "session.invalid" and
+// "auth.error" (as BKReplyKey reads a text) are shown as their localised texts. A text shorter than three
+// characters, a word the table does not hold (the login, registration, logout, passcode-reset, SIM-card,
+// QR-code and signed transfer words among them) or a text that is not UTF-8 shows "ERR_BAD_FORMAT". The "buz"
+// reply itself is never archived.
 class BKGetLastResponseService final
     : public BKCommand<BKGetLastResponseService, BKGetLastResponseServiceDelegate> {
 public:

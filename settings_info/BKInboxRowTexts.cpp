@@ -1,6 +1,7 @@
 #include "settings_info/BKInboxRowTexts.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKReplyParser.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/UnicodeText.h"
 #include "ui/BKMomentTexts.h"
@@ -25,8 +26,8 @@ std::string asciiUpper(std::string text) {
 
 std::string BKInboxRowTitle(std::span<const std::uint8_t> body) {
     const std::string text(body.begin(), body.end());
-    if (text == "session.invalid" || text == "auth.error")
-        return BKLocalizedString(text);
+    if (const std::string_view key = BKReplyKey(text); key == "session.invalid" || key == "auth.error")
+        return BKLocalizedString(key);
     if (!platform::isWellFormedUtf8(text) || platform::utf16Length(text) < kWordLength)
         return BKLocalizedString(kUnknownTitleKey);
     const std::string key =

@@ -8,7 +8,8 @@
 
 // What an inbox row shows for a stored reply. The reply body itself is never shown in the list.
 
-// The title of a stored reply: the expired-session and authentication texts by their own entries;
+// The title of a stored reply: the expired-session and authentication keys (as BKReplyKey reads a body)
+// by their own entries;
 // otherwise the entry of the command the reply begins with ("bal..." is "MESSAGECOMMAND_BAL_TITLE").
 // A body that is not UTF-8, is shorter than three characters or begins with a word that has no
 // entry gets "MESSAGECOMMAND_UNKNOWN_TITLE".

@@ -1,11 +1,15 @@
 #include "platform/view/AlertView.h"
 
+#include "platform/foundation/Text.h"
+#include "platform/view/Application.h"
 #include "platform/view/Button.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
 #include "platform/view/TextField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace platform {
 
@@ -40,6 +44,29 @@ double textHeight(const Label& label, double width) {
     return label.sizeThatFits(Size{width, 0}).height;
 }
 
+// A line is never lower than its font's size, and no character that takes room on a line is narrower than
+// this part of an em (the thin and hair spaces aside).
+constexpr double kNarrowestCharacterEms = 0.2;
+
+// How many characters (UTF-16 units) of a message a box of `width` by `height` can show at most: as many
+// lines as its height holds and one more, each with as many of the narrowest characters as its width holds,
+// one more and its line end.
+std::size_t showableCharacters(const Font& font, double width, double height) {
+    const double size = std::max(font.pointSize, 1.0);
+    const double lines = std::floor(std::max(0.0, height) / size) + 1;
+    const double perLine = std::floor(std::max(0.0, width) / (kNarrowestCharacterEms * size)) + 2;
+    return static_cast<std::size_t>(lines * perLine);
+}
+
+// The first `characters` of `message`, read from no more of it than they can take: a UTF-16 unit takes at
+// most three bytes.
+std::string showableHead(std::string_view message, std::size_t characters) {
+    const std::string_view bytes = message.substr(0, 3 * (characters + 2));
+    return bytes.size() == message.size() && bytes.size() <= characters
+               ? std::string(message)
+               : utf16Substring(bytes, 0, characters);
+}
+
 } // namespace
 
 std::shared_ptr<AlertView> AlertView::create(std::string title, std::string message,
@@ -58,8 +85,8 @@ std::shared_ptr<AlertView> AlertView::create(std::string title, std::string mess
 AlertView::AlertView(std::string title, std::string message)
     : AlertPanel(std::move(title)), messageLabel_(View::make<Label>()) {
     titleLabel()->setFont(Font::boldSystemFontOfSize(17));
-    messageLabel_->setText(std::move(message));
     messageLabel_->setFont(Font::systemFontOfSize(13));
+    setMessage(std::move(message));
     messageLabel_->setTextAlignment(TextAlignment::Center);
     messageLabel_->setNumberOfLines(0);
     messageLabel_->setLineBreakMode(LineBreakMode::WordWrap);
@@ -74,11 +101,15 @@ void AlertView::didMake() {
 }
 
 std::string AlertView::message() const {
-    return messageLabel_->text();
+    return message_;
 }
 
 void AlertView::setMessage(std::string message) {
-    messageLabel_->setText(std::move(message));
+    message_ = std::move(message);
+    // Until the alert is laid out for its screen, the label holds what the whole screen could show.
+    const Rect screen = Application::screenBounds();
+    messageLabel_->setText(
+        showableHead(message_, showableCharacters(messageLabel_->font(), kAlertWidth, screen.height())));
 }
 
 int AlertView::firstOtherButtonIndex() const {
@@ -136,17 +167,21 @@ void AlertView::layoutForScreen(Rect screen) {
         sideBySide ? kAlertButtonHeight : kAlertButtonHeight * static_cast<double>(ordered.size());
 
     const double titleHeight = textHeight(*titleLabel(), contentWidth);
-    double messageHeight = textHeight(*messageLabel_, contentWidth);
-    const double gap = titleHeight > 0 && messageHeight > 0 ? kTextGap : 0;
+    const double gap = titleHeight > 0 && !message_.empty() ? kTextGap : 0;
     const double fieldsHeight = (kFieldGap + kFieldHeight) * static_cast<double>(textFields_.size());
     // With text fields the keyboard comes up: the alert sits in the screen above it.
     Rect area = screen;
     if (!textFields_.empty())
         area.size.height = std::max(0.0, screen.height() - Keyboard::height());
-    // A message too long for the area is cut so that the fields and buttons stay reachable.
+    // A message too long for the area is cut so that the fields and buttons stay reachable. Only what the
+    // area can show is measured and drawn: laying a text out costs more than its length (a long word is
+    // broken anew for every line), and a message of a megabyte would hold the run loop for minutes.
     const double fixed = kTopMargin + titleHeight + gap + fieldsHeight + kButtonsGap + buttonsHeight;
     const double available = area.height() - 2 * kAlertScreenMargin;
-    messageHeight = std::max(0.0, std::min(messageHeight, available - fixed));
+    const double room = std::max(0.0, available - fixed);
+    messageLabel_->setText(
+        showableHead(message_, showableCharacters(messageLabel_->font(), contentWidth, room)));
+    const double messageHeight = std::min(textHeight(*messageLabel_, contentWidth), room);
 
     double y = kTopMargin;
     titleLabel()->setFrame(Rect(kAlertSideMargin, y, contentWidth, titleHeight));

@@ -38,6 +38,9 @@ public:
     std::string className() const override { return "AlertView"; }
     Kind kind() const override { return Kind::Alert; }
 
+    // The message as given. Its label holds only the part of it the alert can show on its screen: lines
+    // as many as the alert has room for, of the narrowest characters. So no message, however long, is
+    // laid out or drawn whole.
     std::string message() const override;
     void setMessage(std::string message);
     const std::shared_ptr<Label>& messageLabel() const { return messageLabel_; }
@@ -71,6 +74,7 @@ protected:
     void didAppearInWindow() override;
 
 private:
+    std::string message_;
     std::shared_ptr<Label> messageLabel_;
     std::weak_ptr<AlertViewDelegate> delegate_;
     AlertViewStyle style_ = AlertViewStyle::Default;

@@ -242,6 +242,24 @@ TEST_F(LoanScreensTest, TheLoanInformationShowsTheRepliesText) {
     EXPECT_EQ(screen->facilitiescode(), kForeignLoan);
 }
 
+// The loan's details are one alert the client composes, a value a line: each of its lines stays, and a
+// value the bank sent with a direction override and a bell shows neither.
+TEST_F(LoanScreensTest, TheLoanInformationKeepsItsLinesAndMendsTheBanksValues) {
+    const auto shown = [&](const std::string& record) {
+        auto screen = showForm<Information>(true, kPresentedLoan, "7391");
+        network->expect(request("loi " + kPresentedLoan + " j1 7391"),
+                        ScriptedReply::ok("loi0loan" + record));
+        send(*screen);
+        const auto alert = driver.visibleAlert();
+        driver.tapAlertButton(0);
+        return alert ? alert->message : "<no alert>";
+    };
+    const std::string plain = shown(kPresentedRecord);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), '\n'), 11) << plain;
+    EXPECT_EQ(shown(platform::replacingOccurrences(kPresentedRecord, "|Sara|", "|\u202ESara\a|")),
+              platform::replacingOccurrences(plain, "Sara", "Sara "));
+}
+
 // The record's kind picks the second step: a fee-only record (even under a civil-participation number)
 // opens the fee payment, a civil-participation loan its eight detail rows with the debt last, any other
 // loan eleven with the instalment in row 7 and the debt in row 10. A refusal stays on the form.

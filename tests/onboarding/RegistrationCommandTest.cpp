@@ -241,6 +241,7 @@ TEST_F(RegistrationCommandTest, EachOutcomeReachesItsMessage) {
         {0, 200, "OK", "registerServiceRegisterMobile: 09121234567"},
         {1, 200, "OK5", "registerServiceFailedPermanent"},
         {0, 200, "w.code01Blocked", "serviceWafFailedAndGoMobilePage: Blocked | NO"},
+        {0, 200, "w.code01\u202EBlocked\a", "serviceWafFailedAndGoMobilePage: Blocked  | NO"},
         {2, 200, "<html>proxy</html>", "serviceWafFailedAndGoMobilePage: Register again | YES"},
         {1, 200, "OK", "failed 11"},
         {2, 504, "anything", "failed 400"},
@@ -254,6 +255,10 @@ TEST_F(RegistrationCommandTest, EachOutcomeReachesItsMessage) {
     answer(0, 200, "OK2");
     EXPECT_EQ(screen->lastError,
               (platform::Error{std::string(kBKServiceResponseErrorDomain), kBKResponseNotAccepted, "OK2"}));
+    // The server's own text, shown as it came but mended: bytes that are not UTF-8, an override, a bell.
+    answer(0, 200, "\u202ENot\ayet \xff");
+    EXPECT_EQ(screen->lastError, (platform::Error{std::string(kBKServiceResponseErrorDomain),
+                                                  kBKResponseNotAccepted, "Not yet \uFFFD"}));
     EXPECT_TRUE(env.sounds().played().empty());
     EXPECT_TRUE(messageRows().empty()) << "registration replies are never archived";
 }

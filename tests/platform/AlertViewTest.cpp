@@ -436,6 +436,46 @@ TEST_F(AlertViewTest, AnAlertDroppedRightAfterShowStillShowsAndReports) {
     EXPECT_TRUE(weak.expired()) << "the queue lets go once the alert is dismissed";
 }
 
+// Laying a text out costs more than its length, so an alert measures and draws only the head of its message
+// that it has room for, however long the message: the alert looks as it would with the whole message, and
+// a short message is laid out whole.
+TEST_F(AlertViewTest, AnAlertLaysOutNoMoreOfItsMessageThanItCanShow) {
+    auto main = showMainWindow();
+    std::string words;
+    while (words.size() < (1 << 20))
+        words += "refused ";
+    struct Laid {
+        std::string measured;
+        platform::Rect frame;
+        platform::Rect messageFrame;
+    };
+    // With a text field the keyboard comes up and the alert has less room.
+    const auto layOut = [&](const std::string& message, bool withField) {
+        auto alert = AlertView::create("Title", message, nullptr, "OK");
+        if (withField)
+            alert->setAlertViewStyle(platform::AlertViewStyle::PlainTextInput);
+        alert->show();
+        EXPECT_EQ(alert->message(), message) << "the message stays as given";
+        Laid laid{alert->messageLabel()->text(), alert->frame(), alert->messageLabel()->frame()};
+        alert->dismissWithClickedButtonIndex(0, false);
+        advance(platform::kAlertTransitionDuration);
+        return laid;
+    };
+    for (const std::string& message : {std::string(64 << 10, 'x'), std::string(1 << 20, 'x'), words}) {
+        for (const bool withField : {false, true}) {
+            const Laid whole = layOut(message, withField);
+            EXPECT_TRUE(message.starts_with(whole.measured));
+            EXPECT_LT(whole.measured.size(), 10'000u) << "more than a phone's alert can hold";
+            const Laid head = layOut(whole.measured, withField);
+            EXPECT_EQ(head.measured, whole.measured);
+            EXPECT_EQ(head.frame, whole.frame);
+            EXPECT_EQ(head.messageFrame, whole.messageFrame);
+        }
+    }
+    const std::string shortMessage(400, 'x');
+    EXPECT_EQ(layOut(shortMessage, false).measured, shortMessage);
+}
+
 TEST_F(AlertViewTest, ToolkitPresenterShowsTheCoreAlertWithTheFirstButtonAsCancel) {
     std::vector<std::size_t> answers;
     platform::ToolkitAlertPresenter presenter;

@@ -7,7 +7,10 @@
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKScreeningRefusal.h"
+#include "core/orders/BKOrder.h"
+#include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/StringsFile.h"
+#include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -425,6 +428,47 @@ TEST_F(TransferConfirmationTest, ARefusalGoesBackToTheFormAndShowsTheTextThere) 
     driver.advance(platform::kPushTransitionDuration);
     EXPECT_EQ(driver.visibleScreen(), form);
     EXPECT_FALSE(testing_support::isCovered());
+}
+
+// The bank's words are outside input: a refusal as long as a reply can be is cut (so the alert lays out at
+// most that much, and the run loop is free again at once), keeping more than the order's note keeps; what
+// would reorder the text or that a line cannot show goes or becomes a blank, and its own line ends stay.
+TEST_F(TransferConfirmationTest, TheBanksRefusalIsShownMendedAndBounded) {
+    const std::string word(64 << 10, 'x');
+    std::string words;
+    while (words.size() < (1 << 20))
+        words += "The transfer was refused. ";
+    struct Case {
+        const char* name;
+        std::string refusal;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"64 KB without a blank", word, word.substr(0, 1000) + "\u2026"},
+        {"a megabyte of words", words, words.substr(0, 1000) + "\u2026"},
+        {"a direction override and a bell", "\u202E\aRefused\u202C today", " Refused today"},
+        {"a line end and a tab", "Refused\r\nat\tthe branch", "Refused\nat the branch"},
+    };
+    for (const auto& c : cases) {
+        network->expect(tn2("7391 j1 " + kDestination + " " + kAmount + " -"),
+                        ScriptedReply::ok("tn21" + c.refusal));
+        auto screen = open("0");
+        ASSERT_TRUE(screen);
+        typeInto(driver, textFieldShownAt(*screen, kPasswordRow), "7391");
+        driver.tapRow(screen->tableView(), kSendRow);
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert) << c.name;
+        EXPECT_EQ(alert->message, c.shown) << c.name;
+        const auto* order = screen->transferToAnotherAccountStepTwoService()->order();
+        const auto note = order && order->note() ? BKOrderNotes::shared().note(*order->note()) : std::nullopt;
+        ASSERT_TRUE(note) << c.name;
+        if (c.refusal.size() > kBKOrderRefusalCharacters) {
+            EXPECT_TRUE(alert->message.starts_with(platform::removingAll(note->refusal, "\u2026")))
+                << c.name << ": the alert keeps what the note keeps, " << note->refusal;
+        }
+        driver.tapAlertButton(0);
+        driver.advance(platform::kPushTransitionDuration);
+    }
 }
 
 TEST_F(TransferConfirmationTest, ABookedTransferOpensItsReceipt) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// How many characters a screen is shown of the text a command gives for a reply that yields no value (the
+// bank's words refusing a request, a failure's text): at least what an order's note keeps of a refusal
+// (kBKOrderRefusalCharacters), and more than an alert holds on a phone.
+inline constexpr std::size_t kBKShownReplyErrorCharacters = 1000;
+// How many characters a screen is shown of the text a command makes of a reply that yields its value: a
+// text composed around the reply's fields (a balance, a loan's details) or a statement read again in the
+// inbox, whose reading panel scrolls.
+inline constexpr std::size_t kBKShownReplyTextCharacters = 4000;
+
+// `text`, a reply's text or one composed around a reply's fields, as a screen shows it: each of its lines
+// mended as the texts of an order's note are (BKOrderNoteText: bytes that are not UTF-8 become U+FFFD,
+// direction overrides and isolates go, control characters become blanks), the line ends between the lines
+// kept ("\r\n" is one), and a text longer than `characters` (line ends counted) cut there with an ellipsis.
+// Reads no more of `text` than that needs, however long it is. A text of the client's own string tables
+// comes out as it went in.
+std::string BKShownReplyText(std::string_view text, std::size_t characters);

@@ -1,0 +1,53 @@
+#include "core/BKShownReplyText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace shown_reply_text_test {
+namespace {
+
+// What a screen is shown of a reply's text: each line mended as a note's texts are, the lines kept, the
+// whole cut at its bound with the line ends counted.
+TEST(ShownReplyTextTest, MendsEachLineKeepsTheLinesAndCutsAtTheBound) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t characters;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"a composed text stays", "Loan type: A\nHolder: Sara Ahmadi\nDebt: 1,500,000 Rial", 100,
+         "Loan type: A\nHolder: Sara Ahmadi\nDebt: 1,500,000 Rial"},
+        {"Persian stays", "موجودی کافی نیست", 100, "موجودی کافی نیست"},
+        {"overrides and isolates go, controls become blanks", "\u202E\aRefused\u2066 now\u2069\t!", 100,
+         " Refused now !"},
+        {"a carriage return before a line end is part of it", "a\r\nb\rc", 100, "a\nb c"},
+        {"bytes that are not UTF-8", "a\xff\xfe b", 100, "a\uFFFD\uFFFD b"},
+        {"cut inside a line", "abcdef", 4, "abcd\u2026"},
+        {"a text of the bound whole", "ab\ncd", 5, "ab\ncd"},
+        {"cut at a line end", "ab\ncd", 4, "ab\nc\u2026"},
+        {"cut right after a line", "abc\nd", 3, "abc\u2026"},
+        {"line ends count", std::string(50, '\n') + "x", 5, "\n\n\n\n\n\u2026"},
+        {"an empty line at the end stays", "ab\n", 10, "ab\n"},
+        {"nothing", "", 10, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BKShownReplyText(c.text, c.characters), c.shown) << c.name;
+}
+
+// However long the text, no more than the bound (and the ellipsis) comes out.
+TEST(ShownReplyTextTest, AMegabyteComesOutAsItsBound) {
+    const std::string word(1 << 20, 'x');
+    EXPECT_EQ(BKShownReplyText(word, kBKShownReplyErrorCharacters), word.substr(0, 1000) + "\u2026");
+    std::string lines;
+    while (lines.size() < (1 << 20))
+        lines += "a\n";
+    const std::string shown = BKShownReplyText(lines, kBKShownReplyTextCharacters);
+    EXPECT_EQ(shown.size(), kBKShownReplyTextCharacters + std::string("\u2026").size());
+    EXPECT_TRUE(lines.starts_with(shown.substr(0, kBKShownReplyTextCharacters)));
+}
+
+} // namespace
+} // namespace shown_reply_text_test
