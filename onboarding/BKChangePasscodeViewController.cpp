@@ -97,7 +97,6 @@ void BKChangePasscodeViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     setTitle(BKLocalizedString(changesAccountPassword() ? "MESSAGECOMMAND_PIN_TITLE"
                                                         : "BKChangePasscodeViewController_Title"));
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKChangePasscodeViewController::menuAnimated(bool opening) {

@@ -25,7 +25,6 @@ std::string BKSpecialPaymentMaskedCard(std::string_view cardField) {
 
 void BKSpecialPaymentReceiptViewController::viewDidLoad() {
     BKReceiptTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto insets = tableView()->contentInset();
     insets.bottom = kTileTitlesOverhang;
     tableView()->setContentInset(insets);

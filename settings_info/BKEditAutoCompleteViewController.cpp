@@ -123,12 +123,12 @@ void BKEditAutoCompleteViewController::viewDidLoad() {
     BKRegisterTextFieldCells(*tableView(), kStoredCellIdentifier);
     const std::weak_ptr<BKEditAutoCompleteViewController> weakSelf =
         std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this());
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
-        platform::Image::named("back.png"), platform::BarButtonItemStyle::Plain,
-        [weakSelf](platform::BarButtonItem&) {
-            if (auto screen = weakSelf.lock())
-                screen->btnBack_tap();
-        }));
+    setLeftItemInPlaceOfBack(platform::BarButtonItem::withImage(platform::Image::named("back.png"),
+                                                                platform::BarButtonItemStyle::Plain,
+                                                                [weakSelf](platform::BarButtonItem&) {
+                                                                    if (auto screen = weakSelf.lock())
+                                                                        screen->btnBack_tap();
+                                                                }));
 }
 
 // --- Checks and update -----------------------------------------------------------------------------

@@ -16,7 +16,6 @@ std::string BKDestAccSelectViewController::maskedNumberOf(const std::string& acc
 
 void BKDestAccSelectViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(BKAccountManagementCell::kIdentifier), [width] {
