@@ -71,7 +71,9 @@ void BKAccountManagementViewController::viewDidLoad() {
         setIsHideMenu(true);
     BKTableViewController::viewDidLoad();
     setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
-    navigationItem().setLeftItemsSupplementBackButton(!initialSettings_);
+    // The first run's list is the window's root, left by its toolbar.
+    if (initialSettings_)
+        navigationItem().setLeftItemsSupplementBackButton(false);
 
     auto table = tableView();
     const double width = table->bounds().width();

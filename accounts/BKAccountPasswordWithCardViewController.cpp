@@ -90,16 +90,13 @@ void BKAccountPasswordWithCardViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     if (initialSettings_) {
         const std::weak_ptr<BKAccountPasswordWithCardViewController> weakSelf = self();
-        navigationItem().setLeftItemsSupplementBackButton(false);
-        navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle(
+        setLeftItemInPlaceOfBack(platform::BarButtonItem::withTitle(
             BKLocalizedString("APPLICATION_UI_CANCEL"), platform::BarButtonItemStyle::Plain,
             [weakSelf](platform::BarButtonItem&) {
                 if (auto screen = weakSelf.lock())
                     screen->btnCancel_tap();
             }));
         showFirstRunBars();
-    } else {
-        navigationItem().setLeftItemsSupplementBackButton(true);
     }
 }
 

@@ -73,7 +73,6 @@ std::span<const SheetButton> sheetButtons(std::int64_t sheetTag) {
 
 void BKAccountServicesViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 std::vector<BKTileSpec> BKAccountServicesViewController::tileSpecs() const {

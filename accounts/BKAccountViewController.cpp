@@ -33,7 +33,6 @@ constexpr AccountSettingsTile kAccountTiles[] = {
 void BKAccountViewController::viewDidLoad() {
     tileGrid()->setHeightLeftOut(kBarHeight);
     BKTileMenuViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 std::vector<BKTileSpec> BKAccountViewController::tileSpecs() const {

@@ -50,7 +50,6 @@ const std::string& entryAt(const std::vector<std::string>& list, int index) {
 
 void BKBillReceiptTableViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
     table->setScrollEnabled(true);
     const double width = table->bounds().width();

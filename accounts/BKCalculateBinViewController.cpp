@@ -72,7 +72,6 @@ std::shared_ptr<BKCalculateBinViewController> BKCalculateBinViewController::self
 
 void BKCalculateBinViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKCalculateBinViewController::viewDidAppear(bool animated) {

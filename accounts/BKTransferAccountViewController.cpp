@@ -43,7 +43,6 @@ BKTransferAccountViewController::BKTransferAccountViewController()
 
 void BKTransferAccountViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     tableView()->registerCellFactory(kRowCellIdentifier, makeRowCell);
 }
 

@@ -43,7 +43,6 @@ void BKAccountPasswordFormViewController::clearFormOnLoad() {
 
 void BKAccountPasswordFormViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKAccountPasswordFormViewController::menuAnimated(bool opening) {

@@ -39,7 +39,6 @@ void BKConfirmationFormViewController::restartConfirmation() {
 
 void BKConfirmationFormViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKConfirmationFormViewController::menuAnimated(bool opening) {

@@ -5,6 +5,7 @@
 #include "core/BKCardNumber.h"
 #include "core/BKCurrencyWording.h"
 #include "core/BKIBAN.h"
+#include "core/BKMaskedNumber.h"
 #include "core/BKReplyFields.h"
 #include "core/BKSavedEntries.h"
 #include "ui/BKMomentTexts.h"
@@ -53,10 +54,12 @@ std::string BKTransferNumberShown(int kind, std::string_view number) {
     switch (kind) {
     case kCard:
         // Cards run to 19 digits: the last four name one whatever its length.
-        return "************ " + std::string(lastCharacters(number, 4));
+        return maskNumberForDisplay(lastCharacters(number, 4), kBKHiddenCardDigits,
+                                    BKHiddenDigits::FirstThenBlank);
     case kAccount:
     case kFacility:
-        return "********* " + std::string(characters(number, 10, 13));
+        return maskNumberForDisplay(characters(number, 10, 13), kBKHiddenAccountDigits,
+                                    BKHiddenDigits::FirstThenBlank);
     case kIBAN:
         // As printed, once it holds more than its "IR".
         return number.size() > BKIBAN::kCountryCode.size() && number.starts_with(BKIBAN::kCountryCode)

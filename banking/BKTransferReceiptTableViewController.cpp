@@ -40,7 +40,7 @@ std::weak_ptr<BKTransferReceiptTableViewController> BKTransferReceiptTableViewCo
 
 void BKTransferReceiptTableViewController::viewDidLoad() {
     BKReceiptTableViewController::viewDidLoad();
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle(
+    setLeftItemInPlaceOfBack(platform::BarButtonItem::withTitle(
         BKLocalizedString("APPLICATION_UI_CANCEL"), platform::BarButtonItemStyle::Bordered,
         [self = weakSelf()](platform::BarButtonItem&) {
             if (auto screen = self.lock())

@@ -37,7 +37,6 @@ std::weak_ptr<BKATMTicketReceiptViewController> BKATMTicketReceiptViewController
 
 void BKATMTicketReceiptViewController::viewDidLoad() {
     BKReceiptTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 // --- Rows -------------------------------------------------------------------------------------------

@@ -91,7 +91,6 @@ BKATMTicketViewController::BKATMTicketViewController()
 
 void BKATMTicketViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKATMTicketViewController::viewDidAppear(bool animated) {

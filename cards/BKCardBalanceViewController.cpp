@@ -94,7 +94,6 @@ const std::string& BKCardBalanceViewController::password() const {
 
 void BKCardBalanceViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     if (isKnownMode(cardServiceType_))
         setTitle(BKLocalizedString(kTitleKeys[static_cast<std::size_t>(cardServiceType_)]));
 }

@@ -1,6 +1,7 @@
 #include "cards/BKCardBillsService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKMaskedNumber.h"
 #include "core/BKReplyFields.h"
 #include "core/BKSignedAmount.h"
 #include "platform/foundation/Format.h"
@@ -75,8 +76,8 @@ BKDecoded<BKStatement> BKCardBillsService::decode(const BKReply& reply) const {
     if (fields.empty()) {
         return BKReplyError::badFormat();
     }
-    const std::string maskedCard =
-        platform::formatTemplate("%@************", {unpackMarkedDigitPairs(fields.back())});
+    const std::string maskedCard = maskNumberForDisplay(unpackMarkedDigitPairs(fields.back()),
+                                                        kBKHiddenCardDigits, BKHiddenDigits::Last);
     fields.pop_back();
 
     BKStatement statement;

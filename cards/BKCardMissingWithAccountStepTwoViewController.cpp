@@ -49,7 +49,6 @@ void BKCardMissingWithAccountStepTwoViewController::viewDidLoad() {
     tickedRow_.reset();
     cardnumber_.clear();
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKCardMissingWithAccountStepTwoViewController::menuAnimated(bool opening) {

@@ -1,8 +1,8 @@
 #include "cards/BKCardRelationAccountService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKMaskedNumber.h"
 #include "core/BKReplyFields.h"
-#include "core/BKSignedAmount.h"
 #include "platform/foundation/Format.h"
 
 BKDecoded<std::string> BKCardRelationAccountService::decode(const BKReply& reply) const {
@@ -15,7 +15,7 @@ BKDecoded<std::string> BKCardRelationAccountService::decode(const BKReply& reply
     }
     const std::string card = unpackMarkedDigitPairs(fields[0]);
     const std::string masked =
-        platform::formatTemplate(BKIsEnglishWording() ? "************ %@" : "%@ ************", {card});
+        maskNumberForDisplay(card, kBKHiddenCardDigits, BKHiddenDigits::FirstThenBlank);
     std::string accounts;
     for (std::size_t i = 1; i < fields.size(); ++i) {
         accounts += unpackMarkedDigitPairs(fields[i]) + "\n";

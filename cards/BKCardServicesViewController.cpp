@@ -66,7 +66,6 @@ void applySetting(platform::ViewController& screen, Setting setting, int value) 
 
 void BKCardServicesViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 std::vector<BKTileSpec> BKCardServicesViewController::tileSpecs() const {

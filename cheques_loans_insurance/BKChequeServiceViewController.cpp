@@ -29,7 +29,6 @@ constexpr std::string_view kChequeBookStatementIdentifier = "suratHesabDasteChec
 
 void BKChequeServiceViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 std::vector<BKTileSpec> BKChequeServiceViewController::tileSpecs() const {

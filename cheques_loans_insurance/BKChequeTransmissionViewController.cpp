@@ -58,7 +58,6 @@ BKChequeTransmissionViewController::BKChequeTransmissionViewController()
 
 void BKChequeTransmissionViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKChequeTransmissionViewController::viewDidAppear(bool animated) {

@@ -40,7 +40,6 @@ BKFacilitiesPaymentInStepTwoViewController::BKFacilitiesPaymentInStepTwoViewCont
 
 void BKFacilitiesPaymentInStepTwoViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKFacilitiesPaymentInStepTwoViewController::menuAnimated(bool opening) {

@@ -67,7 +67,6 @@ void BKGeneralFacilityInfoController::viewDidLoad() {
                                                                ? kCivilParticipationDebtRow
                                                                : kInstalmentLoanDebtRow))
                            .value_or(BKAmount());
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKGeneralFacilityInfoController::menuAnimated(bool opening) {

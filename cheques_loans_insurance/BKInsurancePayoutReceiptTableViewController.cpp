@@ -29,7 +29,7 @@ BKInsurancePayoutReceiptTableViewController::weakSelf() {
 
 void BKInsurancePayoutReceiptTableViewController::viewDidLoad() {
     BKReceiptTableViewController::viewDidLoad();
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle(
+    setLeftItemInPlaceOfBack(platform::BarButtonItem::withTitle(
         BKLocalizedString("APPLICATION_UI_CANCEL"), platform::BarButtonItemStyle::Bordered,
         [self = weakSelf()](platform::BarButtonItem&) {
             if (auto screen = self.lock())

@@ -9,7 +9,6 @@
 
 void BKInsuranceTypeSelectionViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     insuranceTypeArray_.clear();
     for (const auto& type : inusurances_)
         insuranceTypeArray_.push_back(type.identifier);

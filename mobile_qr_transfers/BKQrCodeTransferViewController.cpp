@@ -162,7 +162,6 @@ void BKQrCodeTransferViewController::changeSwitch(platform::Switch&) {
 
 void BKQrCodeTransferViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto& table = *tableView();
     BKRegisterPickerRowCells(table, std::string(kSourceCell), kDestinationRowHeight);
     BKRegisterTextFieldCells(table, std::string(kTransferCell), kRowHeight);

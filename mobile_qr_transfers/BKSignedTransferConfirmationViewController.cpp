@@ -29,7 +29,6 @@ BKSignedTransferConfirmationViewController::BKSignedTransferConfirmationViewCont
 
 void BKSignedTransferConfirmationViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     BKRegisterTransferLabelCells(*tableView());
 }
 

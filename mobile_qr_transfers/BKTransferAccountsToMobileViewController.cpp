@@ -40,7 +40,6 @@ BKTransferAccountsToMobileViewController::BKTransferAccountsToMobileViewControll
 void BKTransferAccountsToMobileViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     setTitle(BKLocalizedString("MESSAGECOMMAND_REP_TITLE"));
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 // --- Checks and sending ----------------------------------------------------------------------------

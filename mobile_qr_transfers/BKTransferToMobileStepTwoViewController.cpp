@@ -5,7 +5,7 @@
 #include "banking/BKTransferLabelRows.h"
 #include "banking/BKTransferReceiptPush.h"
 #include "core/BKLocalization.h"
-#include "core/BKSignedAmount.h"
+#include "core/BKMaskedNumber.h"
 #include "core/commands/BKAccountList.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
 #include "platform/foundation/Format.h"
@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kMobileSummaryRowCount = 5;
 constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
-// The shown part of a destination account starts after its type code and branch.
-constexpr std::size_t kShownDigitsFrom = 9;
 constexpr double kSummaryBandHeight = 30;
 
 // Passwords in section 1 with the usual lengths, every failure reported, and no settlement text: the
@@ -35,8 +33,10 @@ constexpr double kSummaryBandHeight = 30;
 constexpr BKConfirmationLayout kTransferToMobileConfirmationLayout = {
     1, -1, kBKAccountPasswordLength, 6, 0, false, 0, false, true};
 
-std::string shownDigits(const std::string& account) {
-    return platform::utf16Substring(account, kShownDigitsFrom, std::string::npos);
+// A destination account by what follows its type code and branch, the same in both languages.
+std::string maskedDestination(const std::string& account) {
+    return maskNumberForDisplay(platform::utf16Substring(account, kBKHiddenAccountDigits, std::string::npos),
+                                kBKHiddenAccountDigits, BKHiddenDigits::First);
 }
 
 } // namespace
@@ -63,9 +63,7 @@ void BKTransferToMobileStepTwoViewController::viewDidLoad() {
 }
 
 std::string BKTransferToMobileStepTwoViewController::destinationRowText(const std::string& account) {
-    const std::string masked = platform::formatTemplate(BKIsEnglishWording() ? "*********%@" : "%@*********",
-                                                        {shownDigits(account)});
-    return platform::formatTemplate("%@ (%@)", {accountTypeName(account), masked});
+    return platform::formatTemplate("%@ (%@)", {accountTypeName(account), maskedDestination(account)});
 }
 
 // --- Table -------------------------------------------------------------------------------------------
@@ -96,7 +94,7 @@ BKTransferToMobileStepTwoViewController::screenRowCell(platform::TableView& tabl
         break;
     case kDestinationRow:
         BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_TOACCOUNTNUMBER"),
-                               "*********" + shownDigits(values_.destinationAccounts.front()), false);
+                               maskedDestination(values_.destinationAccounts.front()), false);
         break;
     case kOwnerRow:
         BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_BELONGSTO"),

@@ -36,8 +36,9 @@ const std::string kFieldCellIdentifier = "passcodeCell";
 } // namespace
 
 // The fields of the application passcode (any length, the default keyboard) and of an account
-// password (four characters at most, numeric); all secure. The screen places them below its account
-// row when it has one.
+// password (four characters at most, numeric, and captions that name the account's password, so that
+// the login passcode is not typed there); all secure. The screen places them below its account row when
+// it has one.
 const BKFormRow BKChangePasscodeViewController::kPasscodeRows[] = {
     {.section = kFieldSection,
      .row = 0,
@@ -59,21 +60,21 @@ const BKFormRow BKChangePasscodeViewController::kPasscodeRows[] = {
 const BKFormRow BKChangePasscodeViewController::kAccountPasswordRows[] = {
     {.section = kFieldSection,
      .row = 0,
-     .captionKey = "APPLICATION_UI_CURRENTPASSCODE",
+     .captionKey = "APPLICATION_UI_CURRENTACCOUNTPASSWORD",
      .tag = kCurrentTag,
      .numeric = true,
      .secure = true,
      .maximumLength = kBKAccountPasswordLength},
     {.section = kFieldSection,
      .row = 1,
-     .captionKey = "APPLICATION_UI_NEWPASSCODE",
+     .captionKey = "APPLICATION_UI_NEWACCOUNTPASSWORD",
      .tag = kNewTag,
      .numeric = true,
      .secure = true,
      .maximumLength = kBKAccountPasswordLength},
     {.section = kFieldSection,
      .row = 2,
-     .captionKey = "APPLICATION_UI_CONFIRMPASSCODE",
+     .captionKey = "APPLICATION_UI_CONFIRMACCOUNTPASSWORD",
      .tag = kConfirmTag,
      .numeric = true,
      .secure = true,
@@ -97,7 +98,6 @@ void BKChangePasscodeViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     setTitle(BKLocalizedString(changesAccountPassword() ? "MESSAGECOMMAND_PIN_TITLE"
                                                         : "BKChangePasscodeViewController_Title"));
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKChangePasscodeViewController::menuAnimated(bool opening) {

@@ -118,8 +118,6 @@ void BKMobileViewController::viewDidLoad() {
     setIsHideMenu(true);
     BKTableViewController::viewDidLoad();
     countryCode_ = "98";
-    if (mobileType_ != kMobileTypeRegistration)
-        navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
     table->setScrollEnabled(false);
     table->setSeparatorColor(platform::Color::clear());

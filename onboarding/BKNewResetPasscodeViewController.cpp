@@ -109,7 +109,6 @@ BKNewResetPasscodeViewController::BKNewResetPasscodeViewController()
 void BKNewResetPasscodeViewController::viewDidLoad() {
     setIsHideMenu(true);
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKNewResetPasscodeViewController::viewWillAppear(bool animated) {

@@ -163,7 +163,9 @@ std::string_view BKPassCodeViewController::sendRowTitleKey() const {
 }
 
 bool BKPassCodeViewController::leftItemsSupplementBackButton() const {
-    // The first run's back button stays beside the base's bar items.
+    // The login is the door of the application: nothing before it is hers to go back to (over the
+    // mobile-number screen of a registration the bank has answered, the door is where she goes on). The
+    // first run's passcode keeps the back button beside the bar's items.
     return BKUtility::sharedUtility().Code().empty();
 }
 

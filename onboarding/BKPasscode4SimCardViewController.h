@@ -39,7 +39,6 @@ public:
 protected:
     int passcodeRowCount() const override { return 1; }
     std::string_view sendRowTitleKey() const override { return "APPLICATION_UI_LOGIN"; }
-    bool leftItemsSupplementBackButton() const override { return true; }
     std::string_view headerTextKey() const override { return "APPLICATION_UI_PASSCODESIMCARD"; }
 
 private:

@@ -25,10 +25,6 @@ std::string_view BKPasscode4TouchIDViewController::sendRowTitleKey() const {
     return hasNoUserCode() ? "APPLICATION_UI_NEXTSTEP" : "APPLICATION_UI_LOGIN";
 }
 
-bool BKPasscode4TouchIDViewController::leftItemsSupplementBackButton() const {
-    return hasNoUserCode();
-}
-
 void BKPasscode4TouchIDViewController::sendData() {
     if (!passesLoginPasscodeChecks())
         return;

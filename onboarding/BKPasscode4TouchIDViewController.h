@@ -54,7 +54,6 @@ public:
 protected:
     int passcodeRowCount() const override;
     std::string_view sendRowTitleKey() const override;
-    bool leftItemsSupplementBackButton() const override;
     std::string_view headerTextKey() const override { return "APPLICATION_UI_PASSCODETOUCHID"; }
 
 private:

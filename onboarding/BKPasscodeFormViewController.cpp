@@ -57,8 +57,7 @@ std::shared_ptr<platform::TextField> BKPasscodeFormViewController::passcodeField
 void BKPasscodeFormViewController::viewDidLoad() {
     setIsHideMenu(true);
     BKFormTableViewController::viewDidLoad();
-    if (leftItemsSupplementBackButton())
-        navigationItem().setLeftItemsSupplementBackButton(true);
+    navigationItem().setLeftItemsSupplementBackButton(leftItemsSupplementBackButton());
 }
 
 std::string_view BKPasscodeFormViewController::captionKeyForRow(int row) const {

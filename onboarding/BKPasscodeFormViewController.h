@@ -79,8 +79,9 @@ protected:
     // The caption of passcode row `row`: the form's ("APPLICATION_UI_PASSCODE", then
     // "APPLICATION_UI_CONFIRMPASSCODE").
     virtual std::string_view captionKeyForRow(int row) const;
-    // Whether the navigation item's left items stand beside the back button; read when the view loads.
-    virtual bool leftItemsSupplementBackButton() const = 0;
+    // Whether the back button stands beside the logo when a screen lies below this one; read when the
+    // view loads. Every passcode screen pushed over another can be left by it but the login itself.
+    virtual bool leftItemsSupplementBackButton() const { return true; }
     // The text of the default 110-point header over the passcode rows.
     virtual std::string_view headerTextKey() const { return {}; }
 

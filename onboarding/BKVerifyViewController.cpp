@@ -100,7 +100,6 @@ std::shared_ptr<platform::TextField> BKVerifyViewController::codeField() const {
 void BKVerifyViewController::viewDidLoad() {
     setIsHideMenu(true);
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKVerifyViewController::viewWillAppear(bool animated) {

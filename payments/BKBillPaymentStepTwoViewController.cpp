@@ -65,7 +65,6 @@ void BKBillPaymentStepTwoViewController::setBillPaymentType(int type) {
 
 void BKBillPaymentStepTwoViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKBillPaymentStepTwoViewController::menuAnimated(bool opening) {

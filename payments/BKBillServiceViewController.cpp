@@ -33,7 +33,6 @@ constexpr BillServiceTile kTiles[] = {
 
 void BKBillServiceViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 std::vector<BKTileSpec> BKBillServiceViewController::tileSpecs() const {

@@ -34,7 +34,6 @@ constexpr ChargeServiceTile kChargeTiles[] = {
 
 void BKChargeServiceViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 std::vector<BKTileSpec> BKChargeServiceViewController::tileSpecs() const {

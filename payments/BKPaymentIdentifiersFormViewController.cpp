@@ -11,7 +11,6 @@
 
 void BKPaymentIdentifiersFormViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKPaymentIdentifiersFormViewController::viewDidAppear(bool animated) {

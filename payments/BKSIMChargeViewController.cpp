@@ -82,7 +82,6 @@ void BKSIMChargeViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     tableView()->registerCellFactory(BKOperatorCell::kReuseIdentifier,
                                      [] { return BKOperatorCell::makePrototype(); });
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKSIMChargeViewController::viewDidAppear(bool animated) {

@@ -25,9 +25,6 @@ std::vector<std::string> BKSelectSIMPriceViewController::pricesOfOperator(std::i
 
 void BKSelectSIMPriceViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    // The bank's logo stands on the left; the back button stays beside it, so that the customer can
-    // leave without choosing an amount.
-    navigationItem().setLeftItemsSupplementBackButton(true);
     allprice_ = pricesOfOperator(operator_);
 }
 

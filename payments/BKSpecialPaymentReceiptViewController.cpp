@@ -1,6 +1,7 @@
 #include "payments/BKSpecialPaymentReceiptViewController.h"
 
 #include "core/BKCardNumber.h"
+#include "core/BKMaskedNumber.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/NavigationItem.h"
@@ -10,7 +11,6 @@ namespace {
 
 // The card field: the issuer's six digits, then the card's last four.
 constexpr std::size_t kLastDigitsLength = 4;
-constexpr std::string_view kCardMask = "************ ";
 // The tiles' titles hang this far below the footer (tiles 120 high centred 70 down a 95-high footer,
 // titles 60 high from 80 down a tile): on a phone the nine rows fill the screen, and without this
 // room the table would never scroll the titles into sight.
@@ -19,13 +19,13 @@ constexpr double kTileTitlesOverhang = 55;
 } // namespace
 
 std::string BKSpecialPaymentMaskedCard(std::string_view cardField) {
-    return std::string(kCardMask) +
-           platform::utf16Substring(cardField, BKCardNumber::kIssuerLength, kLastDigitsLength);
+    return maskNumberForDisplay(
+        platform::utf16Substring(cardField, BKCardNumber::kIssuerLength, kLastDigitsLength),
+        kBKHiddenCardDigits, BKHiddenDigits::FirstThenBlank);
 }
 
 void BKSpecialPaymentReceiptViewController::viewDidLoad() {
     BKReceiptTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto insets = tableView()->contentInset();
     insets.bottom = kTileTitlesOverhang;
     tableView()->setContentInset(insets);

@@ -43,7 +43,6 @@ BKSpecialPaymentStep2ViewController::BKSpecialPaymentStep2ViewController()
 
 void BKSpecialPaymentStep2ViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 bool BKSpecialPaymentStep2ViewController::textFieldShouldBeginEditing(platform::TextField&) {

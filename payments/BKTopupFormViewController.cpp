@@ -40,7 +40,6 @@ BKTopupFormViewController::BKTopupFormViewController(std::span<const BKFormRow> 
 
 void BKTopupFormViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     setTitle(BKLocalizedString("APPLICATION_UI_TOPUPCHARGE"));
 }
 

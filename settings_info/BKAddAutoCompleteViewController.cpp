@@ -161,7 +161,7 @@ void BKAddAutoCompleteViewController::viewDidLoad() {
              BKLocalizedString("APPLICATION_UI_DONE"), platform::BarButtonItemStyle::Plain,
              whileAlive([](BKAddAutoCompleteViewController& screen) { screen.btnDone_tap(); })),
          platform::BarButtonItem::withCustomView(help)});
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
+    setLeftItemInPlaceOfBack(platform::BarButtonItem::withImage(
         platform::Image::named("back.png"), platform::BarButtonItemStyle::Plain,
         whileAlive([](BKAddAutoCompleteViewController& screen) { screen.btnBack_tap(); })));
 }

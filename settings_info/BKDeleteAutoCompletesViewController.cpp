@@ -94,7 +94,6 @@ void BKDeleteAutoCompletesViewController::buildBarItems() {
     navigationItem().setBackBarButtonItem(platform::BarButtonItem::withImage(
         platform::Image::named("back.png"), platform::BarButtonItemStyle::Plain,
         whileAlive(weakSelf, [](BKDeleteAutoCompletesViewController& s) { s.btnBack_tap(); })));
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKDeleteAutoCompletesViewController::buildToolbar() {

@@ -1,5 +1,6 @@
 #include "settings_info/BKEditAutoCompleteViewController.h"
 
+#include "banking/BKIBANFieldRow.h"
 #include "core/BKAccountNumber.h"
 #include "core/BKCardNumber.h"
 #include "core/BKIBAN.h"
@@ -30,9 +31,13 @@ constexpr const char* kEditAutoCompleteFieldCellIdentifier = "textFieldCell";
 // The entry as stored: the same caption-and-field rows, never editable, so they do not share cells
 // with the fields.
 constexpr const char* kStoredCellIdentifier = "storedTextFieldCell";
+// A stored IBAN, as wide as a typed one, takes the IBAN row's cell.
+constexpr const char* kStoredIBANCellIdentifier = "storedIBANFieldCell";
+constexpr int kStoredNumberRow = 2;
 
 // The new name and the new number of one kind: the number's placeholder, longest text and, for a bank
-// number, its type.
+// number, its type. An IBAN is typed as every IBAN row takes it: shown as printed, "IR" and groups of
+// four, its value the 24 digits after "IR" however it was typed or pasted.
 constexpr std::array<BKFormRow, 2> newValueRows(std::string_view namePlaceholder,
                                                 std::string_view numberPlaceholder, std::size_t maximumLength,
                                                 BKFormNumber number = BKFormNumber::None) {
@@ -40,7 +45,7 @@ constexpr std::array<BKFormRow, 2> newValueRows(std::string_view namePlaceholder
         {Self::kNewValuesSection, 0, "APPLICATION_UI_AUTOCOMP_NEW_NAME", namePlaceholder, Self::kNewNameTag,
          false, false, 0, '\0', BKFormNumber::None, true},
         {Self::kNewValuesSection, 1, "APPLICATION_UI_AUTOCOMP_NEW_NUMBER", numberPlaceholder,
-         Self::kNewNumberTag, true, false, maximumLength, '\0', number},
+         Self::kNewNumberTag, true, false, maximumLength, number == BKFormNumber::IBAN ? ' ' : '\0', number},
     }};
 }
 
@@ -121,14 +126,16 @@ void BKEditAutoCompleteViewController::setNumberStoredType(std::int32_t type) {
 void BKEditAutoCompleteViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     BKRegisterTextFieldCells(*tableView(), kStoredCellIdentifier);
+    BKRegisterIBANFieldCells(*tableView(), kStoredIBANCellIdentifier);
+    BKRegisterIBANFieldRow(*tableView());
     const std::weak_ptr<BKEditAutoCompleteViewController> weakSelf =
         std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this());
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withImage(
-        platform::Image::named("back.png"), platform::BarButtonItemStyle::Plain,
-        [weakSelf](platform::BarButtonItem&) {
-            if (auto screen = weakSelf.lock())
-                screen->btnBack_tap();
-        }));
+    setLeftItemInPlaceOfBack(platform::BarButtonItem::withImage(platform::Image::named("back.png"),
+                                                                platform::BarButtonItemStyle::Plain,
+                                                                [weakSelf](platform::BarButtonItem&) {
+                                                                    if (auto screen = weakSelf.lock())
+                                                                        screen->btnBack_tap();
+                                                                }));
 }
 
 // --- Checks and update -----------------------------------------------------------------------------
@@ -199,14 +206,17 @@ int BKEditAutoCompleteViewController::ownRowCount(int section) const {
 
 std::shared_ptr<platform::TableViewCell>
 BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
-    auto reused = tableView.dequeueReusableCellWithIdentifier(kStoredCellIdentifier);
+    const bool iban = numberStoredType_ == NumberStorage::IBAN && indexPath.row == kStoredNumberRow;
+    auto reused =
+        tableView.dequeueReusableCellWithIdentifier(iban ? kStoredIBANCellIdentifier : kStoredCellIdentifier);
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
     if (!cell || indexPath.section != kStoredSection)
         return reused;
     static constexpr std::array<std::string_view, 3> captions = {
         "APPLICATION_UI_AUTOCOMP_TYPE", "APPLICATION_UI_AUTOCOMP_NAME", "APPLICATION_UI_AUTOCOMP_NUMBER"};
+    // The number as the list showed it where she chose the entry.
     const std::array<std::string, 3> texts = {kindWord(numberStoredType_), numberStoredName_.value_or(""),
-                                              numberStoredNumber_};
+                                              BKSavedEntryListNumber(numberStoredType_, numberStoredNumber_)};
     const auto row = static_cast<std::size_t>(indexPath.row);
     BKFieldRow shown;
     shown.caption = BKLocalizedString(captions.at(row));
@@ -215,7 +225,7 @@ BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, pla
     if (auto field = cell->textValue()) {
         field->setEnabled(false);
         field->setPlaceholder(std::string());      // nothing stands in for an absent value
-        field->setAdjustsFontSizeToFitWidth(true); // a stored IBAN is wider than the field
+        field->setAdjustsFontSizeToFitWidth(true); // a number shrinks rather than be cut
     }
     cell->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     return cell;
@@ -224,7 +234,10 @@ BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, pla
 std::shared_ptr<platform::TableViewCell>
 BKEditAutoCompleteViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                  platform::IndexPath indexPath) {
-    auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    const BKFormRow* row = form().rowAt(indexPath);
+    auto cell = row && row->number == BKFormNumber::IBAN
+                    ? BKIBANFieldCell(form(), *row, tableView, fieldDelegate())
+                    : BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
     if (indexPath.section != kNewValuesSection)
         return cell;
     if (auto fieldCell = std::dynamic_pointer_cast<BKTextFieldCell>(cell)) {

@@ -41,7 +41,6 @@ BKExchangeViewController::BKExchangeViewController()
 void BKExchangeViewController::viewDidLoad() {
     exchangecode_.clear();
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     const std::weak_ptr<BKExchangeViewController> weakSelf =
         std::static_pointer_cast<BKExchangeViewController>(shared_from_this());
     tableView()->registerCellFactory(kCurrencyCellIdentifier, [weakSelf] {

@@ -66,7 +66,6 @@ std::shared_ptr<BKMessageViewController> BKMessageViewController::self() {
 void BKMessageViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
     setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(BKMessageCell::kIdentifier,

@@ -38,7 +38,6 @@ constexpr OtherServiceTile kTiles[] = {
 
 void BKOtherServiceViewController::viewDidLoad() {
     BKTileMenuViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 std::vector<BKTileSpec> BKOtherServiceViewController::tileSpecs() const {

@@ -101,7 +101,6 @@ std::shared_ptr<BKSettingViewController> BKSettingViewController::self() {
 
 void BKSettingViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     setManagedObjectContext(BKUtility::sharedUtility().managedObjectContext());
     BKRegisterSettingRowCells(*tableView(), kRowHeight);
 }

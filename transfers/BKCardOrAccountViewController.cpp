@@ -18,7 +18,6 @@ constexpr const char* kChoiceKeys[] = {"APPLICATION_UI_PAY_BY_ACCOUNT", "APPLICA
 
 void BKCardOrAccountViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKCardOrAccountViewController::menuAnimated(bool opening) {

@@ -1,5 +1,6 @@
 #include "transfers/BKDestAccSelectViewController.h"
 
+#include "core/BKMaskedNumber.h"
 #include "core/commands/BKAccountList.h"
 #include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
@@ -11,12 +12,12 @@
 namespace {} // namespace
 
 std::string BKDestAccSelectViewController::maskedNumberOf(const std::string& account) {
-    return "*********" + platform::utf16Substring(account, 9, std::string::npos);
+    return maskNumberForDisplay(platform::utf16Substring(account, kBKHiddenAccountDigits, std::string::npos),
+                                kBKHiddenAccountDigits, BKHiddenDigits::First);
 }
 
 void BKDestAccSelectViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(BKAccountManagementCell::kIdentifier), [width] {

@@ -11,7 +11,6 @@
 
 void BKTokenSelectionViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 int BKTokenSelectionViewController::numberOfSectionsInTableView(platform::TableView&) {

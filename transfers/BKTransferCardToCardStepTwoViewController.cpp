@@ -132,7 +132,6 @@ bool BKTransferCardToCardStepTwoViewController::isOwnBankDestination() const {
 
 void BKTransferCardToCardStepTwoViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
     auto table = tableView();
     const double width = table->bounds().width();
     BKRegisterCardTransferSummaryCells(*table);

@@ -54,7 +54,6 @@ BKTransferCardToCardViewController::BKTransferCardToCardViewController()
 void BKTransferCardToCardViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     setTitle(BKLocalizedString("MESSAGECOMMAND_CT3_TITLE"));
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKTransferCardToCardViewController::viewDidAppear(bool animated) {

@@ -53,7 +53,7 @@ std::weak_ptr<BKTransferLimitTableViewController> BKTransferLimitTableViewContro
 
 void BKTransferLimitTableViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withTitle(
+    setLeftItemInPlaceOfBack(platform::BarButtonItem::withTitle(
         BKLocalizedString("APPLICATION_UI_CANCEL"), platform::BarButtonItemStyle::Bordered,
         [self = weakSelf()](platform::BarButtonItem&) {
             if (auto screen = self.lock())

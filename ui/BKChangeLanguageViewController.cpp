@@ -22,7 +22,6 @@ constexpr std::string_view kCellIdentifier = "Cell";
 
 void BKChangeLanguageViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKChangeLanguageViewController::menuAnimated(bool opening) {

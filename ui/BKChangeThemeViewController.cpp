@@ -32,7 +32,6 @@ bool isRowOf(const std::vector<std::string>& items, int row) {
 
 void BKChangeThemeViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 
     themeitem_.clear();
     for (const auto key : kThemeItemKeys)

@@ -77,7 +77,6 @@ platform::ColorRef BKColorSelectionViewController::paletteColor(int row) {
 
 void BKColorSelectionViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKColorSelectionViewController::menuAnimated(bool opening) {

@@ -93,8 +93,13 @@ void BKScreenFrame::buildNavigationBarItems(bool showAppIcon) {
     logo->setImageForState(platform::Image::named("logoRovanta.png"), platform::ControlStateHighlighted);
     logo->addTarget(whileAlive(weakSelf, [](BKScreenFrame& frame) { frame.openBankWebsite(); }),
                     platform::ControlEventTouchUpInside);
-    if (showAppIcon)
+    // The logo stands beside the back button, never in its place: a screen pushed over another can
+    // always be left by the bar (one that puts its own way off in the back button's place says so,
+    // setLeftItemInPlaceOfBack).
+    if (showAppIcon) {
         screen.navigationItem().setLeftBarButtonItem(platform::BarButtonItem::withCustomView(logo));
+        screen.navigationItem().setLeftItemsSupplementBackButton(true);
+    }
 
     imgmenu_ = BKBarImageButton(platform::Rect(0, 0, 26, 40), "menu.png");
     imgmenu_->addTarget(whileAlive(weakSelf, [](BKScreenFrame& frame) { frame.btnMenu_tap(frame.imgmenu_); }),
@@ -120,6 +125,12 @@ void BKScreenFrame::buildNavigationBarItems(bool showAppIcon) {
                     : platform::BarButtonItem::withImage(platform::Image::named("back.png"),
                                                          platform::BarButtonItemStyle::Plain, backAction);
     screen.navigationItem().setBackBarButtonItem(back);
+}
+
+void BKScreenFrame::setLeftItemInPlaceOfBack(std::shared_ptr<platform::BarButtonItem> item) {
+    auto& navigationItem = frameScreen().navigationItem();
+    navigationItem.setLeftBarButtonItem(std::move(item));
+    navigationItem.setLeftItemsSupplementBackButton(false);
 }
 
 void BKScreenFrame::applyThemeColors() {

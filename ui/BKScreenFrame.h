@@ -17,6 +17,7 @@
 
 namespace platform {
 class AlertView;
+class BarButtonItem;
 class Button;
 class View;
 class ViewController;
@@ -191,8 +192,13 @@ protected:
     std::string screenClassName() const;
 
     // --- Helpers for the screen bases -----------------------------------------------------------
-    // Builds the logo, help, menu and back items of the navigation bar.
+    // Builds the logo, help, menu and back items of the navigation bar. The logo stands beside the back
+    // button, which the bar shows whenever a screen lies below this one.
     void buildNavigationBarItems(bool showAppIcon);
+    // Puts the screen's own `item` at the left of the bar in place of the logo and of the back button:
+    // the item is the screen's way off it (a receipt's Cancel, which goes back to the menu rather than to
+    // the order's confirmation; a back button of its own). Called after the base's viewDidLoad.
+    void setLeftItemInPlaceOfBack(std::shared_ptr<platform::BarButtonItem> item);
     // The view's background and the bar colours and title font from the settings.
     void applyThemeColors();
     // The localised title of the screen: the key made with "%@_Title" and the class name.

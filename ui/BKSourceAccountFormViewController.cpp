@@ -25,7 +25,6 @@ BKSourceAccountFormViewController::BKSourceAccountFormViewController(std::span<c
 
 void BKSourceAccountFormViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
-    navigationItem().setLeftItemsSupplementBackButton(true);
 }
 
 void BKSourceAccountFormViewController::viewDidAppear(bool animated) {

@@ -23,19 +23,18 @@ std::string dumpRect(Rect r) {
            ' ' + dumpNumber(r.size.height) + ')';
 }
 
-namespace {
-
-// The marks that isolate a left-to-right run take no room on screen; the dump names them.
-std::string withDirectionMarksShown(const std::string& attributes) {
-    return replacingOccurrences(replacingOccurrences(attributes, kLeftToRightIsolate, "<ltr>"),
+std::string dumpText(const std::string& text) {
+    return replacingOccurrences(replacingOccurrences(text, kLeftToRightIsolate, "<ltr>"),
                                 kPopDirectionalIsolate, "</ltr>");
 }
+
+namespace {
 
 void dump(const View& view, int depth, std::ostringstream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << view.className() << ' '
         << dumpRect(view.frame());
     if (const auto attributes = view.dumpAttributes(); !attributes.empty())
-        out << ' ' << withDirectionMarksShown(attributes);
+        out << ' ' << dumpText(attributes);
     if (view.isHidden())
         out << " hidden";
     if (view.alpha() != 1)

@@ -12,6 +12,9 @@ class View;
 std::string dumpNumber(double v);
 // A rectangle as the dump writes it: "(x y w h)".
 std::string dumpRect(Rect r);
+// A text as the dump writes it: the marks that isolate a left-to-right run, which take no room on
+// screen, named "<ltr>" and "</ltr>".
+std::string dumpText(const std::string& text);
 
 // The view tree below `view` as text, one view a line, indented two blanks a level:
 //     ClassName (x y w h) text="..." hidden alpha=0.5 transform=(a b c d tx ty) controller=Name

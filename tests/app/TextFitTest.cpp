@@ -56,6 +56,7 @@
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
+#include "testing/WayBack.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "transfers/BKAccountToCardConfirmation.h"
 #include "transfers/BKCardToCardConfirmation.h"
@@ -309,8 +310,10 @@ protected:
                         const auto screen = entry.make();
                         ASSERT_TRUE(screen) << entry.source;
                         showPushed(screen);
-                        expectTextsWholeAndApart(entry.source + at(language, size) + device +
-                                                 " for a customer " + customer.name);
+                        const std::string where =
+                            entry.source + at(language, size) + device + " for a customer " + customer.name;
+                        expectTextsWholeAndApart(where);
+                        testing_support::expectAWayBack(driver, screen, where);
                     }
                 }
             }

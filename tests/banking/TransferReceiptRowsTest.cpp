@@ -1,5 +1,6 @@
 // How the transfer receipt shows, names and saves each kind of number, and words its amount and time.
 #include "banking/BKTransferReceiptRows.h"
+#include "platform/view/ViewTreeDump.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,25 @@ constexpr const char* kPersianCard =
     "\u06F6\u06F0\u06F4\u06F5\u06F5\u06F5\u06F1\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F0";
 
 // Full-length numbers of each kind, then numbers too short for their kind: each shows, names and
-// saves what it has and nothing past its end.
+// saves what it has and nothing past its end. A masked number reads left to right in a Persian line too
+// ("<ltr>" and "</ltr>" name the marks of its run).
 const KindCase kKindCases[] = {
-    {0, "6045551012345670", "************ 5670", "604555.png", "6045551012345670"},
-    {0, "6219861234567890", "************ 7890", "621986.png", "6219861234567890"},
-    {0, "6037991234567890123", "************ 0123", "603799.png", "6037991234567890123"},
-    {0, kPersianCard, "************ \u06F5\u06F6\u06F7\u06F0", "604555.png", kPersianCard},
-    {1, "0100123456000", "********* 6000", "604555.png", "0100123456000"},
+    {0, "6045551012345670", "<ltr>************ 5670</ltr>", "604555.png", "6045551012345670"},
+    {0, "6219861234567890", "<ltr>************ 7890</ltr>", "621986.png", "6219861234567890"},
+    {0, "6037991234567890123", "<ltr>************ 0123</ltr>", "603799.png", "6037991234567890123"},
+    {0, kPersianCard, "<ltr>************ \u06F5\u06F6\u06F7\u06F0</ltr>", "604555.png", kPersianCard},
+    {1, "0100123456000", "<ltr>********* 6000</ltr>", "604555.png", "0100123456000"},
     {2, "IR120170000000001234567890", "IR12 0170 0000 0000 1234 5678 90", std::nullopt,
      "1201 7000 0000 0012 3456 7890"},
-    {3, "1234567890123", "********* 0123", "604555.png", "1234 5678 9012 3"},
+    {3, "1234567890123", "<ltr>********* 0123</ltr>", "604555.png", "1234 5678 9012 3"},
     {7, "0100123456000", "0100123456000", std::nullopt, std::nullopt},
-    {0, "60455510123456", "************ 3456", "604555.png", "60455510123456"},
-    {0, "6045", "************ 6045", std::nullopt, "6045"}, // no whole issuer, no logo
-    {0, "604", "************ 604", std::nullopt, "604"},
-    {0, "", "************ ", std::nullopt, ""},
-    {1, "010012345", "********* ", "604555.png", "010012345"},
-    {1, "01001234560", "********* 60", "604555.png", "01001234560"},
-    {3, "12", "********* ", "604555.png", "12"},
+    {0, "60455510123456", "<ltr>************ 3456</ltr>", "604555.png", "60455510123456"},
+    {0, "6045", "<ltr>************ 6045</ltr>", std::nullopt, "6045"}, // no whole issuer, no logo
+    {0, "604", "<ltr>************ 604</ltr>", std::nullopt, "604"},
+    {0, "", "<ltr>************ </ltr>", std::nullopt, ""},
+    {1, "010012345", "<ltr>********* </ltr>", "604555.png", "010012345"},
+    {1, "01001234560", "<ltr>********* 60</ltr>", "604555.png", "01001234560"},
+    {3, "12", "<ltr>********* </ltr>", "604555.png", "12"},
     {2, "I", "I", std::nullopt, ""},
     {2, "IR", "IR", std::nullopt, ""},
 };
@@ -47,7 +49,7 @@ const KindCase kKindCases[] = {
 TEST(TransferReceiptRowsTest, EachKindIsMaskedLogoedAndSavedInItsOwnWay) {
     for (const auto& c : kKindCases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.number);
-        EXPECT_EQ(BKTransferNumberShown(c.kind, c.number), c.shown);
+        EXPECT_EQ(platform::dumpText(BKTransferNumberShown(c.kind, c.number)), c.shown);
         EXPECT_EQ(BKTransferLogoName(c.kind, c.number), c.logo);
         EXPECT_EQ(BKTransferSavedNumber(c.kind, c.number), c.saved);
     }

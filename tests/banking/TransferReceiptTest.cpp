@@ -17,6 +17,7 @@
 #include "platform/view/PopoverController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "platform/view/ViewTreeDump.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/RecordingShareSheets.h"
 #include "testing/ViewTreeDump.h"
@@ -34,6 +35,7 @@ using Receipt = BKTransferReceiptTableViewController;
 struct Row {
     std::string caption;
     std::string kind;
+    // As a dump writes it: a masked number's left-to-right run between "<ltr>" and "</ltr>".
     std::string value;
     std::string logo;
     bool operator==(const Row&) const = default;
@@ -92,7 +94,8 @@ protected:
             auto kind = cell->customTextLabel2();
             auto logo = cell->bankIconImageView();
             out.push_back({cell->customTextLabel()->text(), kind && !kind->isHidden() ? kind->text() : "",
-                           cell->textValue()->text(), logo && logo->image() ? logo->image()->name() : ""});
+                           platform::dumpText(cell->textValue()->text()),
+                           logo && logo->image() ? logo->image()->name() : ""});
         }
         return out;
     }
@@ -149,12 +152,13 @@ TEST_F(TransferReceiptTest, ShowsEachKindMaskedWithItsNameAndLogo) {
     receipt->setDestTransferType(Receipt::kIBAN);
     receipt->setDestination("IR120170000000001234567890");
     push(receipt);
-    EXPECT_EQ(rows(*receipt), (std::vector<Row>{{"From", "Card", "************ 5670", "604555.png"},
-                                                {"To", "IBAN", "IR12 0170 0000 0000 1234 5678 90", ""},
-                                                {"Owner", "", "Reza Karimi", ""},
-                                                {"Amount (Rial)", "", "1250000", ""},
-                                                {"Trace number", "", "445566", ""},
-                                                {"Time", "", "1404/12/10 12:00", ""}}));
+    EXPECT_EQ(rows(*receipt),
+              (std::vector<Row>{{"From", "Card", "<ltr>************ 5670</ltr>", "604555.png"},
+                                {"To", "IBAN", "IR12 0170 0000 0000 1234 5678 90", ""},
+                                {"Owner", "", "Reza Karimi", ""},
+                                {"Amount (Rial)", "", "1250000", ""},
+                                {"Trace number", "", "445566", ""},
+                                {"Time", "", "1404/12/10 12:00", ""}}));
     EXPECT_EQ(receipt->tableView()->numberOfSections(), 2);
     EXPECT_EQ(receipt->tableView()->numberOfRowsInSection(1), 0);
 }
@@ -169,13 +173,13 @@ struct KindRowCase {
 // unknown kind and numbers too short for their kind show what they have.
 TEST_F(TransferReceiptTest, TheDestinationRowOfEveryKind) {
     const KindRowCase cases[] = {
-        {Receipt::kAccount, "0100987654002", {"To", "Account", "********* 4002", "604555.png"}},
-        {Receipt::kFacility, "1234567890123", {"To", "Facility", "********* 0123", "604555.png"}},
-        {Receipt::kCard, "6219861234567890", {"To", "Card", "************ 7890", ""}},
+        {Receipt::kAccount, "0100987654002", {"To", "Account", "<ltr>********* 4002</ltr>", "604555.png"}},
+        {Receipt::kFacility, "1234567890123", {"To", "Facility", "<ltr>********* 0123</ltr>", "604555.png"}},
+        {Receipt::kCard, "6219861234567890", {"To", "Card", "<ltr>************ 7890</ltr>", ""}},
         {9, "0100987654002", {"To", "", "0100987654002", ""}},
-        {Receipt::kCard, "6219861234567890123", {"To", "Card", "************ 0123", ""}},
-        {Receipt::kCard, "604", {"To", "Card", "************ 604", ""}},
-        {Receipt::kAccount, "01009", {"To", "Account", "********* ", "604555.png"}},
+        {Receipt::kCard, "6219861234567890123", {"To", "Card", "<ltr>************ 0123</ltr>", ""}},
+        {Receipt::kCard, "604", {"To", "Card", "<ltr>************ 604</ltr>", ""}},
+        {Receipt::kAccount, "01009", {"To", "Account", "<ltr>********* </ltr>", "604555.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.number);

@@ -5,6 +5,7 @@
 #include "cards/BKATMTicketReceiptViewController.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/media/Image.h"
 #include "platform/media/QRCodeImage.h"
 #include "platform/view/ImageView.h"
@@ -93,7 +94,7 @@ TEST_F(ATMTicketReceiptTest, TheRowsShowTheCardsLastFourDigitsAfterTheMask) {
         ASSERT_TRUE(receipt);
         EXPECT_EQ(rows(*receipt),
                   (std::vector<std::pair<std::string, std::string>>{
-                      {BKLocalizedString("APPLICATION_UI_CARDNUMBER"), c.shown},
+                      {BKLocalizedString("APPLICATION_UI_CARDNUMBER"), platform::leftToRightRun(c.shown)},
                       {BKLocalizedString("APPLICATION_UI_AMOUNT4"), "1,500,000"},
                       {BKLocalizedString("APPLICATION_UI_ATM_CODE"), "56700001"},
                       {BKLocalizedString("APPLICATION_UI_ATM_CREDIT_DATE"), "1403/06/01"},

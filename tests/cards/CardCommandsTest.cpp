@@ -8,6 +8,7 @@
 #include "cards/BKCardRelationAccountService.h"
 #include "cards/BKTicketATMService.h"
 #include "core/BKServiceRegistry.h"
+#include "platform/view/ViewTreeDump.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "tests/core/ServiceTestSupport.h"
 
@@ -130,8 +131,10 @@ TEST_F(CardCommandsTest, RepliesReachTheOneTextMessageOfTheirCommand) {
               "cardMissingServiceSeccessWithString: The card is blocked.");
     EXPECT_EQ(answer(*forCard<BKCardMissingService>("73915"), kCard + " 73915", "lca0|x|"),
               "cardMissingServiceSeccessWithString: ");
-    EXPECT_EQ(answer(*forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", kAccounts),
-              "cardRelationAccountServiceSeccessWithString: Card 7890 ************:\n0100987654002\n");
+    EXPECT_EQ(
+        platform::dumpText(
+            answer(*forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", kAccounts)),
+        "cardRelationAccountServiceSeccessWithString: Card <ltr>************ 7890</ltr>:\n0100987654002\n");
     EXPECT_EQ(answer(*forCard<BKCardRelationAccountService>("73915"), kCard + " 73915", "cal0|"),
               "cardRelationAccountServiceSeccessWithString: ERR_BAD_FORMAT");
 }
@@ -189,12 +192,13 @@ TEST_F(CardCommandsTest, StatementsReachTheReceiptOnlyWhenAsked) {
     EXPECT_EQ(forReceipt->amountsArray(), (std::vector<std::string>{"250,000- Rial\n"}));
     EXPECT_EQ(forReceipt->timesArray(), (std::vector<std::string>{"05/21 "}));
     EXPECT_EQ(forReceipt->descriptionsArray(), (std::vector<std::string>{"Purchase"}));
-    EXPECT_EQ(forReceipt->hearderOfReceipt(), "Card 603799************, balance 1,500,000+");
+    EXPECT_EQ(platform::dumpText(forReceipt->hearderOfReceipt()),
+              "Card <ltr>603799************</ltr>, balance 1,500,000+");
 
     auto textOnly = forCard<BKCardBillsService>("73915");
     EXPECT_EQ(answer(*textOnly, kCard + " 73915", kStatement), "start");
-    EXPECT_EQ(textOnly->parsedMessage(),
-              "Card 603799************, balance 1,500,000+\n\n05/21 Purchase \n250,000- Rial\n");
+    EXPECT_EQ(platform::dumpText(textOnly->parsedMessage()),
+              "Card <ltr>603799************</ltr>, balance 1,500,000+\n\n05/21 Purchase \n250,000- Rial\n");
     EXPECT_EQ(answer(*forCard<BKCardBillsService>("73915"), kCard + " 73915", "cts1card.blocked"),
               "cardBillsServiceSeccessWithString: The card is blocked.");
 }

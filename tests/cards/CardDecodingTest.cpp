@@ -3,6 +3,7 @@
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
+#include "platform/foundation/TextDirection.h"
 #include "tests/accounts/DecoderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ std::string record(const std::string& code, const std::string& digits, const std
 
 TEST_F(CardDecodingTest, StatementsHaveAHeaderAndOneEntryPerRecord) {
     const std::string head = marked("603799");
-    const std::string card = "603799************";
+    const std::string card = platform::leftToRightRun("603799************");
     const std::string records = record("c.101", "0521250000", "-") + "|" + record("atm", "05221000", "+") +
                                 "|" + record("t.999", "0523700", "+") + "|" + record("zzz", "052412", "x") +
                                 "|";
@@ -191,7 +192,9 @@ TEST_F(CardDecodingTest, StatementsShorterThanTheirLayoutAreBadFormat) {
     }
 }
 
-TEST_F(CardDecodingTest, RelatedAccountsFollowTheCardMaskedOnTheLanguagesSide) {
+// The card reads as it is printed, the mask before its digits, in both languages: in a Persian line its
+// run keeps the order.
+TEST_F(CardDecodingTest, RelatedAccountsFollowTheCardMaskedBeforeItsDigits) {
     const std::string accounts = marked("0100987654002") + "|" + markedWith('p', "00100123456000") + "|";
     struct Case {
         int language;
@@ -200,11 +203,12 @@ TEST_F(CardDecodingTest, RelatedAccountsFollowTheCardMaskedOnTheLanguagesSide) {
     };
     const std::vector<Case> cases = {
         {kEnglish, "cal0|" + marked("6037991234") + "|" + accounts,
-         std::string("L <************ 6037991234><0100987654002\n0100123456000\n>")},
+         "L <" + platform::leftToRightRun("************ 6037991234") + "><0100987654002\n0100123456000\n>"},
         {kPersian, "cal0|" + marked("6037991234") + "|" + accounts,
-         std::string("L <6037991234 ************><0100987654002\n0100123456000\n>")},
+         "L <" + platform::leftToRightRun("************ 6037991234") + "><0100987654002\n0100123456000\n>"},
         // Every digit field 0 carries is shown; no account gives an empty list.
-        {kEnglish, "cal0|" + markedWith('p', "0603") + "|", std::string("L <************ 603><>")},
+        {kEnglish, "cal0|" + markedWith('p', "0603") + "|",
+         "L <" + platform::leftToRightRun("************ 603") + "><>"},
         {kEnglish, "cal1card.blocked", BKReplyError::message("Blocked")},
         {kEnglish, "cal0|", BKReplyError::badFormat()},
     };

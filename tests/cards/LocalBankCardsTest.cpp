@@ -4,6 +4,7 @@
 #include "cards/BKCardBillsService.h"
 #include "cards/BKCardMissingService.h"
 #include "cards/BKCardRelationAccountService.h"
+#include "platform/view/ViewTreeDump.h"
 #include "testing/bank_server/BankDataFile.h"
 #include "testing/bank_server/BankProtocol.h"
 #include "testing/bank_server/TestBank.h"
@@ -86,16 +87,16 @@ TEST_F(LocalBankCardsTest, BalanceStatementAccountsAndABlockedCard) {
     const auto statement = forCard<BKCardBillsService>(kSaraCurrent, "84625");
     statement->setReceipt(true);
     EXPECT_TRUE(exchange(*statement).starts_with("cardBillsReceiptServiceSuccess"));
-    EXPECT_EQ(statement->hearderOfReceipt(),
-              "Statement of card 6045************\nBalance: +125,000,000 Rial");
+    EXPECT_EQ(platform::dumpText(statement->hearderOfReceipt()),
+              "Statement of card <ltr>6045************</ltr>\nBalance: +125,000,000 Rial");
     EXPECT_EQ(statement->descriptionsArray(),
               (std::vector<std::string>{"Salary deposit", "Card purchase", "ATM withdrawal", "Deposit"}));
     EXPECT_EQ(statement->timesArray(), (std::vector<std::string>{"03/12 ", "03/14 ", "03/15 ", "03/16 "}));
     EXPECT_EQ(statement->amountsArray().at(1), "-1,250,000 Rial\n");
 
-    EXPECT_EQ(
-        exchange(*forCard<BKCardRelationAccountService>(kSaraCurrent, "84625")),
-        "cardRelationAccountServiceSeccessWithString: Accounts of card ************ 5670:\n0100123456000\n");
+    EXPECT_EQ(platform::dumpText(exchange(*forCard<BKCardRelationAccountService>(kSaraCurrent, "84625"))),
+              "cardRelationAccountServiceSeccessWithString: Accounts of card <ltr>************ "
+              "5670</ltr>:\n0100123456000\n");
     EXPECT_EQ(exchange(*forCard<BKCardMissingService>(kSaraCurrent, "4821")),
               "cardMissingServiceSeccessWithString: The card was blocked.");
     EXPECT_EQ(exchange(*forCard<BKCardBalanceService>(kSaraCurrent, "84625")),

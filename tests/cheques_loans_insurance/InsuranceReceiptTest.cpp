@@ -5,6 +5,7 @@
 #include "cheques_loans_insurance/BKInsurancePayoutReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/render/JpegCodec.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -83,7 +84,7 @@ TEST_F(InsuranceReceiptTest, TheRowsMaskTheAccountAndGroupTheAmountUnderOurBanks
     auto receipt = push();
     ASSERT_TRUE(receipt);
     EXPECT_EQ(rows(*receipt),
-              (Rows{{"From", "********* 1234"},
+              (Rows{{"From", platform::leftToRightRun("********* 1234")},
                     {BKLocalizedString("APPLICATION_UI_RECEIPTTO"), "Insurance: Car, third party"},
                     {"Insurance ID", "98765"},
                     {BKLocalizedString("APPLICATION_UI_AMOUNT"), "1,250,000"},

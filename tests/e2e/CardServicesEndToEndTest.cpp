@@ -4,6 +4,7 @@
 #include "accounts/BKBillReceiptTableViewController.h"
 #include "cards/BKCardBalanceViewController.h"
 #include "core/BKLocalization.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "testing/Driver.h"
@@ -110,7 +111,8 @@ TEST_F(CardServicesEndToEndTest, SaraReadsHerCardsStatementOnTheReceipt) {
     ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
     auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
     ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
-    EXPECT_EQ(receipt->titleDesc(), "Statement of card 6045************\nBalance: +125,000,000 Rial");
+    EXPECT_EQ(receipt->titleDesc(), "Statement of card " + platform::leftToRightRun("6045************") +
+                                        "\nBalance: +125,000,000 Rial");
     EXPECT_EQ(receipt->descreptions(),
               (std::vector<std::string>{"Salary deposit", "Card purchase", "ATM withdrawal", "Deposit"}));
     EXPECT_EQ(receipt->times(), (std::vector<std::string>{"03/12 ", "03/14 ", "03/15 ", "03/16 "}));

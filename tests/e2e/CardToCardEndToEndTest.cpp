@@ -6,6 +6,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
@@ -154,7 +155,8 @@ TEST_F(CardToCardEndToEndTest, SaraSendsFromHerCardToAnotherBanksCardUpToTheRece
         auto field = textFieldAt(*receipt->tableView(), {0, row});
         values.push_back(field ? field->text() : "<no row>");
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"************ 5670", "************ 0017", "Nava Tehrani",
+    EXPECT_EQ(values, (std::vector<std::string>{platform::leftToRightRun("************ 5670"),
+                                                platform::leftToRightRun("************ 0017"), "Nava Tehrani",
                                                 "2,500,000", "7001", "1403/05/21 10:30"}));
     EXPECT_EQ(balanceOf(kSaraRial), before - 2500000);
 

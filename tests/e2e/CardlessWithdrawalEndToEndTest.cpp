@@ -6,6 +6,7 @@
 #include "cards/BKATMTicketReceiptViewController.h"
 #include "cards/BKATMTicketViewController.h"
 #include "core/BKLocalization.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/media/Image.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
@@ -109,8 +110,8 @@ TEST_F(CardlessWithdrawalEndToEndTest, SaraGetsACodeForRezasMobileAndShowsItAsAQ
         auto field = textFieldAt(*receipt->tableView(), {0, row});
         values.push_back(field ? field->text() : "<no row>");
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"************ 5670", "1,500,000", "56700002", "1403/06/01",
-                                                "1403/05/21 10:30:15"}));
+    EXPECT_EQ(values, (std::vector<std::string>{platform::leftToRightRun("************ 5670"), "1,500,000",
+                                                "56700002", "1403/06/01", "1403/05/21 10:30:15"}));
 
     // The QR tile shows the code over the receipt until a tap.
     auto table = receipt->tableView();

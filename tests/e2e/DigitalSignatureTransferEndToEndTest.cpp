@@ -12,6 +12,7 @@
 #include "mobile_qr_transfers/BKDigitalSignatureFundTransferViewController.h"
 #include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep1.h"
 #include "mobile_qr_transfers/BKEnteghalDigaranEmzaDigitalStep2.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -251,7 +252,8 @@ TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsThe
         values.push_back(field ? field->text() : "<no row>");
     }
     // The bank's amount comes grouped already, so the receipt shows it as it came.
-    EXPECT_EQ(values, (std::vector<std::string>{"********* 6000", "********* 4002", "Reza Karimi",
+    EXPECT_EQ(values, (std::vector<std::string>{platform::leftToRightRun("********* 6000"),
+                                                platform::leftToRightRun("********* 4002"), "Reza Karimi",
                                                 "2,500,000", "7001", "1403/05/21"}));
     ASSERT_TRUE(receipt->smsContent());
     EXPECT_EQ(*receipt->smsContent(), std::string("Transfer from account ") + kSaraRial + " to account " +

@@ -8,6 +8,7 @@
 #include "payments/BKSpecialBillPaymentViewController.h"
 #include "payments/BKSpecialPaymentReceiptViewController.h"
 #include "payments/BKSpecialPaymentStep2ViewController.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/render/JpegCodec.h"
 #include "platform/services/ActivityViewController.h"
 #include "platform/view/Label.h"
@@ -111,9 +112,9 @@ TEST_F(OrganisationPaymentEndToEndTest, SaraPaysTheLibraryByCardSharesTheReceipt
         const auto field = testing_support::textFieldAt(*receipt->tableView(), {0, row});
         values.push_back(field ? field->text() : "<no row>");
     }
-    EXPECT_EQ(values,
-              (std::vector<std::string>{"1,250,000", "1403/05/21", "6001", kServiceID, kSettlementID,
-                                        "City Library", "PN9025", "************ 5670", text("604555")}));
+    EXPECT_EQ(values, (std::vector<std::string>{
+                          "1,250,000", "1403/05/21", "6001", kServiceID, kSettlementID, "City Library",
+                          "PN9025", platform::leftToRightRun("************ 5670"), text("604555")}));
     EXPECT_EQ(balanceOf(kSaraRial), before - kAmount);
 
     driver.tapText(text("APPLICATION_UI_SHARE_LINE"));

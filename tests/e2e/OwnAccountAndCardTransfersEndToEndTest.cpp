@@ -5,6 +5,7 @@
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
@@ -139,7 +140,8 @@ TEST_F(OwnAccountAndCardTransfersEndToEndTest,
         auto field = testing_support::textFieldAt(*receipt->tableView(), {0, row});
         values.push_back(field ? field->text() : "<no row>");
     }
-    EXPECT_EQ(values, (std::vector<std::string>{"********* 6000", "************ 5670", "Sara Ahmadi",
+    EXPECT_EQ(values, (std::vector<std::string>{platform::leftToRightRun("********* 6000"),
+                                                platform::leftToRightRun("************ 5670"), "Sara Ahmadi",
                                                 "2,000,000", "7001", "1403/05/21"}));
     const auto requests = bank.bank().requests();
     ASSERT_GE(requests.size(), 2u);

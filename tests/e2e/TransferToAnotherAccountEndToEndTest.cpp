@@ -13,6 +13,7 @@
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/store/BackgroundStoreWriter.h"
 #include "platform/store/FetchRequest.h"
@@ -221,8 +222,9 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsRialsWithHerPasswordSavesT
     auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
     ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(receiptValues(*receipt),
-              (std::vector<std::string>{"********* 6000", "********* 4002", "Reza Karimi", "5,000,000 Rial",
-                                        "7001", "1403/05/21"}));
+              (std::vector<std::string>{platform::leftToRightRun("********* 6000"),
+                                        platform::leftToRightRun("********* 4002"), "Reza Karimi",
+                                        "5,000,000 Rial", "7001", "1403/05/21"}));
     EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 5000000) << "\"bal\" reads the lowered balance";
     EXPECT_EQ(balanceOf(kRezaRial), rezaBefore + 5000000);
 
@@ -310,7 +312,8 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsDollarsWithATokenOfAnOffer
     auto receipt = std::dynamic_pointer_cast<Receipt>(driver.visibleScreen());
     ASSERT_TRUE(receipt) << ::testing::PrintToString(driver.navigationStack());
     EXPECT_EQ(receiptValues(*receipt),
-              (std::vector<std::string>{"********* 8012", "********* 6014", "Reza Karimi",
+              (std::vector<std::string>{platform::leftToRightRun("********* 8012"),
+                                        platform::leftToRightRun("********* 6014"), "Reza Karimi",
                                         "250 United States dollar", "7001", "1403/05/21"}));
     // Whole dollars are sent; the balance is kept in cents.
     EXPECT_EQ(balanceOf(kSaraDollar), before - 25000);

@@ -10,6 +10,7 @@
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
 #include "mobile_qr_transfers/BKTransferToMobileViewController.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
@@ -197,7 +198,8 @@ TEST_F(TransferToMobileEndToEndTest, SaraSendsRialsToRezasNumberWithATokenAndRea
         values.push_back(field ? field->text() : "<no row>");
     }
     // The amount comes as the order's result groups it, with no currency: the transfer is in rials.
-    EXPECT_EQ(values, (std::vector<std::string>{"********* 6000", "********* 1006", "Reza Karimi",
+    EXPECT_EQ(values, (std::vector<std::string>{platform::leftToRightRun("********* 6000"),
+                                                platform::leftToRightRun("********* 1006"), "Reza Karimi",
                                                 "2,500,000", "7001", "1403/05/21"}));
     EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 2500000);
     EXPECT_EQ(balanceOf(kRezaSixty), rezaBefore + 2500000);

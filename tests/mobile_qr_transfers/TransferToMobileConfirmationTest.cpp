@@ -8,10 +8,12 @@
 #include "core/BKLocalization.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoViewController.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "platform/view/ViewTreeDump.h"
 #include "testing/FormTyping.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/ScreenCover.h"
@@ -160,7 +162,7 @@ TEST_F(TransferToMobileConfirmationTest, TheSummaryRepeatsTheTransferAndTakesASi
     const std::vector<std::pair<std::string, std::string>> summary = {
         {text("APPLICATION_UI_AMOUNT"), "1,234,567"},
         {text("APPLICATION_UI_FROMACCOUNTNUMBER"), kSource},
-        {text("APPLICATION_UI_TOACCOUNTNUMBER"), "*********0400"},
+        {text("APPLICATION_UI_TOACCOUNTNUMBER"), platform::leftToRightRun("*********0400")},
         {text("APPLICATION_UI_BELONGSTO"), kOwner},
         {text("APPLICATION_UI_DESTINATIONMOBILENUMBER"), kMobileNumber},
     };
@@ -206,9 +208,9 @@ TEST_F(TransferToMobileConfirmationTest, EachFlagAsksForItsOwnConfirmation) {
     }
 }
 
-// The picker offers the owner's accounts; the choice is written as its type and its masked number,
-// the mask before the digits in English and after them in Persian; a type the client does not know
-// has no name.
+// The picker offers the owner's accounts; the choice is written as its type and its masked number, the
+// mask before the digits in both languages, the number one left-to-right run that a Persian line does not
+// reorder; a type the client does not know has no name.
 TEST_F(TransferToMobileConfirmationTest, ADestinationIsChosenFromThePicker) {
     struct Case {
         int language;
@@ -216,9 +218,9 @@ TEST_F(TransferToMobileConfirmationTest, ADestinationIsChosenFromThePicker) {
         std::string row;
     };
     const std::vector<Case> cases = {
-        {1, 1, text("p") + " (*********0411)"},
-        {1, 2, " (*********0422)"},
-        {0, 1, "حساب پس‌انداز (0411*********)"},
+        {1, 1, text("p") + " (<ltr>*********0411</ltr>)"},
+        {1, 2, " (<ltr>*********0422</ltr>)"},
+        {0, 1, "حساب پس‌انداز (<ltr>*********0411</ltr>)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -235,7 +237,7 @@ TEST_F(TransferToMobileConfirmationTest, ADestinationIsChosenFromThePicker) {
         driver.tapRow(picker->tableView(), {0, c.pickerRow});
         driver.advance(platform::kPushTransitionDuration);
         ASSERT_EQ(driver.visibleScreen(), screen);
-        EXPECT_EQ(rowText(*screen, kDestinationRow), c.row);
+        EXPECT_EQ(platform::dumpText(rowText(*screen, kDestinationRow)), c.row);
         EXPECT_EQ(screen->selectedAccount(), c.pickerRow == 1 ? kRezaSavings : kUnknownType);
     }
 }

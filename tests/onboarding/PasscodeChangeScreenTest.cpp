@@ -28,8 +28,12 @@
 #include "testing/TableCells.h"
 #include "testing/TouchIDItem.h"
 #include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 namespace passcode_change_screen_test {
 namespace {
@@ -71,7 +75,7 @@ protected:
     }
 
     std::shared_ptr<Screen> show(std::int32_t type, std::shared_ptr<Account> account = nullptr) {
-        auto made = platform::Storyboard::named("Storyboard_en")
+        auto made = platform::Storyboard::named(BKLanguageStoryboardName())
                         ->instantiateViewControllerWithIdentifier("changePasscodeViewController");
         auto screen = std::dynamic_pointer_cast<Screen>(made);
         EXPECT_TRUE(screen) << (made ? made->className() : "nothing");
@@ -118,44 +122,59 @@ protected:
     std::shared_ptr<platform::FakeBiometricPrompt> prompt = std::make_shared<platform::FakeBiometricPrompt>();
 };
 
+// Each type in each language: its title, its rows and captions that name the secret they ask for (the
+// login passcode, or the account's password).
 TEST_F(PasscodeChangeScreenTest, EachTypeShowsItsRowsAndTitleWithEveryFieldHidden) {
+    using Captions = std::array<const char*, 3>;
+    // Each secret's captions, in Persian and in English (the language setting's 0 and 1).
+    const Captions passcodeCaptions[] = {{"رمز فعلی", "رمز جدید", "تکرار رمز ورود"},
+                                         {"Current passcode", "New passcode", "Confirm passcode"}};
+    const Captions accountCaptions[] = {
+        {"رمز فعلی حساب", "رمز جدید حساب", "تکرار رمز جدید حساب"},
+        {"Current account password", "New account password", "Confirm account password"}};
     struct Case {
         std::int32_t type;
         const char* title;
         platform::KeyboardType keyboard;
+        const Captions* captions;
     };
     const Case cases[] = {
-        {kPasscode, "BKChangePasscodeViewController_Title", platform::KeyboardType::Default},
-        {kGivenAccount, "MESSAGECOMMAND_PIN_TITLE", platform::KeyboardType::ASCIICapableNumberPad},
-        {kChosenAccount, "MESSAGECOMMAND_PIN_TITLE", platform::KeyboardType::ASCIICapableNumberPad},
+        {kPasscode, "BKChangePasscodeViewController_Title", platform::KeyboardType::Default,
+         passcodeCaptions},
+        {kGivenAccount, "MESSAGECOMMAND_PIN_TITLE", platform::KeyboardType::ASCIICapableNumberPad,
+         accountCaptions},
+        {kChosenAccount, "MESSAGECOMMAND_PIN_TITLE", platform::KeyboardType::ASCIICapableNumberPad,
+         accountCaptions},
     };
-    const char* keys[] = {"APPLICATION_UI_CURRENTPASSCODE", "APPLICATION_UI_NEWPASSCODE",
-                          "APPLICATION_UI_CONFIRMPASSCODE"};
     const platform::ReturnKeyType returnKeys[] = {platform::ReturnKeyType::Next,
                                                   platform::ReturnKeyType::Next, platform::ReturnKeyType::Go};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        auto screen = show(c.type);
-        ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->title(), text(c.title));
-        EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), c.type == kChosenAccount ? 4 : 3);
-        for (int tag = 0; tag < 3; ++tag) {
-            auto cell = cellOf(*screen, firstFieldRow(*screen) + tag);
-            ASSERT_TRUE(cell);
-            EXPECT_EQ(cell->customTextLabel()->text(), text(keys[tag]));
-            EXPECT_EQ(cell->textValue()->placeholder(), text(keys[tag]));
-            EXPECT_TRUE(cell->textValue()->isSecureTextEntry());
-            EXPECT_EQ(cell->textValue()->keyboardType(), c.keyboard);
-            EXPECT_EQ(cell->textValue()->returnKeyType(), returnKeys[tag]);
-        }
-        EXPECT_EQ(screen->tableView()->cellForRowAtIndexPath({1, 0})->textLabel()->text(),
-                  text("APPLICATION_UI_SENDDATA"));
-        if (c.type == kChosenAccount) {
-            auto accountRow = cellOf(*screen, 0);
-            EXPECT_TRUE(accountRow->textValue()->isHidden());
-            EXPECT_TRUE(accountRow->customTextLabel()->isHidden());
-            EXPECT_EQ(accountRow->textLabel()->text(), text("APPLICATION_UI_SELECTACCOUNT"));
-            EXPECT_EQ(accountRow->accessoryType(), platform::TableViewCellAccessoryType::DisclosureIndicator);
+    for (const int language : {1, 0}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + (language == 1 ? " in English" : " in Persian"));
+            BKUtility::sharedUtility().setLanguage(language);
+            auto screen = show(c.type);
+            ASSERT_TRUE(screen);
+            EXPECT_EQ(screen->title(), text(c.title));
+            EXPECT_EQ(screen->tableView()->numberOfRowsInSection(0), c.type == kChosenAccount ? 4 : 3);
+            for (int tag = 0; tag < 3; ++tag) {
+                auto cell = cellOf(*screen, firstFieldRow(*screen) + tag);
+                ASSERT_TRUE(cell);
+                EXPECT_EQ(cell->customTextLabel()->text(), c.captions[language][tag]);
+                EXPECT_EQ(cell->textValue()->placeholder(), c.captions[language][tag]);
+                EXPECT_TRUE(cell->textValue()->isSecureTextEntry());
+                EXPECT_EQ(cell->textValue()->keyboardType(), c.keyboard);
+                EXPECT_EQ(cell->textValue()->returnKeyType(), returnKeys[tag]);
+            }
+            EXPECT_EQ(screen->tableView()->cellForRowAtIndexPath({1, 0})->textLabel()->text(),
+                      text("APPLICATION_UI_SENDDATA"));
+            if (c.type == kChosenAccount) {
+                auto accountRow = cellOf(*screen, 0);
+                EXPECT_TRUE(accountRow->textValue()->isHidden());
+                EXPECT_TRUE(accountRow->customTextLabel()->isHidden());
+                EXPECT_EQ(accountRow->textLabel()->text(), text("APPLICATION_UI_SELECTACCOUNT"));
+                EXPECT_EQ(accountRow->accessoryType(),
+                          platform::TableViewCellAccessoryType::DisclosureIndicator);
+            }
         }
     }
 }

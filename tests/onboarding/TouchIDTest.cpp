@@ -6,7 +6,6 @@
 #include "onboarding/BKPassCodeViewController.h"
 #include "onboarding/BKPasscode4TouchIDViewController.h"
 #include "platform/view/NavigationController.h"
-#include "platform/view/NavigationItem.h"
 
 namespace touch_id_test {
 namespace {
@@ -67,6 +66,10 @@ TEST_F(TouchIDTest, WithoutAnItemTheFingerPrintOpensTheEnrolment) {
               (std::vector<std::string>{"BKPassCodeViewController", "BKPasscode4TouchIDViewController"}));
     EXPECT_TRUE(prompt->reasons().empty()) << "no prompt without an item";
     EXPECT_EQ(network->transferCount(), 0u);
+    // She need not enrol to log in: the bar's back button takes her back to the passcode.
+    driver.tapBack();
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
 }
 
 TEST_F(TouchIDTest, TheFingerPrintReadsTheItemAndLogsInWithIt) {
@@ -351,7 +354,6 @@ TEST_F(TouchIDTest, TheEnrolmentShowsAConfirmationRowOnlyBeforeRegistration) {
         ASSERT_EQ(table->numberOfRowsInSection(0), c.rows);
         EXPECT_EQ(table->cellForRowAtIndexPath({1, 0})->textLabel()->text(), text(c.button));
         EXPECT_TRUE(driver.findText(text("APPLICATION_UI_PASSCODETOUCHID")));
-        EXPECT_EQ(screen->navigationItem().leftItemsSupplementBackButton(), std::string(c.code).empty());
         for (int row = 0; row < c.rows; ++row)
             EXPECT_TRUE(screen->passcodeField(row)->isSecureTextEntry()) << row;
     }

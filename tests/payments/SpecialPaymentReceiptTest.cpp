@@ -5,6 +5,7 @@
 #include "core/BKLocalization.h"
 #include "payments/BKSpecialPaymentReceiptViewController.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/media/Image.h"
 #include "platform/render/JpegCodec.h"
 #include "platform/services/ActivityTypes.h"
@@ -145,7 +146,8 @@ TEST_F(SpecialPaymentReceiptTest, TheRowsMaskTheCardAndTheHeaderNamesOurOwnBank)
                                         {BKLocalizedString("APPLICATION_UI_SETTLEMENTID"), "9876543210"},
                                         {BKLocalizedString("APPLICATION_UI_ORG_NAME"), "City Water"},
                                         {BKLocalizedString("APPLICATION_UI_PAYMENTPIN"), "8877665544332211"},
-                                        {BKLocalizedString("APPLICATION_UI_CARDNUMBER"), c.shownCard},
+                                        {BKLocalizedString("APPLICATION_UI_CARDNUMBER"),
+                                         platform::leftToRightRun(c.shownCard)},
                                         {BKLocalizedString("APPLICATION_UI_ISSUERBANK"), c.bankName}}));
         EXPECT_EQ(headerText(*receipt),
                   platform::formatTemplate(BKLocalizedString("APPLICATION_UI_RECEIPTDESC_SPECIALPAYMENT"),

@@ -48,14 +48,14 @@ protected:
     std::shared_ptr<BKDeleteAutoCompletesViewController> list;
 };
 
-TEST_F(EditSavedEntryTest, TheEntryShowsAsStoredAboveTheNewValues) {
+TEST_F(EditSavedEntryTest, TheEntryShowsAboveTheNewValues) {
     store({"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN});
     const auto edit = openEdit();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->title(), "Edit saved entry");
     EXPECT_EQ(storedRow(*edit, 0), "IBAN");
     EXPECT_EQ(storedRow(*edit, 1), "Rent");
-    EXPECT_EQ(storedRow(*edit, 2), "0600 1234 5678 9012 3456 7890");
+    EXPECT_EQ(storedRow(*edit, 2), "IR06 0012 3456 7890 1234 5678 90");
     auto table = edit->tableView();
     EXPECT_EQ(edit->tableViewHeightForHeaderInSection(*table, Edit::kNewValuesSection), 60);
     EXPECT_EQ(edit->tableViewHeightForHeaderInSection(*table, Edit::kOkSection), 20);
@@ -63,6 +63,51 @@ TEST_F(EditSavedEntryTest, TheEntryShowsAsStoredAboveTheNewValues) {
     ASSERT_TRUE(number);
     EXPECT_EQ(number->placeholder(), "Destination IBAN");
     EXPECT_EQ(edit->fieldWithTag(Edit::kNewNameTag)->placeholder(), "IBAN name");
+}
+
+// The stored number reads as the list showed it, in both languages: an IBAN as printed ("IR", then
+// groups of four counted from the "I"), a card in groups of four, any other kind as stored. A new IBAN
+// shows so as it is typed or pasted, with or without its "IR".
+TEST_F(EditSavedEntryTest, NumbersShowAsTheListShowsThem) {
+    constexpr int kEnglish = 1, kPersian = 0;
+    struct Case {
+        SavedEntry entry;
+        std::string stored;
+        std::string typed;
+        std::string shownTyped;
+    };
+    const SavedEntry rent{"5209 9000 0000 0098 7654 3210", "Rent", NumberStorage::IBAN};
+    const std::string rentShown = "IR52 0990 0000 0000 9876 5432 10";
+    const std::string newIBANShown = "IR07 0900 0000 0000 1234 5678 90";
+    const Case cases[] = {
+        {rent, rentShown, "IR070900000000001234567890", newIBANShown},
+        {rent, rentShown, "070900000000001234567890", newIBANShown},
+        {{"6037991234567890", "Mina", NumberStorage::Card},
+         "6037-9912-3456-7890",
+         "5022291234567890",
+         "5022291234567890"},
+        {{"0123456789012", "Pay", NumberStorage::AccountNumber},
+         "0123456789012",
+         "0123456789019",
+         "0123456789019"},
+        {{"6123456789012", "Car", NumberStorage::Loan}, "6123456789012", "6123456789019", "6123456789019"},
+    };
+    for (const int language : {kEnglish, kPersian}) {
+        BKUtility::sharedUtility().setLanguage(language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.entry.number + " then " + c.typed +
+                         (language == kEnglish ? " in English" : " in Persian"));
+            deleteEveryEntry();
+            store(c.entry);
+            const auto edit = openEdit();
+            ASSERT_TRUE(edit);
+            EXPECT_EQ(storedRow(*edit, 2), c.stored);
+            testing_support::replaceTextOf(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.typed);
+            EXPECT_EQ(textFieldWithTag(*edit, Edit::kNewNumberTag)->text(), c.shownTyped);
+            driver.rootNavigationController()->popViewControllerAnimated(false);
+            driver.advance(platform::kPushTransitionDuration);
+        }
+    }
 }
 
 // The checks and the update by kind: what OK shows and what the store holds after it.
@@ -95,8 +140,16 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
          "980012345678901234567890",
          success,
          {"9800 1234 5678 9012 3456 7890", "Rent", iban.type}},
+        {"IBAN with its IR",
+         iban,
+         "",
+         "IR98 0012 3456 7890 1234 5678 90",
+         success,
+         {"9800 1234 5678 9012 3456 7890", "Rent", iban.type}},
         {"same IBAN", iban, "", "060012345678901234567890", "Attention / The new number is the saved number.",
          iban},
+        {"same IBAN with its IR", iban, "", "IR060012345678901234567890",
+         "Attention / The new number is the saved number.", iban},
         {"absent name, number only",
          unnamedLoan,
          "",
@@ -113,7 +166,7 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
         const auto edit = openEdit(c.entry.type == NumberStorage::Bill);
         ASSERT_TRUE(edit);
         typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), c.newName);
-        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.newNumber);
+        testing_support::replaceTextOf(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.newNumber);
         EXPECT_EQ(ok(*edit), c.alert);
         EXPECT_EQ(entries(), std::vector<SavedEntry>{c.after});
         // Only the change closes the screen; the list then shows the store.
@@ -186,13 +239,16 @@ TEST_F(EditSavedEntryTest, TheNewNumberStopsAtItsKindsLength) {
     struct Case {
         SavedEntry entry;
         std::string full;
+        std::string shown;
     };
     const std::vector<Case> cases = {
-        {{"6037991234567890", "Mina", NumberStorage::Card}, "5022291234567890"},
-        {{"0123456789012", "Pay", NumberStorage::AccountNumber}, "0123456789019"},
-        {{"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN}, "980012345678901234567890"},
-        {{"6123456789012", "Car", NumberStorage::Loan}, "6123456789019"},
-        {{"123456", "Gas", NumberStorage::Bill}, "123456789012345678"},
+        {{"6037991234567890", "Mina", NumberStorage::Card}, "5022291234567890", "5022291234567890"},
+        {{"0123456789012", "Pay", NumberStorage::AccountNumber}, "0123456789019", "0123456789019"},
+        {{"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN},
+         "980012345678901234567890",
+         "IR98 0012 3456 7890 1234 5678 90"},
+        {{"6123456789012", "Car", NumberStorage::Loan}, "6123456789019", "6123456789019"},
+        {{"123456", "Gas", NumberStorage::Bill}, "123456789012345678", "123456789012345678"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.full);
@@ -200,11 +256,11 @@ TEST_F(EditSavedEntryTest, TheNewNumberStopsAtItsKindsLength) {
         store(c.entry);
         const auto edit = openEdit(c.entry.type == NumberStorage::Bill);
         ASSERT_TRUE(edit);
-        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.full);
+        testing_support::typeKeyByKey(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), c.full);
         const auto number = edit->fieldWithTag(Edit::kNewNumberTag);
         ASSERT_TRUE(number);
         EXPECT_FALSE(number->insertText("1"));
-        EXPECT_EQ(number->text(), c.full);
+        EXPECT_EQ(number->text(), c.shown);
         EXPECT_EQ(edit->newValue(), c.full);
         const std::string longName(40, 'n');
         typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), longName);

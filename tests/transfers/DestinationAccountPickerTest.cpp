@@ -4,6 +4,7 @@
 
 #include "banking/BKDestinationAccountPickerScreen.h"
 #include "core/commands/BKAccountList.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/Storyboard.h"
@@ -75,7 +76,9 @@ TEST_F(DestinationAccountPickerTest, TypeNamesAndMasks) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(accountTypeName(c.account), c.name) << c.account;
-        EXPECT_EQ(BKDestAccSelectViewController::maskedNumberOf(c.account), c.masked) << c.account;
+        EXPECT_EQ(BKDestAccSelectViewController::maskedNumberOf(c.account),
+                  platform::leftToRightRun(c.masked))
+            << c.account;
     }
 }
 
@@ -87,8 +90,8 @@ TEST_F(DestinationAccountPickerTest, RowsShowTheOfferedAccountsAndATapReportsThe
         auto picker = open(offered, choices);
         ASSERT_TRUE(picker);
         ASSERT_EQ(picker->tableView()->numberOfRowsInSection(0), 3);
-        EXPECT_EQ(row(*picker, 1),
-                  (std::pair<std::string, std::string>{"Short-term deposit", "*********1009"}));
+        EXPECT_EQ(row(*picker, 1), (std::pair<std::string, std::string>{
+                                       "Short-term deposit", platform::leftToRightRun("*********1009")}));
         driver.tapRow(picker->tableView(), {0, tapped});
         driver.advance(platform::kPushTransitionDuration);
         EXPECT_EQ(choices->accounts, std::vector<std::string>{offered[static_cast<std::size_t>(tapped)]});
@@ -118,7 +121,8 @@ TEST_F(DestinationAccountPickerTest, TheListShowsTheOfferedAccountsAsTheyAreAtEa
     picker->viewWillAppear(false);
     picker->tableView()->layoutIfNeeded();
     EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), 2);
-    EXPECT_EQ(row(*picker, 1), (std::pair<std::string, std::string>{"Savings account", "*********1009"}));
+    EXPECT_EQ(row(*picker, 1), (std::pair<std::string, std::string>{
+                                   "Savings account", platform::leftToRightRun("*********1009")}));
 }
 
 } // namespace
