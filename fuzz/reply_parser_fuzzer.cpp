@@ -2,7 +2,8 @@
 // templates, the field unpackers and the amount wording, the text a screen is shown of it, and the
 // command base's whole parsing under every status it treats apart. Nothing may crash, hang or read past an
 // end, and the text shown is well-formed UTF-8 of at most its bound (and an ellipsis) without a character
-// that reorders the text or that a line cannot show, line ends aside.
+// that reorders the text or that a line cannot show, line ends aside (an isolate that opens and ends within
+// its line reorders nothing around it).
 //
 // Input: the first byte picks the HTTP status; the rest is the reply body.
 #include "core/BKCurrencyWording.h"
@@ -53,18 +54,33 @@ std::string localize(std::string_view key) {
     return std::string(key);
 }
 
-// Whether `shown` is what a screen may be shown of a reply: see the top of this file.
+// Whether `shown` is what a screen may be shown of a reply: see the top of this file. Isolates stay only
+// where they open and end within their line; their marks take no room.
 bool isShownReplyText(const std::string& shown, std::size_t characters) {
     const auto points = platform::codePointsOfUtf8(shown);
-    if (!points || points->size() > characters + 1)
+    if (!points)
         return false;
+    std::size_t counted = 0;
+    int open = 0;
     for (const char32_t c : *points) {
-        const bool reorders = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        if (c >= 0x2066 && c <= 0x2068) {
+            ++open;
+            continue;
+        }
+        if (c == 0x2069) {
+            if (--open < 0)
+                return false;
+            continue;
+        }
+        if (c == '\n' && open != 0)
+            return false;
+        const bool reorders = c >= 0x202A && c <= 0x202E;
         const bool breaks = (c < 0x20 && c != '\n') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
         if (reorders || breaks)
             return false;
+        ++counted;
     }
-    return true;
+    return open == 0 && counted <= characters + 1;
 }
 
 } // namespace
