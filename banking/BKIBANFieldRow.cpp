@@ -7,7 +7,7 @@
 #include <string>
 
 void BKRegisterIBANFieldRow(platform::TableView& table) {
-    BKRegisterIBANFieldCells(table, std::string(kBKIBANCellIdentifier));
+    BKRegisterTextFieldCells(table, std::string(kBKIBANCellIdentifier));
 }
 
 std::shared_ptr<platform::TableViewCell>

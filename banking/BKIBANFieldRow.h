@@ -13,11 +13,11 @@ class TableViewCell;
 } // namespace platform
 
 // The IBAN row of the IBAN transfer forms: its own prototype, "transferCellShaba", a caption-and-field
-// row whose field shows the IBAN as printed, "IR" and groups of four. The row's caption has less room
-// than other rows' and the field draws a long IBAN smaller, down to 10 points, so that a whole grouped
-// IBAN shows on a 320-point phone at every font size. The form's row groups by fours with a blank (separator
-// ' '); the form calls BKRegisterIBANFieldRow when its view loads and answers the IBAN row's cell with
-// BKIBANFieldCell from tableViewCellForRowAtIndexPath.
+// row whose field shows the IBAN as printed, "IR" and groups of four. Like every number row of a form,
+// its field's column holds the whole grouped IBAN at the smallest size the settings offer, so that it
+// shows whole on a 320-point phone at every font size (ui/BKCaptionRowLayout.h). The form's row groups by
+// fours with a blank (separator ' '); the form calls BKRegisterIBANFieldRow when its view loads and answers
+// the IBAN row's cell with BKIBANFieldCell from tableViewCellForRowAtIndexPath.
 inline constexpr std::string_view kBKIBANCellIdentifier = "transferCellShaba";
 
 void BKRegisterIBANFieldRow(platform::TableView& table);

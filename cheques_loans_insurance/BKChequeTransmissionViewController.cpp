@@ -11,6 +11,7 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TextField.h"
 #include "platform/view/View.h"
+#include "ui/BKFormTable.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTheme.h"
 
@@ -20,9 +21,8 @@ namespace {
 
 // Current accounts are numbered from "01".
 constexpr std::string_view kCurrentAccountPrefix = "01";
-constexpr double kHeaderHeight = 60;
-constexpr double kHeaderCaptionTop = 10;
-constexpr int kHeaderCaptionLines = 3;
+// The form's caption is long: it takes up to three lines.
+constexpr int kChequeTransmissionHeaderLines = 3;
 
 // The account's own rule first; only a current account has cheques to transmit.
 std::string chequeAccountFailure(const BKAccountNumber& number) {
@@ -119,20 +119,16 @@ void BKChequeTransmissionViewController::textFieldDidEndEditing(platform::TextFi
 
 std::optional<double>
 BKChequeTransmissionViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == 0 ? kHeaderHeight : 0;
+    const std::string text = sectionHeaderText(section);
+    return text.empty()
+               ? 0
+               : BKFormSectionHeaderHeight(view()->bounds().width(), text, kChequeTransmissionHeaderLines);
 }
 
 std::shared_ptr<platform::View>
-BKChequeTransmissionViewController::tableViewViewForHeaderInSection(platform::TableView& tableView,
-                                                                    int section) {
-    auto header = BKFormTableViewController::tableViewViewForHeaderInSection(tableView, section);
-    if (!header || header->subviews().empty())
-        return header;
-    const double width = header->bounds().width();
-    header->setFrame(platform::Rect(0, 0, width, kHeaderHeight));
-    if (auto caption = std::dynamic_pointer_cast<platform::Label>(header->subviews().front())) {
-        caption->setFrame(platform::Rect(0, kHeaderCaptionTop, width, kHeaderHeight));
-        caption->setNumberOfLines(kHeaderCaptionLines);
-    }
-    return header;
+BKChequeTransmissionViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
+    const std::string text = sectionHeaderText(section);
+    if (text.empty())
+        return nullptr;
+    return BKFormSectionHeaderView(view()->bounds().width(), text, kChequeTransmissionHeaderLines);
 }

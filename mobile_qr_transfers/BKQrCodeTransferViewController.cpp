@@ -14,6 +14,7 @@
 #include "platform/view/Switch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "ui/BKCaptionRowLayout.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKPickerCell.h"
 #include "ui/BKSettingCell.h"
@@ -278,12 +279,14 @@ std::optional<double>
 BKQrCodeTransferViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                  platform::IndexPath indexPath) {
     return indexPath.section == kDestinationSection && indexPath.row == 0 ? kDestinationRowHeight
-                                                                          : kRowHeight;
+                                                                          : BKCaptionRowLeastHeight();
 }
 
 std::optional<double> BKQrCodeTransferViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                         int section) {
-    return section == kDestinationSection ? kBKFormSectionHeaderHeight : 0;
+    return section == kDestinationSection
+               ? BKFormSectionHeaderHeight(view()->bounds().width(), BKLocalizedString(kHeaderKey))
+               : 0;
 }
 
 std::shared_ptr<platform::View>

@@ -55,7 +55,10 @@ BKSignedTransferConfirmationViewController::ownRowCell(platform::TableView& tabl
 std::optional<double>
 BKSignedTransferConfirmationViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                               int section) {
-    return section == kSummarySection ? kBKConfirmationHeaderHeight : 0;
+    return section == kSummarySection
+               ? BKStepCaptionHeaderHeight(view()->bounds().width(), kBKConfirmationHeaderHeight,
+                                           kSummaryCaptionHeight, "APPLICATION_UI_STEP1PART1_DIGITAL")
+               : 0;
 }
 
 std::shared_ptr<platform::View>

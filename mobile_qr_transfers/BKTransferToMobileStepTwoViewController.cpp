@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kMobileSummaryRowCount = 5;
 constexpr std::string_view kDefaultCellIdentifier = "defaultCell";
-constexpr double kSummaryBandHeight = 30;
+constexpr double kToMobileSummaryCaptionHeight = 30;
+constexpr std::string_view kToMobilePasswordCaptionKey = "APPLICATION_UI_FILLBELOWFIELD";
 
 // Passwords in section 1 with the usual lengths, every failure reported, and no settlement text: the
 // transfer always goes without one.
@@ -155,25 +156,33 @@ void BKTransferToMobileStepTwoViewController::destinationAccountSelectViewContro
 std::optional<double>
 BKTransferToMobileStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                            int section) {
-    return section == kSummarySection || section == kPasswordSection ? kBKConfirmationHeaderHeight : 0;
+    const double width = view()->bounds().width();
+    if (section == kSummarySection)
+        return BKStepCaptionHeaderHeightWithText(width, kBKConfirmationHeaderHeight,
+                                                 kToMobileSummaryCaptionHeight, summaryCaption());
+    if (section == kPasswordSection)
+        return BKStepCaptionHeaderHeight(width, kBKConfirmationHeaderHeight, kBKConfirmationHeaderHeight,
+                                         kToMobilePasswordCaptionKey);
+    return 0;
 }
 
 std::shared_ptr<platform::View>
 BKTransferToMobileStepTwoViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
     const double width = view()->bounds().width();
-    if (section == kSummarySection) {
-        // The tables' text names no amount or owner today; a text that does gets them in this order.
-        const std::string caption =
-            platform::formatTemplate(BKLocalizedString("APPLICATION_UI_STEP1PART1"),
-                                     {values_.amount.grouped(), values_.destinationMobileOwner});
-        return BKMakeStepCaptionHeaderWithText(width, kSummaryBandHeight, kSummaryBandHeight,
-                                               platform::TextAlignment::Right, caption);
-    }
-    if (section == kPasswordSection) {
+    if (section == kSummarySection)
+        return BKMakeStepCaptionHeaderWithText(width, kBKConfirmationHeaderHeight,
+                                               kToMobileSummaryCaptionHeight, platform::TextAlignment::Right,
+                                               summaryCaption());
+    if (section == kPasswordSection)
         return BKMakeStepCaptionHeader(width, kBKConfirmationHeaderHeight, kBKConfirmationHeaderHeight,
-                                       platform::TextAlignment::Center, "APPLICATION_UI_FILLBELOWFIELD");
-    }
+                                       platform::TextAlignment::Center, kToMobilePasswordCaptionKey);
     return nullptr;
+}
+
+std::string BKTransferToMobileStepTwoViewController::summaryCaption() const {
+    // The tables' text names no amount or owner today; a text that does gets them in this order.
+    return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_STEP1PART1"),
+                                    {values_.amount.grouped(), values_.destinationMobileOwner});
 }
 
 // --- Sending -----------------------------------------------------------------------------------------

@@ -110,6 +110,8 @@ private:
     bool offersDestinationChoice() const { return values_.destinationAccounts.size() != 1; }
     std::shared_ptr<platform::TableViewCell> destinationChoiceCell(platform::TableView& tableView);
     void openDestinationPicker();
+    // The caption over the summary: the transfer as the table words it.
+    std::string summaryCaption() const;
 
     BKTransferToMobileConfirmation values_;
     std::optional<std::string> selectedAccount_;

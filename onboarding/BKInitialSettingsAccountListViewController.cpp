@@ -190,33 +190,41 @@ BKInitialSettingsAccountListViewController::ownRowCell(platform::TableView& tabl
 }
 
 std::optional<double>
-BKInitialSettingsAccountListViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+BKInitialSettingsAccountListViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                                              platform::IndexPath indexPath) {
     if (indexPath.section == kAccountsSection)
         return BKAccountManagementCell::rowHeight();
-    return platform::TableView::kDefaultRowHeight;
+    return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath)
+        .value_or(tableView.rowHeight());
 }
 
 std::optional<double>
-BKInitialSettingsAccountListViewController::tableViewHeightForHeaderInSection(platform::TableView&,
+BKInitialSettingsAccountListViewController::tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                                               int section) {
-    return section == kCardLinkSection ? kCardLinkHeaderHeight : kBKFormSectionHeaderHeight;
+    if (section == kCardLinkSection)
+        return kCardLinkHeaderHeight;
+    const std::string text = sectionHeaderText(section);
+    return text.empty() ? kBKFormSectionHeaderHeight
+                        : BKFormTableViewController::tableViewHeightForHeaderInSection(tableView, section);
 }
 
 std::shared_ptr<platform::View>
 BKInitialSettingsAccountListViewController::tableViewViewForHeaderInSection(platform::TableView&,
                                                                             int section) {
+    const std::string text = sectionHeaderText(section);
+    return text.empty() ? nullptr : BKFormSectionHeaderView(view()->bounds().width(), text);
+}
+
+std::string BKInitialSettingsAccountListViewController::sectionHeaderText(int section) const {
     const bool hasAccounts = !allAccounts_.empty();
-    std::string key;
     if (section == kAccountsSection)
-        key = hasAccounts ? "APPLICTION_UI_PREVIOUS_ACC_LIST"
-                          : BKNoStoredAccountKey("APPLICTION_UI_YOU_DONT_HAVE_ANY_REGISTERED_ACCOUNT");
-    else if (section == kFormSection)
-        key = hasAccounts ? "APPLICTION_UI_DO_YOU_WANT_REGISTER_ANOTHER_ACCOUNT"
-                          : "APPLICTION_UI_DO_YOU_WANT_REGISTER_ACCOUNT";
-    else
-        return nullptr;
-    return BKFormSectionHeaderView(view()->bounds().width(), BKLocalizedString(key));
+        return BKLocalizedString(
+            hasAccounts ? std::string_view("APPLICTION_UI_PREVIOUS_ACC_LIST")
+                        : BKNoStoredAccountKey("APPLICTION_UI_YOU_DONT_HAVE_ANY_REGISTERED_ACCOUNT"));
+    if (section == kFormSection)
+        return BKLocalizedString(hasAccounts ? "APPLICTION_UI_DO_YOU_WANT_REGISTER_ANOTHER_ACCOUNT"
+                                             : "APPLICTION_UI_DO_YOU_WANT_REGISTER_ACCOUNT");
+    return {};
 }
 
 void BKInitialSettingsAccountListViewController::tableViewDidSelectRowAtIndexPath(

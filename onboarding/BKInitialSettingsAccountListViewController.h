@@ -70,6 +70,9 @@ public:
                                           platform::IndexPath indexPath) override;
 
 protected:
+    // The caption above the accounts (or the note that there are none) and the one above the form, each
+    // on its section's header; the card row's section has none.
+    std::string sectionHeaderText(int section) const override;
     // The form is sent from the toolbar (btnSend_tap); it has no send row.
     void sendForm() override { btnSend_tap(); }
     // The listed accounts above the form and the card row below it.

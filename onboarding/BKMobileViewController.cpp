@@ -66,6 +66,8 @@ std::shared_ptr<platform::Label> greyCaption(platform::Rect frame, const std::st
 // high and each field one and a half times.
 std::shared_ptr<BKTextFieldCell> makeMobileCell(double width) {
     auto cell = BKMakeTextFieldCell(std::string(kMobileCellIdentifier), width);
+    // The row places its three views itself, below.
+    cell->setCaptionRowLayout(std::nullopt);
     auto number = cell->textValue();
     auto caption = cell->customTextLabel();
     const double rowHeight = platform::isTablet() ? 2 * kBKFormRowHeight : kBKFormRowHeight;

@@ -86,7 +86,7 @@ void BKBillPaymentViewController::menuAnimated(bool opening) {
 
 std::optional<double> BKBillPaymentViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                      int section) {
-    return section == kIdentifierSection ? kBKBillPaymentHeaderHeight : 0;
+    return section == kIdentifierSection ? BKBillPaymentHeaderHeight(view()->bounds().width()) : 0;
 }
 
 std::shared_ptr<platform::View>

@@ -5,27 +5,46 @@
 #include "platform/view/Label.h"
 #include "platform/view/TableView.h"
 #include "ui/BKBoughtChargeCell.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKPackedDate.h"
 #include "ui/BKTheme.h"
 #include "ui/VXDatePickerView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kBoughtChargeSendRowHeight = 44;
 constexpr double kBoughtChargeDateHeaderHeight = 50;
-// The caption's band is laid taller than the header it stands in, for a caption of three lines.
-constexpr double kCaptionBandHeight = 80;
-constexpr double kCaptionLeft = 10;
 constexpr double kCaptionTop = 2;
+// A short caption stands in the middle of a box reaching below the header; a caption of more lines than
+// that leaves room for takes its own height, and the header grows so that its last line keeps
+// kBKHeaderCaptionFootGap off the date wheel below.
 constexpr double kCaptionHeight = 60;
 constexpr int kCaptionLines = 3;
 
+double boughtChargeCaptionHeight(double width) {
+    const double lines =
+        BKBandCaptionHeight(width, BKLocalizedString("APPLICATION_UI_CHARGEDATE_DESC"), kCaptionLines);
+    const double centredFoot = kCaptionTop + (kCaptionHeight + lines) / 2;
+    return centredFoot + kBKHeaderCaptionFootGap <= kBoughtChargeDateHeaderHeight ? kCaptionHeight : lines;
+}
+
+double boughtChargeHeaderHeight(double width) {
+    const double caption = boughtChargeCaptionHeight(width);
+    return caption == kCaptionHeight ? kBoughtChargeDateHeaderHeight
+                                     : std::ceil(std::max(kBoughtChargeDateHeaderHeight,
+                                                          kCaptionTop + caption + kBKHeaderCaptionFootGap));
+}
+
 // The caption above the date row, on the reading side.
 std::shared_ptr<platform::View> captionBand(double width) {
-    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kCaptionBandHeight));
+    auto band =
+        platform::View::make<platform::View>(platform::Rect(0, 0, width, boughtChargeHeaderHeight(width)));
     auto caption = platform::View::make<platform::Label>(
-        platform::Rect(kCaptionLeft, kCaptionTop, width - 2 * kCaptionLeft, kCaptionHeight));
+        BKBandCaptionFrame(width, kCaptionTop, boughtChargeCaptionHeight(width)));
     caption->setNumberOfLines(kCaptionLines);
     caption->setAdjustsFontSizeToFitWidth(true);
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
@@ -81,7 +100,7 @@ BKBoughtChargeViewController::tableViewHeightForRowAtIndexPath(platform::TableVi
 
 std::optional<double> BKBoughtChargeViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                       int section) {
-    return section == kDateSection ? kBoughtChargeDateHeaderHeight : 0;
+    return section == kDateSection ? boughtChargeHeaderHeight(view()->bounds().width()) : 0;
 }
 
 std::shared_ptr<platform::View>

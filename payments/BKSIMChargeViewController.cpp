@@ -104,10 +104,12 @@ std::string BKSIMChargeViewController::sectionHeaderText(int section) const {
 }
 
 std::optional<double>
-BKSIMChargeViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+BKSIMChargeViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                             platform::IndexPath indexPath) {
-    return indexPath.section == kOperatorSection ? kOperatorRowHeight
-                                                 : platform::TableView::kDefaultRowHeight;
+    if (indexPath.section == kOperatorSection)
+        return kOperatorRowHeight;
+    return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath)
+        .value_or(tableView.rowHeight());
 }
 
 int BKSIMChargeViewController::ownRowCount(int section) const {

@@ -21,11 +21,11 @@ namespace {
 
 const std::string kSpecialBillCellIdentifier = "billpaymentCell";
 
-// The hint above the two numbers needs three lines; its band sits inside a slightly taller header.
+// The hint above the two numbers needs three lines.
 constexpr double kHintHeaderHeight = 65;
-constexpr double kHintBandHeight = 60;
 constexpr double kHintCaptionHeight = 50;
 constexpr int kSpecialBillHintLines = 3;
+constexpr std::string_view kSpecialBillHintKey = "APPLICATION_UI_SPECIALPAYMENT_ENTER_IDS";
 
 } // namespace
 
@@ -58,15 +58,18 @@ BKSpecialBillPaymentViewController::BKSpecialBillPaymentViewController()
 
 std::optional<double>
 BKSpecialBillPaymentViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == kIdentifierSection ? kHintHeaderHeight : 0;
+    return section == kIdentifierSection
+               ? BKStepCaptionHeaderHeight(view()->bounds().width(), kHintHeaderHeight, kHintCaptionHeight,
+                                           kSpecialBillHintKey, kSpecialBillHintLines)
+               : 0;
 }
 
 std::shared_ptr<platform::View>
 BKSpecialBillPaymentViewController::tableViewViewForHeaderInSection(platform::TableView&, int section) {
     if (section != kIdentifierSection)
         return nullptr;
-    return BKMakeStepCaptionHeader(view()->bounds().width(), kHintBandHeight, kHintCaptionHeight,
-                                   platform::TextAlignment::Center, "APPLICATION_UI_SPECIALPAYMENT_ENTER_IDS",
+    return BKMakeStepCaptionHeader(view()->bounds().width(), kHintHeaderHeight, kHintCaptionHeight,
+                                   platform::TextAlignment::Center, kSpecialBillHintKey,
                                    kSpecialBillHintLines);
 }
 

@@ -72,7 +72,15 @@ std::string BKSpecialPaymentStep2ViewController::summaryText(int row) const {
 
 std::optional<double>
 BKSpecialPaymentStep2ViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == kSendSection ? 0 : kBKConfirmationHeaderHeight;
+    const double width = view()->bounds().width();
+    switch (section) {
+    case kSummarySection:
+        return BKConfirmationSummaryHeaderHeight(width, "APPLICATION_UI_CHECK_PAYMENT");
+    case kPasswordSection:
+        return BKConfirmationEntryHeaderHeight(width, "APPLICATION_UI_CONFIRM_PAYMENT_WITH_SECOND_PASSWORD");
+    default:
+        return 0;
+    }
 }
 
 std::shared_ptr<platform::View>

@@ -125,9 +125,12 @@ BKTopupOperatorViewController::ownRowCell(platform::TableView& tableView, platfo
 }
 
 std::optional<double>
-BKTopupOperatorViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+BKTopupOperatorViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                                 platform::IndexPath indexPath) {
-    return indexPath.section == kOperatorSection ? kOperatorRowHeight : kRowHeight;
+    if (indexPath.section == kOperatorSection)
+        return kOperatorRowHeight;
+    return BKTopupFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath)
+        .value_or(tableView.rowHeight());
 }
 
 std::optional<double> BKTopupOperatorViewController::tableViewHeightForHeaderInSection(platform::TableView&,

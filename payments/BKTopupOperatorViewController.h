@@ -20,7 +20,6 @@ public:
     static constexpr int kCardRow = 2;
     static constexpr int kPasswordRow = 3;
     static constexpr double kOperatorRowHeight = 129;
-    static constexpr double kRowHeight = 44;
     static constexpr double kCaptionHeaderHeight = 50;
 
     BKTopupOperatorViewController();

@@ -17,6 +17,7 @@
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKSavedEntryTexts.h"
+#include "ui/BKCaptionRowLayout.h"
 #include "ui/BKChequeCell.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
@@ -134,10 +135,12 @@ void BKAddAutoCompleteViewController::viewDidLoad() {
     ibanNumber_.clear();
     openType_.reset();
     auto table = tableView();
+    // A caption of one line keeps the chosen size in its row.
+    table->setRowHeight(BKCaptionRowLeastHeight());
     const double width = table->bounds().width();
     table->registerCellFactory(kAddCellIdentifier, [width] { return makeAddCell(width); });
     BKRegisterTextFieldCells(*table, kFieldCellIdentifier);
-    BKRegisterIBANFieldCells(*table, kIBANFieldCellIdentifier);
+    BKRegisterTextFieldCells(*table, kIBANFieldCellIdentifier);
     closeKeyboardOnTableTap();
 
     const std::weak_ptr<BKAddAutoCompleteViewController> weakSelf =
@@ -283,6 +286,10 @@ BKAddAutoCompleteViewController::tableViewCellForRowAtIndexPath(platform::TableV
     row.keyboard = number ? BKNumericKeyboardType() : platform::KeyboardType::Default;
     // A name is kept as typed; the number reads its digits as ASCII ones.
     row.freeText = !number;
+    // The number's field holds the kind's longest number whole.
+    if (number)
+        row.longestText = type == NumberStorage::IBAN ? BKForm::longestShownText(kAddedIBANRows.front())
+                                                      : BKWidestDigits(BKSavedEntryMaximumLength(type));
     BKFillFieldRow(*cell, row, std::dynamic_pointer_cast<platform::TextFieldDelegate>(shared_from_this()));
     return cell;
 }

@@ -23,6 +23,7 @@
 namespace {
 
 const platform::Rect kBarButtonFrame(0, 0, 26, 40);
+constexpr int kSavedEntryLines = 2;
 
 // Runs `action` on the screen while it is alive: the bars' actions never keep it.
 template <class Action>
@@ -245,6 +246,16 @@ BKDeleteAutoCompletesViewController::tableViewCellForRowAtIndexPath(platform::Ta
         label->setText(BKSavedEntryListCaption(
             entry->type(), entry->hasName() ? std::optional<std::string>(entry->name()) : std::nullopt));
         label->setTextAlignment(BKLanguageTextAlignment());
+    }
+    // An IBAN as printed, or a long name after its kind, is wider than the row at a large size: each
+    // line shows whole and smaller, no smaller than the smallest size offered, and where that is not
+    // enough on a second line.
+    for (const auto& line : {cell->messageLabel(), cell->dateTimeLabel()}) {
+        if (!line)
+            continue;
+        line->setNumberOfLines(kSavedEntryLines);
+        line->setAdjustsFontSizeToFitWidth(true);
+        line->setMinimumScaleFactor(BKSmallestOfferedScale(line->font()));
     }
     return cell;
 }

@@ -221,6 +221,9 @@ BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, pla
     BKFieldRow shown;
     shown.caption = BKLocalizedString(captions.at(row));
     shown.text = texts.at(row);
+    // The stored number is shown and never typed: its row gives it the room to show whole.
+    if (row == texts.size() - 1)
+        shown.longestText = shown.text;
     BKFillFieldRow(*cell, shown, nullptr);
     if (auto field = cell->textValue()) {
         field->setEnabled(false);

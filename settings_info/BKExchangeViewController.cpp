@@ -177,9 +177,12 @@ BKExchangeViewController::tableViewCellForRowAtIndexPath(platform::TableView& ta
 }
 
 std::optional<double>
-BKExchangeViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
+BKExchangeViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                            platform::IndexPath indexPath) {
-    return indexPath.section == kCurrencySection ? kCurrencyRowHeight : kRowHeight;
+    if (indexPath.section == kCurrencySection)
+        return kCurrencyRowHeight;
+    return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath)
+        .value_or(tableView.rowHeight());
 }
 
 std::optional<double>

@@ -26,7 +26,6 @@ public:
     static constexpr std::string_view kIdentifier = "exchangeViewController";
     enum Section : int { kCodeSection = 0, kCurrencySection = 1, kSendSection = 2 };
     static constexpr int kCodeTag = 0;
-    static constexpr double kRowHeight = 44;
     static constexpr double kCurrencyRowHeight = 176;
     static constexpr double kCurrencyHeaderHeight = 30;
     static inline const std::string kCurrencyCellIdentifier = "exchangeCell";

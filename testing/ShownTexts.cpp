@@ -275,21 +275,38 @@ Covered coverOf(const Layers& layers, const platform::View& view, const Rect& ar
     return covered;
 }
 
-// Adds the text that `view` draws in `room` (its own points) with `style`; `mayBeCut` is false for a
-// text that scrolls within its room instead (a field being edited).
+// How a text is laid in its room: as any text, which is cut where it does not fit, or as the text of a
+// field being edited, which scrolls within its room and is drawn clipped to it.
+enum class Fitting { Cut, Scrolled };
+
+// Where a scrolled text leaves its caret out of sight: the end of its line (the right of a line that
+// reads left to right) lies past its room's edge. "" when the caret and the text before it show.
+std::string endOfScrolledText(const platform::TextLayout& drawn, const Rect& ink, const Rect& room) {
+    if (drawn.lines().empty())
+        return "";
+    const bool rightToLeft = drawn.lines().front().line->resolved_dir == PANGO_DIRECTION_RTL;
+    const bool endInSight =
+        rightToLeft ? ink.minX() >= room.minX() - kWholeSlack : ink.maxX() <= room.maxX() + kWholeSlack;
+    return endInSight ? "" : "its end, where the caret stands, out of its field";
+}
+
+// Adds the text that `view` draws in `room` (its own points) with `style`, fitted as `fitting` says.
 void addText(std::vector<ShownText>& texts, const platform::View& view, const std::string& text,
-             const TextStyle& style, const Rect& room, bool mayBeCut = true) {
+             const TextStyle& style, const Rect& room, Fitting fitting = Fitting::Cut) {
     if (text.empty())
         return;
     const Size box = room.size;
     const platform::TextLayout drawn(text, box, style);
-    const Rect ink = inkArea(drawn).offsetBy(room.origin.x, room.origin.y);
-    const auto area = inSight(view, ink);
+    const Rect laid = inkArea(drawn).offsetBy(room.origin.x, room.origin.y);
+    // A scrolled text is drawn clipped to its room: what lies past it is not seen.
+    const auto ink = fitting == Fitting::Scrolled ? crossing(laid, room) : std::optional<Rect>(laid);
+    const auto area = ink ? inSight(view, *ink) : std::nullopt;
     if (!area)
         return;
-    const Rect whole = view.convertRectToView(ink, nullptr);
-    std::string cut = mayBeCut ? cutOf(text, box, style, drawn.fontSize()) : "";
-    if (mayBeCut && ellipsized(drawn))
+    const Rect whole = view.convertRectToView(*ink, nullptr);
+    std::string cut = fitting == Fitting::Cut ? cutOf(text, box, style, drawn.fontSize())
+                                              : endOfScrolledText(drawn, laid, room);
+    if (fitting == Fitting::Cut && ellipsized(drawn))
         cut = "cut short with \"…\"";
     // The rows next to a row draw over whatever of its text leaves it, and its separator crosses letters
     // that reach its edge.
@@ -338,11 +355,13 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
     } else if (const auto* field = dynamic_cast<const platform::TextField*>(&view)) {
         // The text or placeholder on one line in the room the side views leave, at the size the field
         // draws it. Not being edited, a text wider than its room is truncated, and a placeholder never
-        // scrolls: either is cut when even shrunk as the field shrinks it it is wider than the room.
+        // scrolls: either is cut when even shrunk as the field shrinks it it is wider than the room. Being
+        // edited, the text scrolls and is clipped to its room, where its end must show.
         const std::string shown = field->displayedText();
         const bool placeholder = shown.empty();
         addText(texts, view, placeholder ? field->placeholder() : shown, field->textStyle(),
-                field->currentTextRect(), placeholder || !field->isEditing());
+                field->currentTextRect(),
+                placeholder || !field->isEditing() ? Fitting::Cut : Fitting::Scrolled);
     }
     for (const auto& subview : view.subviews())
         collect(*subview, texts);

@@ -43,8 +43,9 @@ struct ShownIcon {
 // Every text shown in the window (or other view tree) now, laid out first as drawing would: labels
 // (also the titles of buttons and the texts of cells), the bars' titles and their buttons' and the text
 // fields' texts or placeholders, each where and as its field draws it (in the room its side views
-// leave, shrunk as the field shrinks it; a field being edited scrolls its text, which is then never
-// cut, while a text or placeholder drawn wider than its room is). Texts are laid out as drawn, with
+// leave, shrunk as the field shrinks it; a field being edited scrolls its text, which is then clipped
+// to its room and never cut but when the end of its line, where the caret stands, lies out of the room,
+// while a text or placeholder drawn wider than its room is cut). Texts are laid out as drawn, with
 // the real fonts, whatever the shared text metric is; a text scrolled or clipped out of sight, or
 // wholly under a view drawn over it (a screen presented over another), is left out.
 // A text is cut when it ends in an ellipsis, and a text of several lines when a line starts where no

@@ -87,10 +87,13 @@ std::optional<double> BKTransferAccountToCardStepTwoViewController::tableViewHei
 std::optional<double>
 BKTransferAccountToCardStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                 int section) {
+    const double width = view()->bounds().width();
     if (section == kSummarySection)
-        return kSummaryHeaderHeight;
+        return BKStepCaptionHeaderHeight(width, kSummaryHeaderHeight, kSummaryCaptionHeight,
+                                         "APPLICATION_UI_STEP1PART1");
     if (section == kPasswordSection)
-        return kPasswordHeaderHeight;
+        return BKStepCaptionHeaderHeight(width, kPasswordHeaderHeight, kPasswordCaptionHeight,
+                                         confirmation().entryCaptionKey());
     return 0;
 }
 

@@ -227,7 +227,12 @@ BKTransferCardToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(plat
 std::optional<double>
 BKTransferCardToCardStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                              int section) {
-    return section == kSummarySection || section == kEntrySection ? kBKConfirmationHeaderHeight : 0;
+    const double width = view()->bounds().width();
+    if (section == kSummarySection)
+        return BKConfirmationSummaryHeaderHeight(width);
+    if (section == kEntrySection)
+        return BKConfirmationEntryHeaderHeight(width, entryCaptionKey());
+    return 0;
 }
 
 std::shared_ptr<platform::View>
@@ -236,12 +241,15 @@ BKTransferCardToCardStepTwoViewController::tableViewViewForHeaderInSection(platf
     const double width = view()->bounds().width();
     if (section == kSummarySection)
         return BKConfirmationSummaryHeader(width);
-    // A card of this bank is confirmed without its expiry date, which the entry then does not ask for.
     if (section == kEntrySection)
-        return BKConfirmationEntryHeader(width, isOwnBankDestination()
-                                                    ? "APPLICATION_UI_CONFIRM_WITH_CARD_CVV2"
-                                                    : "APPLICATION_UI_CONFIRM_WITH_CARD_EXPIRY");
+        return BKConfirmationEntryHeader(width, entryCaptionKey());
     return nullptr;
+}
+
+std::string_view BKTransferCardToCardStepTwoViewController::entryCaptionKey() const {
+    // A card of this bank is confirmed without its expiry date, which the entry then does not ask for.
+    return isOwnBankDestination() ? "APPLICATION_UI_CONFIRM_WITH_CARD_CVV2"
+                                  : "APPLICATION_UI_CONFIRM_WITH_CARD_EXPIRY";
 }
 
 bool BKTransferCardToCardStepTwoViewController::textFieldShouldBeginEditing(platform::TextField&) {

@@ -112,6 +112,8 @@ protected:
 private:
     std::shared_ptr<platform::TableViewCell> summaryCell(platform::TableView& tableView, int row);
     std::shared_ptr<platform::TableViewCell> expiryCell(platform::TableView& tableView);
+    // The key of the caption over the entry: what confirms a transfer to this destination.
+    std::string_view entryCaptionKey() const;
 
     BKCardToCardConfirmation values_;
     std::string smsContent_;

@@ -74,7 +74,12 @@ BKTransferToOtherStepTwoViewController::screenRowCell(platform::TableView& table
 
 std::optional<double>
 BKTransferToOtherStepTwoViewController::tableViewHeightForHeaderInSection(platform::TableView&, int section) {
-    return section == kSummarySection || section == kPasswordSection ? kBKConfirmationHeaderHeight : 0;
+    const double width = view()->bounds().width();
+    if (section == kSummarySection)
+        return BKConfirmationSummaryHeaderHeight(width);
+    if (section == kPasswordSection)
+        return BKConfirmationEntryHeaderHeight(width, confirmation().entryCaptionKey());
+    return 0;
 }
 
 std::shared_ptr<platform::View>

@@ -1,6 +1,8 @@
 #include "ui/BKCaptionColumns.h"
 
 #include "core/BKUtility.h"
+#include "platform/view/TextMetrics.h"
+#include "ui/BKTheme.h"
 
 #include <algorithm>
 
@@ -32,4 +34,10 @@ BKCaptionColumns BKMeasuredCaptionColumns(double rowWidth, double captionNeed, d
     const double need = captionNeed + valueNeed;
     const double captionWidth = need <= inner || need <= 0 ? captionNeed : inner * captionNeed / need;
     return captionColumnsOfWidth(rowWidth, captionWidth, endRoom);
+}
+
+double BKBandCaptionHeight(double width, std::string_view text, int lines) {
+    return platform::TextMetrics::shared()
+        .measure(text, BKLanguageFont(), BKBandCaptionFrame(width, 0, 0).width(), lines)
+        .height;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/view/Geometry.h"
 
+#include <string_view>
+
 // The two columns of a caption-and-value row: a margin at each end and one between them, the caption
 // taking `captionShare` of what the margins leave, on the side where the language starts to read
 // (left in English, right in Persian), the value beside it.
@@ -38,3 +40,14 @@ BKCaptionColumns BKMeasuredCaptionColumns(double rowWidth, double captionNeed, d
 inline platform::Rect BKBandCaptionFrame(double width, double top, double height) {
     return platform::Rect(kBKCaptionRowMargin, top, width - 2 * kBKCaptionRowMargin, height);
 }
+
+// How far a header's caption keeps its last line above a text or a button below it: closer, the caption
+// and what follows read as one block of text. A header grows to keep it.
+inline constexpr double kBKHeaderCaptionGap = 8;
+// How far it keeps its last line above the header's foot, where the first row begins: a row keeps its
+// caption kBKCaptionRowInset below its top, so that the two texts stand kBKHeaderCaptionGap apart.
+inline constexpr double kBKHeaderCaptionFootGap = kBKHeaderCaptionGap - kBKCaptionRowInset;
+
+// The height of `text` across a band `width` wide (BKBandCaptionFrame), on at most `lines` lines, in the
+// language's font at the settings' size.
+double BKBandCaptionHeight(double width, std::string_view text, int lines);

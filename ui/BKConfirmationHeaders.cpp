@@ -4,20 +4,25 @@
 
 namespace {
 
-constexpr double kSummaryBandHeight = 30;
 constexpr double kSummaryCaptionHeight = 30;
-constexpr double kEntryBandHeight = 50;
-// The caption ends at the band's foot, so that two lines in a large font stay above the first row.
-constexpr double kEntryCaptionHeight = kEntryBandHeight - 10;
+constexpr double kEntryCaptionHeight = kBKConfirmationHeaderHeight - 10;
 
 } // namespace
 
 std::shared_ptr<platform::View> BKConfirmationSummaryHeader(double width, std::string_view key) {
-    return BKMakeStepCaptionHeader(width, kSummaryBandHeight, kSummaryCaptionHeight,
+    return BKMakeStepCaptionHeader(width, kBKConfirmationHeaderHeight, kSummaryCaptionHeight,
                                    platform::TextAlignment::Right, key);
 }
 
 std::shared_ptr<platform::View> BKConfirmationEntryHeader(double width, std::string_view key) {
-    return BKMakeStepCaptionHeader(width, kEntryBandHeight, kEntryCaptionHeight,
+    return BKMakeStepCaptionHeader(width, kBKConfirmationHeaderHeight, kEntryCaptionHeight,
                                    platform::TextAlignment::Center, key);
+}
+
+double BKConfirmationSummaryHeaderHeight(double width, std::string_view key) {
+    return BKStepCaptionHeaderHeight(width, kBKConfirmationHeaderHeight, kSummaryCaptionHeight, key);
+}
+
+double BKConfirmationEntryHeaderHeight(double width, std::string_view key) {
+    return BKStepCaptionHeaderHeight(width, kBKConfirmationHeaderHeight, kEntryCaptionHeight, key);
 }

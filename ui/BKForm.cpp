@@ -103,7 +103,10 @@ const BKFormRow* BKForm::rowWithTag(int tag) const {
 }
 
 std::string BKForm::shownText(const BKFormRow& row) const {
-    const std::string& typed = value(row.tag);
+    return shownTextOf(row, value(row.tag));
+}
+
+std::string BKForm::shownTextOf(const BKFormRow& row, const std::string& typed) {
     switch (row.digitGroupSeparator) {
     case '\0':
         return typed;
@@ -167,11 +170,34 @@ BKForm::fieldCell(platform::TableView& table, platform::IndexPath indexPath,
     return cell;
 }
 
+std::string BKForm::longestShownText(const BKFormRow& row) {
+    std::size_t digits = row.maximumLength;
+    switch (row.number) {
+    case BKFormNumber::None:
+        return {};
+    case BKFormNumber::Account:
+        digits = digits > 0 ? digits : BKAccountNumber::kLength;
+        break;
+    case BKFormNumber::Card:
+        digits = digits > 0 ? digits : BKCardNumber::kLength;
+        break;
+    case BKFormNumber::IBAN:
+        digits = digits > 0 ? digits : BKIBAN::kDigitCount;
+        break;
+    }
+    return shownTextOf(row, BKWidestDigits(digits));
+}
+
+double BKForm::fieldRowHeight(const platform::TableView& table, const BKFormRow& row) const {
+    return BKFieldRowHeight(table.bounds().width(), table.rowHeight(), fieldRow(row));
+}
+
 BKFieldRow BKForm::fieldRow(const BKFormRow& row) const {
     BKFieldRow fieldRow;
     fieldRow.caption = BKLocalizedString(row.captionKey);
     fieldRow.placeholder = row.placeholderKey.empty() ? std::string() : BKLocalizedString(row.placeholderKey);
     fieldRow.text = shownText(row);
+    fieldRow.longestText = longestShownText(row);
     fieldRow.tag = row.tag;
     fieldRow.keyboard = row.numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
     fieldRow.secure = row.secure;

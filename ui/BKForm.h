@@ -125,6 +125,12 @@ public:
                    const std::shared_ptr<platform::TextFieldDelegate>& delegate) const;
     // The row of the field tagged `tag`, or null.
     const BKFormRow* rowWithTag(int tag) const;
+    // The height of the field row in `table`, whose rows are table.rowHeight() high: more where its
+    // caption or its longest number needs it (BKFieldRowHeight).
+    double fieldRowHeight(const platform::TableView& table, const BKFormRow& row) const;
+    // The widest text the row's field shows: a bank number row's longest number as the row shows it,
+    // written with the widest digit; "" for any other row, whose text has no longest form.
+    static std::string longestShownText(const BKFormRow& row);
 
     // --- Typing ---------------------------------------------------------------------------------
     // The field delegate's answer for a change of `length` characters at `location` to
@@ -140,6 +146,7 @@ public:
 
 private:
     std::string shownText(const BKFormRow& row) const;
+    static std::string shownTextOf(const BKFormRow& row, const std::string& typed);
     BKFieldRow fieldRow(const BKFormRow& row) const;
     static std::string withoutGroupMarks(const BKFormRow& row, std::string_view text);
 

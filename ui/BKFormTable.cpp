@@ -12,6 +12,7 @@
 #include "ui/BKTheme.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -21,41 +22,19 @@ constexpr double kHeaderBandHeight = 30;
 // shrinks when two lines in the settings' font do not fit.
 constexpr double kHeaderCaptionHeight = 40;
 constexpr double kHeaderCaptionTop = 10 + (30 - kHeaderCaptionHeight) / 2;
-constexpr int kHeaderCaptionLines = 2;
 constexpr double kCaptionShare = 0.4;
-constexpr double kFieldHeight = 40;
-// A grouped IBAN ("IR" and 24 digits in seven groups) is far wider than a usual value: its row gives the
-// caption less room, lets a long caption shrink to half its size, and draws the digits smaller when they
-// would not fit otherwise, never below a size that stays easy to read.
-constexpr double kIBANCaptionShare = 0.3;
-constexpr double kIBANCaptionMinimumScale = 0.5;
-constexpr double kIBANMinimumFontSize = 10;
 
-// A caption-and-field row whose caption takes `captionShare` of the room left by the margins.
-std::shared_ptr<BKTextFieldCell> makeCaptionAndFieldCell(const std::string& reuseIdentifier, double width,
-                                                         double rowHeight, double captionShare) {
-    auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
-    // The content view takes the cell's size now, so that its subviews follow it to the row's.
-    cell->layoutIfNeeded();
-    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, captionShare);
-    const double fieldHeight = std::min(kFieldHeight, rowHeight);
-    auto caption = platform::View::make<platform::Label>(columns.captionFrame(rowHeight));
-    auto field = platform::View::make<platform::TextField>(
-        platform::Rect(columns.valueX, (rowHeight - fieldHeight) / 2, columns.valueWidth, fieldHeight));
-    field->setClearsOnBeginEditing(false);
-    // A table whose rows are lower than the cell was made for frames the cell to the row: the caption
-    // keeps the row's height, the field its middle.
-    caption->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
-    field->setAutoresizingMask(platform::AutoresizingFlexibleTopMargin |
-                               platform::AutoresizingFlexibleBottomMargin);
-    cell->contentView()->addSubview(caption);
-    cell->contentView()->addSubview(field);
-    cell->setCustomTextLabel(caption);
-    cell->setTextValue(field);
-    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->awakeFromNib();
-    return cell;
+// The layout of a caption-and-field row `width` wide for `row`.
+BKCaptionRowLayout fieldRowLayout(double width, double rowHeight, const BKFieldRow& row) {
+    return BKLayCaptionRow(width, rowHeight, kCaptionShare, row.caption, row.longestText);
+}
+
+// How high the caption of a section header is: its box, where the caption's lines centred in it keep
+// kBKHeaderCaptionFootGap off the header's foot, or else the lines' own height, the header growing below.
+double headerCaptionHeight(double width, const std::string& text, int lines) {
+    const double need = BKBandCaptionHeight(width, text, lines);
+    const double centredFoot = kHeaderCaptionTop + (kHeaderCaptionHeight + need) / 2;
+    return centredFoot + kBKHeaderCaptionFootGap <= kBKFormSectionHeaderHeight ? kHeaderCaptionHeight : need;
 }
 
 } // namespace
@@ -65,15 +44,21 @@ platform::KeyboardType BKNumericKeyboardType() {
                                        : platform::KeyboardType::NumberPad;
 }
 
-std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text) {
+double BKFormSectionHeaderHeight(double width, const std::string& text, int lines) {
+    return std::max(
+        kBKFormSectionHeaderHeight,
+        std::ceil(kHeaderCaptionTop + headerCaptionHeight(width, text, lines) + kBKHeaderCaptionFootGap));
+}
+
+std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text, int lines) {
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderBandHeight));
     auto caption = platform::View::make<platform::Label>(
-        BKBandCaptionFrame(width, kHeaderCaptionTop, kHeaderCaptionHeight));
+        BKBandCaptionFrame(width, kHeaderCaptionTop, headerCaptionHeight(width, text, lines)));
     caption->setTextColor(platform::Color::rgb255(135, 135, 140));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setFont(BKLanguageFont());
-    caption->setNumberOfLines(kHeaderCaptionLines);
+    caption->setNumberOfLines(lines);
     caption->setAdjustsFontSizeToFitWidth(true);
     caption->setText(text);
     band->addSubview(caption);
@@ -92,7 +77,27 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title) {
 
 std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width,
                                                      double rowHeight) {
-    return makeCaptionAndFieldCell(reuseIdentifier, width, rowHeight, kCaptionShare);
+    auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default, reuseIdentifier);
+    cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    // The content view takes the cell's size now, so that its subviews follow it to the row's.
+    cell->layoutIfNeeded();
+    auto caption = platform::View::make<platform::Label>();
+    auto field = platform::View::make<platform::TextField>();
+    field->setClearsOnBeginEditing(false);
+    // A prototype that places the views itself keeps them so in a row of another height: the caption
+    // takes the row's height, the field its middle.
+    caption->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
+    field->setAutoresizingMask(platform::AutoresizingFlexibleTopMargin |
+                               platform::AutoresizingFlexibleBottomMargin);
+    cell->contentView()->addSubview(caption);
+    cell->contentView()->addSubview(field);
+    cell->setCustomTextLabel(caption);
+    cell->setTextValue(field);
+    cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
+    cell->setCaptionRowLayout(fieldRowLayout(width, rowHeight, BKFieldRow{}));
+    cell->layoutIfNeeded();
+    cell->awakeFromNib();
+    return cell;
 }
 
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
@@ -110,6 +115,17 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
         label->setText(row.caption);
     if (auto field = cell.textValue())
         BKFillField(*field, row, delegate);
+    if (cell.captionRowLayout())
+        cell.setCaptionRowLayout(fieldRowLayout(cell.bounds().width(), cell.bounds().height(), row));
+}
+
+std::string BKWidestDigits(std::size_t count) {
+    // No digit of the language fonts is wider than a 4.
+    return std::string(count, '4');
+}
+
+double BKFieldRowHeight(double tableWidth, double rowHeight, const BKFieldRow& row) {
+    return fieldRowLayout(tableWidth, rowHeight, row).height;
 }
 
 void BKFillField(platform::TextField& field, const BKFieldRow& row,
@@ -121,22 +137,4 @@ void BKFillField(platform::TextField& field, const BKFieldRow& row,
     BKReadDigitsAsASCII(field, !row.freeText);
     field.setSecureTextEntry(row.secure);
     field.setText(row.text);
-}
-
-std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width) {
-    auto cell = makeCaptionAndFieldCell(reuseIdentifier, width, kBKFormRowHeight, kIBANCaptionShare);
-    auto field = cell->textValue();
-    if (!field)
-        return cell;
-    if (auto caption = cell->customTextLabel())
-        caption->setMinimumScaleFactor(kIBANCaptionMinimumScale);
-    field->setAdjustsFontSizeToFitWidth(true);
-    field->setMinimumFontSize(kIBANMinimumFontSize);
-    return cell;
-}
-
-void BKRegisterIBANFieldCells(platform::TableView& table, const std::string& reuseIdentifier) {
-    const double width = table.bounds().width();
-    table.registerCellFactory(
-        reuseIdentifier, [reuseIdentifier, width] { return BKMakeIBANFieldCell(reuseIdentifier, width); });
 }

@@ -25,9 +25,15 @@ inline constexpr double kBKFormRowHeight = 59;
 platform::KeyboardType BKNumericKeyboardType();
 
 // A section header: a band 30 points high and `width` wide holding a caption 10 points from its top,
-// grey (135, 135, 140), centred, on a clear background; a long caption takes a second line below it
-// and shrinks to fit.
-std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text);
+// grey (135, 135, 140), centred, on a clear background; a long caption takes up to `lines` lines below
+// it and shrinks to fit. The header is kBKFormSectionHeaderHeight high, or higher where the caption's
+// lines would otherwise come closer than kBKHeaderCaptionFootGap to the row below
+// (BKFormSectionHeaderHeight).
+inline constexpr int kBKFormSectionHeaderLines = 2;
+std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text,
+                                                        int lines = kBKFormSectionHeaderLines);
+double BKFormSectionHeaderHeight(double width, const std::string& text,
+                                 int lines = kBKFormSectionHeaderLines);
 
 // The send row ("defaultCell"): the title centred in white on the bar colour.
 void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title);
@@ -35,7 +41,9 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title);
 // A caption-and-field row as the storyboards' prototypes lay it out for a table `width` wide: the
 // caption on the reading side (right in Persian, left in English), the field beside it, both styled
 // by the cell. Screens set texts, placeholders, secure entry and the field's delegate themselves. A
-// table with lower rows gives their height.
+// table with lower rows gives their height. Filled by BKFillFieldRow, the row lays itself out for what
+// it shows (ui/BKCaptionRowLayout.h): a number's column holds the row's longest number whole, and a
+// caption that needs more height than the row has asks for it (BKFieldRowHeight).
 std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIdentifier, double width,
                                                      double rowHeight = kBKFormRowHeight);
 
@@ -46,6 +54,9 @@ struct BKFieldRow {
     std::string placeholder;
     // What the field holds: the value typed so far for this row (a reused cell stands for a new row).
     std::string text;
+    // The widest text the field will show, when it has one (a card, an IBAN or an account number as the
+    // row shows it, or a value that cannot be changed): the row gives it room to show whole.
+    std::string longestText;
     std::int64_t tag = 0;
     platform::KeyboardType keyboard = platform::KeyboardType::Default;
     bool secure = false;
@@ -56,9 +67,15 @@ struct BKFieldRow {
 
 // Fills a caption-and-field cell for `row`: no selection highlight, the caption, and the field with
 // the row's placeholder, tag, keyboard, digit reading, secure entry and text, `delegate` answering
-// for it.
+// for it; a cell made by BKMakeTextFieldCell lays itself out for the row.
 void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
                     const std::shared_ptr<platform::TextFieldDelegate>& delegate);
+// `count` digits, each as wide as the widest digit of the language fonts: a number's longest text.
+std::string BKWidestDigits(std::size_t count);
+
+// The height of `row` as a caption-and-field row of a table `tableWidth` wide whose rows are
+// `rowHeight` high: that height, or more where its caption or its value needs more.
+double BKFieldRowHeight(double tableWidth, double rowHeight, const BKFieldRow& row);
 // The field's part of that (all but the caption), for a field that shares a cell with another.
 void BKFillField(platform::TextField& field, const BKFieldRow& row,
                  const std::shared_ptr<platform::TextFieldDelegate>& delegate);
@@ -66,10 +83,3 @@ void BKFillField(platform::TextField& field, const BKFieldRow& row,
 // Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now.
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
                               double rowHeight = kBKFormRowHeight);
-
-// The IBAN row: a caption-and-field row whose field shows the IBAN as it is printed, "IR" and its
-// digits in groups of four (BKIBAN::grouped). So that a whole grouped IBAN shows on the narrowest
-// phone, the caption takes less of the row than in other rows and shrinks to fit, and the field draws
-// the IBAN smaller when it would not fit, down to a readable floor.
-std::shared_ptr<BKTextFieldCell> BKMakeIBANFieldCell(const std::string& reuseIdentifier, double width);
-void BKRegisterIBANFieldCells(platform::TableView& table, const std::string& reuseIdentifier);

@@ -3,6 +3,7 @@
 #include "core/BKLocalization.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "ui/BKCaptionRowLayout.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 
@@ -16,6 +17,7 @@ BKFormTableViewController::BKFormTableViewController(std::span<const BKFormRow> 
 void BKFormTableViewController::viewDidLoad() {
     clearFormOnLoad();
     BKTableViewController::viewDidLoad();
+    tableView()->setRowHeight(BKCaptionRowLeastHeight());
     form_.registerCells(*tableView());
     closeKeyboardOnTableTap();
 }
@@ -95,9 +97,18 @@ std::shared_ptr<platform::TableViewCell> BKFormTableViewController::ownRowCell(p
 
 void BKFormTableViewController::ownRowSelected(platform::TableView&, platform::IndexPath) {}
 
+std::optional<double>
+BKFormTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                            platform::IndexPath indexPath) {
+    if (const BKFormRow* row = form_.rowAt(indexPath))
+        return form_.fieldRowHeight(tableView, *row);
+    return std::nullopt;
+}
+
 std::optional<double> BKFormTableViewController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                    int section) {
-    return sectionHeaderText(section).empty() ? 0 : kBKFormSectionHeaderHeight;
+    const std::string text = sectionHeaderText(section);
+    return text.empty() ? 0 : BKFormSectionHeaderHeight(view()->bounds().width(), text);
 }
 
 std::shared_ptr<platform::View>

@@ -24,8 +24,9 @@
 // ownRowSelected. Main thread only.
 class BKFormTableViewController : public BKTableViewController, public platform::TextFieldDelegate {
 public:
-    // Puts the form's values back (clearFormOnLoad), loads the table screen, registers the field
-    // cells and lets a tap on the table close the keyboard.
+    // Puts the form's values back (clearFormOnLoad), loads the table screen, gives the table's rows the
+    // height a caption of one line needs at the settings' size (BKCaptionRowLeastHeight), registers the
+    // field cells and lets a tap on the table close the keyboard.
     void viewDidLoad() override;
 
     // --- Table ----------------------------------------------------------------------------------
@@ -34,12 +35,16 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-    // A section with a sectionHeaderText has it as its caption (BKFormSectionHeaderView); any other
-    // section has no header.
+    // A section with a sectionHeaderText has it as its caption (BKFormSectionHeaderView, as high as
+    // BKFormSectionHeaderHeight); any other section has no header.
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
                                                                     int section) override;
+    // A field row is as high as its caption and its longest number need (BKForm::fieldRowHeight); any
+    // other row is the table's rowHeight (nothing is answered).
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     // The send row is deselected and runs sendForm, unless the screen has sent its money order already
     // (refuseSpentOrder); any other row goes to ownRowSelected.
     void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
@@ -53,6 +58,8 @@ public:
     bool textFieldShouldChangeCharactersInRangeReplacementString(platform::TextField& field,
                                                                  std::size_t location, std::size_t length,
                                                                  const std::string& replacement) override;
+    // The form's field rows, as the screen declared them for the mode it is in.
+    std::span<const BKFormRow> formRows() const { return form_.rows(); }
 
 protected:
     // `rows` must outlive the screen (a constant table); the send row is row 0 of `sendSection`. The

@@ -21,10 +21,15 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKDigitFields.h"
 #include "ui/BKTheme.h"
 
 #include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,7 +37,8 @@ constexpr double kSearchBarHeight = 44;
 constexpr std::string_view kAllEntries = "*";
 constexpr double kSavedEntryNoteHeight = 80;
 constexpr double kSavedEntryNoteInset = 15;
-constexpr double kSavedEntryRowMinimumScale = 0.5;
+// A row's text keeps the cell's margin off each end.
+constexpr double kSavedEntryRowInset = 15;
 
 // The bar's title: what kind of saved entries the list holds.
 std::string_view savedEntryListTitleKey(std::int32_t type) {
@@ -241,24 +247,42 @@ BKSearchTableViewController::tableViewViewForFooterInSection(platform::TableView
     return footer;
 }
 
-std::optional<std::string> BKSearchTableViewController::rowText(int row) const {
+std::optional<std::pair<std::string, std::string>>
+BKSearchTableViewController::rowNameAndNumber(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= list_.size())
         return std::nullopt;
     const auto& object = list_[static_cast<std::size_t>(row)];
     if (const auto account = std::dynamic_pointer_cast<Account>(object))
-        return account->accountnumber();
+        return std::pair{std::string(), account->accountnumber()};
     if (const auto entry = std::dynamic_pointer_cast<NumberStorage>(object)) {
+        const std::string name = entry->hasName() ? entry->name() : std::string();
         if (entry->type() == kTypeIBAN) {
             // As an IBAN is printed everywhere, whatever grouping it was saved with; beside a name it is
             // one run read from the left, which a Persian name would otherwise break up.
             const std::string iban = BKIBAN::groupedText(entry->number());
-            return entry->hasName() ? entry->name() + "  " + platform::leftToRightRun(iban) : iban;
+            return std::pair{name, name.empty() ? iban : platform::leftToRightRun(iban)};
         }
-        if (entry->hasName())
-            return entry->name() + "  " + removingWhitespace(entry->number());
-        return entry->number();
+        return std::pair{name, name.empty() ? entry->number() : removingWhitespace(entry->number())};
     }
     return std::nullopt;
+}
+
+std::optional<std::string> BKSearchTableViewController::rowText(int row, double tableWidth) const {
+    const auto nameAndNumber = rowNameAndNumber(row);
+    if (!nameAndNumber)
+        return std::nullopt;
+    const auto& [name, number] = *nameAndNumber;
+    if (name.empty())
+        return number;
+    // The name and the number share a line where the two fit it at the smallest size offered; else the
+    // number takes a line of its own below the name, whole.
+    const std::string oneLine = name + "  " + number;
+    platform::Font smallest = BKLanguageFont();
+    smallest.pointSize *= BKSmallestOfferedScale(smallest);
+    const double room = tableWidth - 2 * kSavedEntryRowInset;
+    if (platform::TextMetrics::shared().measure(oneLine, smallest, 0, 1).width <= room)
+        return oneLine;
+    return name + "\n" + number;
 }
 
 std::optional<std::string> BKSearchTableViewController::rowValue(int row) const {
@@ -280,14 +304,36 @@ BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView&
         cell = platform::View::make<platform::TableViewCell>(platform::TableViewCellStyle::Default,
                                                              std::string(kCellIdentifier));
     const auto& label = cell->textLabel();
-    label->setText(indexPath.section == 0 ? rowText(indexPath.row).value_or("") : "");
+    const std::string text =
+        indexPath.section == 0 ? rowText(indexPath.row, tableView.bounds().width()).value_or("") : "";
+    label->setText(text);
     label->setFont(BKLanguageFont());
     label->setTextAlignment(BKLanguageTextAlignment());
     // A name and an IBAN as printed may be longer than the row at a large font: the number is read
-    // whole, smaller, rather than cut.
+    // whole, smaller but no smaller than the smallest size offered, on a line of its own where that is
+    // not enough, rather than cut.
+    label->setNumberOfLines(text.find('\n') == std::string::npos ? 1 : 0);
     label->setAdjustsFontSizeToFitWidth(true);
-    label->setMinimumScaleFactor(kSavedEntryRowMinimumScale);
+    label->setMinimumScaleFactor(BKSmallestOfferedScale(label->font()));
     return cell;
+}
+
+std::optional<double>
+BKSearchTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                              platform::IndexPath indexPath) {
+    const double width = tableView.bounds().width();
+    const auto text = indexPath.section == 0 ? rowText(indexPath.row, width) : std::nullopt;
+    const auto nameAndNumber = indexPath.section == 0 ? rowNameAndNumber(indexPath.row) : std::nullopt;
+    if (!text || !nameAndNumber || text->find('\n') == std::string::npos)
+        return std::nullopt;
+    // A name above its number: the row grows to hold the name's lines and the number's one line at the
+    // settings' size, and the label shrinks them only as far as the number's line needs to fit the row.
+    const auto& metrics = platform::TextMetrics::shared();
+    const platform::Font font = BKLanguageFont();
+    const double lines =
+        metrics.measure(nameAndNumber->first, font, width - 2 * kSavedEntryRowInset, 0).height +
+        metrics.measure(nameAndNumber->second, font, 0, 1).height;
+    return std::max(tableView.rowHeight(), std::ceil(lines + 2 * kBKCaptionRowInset));
 }
 
 void BKSearchTableViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -26,7 +27,9 @@ class TextField;
 // present that modally. The search bar takes the focus when the list first appears, starting from
 // the field's text, while the table lists every entry of the kind until the text changes. The bar's
 // title names the kind, the search bar says what it searches, the rows read from the language's side,
-// and an empty list says that nothing is saved and that a typed number goes with OK.
+// and an empty list says that nothing is saved and that a typed number goes with OK. A row shows an
+// entry's name and number on one line, shrunk as far as the smallest size offered; where that is not
+// enough, the number stands whole on a line of its own below the name and the row grows to hold both.
 //
 // Typed text is held below a length per kind and regrouped as it is typed: card numbers with "-" and
 // IBANs as printed ("IR07 0900 ...", BKIBAN::groupedText), which is also how the rows show an IBAN. Card
@@ -98,6 +101,9 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView& tableView, int section) override;
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
+    // A row whose name and number do not share a line grows to hold the two.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     // The room above the rows where the search bar sits.
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
@@ -118,8 +124,11 @@ public:
     void searchBarTextDidChange(platform::SearchBar& searchBar, const std::string& searchText) override;
 
 private:
-    // The text a row shows, and the value it hands over when chosen; nothing for a row out of range.
-    std::optional<std::string> rowText(int row) const;
+    // The entry's name ("" for none) and its number as the row shows them; nothing for a row out of range.
+    std::optional<std::pair<std::string, std::string>> rowNameAndNumber(int row) const;
+    // The text a row shows in a table `tableWidth` wide, and the value it hands over when chosen; nothing
+    // for a row out of range.
+    std::optional<std::string> rowText(int row, double tableWidth) const;
     std::optional<std::string> rowValue(int row) const;
     // Puts `value` into the field, tells the delegate and dismisses the list.
     void finishWithValue(const std::string& value);

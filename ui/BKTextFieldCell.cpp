@@ -8,12 +8,18 @@
 namespace {
 
 constexpr int kCaptionLines = 2;
+// A field's own height: a row's value is as high as this at most.
+constexpr double kTextFieldCellFieldHeight = 40;
 
 void styleField(const std::shared_ptr<platform::TextField>& field) {
     if (!field)
         return;
     field->setFont(BKLanguageFont());
     field->setTextAlignment(BKLanguageTextAlignment());
+    // A number too wide for the field, once it is typed, shows whole and smaller rather than cut; while
+    // it is typed the field scrolls it.
+    field->setAdjustsFontSizeToFitWidth(true);
+    field->setMinimumFontSize(static_cast<double>(BKOfferedFontSizes().front()));
 }
 
 void styleCaption(const std::shared_ptr<platform::Label>& caption) {
@@ -36,4 +42,20 @@ void BKTextFieldCell::awakeFromNib() {
     styleCaption(customTextLabel());
     styleField(textValue2());
     styleCaption(customTextLabel2());
+}
+
+void BKTextFieldCell::setCaptionRowLayout(std::optional<BKCaptionRowLayout> layout) {
+    captionRowLayout_ = std::move(layout);
+    setNeedsLayout();
+}
+
+void BKTextFieldCell::layoutSubviews() {
+    platform::TableViewCell::layoutSubviews();
+    if (!captionRowLayout_)
+        return;
+    const double height = contentView()->bounds().height();
+    if (auto caption = customTextLabel())
+        caption->setFrame(captionRowLayout_->captionFrame(height));
+    if (auto field = textValue())
+        field->setFrame(captionRowLayout_->valueFrame(height, kTextFieldCellFieldHeight));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/view/TableViewCell.h"
+#include "ui/BKCaptionRowLayout.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -33,8 +35,16 @@ public:
     void setBankIconImageView(const std::shared_ptr<platform::ImageView>& view) { bankIconImageView_ = view; }
 
     // Both captions and both fields take the language font at the settings' size and the language's
-    // alignment; the captions shrink to fit their width. The bank icon stays as the prototype made it.
+    // alignment; the captions shrink to fit their width, and a field's text shrinks to fit its width
+    // while it is not being edited, down to the smallest size the settings offer. The bank icon stays
+    // as the prototype made it.
     void awakeFromNib() override;
+
+    // A caption-and-field row (ui/BKFormTable.h) lays its caption and its field out as its layout says,
+    // in whatever height the table gives the row; a prototype that places its views itself has none.
+    const std::optional<BKCaptionRowLayout>& captionRowLayout() const { return captionRowLayout_; }
+    void setCaptionRowLayout(std::optional<BKCaptionRowLayout> layout);
+    void layoutSubviews() override;
 
 private:
     std::weak_ptr<platform::TextField> textValue_;
@@ -42,4 +52,5 @@ private:
     std::weak_ptr<platform::TextField> textValue2_;
     std::weak_ptr<platform::Label> customTextLabel2_;
     std::weak_ptr<platform::ImageView> bankIconImageView_;
+    std::optional<BKCaptionRowLayout> captionRowLayout_;
 };

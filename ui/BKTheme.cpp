@@ -20,6 +20,11 @@ std::span<const std::int64_t> BKOfferedFontSizes() {
                                 : std::span<const std::int64_t>(kPhoneFontSizes);
 }
 
+double BKSmallestOfferedScale(const platform::Font& font) {
+    const double smallest = static_cast<double>(BKOfferedFontSizes().front());
+    return font.pointSize > smallest ? smallest / font.pointSize : 1;
+}
+
 std::string_view BKLanguageFontName() {
     return BKUtility::sharedUtility().Language() == 1 ? "Helvetica" : "BHoma";
 }

@@ -23,6 +23,9 @@ platform::Font BKLanguageFont();
 // phone, 14, 20, 25 and 27 on a tablet. A text that shrinks to fit its room goes no smaller than the
 // first.
 std::span<const std::int64_t> BKOfferedFontSizes();
+// The part of `font`'s size that the smallest offered size is: the least a text in that font shrinks
+// to (1 for a font no larger).
+double BKSmallestOfferedScale(const platform::Font& font);
 // The language font's name alone.
 std::string_view BKLanguageFontName();
 // Left in English, right in Persian.

@@ -82,8 +82,7 @@ double layTileTitle(VXButton& tile, bool tablet, double columnStep, double rowSt
     label.setNumberOfLines(kTitleLines);
     label.setAdjustsFontSizeToFitWidth(true);
     const double fontSize = label.font().pointSize;
-    const double smallestSize = static_cast<double>(BKOfferedFontSizes().front());
-    label.setMinimumScaleFactor(fontSize > smallestSize ? smallestSize / fontSize : 1);
+    label.setMinimumScaleFactor(BKSmallestOfferedScale(label.font()));
     const Rect l = label.frame();
     const double width = std::min(l.size.width + 40, columnStep - fontSize);
     const double x = l.origin.x + (l.size.width - width) / 2;

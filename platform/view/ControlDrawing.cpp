@@ -93,6 +93,14 @@ TextStyle TextField::textStyle() const {
     TextStyle style;
     style.font = font();
     style.alignment = textAlignment();
+    // Being edited, a text wider than its room scrolls so that its end, where the caret stands, stays
+    // in sight: it lies against the room's edge on the side its line ends.
+    if (isEditing()) {
+        const std::string shown = displayedText();
+        if (!shown.empty() &&
+            TextMetrics::shared().measure(shown, font(), 0, 1).width > currentTextRect().width())
+            style.alignment = startsRightToLeft(shown) ? TextAlignment::Left : TextAlignment::Right;
+    }
     style.numberOfLines = 1;
     style.lineBreakMode = isEditing() ? LineBreakMode::Clip : LineBreakMode::TruncateTail;
     style.verticalAlignment = TextVerticalAlignment::Center;

@@ -141,7 +141,9 @@ public:
     Rect currentTextRect() const;
     // How drawRect draws the shown text (or the placeholder) in currentTextRect, colour aside: one line
     // in the middle; the text shrinks to the minimum while not editing when adjustsFontSizeToFitWidth
-    // is on, the placeholder always does.
+    // is on, the placeholder always does. While editing, a text wider than the rect scrolls: it lies
+    // against the rect's edge where its line ends (the right of a line that reads left to right), so
+    // that the caret and what was typed last stay in sight, and its start is clipped.
     TextStyle textStyle() const;
     void layoutSubviews() override;
     // The border of the style, then the shown text (or the placeholder) and, while editing, the

@@ -18,6 +18,7 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
+#include "core/BKSavedEntries.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
@@ -28,10 +29,12 @@
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Application.h"
 #include "platform/view/BarAppearance.h"
+#include "platform/view/Control.h"
 #include "platform/view/Label.h"
 #include "platform/view/MapView.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewController.h"
@@ -43,6 +46,8 @@
 #include "settings_info/BKAddAutoCompleteViewController.h"
 #include "settings_info/BKAddressAnnotation.h"
 #include "settings_info/BKBranchList.h"
+#include "settings_info/BKDeleteAutoCompletesViewController.h"
+#include "settings_info/BKEditAutoCompleteViewController.h"
 #include "settings_info/BKGyroMapViewController.h"
 #include "settings_info/BKMapViewController.h"
 #include "settings_info/BKMessageReadingPanel.h"
@@ -62,13 +67,17 @@
 #include "transfers/BKCardToCardConfirmation.h"
 #include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "ui/BKAccountManagementCell.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKChangeThemeViewController.h"
+#include "ui/BKFormTableViewController.h"
+#include "ui/BKReceiptTableViewController.h"
 #include "ui/BKScreenCatalog.h"
 #include "ui/BKScreenFrame.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTileMenuViewController.h"
+#include "ui/BKTransferCell.h"
 #include "ui/VXButton.h"
 #include "ui/VXStyledAlertView.h"
 #include "ui/VXTextField.h"
@@ -130,6 +139,65 @@ double hiddenBehind(const platform::View& view, const platform::View& panel) {
     return 1 - through;
 }
 
+// The longest number each kind of bank-number row takes, as a customer types it: the sixteen digits of a
+// card, the 24 digits of an IBAN after its "IR", the thirteen of an account, most of them 4s, the widest
+// digit of the language fonts.
+std::string longestNumberOf(BKFormNumber number) {
+    switch (number) {
+    case BKFormNumber::Card:
+        return "6045444444444444";
+    case BKFormNumber::IBAN:
+        return "444444444444444444444444";
+    case BKFormNumber::Account:
+        return "0144444444444";
+    case BKFormNumber::None:
+        break;
+    }
+    return "";
+}
+
+// Types into each bank-number field that `screen`, a form, shows the longest number the field takes, a
+// key at a time through the field's own input, its row scrolled into sight first; `whileTyping` is told
+// of each field once its last key is in, while it is still being edited (a form that closes the keyboard
+// as it appears again, once the saved-entry list that the field opened has closed, leaves none). Gives
+// the fields that took a number: a field whose row waits for another choice first refuses the keys.
+std::vector<std::shared_ptr<platform::TextField>>
+typeLongestNumbers(platform::ViewController& screen,
+                   const std::function<void(const std::shared_ptr<platform::TextField>&)>& whileTyping = {}) {
+    std::vector<std::shared_ptr<platform::TextField>> filled;
+    auto* form = dynamic_cast<BKFormTableViewController*>(&screen);
+    if (!form)
+        return filled;
+    for (const auto& row : form->formRows()) {
+        if (row.number == BKFormNumber::None)
+            continue;
+        platform::bringRowIntoView(*form->tableView(), {row.section, row.row});
+        const auto field = form->fieldWithTag(row.tag);
+        if (!field || !field->isEnabled())
+            continue;
+        testing_support::appendKeys(*field, longestNumberOf(row.number));
+        if (field->text().empty())
+            continue;
+        filled.push_back(field);
+        if (whileTyping && field->isEditing())
+            whileTyping(field);
+    }
+    screen.view()->endEditing(true);
+    return filled;
+}
+
+// Fails unless `field`, being typed into, shows the whole of what it holds as far as its room goes, with
+// its end, the digits typed last and the caret, inside it.
+void expectTypedNumberInSight(platform::TextField& field, const std::string& where) {
+    ASSERT_TRUE(field.isEditing() && field.window()) << where;
+    const auto shown = testing_support::shownTexts(*field.window());
+    const auto text =
+        std::find_if(shown.begin(), shown.end(), [&](const auto& each) { return each.view == &field; });
+    ASSERT_NE(text, shown.end()) << where << ": the typed number is out of sight";
+    EXPECT_EQ(text->text, field.displayedText()) << where;
+    EXPECT_EQ(text->cut, "") << where << ": \"" << text->text << "\" while typed";
+}
+
 class TextFitTest : public ::testing::Test {
 protected:
     explicit TextFitTest(platform::DeviceProfile device = platform::DeviceProfile::phone())
@@ -140,6 +208,7 @@ protected:
         BKUtility::sharedUtility().setManagedObjectContext(app->managedObjectContext());
         EXPECT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
         EXPECT_TRUE(testing_support::storeAccount("0300987654000", "k2", "03"));
+        storeLongestSavedEntries();
         const auto sizes = offeredFontSizes();
         EXPECT_FALSE(sizes.empty());
         if (!sizes.empty()) {
@@ -259,6 +328,59 @@ protected:
                               << " points high";
     }
 
+    // Saved entries of each kind of bank number, the longest each takes, under names: the saved-entry
+    // lists and the edit screen show them. An IBAN is saved under a long name, beside which it does not
+    // fit one line, and under a Persian one, beside which it reads as a run of its own.
+    void storeLongestSavedEntries() {
+        struct Entry {
+            std::string number;
+            NumberStorage::Type type;
+            const char* name;
+        };
+        const Entry saved[] = {
+            {longestNumberOf(BKFormNumber::Card), NumberStorage::Card, "Sara Ahmadi"},
+            {longestNumberOf(BKFormNumber::Account), NumberStorage::AccountNumber, "Nava Tehrani"},
+            {BKStoredIBANForm(longestNumberOf(BKFormNumber::IBAN)), NumberStorage::IBAN,
+             "Mohammad-Reza Khorramshahi"},
+            {BKStoredIBANForm("074444444444444444444444"), NumberStorage::IBAN,
+             "\u0633\u0627\u0631\u0627 \u0627\u062D\u0645\u062F\u06CC"},
+        };
+        BKSavedEntries entries(app->managedObjectContext());
+        for (const auto& entry : saved)
+            entries.saveUsedNumberWithTypeAndName(entry.number, static_cast<std::int16_t>(entry.type),
+                                                  entry.name);
+        platform::Error error;
+        EXPECT_TRUE(app->managedObjectContext()->save(&error)) << error.description;
+    }
+
+    // At the largest size, where a number has the least room, types the longest numbers into the
+    // bank-number fields of `screen`, a form, and once they are left fails for any text of the window cut or
+    // misplaced, as expectTextsWholeAndApart does: each number whole, shrunk no smaller than the smallest
+    // size offered. (A row's columns are laid out for its longest number at every size, which the empty
+    // forms show; typing at each size would cost the sweep half as much again.)
+    void expectLongestNumbersWholeOnceTyped(platform::ViewController& screen, const std::string& where) {
+        if (BKUtility::sharedUtility().FontSize() != largestOfferedSize || typeLongestNumbers(screen).empty())
+            return;
+        driver.advance(1);
+        expectTextsWholeAndApart(where + " with the longest numbers typed");
+    }
+
+    // The saved-entry list of `type` presented over `form`, shown first, as a field of a form presents it;
+    // its search bar has the focus. Null when the storyboard has no list.
+    std::shared_ptr<BKSearchTableViewController> presentSavedEntryList(platform::ViewController& form,
+                                                                       std::int32_t type) {
+        driver.showScreen(std::dynamic_pointer_cast<platform::ViewController>(form.shared_from_this()));
+        auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(
+            BKInstantiateLanguageScreen(std::string(BKSearchTableViewController::kStoryboardIdentifier)));
+        if (!list)
+            return nullptr;
+        list->setTextField(platform::View::make<platform::TextField>());
+        list->setAutocompleteType(type);
+        form.presentViewController(platform::NavigationController::initWithRootViewController(list), false);
+        driver.advance(1);
+        return list;
+    }
+
     // Stores a reply of the balance command in the inbox; false when the store could not be written.
     bool storeInboxReply() {
         auto& context = *app->managedObjectContext();
@@ -313,6 +435,7 @@ protected:
                         const std::string where =
                             entry.source + at(language, size) + device + " for a customer " + customer.name;
                         expectTextsWholeAndApart(where);
+                        expectLongestNumbersWholeOnceTyped(*screen, where);
                         testing_support::expectAWayBack(driver, screen, where);
                     }
                 }
@@ -504,23 +627,17 @@ TEST_F(TextFitTest, TheLoanFormShowsATypedIBANApartFromItsCaptionAtEveryFontSize
     });
 }
 
-// The saved-entry list of every kind, opened over a form: its title between Cancel and OK.
-TEST_F(TextFitTest, TheSavedEntryListsShowTheirTitlesApartFromTheirButtonsAtEveryFontSize) {
+// The saved-entry list of every kind, opened over a form: its title between Cancel and OK, and the saved
+// cards, accounts and IBANs, the longest of their kinds beside their names, each number whole.
+TEST_F(TextFitTest, TheSavedEntryListsShowTheirTitlesAndTheLongestEntriesWholeAtEveryFontSize) {
     atEveryLanguageAndSize([&](const std::string& where) {
         for (const std::int32_t type :
              {BKSearchTableViewController::kTypeCard, BKSearchTableViewController::kTypeAccount,
               BKSearchTableViewController::kTypeIBAN, BKSearchTableViewController::kTypeLoan,
               BKSearchTableViewController::kTypeBill}) {
             const auto form = platform::ViewController::make<platform::ViewController>();
-            driver.showScreen(form);
-            auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(
-                BKInstantiateLanguageScreen(std::string(BKSearchTableViewController::kStoryboardIdentifier)));
+            const auto list = presentSavedEntryList(*form, type);
             ASSERT_TRUE(list);
-            list->setTextField(platform::View::make<platform::TextField>());
-            list->setAutocompleteType(type);
-            form->presentViewController(platform::NavigationController::initWithRootViewController(list),
-                                        false);
-            driver.advance(1);
             list->view()->endEditing(true);
             driver.advance(1);
             expectTextsWholeAndApart("the saved-entry list of kind " + std::to_string(type) + where);
@@ -628,24 +745,32 @@ TEST_P(TextFitOnEveryDeviceTest, TheCardToCardConfirmationShowsTheCardsApartFrom
     });
 }
 
-// A new saved IBAN as printed in the two places that name it: the add screen's field, where it is typed,
-// and the sentence of the transfer receipt's save dialog, where it wraps between its groups.
-TEST_P(TextFitOnEveryDeviceTest, ANewSavedIBANShowsWholeWhereItIsTypedAndWhereItIsSavedAtEveryFontSize) {
+// A new saved number in the places that name it: the add screen's field of each kind of bank number, the
+// longest of the kind typed into it (the digits typed last in sight while typed, the whole number once
+// left), and an IBAN as printed in the sentence of the transfer receipt's save dialog, where it wraps
+// between its groups.
+TEST_P(TextFitOnEveryDeviceTest, ANewSavedNumberShowsWholeWhereItIsTypedAndWhereItIsSavedAtEveryFontSize) {
     atEveryLanguageAndSize([&](const std::string& where) {
         auto add = std::dynamic_pointer_cast<BKAddAutoCompleteViewController>(
             BKInstantiateLanguageScreen(BKAddAutoCompleteViewController::kIdentifier));
         ASSERT_TRUE(add);
         showPushed(add);
-        driver.tapRow(add->tableView(), {NumberStorage::IBAN, BKAddAutoCompleteViewController::kAddRow});
-        driver.advance(1);
-        testing_support::typeKeyByKey(
-            driver,
-            testing_support::textFieldAt(*add->tableView(),
-                                         {NumberStorage::IBAN, BKAddAutoCompleteViewController::kNumberRow}),
-            "520990000000009876543210");
-        add->view()->endEditing(true);
-        driver.advance(1);
-        expectTextsWholeAndApart(on("the add screen with an IBAN" + where));
+        for (const auto& [kind, number] : {std::pair{NumberStorage::Card, BKFormNumber::Card},
+                                           std::pair{NumberStorage::AccountNumber, BKFormNumber::Account},
+                                           std::pair{NumberStorage::IBAN, BKFormNumber::IBAN}}) {
+            const std::string here =
+                on("the add screen with a number of kind " + std::to_string(kind) + where);
+            driver.tapRow(add->tableView(), {kind, BKAddAutoCompleteViewController::kAddRow});
+            driver.advance(1);
+            const auto field = testing_support::textFieldAt(
+                *add->tableView(), {kind, BKAddAutoCompleteViewController::kNumberRow});
+            ASSERT_TRUE(field) << here;
+            testing_support::typeKeyByKey(driver, field, longestNumberOf(number));
+            expectTypedNumberInSight(*field, here);
+            add->view()->endEditing(true);
+            driver.advance(1);
+            expectTextsWholeAndApart(here);
+        }
 
         auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
             BKInstantiateLanguageScreen("transferReceiptTableViewController"));
@@ -926,6 +1051,171 @@ TEST_P(TextFitOnEveryDeviceTest, TheTileMenusKeepTheirTitlesReadableAndTheirMenu
             ASSERT_TRUE(frame->menuView()) << entry.source;
             expectTextsWholeAndApartIn(*frame->menuView(), "the drop-down menu of " + menu);
             expectMenuEntriesTappable(*frame, "the drop-down menu of " + menu);
+        }
+    });
+}
+
+// While a number is typed into a bank-number field of a form, at the largest size in both languages, the
+// field keeps the digits typed last and the caret in sight: a number wider than the field scrolls to its
+// end, which lies inside the field.
+TEST_P(TextFitOnEveryDeviceTest, EveryNumberFieldKeepsItsLastTypedDigitsInSightAtTheLargestFontSize) {
+    for (const auto& language : kLanguages) {
+        chooseLanguageAndSize(language, largestOfferedSize);
+        std::size_t typed = 0;
+        for (const auto& entry : testing_support::everyScreen(BKLanguageStoryboardName())) {
+            const auto screen = entry.make();
+            if (!std::dynamic_pointer_cast<BKFormTableViewController>(screen))
+                continue;
+            showPushed(screen);
+            const std::string where = on(entry.source + at(language, largestOfferedSize));
+            typed += typeLongestNumbers(*screen, [&](const std::shared_ptr<platform::TextField>& field) {
+                         expectTypedNumberInSight(*field, where);
+                     }).size();
+        }
+        EXPECT_GT(typed, 0u) << at(language, largestOfferedSize);
+
+        // A field that offers saved entries opens their list, whose search bar takes what she types.
+        for (const auto& [type, number] :
+             {std::pair{BKSearchTableViewController::kTypeCard, BKFormNumber::Card},
+              std::pair{BKSearchTableViewController::kTypeAccount, BKFormNumber::Account},
+              std::pair{BKSearchTableViewController::kTypeIBAN, BKFormNumber::IBAN}}) {
+            const std::string where =
+                on("the saved-entry list of kind " + std::to_string(type) + at(language, largestOfferedSize));
+            const auto form = platform::ViewController::make<platform::ViewController>();
+            const auto list = presentSavedEntryList(*form, type);
+            ASSERT_TRUE(list && list->searchBar()) << where;
+            const auto& field = list->searchBar()->searchField();
+            ASSERT_TRUE(field->isEditing()) << where;
+            testing_support::appendKeys(*field,
+                                        (number == BKFormNumber::IBAN ? "IR" : "") + longestNumberOf(number));
+            expectTypedNumberInSight(*field, where);
+            form->dismissViewControllerAnimated(false);
+            driver.advance(1);
+        }
+    }
+}
+
+// At the largest size, in both languages, every caption beside a value in the rows of a form or a
+// confirmation is drawn at the chosen size or close to it: a caption too long for one line takes a
+// second, its row growing where two lines need it, rather than shrink by more than a quarter of the size
+// on a phone, or at all on a tablet. (A receipt's row naming its kind under its caption is another matter:
+// there both shrink as far as the smallest size offered.)
+TEST_P(TextFitOnEveryDeviceTest, EveryCaptionBesideAValueKeepsNearlyTheChosenSizeAtTheLargestFontSize) {
+    const double leastScale = platform::isTablet() ? 1 : 0.75;
+    for (const auto& language : kLanguages) {
+        chooseLanguageAndSize(language, largestOfferedSize);
+        for (const auto& entry : testing_support::everyScreen(BKLanguageStoryboardName())) {
+            const auto screen = entry.make();
+            const auto tableScreen = std::dynamic_pointer_cast<platform::TableViewController>(screen);
+            if (!tableScreen || std::dynamic_pointer_cast<BKReceiptTableViewController>(screen))
+                continue;
+            showPushed(screen);
+            auto& table = *tableScreen->tableView();
+            for (int section = 0; section < table.numberOfSections(); ++section) {
+                for (int row = 0; row < table.numberOfRowsInSection(section); ++row) {
+                    const auto cell = platform::bringRowIntoView(table, {section, row});
+                    std::shared_ptr<platform::Label> caption;
+                    if (const auto field = std::dynamic_pointer_cast<BKTextFieldCell>(cell))
+                        caption = field->customTextLabel();
+                    else if (const auto summary = std::dynamic_pointer_cast<BKTransferCell>(cell))
+                        caption = summary->titleLabel();
+                    const auto shown = caption ? testing_support::shownTexts(*caption)
+                                               : std::vector<testing_support::ShownText>{};
+                    for (const auto& text : shown)
+                        EXPECT_GE(text.fontSize, leastScale * text.ownFontSize - kSizeRounding)
+                            << on(entry.source + at(language, largestOfferedSize)) << ": \"" << text.text
+                            << "\" is shrunk to " << text.fontSize;
+                }
+            }
+        }
+    }
+}
+
+// At the largest size, in both languages, the caption of every table's section header keeps a clear gap
+// above the texts under it (a row's caption) and the header's buttons: closer, a customer reads the
+// caption and what follows as one block. Nor does it reach into the section's first row (a date wheel's
+// band), where it would lie on the row.
+TEST_P(TextFitOnEveryDeviceTest, EveryHeaderStandsApartFromWhatFollowsItAtTheLargestFontSize) {
+    for (const auto& language : kLanguages) {
+        chooseLanguageAndSize(language, largestOfferedSize);
+        for (const auto& entry : testing_support::everyScreen(BKLanguageStoryboardName())) {
+            const auto screen = entry.make();
+            const auto tableScreen = std::dynamic_pointer_cast<platform::TableViewController>(screen);
+            if (!tableScreen)
+                continue;
+            showPushed(screen);
+            const std::string where = on(entry.source + at(language, largestOfferedSize));
+            auto& table = *tableScreen->tableView();
+            const auto texts = testing_support::shownTexts(*driver.keyWindow());
+            for (int section = 0; section < table.numberOfSections(); ++section) {
+                const auto header = table.headerViewForSection(section);
+                if (!header)
+                    continue;
+                // What follows the caption: the texts below it and the faces of the header's buttons and of
+                // the section's first row.
+                struct Following {
+                    std::string name;
+                    platform::Rect area;
+                    const platform::View* view;
+                    double gap;
+                };
+                std::vector<Following> following;
+                for (const auto& text : texts)
+                    following.push_back({"\"" + text.text + "\"", text.area, text.view, kBKHeaderCaptionGap});
+                for (const auto& part : header->subviews())
+                    if (dynamic_cast<const platform::Control*>(part.get()))
+                        following.push_back(
+                            {"a button", part->frameInWindow(), part.get(), kBKHeaderCaptionGap});
+                if (table.numberOfRowsInSection(section) > 0)
+                    following.push_back(
+                        {"the first row",
+                         table.convertRectToView(table.rectForRowAtIndexPath({section, 0}), nullptr), nullptr,
+                         0});
+                for (const auto& caption : testing_support::shownTexts(*header)) {
+                    if (caption.button)
+                        continue;
+                    for (const auto& [name, area, view, gap] : following) {
+                        const bool acrossFromIt =
+                            area.minX() < caption.area.maxX() && area.maxX() > caption.area.minX();
+                        if (view == caption.view || !acrossFromIt || area.minY() <= caption.area.minY())
+                            continue;
+                        EXPECT_GE(area.minY() - caption.area.maxY(), gap - kTouchingSlack)
+                            << where << ": \"" << caption.text << "\" stands close above " << name;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The settings' list of saved entries, the longest card, account and IBANs each whole in its row, and
+// each entry opened on the edit screen as a customer opens it (a tap on its row, then OK), its stored
+// number shown and the longest number of its kind typed as the new one: both whole.
+TEST_P(TextFitOnEveryDeviceTest, TheSavedEntriesAndTheEditScreenShowTheirNumbersWholeAtEveryFontSize) {
+    atEveryLanguageAndSize([&](const std::string& where) {
+        const auto list = std::dynamic_pointer_cast<BKDeleteAutoCompletesViewController>(
+            BKInstantiateLanguageScreen("deleteAutoCompletesViewController"));
+        ASSERT_TRUE(list);
+        showPushed(list);
+        const int entries = list->tableView()->numberOfRowsInSection(0);
+        ASSERT_GT(entries, 0) << on(where);
+        expectTextsWholeAndApart(on("the saved entries" + where));
+        for (int row = 0; row < entries; ++row) {
+            const std::string here = on("the edit screen of saved entry " + std::to_string(row) + where);
+            driver.tapRow(list->tableView(), {0, row});
+            driver.advance(1);
+            ASSERT_TRUE(driver.visibleAlert()) << here;
+            driver.tapAlertButton(1);
+            driver.advance(1);
+            const auto edit =
+                std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(driver.visibleScreen());
+            ASSERT_TRUE(edit) << here;
+            expectTextsWholeAndApart(here);
+            EXPECT_FALSE(typeLongestNumbers(*edit).empty()) << here;
+            driver.advance(1);
+            expectTextsWholeAndApart(here + " with the longest number typed");
+            edit->navigationController()->popViewControllerAnimated(false);
+            driver.advance(1);
         }
     });
 }

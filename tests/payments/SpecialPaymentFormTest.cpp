@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -228,8 +229,9 @@ TEST_F(SpecialPaymentFormTest, TheScannerOpensWithItsDefaultUsageAndNoControlOpe
     ASSERT_TRUE(screen);
     auto header = screen->tableViewViewForHeaderInSection(*screen->tableView(), Screen::kIdentifierSection);
     ASSERT_TRUE(header);
+    // The hint's header is 65 points high, or as high as its three lines need.
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(*screen->tableView(), Screen::kIdentifierSection),
-              65);
+              std::max(65.0, header->frame().height()));
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(*screen->tableView(), Screen::kCardSection), 0);
     std::function<bool(const platform::View&)> holdsButton = [&](const platform::View& view) {
         for (const auto& child : view.subviews())

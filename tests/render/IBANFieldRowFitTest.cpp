@@ -1,6 +1,6 @@
 // The IBAN row on the narrowest phone, drawn with the real fonts: at every font size the settings
 // offer, in both languages, the whole IBAN as printed and the caption (on up to two lines) are drawn
-// untruncated, the IBAN no smaller than a readable floor, and neither overlaps the other.
+// untruncated, the IBAN no smaller than the smallest size offered, and neither overlaps the other.
 #include "app/BKApplicationAssembly.h"
 #include "banking/BKIBANFieldRow.h"
 #include "core/BKUtility.h"
@@ -13,7 +13,9 @@
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "testing/TestEnvironment.h"
+#include "ui/BKForm.h"
 #include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +27,17 @@ namespace iban_field_row_fit_test {
 namespace {
 
 constexpr double kPhoneWidth = 320;
-// Smaller than this the digits of an IBAN are hard to read and to check against a paper.
-constexpr double kReadableFontSize = 10;
-// The widest value the row shows: "IR" and 24 digits in seven groups, as printed.
-const std::string kGroupedIBAN = "IR03 0990 0000 0000 5566 7788 99";
+// The widest value the row shows: "IR" and 24 digits in seven groups, as printed, 4 the widest digit.
+const std::string kGroupedIBAN = "IR44 4444 4444 4444 4444 4444 44";
+// The IBAN row as a form declares it.
+constexpr BKFormRow kIBANRow = {.section = 0,
+                                .row = 0,
+                                .captionKey = "APPLICATION_UI_DESTINATIONSHEBA",
+                                .tag = 0,
+                                .numeric = true,
+                                .maximumLength = BKIBAN::kDigitCount,
+                                .digitGroupSeparator = ' ',
+                                .number = BKFormNumber::IBAN};
 
 struct Row {
     int language;
@@ -74,23 +83,27 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
         auto& utility = BKUtility::sharedUtility();
         utility.setLanguage(row.language);
         utility.setFontSize(row.fontSize);
-        // Made as the forms make it: registered on a phone-wide table, dequeued (and so woken) by it.
+        // Made and filled as the forms make it: registered on a phone-wide table, dequeued (and so woken)
+        // by it, framed to the height the form gives the row.
         auto table = platform::View::make<platform::TableView>(platform::Rect(0, 0, kPhoneWidth, 480));
         BKRegisterIBANFieldRow(*table);
-        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
-            table->dequeueReusableCellWithIdentifier(std::string(kBKIBANCellIdentifier)));
+        const BKForm form(std::span<const BKFormRow>(&kIBANRow, 1), BKForm::kNoSendRow, "unused");
+        auto cell =
+            std::dynamic_pointer_cast<BKTextFieldCell>(BKIBANFieldCell(form, kIBANRow, *table, nullptr));
         ASSERT_TRUE(cell) << context;
+        cell->setFrame(platform::Rect(0, 0, kPhoneWidth, form.fieldRowHeight(*table, kIBANRow)));
         auto caption = cell->customTextLabel();
         auto field = cell->textValue();
         ASSERT_TRUE(caption && field) << context;
         caption->setText(row.caption);
         field->setText(kGroupedIBAN);
+        cell->layoutIfNeeded();
 
         const auto drawing = platform::renderViewTree(*cell);
         int found = 0;
         for (const auto* text : drawing.all<platform::display::DrawText>()) {
             if (text->text == kGroupedIBAN) {
-                expectDrawnWhole(*text, kReadableFontSize, context);
+                expectDrawnWhole(*text, static_cast<double>(BKOfferedFontSizes().front()), context);
             } else if (text->text == row.caption) {
                 expectDrawnWhole(*text, static_cast<double>(row.fontSize) / 2, context);
             } else {

@@ -39,6 +39,19 @@ public:
     int draws = 0;
 };
 
+// Where the recorded carets stand: the left edges of the 2-point-wide rectangles filled.
+std::vector<double> caretXsOf(const DisplayList& list) {
+    std::vector<double> caretXs;
+    for (const auto* fill : list.all<display::FillPath>()) {
+        for (const auto& element : fill->path.elements()) {
+            const auto* rect = std::get_if<Path::RectElement>(&element);
+            if (rect && rect->rect.width() == 2)
+                caretXs.push_back(rect->rect.minX());
+        }
+    }
+    return caretXs;
+}
+
 class ViewTreeRecordingTest : public ::testing::Test {
 protected:
     testing_support::TestEnvironment env;
@@ -351,17 +364,54 @@ TEST_F(ViewTreeRecordingTest, TheCaretStandsWhereTheTextEndsAsItReads) {
         field->setText(c.text);
         window->addSubview(field);
         ASSERT_TRUE(field->becomeFirstResponder());
-        const DisplayList list = renderViewTree(*field);
-        std::vector<double> caretXs;
-        for (const auto* fill : list.all<display::FillPath>()) {
-            for (const auto& element : fill->path.elements()) {
-                const auto* rect = std::get_if<Path::RectElement>(&element);
-                if (rect && rect->rect.width() == 2)
-                    caretXs.push_back(rect->rect.minX());
-            }
-        }
-        EXPECT_EQ(caretXs, std::vector<double>{c.caretX});
+        EXPECT_EQ(caretXsOf(renderViewTree(*field)), std::vector<double>{c.caretX});
         field->resignFirstResponder();
+        field->removeFromSuperview();
+    }
+}
+
+// A text too wide for the field it is typed into scrolls: it lies against the edge where its line ends,
+// so that the caret and what was typed last stay in sight and its start is clipped; once the field is
+// left it is drawn from the field's own side again. With the fixed estimate thirty characters at 17
+// points take 255 of the field's 200 points.
+TEST_F(ViewTreeRecordingTest, AFieldBeingEditedScrollsATextTooWideForItToItsEnd) {
+    auto window = Window::create(Rect(0, 0, 320, 200));
+    window->makeKeyAndVisible();
+    const auto thirty = [](const std::string& ten) { return ten + ten + ten; };
+    struct Case {
+        std::string text;
+        TextAlignment alignment;
+        TextAlignment whileEditing;
+        double caretX;
+    };
+    const Case cases[] = {
+        {thirty("1234567890"), TextAlignment::Left, TextAlignment::Right, 200},
+        {thirty("1234567890"), TextAlignment::Right, TextAlignment::Right, 200},
+        {thirty("\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9\u06F0"), TextAlignment::Natural,
+         TextAlignment::Right, 200},
+        {thirty("\u0633\u0644\u0627\u0645 \u0633\u0644\u0627\u0645 "), TextAlignment::Right,
+         TextAlignment::Left, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " aligned " + std::to_string(static_cast<int>(c.alignment)));
+        auto field = View::make<TextField>(Rect(0, 0, 200, 30));
+        field->setTextAlignment(c.alignment);
+        field->setText(c.text);
+        window->addSubview(field);
+        ASSERT_TRUE(field->becomeFirstResponder());
+        DisplayList list = renderViewTree(*field);
+        auto texts = list.all<display::DrawText>();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts.front()->style.alignment, c.whileEditing);
+        EXPECT_EQ(texts.front()->style.lineBreakMode, LineBreakMode::Clip);
+        EXPECT_EQ(caretXsOf(list), std::vector<double>{c.caretX});
+
+        field->resignFirstResponder();
+        list = renderViewTree(*field);
+        texts = list.all<display::DrawText>();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts.front()->style.alignment, c.alignment);
+        EXPECT_EQ(texts.front()->style.lineBreakMode, LineBreakMode::TruncateTail);
         field->removeFromSuperview();
     }
 }

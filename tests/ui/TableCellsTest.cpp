@@ -113,6 +113,9 @@ TEST_F(TableCellsTest, TextFieldCellStylesBothPairsForTheLanguage) {
         for (const auto& field : {cell->textValue(), cell->textValue2()}) {
             EXPECT_EQ(field->font(), c.font) << c.language;
             EXPECT_EQ(field->textAlignment(), c.alignment) << c.language;
+            // A text too wide for the field, once left, shrinks as far as the smallest size offered.
+            EXPECT_TRUE(field->adjustsFontSizeToFitWidth()) << c.language;
+            EXPECT_EQ(field->minimumFontSize(), 12) << c.language;
         }
         EXPECT_EQ(cell->bankIconImageView()->frame(), Rect(10, 7, 30, 30));
     }
