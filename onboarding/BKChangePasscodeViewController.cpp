@@ -24,6 +24,7 @@
 #include "ui/BKTheme.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -33,12 +34,35 @@ constexpr int kFieldCount = 3;
 
 const std::string kFieldCellIdentifier = "passcodeCell";
 
+using FieldTag = BKChangePasscodeViewController::FieldTag;
+
+// An account password's fields (four characters at most, numeric, and captions that name the account's
+// password, so that the login passcode is not typed there), from `firstRow` of their section on.
+constexpr std::array<BKFormRow, kFieldCount> accountPasswordRows(int firstRow) {
+    constexpr std::array<std::pair<const char*, FieldTag>, kFieldCount> kFields = {{
+        {"APPLICATION_UI_CURRENTACCOUNTPASSWORD", BKChangePasscodeViewController::kCurrentTag},
+        {"APPLICATION_UI_NEWACCOUNTPASSWORD", BKChangePasscodeViewController::kNewTag},
+        {"APPLICATION_UI_CONFIRMACCOUNTPASSWORD", BKChangePasscodeViewController::kConfirmTag},
+    }};
+    std::array<BKFormRow, kFieldCount> rows{};
+    for (int i = 0; i < kFieldCount; ++i)
+        rows[i] = {.section = kFieldSection,
+                   .row = firstRow + i,
+                   .captionKey = kFields[i].first,
+                   .tag = kFields[i].second,
+                   .numeric = true,
+                   .secure = true,
+                   .maximumLength = kBKAccountPasswordLength};
+    return rows;
+}
+
+constexpr auto kAccountPasswordRows = accountPasswordRows(0);
+// Below the row of the account she chooses.
+constexpr auto kChosenAccountPasswordRows = accountPasswordRows(1);
+
 } // namespace
 
-// The fields of the application passcode (any length, the default keyboard) and of an account
-// password (four characters at most, numeric, and captions that name the account's password, so that
-// the login passcode is not typed there); all secure. The screen places them below its account row when
-// it has one.
+// The fields of the application passcode: any length, the default keyboard, secure.
 const BKFormRow BKChangePasscodeViewController::kPasscodeRows[] = {
     {.section = kFieldSection,
      .row = 0,
@@ -57,30 +81,6 @@ const BKFormRow BKChangePasscodeViewController::kPasscodeRows[] = {
      .secure = true},
 };
 
-const BKFormRow BKChangePasscodeViewController::kAccountPasswordRows[] = {
-    {.section = kFieldSection,
-     .row = 0,
-     .captionKey = "APPLICATION_UI_CURRENTACCOUNTPASSWORD",
-     .tag = kCurrentTag,
-     .numeric = true,
-     .secure = true,
-     .maximumLength = kBKAccountPasswordLength},
-    {.section = kFieldSection,
-     .row = 1,
-     .captionKey = "APPLICATION_UI_NEWACCOUNTPASSWORD",
-     .tag = kNewTag,
-     .numeric = true,
-     .secure = true,
-     .maximumLength = kBKAccountPasswordLength},
-    {.section = kFieldSection,
-     .row = 2,
-     .captionKey = "APPLICATION_UI_CONFIRMACCOUNTPASSWORD",
-     .tag = kConfirmTag,
-     .numeric = true,
-     .secure = true,
-     .maximumLength = kBKAccountPasswordLength},
-};
-
 BKChangePasscodeViewController::BKChangePasscodeViewController()
     : BKFormTableViewController(kPasscodeRows, kSendSection, kFieldCellIdentifier) {}
 
@@ -89,9 +89,12 @@ std::shared_ptr<BKChangePasscodeViewController> BKChangePasscodeViewController::
 }
 
 void BKChangePasscodeViewController::clearFormOnLoad() {
-    form() = BKForm(changesAccountPassword() ? std::span<const BKFormRow>(kAccountPasswordRows)
-                                             : std::span<const BKFormRow>(kPasscodeRows),
-                    kSendSection, kFieldCellIdentifier);
+    std::span<const BKFormRow> rows = kPasscodeRows;
+    if (hasAccountRow())
+        rows = kChosenAccountPasswordRows;
+    else if (changesAccountPassword())
+        rows = kAccountPasswordRows;
+    form() = BKForm(rows, kSendSection, kFieldCellIdentifier);
 }
 
 void BKChangePasscodeViewController::viewDidLoad() {
@@ -233,35 +236,36 @@ void BKChangePasscodeViewController::styleAccountRow(platform::TableViewCell& ce
 std::shared_ptr<platform::TableViewCell>
 BKChangePasscodeViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                platform::IndexPath indexPath) {
-    if (indexPath.section != kFieldSection)
-        return BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    const BKFormRow* row = form().rowAt(indexPath);
+    auto fieldCell = std::dynamic_pointer_cast<BKTextFieldCell>(cell);
+    if (!row || !fieldCell)
+        return cell;
+    // The prototype is shared with the account row, which hides the caption and the field.
+    if (auto label = fieldCell->customTextLabel())
+        label->setHidden(false);
+    if (auto field = fieldCell->textValue()) {
+        field->setHidden(false);
+        field->setReturnKeyType(row->tag == kConfirmTag ? platform::ReturnKeyType::Go
+                                                        : platform::ReturnKeyType::Next);
+    }
+    fieldCell->textLabel()->setText("");
+    fieldCell->setAccessoryType(platform::TableViewCellAccessoryType::None);
+    return cell;
+}
+
+std::shared_ptr<platform::TableViewCell>
+BKChangePasscodeViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath) {
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(
         tableView.dequeueReusableCellWithIdentifier(kFieldCellIdentifier));
     if (!cell)
         return cell;
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    auto label = cell->customTextLabel();
-    auto field = cell->textValue();
-    const int fieldIndex = fieldOfRow(indexPath.row);
-    const bool isAccountRow = fieldIndex < 0;
-    if (label)
-        label->setHidden(isAccountRow);
-    if (field)
-        field->setHidden(isAccountRow);
-    if (isAccountRow) {
-        styleAccountRow(*cell);
-        return cell;
-    }
-    cell->textLabel()->setText("");
-    cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
-    if (fieldIndex >= kFieldCount)
-        return cell;
-    const auto tag = static_cast<FieldTag>(fieldIndex);
-    if (const BKFormRow* row = form().rowWithTag(tag))
-        form().fillFieldCell(*cell, *row, fieldDelegate());
-    if (field)
-        field->setReturnKeyType(tag == kConfirmTag ? platform::ReturnKeyType::Go
-                                                   : platform::ReturnKeyType::Next);
+    if (auto label = cell->customTextLabel())
+        label->setHidden(true);
+    if (auto field = cell->textValue())
+        field->setHidden(true);
+    styleAccountRow(*cell);
     return cell;
 }
 

@@ -88,7 +88,7 @@ public:
     void alertViewWillDismissWithButtonIndex(platform::AlertView& alertView, int buttonIndex) override;
 
     // --- Table ----------------------------------------------------------------------------------
-    // The field rows follow the account row when there is one, sharing its prototype.
+    // The field rows follow the account row when there is one (ownRowCell), sharing its prototype.
     std::shared_ptr<platform::TableViewCell>
     tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
 
@@ -103,15 +103,14 @@ protected:
     void sendForm() override { sendData(); }
     // The account row (type 1) opens the account picker.
     int ownRowCount(int section) const override;
+    std::shared_ptr<platform::TableViewCell> ownRowCell(platform::TableView& tableView,
+                                                        platform::IndexPath indexPath) override;
     void ownRowSelected(platform::TableView& tableView, platform::IndexPath indexPath) override;
 
 private:
     std::shared_ptr<BKChangePasscodeViewController> self();
     bool changesAccountPassword() const { return passCodeType_ != kTypeApplicationPasscode; }
     bool hasAccountRow() const { return passCodeType_ == kTypeAccountPasswordOfChosenAccount; }
-    // The section 0 row of a field, and the field of a section 0 row (-1 for the account row).
-    int rowOfField(FieldTag tag) const { return tag + (hasAccountRow() ? 1 : 0); }
-    int fieldOfRow(int row) const { return row - (hasAccountRow() ? 1 : 0); }
     void styleAccountRow(platform::TableViewCell& cell) const;
     void openAccountPicker();
     void showAlert(const std::string& text);
@@ -123,5 +122,4 @@ private:
     std::shared_ptr<BKResetPasswordService> resetPasswordService_;
 
     static const BKFormRow kPasscodeRows[];
-    static const BKFormRow kAccountPasswordRows[];
 };

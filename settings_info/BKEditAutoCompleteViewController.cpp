@@ -31,9 +31,7 @@ constexpr const char* kEditAutoCompleteFieldCellIdentifier = "textFieldCell";
 // The entry as stored: the same caption-and-field rows, never editable, so they do not share cells
 // with the fields.
 constexpr const char* kStoredCellIdentifier = "storedTextFieldCell";
-// A stored IBAN, as wide as a typed one, takes the IBAN row's cell.
-constexpr const char* kStoredIBANCellIdentifier = "storedIBANFieldCell";
-constexpr int kStoredNumberRow = 2;
+constexpr std::size_t kStoredNumberRow = 2;
 
 // The new name and the new number of one kind: the number's placeholder, longest text and, for a bank
 // number, its type. An IBAN is typed as every IBAN row takes it: shown as printed, "IR" and groups of
@@ -126,7 +124,6 @@ void BKEditAutoCompleteViewController::setNumberStoredType(std::int32_t type) {
 void BKEditAutoCompleteViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     BKRegisterTextFieldCells(*tableView(), kStoredCellIdentifier);
-    BKRegisterIBANFieldCells(*tableView(), kStoredIBANCellIdentifier);
     BKRegisterIBANFieldRow(*tableView());
     const std::weak_ptr<BKEditAutoCompleteViewController> weakSelf =
         std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this());
@@ -206,9 +203,7 @@ int BKEditAutoCompleteViewController::ownRowCount(int section) const {
 
 std::shared_ptr<platform::TableViewCell>
 BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
-    const bool iban = numberStoredType_ == NumberStorage::IBAN && indexPath.row == kStoredNumberRow;
-    auto reused =
-        tableView.dequeueReusableCellWithIdentifier(iban ? kStoredIBANCellIdentifier : kStoredCellIdentifier);
+    auto reused = tableView.dequeueReusableCellWithIdentifier(kStoredCellIdentifier);
     auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(reused);
     if (!cell || indexPath.section != kStoredSection)
         return reused;
@@ -222,7 +217,7 @@ BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, pla
     shown.caption = BKLocalizedString(captions.at(row));
     shown.text = texts.at(row);
     // The stored number is shown and never typed: its row gives it the room to show whole.
-    if (row == texts.size() - 1)
+    if (row == kStoredNumberRow)
         shown.longestText = shown.text;
     BKFillFieldRow(*cell, shown, nullptr);
     if (auto field = cell->textValue()) {

@@ -27,6 +27,7 @@
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
 #include "platform/view/BarAppearance.h"
 #include "platform/view/Control.h"
@@ -175,7 +176,17 @@ typeLongestNumbers(platform::ViewController& screen,
         const auto field = form->fieldWithTag(row.tag);
         if (!field || !field->isEnabled())
             continue;
-        testing_support::appendKeys(*field, longestNumberOf(row.number));
+        // Key by key, as she types: a form that answers a key with an alert (the operator to choose
+        // first) stands behind it, and she types nothing more until she has read it.
+        for (const char key : longestNumberOf(row.number)) {
+            if (platform::AlertQueue::shared().visibleAlert())
+                break;
+            testing_support::appendKeys(*field, std::string(1, key));
+        }
+        if (platform::AlertQueue::shared().visibleAlert()) {
+            screen.view()->endEditing(true);
+            return filled;
+        }
         if (field->text().empty())
             continue;
         filled.push_back(field);
@@ -359,10 +370,22 @@ protected:
     // size offered. (A row's columns are laid out for its longest number at every size, which the empty
     // forms show; typing at each size would cost the sweep half as much again.)
     void expectLongestNumbersWholeOnceTyped(platform::ViewController& screen, const std::string& where) {
-        if (BKUtility::sharedUtility().FontSize() != largestOfferedSize || typeLongestNumbers(screen).empty())
+        if (BKUtility::sharedUtility().FontSize() != largestOfferedSize)
             return;
+        const bool typed = !typeLongestNumbers(screen).empty();
         driver.advance(1);
+        // A form may refuse a field with an alert instead (the operator to choose first), which is read
+        // as well and closed, as she closes it before she leaves the screen.
+        if (!typed && !driver.visibleAlert())
+            return;
         expectTextsWholeAndApart(where + " with the longest numbers typed");
+        closeAlerts();
+    }
+
+    // Closes the alerts that stand, as she does before she leaves a screen.
+    void closeAlerts() {
+        for (int shown = 0; shown < 4 && !driver.answerAlert().empty(); ++shown) {
+        }
     }
 
     // The saved-entry list of `type` presented over `form`, shown first, as a field of a form presents it;
@@ -1071,6 +1094,7 @@ TEST_P(TextFitOnEveryDeviceTest, EveryNumberFieldKeepsItsLastTypedDigitsInSightA
             typed += typeLongestNumbers(*screen, [&](const std::shared_ptr<platform::TextField>& field) {
                          expectTypedNumberInSight(*field, where);
                      }).size();
+            closeAlerts();
         }
         EXPECT_GT(typed, 0u) << at(language, largestOfferedSize);
 
