@@ -164,6 +164,8 @@ TEST_F(PasscodeChangeScreenTest, EachTypeShowsItsRowsAndTitleWithEveryFieldHidde
                 EXPECT_TRUE(cell->textValue()->isSecureTextEntry());
                 EXPECT_EQ(cell->textValue()->keyboardType(), c.keyboard);
                 EXPECT_EQ(cell->textValue()->returnKeyType(), returnKeys[tag]);
+                // The form reaches the field its row shows, below the account row when there is one.
+                EXPECT_EQ(screen->fieldWithTag(tag), cell->textValue());
             }
             EXPECT_EQ(screen->tableView()->cellForRowAtIndexPath({1, 0})->textLabel()->text(),
                       text("APPLICATION_UI_SENDDATA"));
