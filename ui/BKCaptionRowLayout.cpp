@@ -18,8 +18,6 @@ constexpr double kCaptionRowValueSlack = 2;
 // The least part of the chosen size a phone's caption shrinks to before its row grows: smaller, it reads
 // far below the captions around it.
 constexpr double kCaptionRowPhoneLeastScale = 0.75;
-// A value stacked below its caption is as high as a field beside one.
-constexpr double kCaptionRowValueHeight = 40;
 
 // Whether `caption` in `font` shrunk to `scale` of its size lies on at most two lines of `width`, no word
 // broken, within `height`.
@@ -45,13 +43,13 @@ platform::Rect BKCaptionRowLayout::captionFrame(double rowHeight) const {
     return platform::Rect(columns.captionX, kBKCaptionRowInset, columns.captionWidth, captionHeight);
 }
 
-platform::Rect BKCaptionRowLayout::valueFrame(double rowHeight, double valueHeight) const {
+platform::Rect BKCaptionRowLayout::valueFrame(double rowHeight) const {
     if (!stacked) {
-        const double height = std::min(valueHeight, rowHeight);
+        const double height = std::min(kBKCaptionRowValueHeight, rowHeight);
         return platform::Rect(columns.valueX, (rowHeight - height) / 2, columns.valueWidth, height);
     }
     const double top = kBKCaptionRowInset + captionHeight;
-    const double height = std::clamp(rowHeight - kBKCaptionRowInset - top, 0.0, valueHeight);
+    const double height = std::clamp(rowHeight - kBKCaptionRowInset - top, 0.0, kBKCaptionRowValueHeight);
     return platform::Rect(columns.valueX, top, columns.valueWidth, height);
 }
 
@@ -68,6 +66,7 @@ BKCaptionRowLayout BKLayCaptionRow(double rowWidth, double rowHeight, double cap
     const platform::Font font = BKLanguageFont();
     const double leastScale = platform::isTablet() ? 1.0 : kCaptionRowPhoneLeastScale;
     BKCaptionRowLayout layout{BKCaptionAndValueColumns(rowWidth, captionShare)};
+    layout.tableRowHeight = rowHeight;
     if (!longestValue.empty()) {
         // The value's need at the chosen size, and at the smallest size offered (unhinted letters make a
         // text's width at a smaller size its width scaled down).
@@ -99,7 +98,7 @@ BKCaptionRowLayout BKLayCaptionRow(double rowWidth, double rowHeight, double cap
         metrics.measure(caption, font, layout.columns.captionWidth, kCaptionRowLines).height;
     if (layout.stacked) {
         layout.captionHeight = captionNeed;
-        layout.height = std::max(rowHeight, 2 * kBKCaptionRowInset + captionNeed + kCaptionRowValueHeight);
+        layout.height = std::max(rowHeight, 2 * kBKCaptionRowInset + captionNeed + kBKCaptionRowValueHeight);
     } else if (captionRowFits(caption, font, leastScale, layout.columns.captionWidth,
                               rowHeight - 2 * kBKCaptionRowInset)) {
         layout.height = rowHeight;

@@ -20,19 +20,24 @@
 // on a tablet, whose forms have the room, the row grows wherever the caption would shrink at all. A
 // table that asks its rows' heights (BKFormTableViewController) gives each row the height its layout
 // says; a row left at its table's height keeps the caption shrinking to fit.
+// A value's field is this high at most, beside its caption or below it.
+inline constexpr double kBKCaptionRowValueHeight = 40;
+
 struct BKCaptionRowLayout {
     BKCaptionColumns columns;
     // The caption above the value, the two across the row, rather than side by side.
     bool stacked = false;
     // The height of the caption's lines when stacked.
     double captionHeight = 0;
-    // The row's height: the table's, or more when the caption or the stacked value needs it.
+    // The height of the table's rows it was laid out for, and the row's height: the table's, or more
+    // when the caption or the stacked value needs it.
+    double tableRowHeight = 0;
     double height = 0;
 
-    // The caption's and the value's frames in a row `rowHeight` high; the value is `valueHeight` high at
-    // most, in the middle of the row beside the caption or below the caption.
+    // The caption's and the value's frames in a row `rowHeight` high; the value is kBKCaptionRowValueHeight
+    // high at most, in the middle of the row beside the caption or below the caption.
     platform::Rect captionFrame(double rowHeight) const;
-    platform::Rect valueFrame(double rowHeight, double valueHeight) const;
+    platform::Rect valueFrame(double rowHeight) const;
 };
 
 // The least height of a caption-and-value row at the settings' font size: a table's usual row, or more

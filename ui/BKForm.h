@@ -109,7 +109,8 @@ public:
     // The field row at `indexPath`, or null (the send row, or outside the form).
     const BKFormRow* rowAt(platform::IndexPath indexPath) const;
     bool isSendRow(platform::IndexPath indexPath) const;
-    // Makes the table's field cells caption-and-field rows as wide as the table is now.
+    // Makes the table's field cells caption-and-field rows as wide and as high as the table's rows are
+    // now.
     void registerCells(platform::TableView& table) const;
     // The field row's cell: caption, placeholder, tag, keyboard, secure entry and the row's value as
     // the field shows it, `delegate` answering for the field. Null for any other path.

@@ -101,11 +101,12 @@ std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIde
 }
 
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
-                              double rowHeight) {
+                              std::optional<double> rowHeight) {
     const double width = table.bounds().width();
-    table.registerCellFactory(reuseIdentifier, [reuseIdentifier, width, rowHeight] {
-        return BKMakeTextFieldCell(reuseIdentifier, width, rowHeight);
-    });
+    table.registerCellFactory(reuseIdentifier,
+                              [reuseIdentifier, width, rowHeight = rowHeight.value_or(table.rowHeight())] {
+                                  return BKMakeTextFieldCell(reuseIdentifier, width, rowHeight);
+                              });
 }
 
 void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
@@ -115,8 +116,10 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
         label->setText(row.caption);
     if (auto field = cell.textValue())
         BKFillField(*field, row, delegate);
-    if (cell.captionRowLayout())
-        cell.setCaptionRowLayout(fieldRowLayout(cell.bounds().width(), cell.bounds().height(), row));
+    // Laid out for the table's rows it was made for, as the form's answer of the row's height is: a cell
+    // used before in a row grown for its caption keeps that row's height until the table sets it again.
+    if (const auto& layout = cell.captionRowLayout())
+        cell.setCaptionRowLayout(fieldRowLayout(cell.bounds().width(), layout->tableRowHeight, row));
 }
 
 std::string BKWidestDigits(std::size_t count) {

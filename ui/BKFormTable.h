@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -80,6 +81,8 @@ double BKFieldRowHeight(double tableWidth, double rowHeight, const BKFieldRow& r
 void BKFillField(platform::TextField& field, const BKFieldRow& row,
                  const std::shared_ptr<platform::TextFieldDelegate>& delegate);
 
-// Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now.
+// Makes the table's cells of `reuseIdentifier` caption-and-field rows as wide as the table is now, laid
+// out for rows `rowHeight` high: by default the table's rows as they are now, whose height the table's
+// delegate answers from (BKFieldRowHeight), so that a row and its cell agree on its layout.
 void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reuseIdentifier,
-                              double rowHeight = kBKFormRowHeight);
+                              std::optional<double> rowHeight = std::nullopt);

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int kCaptionLines = 2;
-// A field's own height: a row's value is as high as this at most.
-constexpr double kTextFieldCellFieldHeight = 40;
 
 void styleField(const std::shared_ptr<platform::TextField>& field) {
     if (!field)
@@ -57,5 +55,5 @@ void BKTextFieldCell::layoutSubviews() {
     if (auto caption = customTextLabel())
         caption->setFrame(captionRowLayout_->captionFrame(height));
     if (auto field = textValue())
-        field->setFrame(captionRowLayout_->valueFrame(height, kTextFieldCellFieldHeight));
+        field->setFrame(captionRowLayout_->valueFrame(height));
 }

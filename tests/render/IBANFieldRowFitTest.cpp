@@ -13,6 +13,7 @@
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "testing/TestEnvironment.h"
+#include "ui/BKCaptionRowLayout.h"
 #include "ui/BKForm.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -83,15 +84,20 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
         auto& utility = BKUtility::sharedUtility();
         utility.setLanguage(row.language);
         utility.setFontSize(row.fontSize);
-        // Made and filled as the forms make it: registered on a phone-wide table, dequeued (and so woken)
-        // by it, framed to the height the form gives the row.
+        // Made and filled as the forms make it: registered on a phone-wide table whose rows are as high as
+        // a caption of one line needs, dequeued (and so woken) by it, framed to the height the form gives
+        // the row.
         auto table = platform::View::make<platform::TableView>(platform::Rect(0, 0, kPhoneWidth, 480));
+        table->setRowHeight(BKCaptionRowLeastHeight());
         BKRegisterIBANFieldRow(*table);
         const BKForm form(std::span<const BKFormRow>(&kIBANRow, 1), BKForm::kNoSendRow, "unused");
         auto cell =
             std::dynamic_pointer_cast<BKTextFieldCell>(BKIBANFieldCell(form, kIBANRow, *table, nullptr));
         ASSERT_TRUE(cell) << context;
         cell->setFrame(platform::Rect(0, 0, kPhoneWidth, form.fieldRowHeight(*table, kIBANRow)));
+        // The cell lays the row out as the form measured its height: for the same rows.
+        ASSERT_TRUE(cell->captionRowLayout()) << context;
+        EXPECT_EQ(cell->captionRowLayout()->height, cell->frame().height()) << context;
         auto caption = cell->customTextLabel();
         auto field = cell->textValue();
         ASSERT_TRUE(caption && field) << context;
