@@ -80,9 +80,10 @@ public:
     // or its completion. The next waiting panel then shows. For a new root (platform/view/NewRoot.h).
     void withdrawAlertsPutUpBy(std::uint64_t count);
 
-    // An alert drawn in place, in a view over the screens rather than in a window of the queue's, has been
-    // put on screen, or again: it counts as put up now, and it stands in front of the screens while it is in
-    // a window, the latest of them first, until alertInPlaceClosed. It is held weakly.
+    // An alert drawn in place, in a view over the screens rather than in a window of the queue's (the
+    // application's container alert), has been put on screen, or again: it counts as put up now, and it
+    // stands in front of the screens while it is in a window, the latest of them first, until
+    // alertInPlaceClosed. It is held weakly.
     void alertShownInPlace(const std::shared_ptr<View>& alert);
     // It has gone by its own close.
     void alertInPlaceClosed(const View& alert);
