@@ -21,6 +21,7 @@
 #include "platform/store/StoreError.h"
 #include "platform/view/BarAppearance.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/NewRoot.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/Window.h"
 
@@ -139,9 +140,8 @@ void BKAppDelegate::setRoot(const std::string& identifier) {
         platform::log("no screen \"" + identifier + "\" in " + storyboardName());
         return;
     }
-    // What stood over the old screens (about, help, a saved-entry list, their alerts) goes with them:
-    // it would otherwise stay in front of the new root, showing what the passcode lock hides.
-    window_->replaceRootViewController(platform::NavigationController::initWithRootViewController(screen));
+    platform::replaceRootViewController(*window_,
+                                        platform::NavigationController::initWithRootViewController(screen));
     ++rootReplacements_;
 }
 

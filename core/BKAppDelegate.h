@@ -78,8 +78,7 @@ public:
 
 private:
     // Makes a new navigation controller around the screen `identifier` of the language's storyboard
-    // and puts it at the window's root, at once, after dismissing without animation whatever the old
-    // root's stack presents.
+    // and puts it at the window's root, at once (platform/view/NewRoot.h).
     void setRoot(const std::string& identifier);
 
     std::shared_ptr<const platform::ManagedObjectModel> model_;

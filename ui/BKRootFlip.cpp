@@ -3,6 +3,7 @@
 #include "platform/view/Animation.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/NewRoot.h"
 #include "platform/view/Window.h"
 
 namespace {
@@ -21,8 +22,8 @@ void BKFlipWindowRootTo(std::shared_ptr<platform::ViewController> screen) {
     if (old && old->isViewLoaded() && old->view()->superview())
         platform::View::transitionWithView(window, kRootFlipDuration,
                                            platform::AnimationOptionTransitionFlipFromRight, {}, {});
-    window->replaceRootViewController(
-        platform::NavigationController::initWithRootViewController(std::move(screen)));
+    platform::replaceRootViewController(
+        *window, platform::NavigationController::initWithRootViewController(std::move(screen)));
 }
 
 void BKSetWindowRootTo(std::shared_ptr<platform::ViewController> screen) {
@@ -31,6 +32,6 @@ void BKSetWindowRootTo(std::shared_ptr<platform::ViewController> screen) {
     auto window = platform::Application::shared().mainWindow();
     if (!window)
         return;
-    window->replaceRootViewController(
-        platform::NavigationController::initWithRootViewController(std::move(screen)));
+    platform::replaceRootViewController(
+        *window, platform::NavigationController::initWithRootViewController(std::move(screen)));
 }

@@ -68,7 +68,7 @@ public:
 
     // Whether the panel speaks of the device rather than of the screens it is put up over (the device
     // could not keep something): a new root that takes those screens away leaves it standing
-    // (AlertQueue::withdrawPanelsQueuedBy). False by default.
+    // (platform/view/NewRoot.h). False by default.
     bool staysOverANewRoot() const { return staysOverANewRoot_; }
     void setStaysOverANewRoot(bool stays) { staysOverANewRoot_ = stays; }
 

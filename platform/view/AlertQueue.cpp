@@ -3,7 +3,7 @@
 #include "platform/runloop/MainThread.h"
 #include "platform/view/Application.h"
 #include "platform/view/Button.h"
-#include "platform/view/Front.h"
+#include "platform/view/FrontChange.h"
 #include "platform/view/Window.h"
 
 namespace platform {
@@ -103,11 +103,11 @@ void AlertQueue::cancelVisible() {
         panel->cancelBySystem();
 }
 
-void AlertQueue::withdrawPanelsQueuedBy(std::uint64_t count) {
+void AlertQueue::withdrawAlertsPutUpBy(std::uint64_t count) {
     const auto withdrawn = [count](const std::shared_ptr<AlertPanel>& panel) {
         return panel->queuedAs_ <= count && !panel->staysOverANewRoot();
     };
-    std::vector<std::shared_ptr<AlertPanel>> gone;
+    std::vector<std::shared_ptr<View>> gone;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (withdrawn(*it)) {
             gone.push_back(std::move(*it));
@@ -122,21 +122,58 @@ void AlertQueue::withdrawPanelsQueuedBy(std::uint64_t count) {
         gone.push_back(std::move(visible_));
         visible_.reset();
     }
+    for (auto it = inPlace_.begin(); it != inPlace_.end();) {
+        if (it->putUpAs > count) {
+            ++it;
+            continue;
+        }
+        if (auto alert = it->alert.lock())
+            gone.push_back(std::move(alert));
+        it = inPlace_.erase(it);
+    }
     if (gone.empty())
         return;
-    for (const auto& panel : gone) {
-        // The keyboard of a text field goes with the panel.
-        panel->endEditing(true);
-        panel->abandon();
+    for (const auto& alert : gone) {
+        // The keyboard of a text field goes with the alert.
+        alert->endEditing(true);
+        if (const auto panel = std::dynamic_pointer_cast<AlertPanel>(alert))
+            panel->abandon();
+        else
+            alert->removeFromSuperview();
     }
-    Front::shared().look();
+    frontMayHaveChanged();
     showNextIfIdle();
+}
+
+void AlertQueue::alertShownInPlace(const std::shared_ptr<View>& alert) {
+    std::erase_if(inPlace_, [&alert](const InPlace& shown) {
+        const auto held = shown.alert.lock();
+        return !held || held == alert;
+    });
+    inPlace_.push_back({alert, ++queued_});
+    frontMayHaveChanged();
+}
+
+void AlertQueue::alertInPlaceClosed(const View& alert) {
+    std::erase_if(inPlace_, [&alert](const InPlace& shown) {
+        const auto held = shown.alert.lock();
+        return !held || held.get() == &alert;
+    });
+    frontMayHaveChanged();
+}
+
+std::shared_ptr<View> AlertQueue::alertInPlace() const {
+    for (auto it = inPlace_.rbegin(); it != inPlace_.rend(); ++it) {
+        if (auto alert = it->alert.lock(); alert && alert->window())
+            return alert;
+    }
+    return nullptr;
 }
 
 void AlertQueue::enqueue(std::shared_ptr<AlertPanel> panel) {
     panel->queuedAs_ = ++queued_;
     pending_.push_back(std::move(panel));
-    Front::shared().look();
+    frontMayHaveChanged();
     showNextIfIdle();
 }
 
@@ -144,7 +181,7 @@ bool AlertQueue::removePending(const AlertPanel* panel) {
     for (auto it = pending_.begin(); it != pending_.end(); ++it) {
         if (it->get() == panel) {
             pending_.erase(it);
-            Front::shared().look();
+            frontMayHaveChanged();
             return true;
         }
     }
@@ -158,7 +195,7 @@ void AlertQueue::willFinishDismissal(const AlertPanel* panel) {
     window_.reset();
     visible_.reset();
     ++holdCount_;
-    Front::shared().look();
+    frontMayHaveChanged();
 }
 
 void AlertQueue::didFinishDismissal() {
@@ -188,7 +225,7 @@ void AlertQueue::showNextIfIdle() {
     auto panel = visible_;
     auto window = window_;
     panel->presentInWindow(window, dimming);
-    Front::shared().look();
+    frontMayHaveChanged();
 }
 
 } // namespace platform

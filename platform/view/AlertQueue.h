@@ -34,8 +34,12 @@ struct AlertSummary {
 // on screen waits, and the next waiting panel shows when the one on screen has been dismissed
 // (after its did-dismiss message). Each panel gets a fresh window at the alert level, made key
 // while it is shown, with a dimming view over the whole screen behind the panel; the window
-// swallows every tap that misses the panel's buttons. Every change of what it holds is told to the
-// front (platform/view/Front.h).
+// swallows every tap that misses the panel's buttons.
+//
+// It also keeps count of the alerts a screen framework draws itself in place, in a view over the screens
+// (alertShownInPlace): they show at once, outside the queue, and stand in front of the screens as a panel
+// does, behind the panel on screen; a new root withdraws them with the panels. Every change of what it
+// holds is told at once through platform/view/FrontChange.h.
 //
 // The queue keeps the panels it holds and the window on screen alive. One queue per run, reached
 // through shared(); resetShared() forgets everything without telling anyone (tests). Main thread only.
@@ -56,8 +60,8 @@ public:
     // The panels waiting, in the order they will show.
     std::vector<AlertSummary> pending() const;
 
-    // How many panels have been put in the queue so far: a mark, after which the panels put up later can
-    // be told apart (panelsQueuedAfter).
+    // How many alerts have been put up so far, panels queued and alerts shown in place: a mark, after
+    // which the alerts put up later can be told apart (panelsQueuedAfter, withdrawAlertsPutUpBy).
     std::uint64_t queuedCount() const { return queued_; }
     // The panels put in the queue after the mark `count` that are still on screen or waiting, in the
     // order they show.
@@ -70,12 +74,21 @@ public:
     // The system cancels the panel on screen (its cancel message, then a dismissal with its cancel
     // button index, not animated). Does nothing when nothing is shown.
     void cancelVisible();
-    // Withdraws at once every panel put in the queue up to the mark `count` (queuedCount) that is on
-    // screen or waiting, but those that stay over a new root (AlertPanel::staysOverANewRoot): off the
-    // screen and out of the queue, without a word to its delegate or its completion. The next waiting
-    // panel then shows. For a new root that takes the place of the screens they were put up over
-    // (Window::replaceRootViewController).
-    void withdrawPanelsQueuedBy(std::uint64_t count);
+    // Withdraws at once every alert put up by the mark `count` (queuedCount) that is on screen or
+    // waiting, but the panels that stay over a new root (AlertPanel::staysOverANewRoot): a panel leaves
+    // the screen and the queue, and an alert shown in place its superview, without a word to its delegate
+    // or its completion. The next waiting panel then shows. For a new root (platform/view/NewRoot.h).
+    void withdrawAlertsPutUpBy(std::uint64_t count);
+
+    // An alert drawn in place, in a view over the screens rather than in a window of the queue's (the
+    // application's container alert), has been put on screen, or again: it counts as put up now, and it
+    // stands in front of the screens while it is in a window, the latest of them first, until
+    // alertInPlaceClosed. It is held weakly.
+    void alertShownInPlace(const std::shared_ptr<View>& alert);
+    // It has gone by its own close.
+    void alertInPlaceClosed(const View& alert);
+    // The latest alert shown in place that is in a window, or null.
+    std::shared_ptr<View> alertInPlace() const;
 
 private:
     friend class AlertPanel;
@@ -92,6 +105,12 @@ private:
     std::shared_ptr<AlertPanel> visible_;
     std::shared_ptr<Window> window_;
     std::deque<std::shared_ptr<AlertPanel>> pending_;
+    // The alerts shown in place, oldest first, with their marks.
+    struct InPlace {
+        std::weak_ptr<View> alert;
+        std::uint64_t putUpAs = 0;
+    };
+    std::vector<InPlace> inPlace_;
     int holdCount_ = 0;
     std::uint64_t queued_ = 0;
 };

@@ -3,7 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/DeviceProfile.h"
-#include "platform/view/Front.h"
+#include "platform/view/FrontChange.h"
 #include "platform/view/Window.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ Application& Application::shared() {
 void Application::resetShared() {
     auto old = std::move(applicationSlot());
     old.reset();
-    Front::resetShared();
+    setFrontListener(nullptr);
 }
 
 bool Application::launch(std::shared_ptr<ApplicationDelegate> delegate) {
@@ -45,7 +45,7 @@ void Application::enterBackground() {
         return;
     state_ = State::Background;
     ++backgroundEntries_;
-    Front::shared().look();
+    frontMayHaveChanged();
     if (auto d = delegate_) {
         d->applicationWillResignActive();
         d->applicationDidEnterBackground();
@@ -62,7 +62,7 @@ void Application::enterForeground() {
     if (d)
         d->applicationWillEnterForeground();
     // After the delegate: a lock has taken the window's root by now.
-    Front::shared().look();
+    frontMayHaveChanged();
     NotificationCenter::defaultCenter().postNotification(
         {ApplicationWillEnterForegroundNotification, this, {}});
     if (d)
@@ -87,7 +87,7 @@ void Application::terminate() {
     if (state_ == State::Terminated)
         return;
     state_ = State::Terminated;
-    Front::shared().look();
+    frontMayHaveChanged();
     if (auto d = delegate_)
         d->applicationWillTerminate();
     if (terminationHook_)
@@ -115,7 +115,7 @@ void Application::windowBecameVisible(const std::shared_ptr<Window>& window, boo
         windows_.push_back(window);
     if (makeKey)
         keyWindow_ = window;
-    Front::shared().look();
+    frontMayHaveChanged();
 }
 
 void Application::windowWasHidden(const Window* window) {
@@ -130,7 +130,7 @@ void Application::windowWasHidden(const Window* window) {
                 keyWindow_ = w;
         }
     }
-    Front::shared().look();
+    frontMayHaveChanged();
 }
 
 Application::WindowHit Application::frontWindowAt(Point point) const {

@@ -7,7 +7,6 @@
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/PopoverController.h"
-#include "platform/view/PopoverView.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 
@@ -16,11 +15,6 @@
 namespace platform {
 
 namespace {
-
-std::unique_ptr<Front>& frontSlot() {
-    static std::unique_ptr<Front> front;
-    return front;
-}
 
 // What stands on top of `screen`: what it presents, else the top of its navigation stack, down to the
 // screen that neither presents nor holds a stack.
@@ -57,13 +51,21 @@ bool isAmong(const std::shared_ptr<ViewController>& held, const ViewController& 
 
 Front& Front::shared() {
     assertMainThread("Front");
-    if (!frontSlot())
-        frontSlot() = std::make_unique<Front>();
-    return *frontSlot();
+    if (auto* front = dynamic_cast<Front*>(frontListener()))
+        return *front;
+    auto made = std::make_unique<Front>();
+    auto& front = *made;
+    setFrontListener(std::move(made));
+    return front;
 }
 
 void Front::resetShared() {
-    frontSlot().reset();
+    if (dynamic_cast<Front*>(frontListener()))
+        setFrontListener(nullptr);
+}
+
+Front::Front() {
+    take(lookedUp());
 }
 
 std::shared_ptr<Responder> Front::inFront() const {
@@ -79,7 +81,7 @@ std::shared_ptr<ViewController> Front::screenInFront() const {
     const auto window = Application::shared().mainWindow();
     if (!window)
         return nullptr;
-    const auto popovers = popoversIn(*window);
+    const auto popovers = PopoverController::shownIn(*window);
     if (!popovers.empty())
         return topmostOver(popovers.back()->contentViewController());
     return topmostOver(window->rootViewController());
@@ -89,55 +91,38 @@ bool Front::holds(const ViewController& screen) const {
     const auto window = Application::shared().mainWindow();
     if (!window)
         return false;
-    const auto popovers = popoversIn(*window);
+    const auto popovers = PopoverController::shownIn(*window);
     return isAmong(window->rootViewController(), screen) ||
            std::any_of(popovers.begin(), popovers.end(), [&screen](const auto& popover) {
                return isAmong(popover->contentViewController(), screen);
            });
 }
 
-void Front::look() {
-    std::erase_if(popovers_, [](const auto& popover) {
-        const auto shown = popover.lock();
-        return !shown || !shown->isPopoverVisible();
-    });
-    std::shared_ptr<Responder> now;
-    const auto state = Application::shared().state();
-    if (state != Application::State::Background && state != Application::State::Terminated) {
-        if (const auto& panel = AlertQueue::shared().visiblePanel())
-            now = panel;
-        else
-            now = screenInFront();
-    }
-    // An object that went counts as changed, even when another now lives where it lived.
-    const bool same = anything_ ? !inFront_.expired() && inFront_.lock() == now : now == nullptr;
-    if (!same) {
-        inFront_ = now;
-        anything_ = now != nullptr;
-        since_ = RunLoop::main().now();
-    }
+void Front::frontMayHaveChanged() {
+    take(lookedUp());
     NotificationCenter::defaultCenter().postNotification({FrontDidChangeNotification, this, {}});
 }
 
-void Front::popoverShown(const std::shared_ptr<PopoverController>& popover) {
-    popovers_.push_back(popover);
-    look();
+std::shared_ptr<Responder> Front::lookedUp() const {
+    const auto state = Application::shared().state();
+    if (state == Application::State::Background || state == Application::State::Terminated)
+        return nullptr;
+    const auto& alerts = AlertQueue::shared();
+    if (const auto& panel = alerts.visiblePanel())
+        return panel;
+    if (auto inPlace = alerts.alertInPlace())
+        return inPlace;
+    return screenInFront();
 }
 
-void Front::takeDownPopoversIn(const Window& window) {
-    for (const auto& popover : popoversIn(window))
-        popover->dismissPopoverAnimated(false);
-}
-
-std::vector<std::shared_ptr<PopoverController>> Front::popoversIn(const Window& window) const {
-    std::vector<std::shared_ptr<PopoverController>> shown;
-    for (const auto& weak : popovers_) {
-        const auto popover = weak.lock();
-        const auto panel = popover ? popover->popoverView() : nullptr;
-        if (panel && panel->window().get() == &window)
-            shown.push_back(popover);
-    }
-    return shown;
+void Front::take(const std::shared_ptr<Responder>& now) {
+    // An object that went counts as changed, even when another now lives where it lived.
+    const bool same = anything_ ? !inFront_.expired() && inFront_.lock() == now : now == nullptr;
+    if (same)
+        return;
+    inFront_ = now;
+    anything_ = now != nullptr;
+    since_ = RunLoop::main().now();
 }
 
 } // namespace platform

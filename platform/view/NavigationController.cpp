@@ -3,7 +3,7 @@
 #include "platform/runloop/MainThread.h"
 #include "platform/runloop/Timer.h"
 #include "platform/services/DeviceProfile.h"
-#include "platform/view/Front.h"
+#include "platform/view/FrontChange.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/View.h"
 
@@ -180,7 +180,7 @@ void NavigationController::transition(std::vector<std::shared_ptr<ViewController
         bar_->setItems(items);
     }
     toolbarItemsChanged();
-    Front::shared().look();
+    frontMayHaveChanged();
     if (oldTop == newTop || !isViewLoaded())
         return;
 

@@ -3,7 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/runloop/Timer.h"
-#include "platform/view/Front.h"
+#include "platform/view/FrontChange.h"
 #include "platform/view/PopoverBackdropView.h"
 #include "platform/view/PopoverPlacement.h"
 #include "platform/view/PopoverView.h"
@@ -31,6 +31,17 @@ std::shared_ptr<PopoverView> PopoverController::popoverView() const {
     return visible_ ? panel_.lock() : nullptr;
 }
 
+std::vector<std::shared_ptr<PopoverController>> PopoverController::shownIn(const Window& window) {
+    std::vector<std::shared_ptr<PopoverController>> shown;
+    for (const auto& subview : window.subviews()) {
+        const auto* backdrop = dynamic_cast<const PopoverBackdropView*>(subview.get());
+        auto popover = backdrop ? backdrop->popover() : nullptr;
+        if (popover && popover->isPopoverVisible() && popover->backdrop_.lock().get() == backdrop)
+            shown.push_back(std::move(popover));
+    }
+    return shown;
+}
+
 void PopoverController::presentPopoverFromRect(Rect rect, const std::shared_ptr<View>& view,
                                                std::uint32_t permittedArrowDirections, bool animated) {
     assertMainThread("PopoverController::presentPopoverFromRect");
@@ -52,6 +63,7 @@ void PopoverController::presentPopoverFromRect(Rect rect, const std::shared_ptr<
     backdrop->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
     // The window keeps the popover through its backdrop for as long as it is on screen.
     backdrop->setTapHandler([self] { self->tappedOutside(); });
+    backdrop->setPopover(self);
     auto panel = View::make<PopoverView>(placement, anchor, permittedArrowDirections);
     auto contentView = content_->view();
     contentView->setFrame(placement.contentFrame);
@@ -68,7 +80,7 @@ void PopoverController::presentPopoverFromRect(Rect rect, const std::shared_ptr<
     const auto generation = ++transition_;
     if (moving)
         return;
-    Front::shared().popoverShown(self);
+    frontMayHaveChanged();
 
     content_->beginAppearanceTransition(true, animated);
     if (!animated) {
@@ -105,7 +117,7 @@ void PopoverController::takeDown(bool animated, bool byTapOutside, std::function
     visible_ = false;
     const auto generation = ++transition_;
     auto self = shared_from_this();
-    Front::shared().look();
+    frontMayHaveChanged();
     std::weak_ptr<PopoverBackdropView> weakBackdrop = backdrop_;
     // Taps during the fade go to what is behind.
     if (auto backdrop = weakBackdrop.lock())

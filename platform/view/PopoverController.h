@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +15,7 @@ class PopoverBackdropView;
 class PopoverView;
 class View;
 class ViewController;
+class Window;
 
 // How long a popover takes to fade in and out, on the run loop's clock.
 inline constexpr double kPopoverTransitionDuration = 0.2;
@@ -58,6 +60,9 @@ public:
     std::uint32_t popoverArrowDirection() const { return arrowDirection_; }
     // The panel on screen, or null.
     std::shared_ptr<PopoverView> popoverView() const;
+
+    // The popovers shown in `window`, the one on top last; one on its way out no longer counts.
+    static std::vector<std::shared_ptr<PopoverController>> shownIn(const Window& window);
 
 private:
     void tappedOutside();

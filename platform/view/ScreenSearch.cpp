@@ -1,12 +1,11 @@
 #include "platform/view/ScreenSearch.h"
 
 #include "platform/view/Application.h"
+#include "platform/view/Front.h"
 #include "platform/view/NavigationBar.h"
-#include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
-#include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 
 #include <string>
@@ -98,23 +97,11 @@ std::shared_ptr<View> shownBackButton() {
 }
 
 std::shared_ptr<ViewController> frontRootScreen() {
-    const auto windows = Application::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if ((*it)->windowLevel() == Window::LevelNormal && (*it)->rootViewController())
-            return (*it)->rootViewController();
-    return nullptr;
+    return Front::shared().root();
 }
 
 std::shared_ptr<ViewController> visibleScreen() {
-    auto topOf = [](std::shared_ptr<ViewController> screen) {
-        if (auto navigation = std::dynamic_pointer_cast<NavigationController>(screen))
-            return navigation->topViewController();
-        return screen;
-    };
-    auto shown = topOf(frontRootScreen());
-    while (shown && shown->presentedViewController())
-        shown = topOf(shown->presentedViewController());
-    return shown;
+    return Front::shared().screenInFront();
 }
 
 std::shared_ptr<TableViewCell> bringRowIntoView(TableView& table, IndexPath indexPath) {

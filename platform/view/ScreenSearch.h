@@ -43,10 +43,13 @@ std::shared_ptr<View> viewReceivingTapAt(Point point);
 // one: the button that counts is the one a tap on it reaches.
 std::shared_ptr<View> shownBackButton();
 
-// The root screen of the front-most window of the normal level, the one the customer sees.
+// The root screen of the main window (Application::mainWindow), the one the customer sees: the front's
+// root (Front::root).
 std::shared_ptr<ViewController> frontRootScreen();
 
-// The screen on top: the top of the front root's navigation stack, or what it presents, and so on.
+// The screen on top, what stands in front once the alerts have gone (Front::screenInFront): the content
+// of the popover shown last in the main window, else the top of the root's navigation stack, and what
+// either presents, and so on. An alert on screen leaves it the screen on top.
 std::shared_ptr<ViewController> visibleScreen();
 
 // Scrolls the table so that the row is wholly in view, lays the table out and returns its cell; null

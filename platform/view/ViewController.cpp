@@ -6,7 +6,7 @@
 #include "platform/runloop/Timer.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Application.h"
-#include "platform/view/Front.h"
+#include "platform/view/FrontChange.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/PopoverController.h"
 #include "platform/view/View.h"
@@ -153,7 +153,7 @@ void ViewController::presentViewController(std::shared_ptr<ViewController> contr
                                  style != ModalPresentationStyle::OverFullScreen;
 
     auto presentedView = controller->view();
-    Front::shared().look();
+    frontMayHaveChanged();
     Rect target = window ? window->bounds() : Rect(Point{}, DeviceProfile::current().screenSize);
     if (overContext && isViewLoaded())
         target = view()->frameInWindow();
@@ -205,7 +205,7 @@ void ViewController::dismissViewControllerAnimated(bool animated, std::function<
         beginAppearanceTransition(true, animated);
     presented_.reset();
     presented->presenting_.reset();
-    Front::shared().look();
+    frontMayHaveChanged();
     // The transition keeps the dismissed controller alive until its view has left.
     afterTransition(animated, kModalTransitionDuration, [self, presented, coversPresenter, completion] {
         if (presented->isViewLoaded())

@@ -1,11 +1,9 @@
 #include "platform/view/Window.h"
 
-#include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
 #include "platform/view/Control.h"
-#include "platform/view/Front.h"
+#include "platform/view/FrontChange.h"
 #include "platform/view/GestureRecognizer.h"
-#include "platform/view/PresentedScreens.h"
 #include "platform/view/ViewController.h"
 
 namespace platform {
@@ -34,7 +32,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
             old->endAppearanceTransition();
     }
     rootViewController_ = std::move(controller);
-    Front::shared().look();
+    frontMayHaveChanged();
     if (rootViewController_) {
         auto view = rootViewController_->view();
         view->setFrame(bounds());
@@ -44,15 +42,6 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
             rootViewController_->endAppearanceTransition();
         }
     }
-}
-
-void Window::replaceRootViewController(std::shared_ptr<ViewController> controller) {
-    auto& alerts = AlertQueue::shared();
-    const auto putUpBefore = alerts.queuedCount();
-    dismissEverythingPresentedFrom(rootViewController_);
-    Front::shared().takeDownPopoversIn(*this);
-    setRootViewController(std::move(controller));
-    alerts.withdrawPanelsQueuedBy(putUpBefore);
 }
 
 void Window::makeKeyAndVisible() {

@@ -25,17 +25,9 @@ public:
     // Replaces the root: the old root's view leaves the window, the new one's view fills it and
     // is told it appears. The old controller (and its whole navigation stack) is released unless
     // someone else holds it. What the old screens present, the popovers over them and the alerts put
-    // up over them stay, as on the device.
+    // up over them stay, as on the device: the application replaces its root only through
+    // platform/view/NewRoot.h, which takes them away.
     void setRootViewController(std::shared_ptr<ViewController> controller);
-    // A new root in the place of the old one and of all that stood over its screens, which would
-    // otherwise stay in front of the new root, taking its taps and showing what the old screens showed
-    // (what the passcode lock hides): every screen presented from the old root and every popover of
-    // this window are taken down at once, without animation; the old screens are then told they
-    // disappear, so a screen that closes its own alerts as it leaves closes them as it chose; then every
-    // alert and action sheet put up before this call, on screen or waiting, is withdrawn without a word
-    // to its delegate or completion, unless it speaks of the device (AlertPanel::staysOverANewRoot).
-    // What the new root puts up as it appears, and anything put up later, shows.
-    void replaceRootViewController(std::shared_ptr<ViewController> controller);
 
     double windowLevel() const { return level_; }
     void setWindowLevel(double level) { level_ = level; }

@@ -589,10 +589,7 @@ protected:
         auto list = showList(List::kManagementType);
         driver.tapText(BKLocalizedString("APPLICATION_UI_ADDACCOUNT"));
         driver.advance(platform::kModalTransitionDuration);
-        auto presented = std::dynamic_pointer_cast<platform::NavigationController>(
-            list->navigationController()->presentedViewController());
-        EXPECT_TRUE(presented);
-        auto add = presented ? std::dynamic_pointer_cast<AddScreen>(presented->topViewController()) : nullptr;
+        auto add = std::dynamic_pointer_cast<AddScreen>(driver.visibleScreen());
         EXPECT_TRUE(add);
         return {list, add};
     }
@@ -622,7 +619,7 @@ TEST_F(AddAccountTest, TheFormLimitsTypingHidesThePasswordAndOffersCancel) {
 
     driver.tapText(BKLocalizedString("APPLICATION_UI_CANCEL"));
     driver.advance(platform::kModalTransitionDuration);
-    EXPECT_FALSE(list->navigationController()->presentedViewController());
+    EXPECT_EQ(driver.visibleScreen(), list);
     EXPECT_EQ(network->transferCount(), 0u);
 }
 
@@ -686,7 +683,7 @@ TEST_F(AddAccountTest, AnAnswerIsShownTheScreenClosesAndTheListShowsTheNewAccoun
         expectAlert("APPLICATION_UI_ATTENTION", c.text);
         driver.tapAlertButton(0);
         driver.advance(platform::kModalTransitionDuration);
-        EXPECT_FALSE(list->navigationController()->presentedViewController()) << "the add screen closed";
+        EXPECT_EQ(driver.visibleScreen(), list) << "the add screen closed";
         EXPECT_EQ(storedAccounts(), c.stored);
         EXPECT_EQ(listedRows(*list).size(), c.stored.size()) << "the list was read again";
     }
@@ -707,7 +704,7 @@ TEST_F(AddAccountTest, AConnectionFailureShowsItsDescriptionAndTheScreenStays) {
     EXPECT_EQ(alert->message, "Could not connect.");
     EXPECT_EQ(alert->buttonTitles, std::vector<std::string>{BKLocalizedString("APPLICATION_UI_CANCEL")});
     driver.tapAlertButton(0);
-    EXPECT_TRUE(list->navigationController()->presentedViewController());
+    EXPECT_EQ(driver.visibleScreen(), add);
 }
 
 TEST_F(AddAccountTest, TheFirstRunVariantOffersTheCardPasswordScreenAndEndsInTheMainMenu) {
@@ -726,11 +723,7 @@ TEST_F(AddAccountTest, TheFirstRunVariantOffersTheCardPasswordScreenAndEndsInThe
 
     tapSendRow(*add);
     driver.advance(platform::kModalTransitionDuration);
-    auto presented =
-        std::dynamic_pointer_cast<platform::NavigationController>(add->presentedViewController());
-    ASSERT_TRUE(presented);
-    auto card =
-        std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(presented->topViewController());
+    auto card = std::dynamic_pointer_cast<BKAccountPasswordWithCardViewController>(driver.visibleScreen());
     ASSERT_TRUE(card);
     EXPECT_TRUE(card->initialSettings());
     EXPECT_EQ(network->transferCount(), 0u);

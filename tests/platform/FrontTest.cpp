@@ -1,13 +1,17 @@
 // What stands in front of her and since when, through every change of the screens, popovers, alerts and
-// the application's state, and a new root that takes what stood over the old screens away.
+// the application's state; the screen on top that the driver and the headless tour see; and a new root
+// that takes what stood over the old screens away.
 #include "platform/view/Front.h"
 #include "platform/view/AlertQueue.h"
 #include "platform/view/AlertView.h"
 #include "platform/view/Application.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/NewRoot.h"
 #include "platform/view/PopoverController.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
+#include "testing/Driver.h"
 #include "testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +74,7 @@ protected:
     }
 
     testing_support::TestEnvironment env;
+    testing_support::Driver driver{env};
     std::shared_ptr<NamedScreen> first = screen("First");
     std::shared_ptr<platform::NavigationController> navigation =
         platform::NavigationController::initWithRootViewController(first);
@@ -131,6 +136,71 @@ TEST_F(FrontTest, EveryChangeOfWhatIsInFrontStartsItsMomentAgain) {
     }
 }
 
+// The driver and the headless tour's wait-for-screen see as the screen on top the one the front has in
+// front once the alerts are set aside: help that the navigation presents over its screen (as the bar's
+// help button does), the top of a presented navigation, a popover's content, and, under an alert or one
+// drawn in place, the screen behind it.
+TEST_F(FrontTest, TheScreenOnTopIsTheOneTheFrontHasInFront) {
+    const auto help = screen("Help");
+    const auto pushed = screen("PushedInPresented");
+    const auto shown = alert("Shown");
+    const auto drawn = platform::View::make<platform::View>(platform::Rect(0, 0, 100, 100));
+    auto& alerts = platform::AlertQueue::shared();
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+        std::function<void()> uncover;
+        std::shared_ptr<platform::ViewController> onTop;
+        std::shared_ptr<platform::Responder> inFront;
+    };
+    const std::vector<Case> cases = {
+        {"help over the navigation's screen",
+         [&] {
+             navigation->setModalPresentationStyle(platform::ModalPresentationStyle::CurrentContext);
+             navigation->presentViewController(help, true);
+         },
+         [&] { navigation->dismissViewControllerAnimated(false); }, help, help},
+        {"a presented navigation",
+         [&] {
+             first->presentViewController(
+                 platform::NavigationController::initWithRootViewController(presented), true);
+             presented->navigationController()->pushViewController(pushed, true);
+         },
+         [&] { first->dismissViewControllerAnimated(false); }, pushed, pushed},
+        {"a popover",
+         [&] { popover->presentPopoverFromRect(platform::Rect(10, 10, 1, 1), first->view(), 0, true); },
+         [&] { popover->dismissPopoverAnimated(false); }, inPopover, inPopover},
+        {"an alert", [&] { shown->show(); }, [&] { shown->dismissWithClickedButtonIndex(0, false); }, first,
+         shown},
+        {"an alert drawn in place",
+         [&] {
+             window->addSubview(drawn);
+             alerts.alertShownInPlace(drawn);
+         },
+         [&] {
+             drawn->removeFromSuperview();
+             alerts.alertInPlaceClosed(*drawn);
+         },
+         first, drawn},
+    };
+    const auto name = [](const std::shared_ptr<platform::ViewController>& screen) {
+        return screen ? screen->className() : std::string("nothing");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.cover();
+        advance(1);
+        EXPECT_EQ(front().inFront(), c.inFront);
+        EXPECT_EQ(name(platform::visibleScreen()), c.onTop->className())
+            << "the screen search's, which the tour asks";
+        EXPECT_EQ(driver.visibleScreen(), c.onTop);
+        c.uncover();
+        advance(1);
+        EXPECT_EQ(driver.visibleScreen(), first);
+        EXPECT_EQ(front().inFront(), first);
+    }
+}
+
 // The screens it holds are the window's, covered or not; a screen popped, dismissed or taken down with
 // its popover is no longer one of them.
 TEST_F(FrontTest, ItHoldsTheWindowsScreensCoveredOrNot) {
@@ -149,8 +219,9 @@ TEST_F(FrontTest, ItHoldsTheWindowsScreensCoveredOrNot) {
 }
 
 // A new root takes away what stood over the old screens: what they present, the popover, and the alerts
-// put up over them, unanswered, on screen or waiting. An alert the leaving screen closes itself is closed
-// as it chose; an alert about the device stays; the new root's own alert shows.
+// put up over them (panels and one drawn in place), unanswered, on screen or waiting. An alert the leaving
+// screen closes itself is closed as it chose; an alert about the device stays; the new root's own alert
+// shows.
 TEST_F(FrontTest, ANewRootTakesAwayWhatStoodOverTheOldScreens) {
     // Over the screen, which stays there under it, to close its own alert as it leaves.
     presented->setModalPresentationStyle(platform::ModalPresentationStyle::OverFullScreen);
@@ -164,14 +235,20 @@ TEST_F(FrontTest, ANewRootTakesAwayWhatStoodOverTheOldScreens) {
     device->setStaysOverANewRoot(true);
     device->show();
 
+    const auto drawn = platform::View::make<platform::View>(platform::Rect(0, 0, 100, 100));
+    window->addSubview(drawn);
+    platform::AlertQueue::shared().alertShownInPlace(drawn);
+
     const auto lock = screen("Lock");
     lock->onAppear = [this] { alert("The lock's")->show(); };
-    window->replaceRootViewController(platform::NavigationController::initWithRootViewController(lock));
+    platform::replaceRootViewController(*window,
+                                        platform::NavigationController::initWithRootViewController(lock));
 
     EXPECT_FALSE(second->presentedViewController());
     EXPECT_FALSE(presented->view()->window());
     EXPECT_FALSE(popover->isPopoverVisible());
     EXPECT_FALSE(inPopover->view()->window());
+    EXPECT_FALSE(drawn->window()) << "the alert drawn in place was withdrawn";
     EXPECT_EQ(answers, std::vector<std::string>{"Its own 0"}) << "the withdrawn alerts heard nothing";
     ASSERT_TRUE(platform::AlertQueue::shared().visibleAlert());
     EXPECT_EQ(platform::AlertQueue::shared().visibleAlert()->title, "The device's");

@@ -113,6 +113,8 @@ TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
 
 // The middle of the welcome screen's one row on the phone, in screen points.
 constexpr const char* kWelcomeRowMiddle = "160,336";
+// The middle of the bar's help button on the phone, in screen points.
+constexpr const char* kHelpButtonMiddle = "299,42";
 
 // The text in single quotes for the shell; the test's paths and addresses hold no quote.
 std::string singleQuoted(const std::string& text) {
@@ -137,13 +139,16 @@ std::string headlessTourCommand(const std::filesystem::path& folder, const std::
 }
 
 // A tap at a point goes where a finger's tap there goes: at the middle of the welcome screen's one row
-// it starts the registration. A point off the screen ends the tour at its line, saying why, with a
-// picture of the screen it stopped on.
+// it starts the registration, and on the bar's help button it opens help, which the navigation presents
+// over the mobile number's screen and which is then the screen on top. A point off the screen ends the
+// tour at its line, saying why, with a picture of the screen it stopped on.
 TEST(ScriptedTourRunTest, ATapAtAPointReachesWhatIsThereAndAPointOffTheScreenEndsTheTour) {
     testing_support::TemporaryFolder folder;
     const auto tour = folder.path() / "point.tour";
     std::ofstream(tour) << "tap at " << kWelcomeRowMiddle << "\n"
                         << "wait-for-screen 5 BKMobileViewController\n"
+                        << "tap at " << kHelpButtonMiddle << "\n"
+                        << "wait-for-screen 3 BKHelpViewController\n"
                         << "tap at 320,100\n"
                         << "picture never-reached\n";
     const auto log = folder.path() / "run.log";
@@ -155,13 +160,14 @@ TEST(ScriptedTourRunTest, ATapAtAPointReachesWhatIsThereAndAPointOffTheScreenEnd
     const std::string printed = readText(log);
     EXPECT_NE(printed.find(std::string("headless: line 1: tap at ") + kWelcomeRowMiddle), std::string::npos)
         << printed;
-    EXPECT_NE(printed.find("headless: line 3 failed: 320,100 is off the screen (320,568 points)"),
+    EXPECT_NE(printed.find("headless: line 5 failed: 320,100 is off the screen (320,568 points)"),
               std::string::npos)
         << printed;
     const std::string failed = readText(folder.path() / "pictures" / "failed.txt");
     EXPECT_NE(failed.find("controller=BKMobileViewController"), std::string::npos)
         << "the row's tap started the registration\n"
         << failed;
+    EXPECT_NE(failed.find("controller=BKHelpViewController"), std::string::npos) << failed;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "pictures" / "never-reached.png"));
 }
 
