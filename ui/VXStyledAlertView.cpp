@@ -11,6 +11,7 @@
 #include "platform/runloop/RunLoop.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/AlertPanel.h"
+#include "platform/view/AlertQueue.h"
 #include "platform/view/Application.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/ImageView.h"
@@ -530,6 +531,15 @@ void VXStyledAlertView::animateWithTypeShowCompletionBlock(VXStyledAlertAnimatio
     }
 
     showOverlay(show);
+    if (show) {
+        // It stands in front of the screens as an alert does, and a new root takes it away unanswered with
+        // its window: what it asks belongs to the screens the new root replaces (the lock).
+        std::weak_ptr<VXStyledAlertView> weak = keep;
+        platform::AlertQueue::shared().alertShownInPlace(keep, [weak] {
+            if (auto alert = weak.lock())
+                alert->cleanup(true);
+        });
+    }
     if (startState)
         View::performWithoutAnimation(startState);
 
@@ -567,6 +577,7 @@ void VXStyledAlertView::cleanup(bool restoreAlpha) {
     if (overlay_)
         overlay_->removeFromSuperview();
     removeFromSuperview();
+    platform::AlertQueue::shared().alertInPlaceClosed(*this);
     if (window) {
         window->setHidden(true);
         platform::Application::shared().windowWasHidden(window.get());

@@ -107,7 +107,7 @@ void AlertQueue::withdrawAlertsPutUpBy(std::uint64_t count) {
     const auto withdrawn = [count](const std::shared_ptr<AlertPanel>& panel) {
         return panel->queuedAs_ <= count && !panel->staysOverANewRoot();
     };
-    std::vector<std::shared_ptr<View>> gone;
+    std::vector<std::shared_ptr<AlertPanel>> gone;
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (withdrawn(*it)) {
             gone.push_back(std::move(*it));
@@ -122,22 +122,30 @@ void AlertQueue::withdrawAlertsPutUpBy(std::uint64_t count) {
         gone.push_back(std::move(visible_));
         visible_.reset();
     }
+    std::vector<InPlace> goneInPlace;
     for (auto it = inPlace_.begin(); it != inPlace_.end();) {
         if (it->putUpAs > count) {
             ++it;
             continue;
         }
-        if (auto alert = it->alert.lock())
-            gone.push_back(std::move(alert));
+        if (it->alert.lock())
+            goneInPlace.push_back(std::move(*it));
         it = inPlace_.erase(it);
     }
-    if (gone.empty())
+    if (gone.empty() && goneInPlace.empty())
         return;
     for (const auto& alert : gone) {
         // The keyboard of a text field goes with the alert.
         alert->endEditing(true);
-        if (const auto panel = std::dynamic_pointer_cast<AlertPanel>(alert))
-            panel->abandon();
+        alert->abandon();
+    }
+    for (const auto& shown : goneInPlace) {
+        const auto alert = shown.alert.lock();
+        if (!alert)
+            continue;
+        alert->endEditing(true);
+        if (shown.takeAway)
+            shown.takeAway();
         else
             alert->removeFromSuperview();
     }
@@ -145,12 +153,12 @@ void AlertQueue::withdrawAlertsPutUpBy(std::uint64_t count) {
     showNextIfIdle();
 }
 
-void AlertQueue::alertShownInPlace(const std::shared_ptr<View>& alert) {
+void AlertQueue::alertShownInPlace(const std::shared_ptr<View>& alert, std::function<void()> takeAway) {
     std::erase_if(inPlace_, [&alert](const InPlace& shown) {
         const auto held = shown.alert.lock();
         return !held || held == alert;
     });
-    inPlace_.push_back({alert, ++queued_});
+    inPlace_.push_back({alert, ++queued_, std::move(takeAway)});
     frontMayHaveChanged();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,15 +77,18 @@ public:
     void cancelVisible();
     // Withdraws at once every alert put up by the mark `count` (queuedCount) that is on screen or
     // waiting, but the panels that stay over a new root (AlertPanel::staysOverANewRoot): a panel leaves
-    // the screen and the queue, and an alert shown in place its superview, without a word to its delegate
-    // or its completion. The next waiting panel then shows. For a new root (platform/view/NewRoot.h).
+    // the screen and the queue, and an alert shown outside the queue goes as it was shown, without a word to
+    // its delegate or its completion. The next waiting panel then shows. For a new root
+    // (platform/view/NewRoot.h).
     void withdrawAlertsPutUpBy(std::uint64_t count);
 
-    // An alert drawn in place, in a view over the screens rather than in a window of the queue's (the
-    // application's container alert), has been put on screen, or again: it counts as put up now, and it
-    // stands in front of the screens while it is in a window, the latest of them first, until
-    // alertInPlaceClosed. It is held weakly.
-    void alertShownInPlace(const std::shared_ptr<View>& alert);
+    // An alert shown outside the queue, over the screens rather than in a window of the queue's (the
+    // application's container alert, drawn in place, and its styled alert, in a window of its own), has
+    // been put on screen, or again: it counts as put up now, and it stands in front of the screens while
+    // it is in a window, the latest of them first, until alertInPlaceClosed. It is held weakly. A new root
+    // takes it away with `takeAway`, which must leave no trace of it on screen and tell nobody (an alert
+    // with a window of its own hides the window); without one, it leaves its superview.
+    void alertShownInPlace(const std::shared_ptr<View>& alert, std::function<void()> takeAway = {});
     // It has gone by its own close.
     void alertInPlaceClosed(const View& alert);
     // The latest alert shown in place that is in a window, or null.
@@ -109,6 +113,7 @@ private:
     struct InPlace {
         std::weak_ptr<View> alert;
         std::uint64_t putUpAs = 0;
+        std::function<void()> takeAway;
     };
     std::vector<InPlace> inPlace_;
     int holdCount_ = 0;

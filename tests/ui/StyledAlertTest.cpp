@@ -5,8 +5,11 @@
 #include "platform/runloop/RunLoop.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/Application.h"
+#include "platform/view/Front.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Keyboard.h"
+#include "platform/view/NewRoot.h"
+#include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "testing/Driver.h"
 #include "testing/TestEnvironment.h"
@@ -219,6 +222,38 @@ TEST_F(StyledAlertTest, ATypedNameReachesTheHandlerAndTheAlertLeaves) {
     EXPECT_FALSE(platform::Keyboard::shared().isShown());
     EXPECT_EQ(Application::shared().keyWindow(), appWindow);
     EXPECT_EQ(Application::shared().windows().size(), 1u);
+}
+
+// The alert asks about the screens under it (the receipt's "save this destination"): it stands in front of
+// them, and a new root (the lock) takes it away with its window, unanswered, whether it had settled or was
+// still coming up.
+TEST_F(StyledAlertTest, ItStandsInFrontAndANewRootTakesItAwayUnanswered) {
+    for (const double shownFor : {1.0, 0.0}) {
+        SCOPED_TRACE(shownFor);
+        appWindow->setRootViewController(platform::ViewController::make());
+        auto alert = VXStyledAlertView::dialogWithTitleMessage("Save destination", "6100555001006");
+        alert->addButtonWithTitle("Cancel");
+        alert->addButtonWithTitle("Save");
+        alert->addTextFieldWithPlaceholderSecure("Name", false);
+        std::vector<std::int64_t> heard;
+        alert->setHandlerBlock([&](std::int64_t index, VXStyledAlertView&) { heard.push_back(index); });
+        alert->show();
+        driver.advance(shownFor);
+        EXPECT_EQ(platform::Front::shared().inFront(), alert);
+
+        const auto lock = platform::ViewController::make();
+        platform::replaceRootViewController(*appWindow, lock);
+        EXPECT_FALSE(alert->window());
+        EXPECT_EQ(platform::Front::shared().inFront(), lock);
+        driver.advance(1);
+        EXPECT_TRUE(heard.empty());
+        EXPECT_FALSE(platform::Keyboard::shared().isShown());
+        EXPECT_EQ(Application::shared().keyWindow(), appWindow);
+        const auto windows = Application::shared().windows();
+        EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [&](const auto& window) {
+            return window != appWindow && !window->isHidden();
+        })) << "no window of the alert stays over the new root";
+    }
 }
 
 TEST_F(StyledAlertTest, ReturnWalksTheFieldsAndTheLastOneDismissesTheKeyboard) {
