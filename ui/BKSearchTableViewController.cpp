@@ -183,6 +183,10 @@ void BKSearchTableViewController::searchString(std::string_view text) {
                                    Predicate::beginsWith("name", std::string(text), options));
         }
         list_ = fetch(*context, {NumberStorage::kEntityName, predicate, {}, 0});
+        // Read whole as the list opens: an IBAN an earlier version saved in another form takes today's,
+        // in which the typed digits find it.
+        if (text == kAllEntries && autocompleteType_ == kTypeIBAN)
+            BKSavedEntries(context).rewriteIBANsOfEarlierForms(list_);
         if (showRegisteredOrNo_ == kShowRegisteredAccounts) {
             auto accounts = fetch(*context, {Account::kEntityName, std::nullopt, {}, 0});
             list_.insert(list_.end(), accounts.begin(), accounts.end());

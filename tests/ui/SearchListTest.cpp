@@ -4,6 +4,7 @@
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/TextDirection.h"
+#include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
@@ -234,6 +235,37 @@ TEST_F(SearchListTest, AnIbanIsShownConfirmedAndChosenWithItsBlanks) {
     driver.tapRow(list->tableView(), {0, 0});
     EXPECT_EQ(field->text(), kIban);
     EXPECT_EQ(delegate->values, (std::vector<std::string>{kIban}));
+}
+
+// An IBAN an earlier version saved as printed is listed, found by its digits and handed over in the
+// form every IBAN entry is saved in, which the store then holds.
+TEST_F(SearchListTest, AnIbanSavedAsPrintedByAnEarlierVersionIsKeptInTheSavedForm) {
+    BKUtility::sharedUtility().saveUsedNumberWithTypeAndName("IR98 0012 3456 7890 1234 5678 90",
+                                                             NumberStorage::IBAN, "Old");
+    const std::string kShownOld = "Old  " + platform::leftToRightRun("IR98 0012 3456 7890 1234 5678 90");
+    const std::string kSaved = "9800 1234 5678 9012 3456 7890";
+    auto list = open(BKSearchTableViewController::kTypeIBAN);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(env.alerts().alerts().empty());
+    EXPECT_EQ(rows(*list).size(), 2u);
+    EXPECT_EQ(rows(*list).back(), kShownOld);
+    typeKeys("980012");
+    EXPECT_EQ(rows(*list), std::vector<std::string>{kShownOld});
+    driver.tapRow(list->tableView(), {0, 0});
+    EXPECT_EQ(field->text(), kSaved);
+    EXPECT_EQ(delegate->values, std::vector<std::string>{kSaved});
+
+    platform::Error error;
+    const auto stored = app->managedObjectContext()->executeFetchRequest(
+        {NumberStorage::kEntityName,
+         platform::Predicate::equals("type", std::int64_t{NumberStorage::IBAN}) &&
+             platform::Predicate::equals("name", std::string("Old")),
+         {},
+         0},
+        &error);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<NumberStorage>(stored.front())->number(), kSaved);
+    EXPECT_FALSE(app->managedObjectContext()->hasChanges());
 }
 
 TEST_F(SearchListTest, OkRefusesAPersianTextWithoutTellingAnyone) {
