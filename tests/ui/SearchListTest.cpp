@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,53 @@ TEST_F(SearchListTest, AnIbanSavedAsPrintedByAnEarlierVersionIsKeptInTheSavedFor
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<NumberStorage>(stored.front())->number(), kSaved);
     EXPECT_FALSE(app->managedObjectContext()->hasChanges());
+}
+
+// A name too long for its row's line stands above its number, the row as high as its lines. A change of
+// the text size or of the table's width measures the rows again at the next key, as a list opened
+// under the new setting does: a height kept from before would cut the name.
+TEST_F(SearchListTest, ARowIsMeasuredAgainForANewTextSizeOrWidth) {
+    BKUtility::sharedUtility().saveUsedNumberWithTypeAndName(
+        "6037993333333333", NumberStorage::Card, "Rent for the flat on the fourth floor of the tower");
+    const platform::IndexPath longRow{0, 2};
+    const auto rowHeight = [&](BKSearchTableViewController& list) {
+        list.tableView()->layoutIfNeeded();
+        return list.tableView()->rectForRowAtIndexPath(longRow).height();
+    };
+    const struct {
+        const char* change;
+        std::function<void(BKSearchTableViewController&)> apply;
+    } cases[] = {
+        {"text size", [](BKSearchTableViewController&) { BKUtility::sharedUtility().setFontSize(20); }},
+        {"width",
+         [](BKSearchTableViewController& list) {
+             auto table = list.tableView();
+             table->setFrame(
+                 platform::Rect(table->frame().origin, platform::Size{200, table->frame().height()}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        BKUtility::sharedUtility().setFontSize(14);
+        auto list = open(BKSearchTableViewController::kTypeCard);
+        ASSERT_TRUE(list);
+        ASSERT_NE(rows(*list).at(2).find('\n'), std::string::npos);
+        const double before = rowHeight(*list);
+        c.apply(*list);
+        typeKeys("6");
+        const double after = rowHeight(*list);
+        EXPECT_GT(after, before);
+        list->btnCancel_tap();
+        driver.advance(1);
+
+        auto fresh = open(BKSearchTableViewController::kTypeCard);
+        ASSERT_TRUE(fresh);
+        c.apply(*fresh);
+        fresh->searchString("*");
+        EXPECT_EQ(rowHeight(*fresh), after);
+        fresh->btnCancel_tap();
+        driver.advance(1);
+    }
 }
 
 TEST_F(SearchListTest, OkRefusesAPersianTextWithoutTellingAnyone) {
