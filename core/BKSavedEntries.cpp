@@ -1,15 +1,28 @@
 #include "core/BKSavedEntries.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKDigitText.h"
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKStoreChange.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/Text.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/services/AlertPresenter.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 
+#include <algorithm>
+
 using platform::Predicate;
+
+namespace {
+
+// The IBAN's digits with a blank between each two groups of four, counted in characters (an entry saved
+// with Persian digits takes two bytes a digit).
+constexpr std::size_t kStoredIBANLength = BKIBAN::kDigitCount + BKIBAN::kDigitCount / 4 - 1;
+
+} // namespace
 
 BKSavedEntries::BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context)
     : context_(std::move(context)) {}
@@ -120,4 +133,61 @@ bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {
 
 std::string BKStoredIBANForm(std::string_view digits) {
     return groupDigitsByFour(digits, ' ');
+}
+
+std::optional<std::string> BKIBANEntryInStoredForm(std::string_view number) {
+    if (platform::utf16Length(number) == kStoredIBANLength)
+        return std::string(number);
+    const std::string digits =
+        BKIBAN::fromText(platform::removingAll(platform::removingAll(number, " "), "-")).digits();
+    if (digits.size() != BKIBAN::kDigitCount || !BKIsAsciiDigits(digits))
+        return std::nullopt;
+    return BKStoredIBANForm(digits);
+}
+
+bool BKSavedEntries::rewriteIBANsOfEarlierForms(
+    std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
+    platform::assertMainThread("BKSavedEntries");
+    struct Rewrite {
+        std::shared_ptr<NumberStorage> entry;
+        std::string number;
+    };
+    std::vector<Rewrite> rewrites;
+    for (const auto& object : entries) {
+        const auto entry = std::dynamic_pointer_cast<NumberStorage>(object);
+        if (!entry || entry->type() != NumberStorage::IBAN)
+            continue;
+        const std::string number = entry->number();
+        if (auto stored = BKIBANEntryInStoredForm(number); stored && *stored != number)
+            rewrites.push_back({entry, std::move(*stored)});
+    }
+    if (rewrites.empty() || !context_)
+        return true;
+    std::vector<std::shared_ptr<platform::ManagedObject>> repeated;
+    const bool saved = BKSaveChangeOnItsOwn(*context_, [this, &rewrites, &repeated] {
+        for (const auto& [entry, number] : rewrites) {
+            // A fetch sees the rewrites made before it, so two old entries of one IBAN meet here too.
+            const auto twin =
+                std::dynamic_pointer_cast<NumberStorage>(findSavedEntry(NumberStorage::IBAN, number));
+            if (twin && twin != entry && twin->hasName() == entry->hasName() &&
+                twin->name() == entry->name()) {
+                context_->deleteObject(entry);
+                repeated.push_back(entry);
+            } else {
+                entry->setNumber(number);
+            }
+        }
+        return true;
+    });
+    if (!saved) {
+        platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
+                                                    BKLocalizedString("ERR_NOT_SAVED"),
+                                                    {BKLocalizedString("APPLICATION_UI_OK")},
+                                                    {}});
+        return false;
+    }
+    std::erase_if(entries, [&repeated](const auto& entry) {
+        return std::find(repeated.begin(), repeated.end(), entry) != repeated.end();
+    });
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class ManagedObject;
@@ -12,8 +13,8 @@ class ManagedObjectContext;
 } // namespace platform
 
 // The numbers the user used before (`NumberStorage` rows), at most one entry per (type, number);
-// numbers compare exactly. Main thread only. No store error reaches the user: a failed fetch behaves
-// as an empty one and a failed save is left pending in the context.
+// numbers compare exactly. Main thread only. A failed fetch behaves as an empty one and a failed save
+// is left pending in the context; only a rewrite of an earlier form that cannot be saved is told.
 class BKSavedEntries {
 public:
     // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
@@ -35,6 +36,12 @@ public:
     // own (what others left pending is saved first). False when it could not be saved: then nothing
     // is deleted and only this change was rolled back. Nothing to delete is a success.
     bool deleteSavedEntries(std::optional<std::int16_t> onlyType);
+    // Rewrites in the stored form each IBAN entry among `entries` that an earlier version of the client
+    // wrote in another form (BKIBANEntryInStoredForm), so that no reading takes it for invalid data; one
+    // that then repeats an entry of the same number and name is deleted and leaves `entries`. One change
+    // saved on its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"), the entries keep
+    // the form they had and the next reading tries again. True when nothing was left unsaved.
+    bool rewriteIBANsOfEarlierForms(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:
     std::shared_ptr<platform::ManagedObject> findSavedEntry(std::int16_t type, std::string_view number) const;
@@ -48,3 +55,9 @@ private:
 // in all ("0709 0000 ..."). The digits stay as they were typed (Persian ones too). Shown, it is written
 // as every IBAN is, by BKIBAN::groupedText.
 std::string BKStoredIBANForm(std::string_view digits);
+
+// A saved IBAN entry's number in the stored form: the number itself when it has the stored form's
+// length; when it holds an IBAN as an earlier version wrote it ("IR" and the digits grouped as printed,
+// "IR98 0012 3456 ...", or the 24 digits alone), its 24 digits, read as ASCII ones, in the stored form.
+// Nothing when it holds no IBAN: an optional "IR" and 24 digits, blanks and dashes aside.
+std::optional<std::string> BKIBANEntryInStoredForm(std::string_view number);

@@ -18,8 +18,8 @@
 #include "platform/view/TableView.h"
 #include "settings_info/BKSavedEntryTexts.h"
 #include "ui/BKCaptionRowLayout.h"
-#include "ui/BKChequeCell.h"
 #include "ui/BKFormTable.h"
+#include "ui/BKOtherServiceCell.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -62,8 +62,9 @@ KindKeys keysOf(std::int64_t type) {
 }
 
 // The row that opens a kind: its words beside the round plus, on the reading side.
-std::shared_ptr<BKChequeCell> makeAddCell(double width) {
-    auto cell = platform::View::make<BKChequeCell>(platform::TableViewCellStyle::Default, kAddCellIdentifier);
+std::shared_ptr<BKOtherServiceCell> makeAddCell(double width) {
+    auto cell =
+        platform::View::make<BKOtherServiceCell>(platform::TableViewCellStyle::Default, kAddCellIdentifier);
     cell->setFrame(platform::Rect(0, 0, width, kAddRowHeight));
     cell->contentView()->setFrame(cell->bounds());
     const bool english = BKUtility::sharedUtility().Language() == 1;
@@ -264,7 +265,7 @@ BKAddAutoCompleteViewController::tableViewCellForRowAtIndexPath(platform::TableV
     const KindKeys keys = keysOf(type);
     if (indexPath.row == kAddRow) {
         auto reused = tableView.dequeueReusableCellWithIdentifier(kAddCellIdentifier);
-        if (auto cell = std::dynamic_pointer_cast<BKChequeCell>(reused)) {
+        if (auto cell = std::dynamic_pointer_cast<BKOtherServiceCell>(reused)) {
             if (auto label = cell->customLabel())
                 label->setText(BKLocalizedString(keys.add));
             if (auto icon = cell->iconImageView())

@@ -118,9 +118,12 @@ void BKDeleteAutoCompletesViewController::loadData() {
     const auto bills = platform::Predicate::equals("type", std::int64_t{NumberStorage::Bill});
     const auto others = platform::Predicate::notEquals("type", std::int64_t{NumberStorage::Bill});
     platform::Error error;
-    const auto rows = context->executeFetchRequest(
+    auto rows = context->executeFetchRequest(
         platform::FetchRequest{NumberStorage::kEntityName, useForSavedBills_ ? bills : others, {}, 0},
         &error);
+    // An IBAN an earlier version wrote in another form is hers all the same: it takes today's form
+    // before the length rule below could take it for invalid data.
+    BKSavedEntries(context).rewriteIBANsOfEarlierForms(rows);
     std::vector<std::shared_ptr<NumberStorage>> invalid;
     for (const auto& row : rows) {
         auto entry = std::dynamic_pointer_cast<NumberStorage>(row);

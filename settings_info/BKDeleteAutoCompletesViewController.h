@@ -17,10 +17,11 @@ class NumberStorage;
 // screen; the bar's plus opens the add screen; the toolbar switches the delete mode and deletes every
 // entry of the mode (in the general mode every saved entry, bills included).
 //
-// The list is read from the store each time the screen is about to be shown. An IBAN entry that is
-// not in the stored form is deleted from the store as the list is read and shown once as invalid
-// data, so no drawing pass changes the row count. Deleting all is one save; when it fails nothing is
-// deleted, the list is read again and the error is shown. Main thread only.
+// The list is read from the store each time the screen is about to be shown. An IBAN entry that an
+// earlier version wrote in another form is rewritten in the stored form as the list is read
+// (BKSavedEntries::rewriteIBANsOfEarlierForms); one that holds no IBAN is deleted from the store and
+// shown once as invalid data, so no drawing pass changes the row count. Deleting all is one save; when it
+// fails nothing is deleted, the list is read again and the error is shown. Main thread only.
 class BKDeleteAutoCompletesViewController : public BKTableViewController,
                                             public BKSavedEntriesScreen,
                                             public platform::AlertViewDelegate {
@@ -49,8 +50,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    // Reads the entries of the mode; purges the invalid IBAN entries from the store (they stay listed
-    // until the next reading). An unreadable store lists none.
+    // Reads the entries of the mode; rewrites the IBAN entries of earlier forms, then purges those that
+    // hold no IBAN from the store (they stay listed until the next reading). An unreadable store lists
+    // none.
     void loadData();
 
     // --- Actions -------------------------------------------------------------------------------------

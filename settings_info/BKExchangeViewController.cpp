@@ -12,6 +12,7 @@
 #include "platform/view/TextField.h"
 #include "settings_info/BKExchangeRateService.h"
 #include "settings_info/BKExchangeRates.h"
+#include "ui/BKExchangeCell.h"
 #include "ui/BKFormTable.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -45,8 +46,8 @@ void BKExchangeViewController::viewDidLoad() {
         std::static_pointer_cast<BKExchangeViewController>(shared_from_this());
     tableView()->registerCellFactory(kCurrencyCellIdentifier, [weakSelf] {
         const double width = weakSelf.lock() ? weakSelf.lock()->view()->bounds().width() : 320;
-        auto cell = platform::View::make<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                                  kCurrencyCellIdentifier);
+        auto cell = platform::View::make<BKExchangeCell>(platform::TableViewCellStyle::Default,
+                                                         kCurrencyCellIdentifier);
         cell->setFrame(platform::Rect(0, 0, width, kCurrencyRowHeight));
         cell->contentView()->setFrame(cell->bounds());
         const double side = width / kButtonColumns;

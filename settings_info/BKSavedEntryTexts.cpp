@@ -5,13 +5,11 @@
 #include "core/BKCardNumber.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
+#include "core/BKSavedEntries.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Text.h"
 
 namespace {
-
-// The IBAN's digits with a blank between each two groups of four.
-constexpr std::size_t kStoredIBANLength = BKIBAN::kDigitCount + BKIBAN::kDigitCount / 4 - 1;
 
 // Lengths count characters, not bytes: a number typed with Persian digits takes two bytes a digit.
 std::size_t characterCount(std::string_view number) {
@@ -38,7 +36,7 @@ std::size_t BKSavedEntryMaximumLength(std::int64_t type) {
 }
 
 bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number) {
-    return type == NumberStorage::IBAN && characterCount(number) != kStoredIBANLength;
+    return type == NumberStorage::IBAN && !BKIBANEntryInStoredForm(number);
 }
 
 std::string BKSavedEntryListNumber(std::int64_t type, std::string_view number) {

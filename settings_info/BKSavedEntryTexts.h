@@ -11,7 +11,8 @@
 // blanks), loan 13, bill 18; 0 for a type outside the five.
 std::size_t BKSavedEntryMaximumLength(std::int64_t type);
 
-// An IBAN entry whose stored number is not in the stored form's length: the list purges it.
+// An IBAN entry whose number holds no IBAN, in the stored form or in one an earlier version wrote
+// (BKIBANEntryInStoredForm): the list purges it.
 bool BKIsInvalidIBANEntry(std::int64_t type, std::string_view number);
 
 // The number as the list shows it (a 16-digit card in groups of four joined by "-", a stored IBAN as

@@ -139,6 +139,9 @@ void BKSearchTableViewController::viewDidLoad() {
         }));
 
     setTitle(BKLocalizedString(savedEntryListTitleKey(autocompleteType_)));
+    // Most rows take one line: the table asks a row's height only as it comes into view, not every
+    // entry's at each key.
+    tableView()->setEstimatedRowHeight(tableView()->rowHeight());
 
     list_.clear();
     if (auto bar = searchBar()) {
@@ -164,6 +167,8 @@ void BKSearchTableViewController::viewDidAppear(bool animated) {
 
 void BKSearchTableViewController::searchString(std::string_view text) {
     platform::assertMainThread("BKSearchTableViewController");
+    // Held through the fetch: the entries listed again are the same objects, not made anew.
+    const auto listed = std::move(list_);
     list_.clear();
     if (const auto& context = BKUtility::sharedUtility().managedObjectContext()) {
         using platform::Predicate;
@@ -183,6 +188,10 @@ void BKSearchTableViewController::searchString(std::string_view text) {
                                    Predicate::beginsWith("name", std::string(text), options));
         }
         list_ = fetch(*context, {NumberStorage::kEntityName, predicate, {}, 0});
+        // Read whole as the list opens: an IBAN an earlier version saved in another form takes today's,
+        // in which the typed digits find it.
+        if (text == kAllEntries && autocompleteType_ == kTypeIBAN)
+            BKSavedEntries(context).rewriteIBANsOfEarlierForms(list_);
         if (showRegisteredOrNo_ == kShowRegisteredAccounts) {
             auto accounts = fetch(*context, {Account::kEntityName, std::nullopt, {}, 0});
             list_.insert(list_.end(), accounts.begin(), accounts.end());
@@ -267,22 +276,55 @@ BKSearchTableViewController::rowNameAndNumber(int row) const {
     return std::nullopt;
 }
 
-std::optional<std::string> BKSearchTableViewController::rowText(int row, double tableWidth) const {
-    const auto nameAndNumber = rowNameAndNumber(row);
-    if (!nameAndNumber)
-        return std::nullopt;
-    const auto& [name, number] = *nameAndNumber;
+const BKSearchTableViewController::RowLayout* BKSearchTableViewController::namedRowLayout(int row,
+                                                                                          double tableWidth) {
+    if (row < 0 || static_cast<std::size_t>(row) >= list_.size())
+        return nullptr;
+    const auto entry = std::dynamic_pointer_cast<NumberStorage>(list_[static_cast<std::size_t>(row)]);
+    if (!entry || !entry->hasName())
+        return nullptr;
+    std::string name = entry->name();
     if (name.empty())
-        return number;
+        return nullptr;
+    const auto& utility = BKUtility::sharedUtility();
+    const RowMeasureSetting setting{tableWidth, utility.FontSize(), utility.Language()};
+    if (setting != lastRowSetting_) {
+        lastRowSetting_ = setting;
+        lastRowLayouts_ = &rowLayouts_[setting];
+    }
+    // The entry's texts as stored say what the row shows, so a row measured before is found without
+    // writing them out again.
+    std::string key = std::move(name);
+    key += '\0';
+    key += entry->number();
+    key += '\0';
+    key += std::to_string(entry->type());
+    auto [layout, isNew] = lastRowLayouts_->try_emplace(std::move(key));
+    if (isNew) {
+        const auto [shownName, shownNumber] = *rowNameAndNumber(row);
+        layout->second = measuredRowLayout(shownName, shownNumber, tableWidth);
+    }
+    return &layout->second;
+}
+
+BKSearchTableViewController::RowLayout
+BKSearchTableViewController::measuredRowLayout(const std::string& name, const std::string& number,
+                                               double tableWidth) {
     // The name and the number share a line where the two fit it at the smallest size offered; else the
     // number takes a line of its own below the name, whole.
     const std::string oneLine = name + "  " + number;
-    platform::Font smallest = BKLanguageFont();
+    const auto& metrics = platform::TextMetrics::shared();
+    const platform::Font font = BKLanguageFont();
+    platform::Font smallest = font;
     smallest.pointSize *= BKSmallestOfferedScale(smallest);
     const double room = tableWidth - 2 * kSavedEntryRowInset;
-    if (platform::TextMetrics::shared().measure(oneLine, smallest, 0, 1).width <= room)
-        return oneLine;
-    return name + "\n" + number;
+    if (metrics.measure(oneLine, smallest, 0, 1).width <= room)
+        return {oneLine, std::nullopt};
+    // The row grows to hold the name's lines and the number's one line at the settings' size, and the
+    // label shrinks them only as far as the number's line needs to fit the row.
+    const double lines =
+        metrics.measure(name, font, room, 0).height + metrics.measure(number, font, 0, 1).height;
+    return {name + "\n" + number, std::ceil(lines + 2 * kBKCaptionRowInset)};
 }
 
 std::optional<std::string> BKSearchTableViewController::rowValue(int row) const {
@@ -304,8 +346,13 @@ BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView&
         cell = platform::View::make<platform::TableViewCell>(platform::TableViewCellStyle::Default,
                                                              std::string(kCellIdentifier));
     const auto& label = cell->textLabel();
-    const std::string text =
-        indexPath.section == 0 ? rowText(indexPath.row, tableView.bounds().width()).value_or("") : "";
+    std::string text;
+    if (indexPath.section == 0) {
+        if (const auto* layout = namedRowLayout(indexPath.row, tableView.bounds().width()))
+            text = layout->text;
+        else if (const auto nameAndNumber = rowNameAndNumber(indexPath.row))
+            text = nameAndNumber->second;
+    }
     label->setText(text);
     label->setFont(BKLanguageFont());
     label->setTextAlignment(BKLanguageTextAlignment());
@@ -321,19 +368,11 @@ BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView&
 std::optional<double>
 BKSearchTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                               platform::IndexPath indexPath) {
-    const double width = tableView.bounds().width();
-    const auto text = indexPath.section == 0 ? rowText(indexPath.row, width) : std::nullopt;
-    const auto nameAndNumber = indexPath.section == 0 ? rowNameAndNumber(indexPath.row) : std::nullopt;
-    if (!text || !nameAndNumber || text->find('\n') == std::string::npos)
+    const auto* layout =
+        indexPath.section == 0 ? namedRowLayout(indexPath.row, tableView.bounds().width()) : nullptr;
+    if (!layout || !layout->twoLinesHeight)
         return std::nullopt;
-    // A name above its number: the row grows to hold the name's lines and the number's one line at the
-    // settings' size, and the label shrinks them only as far as the number's line needs to fit the row.
-    const auto& metrics = platform::TextMetrics::shared();
-    const platform::Font font = BKLanguageFont();
-    const double lines =
-        metrics.measure(nameAndNumber->first, font, width - 2 * kSavedEntryRowInset, 0).height +
-        metrics.measure(nameAndNumber->second, font, 0, 1).height;
-    return std::max(tableView.rowHeight(), std::ceil(lines + 2 * kBKCaptionRowInset));
+    return std::max(tableView.rowHeight(), *layout->twoLinesHeight);
 }
 
 void BKSearchTableViewController::tableViewDidSelectRowAtIndexPath(platform::TableView&,

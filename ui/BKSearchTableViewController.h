@@ -4,11 +4,14 @@
 #include "platform/view/TableViewController.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,12 +33,17 @@ class TextField;
 // and an empty list says that nothing is saved and that a typed number goes with OK. A row shows an
 // entry's name and number on one line, shrunk as far as the smallest size offered; where that is not
 // enough, the number stands whole on a line of its own below the name and the row grows to hold both.
+// Every key lists the entries again: the table asks a row's height only as the row comes into view,
+// and a named entry's row is measured once for its name, number, the table's width, the text size and
+// the language, and kept while the list lives.
 //
 // Typed text is held below a length per kind and regrouped as it is typed: card numbers with "-" and
 // IBANs as printed ("IR07 0900 ...", BKIBAN::groupedText), which is also how the rows show an IBAN. Card
 // numbers are compared without those marks, since cards are saved without them, and IBANs in the form
-// they are saved in (BKStoredIBANForm). The list is read again from the store on every change, so
-// entries saved or deleted meanwhile show at the next change. Main thread only.
+// they are saved in (BKStoredIBANForm); an IBAN entry an earlier version saved in another form is
+// rewritten in that form as the list opens (BKSavedEntries::rewriteIBANsOfEarlierForms). The list is
+// read again from the store on every change, so entries saved or deleted meanwhile show at the next
+// change. Main thread only.
 class BKSearchTableViewController : public platform::TableViewController, public platform::SearchBarDelegate {
 public:
     // The kinds of saved entries (`NumberStorage` types) by autocompleteType.
@@ -124,11 +132,27 @@ public:
     void searchBarTextDidChange(platform::SearchBar& searchBar, const std::string& searchText) override;
 
 private:
+    // How a named entry's row is laid out: the text it shows and, where the name stands above the
+    // number, the height of those lines at the settings' size.
+    struct RowLayout {
+        std::string text;
+        std::optional<double> twoLinesHeight;
+    };
+    // What a row is measured for besides its texts.
+    struct RowMeasureSetting {
+        double tableWidth = 0;
+        std::int64_t fontSize = 0;
+        std::int64_t language = 0;
+        auto operator<=>(const RowMeasureSetting&) const = default;
+    };
+
     // The entry's name ("" for none) and its number as the row shows them; nothing for a row out of range.
     std::optional<std::pair<std::string, std::string>> rowNameAndNumber(int row) const;
-    // The text a row shows in a table `tableWidth` wide, and the value it hands over when chosen; nothing
-    // for a row out of range.
-    std::optional<std::string> rowText(int row, double tableWidth) const;
+    // The layout of a row that shows an entry's name in a table `tableWidth` wide, measured only the first
+    // time for its texts, that width, the text size and the language; null for any other row.
+    const RowLayout* namedRowLayout(int row, double tableWidth);
+    static RowLayout measuredRowLayout(const std::string& name, const std::string& number, double tableWidth);
+    // The value a row hands over when chosen; nothing for a row out of range.
     std::optional<std::string> rowValue(int row) const;
     // Puts `value` into the field, tells the delegate and dismisses the list.
     void finishWithValue(const std::string& value);
@@ -141,5 +165,10 @@ private:
     std::weak_ptr<platform::SearchBar> searchBar_;
     // Saved entries (`NumberStorage`), then registered accounts (`Account`) in that mode.
     std::vector<std::shared_ptr<platform::ManagedObject>> list_;
+    // The layouts of named entries' rows measured so far, by setting and then by the entry's texts; the
+    // setting of the last row asked and its layouts.
+    std::map<RowMeasureSetting, std::unordered_map<std::string, RowLayout>> rowLayouts_;
+    std::optional<RowMeasureSetting> lastRowSetting_;
+    std::unordered_map<std::string, RowLayout>* lastRowLayouts_ = nullptr;
     bool hasAppeared_ = false;
 };

@@ -98,6 +98,7 @@ void TableView::loadMetrics() {
         section.rowHeights.assign(static_cast<std::size_t>(rows), 0);
         section.rowTops.assign(static_cast<std::size_t>(rows), 0);
         section.rowHeightFromDelegate.assign(static_cast<std::size_t>(rows), false);
+        section.rowHeightAsked.assign(static_cast<std::size_t>(rows), false);
     }
     const bool grouped = style_ == TableViewStyle::Grouped;
     for (int s = 0; s < count; ++s) {
@@ -107,18 +108,38 @@ void TableView::loadMetrics() {
         section.headerHeight =
             sanitizedHeight(header ? *header : (section.headerTitle || grouped ? sectionHeaderHeight_ : 0));
         for (std::size_t r = 0; r < section.rowHeights.size(); ++r) {
+            if (estimatedRowHeight_ > 0) {
+                section.rowHeights[r] = sanitizedHeight(estimatedRowHeight_);
+                continue;
+            }
             const auto row =
                 delegate
                     ? delegate->tableViewHeightForRowAtIndexPath(*this, IndexPath{s, static_cast<int>(r)})
                     : std::nullopt;
             section.rowHeights[r] = sanitizedHeight(row ? *row : rowHeight_);
             section.rowHeightFromDelegate[r] = row.has_value();
+            section.rowHeightAsked[r] = true;
         }
         section.footerTitle = dataSource->tableViewTitleForFooterInSection(*this, s);
         const auto footer = delegate ? delegate->tableViewHeightForFooterInSection(*this, s) : std::nullopt;
         section.footerHeight =
             sanitizedHeight(footer ? *footer : (section.footerTitle || grouped ? sectionFooterHeight_ : 0));
     }
+    recomputeOffsets();
+}
+
+void TableView::askRowHeight(IndexPath indexPath) {
+    auto delegate = this->delegate();
+    const auto height =
+        delegate ? delegate->tableViewHeightForRowAtIndexPath(*this, indexPath) : std::nullopt;
+    // The delegate may have asked for a reload, which waits until this pass ends.
+    if (!contains(indexPath))
+        return;
+    auto& section = sections_[static_cast<std::size_t>(indexPath.section)];
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    section.rowHeights[row] = sanitizedHeight(height ? *height : rowHeight_);
+    section.rowHeightFromDelegate[row] = height.has_value();
+    section.rowHeightAsked[row] = true;
     recomputeOffsets();
 }
 
@@ -370,6 +391,12 @@ void TableView::tileOnce() {
         for (int r = 0; r < numberOfRowsInSection(s); ++r) {
             const IndexPath indexPath{s, r};
             Rect rect = rectForRowAtIndexPath(indexPath);
+            // A row counted at the estimate takes its own height as it comes into view.
+            if (rect.intersects(visible) &&
+                !sections_[static_cast<std::size_t>(s)].rowHeightAsked[static_cast<std::size_t>(r)]) {
+                askRowHeight(indexPath);
+                rect = rectForRowAtIndexPath(indexPath);
+            }
             auto existing = visibleCells_.find(indexPath);
             if (!rect.intersects(visible)) {
                 if (existing != visibleCells_.end()) {

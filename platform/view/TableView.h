@@ -39,6 +39,11 @@ enum class TableViewCellSeparatorStyle { None = 0, SingleLine = 1, SingleLineEtc
 // Counts and heights are asked only on a reload. Scrolling asks steps 4 and 5 for what newly came
 // into view only; what stays visible is never asked for again.
 //
+// A table given an estimated row height (a long list whose rows are measured) asks a row's height
+// only when the row first comes into view, right before its cell, and until then counts it at the
+// estimate: a reload of many rows asks for the few in view, and the content size is exact for the
+// rows seen so far and estimated for the others.
+//
 // Heights: a row is the delegate's height, or else rowHeight (44). When the delegate gives no
 // height and the row's cell is a prototype that changed its own height in awakeFromNib, the row
 // takes the cell's height (the rows below move down); otherwise cells are framed to the row. A
@@ -74,6 +79,9 @@ public:
     // --- Geometry defaults (they apply from the next reload) -----------------------------------
     double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height) { rowHeight_ = height; }
+    // 0 (the default): every row's height is asked at each reload; above 0, see above.
+    double estimatedRowHeight() const { return estimatedRowHeight_; }
+    void setEstimatedRowHeight(double height) { estimatedRowHeight_ = height; }
     double sectionHeaderHeight() const { return sectionHeaderHeight_; }
     void setSectionHeaderHeight(double height) { sectionHeaderHeight_ = height; }
     double sectionFooterHeight() const { return sectionFooterHeight_; }
@@ -171,10 +179,14 @@ private:
         // Whether each row's height came from the delegate (a prototype's own height does not
         // override those).
         std::vector<bool> rowHeightFromDelegate;
+        // Whether each row's height has been asked since the reload (always, without an estimate).
+        std::vector<bool> rowHeightAsked;
     };
 
     bool contains(IndexPath indexPath) const;
     void loadMetrics();
+    // Asks the delegate the row's height (else rowHeight) and takes it.
+    void askRowHeight(IndexPath indexPath);
     void recomputeOffsets();
     // Brings the subviews in line with the visible rect: asks for what came into view, retires
     // what left it, frames everything and orders the subviews.
@@ -208,6 +220,7 @@ private:
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> delegate_;
     double rowHeight_ = kDefaultRowHeight;
+    double estimatedRowHeight_ = 0;
     double sectionHeaderHeight_;
     double sectionFooterHeight_;
     ColorRef separatorColor_;

@@ -214,6 +214,33 @@ TEST_F(TableViewTest, AsksInOneDocumentedOrderOnLoadScrollAndReload) {
     EXPECT_EQ(table->subviews().back(), menu);
 }
 
+// With an estimate, a reload asks the heights of the rows in view only, right before their cells, and
+// counts the others at the estimate until they come into view; what was asked is not asked again.
+TEST_F(TableViewTest, WithAnEstimateOnlyTheRowsComingIntoViewAreAskedTheirHeights) {
+    auto source = std::make_shared<LoggingTable>();
+    source->rows = {100};
+    source->rowHeight = [](IndexPath p) { return p.row % 2 ? std::optional<double>(60) : std::nullopt; };
+    auto table = makeTable(source, Rect(0, 0, 320, 200));
+    table->setEstimatedRowHeight(44);
+    table->reloadData();
+    EXPECT_EQ(source->logged("row height"), (std::vector<std::string>{"row height 0.0", "row height 0.1",
+                                                                      "row height 0.2", "row height 0.3"}));
+    EXPECT_EQ(source->logged("cell").front(), "cell 0.0");
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 3}), Rect(0, 148, 320, 60));
+    EXPECT_EQ(table->contentSize(), (Size{320, 2 * 44 + 2 * 60 + 96 * 44}));
+
+    source->log.clear();
+    table->setContentOffset(Point{0, 208});
+    EXPECT_EQ(source->logged("row height"), (std::vector<std::string>{"row height 0.4", "row height 0.5",
+                                                                      "row height 0.6", "row height 0.7"}));
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 7}), Rect(0, 356, 320, 60));
+    EXPECT_EQ(table->contentSize(), (Size{320, 4 * 44 + 4 * 60 + 92 * 44}));
+
+    source->log.clear();
+    table->setContentOffset(Point{0, 0});
+    EXPECT_TRUE(source->logged("row height").empty());
+}
+
 TEST_F(TableViewTest, DequeueRecyclesCellsAfterScrollAndReload) {
     struct CountingCell : TableViewCell {
         using TableViewCell::TableViewCell;

@@ -10,7 +10,7 @@
 #include "testing/FormTyping.h"
 #include "testing/TableCells.h"
 #include "testing/TextEntry.h"
-#include "ui/BKChequeCell.h"
+#include "ui/BKOtherServiceCell.h"
 
 namespace add_saved_entry_test {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(AddSavedEntryTest, EachModeOffersItsKindsAndAKindOpensOnItsRow) {
         ASSERT_EQ(add->numberOfSectionsInTableView(*table), static_cast<int>(c.addRows.size()));
         for (int section = 0; section < static_cast<int>(c.addRows.size()); ++section) {
             EXPECT_EQ(add->tableViewNumberOfRowsInSection(*table, section), 1);
-            auto cell = std::dynamic_pointer_cast<BKChequeCell>(
+            auto cell = std::dynamic_pointer_cast<BKOtherServiceCell>(
                 add->tableViewCellForRowAtIndexPath(*table, {section, 0}));
             ASSERT_TRUE(cell);
             EXPECT_EQ(cell->customLabel()->text(), c.addRows[static_cast<std::size_t>(section)]);

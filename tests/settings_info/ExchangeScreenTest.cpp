@@ -14,6 +14,7 @@
 #include "settings_info/BKExchangeViewController.h"
 #include "testing/TableCells.h"
 #include "testing/bank_server/DigitPacking.h"
+#include "ui/BKExchangeCell.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_F(ExchangeScreenTest, TheEuroButtonFillsTheCodeAndSendsIt) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->title(), text("BKExchangeViewController_Title"));
     const auto cell = screen->tableView()->cellForRowAtIndexPath({Screen::kCurrencySection, 0});
-    ASSERT_TRUE(cell);
+    ASSERT_TRUE(std::dynamic_pointer_cast<BKExchangeCell>(cell));
     std::vector<std::string> titles;
     for (const auto& view : cell->contentView()->subviews())
         if (auto button = std::dynamic_pointer_cast<platform::Button>(view))

@@ -82,10 +82,10 @@ TEST_F(SavedEntryListTest, TheBillsModeListsTheBillsAlone) {
     EXPECT_EQ(rowTexts(*list), std::vector<std::string>{"9876543210 | Bill ID  Water"});
 }
 
-// An IBAN entry not in the stored form leaves the store as the list is read, and shows once: every
-// drawing pass draws it, and the next showing has it no more.
+// An IBAN entry that holds no IBAN leaves the store as the list is read, and shows once: every drawing
+// pass draws it, and the next showing has it no more.
 TEST_F(SavedEntryListTest, AnInvalidIBANIsPurgedAndShownOnceAsInvalid) {
-    store({{"060012345678901234567890", "Short", NumberStorage::IBAN},
+    store({{"0600123456789012345678", "Short", NumberStorage::IBAN},
            {"6037991234567890", std::nullopt, NumberStorage::Card},
            {"IR0600 1234 5678 9012 3456", std::nullopt, NumberStorage::IBAN}});
     const auto list = showList();
@@ -100,6 +100,59 @@ TEST_F(SavedEntryListTest, AnInvalidIBANIsPurgedAndShownOnceAsInvalid) {
 
     showAgain(*list);
     EXPECT_EQ(rowTexts(*list), std::vector<std::string>{"6037-9912-3456-7890 | Card number"});
+}
+
+// An IBAN an earlier version saved in another form ("IR" and its digits as printed, dashed, or the
+// digits alone) is hers: the list shows it and the store keeps it, rewritten in the stored form, once;
+// one that then repeats an entry of the same IBAN and name is the same entry, kept once.
+TEST_F(SavedEntryListTest, AnIBANSavedInAnEarlierFormIsKeptInTheStoredForm) {
+    store({{"IR98 0012 3456 7890 1234 5678 90", "Rent", NumberStorage::IBAN},
+           {"IR06-0012-3456-7890-1234-5678-90", std::nullopt, NumberStorage::IBAN},
+           {"IR۱۲۰۰۱۲۳۴۵۶۷۸۹۰۱۲۳۴۵۶۷۸۹۰", "Shop", NumberStorage::IBAN},
+           {"5500 1234 5678 9012 3456 7890", "Car", NumberStorage::IBAN},
+           {"550012345678901234567890", "Car", NumberStorage::IBAN}});
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    const std::vector<std::string> shown = {
+        "IR98 0012 3456 7890 1234 5678 90 | IBAN  Rent", "IR06 0012 3456 7890 1234 5678 90 | IBAN",
+        "IR12 0012 3456 7890 1234 5678 90 | IBAN  Shop", "IR55 0012 3456 7890 1234 5678 90 | IBAN  Car"};
+    EXPECT_EQ(rowTexts(*list), shown);
+    EXPECT_TRUE(env.alerts().alerts().empty());
+    EXPECT_FALSE(context().hasChanges());
+    const std::vector<SavedEntry> stored = {
+        {"9800 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN},
+        {"0600 1234 5678 9012 3456 7890", std::nullopt, NumberStorage::IBAN},
+        {"1200 1234 5678 9012 3456 7890", "Shop", NumberStorage::IBAN},
+        {"5500 1234 5678 9012 3456 7890", "Car", NumberStorage::IBAN}};
+    EXPECT_EQ(entries(), stored);
+
+    showAgain(*list);
+    EXPECT_EQ(rowTexts(*list), shown);
+    EXPECT_EQ(entries(), stored);
+}
+
+// A rewrite that cannot be saved is told as a failed save is, and deletes nothing: the entry stays
+// listed in the form it has, and the next reading writes it.
+TEST_F(SavedEntryListTest, AnEarlierFormThatCannotBeRewrittenStaysAndIsToldOf) {
+    const SavedEntry earlier = {"IR98 0012 3456 7890 1234 5678 90", "Rent", NumberStorage::IBAN};
+    store(earlier);
+    testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "UPDATE");
+    const auto list = showList();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(env.alerts().alerts().size(), 1u);
+    EXPECT_EQ(env.alerts().alerts().front().message, text("ERR_NOT_SAVED"));
+    env.alerts().clear();
+    const std::vector<std::string> shown = {"IR98 0012 3456 7890 1234 5678 90 | IBAN  Rent"};
+    EXPECT_EQ(rowTexts(*list), shown);
+    EXPECT_EQ(entries(), std::vector<SavedEntry>{earlier});
+    EXPECT_FALSE(context().hasChanges());
+
+    testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, "UPDATE");
+    showAgain(*list);
+    EXPECT_TRUE(env.alerts().alerts().empty());
+    EXPECT_EQ(rowTexts(*list), shown);
+    EXPECT_EQ(entries(),
+              (std::vector<SavedEntry>{{"9800 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN}}));
 }
 
 // Lengths are counted in characters: numbers typed with Persian digits (two bytes each) are grouped,

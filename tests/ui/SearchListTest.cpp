@@ -4,6 +4,7 @@
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/TextDirection.h"
+#include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -234,6 +236,84 @@ TEST_F(SearchListTest, AnIbanIsShownConfirmedAndChosenWithItsBlanks) {
     driver.tapRow(list->tableView(), {0, 0});
     EXPECT_EQ(field->text(), kIban);
     EXPECT_EQ(delegate->values, (std::vector<std::string>{kIban}));
+}
+
+// An IBAN an earlier version saved as printed is listed, found by its digits and handed over in the
+// form every IBAN entry is saved in, which the store then holds.
+TEST_F(SearchListTest, AnIbanSavedAsPrintedByAnEarlierVersionIsKeptInTheSavedForm) {
+    BKUtility::sharedUtility().saveUsedNumberWithTypeAndName("IR98 0012 3456 7890 1234 5678 90",
+                                                             NumberStorage::IBAN, "Old");
+    const std::string kShownOld = "Old  " + platform::leftToRightRun("IR98 0012 3456 7890 1234 5678 90");
+    const std::string kSaved = "9800 1234 5678 9012 3456 7890";
+    auto list = open(BKSearchTableViewController::kTypeIBAN);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(env.alerts().alerts().empty());
+    EXPECT_EQ(rows(*list).size(), 2u);
+    EXPECT_EQ(rows(*list).back(), kShownOld);
+    typeKeys("980012");
+    EXPECT_EQ(rows(*list), std::vector<std::string>{kShownOld});
+    driver.tapRow(list->tableView(), {0, 0});
+    EXPECT_EQ(field->text(), kSaved);
+    EXPECT_EQ(delegate->values, std::vector<std::string>{kSaved});
+
+    platform::Error error;
+    const auto stored = app->managedObjectContext()->executeFetchRequest(
+        {NumberStorage::kEntityName,
+         platform::Predicate::equals("type", std::int64_t{NumberStorage::IBAN}) &&
+             platform::Predicate::equals("name", std::string("Old")),
+         {},
+         0},
+        &error);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<NumberStorage>(stored.front())->number(), kSaved);
+    EXPECT_FALSE(app->managedObjectContext()->hasChanges());
+}
+
+// A name too long for its row's line stands above its number, the row as high as its lines. A change of
+// the text size or of the table's width measures the rows again at the next key, as a list opened
+// under the new setting does: a height kept from before would cut the name.
+TEST_F(SearchListTest, ARowIsMeasuredAgainForANewTextSizeOrWidth) {
+    BKUtility::sharedUtility().saveUsedNumberWithTypeAndName(
+        "6037993333333333", NumberStorage::Card, "Rent for the flat on the fourth floor of the tower");
+    const platform::IndexPath longRow{0, 2};
+    const auto rowHeight = [&](BKSearchTableViewController& list) {
+        list.tableView()->layoutIfNeeded();
+        return list.tableView()->rectForRowAtIndexPath(longRow).height();
+    };
+    const struct {
+        const char* change;
+        std::function<void(BKSearchTableViewController&)> apply;
+    } cases[] = {
+        {"text size", [](BKSearchTableViewController&) { BKUtility::sharedUtility().setFontSize(20); }},
+        {"width",
+         [](BKSearchTableViewController& list) {
+             auto table = list.tableView();
+             table->setFrame(
+                 platform::Rect(table->frame().origin, platform::Size{200, table->frame().height()}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        BKUtility::sharedUtility().setFontSize(14);
+        auto list = open(BKSearchTableViewController::kTypeCard);
+        ASSERT_TRUE(list);
+        ASSERT_NE(rows(*list).at(2).find('\n'), std::string::npos);
+        const double before = rowHeight(*list);
+        c.apply(*list);
+        typeKeys("6");
+        const double after = rowHeight(*list);
+        EXPECT_GT(after, before);
+        list->btnCancel_tap();
+        driver.advance(1);
+
+        auto fresh = open(BKSearchTableViewController::kTypeCard);
+        ASSERT_TRUE(fresh);
+        c.apply(*fresh);
+        fresh->searchString("*");
+        EXPECT_EQ(rowHeight(*fresh), after);
+        fresh->btnCancel_tap();
+        driver.advance(1);
+    }
 }
 
 TEST_F(SearchListTest, OkRefusesAPersianTextWithoutTellingAnyone) {
