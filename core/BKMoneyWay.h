@@ -3,10 +3,12 @@
 #include <cstdint>
 
 // How a money order moves money, where more than one command moves it so: the ordinary command and the
-// one a QR code fills, the own-account, the other-account and the signed transfers, the IBAN transfer and
-// the payment of another bank's loan by its IBAN. A command states it among its facts
-// (BKCommandFacts::movingMoney); an order sent through one of them is like the same money sent through
-// another (BKOrderLikeness). Every other order is like only the orders of its own command.
+// one a QR code fills, the own-account, the other-account, the signed transfers and the transfer to a
+// mobile number's owner (booked to the owner's account she chose), the IBAN transfer and the payment of
+// another bank's loan by its IBAN. A command states it among its facts (BKCommandFacts::movingMoney); an
+// order sent through one of them is like the same money sent through another (BKOrderLikeness), an IBAN
+// of the bank's own read as the account it stands for. Every other order is like only the orders of its
+// own command.
 enum class BKMoneyWay : std::int16_t {
     ItsOwn = 0,
     // From one of her accounts to an account of the bank.

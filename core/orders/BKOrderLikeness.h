@@ -29,12 +29,17 @@ using BKMoneyWayOfKind = BKMoneyWay (*)(std::string_view kind);
 // BKMoneyWay), from the same source to the same destination, the same amount in the same currency. The
 // parties count as what they name, however the command wrote them: an account by its number (an account
 // code among her accounts read as that account's number), a card, an IBAN, a mobile number or a bill by
-// its letters and digits alone, an amount by its digits without separators or leading zeros.
+// its letters and digits alone, an amount by its digits without separators or leading zeros. An IBAN of
+// the bank's own is the account it stands for, moved to account to account; money to a mobile number's
+// owner goes to the account it is booked to, whatever number names it.
 struct BKOrderLikeness {
     // The command's class name, or the way it moves money where several commands move it alike.
     std::string way;
     std::string source;
     std::string destination;
+    // The destination is unknown, like any: a note written by an earlier version of money to a mobile
+    // number's owner names only the number, not the account it went to.
+    bool anyDestination = false;
     std::string amount;
     // The two-digit code of the amount's currency; "" when the device cannot place it, which is like
     // every currency.
@@ -57,7 +62,7 @@ struct BKOrderLikeness {
     bool isLike(const BKOrderLikeness& other) const;
 
 private:
-    static std::string wayOf(std::string_view kind);
+    static BKMoneyWay wayOf(std::string_view kind);
 
     static inline BKMoneyWayOfKind wayOfKind_ = nullptr;
 };
