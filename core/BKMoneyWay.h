@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // How a money order moves money, where more than one command moves it so: the ordinary command and the
 // one a QR code fills, the own-account, the other-account, the signed transfers and the transfer to a
@@ -19,4 +20,14 @@ enum class BKMoneyWay : std::int16_t {
     AccountToCard = 3,
     // From one of her cards to another card.
     CardToCard = 4,
+};
+
+// What tells the way the command of a class name moves money, a fact of that command: the registry of
+// commands (BKServiceRegistry), which holds every command's facts. What compares money orders is handed
+// one (BKOrderSources), since a note knows its command only by its class name.
+class BKMoneyWays {
+public:
+    virtual ~BKMoneyWays() = default;
+    // ItsOwn for a class that states no way, or that is not a command's.
+    virtual BKMoneyWay moneyWayOf(std::string_view className) const = 0;
 };

@@ -72,7 +72,7 @@ BKOrderLikeness likenessOf(std::string_view kind, BKMoneyWay way, const BKOrderP
 
 } // namespace
 
-BKOrderSources::BKOrderSources() {
+BKOrderSources::BKOrderSources(const BKMoneyWays& ways) : ways_(ways) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
         return;
@@ -101,17 +101,13 @@ BKOrderLikeness BKOrderLikeness::of(std::string_view kind, const BKOrderParties&
         currency = kRialCurrencyCode;
     else if (account.isValid())
         currency = account.currency();
-    return likenessOf(kind, wayOf(kind), parties, account, std::move(currency), false);
+    return likenessOf(kind, sources.wayOf(kind), parties, account, std::move(currency), false);
 }
 
 BKOrderLikeness BKOrderLikeness::ofNoted(std::string_view kind, const BKOrderParties& parties,
                                          std::string currency, const BKOrderSources& sources) {
-    return likenessOf(kind, wayOf(kind), parties, sources.accountOf(parties.source), std::move(currency),
-                      true);
-}
-
-BKMoneyWay BKOrderLikeness::wayOf(std::string_view kind) {
-    return wayOfKind_ == nullptr ? BKMoneyWay::ItsOwn : wayOfKind_(kind);
+    return likenessOf(kind, sources.wayOf(kind), parties, sources.accountOf(parties.source),
+                      std::move(currency), true);
 }
 
 bool BKOrderLikeness::isLike(const BKOrderLikeness& other) const {

@@ -9,20 +9,22 @@
 #include <string>
 #include <string_view>
 
-// Her accounts by their codes, read from the store once for many likenesses (main thread).
+// What a likeness reads besides the order itself, once for many likenesses (main thread): her accounts by
+// their codes, read from the store, and the way each command moves money, which `ways` tells by the
+// command's class name (the registry of commands); `ways` must outlive the sources.
 class BKOrderSources {
 public:
-    BKOrderSources();
+    explicit BKOrderSources(const BKMoneyWays& ways);
     // The account a source names: its number, or the code of one of her accounts; empty for a card or
     // anything else.
     BKAccountNumber accountOf(std::string_view source) const;
+    // The way the command of the class name `kind` moves money.
+    BKMoneyWay wayOf(std::string_view kind) const { return ways_.moneyWayOf(kind); }
 
 private:
+    const BKMoneyWays& ways_;
     std::map<std::string, std::string, std::less<>> numbersByCode_;
 };
-
-// The way the command of the class name `kind` moves money (a fact of the command, BKCommandFacts).
-using BKMoneyWayOfKind = BKMoneyWay (*)(std::string_view kind);
 
 // What makes a money order like another: the same money moved the same way. Two orders are alike when
 // they move money the same way (through the same command, or through commands that move it alike:
@@ -45,11 +47,8 @@ struct BKOrderLikeness {
     // every currency.
     std::string currency;
 
-    // An order, and a note of one, knows its command only by its class name, the order's kind; the way
-    // of a kind is a fact of that command, which only what holds every command's facts can tell: the
-    // registry of commands sets its lookup here as it is made (BKServiceRegistry::shared). Until then
-    // (nothing registered) every command moves money its own way. Main thread only.
-    static void setWayOfKind(BKMoneyWayOfKind wayOf) { wayOfKind_ = wayOf; }
+    // An order, and a note of one, knows its command only by its class name, the order's kind: the way
+    // that command moves money is the sources' to tell (BKOrderSources::wayOf).
 
     // The likeness of an order of the command `kind` (its class name) between `parties`: paid from a card
     // (in rials) or from an account (in the currency its number carries).
@@ -60,9 +59,4 @@ struct BKOrderLikeness {
                                    const BKOrderSources& sources);
 
     bool isLike(const BKOrderLikeness& other) const;
-
-private:
-    static BKMoneyWay wayOf(std::string_view kind);
-
-    static inline BKMoneyWayOfKind wayOfKind_ = nullptr;
 };

@@ -373,7 +373,7 @@ protected:
 };
 
 TEST_F(MoneyWaysTest, EveryBookingCommandWhoseRequestMovesMoneyAWaysStatesItAndItsParties) {
-    const BKOrderSources sources;
+    const BKOrderSources sources(BKServiceRegistry::shared());
     const auto registered = registeredBookingCommands();
     ASSERT_FALSE(registered.empty());
     for (const auto& command : registered) {
@@ -412,7 +412,7 @@ TEST_F(MoneyWaysTest, EveryBookingCommandWhoseRequestMovesMoneyAWaysStatesItAndI
 // alike, whichever commands send them; orders of other money are not. An order of a kind of its own is
 // like no other command's.
 TEST_F(MoneyWaysTest, OrdersWhoseRequestsMoveTheSameMoneyAreAlikeAndNoOthers) {
-    const BKOrderSources sources;
+    const BKOrderSources sources(BKServiceRegistry::shared());
     struct Order {
         std::string name;
         bool ownKind;
@@ -445,7 +445,7 @@ TEST_F(MoneyWaysTest, OrdersWhoseRequestsMoveTheSameMoneyAreAlikeAndNoOthers) {
 // account the money went to: it is like the same money from the same account to any account, and to
 // nothing else.
 TEST_F(MoneyWaysTest, AnEarlierVersionsNoteOfMoneyToAMobileNumberIsLikeTheSameMoneyToAnyAccount) {
-    const BKOrderSources sources;
+    const BKOrderSources sources(BKServiceRegistry::shared());
     const auto noted = [&](const std::string& amount) {
         return BKOrderLikeness::ofNoted(BKTransferToMobileStepTwoService::kFacts.className,
                                         {kHerAccountCode, kMobile, amount}, "00", sources);

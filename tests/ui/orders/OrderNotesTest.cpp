@@ -4,6 +4,7 @@
 
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
+#include "core/BKServiceRegistry.h"
 #include "core/BKStoreChange.h"
 #include "core/model/OrderNote.h"
 #include "core/model/VellumarModel.h"
@@ -346,7 +347,7 @@ TEST_F(OrderNotesTest, AnAmountMeetsAnEarlierOrderHoweverEitherWroteIt) {
 TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
     ASSERT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
     ASSERT_TRUE(testing_support::storeAccount("0100123458012", "j2", "01"));
-    const BKOrderSources sources;
+    const BKOrderSources sources(BKServiceRegistry::shared());
     const auto like = [&](const char* kind, BKOrderParties parties, bool fromCard = false) {
         return BKOrderLikeness::of(kind, parties, fromCard, sources);
     };
@@ -392,6 +393,15 @@ TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
     EXPECT_TRUE(ownTransfer.isLike(
         BKOrderLikeness::ofNoted("BKTransferToAnotherAccountStepTwoService", rent, "", sources)))
         << "a note of an older client, which kept no currency";
+
+    // The ways are the ones the likeness is handed.
+    struct OneWayForAll final : BKMoneyWays {
+        BKMoneyWay moneyWayOf(std::string_view) const override { return BKMoneyWay::AccountToAccount; }
+    } oneWayForAll;
+    const BKOrderSources oneWay(oneWayForAll);
+    EXPECT_TRUE(
+        BKOrderLikeness::of("ProbeOrder", rent, false, oneWay)
+            .isLike(BKOrderLikeness::of("BKFacilitiesBankPaymentStepTwoService", rent, false, oneWay)));
 }
 
 // A note's age is the device's own time since the order left, whatever the wall clock said then or
