@@ -28,14 +28,6 @@ std::string partyKey(std::string_view party) {
     return key;
 }
 
-// The digits of an amount as one number: digits as ASCII ones, without the separators of thousands and
-// without leading zeros ("" stays "": a bill's amount is in its IDs).
-std::string amountKey(std::string_view amount) {
-    const auto read = BKAmount::fromText(amount);
-    const std::string digits = read ? read->digits() : partyKey(amount);
-    return stripLeadingZeros(digits);
-}
-
 // Where the order books the money, as the destination names it: before the mobile number that names an
 // order to a number's owner.
 std::string_view bookedDestination(const BKOrderParties& parties) {
@@ -65,7 +57,7 @@ BKOrderLikeness likenessOf(std::string_view kind, BKMoneyWay way, const BKOrderP
     like.anyDestination = noted && way == BKMoneyWay::AccountToAccount &&
                           !BKAccountNumber::fromText(like.destination).isValid();
     like.way = way == BKMoneyWay::ItsOwn ? std::string(kind) : "way " + std::to_string(static_cast<int>(way));
-    like.amount = amountKey(parties.amount);
+    like.amount = BKOrderLikeness::amountOf(parties.amount);
     like.currency = std::move(currency);
     return like;
 }
@@ -108,6 +100,12 @@ BKOrderLikeness BKOrderLikeness::ofNoted(std::string_view kind, const BKOrderPar
                                          std::string currency, const BKOrderSources& sources) {
     return likenessOf(kind, sources.wayOf(kind), parties, sources.accountOf(parties.source),
                       std::move(currency), true);
+}
+
+std::string BKOrderLikeness::amountOf(std::string_view amount) {
+    // "" stays "": a bill's amount is in its IDs.
+    const auto read = BKAmount::fromText(amount);
+    return stripLeadingZeros(read ? read->digits() : partyKey(amount));
 }
 
 bool BKOrderLikeness::isLike(const BKOrderLikeness& other) const {

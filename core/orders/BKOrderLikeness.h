@@ -59,4 +59,8 @@ struct BKOrderLikeness {
                                    const BKOrderSources& sources);
 
     bool isLike(const BKOrderLikeness& other) const;
+
+    // An amount as a likeness reads it (`amount`): its digits as ASCII ones, without separators or leading
+    // zeros. A like order's notes are looked up by it (BKOrderNotes).
+    static std::string amountOf(std::string_view amount);
 };

@@ -8,6 +8,7 @@
 #include "core/BKStoreChange.h"
 #include "core/model/OrderNote.h"
 #include "core/model/VellumarModel.h"
+#include "core/orders/BKOrder.h"
 #include "core/orders/BKOrderNoteRow.h"
 #include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/Date.h"
@@ -80,7 +81,7 @@ protected:
         return states;
     }
     void forgetNotes() {
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_TRUE(BKOrderNotesTestPeer::deleteEveryNote(*noteStore->managedObjectContext()));
     }
     // Runs SQL on a connection of its own to the store file, as a damaged file or another process would.
     void executeOnStore(const std::string& sql) {
@@ -402,6 +403,57 @@ TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
     EXPECT_TRUE(
         BKOrderLikeness::of("ProbeOrder", rent, false, oneWay)
             .isLike(BKOrderLikeness::of("BKFacilitiesBankPaymentStepTwoService", rent, false, oneWay)));
+}
+
+// A thousand notes an earlier version left in flight, without their customer or the device's time, some
+// amounts grouped: after the launch a like order finds the note of its own money among them however the
+// note wrote it, and none of other money. A note of money to a mobile number, which named only the
+// number, is found by its source and amount whatever account the new order goes to.
+TEST_F(OrderNotesTest, AmongAThousandNotesOfAnEarlierVersionALikeOrderFindsItsOwnMoney) {
+    ASSERT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
+    executeOnStore(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+        "INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state) SELECT "
+        "'BKTransferToAnotherAccountStepTwoService', 'j1', '0100987654002', CASE i % 2 WHEN 0 THEN "
+        "printf('%,d', i * 1000) ELSE i * 1000 END, 1723369260, 0 FROM n");
+    executeOnStore("INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state) VALUES "
+                   "('BKTransferToMobileStepTwoService', 'j1', '989351110002', '7000000', 1723369260, 0)");
+    BKOrderNotes::resetShared();
+    BKOrderNotes::shared().lookAtLaunch();
+    ASSERT_EQ(notes().size(), 1000u);
+
+    const std::string transfer = "BKTransferToAnotherAccountStepTwoService";
+    struct Case {
+        const char* name;
+        std::string kind;
+        BKOrderParties parties;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"its own money, noted grouped", transfer, {"j1", "0100987654002", "500000"}, true},
+        {"its own money, noted bare", transfer, {"j1", "0100987654002", "501000"}, true},
+        {"the same money from her own-account transfer",
+         "BKTransferToMyAccountService",
+         {"0100123456000", "0100987654002", "500,000"},
+         true},
+        {"an amount no note holds", transfer, {"j1", "0100987654002", "1000000"}, false},
+        {"another destination", transfer, {"j1", "0100987656014", "500000"}, false},
+        {"another source", transfer, {"j3", "0100987654002", "500000"}, false},
+        {"the mobile note's money to one account", transfer, {"j1", "0100987654002", "7000000"}, true},
+        {"the mobile note's money to another", transfer, {"j1", "6100555001006", "7000000"}, true},
+        {"the mobile note's money to his number",
+         "BKTransferToMobileStepTwoService",
+         {"j1", "6100555001006/989351110002", "7,000,000", BKOrderNaming::MobileNumber},
+         true},
+        {"the mobile note's amount to a card",
+         "BKTransferFromAccountToCardStepTwoService",
+         {"j1", "6037991122334455", "7000000"},
+         false},
+    };
+    for (const auto& c : cases) {
+        const auto order = BKOrder::create(c.kind, false, BKServiceRegistry::shared());
+        EXPECT_EQ(order->likeEarlierOrder(c.parties).has_value(), c.asks) << c.name;
+    }
 }
 
 // A note's age is the device's own time since the order left, whatever the wall clock said then or
