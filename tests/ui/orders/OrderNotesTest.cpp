@@ -23,6 +23,7 @@
 #include "testing/RefusedStoreWrites.h"
 #include "testing/StoredAccounts.h"
 #include "ui/BKMainViewController.h"
+#include "ui/orders/BKOrderTelling.h"
 #include "ui/orders/BKOrderTexts.h"
 
 #include <chrono>
@@ -102,24 +103,15 @@ protected:
         EXPECT_TRUE(note);
         return note.value_or(0);
     }
-    // The next run's launch: what it finds in the store, and the texts that tell the registered customer
-    // of what she has not seen, which she then sees.
+    // The next run's launch: what it finds in the store, and the alerts with which the main menu tells the
+    // registered customer of what she has not seen (BKTellOrderOutcomes), which she reads and closes.
     std::vector<std::string> relaunchAndTell() {
         BKOrderNotes::resetShared();
         BKOrderNotes::shared().lookAtLaunch();
+        BKTellOrderOutcomes();
         std::vector<std::string> told;
-        std::vector<BKOrderNote> perhapsBooked;
-        std::vector<std::int64_t> seen;
-        for (const auto& note : BKOrderNotes::shared().takeOutcomesToTell()) {
-            seen.push_back(note.id);
-            if (note.state == BKOrderState::Unknown)
-                perhapsBooked.push_back(note);
-            else
-                told.push_back(BKOrderEndText(note));
-        }
-        if (!perhapsBooked.empty())
-            told.push_back(BKOrdersPerhapsBookedText(perhapsBooked));
-        BKOrderNotesTestPeer::markSeen(seen);
+        while (driver.visibleAlert())
+            told.push_back(driver.answerAlert());
         return told;
     }
     // An order of `parties` sent from a screen of its own, whose connection breaks once it has left; she
