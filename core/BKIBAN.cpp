@@ -53,6 +53,18 @@ bool BKIBAN::endsWithAccount(const BKAccountNumber& account) const {
                                     BKAccountNumber::kLength) == account.digits();
 }
 
+BKAccountNumber BKIBAN::ownBankAccount() const {
+    if (digits_.size() != kDigitCount)
+        return {};
+    const auto account =
+        BKAccountNumber::fromText(std::string_view(digits_).substr(kDigitCount - BKAccountNumber::kLength));
+    const std::string its = ofAccount(account).digits();
+    if (!account.isValid() || its.size() != kDigitCount ||
+        its.compare(kBankCodePosition, std::string::npos, digits_, kBankCodePosition) != 0)
+        return {};
+    return account;
+}
+
 std::string BKIBAN::failure(BKIBANCheckDigits checkDigits, const BKNumberCheckTexts& texts) const {
     if (digits_.empty())
         return BKLocalizedString(texts.missing);

@@ -53,6 +53,10 @@ public:
     std::string bankCode() const;
     // True when the IBAN ends with `account`'s number (the check digit aside, it is that account's).
     bool endsWithAccount(const BKAccountNumber& account) const;
+    // The account of the bank's own that the IBAN stands for: the one whose IBAN (ofAccount) has these
+    // digits after the check digits, which are left to the bank. An invalid number for an IBAN of another
+    // bank or one no account of the bank has.
+    BKAccountNumber ownBankAccount() const;
     // The first rule that fails, localised, "" when none does: empty gives `texts.missing`, anything but 24
     // digits `texts.wrongLength`, and, when tested, check digits that fail the mod-97 rule
     // `texts.wrongNumber`.

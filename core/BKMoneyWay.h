@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // How a money order moves money, where more than one command moves it so: the ordinary command and the
-// one a QR code fills, the own-account, the other-account and the signed transfers, the IBAN transfer and
-// the payment of another bank's loan by its IBAN. A command states it among its facts
-// (BKCommandFacts::movingMoney); an order sent through one of them is like the same money sent through
-// another (BKOrderLikeness). Every other order is like only the orders of its own command.
+// one a QR code fills, the own-account, the other-account, the signed transfers and the transfer to a
+// mobile number's owner (booked to the owner's account she chose), the IBAN transfer and the payment of
+// another bank's loan by its IBAN. A command states it among its facts (BKCommandFacts::movingMoney); an
+// order sent through one of them is like the same money sent through another (BKOrderLikeness), an IBAN
+// of the bank's own read as the account it stands for. Every other order is like only the orders of its
+// own command.
 enum class BKMoneyWay : std::int16_t {
     ItsOwn = 0,
     // From one of her accounts to an account of the bank.
@@ -17,4 +20,14 @@ enum class BKMoneyWay : std::int16_t {
     AccountToCard = 3,
     // From one of her cards to another card.
     CardToCard = 4,
+};
+
+// What tells the way the command of a class name moves money, a fact of that command: the registry of
+// commands (BKServiceRegistry), which holds every command's facts. What compares money orders is handed
+// one (BKOrderSources), since a note knows its command only by its class name.
+class BKMoneyWays {
+public:
+    virtual ~BKMoneyWays() = default;
+    // ItsOwn for a class that states no way, or that is not a command's.
+    virtual BKMoneyWay moneyWayOf(std::string_view className) const = 0;
 };

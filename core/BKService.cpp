@@ -5,6 +5,7 @@
 #include "core/BKReplyWording.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKServerEndpoint.h"
+#include "core/BKServiceRegistry.h"
 #include "core/BKUtility.h"
 #include "core/Reachability.h"
 #include "core/VXConnection.h"
@@ -225,7 +226,8 @@ void BKService::connectionDidSendBodyDataTotalBytesWrittenTotalBytesExpectedToWr
 
 BKOrder* BKService::order() {
     if (!order_ && facts().booksOrder) {
-        order_ = BKOrder::create(std::string(className()), facts().ordersFromCard);
+        order_ =
+            BKOrder::create(std::string(className()), facts().ordersFromCard, BKServiceRegistry::shared());
     }
     return order_.get();
 }

@@ -1,7 +1,6 @@
 #include "core/BKServiceRegistry.h"
 
 #include "core/BKService.h"
-#include "core/orders/BKOrderLikeness.h"
 
 #include <algorithm>
 
@@ -36,12 +35,8 @@ BKServiceRegistry& BKServiceRegistry::shared() {
     return registry;
 }
 
-BKServiceRegistry::BKServiceRegistry() {
-    BKOrderLikeness::setWayOfKind(&moneyWayOf);
-}
-
-BKMoneyWay BKServiceRegistry::moneyWayOf(std::string_view className) {
-    const BKCommandFacts* facts = shared().factsOf(className);
+BKMoneyWay BKServiceRegistry::moneyWayOf(std::string_view className) const {
+    const BKCommandFacts* facts = factsOf(className);
     return facts == nullptr ? BKMoneyWay::ItsOwn : facts->moneyWay;
 }
 

@@ -18,7 +18,7 @@ struct BKCommandFacts;
 //
 // Each service folder registers its commands once, before launch, through its own registration
 // function; registering the same class again changes nothing. Main thread only.
-class BKServiceRegistry {
+class BKServiceRegistry final : public BKMoneyWays {
 public:
     // Makes a fresh command of one class, ready to be filled or to replay a reply.
     using Factory = std::shared_ptr<BKService> (*)();
@@ -51,6 +51,8 @@ public:
     // The facts of the registered class, for what is known of a command only by its class name (a stored
     // note of a money order); null for any other name, or a class that states none.
     const BKCommandFacts* factsOf(std::string_view className) const;
+    // The way the registered class `className` moves money; ItsOwn for a class that states none.
+    BKMoneyWay moneyWayOf(std::string_view className) const override;
 
     // Every registered class name and command word, in order.
     std::vector<std::string> classNames() const;
@@ -65,11 +67,7 @@ public:
     void resetAll();
 
 private:
-    // Sets the lookup by which the likeness of money orders learns the way a command moves money
-    // (BKOrderLikeness::setWayOfKind).
-    BKServiceRegistry();
-    // The way the registered class `className` moves money; ItsOwn for a class that states none.
-    static BKMoneyWay moneyWayOf(std::string_view className);
+    BKServiceRegistry() = default;
     template <class T> static std::shared_ptr<BKService> makeService() { return T::create(); }
 
     std::map<std::string, Factory, std::less<>> byClassName_;

@@ -51,6 +51,7 @@ public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferToMobileStepTwoService", "tm2")
                                        .archivedAs(BKArchiving::Transfer)
                                        .bookingAnOrder()
+                                       .movingMoney(BKMoneyWay::AccountToAccount)
                                        .refusedWith(kBankRefusals);
 
     // The 4-character account password, or empty when a token confirms the transfer.
@@ -86,7 +87,12 @@ public:
     void report(BKTransferToMobileStepTwoServiceDelegate& delegate,
                 const BKDecoded<BKTransferToMobileReceipt>& decoded);
 
-    BKOrderParties orderParties() const { return {accountCode_, destMobileNumber_, amount_.digits()}; }
+    // The bank books it from her account to the owner's account she chose, as a transfer to that account:
+    // the mobile number only names it in her words.
+    BKOrderParties orderParties() const {
+        return {accountCode_, destAccNumber_ + "/" + destMobileNumber_, amount_.digits(),
+                BKOrderNaming::MobileNumber};
+    }
 
 private:
     friend BKCommand;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/BKCurrencyWording.h"
+#include "core/BKStoreChange.h"
+#include "core/model/OrderNote.h"
 #include "core/orders/BKOrderNotes.h"
+#include "platform/store/ManagedObjectContext.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,5 +27,17 @@ struct BKOrderNotesTestPeer {
     static void markSeen(const std::vector<std::int64_t>& notes) { BKOrderNotes::shared().markSeen(notes); }
     static void end(std::int64_t note, std::function<void()> whenStored = {}) {
         BKOrderNotes::shared().end(note, std::move(whenStored));
+    }
+    // Deletes every note from the store in `context`, behind the notes' back as a test starting afresh
+    // does, and the run forgets them; what holds a note or listens for outcomes stays. False when the
+    // store could not delete them.
+    static bool deleteEveryNote(platform::ManagedObjectContext& context) {
+        if (!BKDeleteEveryRowOnItsOwn(context, {OrderNote::kEntityName}))
+            return false;
+        auto& notes = BKOrderNotes::shared();
+        notes.known_.clear();
+        notes.byAmount_.clear();
+        notes.readAll_ = false;
+        return true;
     }
 };

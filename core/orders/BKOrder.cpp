@@ -8,17 +8,17 @@
 
 #include <utility>
 
-std::shared_ptr<BKOrder> BKOrder::create(std::string kind, bool fromCard) {
-    return std::shared_ptr<BKOrder>(new BKOrder(std::move(kind), fromCard));
+std::shared_ptr<BKOrder> BKOrder::create(std::string kind, bool fromCard, const BKMoneyWays& ways) {
+    return std::shared_ptr<BKOrder>(new BKOrder(std::move(kind), fromCard, ways));
 }
 
 std::optional<BKOrderNote> BKOrder::likeEarlierOrder(const BKOrderParties& parties) const {
-    const BKOrderSources sources;
+    const BKOrderSources sources(ways_);
     return BKOrderNotes::shared().likeOrder(BKOrderLikeness::of(kind_, parties, fromCard_, sources), sources);
 }
 
 bool BKOrder::leave(const BKOrderParties& parties) {
-    const BKOrderSources sources;
+    const BKOrderSources sources(ways_);
     const auto like = BKOrderLikeness::of(kind_, parties, fromCard_, sources);
     note_ = BKOrderNotes::shared().noteOrderLeaving(kind_, parties, fromCard_, like.currency);
     if (!note_) {

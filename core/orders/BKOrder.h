@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BKMoneyWay.h"
 #include "core/orders/BKOrderNote.h"
 #include "core/orders/BKOrderParties.h"
 #include "core/orders/BKOrderState.h"
@@ -19,7 +20,9 @@
 class BKOrder : public std::enable_shared_from_this<BKOrder> {
 public:
     // An order of the command `kind` (its class name), paid from one of her cards or not; not sent yet.
-    static std::shared_ptr<BKOrder> create(std::string kind, bool fromCard);
+    // `ways` tells how each command moves money, for the likeness of orders (the registry of commands);
+    // it must outlive the order.
+    static std::shared_ptr<BKOrder> create(std::string kind, bool fromCard, const BKMoneyWays& ways);
     BKOrder(const BKOrder&) = delete;
     BKOrder& operator=(const BKOrder&) = delete;
 
@@ -61,12 +64,14 @@ public:
     void screenGone();
 
 private:
-    BKOrder(std::string kind, bool fromCard) : kind_(std::move(kind)), fromCard_(fromCard) {}
+    BKOrder(std::string kind, bool fromCard, const BKMoneyWays& ways)
+        : kind_(std::move(kind)), fromCard_(fromCard), ways_(ways) {}
     // The outcome was told: watched from `mark` on when a screen heard it, else left for the main menu.
     void outcomeTold(bool heard, std::uint64_t mark);
 
     std::string kind_;
     bool fromCard_;
+    const BKMoneyWays& ways_;
     BKOrderState state_ = BKOrderState::Unsent;
     BKOrderCause cause_ = BKOrderCause::None;
     std::optional<std::int64_t> note_;

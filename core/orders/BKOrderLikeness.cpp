@@ -2,6 +2,7 @@
 
 #include "core/BKAmount.h"
 #include "core/BKCurrencyWording.h"
+#include "core/BKIBAN.h"
 #include "core/BKReplyFields.h"
 #include "core/BKStoreContext.h"
 #include "core/model/Account.h"
@@ -27,28 +28,43 @@ std::string partyKey(std::string_view party) {
     return key;
 }
 
-// The digits of an amount as one number: digits as ASCII ones, without the separators of thousands and
-// without leading zeros ("" stays "": a bill's amount is in its IDs).
-std::string amountKey(std::string_view amount) {
-    const auto read = BKAmount::fromText(amount);
-    const std::string digits = read ? read->digits() : partyKey(amount);
-    return stripLeadingZeros(digits);
+// Where the order books the money, as the destination names it: before the mobile number that names an
+// order to a number's owner.
+std::string_view bookedDestination(const BKOrderParties& parties) {
+    std::string_view destination = parties.destination;
+    if (parties.naming == BKOrderNaming::MobileNumber)
+        destination = destination.substr(0, destination.find('/'));
+    return destination;
 }
 
-BKOrderLikeness likenessOf(std::string way, const BKOrderParties& parties, const BKAccountNumber& account,
-                           std::string currency) {
+// The likeness of an order moving money `way` (ItsOwn for a command of a kind of its own, `kind`).
+// `noted`: as a note holds it, where an earlier version may have named the destination otherwise.
+BKOrderLikeness likenessOf(std::string_view kind, BKMoneyWay way, const BKOrderParties& parties,
+                           const BKAccountNumber& account, std::string currency, bool noted) {
     BKOrderLikeness like;
-    like.way = std::move(way);
     like.source = account.isValid() ? account.digits() : partyKey(parties.source);
-    like.destination = partyKey(parties.destination);
-    like.amount = amountKey(parties.amount);
+    like.destination = partyKey(bookedDestination(parties));
+    if (way == BKMoneyWay::AccountToIBAN) {
+        // An IBAN of the bank's own is an account of the bank: the money goes where a transfer to that
+        // account takes it.
+        if (const auto own = BKIBAN::fromText(like.destination).ownBankAccount(); own.isValid()) {
+            way = BKMoneyWay::AccountToAccount;
+            like.destination = own.digits();
+        }
+    }
+    // A note of money to a mobile number's owner written by an earlier version names only the number: the
+    // account it went to is unknown, so it is like the same money to any account.
+    like.anyDestination = noted && way == BKMoneyWay::AccountToAccount &&
+                          !BKAccountNumber::fromText(like.destination).isValid();
+    like.way = way == BKMoneyWay::ItsOwn ? std::string(kind) : "way " + std::to_string(static_cast<int>(way));
+    like.amount = BKOrderLikeness::amountOf(parties.amount);
     like.currency = std::move(currency);
     return like;
 }
 
 } // namespace
 
-BKOrderSources::BKOrderSources() {
+BKOrderSources::BKOrderSources(const BKMoneyWays& ways) : ways_(ways) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
         return;
@@ -77,23 +93,24 @@ BKOrderLikeness BKOrderLikeness::of(std::string_view kind, const BKOrderParties&
         currency = kRialCurrencyCode;
     else if (account.isValid())
         currency = account.currency();
-    return likenessOf(wayOf(kind), parties, account, std::move(currency));
+    return likenessOf(kind, sources.wayOf(kind), parties, account, std::move(currency), false);
 }
 
 BKOrderLikeness BKOrderLikeness::ofNoted(std::string_view kind, const BKOrderParties& parties,
                                          std::string currency, const BKOrderSources& sources) {
-    return likenessOf(wayOf(kind), parties, sources.accountOf(parties.source), std::move(currency));
+    return likenessOf(kind, sources.wayOf(kind), parties, sources.accountOf(parties.source),
+                      std::move(currency), true);
 }
 
-std::string BKOrderLikeness::wayOf(std::string_view kind) {
-    const BKMoneyWay way = wayOfKind_ == nullptr ? BKMoneyWay::ItsOwn : wayOfKind_(kind);
-    if (way == BKMoneyWay::ItsOwn)
-        return std::string(kind);
-    return "way " + std::to_string(static_cast<int>(way));
+std::string BKOrderLikeness::amountOf(std::string_view amount) {
+    // "" stays "": a bill's amount is in its IDs.
+    const auto read = BKAmount::fromText(amount);
+    return stripLeadingZeros(read ? read->digits() : partyKey(amount));
 }
 
 bool BKOrderLikeness::isLike(const BKOrderLikeness& other) const {
-    return way == other.way && source == other.source && destination == other.destination &&
+    return way == other.way && source == other.source &&
+           (destination == other.destination || anyDestination || other.anyDestination) &&
            amount == other.amount &&
            (currency.empty() || other.currency.empty() || currency == other.currency);
 }

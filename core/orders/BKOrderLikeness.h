@@ -9,42 +9,46 @@
 #include <string>
 #include <string_view>
 
-// Her accounts by their codes, read from the store once for many likenesses (main thread).
+// What a likeness reads besides the order itself, once for many likenesses (main thread): her accounts by
+// their codes, read from the store, and the way each command moves money, which `ways` tells by the
+// command's class name (the registry of commands); `ways` must outlive the sources.
 class BKOrderSources {
 public:
-    BKOrderSources();
+    explicit BKOrderSources(const BKMoneyWays& ways);
     // The account a source names: its number, or the code of one of her accounts; empty for a card or
     // anything else.
     BKAccountNumber accountOf(std::string_view source) const;
+    // The way the command of the class name `kind` moves money.
+    BKMoneyWay wayOf(std::string_view kind) const { return ways_.moneyWayOf(kind); }
 
 private:
+    const BKMoneyWays& ways_;
     std::map<std::string, std::string, std::less<>> numbersByCode_;
 };
-
-// The way the command of the class name `kind` moves money (a fact of the command, BKCommandFacts).
-using BKMoneyWayOfKind = BKMoneyWay (*)(std::string_view kind);
 
 // What makes a money order like another: the same money moved the same way. Two orders are alike when
 // they move money the same way (through the same command, or through commands that move it alike:
 // BKMoneyWay), from the same source to the same destination, the same amount in the same currency. The
 // parties count as what they name, however the command wrote them: an account by its number (an account
 // code among her accounts read as that account's number), a card, an IBAN, a mobile number or a bill by
-// its letters and digits alone, an amount by its digits without separators or leading zeros.
+// its letters and digits alone, an amount by its digits without separators or leading zeros. An IBAN of
+// the bank's own is the account it stands for, moved to account to account; money to a mobile number's
+// owner goes to the account it is booked to, whatever number names it.
 struct BKOrderLikeness {
     // The command's class name, or the way it moves money where several commands move it alike.
     std::string way;
     std::string source;
     std::string destination;
+    // The destination is unknown, like any: a note written by an earlier version of money to a mobile
+    // number's owner names only the number, not the account it went to.
+    bool anyDestination = false;
     std::string amount;
     // The two-digit code of the amount's currency; "" when the device cannot place it, which is like
     // every currency.
     std::string currency;
 
-    // An order, and a note of one, knows its command only by its class name, the order's kind; the way
-    // of a kind is a fact of that command, which only what holds every command's facts can tell: the
-    // registry of commands sets its lookup here as it is made (BKServiceRegistry::shared). Until then
-    // (nothing registered) every command moves money its own way. Main thread only.
-    static void setWayOfKind(BKMoneyWayOfKind wayOf) { wayOfKind_ = wayOf; }
+    // An order, and a note of one, knows its command only by its class name, the order's kind: the way
+    // that command moves money is the sources' to tell (BKOrderSources::wayOf).
 
     // The likeness of an order of the command `kind` (its class name) between `parties`: paid from a card
     // (in rials) or from an account (in the currency its number carries).
@@ -56,8 +60,7 @@ struct BKOrderLikeness {
 
     bool isLike(const BKOrderLikeness& other) const;
 
-private:
-    static std::string wayOf(std::string_view kind);
-
-    static inline BKMoneyWayOfKind wayOfKind_ = nullptr;
+    // An amount as a likeness reads it (`amount`): its digits as ASCII ones, without separators or leading
+    // zeros. A like order's notes are looked up by it (BKOrderNotes).
+    static std::string amountOf(std::string_view amount);
 };

@@ -49,6 +49,21 @@ BKOrderNote BKOrderNotes::known(BKOrderNote read) {
     return read;
 }
 
+void BKOrderNotes::know(std::int64_t id, BKOrderNote note) {
+    byAmount_[BKOrderLikeness::amountOf(note.parties.amount)].insert(id);
+    known_[id] = std::move(note);
+}
+
+void BKOrderNotes::forget(std::int64_t id) {
+    auto& note = known_[id];
+    if (!note)
+        return;
+    const auto amount = byAmount_.find(BKOrderLikeness::amountOf(note->parties.amount));
+    if (amount != byAmount_.end() && amount->second.erase(id) == 1 && amount->second.empty())
+        byAmount_.erase(amount);
+    note.reset();
+}
+
 std::vector<BKOrderNote> BKOrderNotes::notesWhere(std::optional<platform::Predicate> predicate) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
@@ -68,11 +83,10 @@ std::vector<BKOrderNote> BKOrderNotes::notesWhere(std::optional<platform::Predic
         const auto id = noteRow ? noteRow->rowID() : std::nullopt;
         if (!id)
             continue;
-        auto [entry, first] = known_.try_emplace(*id);
-        if (first)
-            entry->second = known(BKOrderNote::of(*noteRow));
-        if (entry->second)
-            notes.push_back(*entry->second);
+        if (!known_.contains(*id))
+            know(*id, known(BKOrderNote::of(*noteRow)));
+        if (const auto& note = known_[*id])
+            notes.push_back(*note);
     }
     readAll_ = readAll_ || all;
     std::sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
@@ -156,7 +170,7 @@ std::optional<std::int64_t> BKOrderNotes::noteOrderLeaving(std::string_view kind
         platform::log("the note of an order of " + std::string(kind) + " could not be saved");
         return std::nullopt;
     }
-    known_[*id] = known(BKOrderNote::of(*row));
+    know(*id, known(BKOrderNote::of(*row)));
     sentHere_.insert(*id);
     held_.insert(*id);
     return id;
@@ -209,7 +223,7 @@ void BKOrderNotes::markSeen(const std::vector<std::int64_t>& ids) {
         switch (found->second->state) {
         case BKOrderState::Booked:
         case BKOrderState::NotBooked:
-            found->second.reset();
+            forget(id);
             changes.push_back({id, true, {}});
             break;
         case BKOrderState::Unknown:
@@ -230,7 +244,7 @@ void BKOrderNotes::end(std::int64_t id, std::function<void()> whenStored) {
     const auto found = known_.find(id);
     if (found == known_.end() || !found->second)
         return;
-    found->second.reset();
+    forget(id);
     write({{id, true, {}}}, std::move(whenStored));
 }
 
@@ -238,33 +252,40 @@ void BKOrderNotes::end(std::int64_t id, std::function<void()> whenStored) {
 
 std::optional<BKOrderNote> BKOrderNotes::likeOrder(const BKOrderLikeness& like,
                                                    const BKOrderSources& sources) {
+    // Once a run, every note is read into memory (the launch does it), each found by its amount from then
+    // on. A note's parties are compared as the likeness reads them (an amount with or without its
+    // separators, an IBAN with or without its "IR"), never by a column as it was written.
+    if (!readAll_)
+        notesWhere(std::nullopt);
+    const auto sameAmount = byAmount_.find(like.amount);
+    if (sameAmount == byAmount_.end())
+        return std::nullopt;
     std::optional<BKOrderNote> newest;
-    // Every note is read: a note's parties are compared as the likeness reads them (an amount with or
-    // without its separators, an IBAN with or without its "IR"), never by a column as it was written.
-    for (auto& earlier : notesWhere(std::nullopt)) {
-        if (!isOfRegisteredCustomer(earlier))
+    for (const auto id : sameAmount->second) {
+        const auto& earlier = known_[id];
+        if (!earlier || !isOfRegisteredCustomer(*earlier))
             continue;
         bool asks = false;
-        switch (earlier.state) {
+        switch (earlier->state) {
         case BKOrderState::InFlight:
             // An order still in flight from a screen that waits for it is that screen's; any other may
             // reach the bank yet.
-            asks = !sentHere_.contains(earlier.id) || away_.contains(earlier.id);
+            asks = !sentHere_.contains(id) || away_.contains(id);
             break;
         case BKOrderState::Booked:
         case BKOrderState::Unknown:
             asks = true;
             break;
         case BKOrderState::UnknownSeen:
-            asks = isYoungNow(earlier);
+            asks = isYoungNow(*earlier);
             break;
         case BKOrderState::Unsent:
         case BKOrderState::NotBooked:
             break;
         }
-        if (asks &&
-            BKOrderLikeness::ofNoted(earlier.kind, earlier.parties, earlier.currency, sources).isLike(like))
-            newest = std::move(earlier); // the notes come oldest first
+        if (asks && BKOrderLikeness::ofNoted(earlier->kind, earlier->parties, earlier->currency, sources)
+                        .isLike(like))
+            newest = earlier; // the ids grow with the notes' age
     }
     return newest;
 }
@@ -316,7 +337,7 @@ void BKOrderNotes::lookAtLaunch() {
             change.columns.insert(change.columns.end(), {OrderNoteColumn::State, OrderNoteColumn::Cause});
         } else if (note.state == BKOrderState::UnknownSeen && !isYoungNow(note)) {
             change = {read.id, true, {}};
-            known_[read.id].reset();
+            forget(read.id);
         }
         if (change.gone || !change.columns.empty())
             changes.push_back(std::move(change));
@@ -330,7 +351,7 @@ void BKOrderNotes::keepOnlyNotesOf(const std::string& customer) {
         if (note.customer == customer)
             continue;
         held_.erase(note.id);
-        known_[note.id].reset();
+        forget(note.id);
         others.push_back({note.id, true, {}});
     }
     write(others);
@@ -347,9 +368,9 @@ void BKOrderNotes::moveNotesOfCustomer(const std::string& from, const std::strin
         const auto id = noteRow ? noteRow->rowID() : std::nullopt;
         if (!id)
             continue;
-        auto found = known_.find(*id);
-        if (found == known_.end())
-            found = known_.emplace(*id, known(BKOrderNote::of(*noteRow))).first;
+        if (!known_.contains(*id))
+            know(*id, known(BKOrderNote::of(*noteRow)));
+        const auto found = known_.find(*id);
         // A gone note's deletion is on its way to the file.
         if (!found->second || found->second->customer != from)
             continue;

@@ -54,6 +54,8 @@ public:
     // The newest note of the registered customer of an order like `like` that makes a like order ask
     // first: booked or perhaps booked and not yet seen, perhaps booked and seen while young, or in flight
     // with nobody waiting for its outcome. Nothing when there is none. `sources` places the notes' sources.
+    // Only the notes of the same amount are read, looked up in memory (the run reads the store once, the
+    // launch does): the search costs the same however many notes the store holds.
     std::optional<BKOrderNote> likeOrder(const BKOrderLikeness& like, const BKOrderSources& sources);
     // Whether there may be outcomes to tell, from what this run knows: false only once the run has read
     // every note and none of the registered customer's is settled, unseen and held by nobody.
@@ -128,6 +130,9 @@ private:
     BKOrderNote known(BKOrderNote read);
     // The number registered when this run began (the owner of notes without their customer).
     const std::string& launchCustomer();
+    // The run knows note `id` as `note` from now on, found by its amount; or no more, once it has gone.
+    void know(std::int64_t id, BKOrderNote note);
+    void forget(std::int64_t id);
     // Hands this run's changes of notes to the background writer, as ones that must land: for each note,
     // the columns it changes, as this run knows it, or its deletion when it has gone.
     struct Change {
@@ -141,6 +146,10 @@ private:
 
     // What this run read or wrote of each note: its value, or nothing once it went.
     std::map<std::int64_t, std::optional<BKOrderNote>> known_;
+    // The notes known_ holds, by their amount as a likeness reads it (BKOrderLikeness::amountOf): what a
+    // like order looks up, rather than every note. Built as the run reads the notes, which the launch does
+    // once, every one an earlier version wrote included.
+    std::map<std::string, std::set<std::int64_t>, std::less<>> byAmount_;
     // Whether the run has read every note the store holds (the launch does), so that known_ is all there
     // is, but for notes deleted outside this class.
     bool readAll_ = false;

@@ -12,6 +12,9 @@ enum class BKOrderNaming : std::int16_t {
     ChargeCode = 1,
     // A bill: the destination is the bill's ID, then "/" and its payment ID; named by the bill ID.
     Bill = 2,
+    // Money to a mobile number's owner: the destination is the owner's account the bank listed, which the
+    // order is booked to, then "/" and the mobile number; named by the mobile number she gave.
+    MobileNumber = 3,
 };
 
 // Whom a money order moves money between, as its booking command states it (BKCommand): what the
@@ -20,7 +23,8 @@ enum class BKOrderNaming : std::int16_t {
 struct BKOrderParties {
     // Where the money comes from: the account code or number, or the card.
     std::string source;
-    // Where it goes: the account, card, IBAN, mobile number, bill, loan or insurance it pays.
+    // Where it goes: the account, card, IBAN, mobile number, bill, loan or insurance it pays, as the
+    // request names what the bank books it to.
     std::string destination;
     // The amount's digits; "" when the order carries none (a bill's amount is in its IDs).
     std::string amount;

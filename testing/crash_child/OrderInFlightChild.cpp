@@ -11,6 +11,7 @@
 // "refused" (TEXT: the bank's words), "unknown" (the connection broke after it left) or "seen" (the
 // customer has seen that it may have been booked).
 #include "core/BKAppDelegate.h"
+#include "core/BKServiceRegistry.h"
 #include "core/BKUtility.h"
 #include "core/orders/BKOrder.h"
 #include "platform/foundation/DataFolder.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     delegate->initilizeDatabase();
     BKUtility::sharedUtility().setManagedObjectContext(delegate->managedObjectContext());
     BKUtility::sharedUtility().setMobileNumber(argv[7]);
-    const auto order = BKOrder::create(argv[2], false);
+    const auto order = BKOrder::create(argv[2], false, BKServiceRegistry::shared());
     if (!order->leave({argv[3], argv[4], argv[5]}) ||
         !settleAsTold(*order, argc > 8 ? argv[8] : "inflight", argc > 9 ? argv[9] : "")) {
         reportOrderInFlight("not noted");

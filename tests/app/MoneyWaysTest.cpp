@@ -1,9 +1,10 @@
 // The same money moved through another command is a like order only when both commands state the way they
-// move it (BKMoneyWay). Every booking command is filled here with the values her screens give it; one
-// whose parties then read as a way's (an amount from her account to an account, an IBAN or a card, or
-// from her card to a card) must state that way, so a new command that moves such money cannot go without
-// the question after a lost order. The commands whose money is of another kind are listed with the
-// reason, whatever their parties look like.
+// move it (BKMoneyWay). Every booking command is filled here with the values her screens give it, and its
+// money is read from its request, as the bank reads it: the source, the destination it books the money
+// to and the amount. One whose request moves money a way's (an amount from her account to an account, an
+// IBAN or a card, or from her card to a card) must state that way and name those parties, so a new
+// command that moves such money cannot go without the question after a lost order. The commands whose
+// money is of another kind are listed with the reason, whatever their requests look like.
 #include "app/BKApplicationAssembly.h"
 #include "cards/BKTicketATMService.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
@@ -58,6 +59,8 @@ const std::string kHerCard = "6045551012345670";
 const std::string kHerCardToken = "9955000000000001";
 // Where the money goes, as the screens hand it on.
 const std::string kAccount = "0100987654002";
+// Another account of the same owner, whose mobile number reaches both.
+const std::string kOtherAccount = "6100555001006";
 const std::string kIban = "070900000000001234567890";
 const std::string kCard = "6037991122334455";
 const std::string kMobile = "09121234567";
@@ -68,78 +71,79 @@ BKAmount amount() {
     return BKAmount::fromDigits(kAmount).value_or(BKAmount());
 }
 
-// A booking command filled with what her screens give it, and, when its money is of a kind of its own
-// that no other command moves, why.
+// Where the bank reads an order's money in its request: the fields (counted after the command word) of the
+// source, the destination it books the money to and the amount; -1 for none (a bill's amount is in its
+// IDs).
+struct BookedFields {
+    int source;
+    int destination;
+    int amount;
+};
+
+// A booking command filled with what her screens give it, where its request carries the money, and, when
+// its money is of a kind of its own that no other command moves, why.
 struct BookingCommand {
     std::string_view className;
     std::function<std::shared_ptr<BKService>()> filled;
+    BookedFields booked;
     const char* ownKind = nullptr;
 };
 
-template <class Command> BookingCommand filledBy(void (*fill)(Command&), const char* ownKind = nullptr) {
+template <class Command>
+BookingCommand filledBy(void (*fill)(Command&), BookedFields booked, const char* ownKind = nullptr) {
     return {Command::kFacts.className,
             [fill] {
                 auto command = Command::create();
                 fill(*command);
                 return std::shared_ptr<BKService>(command);
             },
-            ownKind};
+            booked, ownKind};
 }
 
 // The orders that send her account's code, the destination and the amount.
-template <class Command> BookingCommand toAnAccount() {
-    return filledBy<Command>([](Command& c) {
-        c.setAccountCode(kHerAccountCode);
-        c.setDestinationAccountNumber(kAccount);
-        c.setAmount(amount());
-    });
-}
-template <class Command> BookingCommand toAnIban() {
-    return filledBy<Command>([](Command& c) {
-        c.setAccountCode(kHerAccountCode);
-        c.setSHEBACode(kIban);
-        c.setAmount(amount());
-    });
-}
-template <class Command> BookingCommand toACard() {
-    return filledBy<Command>([](Command& c) {
-        c.setAccountCode(kHerAccountCode);
-        c.setDestinationAccountNumber(kAccount);
-        c.setDestinationCardNumber(kCard);
-        c.setAmount(amount());
-    });
-}
-
-const std::vector<BookingCommand>& bookingCommands() {
-    static const std::vector<BookingCommand> commands = {
-        filledBy<BKTransferToMyAccountService>([](auto& c) {
-            c.setAccountNumber(kHerAccountCode);
+template <class Command> BookingCommand toAnAccount(BookedFields booked) {
+    return filledBy<Command>(
+        [](Command& c) {
+            c.setAccountCode(kHerAccountCode);
             c.setDestinationAccountNumber(kAccount);
             c.setAmount(amount());
-        }),
-        toAnAccount<BKTransferToAnotherAccountStepTwoService>(),
-        toAnAccount<BKQRCodeTransferToAnotherAccountStepTwoService>(),
-        toAnAccount<BKDigitalSignatureFundTransferStep2Service>(),
-        toAnAccount<BKDigaranEmzaDigitalStep2Service>(),
-        toAnIban<BKTransferPayaStepTwoService>(),
-        toAnIban<BKQRCodeTransferPayaStepTwoService>(),
-        filledBy<BKFacilitiesPaymentStepTwoService>([](auto& c) {
+        },
+        booked);
+}
+template <class Command> BookingCommand toAnIban(BookedFields booked) {
+    return filledBy<Command>(
+        [](Command& c) {
             c.setAccountCode(kHerAccountCode);
-            c.setSHEBA(kIban);
+            c.setSHEBACode(kIban);
             c.setAmount(amount());
-        }),
-        toACard<BKTransferFromAccountToCardStepTwoService>(),
-        toACard<BKQRCodeTransferFromAccountToCardStepTwoService>(),
-        filledBy<BKTransferCardtoCardStepTwoService>([](auto& c) {
-            c.setSrcCard(kHerCardToken);
-            c.setDestCard(kCard);
+        },
+        booked);
+}
+template <class Command> BookingCommand toACard(BookedFields booked) {
+    return filledBy<Command>(
+        [](Command& c) {
+            c.setAccountCode(kHerAccountCode);
+            c.setDestinationAccountNumber(kAccount);
+            c.setDestinationCardNumber(kCard);
             c.setAmount(amount());
-        }),
-        filledBy<BKQRCodeTransferCardtoCardStepTwoService>([](auto& c) {
-            c.setSrcCardToken(kHerCardToken);
-            c.setDestCard(kCard);
-            c.setAmount(amount());
-        }),
+        },
+        booked);
+}
+
+// One entry for each booking command.
+const std::vector<BookingCommand>& bookingCommands() {
+    static const std::vector<BookingCommand> commands = {
+        filledBy<BKTransferToMyAccountService>(
+            [](auto& c) {
+                c.setAccountNumber(kHerAccountCode);
+                c.setDestinationAccountNumber(kAccount);
+                c.setAmount(amount());
+            },
+            {1, 2, 3}),
+        toAnAccount<BKTransferToAnotherAccountStepTwoService>({1, 2, 3}),
+        toAnAccount<BKQRCodeTransferToAnotherAccountStepTwoService>({1, 2, 3}),
+        toAnAccount<BKDigitalSignatureFundTransferStep2Service>({0, 1, 2}),
+        toAnAccount<BKDigaranEmzaDigitalStep2Service>({0, 1, 2}),
         filledBy<BKTransferToMobileStepTwoService>(
             [](auto& c) {
                 c.setAccountCode(kHerAccountCode);
@@ -147,14 +151,39 @@ const std::vector<BookingCommand>& bookingCommands() {
                 c.setDestMobileNumber(kMobile);
                 c.setAmount(amount());
             },
-            "money to a mobile number's owner: the order is named by the number she typed, not by the "
-            "account of the owner's that the bank listed"),
+            {1, 2, 3}),
+        toAnIban<BKTransferPayaStepTwoService>({0, 1, 2}),
+        toAnIban<BKQRCodeTransferPayaStepTwoService>({0, 1, 2}),
+        filledBy<BKFacilitiesPaymentStepTwoService>(
+            [](auto& c) {
+                c.setAccountCode(kHerAccountCode);
+                c.setSHEBA(kIban);
+                c.setAmount(amount());
+            },
+            {0, 1, 2}),
+        toACard<BKTransferFromAccountToCardStepTwoService>({1, 3, 4}),
+        toACard<BKQRCodeTransferFromAccountToCardStepTwoService>({1, 3, 4}),
+        filledBy<BKTransferCardtoCardStepTwoService>(
+            [](auto& c) {
+                c.setSrcCard(kHerCardToken);
+                c.setDestCard(kCard);
+                c.setAmount(amount());
+            },
+            {0, 1, 2}),
+        filledBy<BKQRCodeTransferCardtoCardStepTwoService>(
+            [](auto& c) {
+                c.setSrcCardToken(kHerCardToken);
+                c.setDestCard(kCard);
+                c.setAmount(amount());
+            },
+            {0, 1, 2}),
         filledBy<BKFacilitiesBankPaymentStepTwoService>(
             [](auto& c) {
                 c.setAccountCode(kHerAccountCode);
                 c.setFacilitiesID(kLoan);
                 c.setAmount(amount());
             },
+            {0, 1, 3},
             "a payment of the bank's own loan: the loan's number reads like an account's, but a transfer to "
             "an account of those digits is other money"),
         filledBy<BKInsurancePayoutService>(
@@ -164,58 +193,84 @@ const std::vector<BookingCommand>& bookingCommands() {
                 c.setInsuranceId("4455667788");
                 c.setAmount(amount());
             },
-            "an insurance premium, paid to an insurance by its identifier"),
+            {1, 4, 2}, "an insurance premium, paid to an insurance by its identifier"),
         filledBy<BKCardBillPaymentStepTwoService>(
             [](auto& c) {
                 c.setCardNumber(kHerCard);
                 c.setBillID("7748521019");
                 c.setPaymentID("12000027");
             },
-            "a bill, named by its IDs, which hold its amount"),
+            {0, 1, -1}, "a bill, named by its IDs, which hold its amount"),
         filledBy<BKAccountBillPaymentStepTwoService>(
             [](auto& c) {
                 c.setAccountNumber(kHerAccountCode);
                 c.setBillID("7748521019");
                 c.setPaymentID("12000027");
             },
-            "a bill, named by its IDs, which hold its amount"),
+            {0, 1, -1}, "a bill, named by its IDs, which hold its amount"),
         filledBy<BKSpecialBillPaymentStepTwoService>(
             [](auto& c) {
                 c.setCardNumber(kHerCard);
                 c.setServiceID("1234");
                 c.setPaymentID("12000027");
             },
-            "a payment to an organisation, named by its service and payment IDs"),
+            {0, 1, -1}, "a payment to an organisation, named by its service and payment IDs"),
         filledBy<BKCardChargeTopupService>(
             [](auto& c) {
                 c.setCardNumber(kHerCard);
                 c.setMobileNumber(kMobile);
                 c.setAmount(amount());
             },
-            "a top-up of a mobile line's credit"),
+            {0, 3, 1}, "a top-up of a mobile line's credit"),
         filledBy<BKCardSimChargeService>(
             [](auto& c) {
                 c.setCardNumber(kHerCard);
                 c.setSIMType("0");
                 c.setAmount(amount());
             },
-            "a charge code bought of an operator"),
+            {0, 1, 2}, "a charge code bought of an operator"),
         filledBy<BKAccountSimChargeService>(
             [](auto& c) {
                 c.setAccountCode(kHerAccountCode);
                 c.setSIMType("0");
                 c.setAmount(amount());
             },
-            "a charge code bought of an operator"),
+            {0, 1, 2}, "a charge code bought of an operator"),
         filledBy<BKTicketATMService>(
             [](auto& c) {
                 c.setCardNumber(kHerCard);
                 c.setMobileNumber(kMobile);
                 c.setAmount(amount());
             },
-            "a ticket for cash at an ATM, sent to a mobile number"),
+            {0, 3, 2}, "a ticket for cash at an ATM, sent to a mobile number"),
     };
     return commands;
+}
+
+// Every booking command, and orders of some of them to another destination: an IBAN transfer to an IBAN
+// of the bank's own, which the bank books to the account the IBAN stands for, and money to the same
+// mobile number's owner booked to another of his accounts.
+const std::vector<BookingCommand>& bookingOrders() {
+    static const std::vector<BookingCommand> orders = [] {
+        auto all = bookingCommands();
+        all.push_back(filledBy<BKTransferPayaStepTwoService>(
+            [](auto& c) {
+                c.setAccountCode(kHerAccountCode);
+                c.setSHEBACode(BKIBAN::ofAccount(BKAccountNumber::fromText(kAccount)).digits());
+                c.setAmount(amount());
+            },
+            {0, 1, 2}));
+        all.push_back(filledBy<BKTransferToMobileStepTwoService>(
+            [](auto& c) {
+                c.setAccountCode(kHerAccountCode);
+                c.setDestAccNumber(kOtherAccount);
+                c.setDestMobileNumber(kMobile);
+                c.setAmount(amount());
+            },
+            {1, 2, 3}));
+        return all;
+    }();
+    return orders;
 }
 
 const BookingCommand* bookingCommandOf(std::string_view className) {
@@ -226,17 +281,49 @@ const BookingCommand* bookingCommandOf(std::string_view className) {
     return nullptr;
 }
 
-// The way the parties of an order read as: an amount from an account (or from a card, for an order paid
-// from one) to an account, an IBAN or a card.
-BKMoneyWay wayOfParties(const BKOrderParties& parties, bool fromCard) {
-    if (parties.amount.empty())
+// An order's money as the bank reads it from the request: her account by its number (the bank reads the
+// code the screens send as that account), an IBAN of the bank's own as the account it stands for, every
+// other party as the request carries it.
+struct RequestMoney {
+    std::string source;
+    std::string destination;
+    std::string amount;
+
+    bool operator==(const RequestMoney&) const = default;
+};
+
+RequestMoney requestMoneyOf(const BookingCommand& entry, BKService& command) {
+    command.requestMessage();
+    std::string line = command.requestBody().substr(command.requestBody().find("msg=") + 4);
+    line = line.substr(0, line.rfind('|'));
+    std::vector<std::string> fields;
+    for (std::size_t start = line.find(' ') + 1, end = 0; end != std::string::npos; start = end + 1) {
+        end = line.find(' ', start);
+        fields.push_back(line.substr(start, end == std::string::npos ? end : end - start));
+    }
+    const auto field = [&](int index) {
+        return index < 0 || static_cast<std::size_t>(index) >= fields.size() ? std::string() : fields[index];
+    };
+    RequestMoney money{field(entry.booked.source), field(entry.booked.destination),
+                       field(entry.booked.amount)};
+    if (money.source == kHerAccountCode)
+        money.source = kHerAccount;
+    if (money.destination.size() == BKIBAN::kDigitCount && money.destination.substr(2, 3) == "047")
+        money.destination = money.destination.substr(BKIBAN::kDigitCount - BKAccountNumber::kLength);
+    return money;
+}
+
+// The way a request moves its money: an amount from an account (or from a card, for an order paid from
+// one) to an account, an IBAN or a card.
+BKMoneyWay wayOfMoney(const RequestMoney& money, bool fromCard) {
+    if (money.amount.empty())
         return BKMoneyWay::ItsOwn;
-    const bool toCard = BKCardNumber::fromText(parties.destination).failure().empty();
+    const bool toCard = BKCardNumber::fromText(money.destination).failure().empty();
     if (fromCard)
         return toCard ? BKMoneyWay::CardToCard : BKMoneyWay::ItsOwn;
-    if (BKAccountNumber::fromText(parties.destination).isValid())
+    if (BKAccountNumber::fromText(money.destination).isValid())
         return BKMoneyWay::AccountToAccount;
-    if (BKIBAN::fromText(parties.destination).failure(BKIBANCheckDigits::LeftToServer).empty())
+    if (BKIBAN::fromText(money.destination).failure(BKIBANCheckDigits::LeftToServer).empty())
         return BKMoneyWay::AccountToIBAN;
     return toCard ? BKMoneyWay::AccountToCard : BKMoneyWay::ItsOwn;
 }
@@ -257,9 +344,8 @@ const char* nameOf(BKMoneyWay way) {
     return "?";
 }
 
-std::string described(const BKOrderParties& parties) {
-    return "from \"" + parties.source + "\" to \"" + parties.destination + "\", amount \"" + parties.amount +
-           "\"";
+std::string described(const RequestMoney& money) {
+    return "from \"" + money.source + "\" to \"" + money.destination + "\", amount \"" + money.amount + "\"";
 }
 
 class MoneyWaysTest : public ::testing::Test {
@@ -286,7 +372,8 @@ protected:
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
-TEST_F(MoneyWaysTest, EveryBookingCommandWhosePartiesAreAWaysStatesIt) {
+TEST_F(MoneyWaysTest, EveryBookingCommandWhoseRequestMovesMoneyAWaysStatesItAndItsParties) {
+    const BKOrderSources sources(BKServiceRegistry::shared());
     const auto registered = registeredBookingCommands();
     ASSERT_FALSE(registered.empty());
     for (const auto& command : registered) {
@@ -294,21 +381,26 @@ TEST_F(MoneyWaysTest, EveryBookingCommandWhosePartiesAreAWaysStatesIt) {
         SCOPED_TRACE(className);
         const BookingCommand* entry = bookingCommandOf(className);
         ASSERT_TRUE(entry)
-            << "a booking command without typical values here: fill it as her screens do, and give its "
-               "reason when its money is of its own kind";
+            << "a booking command without typical values here: fill it as her screens do, say where its "
+               "request carries the money, and give its reason when its money is of its own kind";
         const auto filled = entry->filled();
         const auto parties = filled->statedOrderParties();
         ASSERT_TRUE(parties);
         const BKCommandFacts& facts = filled->facts();
-        const BKMoneyWay partiesWay = wayOfParties(*parties, facts.ordersFromCard);
+        const RequestMoney money = requestMoneyOf(*entry, *filled);
         if (entry->ownKind != nullptr) {
             EXPECT_STREQ(nameOf(facts.moneyWay), nameOf(BKMoneyWay::ItsOwn)) << entry->ownKind;
             continue;
         }
-        EXPECT_STRNE(nameOf(partiesWay), nameOf(BKMoneyWay::ItsOwn))
-            << "its parties, " << described(*parties) << ", are no way's: say why its money is its own";
-        EXPECT_STREQ(nameOf(facts.moneyWay), nameOf(partiesWay))
-            << "its parties, " << described(*parties) << ", move money a way that it does not state";
+        const BKMoneyWay requestWay = wayOfMoney(money, facts.ordersFromCard);
+        EXPECT_STRNE(nameOf(requestWay), nameOf(BKMoneyWay::ItsOwn))
+            << "its request moves money " << described(money) << ", no way's: say why its money is its own";
+        EXPECT_STREQ(nameOf(facts.moneyWay), nameOf(requestWay))
+            << "its request moves money " << described(money) << " a way that it does not state";
+        // The parties it states are the ones its request books the money between.
+        const auto like = BKOrderLikeness::of(className, *parties, facts.ordersFromCard, sources);
+        EXPECT_EQ(described({like.source, like.destination, like.amount}), described(money))
+            << "the parties it states are not the ones its request moves money between";
     }
     for (const auto& entry : bookingCommands()) {
         const auto command = BKServiceRegistry::shared().serviceForClassName(entry.className);
@@ -316,22 +408,59 @@ TEST_F(MoneyWaysTest, EveryBookingCommandWhosePartiesAreAWaysStatesIt) {
     }
 }
 
-// The commands of one way state their parties so that the same money through any of them is alike: her
-// account by its code, an account, an IBAN, a card or the card-to-card inquiry's token as each takes it.
-TEST_F(MoneyWaysTest, TheSameMoneyThroughTheCommandsOfOneWayIsALikeOrder) {
-    const BKOrderSources sources;
-    std::map<BKMoneyWay, std::pair<std::string, BKOrderLikeness>> firstOfWay;
-    for (const auto& entry : bookingCommands()) {
-        const std::string className(entry.className);
+// Any two orders whose requests move the same money from the same source to the same destination are
+// alike, whichever commands send them; orders of other money are not. An order of a kind of its own is
+// like no other command's.
+TEST_F(MoneyWaysTest, OrdersWhoseRequestsMoveTheSameMoneyAreAlikeAndNoOthers) {
+    const BKOrderSources sources(BKServiceRegistry::shared());
+    struct Order {
+        std::string name;
+        bool ownKind;
+        RequestMoney money;
+        BKOrderLikeness like;
+    };
+    std::vector<Order> orders;
+    for (const auto& entry : bookingOrders()) {
         const auto command = entry.filled();
         const auto& facts = command->facts();
+        const RequestMoney money = requestMoneyOf(entry, *command);
+        orders.push_back(
+            {std::string(entry.className) + " " + described(money), entry.ownKind != nullptr, money,
+             BKOrderLikeness::of(entry.className, command->statedOrderParties().value_or(BKOrderParties{}),
+                                 facts.ordersFromCard, sources)});
+    }
+    for (std::size_t a = 0; a < orders.size(); ++a) {
+        for (std::size_t b = a + 1; b < orders.size(); ++b) {
+            const bool sameMoney =
+                !orders[a].ownKind && !orders[b].ownKind && orders[a].money == orders[b].money;
+            EXPECT_EQ(orders[a].like.isLike(orders[b].like), sameMoney) << orders[a].name << "\n"
+                                                                        << orders[b].name;
+            EXPECT_EQ(orders[b].like.isLike(orders[a].like), sameMoney) << orders[b].name << "\n"
+                                                                        << orders[a].name;
+        }
+    }
+}
+
+// A note that an earlier version kept of money to a mobile number's owner names the number, not the
+// account the money went to: it is like the same money from the same account to any account, and to
+// nothing else.
+TEST_F(MoneyWaysTest, AnEarlierVersionsNoteOfMoneyToAMobileNumberIsLikeTheSameMoneyToAnyAccount) {
+    const BKOrderSources sources(BKServiceRegistry::shared());
+    const auto noted = [&](const std::string& amount) {
+        return BKOrderLikeness::ofNoted(BKTransferToMobileStepTwoService::kFacts.className,
+                                        {kHerAccountCode, kMobile, amount}, "00", sources);
+    };
+    for (const auto& entry : bookingOrders()) {
+        const auto command = entry.filled();
         const auto like =
-            BKOrderLikeness::of(className, command->statedOrderParties().value_or(BKOrderParties{}),
-                                facts.ordersFromCard, sources);
-        const auto [first, isFirst] = firstOfWay.try_emplace(facts.moneyWay, className, like);
-        if (facts.moneyWay == BKMoneyWay::ItsOwn || isFirst)
-            continue;
-        EXPECT_TRUE(like.isLike(first->second.second)) << className << " and " << first->second.first;
+            BKOrderLikeness::of(entry.className, command->statedOrderParties().value_or(BKOrderParties{}),
+                                command->facts().ordersFromCard, sources);
+        const bool toAnAccount = entry.ownKind == nullptr &&
+                                 wayOfMoney(requestMoneyOf(entry, *command),
+                                            command->facts().ordersFromCard) == BKMoneyWay::AccountToAccount;
+        SCOPED_TRACE(std::string(entry.className) + " " + like.destination);
+        EXPECT_EQ(noted(kAmount).isLike(like), toAnAccount);
+        EXPECT_FALSE(noted("2500001").isLike(like));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LaunchedApp.h"
 
 #include "app/BKApplicationAssembly.h"
+#include "core/BKServiceRegistry.h"
 #include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
 #include "core/orders/BKOrder.h"
@@ -68,7 +69,7 @@ TEST_F(AppDelegateTest, AStoreWithoutOrderNotesGetsTheirTable) {
     executeOnFile("DROP TABLE \"OrderNote\"");
     relaunch();
     EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 0);
-    ASSERT_TRUE(BKOrder::create("BKTransferToMyAccountService", false)
+    ASSERT_TRUE(BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared())
                     ->leave({"0100123456000", "0200001001009", "1000"}));
     EXPECT_EQ(rowsInFile(OrderNote::kEntityName), 1);
 }

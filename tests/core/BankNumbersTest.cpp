@@ -179,5 +179,27 @@ TEST(BankNumbersTest, OnlyTheBanksOwnCurrentAndDepositAccountsHaveAnIBAN) {
     EXPECT_TRUE(BKIBAN::ofAccount(BKAccountNumber()).empty());
 }
 
+// An IBAN of the bank's own stands for the account whose IBAN it is, whatever its check digits (the bank
+// tests them); any other IBAN for none.
+TEST(BankNumbersTest, AnIBANOfTheBanksOwnStandsForItsAccount) {
+    const std::string own(kAccountIBAN);
+    const struct {
+        std::string iban;
+        std::string account;
+    } cases[] = {
+        {own, std::string(kAccount)},
+        {"99" + own.substr(2), std::string(kAccount)},
+        {own.substr(0, 2) + "090" + own.substr(5), ""}, // another bank's code
+        {own.substr(0, 5) + "9" + own.substr(6), ""},   // a kind digit its account does not have
+        {own.substr(0, 23) + "1", ""},                  // a number whose check digit fails
+        {own.substr(1), ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const auto account = BKIBAN::fromText(c.iban).ownBankAccount();
+        EXPECT_EQ(account.isValid() ? account.digits() : "", c.account) << c.iban;
+    }
+}
+
 } // namespace
 } // namespace bank_numbers_test

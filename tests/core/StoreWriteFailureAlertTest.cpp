@@ -2,6 +2,7 @@
 // dropped before she is, and what waited is written once there is room. What became of a money order
 // that the store will not take is told apart, once a run too.
 #include "core/BKMessageArchive.h"
+#include "core/BKServiceRegistry.h"
 #include "core/model/Message.h"
 #include "core/model/OrderNote.h"
 #include "core/orders/BKOrder.h"
@@ -89,8 +90,8 @@ TEST_P(StoreWriteFailureAlertThreadTest, RepliesThatCannotBeWrittenAreToldOnceAn
 // what became of an order was not kept; the notes wait and land once the store takes them.
 TEST_P(StoreWriteFailureAlertThreadTest, AnOrderOutcomeTheStoreRefusesIsToldOnce) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(GetParam());
-    const auto first = BKOrder::create("BKTransferToMyAccountService", false);
-    const auto second = BKOrder::create("BKTransferToMyAccountService", false);
+    const auto first = BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared());
+    const auto second = BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared());
     ASSERT_TRUE(first->leave({"j1", "0100987654002", "1000"}));
     ASSERT_TRUE(second->leave({"j1", "0100987654002", "2000"}));
     refuseWrites(OrderNote::kEntityName, "UPDATE");

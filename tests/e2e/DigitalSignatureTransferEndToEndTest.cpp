@@ -4,7 +4,8 @@
 // confirmation repeats what the bank answered and, without a password, books the transfer, which ends on
 // the common receipt. The multi-signatory transfer runs the same way with its own words ("pl1", "pl2"),
 // its destination typed into the saved-account list. Either moves the money of a transfer to another
-// account: after one of them is lost, the same money through another asks first.
+// account, as a transfer to a mobile number's owner does to the account of his she chooses: after one of
+// them is lost, the same money through another asks first.
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/model/Account.h"
@@ -20,11 +21,12 @@
 #include "testing/Driver.h"
 #include "testing/FormTyping.h"
 #include "testing/LocalBankSession.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
-#include "tests/e2e/SaraLoggedInTest.h"
+#include "tests/e2e/TransferToMobileSteps.h"
 #include "transfers/BKTransferToOtherStepTwoViewController.h"
 #include "transfers/BKTransferToOtherViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -55,7 +57,7 @@ using MultiSignatoryConfirmation = BKEnteghalDigaranEmzaDigitalStep2;
 constexpr const char* kSaraRial = "0100123456000";
 constexpr const char* kRezaRial = "0100987654002";
 
-class DigitalSignatureTransferEndToEndTest : public SaraLoggedInTest {
+class DigitalSignatureTransferEndToEndTest : public TransferToMobileSteps {
 protected:
     // Waits for the bank's answer to a send: another screen on top, or an alert.
     void waitForTheBank(const platform::ViewController& sender) {
@@ -328,44 +330,77 @@ TEST_F(DigitalSignatureTransferEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBef
 }
 
 // A transfer to another account whose answer was lost after the bank booked it, then the same source,
-// destination and amount signed on the device, or the other way round: the second order asks before it
-// leaves, whichever command sends it, and her No books nothing more.
+// destination and amount signed on the device or sent to the number of the account's owner, who takes it
+// there, or the other way round: the second order asks before it leaves, whichever command sends it, and
+// her No books nothing more. The same money to another account of the same owner is other money and goes
+// at once. A note an earlier version kept of money to a mobile number names only the number: it asks
+// before the same money from the same account to any account.
 TEST_F(DigitalSignatureTransferEndToEndTest, TheSameMoneyAsALostTransferAsksFirstWhicheverCommandSendsIt) {
     const std::function<SendRow()> transfer = [&] { return inquireTransferToAnotherAccount("2500000"); };
     const std::function<SendRow()> signedTransfer = [&] { return inquireSigned("2500000"); };
     const std::function<SendRow()> multiSignatory = [&] {
         return sendRowOf(inquireMultiSignatory("2500000"));
     };
+    const std::function<SendRow()> toHisNumber = [&] {
+        inquireTransferToMobile("2500000");
+        return confirmTransferToMobile(kRezaRial);
+    };
+    const std::function<SendRow()> toHisNumberElsewhere = [&] {
+        inquireTransferToMobile("2500000");
+        return confirmTransferToMobile(kRezasSecondAccount);
+    };
+    const auto lose = [&](const std::function<SendRow()>& send) {
+        return std::function<void()>([&] { sendAndLoseTheAnswer(send()); });
+    };
+    const std::function<void()> earlierVersionsNote = [] {
+        const auto note = BKOrderNotesTestPeer::noteOrderLeaving("BKTransferToMobileStepTwoService",
+                                                                 {"j1", "989351110002", "2500000"});
+        ASSERT_TRUE(note);
+        BKOrderNotesTestPeer::settle(*note, BKOrderState::Unknown, BKOrderCause::ConnectionBroke);
+    };
     const struct {
         const char* name;
-        const std::function<SendRow()>& lost;
+        std::function<void()> lost;
         const std::function<SendRow()>& again;
+        bool asks;
     } roads[] = {
-        {"tn2 lost, then ps2", transfer, signedTransfer},
-        {"tn2 lost, then pl2", transfer, multiSignatory},
-        {"ps2 lost, then tn2", signedTransfer, transfer},
-        {"pl2 lost, then tn2", multiSignatory, transfer},
-        {"ps2 lost, then pl2", signedTransfer, multiSignatory},
+        {"tn2 lost, then ps2", lose(transfer), signedTransfer, true},
+        {"tn2 lost, then pl2", lose(transfer), multiSignatory, true},
+        {"ps2 lost, then tn2", lose(signedTransfer), transfer, true},
+        {"pl2 lost, then tn2", lose(multiSignatory), transfer, true},
+        {"ps2 lost, then pl2", lose(signedTransfer), multiSignatory, true},
+        {"tn2 lost, then tm2", lose(transfer), toHisNumber, true},
+        {"tm2 lost, then tn2", lose(toHisNumber), transfer, true},
+        {"tm2 lost, then tm2 to his other account", lose(toHisNumber), toHisNumberElsewhere, false},
+        {"an earlier version's tm2 note, then tn2", earlierVersionsNote, transfer, true},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
         bank.bank().reset();
         ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
         driver.rootNavigationController()->popToRootViewControllerAnimated(false);
-        ASSERT_NO_FATAL_FAILURE(sendAndLoseTheAnswer(road.lost()));
+        ASSERT_NO_FATAL_FAILURE(road.lost());
 
         const SendRow again = road.again();
         ASSERT_TRUE(again.screen) << ::testing::PrintToString(driver.navigationStack());
         const std::size_t requests = bank.bank().requests().size();
+        const std::size_t bookings = bank.bank().bookingsOf(kSaraRial);
         driver.tapRow(again.table, again.row);
-        driver.advance(1);
+        ASSERT_TRUE(env.runUntil([&] {
+            return driver.visibleAlert() || bank.bank().bookingsOf(kSaraRial) > bookings;
+        })) << "neither a question nor a booking";
         const auto question = driver.visibleAlert();
+        if (!road.asks) {
+            EXPECT_FALSE(question) << question->message;
+            EXPECT_EQ(bank.bank().bookingsOf(kSaraRial), bookings + 1) << "other money goes at once";
+            continue;
+        }
         ASSERT_TRUE(question) << "no question";
         EXPECT_EQ(question->message.rfind("An order like this one, sent at ", 0), 0u) << question->message;
         driver.tapAlertButton(0);
         driver.advance(1);
         EXPECT_EQ(bank.bank().requests().size(), requests) << "her No sends nothing";
-        EXPECT_EQ(bank.bank().bookingsOf(kSaraRial), 1u);
+        EXPECT_EQ(bank.bank().bookingsOf(kSaraRial), bookings);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "settings_info/BKSettingViewController.h"
 #include "testing/Driver.h"
 #include "testing/LocalBankSession.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "testing/ScreenCover.h"
 #include "testing/TableCells.h"
 #include "testing/TestEnvironment.h"
@@ -154,8 +155,8 @@ protected:
     // Forgets the notes of earlier orders whose outcome was unknown, so that the next like order is sent
     // without the question they would ask.
     static void forgetOrderNotes() {
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(),
-                                             {OrderNote::kEntityName}));
+        ASSERT_TRUE(
+            BKOrderNotesTestPeer::deleteEveryNote(*BKUtility::sharedUtility().managedObjectContext()));
     }
 
     // The send row of the screen that sent a money order.

@@ -155,8 +155,8 @@ TEST_F(MobileChangeCommandTest, AnAcceptedStepTwoMovesToTheNewNumberAndForgetsTh
 // refuses it, the next run finds the number and her notes as they were, together; once it can be saved,
 // both are the new number.
 TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
-    ASSERT_TRUE(
-        BKOrder::create("BKTransferToMyAccountService", false)->leave({"j1", "0100987654002", "1000"}));
+    ASSERT_TRUE(BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared())
+                    ->leave({"j1", "0100987654002", "1000"}));
     const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
     // What a fresh connection reads: the stored number and the customers of the stored notes.
     const auto stored = [&] {
@@ -189,9 +189,9 @@ struct MobileChangeFullDisk {
 class MobileChangeOnAFullDiskTest : public MobileChangeFullDisk, public MobileChangeCommandTest {};
 
 TEST_F(MobileChangeOnAFullDiskTest, HerNotesChangesDoNotWaitForTheNumbersSave) {
-    const auto seen = BKOrder::create("BKTransferToMyAccountService", false);
+    const auto seen = BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared());
     ASSERT_TRUE(seen->leave({"j1", "0100987654002", "1000"}));
-    const auto unseen = BKOrder::create("BKTransferToMyAccountService", false);
+    const auto unseen = BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared());
     ASSERT_TRUE(unseen->leave({"j1", "0100987654002", "2000"}));
     disk.fill();
     // One is booked before the number changes, the other after; she sees the first.

@@ -33,7 +33,8 @@ std::string orderSendingTime(const BKOrderNote& note) {
 }
 
 // How the customer's words name the note's order: by its operator and amount for a charge code, by
-// its bill ID for a bill, else by its amount and destination.
+// its bill ID for a bill, by its amount and the mobile number she gave for money to a number's owner, else
+// by its amount and destination.
 std::string orderName(const BKOrderNote& note) {
     const auto amount = BKAmount::fromDigits(orderNoteShownText(note.parties.amount));
     // With its unit, as the transfer screens word an amount.
@@ -43,10 +44,10 @@ std::string orderName(const BKOrderNote& note) {
                   note.currency.empty() ? std::string(kRialCurrencyCode) : orderNoteShownText(note.currency),
                   amount->digits(), "")
             : std::string();
-    const std::string& destination = note.parties.destination;
+    std::string_view destination = note.parties.destination;
     switch (note.parties.naming) {
     case BKOrderNaming::ChargeCode: {
-        const std::string key = "st." + destination;
+        const std::string key = "st." + std::string(destination);
         std::string operatorName = BKLocalizedString(key);
         if (operatorName == key)
             operatorName = orderNoteShownText(destination);
@@ -56,6 +57,9 @@ std::string orderName(const BKOrderNote& note) {
     case BKOrderNaming::Bill:
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME_BILL"),
                                         {orderNoteShownText(destination.substr(0, destination.find('/')))});
+    case BKOrderNaming::MobileNumber:
+        destination = destination.substr(destination.find('/') + 1);
+        break;
     case BKOrderNaming::Destination:
         break;
     }

@@ -12,6 +12,7 @@
 #include "platform/view/AlertView.h"
 #include "platform/view/NavigationController.h"
 #include "testing/Driver.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "testing/ScriptedReachability.h"
 #include "testing/ScriptedTransport.h"
 #include "testing/TestEnvironment.h"
@@ -119,8 +120,8 @@ protected:
     }
     static platform::Error connectionLost() { return platform::Error{"NSURLErrorDomain", -1005, "lost"}; }
     void forgetOrderNotes() {
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*BKUtility::sharedUtility().managedObjectContext(),
-                                             {OrderNote::kEntityName}));
+        ASSERT_TRUE(
+            BKOrderNotesTestPeer::deleteEveryNote(*BKUtility::sharedUtility().managedObjectContext()));
     }
 
     testing_support::TestEnvironment env;

@@ -10,6 +10,7 @@
 #include "platform/foundation/Format.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "testing/ScreenCover.h"
 
 #include <optional>
@@ -174,7 +175,7 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
         takeAlert();
         EXPECT_EQ(network->requestBodies().size(), before + (mayRetry ? 1 : 0));
         // The next case starts without the note of this one's order.
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_TRUE(BKOrderNotesTestPeer::deleteEveryNote(*noteStore->managedObjectContext()));
     }
 }
 

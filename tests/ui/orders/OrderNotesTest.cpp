@@ -4,9 +4,11 @@
 
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
+#include "core/BKServiceRegistry.h"
 #include "core/BKStoreChange.h"
 #include "core/model/OrderNote.h"
 #include "core/model/VellumarModel.h"
+#include "core/orders/BKOrder.h"
 #include "core/orders/BKOrderNoteRow.h"
 #include "core/orders/BKOrderNotes.h"
 #include "platform/foundation/Date.h"
@@ -21,6 +23,7 @@
 #include "testing/RefusedStoreWrites.h"
 #include "testing/StoredAccounts.h"
 #include "ui/BKMainViewController.h"
+#include "ui/orders/BKOrderTelling.h"
 #include "ui/orders/BKOrderTexts.h"
 
 #include <chrono>
@@ -79,7 +82,7 @@ protected:
         return states;
     }
     void forgetNotes() {
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_TRUE(BKOrderNotesTestPeer::deleteEveryNote(*noteStore->managedObjectContext()));
     }
     // Runs SQL on a connection of its own to the store file, as a damaged file or another process would.
     void executeOnStore(const std::string& sql) {
@@ -100,24 +103,15 @@ protected:
         EXPECT_TRUE(note);
         return note.value_or(0);
     }
-    // The next run's launch: what it finds in the store, and the texts that tell the registered customer
-    // of what she has not seen, which she then sees.
+    // The next run's launch: what it finds in the store, and the alerts with which the main menu tells the
+    // registered customer of what she has not seen (BKTellOrderOutcomes), which she reads and closes.
     std::vector<std::string> relaunchAndTell() {
         BKOrderNotes::resetShared();
         BKOrderNotes::shared().lookAtLaunch();
+        BKTellOrderOutcomes();
         std::vector<std::string> told;
-        std::vector<BKOrderNote> perhapsBooked;
-        std::vector<std::int64_t> seen;
-        for (const auto& note : BKOrderNotes::shared().takeOutcomesToTell()) {
-            seen.push_back(note.id);
-            if (note.state == BKOrderState::Unknown)
-                perhapsBooked.push_back(note);
-            else
-                told.push_back(BKOrderEndText(note));
-        }
-        if (!perhapsBooked.empty())
-            told.push_back(BKOrdersPerhapsBookedText(perhapsBooked));
-        BKOrderNotesTestPeer::markSeen(seen);
+        while (driver.visibleAlert())
+            told.push_back(driver.answerAlert());
         return told;
     }
     // An order of `parties` sent from a screen of its own, whose connection breaks once it has left; she
@@ -346,7 +340,7 @@ TEST_F(OrderNotesTest, AnAmountMeetsAnEarlierOrderHoweverEitherWroteIt) {
 TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
     ASSERT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
     ASSERT_TRUE(testing_support::storeAccount("0100123458012", "j2", "01"));
-    const BKOrderSources sources;
+    const BKOrderSources sources(BKServiceRegistry::shared());
     const auto like = [&](const char* kind, BKOrderParties parties, bool fromCard = false) {
         return BKOrderLikeness::of(kind, parties, fromCard, sources);
     };
@@ -392,6 +386,66 @@ TEST_F(OrderNotesTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
     EXPECT_TRUE(ownTransfer.isLike(
         BKOrderLikeness::ofNoted("BKTransferToAnotherAccountStepTwoService", rent, "", sources)))
         << "a note of an older client, which kept no currency";
+
+    // The ways are the ones the likeness is handed.
+    struct OneWayForAll final : BKMoneyWays {
+        BKMoneyWay moneyWayOf(std::string_view) const override { return BKMoneyWay::AccountToAccount; }
+    } oneWayForAll;
+    const BKOrderSources oneWay(oneWayForAll);
+    EXPECT_TRUE(
+        BKOrderLikeness::of("ProbeOrder", rent, false, oneWay)
+            .isLike(BKOrderLikeness::of("BKFacilitiesBankPaymentStepTwoService", rent, false, oneWay)));
+}
+
+// A thousand notes an earlier version left in flight, without their customer or the device's time, some
+// amounts grouped: after the launch a like order finds the note of its own money among them however the
+// note wrote it, and none of other money. A note of money to a mobile number, which named only the
+// number, is found by its source and amount whatever account the new order goes to.
+TEST_F(OrderNotesTest, AmongAThousandNotesOfAnEarlierVersionALikeOrderFindsItsOwnMoney) {
+    ASSERT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
+    executeOnStore(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+        "INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state) SELECT "
+        "'BKTransferToAnotherAccountStepTwoService', 'j1', '0100987654002', CASE i % 2 WHEN 0 THEN "
+        "printf('%,d', i * 1000) ELSE i * 1000 END, 1723369260, 0 FROM n");
+    executeOnStore("INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state) VALUES "
+                   "('BKTransferToMobileStepTwoService', 'j1', '989351110002', '7000000', 1723369260, 0)");
+    BKOrderNotes::resetShared();
+    BKOrderNotes::shared().lookAtLaunch();
+    ASSERT_EQ(notes().size(), 1000u);
+
+    const std::string transfer = "BKTransferToAnotherAccountStepTwoService";
+    struct Case {
+        const char* name;
+        std::string kind;
+        BKOrderParties parties;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"its own money, noted grouped", transfer, {"j1", "0100987654002", "500000"}, true},
+        {"its own money, noted bare", transfer, {"j1", "0100987654002", "501000"}, true},
+        {"the same money from her own-account transfer",
+         "BKTransferToMyAccountService",
+         {"0100123456000", "0100987654002", "500,000"},
+         true},
+        {"an amount no note holds", transfer, {"j1", "0100987654002", "1000000"}, false},
+        {"another destination", transfer, {"j1", "0100987656014", "500000"}, false},
+        {"another source", transfer, {"j3", "0100987654002", "500000"}, false},
+        {"the mobile note's money to one account", transfer, {"j1", "0100987654002", "7000000"}, true},
+        {"the mobile note's money to another", transfer, {"j1", "6100555001006", "7000000"}, true},
+        {"the mobile note's money to his number",
+         "BKTransferToMobileStepTwoService",
+         {"j1", "6100555001006/989351110002", "7,000,000", BKOrderNaming::MobileNumber},
+         true},
+        {"the mobile note's amount to a card",
+         "BKTransferFromAccountToCardStepTwoService",
+         {"j1", "6037991122334455", "7000000"},
+         false},
+    };
+    for (const auto& c : cases) {
+        const auto order = BKOrder::create(c.kind, false, BKServiceRegistry::shared());
+        EXPECT_EQ(order->likeEarlierOrder(c.parties).has_value(), c.asks) << c.name;
+    }
 }
 
 // A note's age is the device's own time since the order left, whatever the wall clock said then or
@@ -568,10 +622,13 @@ TEST_F(OrderNotesTest, ANotesAgeCountsTheDevicesOwnTimeAndTheWallClockWhereThatC
 }
 
 // The customer's words for an order: a charge code by its operator and amount, a bill by its bill ID,
-// and the day of an order sent before today, as receipts write it (the Persian calendar).
+// money to a mobile number's owner by the number rather than the account it was booked to, and the day
+// of an order sent before today, as receipts write it (the Persian calendar).
 TEST_F(OrderNotesTest, AnOrderIsNamedAsSheKnowsIt) {
     const BKOrderParties chargeCode{"6045551234567890", "0", "20000", BKOrderNaming::ChargeCode};
     const BKOrderParties bill{"0100123456000", "3366110015/4500012", "", BKOrderNaming::Bill};
+    const BKOrderParties toHisNumber{"j1", "6100555001006/989351110002", "5000000",
+                                     BKOrderNaming::MobileNumber};
     struct Case {
         BKOrderParties parties;
         double secondsAgo;
@@ -582,6 +639,7 @@ TEST_F(OrderNotesTest, AnOrderIsNamedAsSheKnowsIt) {
     const std::vector<Case> cases = {
         {chargeCode, 0, 1, "A charge code of MCI for 20,000 Rial, sent at 09:41, was cut off"},
         {bill, 0, 1, "The payment of bill 3366110015, sent at 09:41, was cut off"},
+        {toHisNumber, 0, 1, "An order of 5,000,000 Rial to 989351110002, sent at 09:41, was cut off"},
         {kRent, kADay, 1, "An order of 5,000,000 Rial to 0100987654002, sent at 09:41 on 1403/05/20, was"},
         {kRent, kADay, 0,
          "دستوری به مبلغ 5,000,000 ریال به 0100987654002 که ساعت 09:41 روز 1403/05/20 ارسال"},
