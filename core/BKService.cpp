@@ -1,5 +1,6 @@
 #include "core/BKService.h"
 
+#include "core/BKDeviceAlert.h"
 #include "core/BKLocalization.h"
 #include "core/BKMessageArchive.h"
 #include "core/BKReplyWording.h"
@@ -107,7 +108,7 @@ BKSendResult BKService::sendData() {
         const auto parties = statedOrderParties();
         if (!parties || !booking->leave(*parties)) {
             reportOutcome([] {});
-            showAlert("APPLICATION_UI_ORDERNOTRECORDED");
+            BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED");
             return BKSendResult::NotRecorded;
         }
     }
@@ -134,7 +135,11 @@ bool BKService::testInternetConnection() {
     if (reachability != nullptr && reachability->currentReachabilityStatus() != 0) {
         return true;
     }
-    showAlert("APPLICATION_UI_NOCONNECTION_BRIEF");
+    // An order that could not leave is hers to know also once the lock has taken the screen that sent it.
+    if (facts().booksOrder)
+        BKPresentDeviceAlert("APPLICATION_UI_NOCONNECTION_BRIEF");
+    else
+        showAlert("APPLICATION_UI_NOCONNECTION_BRIEF");
     return false;
 }
 
