@@ -33,7 +33,8 @@ BKMending BKMendingOf(char32_t c) {
     return BKMending::Kept;
 }
 
-BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedIsolates isolates) {
+BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedIsolates isolates,
+                        BKMendedBlanks blanks) {
     // A character at a time: the dropped ones do not count, and reading stops at the first character past
     // the ones kept, however long the text is. Malformed bytes read as U+FFFD, as everywhere else.
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -42,6 +43,8 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
     BKMendedText mended;
     mended.cut = static_cast<std::size_t>(length) < text.size();
     const bool keepIsolates = isolates == BKMendedIsolates::KeptWhereClosed;
+    const bool foldBlanks = blanks == BKMendedBlanks::Folded;
+    bool blankWaits = false;
     int open = 0;
     int tooDeep = 0;
     for (std::int32_t i = 0; i < length;) {
@@ -75,6 +78,20 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
         case BKMending::Kept:
             break;
         }
+        if (foldBlanks && c == U' ') {
+            // Written only before the next character that shows: none leads or ends the text.
+            blankWaits = mended.characters > 0;
+            continue;
+        }
+        if (blankWaits) {
+            if (mended.characters == characters) {
+                mended.cut = true;
+                break;
+            }
+            mended.text += ' ';
+            ++mended.characters;
+            blankWaits = false;
+        }
         if (mended.characters == characters) {
             mended.cut = true;
             break;
@@ -89,4 +106,17 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
     for (; open > 0; --open)
         appendMendedCharacter(mended.text, 0x2069);
     return mended;
+}
+
+bool BKMendedTextShowsNothing(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(
+        text.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        if (c != U' ' && BKMendingOf(static_cast<char32_t>(c)) == BKMending::Kept)
+            return false;
+    }
+    return static_cast<std::size_t>(length) == text.size();
 }

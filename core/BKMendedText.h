@@ -37,6 +37,15 @@ enum class BKMendedIsolates {
     KeptWhereClosed,
 };
 
+// What becomes of the blanks of a mended text: its own and those mending makes (of a control character
+// or a line end).
+enum class BKMendedBlanks {
+    AsTheyCame,
+    // A run of them is one blank, and none leads or ends the text: a text of one line, whose line ends
+    // became blanks, keeps its words after a run of them.
+    Folded,
+};
+
 // A text as mending leaves it.
 struct BKMendedText {
     std::string text;
@@ -47,7 +56,12 @@ struct BKMendedText {
 };
 
 // `text` mended as one line of at most `characters` characters: bytes that are not UTF-8 read as U+FFFD,
-// each character mended as BKMendingOf says (a line end becomes a blank), isolates as `isolates` says, and
-// a text longer than `characters` (what goes not counted) cut there with an ellipsis. Reads no more of
-// `text` than that needs, however long it is.
-BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedIsolates isolates);
+// each character mended as BKMendingOf says (a line end becomes a blank), isolates and blanks as
+// `isolates` and `blanks` say, and a text longer than `characters` (what goes not counted) cut there with
+// an ellipsis. Reads no more of `text` than that needs, however long it is.
+BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedIsolates isolates,
+                        BKMendedBlanks blanks);
+
+// Whether `text` shows nothing once mended: it holds only blanks and characters that mending makes blanks,
+// drops or keeps as isolate marks. Reads it up to the first character that shows.
+bool BKMendedTextShowsNothing(std::string_view text);

@@ -35,11 +35,16 @@ std::string amountKey(std::string_view amount) {
     return stripLeadingZeros(digits);
 }
 
+// A source as likeness compares it: the account it names by its number, else its letters and digits.
+std::string sourceKey(const BKAccountNumber& account, std::string_view source) {
+    return account.isValid() ? account.digits() : partyKey(source);
+}
+
 BKOrderLikeness likenessOf(std::string way, const BKOrderParties& parties, const BKAccountNumber& account,
                            std::string currency) {
     BKOrderLikeness like;
     like.way = std::move(way);
-    like.source = account.isValid() ? account.digits() : partyKey(parties.source);
+    like.source = sourceKey(account, parties.source);
     like.destination = partyKey(parties.destination);
     like.amount = amountKey(parties.amount);
     like.currency = std::move(currency);
@@ -83,6 +88,10 @@ BKOrderLikeness BKOrderLikeness::of(std::string_view kind, const BKOrderParties&
 BKOrderLikeness BKOrderLikeness::ofNoted(std::string_view kind, const BKOrderParties& parties,
                                          std::string currency, const BKOrderSources& sources) {
     return likenessOf(wayOf(kind), parties, sources.accountOf(parties.source), std::move(currency));
+}
+
+std::string BKOrderLikeness::sourceReading(std::string_view source, const BKOrderSources& sources) {
+    return sourceKey(sources.accountOf(source), source);
 }
 
 std::string BKOrderLikeness::wayOf(std::string_view kind) {

@@ -56,6 +56,11 @@ struct BKOrderLikeness {
 
     bool isLike(const BKOrderLikeness& other) const;
 
+    // A source as a note holds it, read as likeness compares it: an account (its number, or the code of one
+    // of her accounts) by its number, anything else by its letters and digits. Two orders were paid from
+    // the same account or card when their sources read alike.
+    static std::string sourceReading(std::string_view source, const BKOrderSources& sources);
+
 private:
     static std::string wayOf(std::string_view kind);
 

@@ -18,7 +18,7 @@ double secondsOf(platform::Duration duration) {
 } // namespace
 
 std::string BKOrderNoteText(std::string_view stored, std::size_t characters) {
-    return BKMendText(stored, characters, BKMendedIsolates::Dropped).text;
+    return BKMendText(stored, characters, BKMendedIsolates::Dropped, BKMendedBlanks::Folded).text;
 }
 
 bool BKIsOrderNoteYoung(const BKOrderNote& note, const platform::DeviceMoment& now, platform::Date wallNow) {
