@@ -143,6 +143,18 @@ bool BKService::testInternetConnection() {
     return false;
 }
 
+void BKService::invalidate() {
+    if (connection_ == nullptr || !connection_->isRunning())
+        return;
+    const auto keepAlive = weak_from_this().lock();
+    connection_->invalidateTimer();
+    connection_->invalidate();
+    setNetworkActivity(false);
+    // A cancelled transfer cannot tell whether a byte of the order had left: the bank may have it.
+    if (order_ && order_->state() == BKOrderState::InFlight)
+        reportOrderOutcomeUnknown(BKOrderCause::ConnectionBroke);
+}
+
 void BKService::showRefusal() const {
     // A field names what the line cannot carry; a stored value the customer did not type is not named.
     const std::u32string refused =

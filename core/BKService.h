@@ -126,6 +126,12 @@ public:
     // For a command that books an order the alert is one about the device (core/BKDeviceAlert.h): it
     // stays over a new root, so a lock does not take away that her order did not leave.
     bool testInternetConnection();
+    // Stops the connection's idle timer and cancels its transfer; the delegate hears nothing more of the
+    // transfer. Nothing changes for a command whose transfer is not running: one not sent yet can still be
+    // sent, one that ended keeps its outcome. A money order in flight may have reached the bank already,
+    // so it ends as perhaps booked (Unknown, the connection broken) and the delegate hears
+    // serviceOrderOutcomeUnknown, never that it was not sent.
+    void invalidate();
 
     // --- Replies ---------------------------------------------------------------------------------
     // Reads a reply as the command's facts say, then hands it to the command's decoder. The standard
