@@ -21,18 +21,6 @@ std::string_view characters(std::string_view text, std::size_t first, std::size_
     return text.substr(first - 1, last - first + 1);
 }
 
-// The last `count` characters of `text` (each UTF-8 sequence whole), or all of it when it has fewer.
-std::string_view lastCharacters(std::string_view text, std::size_t count) {
-    const auto isContinuation = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
-    std::size_t start = text.size();
-    for (std::size_t taken = 0; taken < count && start > 0; ++taken) {
-        do {
-            --start;
-        } while (start > 0 && isContinuation(text[start]));
-    }
-    return text.substr(start);
-}
-
 } // namespace
 
 std::optional<std::string_view> BKTransferKindNameKey(int kind) {
@@ -53,13 +41,10 @@ std::optional<std::string_view> BKTransferKindNameKey(int kind) {
 std::string BKTransferNumberShown(int kind, std::string_view number) {
     switch (kind) {
     case kCard:
-        // Cards run to 19 digits: the last four name one whatever its length.
-        return maskNumberForDisplay(lastCharacters(number, 4), kBKHiddenCardDigits,
-                                    BKHiddenDigits::FirstThenBlank);
+        return maskNumberForDisplay(number, BKNumberMask::CardLastFour);
     case kAccount:
     case kFacility:
-        return maskNumberForDisplay(characters(number, 10, 13), kBKHiddenAccountDigits,
-                                    BKHiddenDigits::FirstThenBlank);
+        return maskNumberForDisplay(number, BKNumberMask::AccountLastFour);
     case kIBAN:
         // As printed, once it holds more than its "IR".
         return number.size() > BKIBAN::kCountryCode.size() && number.starts_with(BKIBAN::kCountryCode)

@@ -16,11 +16,10 @@
 // The string-table key of the kind's name; nothing for a kind outside 0 to 3.
 std::optional<std::string_view> BKTransferKindNameKey(int kind);
 
-// A card as twelve asterisks, a blank and its last four characters (UTF-8 characters: a card of 16 or
-// of 19 digits, ASCII or Persian, shows its last four digits); an account or facility number as nine
-// asterisks, a blank and its characters 10 to 13 (both masked numbers one left-to-right run,
-// maskNumberForDisplay); an IBAN ("IR" and digits) as printed (BKIBAN::groupedText); anything else
-// unchanged.
+// A card as twelve asterisks, a blank and its last four digits (a card of 16 or of 19 digits, ASCII or
+// Persian); an account or facility number as nine asterisks, a blank and the last four of its 13 digits
+// (both masked numbers one left-to-right run, maskNumberForDisplay); an IBAN ("IR" and digits) as printed
+// (BKIBAN::groupedText); anything else unchanged.
 std::string BKTransferNumberShown(int kind, std::string_view number);
 
 // The image name of the row's logo: a card's issuer prefix with ".png", the bank's own "604555.png" for

@@ -76,8 +76,8 @@ BKDecoded<BKStatement> BKCardBillsService::decode(const BKReply& reply) const {
     if (fields.empty()) {
         return BKReplyError::badFormat();
     }
-    const std::string maskedCard = maskNumberForDisplay(unpackMarkedDigitPairs(fields.back()),
-                                                        kBKHiddenCardDigits, BKHiddenDigits::Last);
+    const std::string maskedCard =
+        maskNumberForDisplay(unpackMarkedDigitPairs(fields.back()), BKNumberMask::CardHeadSent);
     fields.pop_back();
 
     BKStatement statement;

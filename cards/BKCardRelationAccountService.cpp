@@ -14,8 +14,7 @@ BKDecoded<std::string> BKCardRelationAccountService::decode(const BKReply& reply
         return BKReplyError::badFormat();
     }
     const std::string card = unpackMarkedDigitPairs(fields[0]);
-    const std::string masked =
-        maskNumberForDisplay(card, kBKHiddenCardDigits, BKHiddenDigits::FirstThenBlank);
+    const std::string masked = maskNumberForDisplay(card, BKNumberMask::CardDigitsSent);
     std::string accounts;
     for (std::size_t i = 1; i < fields.size(); ++i) {
         accounts += unpackMarkedDigitPairs(fields[i]) + "\n";

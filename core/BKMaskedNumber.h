@@ -13,16 +13,23 @@
 inline constexpr std::size_t kBKHiddenCardDigits = 12;
 inline constexpr std::size_t kBKHiddenAccountDigits = 9;
 
-// Where the hidden digits stand.
-enum class BKHiddenDigits {
-    // Before the shown ones, a blank between: "************ 5670", "********* 6000".
-    FirstThenBlank,
-    // Before the shown ones, joined to them: "*********6000".
-    First,
-    // After the shown ones: "603799************".
-    Last,
+// Which digits of a number stay in sight, and where the hidden ones stand.
+enum class BKNumberMask {
+    // A card by its last four digits, whatever its length, after its twelve hidden ones and a blank:
+    // "************ 5670". A shorter number shows all it has.
+    CardLastFour,
+    // An account by the last four of its 13 digits (its tenth to thirteenth, as many as it has), after its
+    // nine hidden ones and a blank: "********* 6000".
+    AccountLastFour,
+    // The same without the blank: "*********6000".
+    AccountLastFourJoined,
+    // A card by every digit the bank sent of it (it sends only those it shows), after twelve hidden ones
+    // and a blank: "************ 6037991234".
+    CardDigitsSent,
+    // A card by the head the bank sent of it, its twelve hidden digits after: "603799************".
+    CardHeadSent,
 };
 
-// `shownDigits` with `hiddenCount` asterisks where `hidden` says, as one left-to-right run.
-std::string maskNumberForDisplay(std::string_view shownDigits, std::size_t hiddenCount,
-                                 BKHiddenDigits hidden);
+// `number`, the whole number (or the digits the bank sent of it, for the masks that say so), masked as
+// `mask` says, as one left-to-right run. A character is a digit, whatever its script.
+std::string maskNumberForDisplay(std::string_view number, BKNumberMask mask);

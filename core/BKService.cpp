@@ -1,5 +1,6 @@
 #include "core/BKService.h"
 
+#include "core/BKDeviceAlert.h"
 #include "core/BKLocalization.h"
 #include "core/BKMessageArchive.h"
 #include "core/BKReplyWording.h"
@@ -108,7 +109,7 @@ BKSendResult BKService::sendData() {
         const auto parties = statedOrderParties();
         if (!parties || !booking->leave(*parties)) {
             reportOutcome([] {});
-            showAlert("APPLICATION_UI_ORDERNOTRECORDED");
+            BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED");
             return BKSendResult::NotRecorded;
         }
     }
@@ -135,8 +136,24 @@ bool BKService::testInternetConnection() {
     if (reachability != nullptr && reachability->currentReachabilityStatus() != 0) {
         return true;
     }
-    showAlert("APPLICATION_UI_NOCONNECTION_BRIEF");
+    // An order that could not leave is hers to know also once the lock has taken the screen that sent it.
+    if (facts().booksOrder)
+        BKPresentDeviceAlert("APPLICATION_UI_NOCONNECTION_BRIEF");
+    else
+        showAlert("APPLICATION_UI_NOCONNECTION_BRIEF");
     return false;
+}
+
+void BKService::invalidate() {
+    if (connection_ == nullptr || !connection_->isRunning())
+        return;
+    const auto keepAlive = weak_from_this().lock();
+    connection_->invalidateTimer();
+    connection_->invalidate();
+    setNetworkActivity(false);
+    // A cancelled transfer cannot tell whether a byte of the order had left: the bank may have it.
+    if (order_ && order_->state() == BKOrderState::InFlight)
+        reportOrderOutcomeUnknown(BKOrderCause::ConnectionBroke);
 }
 
 void BKService::showRefusal() const {

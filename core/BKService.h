@@ -34,8 +34,9 @@ enum class BKSendResult {
     // The screen had already sent its money order (booked, or perhaps booked): the alert saying so
     // was shown and nothing was sent. Screens answer it, BKService never does.
     OrderAlreadySent,
-    // A money order whose note could not be saved on the device: the alert saying so was shown and
-    // nothing was sent, since the client could not tell of the order after a crash.
+    // A money order whose note could not be saved on the device: the alert saying so was shown (one
+    // about the device, which stays over a new root) and nothing was sent, since the client could not
+    // tell of the order after a crash.
     NotRecorded,
     // A money order like one whose outcome is unknown: the customer is asked whether to send it at all,
     // and it leaves only on her Yes. Screens answer it, BKService never does.
@@ -122,7 +123,15 @@ public:
     // refreshes the accounts with it when it loads); a refused request is dropped without an alert.
     BKSendResult sendDataInBackground();
     // True when the network can be reached; otherwise shows the no-connection alert and answers false.
+    // For a command that books an order the alert is one about the device (core/BKDeviceAlert.h): it
+    // stays over a new root, so a lock does not take away that her order did not leave.
     bool testInternetConnection();
+    // Stops the connection's idle timer and cancels its transfer; the delegate hears nothing more of the
+    // transfer. Nothing changes for a command whose transfer is not running: one not sent yet can still be
+    // sent, one that ended keeps its outcome. A money order in flight may have reached the bank already,
+    // so it ends as perhaps booked (Unknown, the connection broken) and the delegate hears
+    // serviceOrderOutcomeUnknown, never that it was not sent.
+    void invalidate();
 
     // --- Replies ---------------------------------------------------------------------------------
     // Reads a reply as the command's facts say, then hands it to the command's decoder. The standard

@@ -14,11 +14,12 @@ inline constexpr std::size_t kBKShownReplyErrorCharacters = 1000;
 inline constexpr std::size_t kBKShownReplyTextCharacters = 4000;
 
 // `text`, a reply's text or one composed around a reply's fields, as a screen shows it: each of its lines
-// mended as the texts of an order's note are (BKOrderNoteText: bytes that are not UTF-8 become U+FFFD,
-// direction overrides go, control characters become blanks), the line ends between the lines kept ("\r\n"
-// is one), and a text longer than `characters` (line ends counted) cut there with an ellipsis. An isolate
-// that opens and ends within its line stays (the client puts its numbers in one, and an isolate cannot
-// reorder what stands around it); an isolate's end without its isolate goes, and one left open is closed
-// at its line's end. Converts no more of `text` than that needs, however long it is. A text of the
-// client's own string tables comes out as it went in.
+// mended by core/BKMendedText.h (bytes that are not UTF-8 become U+FFFD, direction overrides go, control
+// characters become blanks), the line ends between the lines kept ("\r\n" is one), a run of lines that
+// show nothing (empty, or blanks alone) shown as its first, so that the words after a run of empty lines
+// are shown (the text's last line end stays), and a text longer than `characters` (line ends counted) cut
+// there with an ellipsis. An isolate that opens and ends within its line stays (the client puts its
+// numbers in one, and an isolate cannot reorder what stands around it); an isolate's end without its
+// isolate goes, and one left open is closed at its line's end. Converts no more of `text` than that needs,
+// however long it is. A text of the client's own string tables comes out as it went in.
 std::string BKShownReplyText(std::string_view text, std::size_t characters);

@@ -61,6 +61,8 @@ public:
     void invalidateTimer();
     // Cancels the request: the timer stops, the transfer stops, and the delegate hears nothing more.
     void invalidate();
+    // From sendData until it finished, failed, timed out or was cancelled.
+    bool isRunning() const { return state_ == State::Running; }
 
     std::shared_ptr<VXConnectionDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<VXConnectionDelegate> delegate) { delegate_ = std::move(delegate); }

@@ -7,6 +7,7 @@
 //
 // Input: the first byte picks the HTTP status; the rest is the reply body.
 #include "core/BKCurrencyWording.h"
+#include "core/BKMendedText.h"
 #include "core/BKReplyFields.h"
 #include "core/BKReplyParser.h"
 #include "core/BKReplyWording.h"
@@ -63,21 +64,26 @@ bool isShownReplyText(const std::string& shown, std::size_t characters) {
     std::size_t counted = 0;
     int open = 0;
     for (const char32_t c : *points) {
-        if (c >= 0x2066 && c <= 0x2068) {
-            ++open;
+        if (c == '\n') {
+            if (open != 0)
+                return false;
+            ++counted;
             continue;
         }
-        if (c == 0x2069) {
+        switch (BKMendingOf(c)) {
+        case BKMending::IsolateOpening:
+            ++open;
+            continue;
+        case BKMending::IsolateEnd:
             if (--open < 0)
                 return false;
             continue;
+        case BKMending::Dropped:
+        case BKMending::Blank:
+            return false;
+        case BKMending::Kept:
+            break;
         }
-        if (c == '\n' && open != 0)
-            return false;
-        const bool reorders = c >= 0x202A && c <= 0x202E;
-        const bool breaks = (c < 0x20 && c != '\n') || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-        if (reorders || breaks)
-            return false;
         ++counted;
     }
     return open == 0 && counted <= characters + 1;

@@ -9,7 +9,6 @@
 #include "core/commands/BKAccountList.h"
 #include "mobile_qr_transfers/BKTransferToMobileStepTwoService.h"
 #include "platform/foundation/Format.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/AlertView.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
@@ -34,10 +33,9 @@ constexpr std::string_view kToMobilePasswordCaptionKey = "APPLICATION_UI_FILLBEL
 constexpr BKConfirmationLayout kTransferToMobileConfirmationLayout = {
     1, -1, kBKAccountPasswordLength, 6, 0, false, 0, false, true};
 
-// A destination account by what follows its type code and branch, the same in both languages.
+// A destination account by the last four of its 13 digits, the same in both languages.
 std::string maskedDestination(const std::string& account) {
-    return maskNumberForDisplay(platform::utf16Substring(account, kBKHiddenAccountDigits, std::string::npos),
-                                kBKHiddenAccountDigits, BKHiddenDigits::First);
+    return maskNumberForDisplay(account, BKNumberMask::AccountLastFourJoined);
 }
 
 } // namespace

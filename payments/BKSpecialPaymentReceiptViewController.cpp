@@ -9,8 +9,6 @@
 
 namespace {
 
-// The card field: the issuer's six digits, then the card's last four.
-constexpr std::size_t kLastDigitsLength = 4;
 // The tiles' titles hang this far below the footer (tiles 120 high centred 70 down a 95-high footer,
 // titles 60 high from 80 down a tile): on a phone the nine rows fill the screen, and without this
 // room the table would never scroll the titles into sight.
@@ -19,9 +17,10 @@ constexpr double kTileTitlesOverhang = 55;
 } // namespace
 
 std::string BKSpecialPaymentMaskedCard(std::string_view cardField) {
+    // The card field holds the issuer's six digits, then the card's last four.
     return maskNumberForDisplay(
-        platform::utf16Substring(cardField, BKCardNumber::kIssuerLength, kLastDigitsLength),
-        kBKHiddenCardDigits, BKHiddenDigits::FirstThenBlank);
+        platform::utf16Substring(cardField, BKCardNumber::kIssuerLength, std::string::npos),
+        BKNumberMask::CardLastFour);
 }
 
 void BKSpecialPaymentReceiptViewController::viewDidLoad() {

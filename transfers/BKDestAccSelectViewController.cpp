@@ -2,7 +2,6 @@
 
 #include "core/BKMaskedNumber.h"
 #include "core/commands/BKAccountList.h"
-#include "platform/foundation/Text.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
@@ -12,8 +11,7 @@
 namespace {} // namespace
 
 std::string BKDestAccSelectViewController::maskedNumberOf(const std::string& account) {
-    return maskNumberForDisplay(platform::utf16Substring(account, kBKHiddenAccountDigits, std::string::npos),
-                                kBKHiddenAccountDigits, BKHiddenDigits::First);
+    return maskNumberForDisplay(account, BKNumberMask::AccountLastFourJoined);
 }
 
 void BKDestAccSelectViewController::viewDidLoad() {

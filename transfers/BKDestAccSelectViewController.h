@@ -41,8 +41,9 @@ public:
     void tableViewDidSelectRowAtIndexPath(platform::TableView& tableView,
                                           platform::IndexPath indexPath) override;
 
-    // The shown number of an offered account (its type is named by accountTypeName): an element shorter
-    // than ten characters shows the asterisks alone.
+    // The shown number of an offered account (its type is named by accountTypeName): nine asterisks and
+    // the last four of its 13 digits (BKNumberMask::AccountLastFourJoined); an element shorter than ten
+    // characters shows the asterisks alone.
     static std::string maskedNumberOf(const std::string& account);
 
 private:

@@ -37,12 +37,17 @@ std::string_view bookedDestination(const BKOrderParties& parties) {
     return destination;
 }
 
+// A source as likeness compares it: the account it names by its number, else its letters and digits.
+std::string sourceKey(const BKAccountNumber& account, std::string_view source) {
+    return account.isValid() ? account.digits() : partyKey(source);
+}
+
 // The likeness of an order moving money `way` (ItsOwn for a command of a kind of its own, `kind`).
 // `noted`: as a note holds it, where an earlier version may have named the destination otherwise.
 BKOrderLikeness likenessOf(std::string_view kind, BKMoneyWay way, const BKOrderParties& parties,
                            const BKAccountNumber& account, std::string currency, bool noted) {
     BKOrderLikeness like;
-    like.source = account.isValid() ? account.digits() : partyKey(parties.source);
+    like.source = sourceKey(account, parties.source);
     like.destination = partyKey(bookedDestination(parties));
     if (way == BKMoneyWay::AccountToIBAN) {
         // An IBAN of the bank's own is an account of the bank: the money goes where a transfer to that
@@ -64,7 +69,7 @@ BKOrderLikeness likenessOf(std::string_view kind, BKMoneyWay way, const BKOrderP
 
 } // namespace
 
-BKOrderSources::BKOrderSources(const BKMoneyWays& ways) : ways_(ways) {
+BKOrderAccounts::BKOrderAccounts() {
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
         return;
@@ -76,7 +81,7 @@ BKOrderSources::BKOrderSources(const BKMoneyWays& ways) : ways_(ways) {
     }
 }
 
-BKAccountNumber BKOrderSources::accountOf(std::string_view source) const {
+BKAccountNumber BKOrderAccounts::accountOf(std::string_view source) const {
     auto account = BKAccountNumber::fromText(source);
     if (account.isValid())
         return account;
@@ -106,6 +111,10 @@ std::string BKOrderLikeness::amountOf(std::string_view amount) {
     // "" stays "": a bill's amount is in its IDs.
     const auto read = BKAmount::fromText(amount);
     return stripLeadingZeros(read ? read->digits() : partyKey(amount));
+}
+
+std::string BKOrderLikeness::sourceReading(std::string_view source, const BKOrderAccounts& accounts) {
+    return sourceKey(accounts.accountOf(source), source);
 }
 
 bool BKOrderLikeness::isLike(const BKOrderLikeness& other) const {

@@ -9,21 +9,32 @@
 #include <string>
 #include <string_view>
 
-// What a likeness reads besides the order itself, once for many likenesses (main thread): her accounts by
-// their codes, read from the store, and the way each command moves money, which `ways` tells by the
-// command's class name (the registry of commands); `ways` must outlive the sources.
-class BKOrderSources {
+// Her accounts by their codes, read from the store once for many readings of the sources of orders (main
+// thread).
+class BKOrderAccounts {
 public:
-    explicit BKOrderSources(const BKMoneyWays& ways);
+    BKOrderAccounts();
     // The account a source names: its number, or the code of one of her accounts; empty for a card or
     // anything else.
     BKAccountNumber accountOf(std::string_view source) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> numbersByCode_;
+};
+
+// What a likeness reads besides the order itself, once for many likenesses (main thread): her accounts
+// (BKOrderAccounts), and the way each command moves money, which `ways` tells by the command's class name
+// (the registry of commands); `ways` must outlive the sources.
+class BKOrderSources {
+public:
+    explicit BKOrderSources(const BKMoneyWays& ways) : ways_(ways) {}
+    BKAccountNumber accountOf(std::string_view source) const { return accounts_.accountOf(source); }
     // The way the command of the class name `kind` moves money.
     BKMoneyWay wayOf(std::string_view kind) const { return ways_.moneyWayOf(kind); }
 
 private:
     const BKMoneyWays& ways_;
-    std::map<std::string, std::string, std::less<>> numbersByCode_;
+    BKOrderAccounts accounts_;
 };
 
 // What makes a money order like another: the same money moved the same way. Two orders are alike when
@@ -63,4 +74,9 @@ struct BKOrderLikeness {
     // An amount as a likeness reads it (`amount`): its digits as ASCII ones, without separators or leading
     // zeros. A like order's notes are looked up by it (BKOrderNotes).
     static std::string amountOf(std::string_view amount);
+
+    // A source as a note holds it, read as likeness compares it: an account (its number, or the code of one
+    // of her accounts) by its number, anything else by its letters and digits. Two orders were paid from
+    // the same account or card when their sources read alike.
+    static std::string sourceReading(std::string_view source, const BKOrderAccounts& accounts);
 };

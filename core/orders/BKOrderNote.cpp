@@ -1,26 +1,15 @@
 #include "core/orders/BKOrderNote.h"
 
-#include "platform/foundation/UnicodeText.h"
+#include "core/BKMendedText.h"
+#include "core/BKShownReplyText.h"
 
-#include <unicode/utf8.h>
-
-#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace {
 
-// Characters that would reorder the text they stand in (embeddings, overrides, isolates) or that a line
-// cannot show.
-bool isNoteTextBreaker(char32_t c) {
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-bool isNoteTextControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-}
+static_assert(kBKShownReplyErrorCharacters >= kBKOrderRefusalCharacters,
+              "a screen shows at least what an order's note keeps of the bank's refusal");
 
 double secondsOf(platform::Duration duration) {
     return std::chrono::duration<double>(duration).count();
@@ -29,29 +18,7 @@ double secondsOf(platform::Duration duration) {
 } // namespace
 
 std::string BKOrderNoteText(std::string_view stored, std::size_t characters) {
-    // A character at a time: the dropped ones do not count, and reading stops at the first character past
-    // the ones kept, however long the text is. Malformed bytes read as U+FFFD, as everywhere else.
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(stored.data());
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(
-        stored.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
-    icu::UnicodeString text;
-    std::size_t kept = 0;
-    bool cut = static_cast<std::size_t>(length) < stored.size();
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT_OR_FFFD(bytes, i, length, c);
-        if (isNoteTextBreaker(static_cast<char32_t>(c)))
-            continue;
-        if (kept == characters) {
-            cut = true;
-            break;
-        }
-        text.append(isNoteTextControl(static_cast<char32_t>(c)) ? UChar32{U' '} : c);
-        ++kept;
-    }
-    if (cut)
-        text.append(static_cast<UChar32>(0x2026));
-    return platform::utf8FromUnicode(text);
+    return BKMendText(stored, characters, BKMendedIsolates::Dropped, BKMendedBlanks::Folded).text;
 }
 
 bool BKIsOrderNoteYoung(const BKOrderNote& note, const platform::DeviceMoment& now, platform::Date wallNow) {

@@ -22,6 +22,10 @@ struct KindCase {
 constexpr const char* kPersianCard =
     "\u06F6\u06F0\u06F4\u06F5\u06F5\u06F5\u06F1\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F0";
 
+// An account typed in Persian digits: its last four are characters, not bytes.
+constexpr const char* kPersianAccount =
+    "\u06F0\u06F1\u06F0\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F0\u06F0\u06F0";
+
 // Full-length numbers of each kind, then numbers too short for their kind: each shows, names and
 // saves what it has and nothing past its end. A masked number reads left to right in a Persian line too
 // ("<ltr>" and "</ltr>" name the marks of its run).
@@ -31,6 +35,7 @@ const KindCase kKindCases[] = {
     {0, "6037991234567890123", "<ltr>************ 0123</ltr>", "603799.png", "6037991234567890123"},
     {0, kPersianCard, "<ltr>************ \u06F5\u06F6\u06F7\u06F0</ltr>", "604555.png", kPersianCard},
     {1, "0100123456000", "<ltr>********* 6000</ltr>", "604555.png", "0100123456000"},
+    {1, kPersianAccount, "<ltr>********* \u06F6\u06F0\u06F0\u06F0</ltr>", "604555.png", kPersianAccount},
     {2, "IR120170000000001234567890", "IR12 0170 0000 0000 1234 5678 90", std::nullopt,
      "1201 7000 0000 0012 3456 7890"},
     {3, "1234567890123", "<ltr>********* 0123</ltr>", "604555.png", "1234 5678 9012 3"},

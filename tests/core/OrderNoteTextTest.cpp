@@ -1,5 +1,6 @@
-// What a note keeps of the bank's words and shows of its texts: mended, bounded by the characters kept
-// (those it drops do not count), and read no further than that needs, however long the reply.
+// What a note keeps of the bank's words and shows of its texts: mended into one line whose runs of blanks
+// are folded, bounded by the characters kept (those it drops do not count), and read no further than that
+// needs, however long the reply.
 #include "core/orders/BKOrderNote.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,11 @@ TEST(OrderNoteTextTest, KeepsTheCharactersItShowsAndMendsTheRest) {
         {"250 overrides, then a sentence", repeated(kOverride, 250) + sentence, 160, sentence},
         {"overrides and isolates between its words", "Not" + kOverride + " enough" + kIsolate + " balance.",
          160, sentence},
-        {"line ends and a bell as blanks", "Not\nenough\r\abalance.", 160, "Not enough  balance."},
+        {"line ends and a bell as blanks", "Not\nenough\r\abalance.", 160, "Not enough balance."},
+        {"a run of blanks is one, none leads or ends", "\n\n  Not \n\n enough\t\tbalance.\r\n", 160,
+         sentence},
+        {"the words after 100,000 line ends", std::string(100000, '\n') + sentence, 160, sentence},
+        {"a blank before the cut counts", "ab   cd", 3, "ab " + kEllipsis},
         {"broken bytes as U+FFFD", "Not \xFF\xC3 enough", 160, "Not \xEF\xBF\xBD\xEF\xBF\xBD enough"},
         {"cut after the characters kept", "abcdef", 4, "abcd" + kEllipsis},
         {"overrides between the kept ones count for nothing", repeated("a" + kOverride, 4), 4, "aaaa"},

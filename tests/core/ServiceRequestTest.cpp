@@ -207,6 +207,27 @@ TEST_F(ServiceRequestTest, TransportOutcomesReachTheDelegate) {
     EXPECT_TRUE(messageRows().empty()) << "not archived";
 }
 
+// Invalidating a running command stops its transfer and its idle timer: nothing more is heard, however
+// long. One not sent yet is still sent as usual.
+TEST_F(ServiceRequestTest, InvalidateCancelsTheRunningTransferAndItsTimeOut) {
+    const auto cancelled = ProbeService::create("BKX", "bal");
+    cancelled->setDelegate(recorder);
+    sendAndAnswer(*cancelled, ScriptedReply::silence().respondAt(platform::seconds(10), 200));
+    cancelled->invalidate();
+    EXPECT_TRUE(network->lastTransfer()->isCancelled());
+    EXPECT_FALSE(platform::Application::shared().isNetworkActivityIndicatorVisible());
+    env.runLoop().advance(platform::seconds(300));
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"start"}) << "no time-out, no reply";
+    EXPECT_FALSE(cancelled->connection()->response()) << "nothing of the transfer after the cancel";
+
+    recorder->events.clear();
+    const auto notYetSent = ProbeService::create("BKX", "bal");
+    notYetSent->setDelegate(recorder);
+    notYetSent->invalidate();
+    sendAndAnswer(*notYetSent, ScriptedReply::ok("bal0x.y"));
+    EXPECT_EQ(notYetSent->parsedMessage(), "x.y");
+}
+
 TEST_F(ServiceRequestTest, ADelegateThatIsGoneHearsNothingAndTheCommandSurvivesItsScreen) {
     auto service = ProbeService::create("BKX", "bal");
     {

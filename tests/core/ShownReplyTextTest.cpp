@@ -8,8 +8,8 @@
 namespace shown_reply_text_test {
 namespace {
 
-// What a screen is shown of a reply's text: each line mended as a note's texts are, the lines kept, the
-// whole cut at its bound with the line ends counted.
+// What a screen is shown of a reply's text: each line mended, the lines kept but a run of those that show
+// nothing, the whole cut at its bound with the line ends counted.
 TEST(ShownReplyTextTest, MendsEachLineKeepsTheLinesAndCutsAtTheBound) {
     struct Case {
         const char* name;
@@ -35,8 +35,16 @@ TEST(ShownReplyTextTest, MendsEachLineKeepsTheLinesAndCutsAtTheBound) {
         {"a text of the bound whole", "ab\ncd", 5, "ab\ncd"},
         {"cut at a line end", "ab\ncd", 4, "ab\nc\u2026"},
         {"cut right after a line", "abc\nd", 3, "abc\u2026"},
-        {"line ends count", std::string(50, '\n') + "x", 5, "\n\n\n\n\n\u2026"},
+        {"line ends count", "a\nb\nc", 3, "a\nb\u2026"},
+        {"one empty line between paragraphs stays", "a\n\nb", 10, "a\n\nb"},
+        // A run of lines that show nothing is folded before the cut, so the words after it are shown.
+        {"a run of empty lines shows as one", std::string(50, '\n') + "x", 5, "\nx"},
+        {"the bank's words after 100,000 line ends", std::string(100000, '\n') + "end", 1000, "\nend"},
+        {"lines of blanks, controls or dropped marks alone are empty too",
+         "a\n \t\n\r\n\u202E\n\u2066\u2069\nb", 100, "a\n  \nb"},
         {"an empty line at the end stays", "ab\n", 10, "ab\n"},
+        {"a composed text's last empty line stays", "ab\n\n", 10, "ab\n\n"},
+        {"a run of empty lines at the end shows as one", "ab\n\n\n\n", 10, "ab\n\n"},
         {"nothing", "", 10, ""},
     };
     for (const auto& c : cases)

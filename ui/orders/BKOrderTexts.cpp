@@ -4,11 +4,14 @@
 #include "core/BKCurrencyWording.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
+#include "core/orders/BKOrderLikeness.h"
 #include "platform/foundation/Format.h"
 #include "platform/runloop/RunLoop.h"
 #include "ui/BKMomentTexts.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -75,14 +78,43 @@ std::string balanceToCheck(bool fromCard) {
                                       : "APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE");
 }
 
-// The words asking her to check where her orders (one or several) show whether they were booked: the
-// balance of the cards they were paid from, of the accounts, or of both.
-std::string orderCheckText(bool fromCard, bool fromAccount, bool several) {
-    const std::string where = fromCard && fromAccount
-                                  ? BKLocalizedString("APPLICATION_UI_ORDEROUTCOME_BALANCES")
-                                  : balanceToCheck(fromCard);
-    return platform::formatTemplate(BKLocalizedString(several ? "APPLICATION_UI_ORDERSLEFTINFLIGHT_CHECK"
-                                                              : "APPLICATION_UI_ORDERLEFTINFLIGHT_CHECK"),
+// How many sources the orders of `notes` paid from a card (or, `fromCard` false, from an account) were
+// paid from: one source however its orders named it (an account by its code or its number, as likeness
+// reads it). Her accounts are read only when two orders name their sources differently.
+std::size_t orderSourceCount(const std::vector<BKOrderNote>& notes, bool fromCard) {
+    std::set<std::string, std::less<>> named;
+    for (const auto& note : notes) {
+        if (note.fromCard == fromCard)
+            named.insert(note.parties.source);
+    }
+    if (named.size() < 2)
+        return named.size();
+    const BKOrderAccounts accounts;
+    std::set<std::string, std::less<>> read;
+    for (const auto& source : named)
+        read.insert(BKOrderLikeness::sourceReading(source, accounts));
+    return read.size();
+}
+
+// The words asking her to check where her orders show whether they were booked: the balance of the one
+// account or card they were paid from, the balances of the several, or both kinds.
+std::string orderCheckText(const std::vector<BKOrderNote>& notes) {
+    const auto balances = [&notes](bool fromCard, std::string_view one, std::string_view several) {
+        const std::size_t count = orderSourceCount(notes, fromCard);
+        return count == 0 ? std::string() : BKLocalizedString(count == 1 ? one : several);
+    };
+    const std::string accounts = balances(false, "APPLICATION_UI_ORDEROUTCOME_ACCOUNTBALANCE",
+                                          "APPLICATION_UI_ORDEROUTCOME_ACCOUNTSBALANCES");
+    const std::string cards = balances(true, "APPLICATION_UI_ORDEROUTCOME_CARDBALANCE",
+                                       "APPLICATION_UI_ORDEROUTCOME_CARDSBALANCES");
+    const std::string where =
+        accounts.empty() || cards.empty()
+            ? accounts + cards
+            : platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDEROUTCOME_BOTHBALANCES"),
+                                       {accounts, cards});
+    return platform::formatTemplate(BKLocalizedString(notes.size() > 1
+                                                          ? "APPLICATION_UI_ORDERSLEFTINFLIGHT_CHECK"
+                                                          : "APPLICATION_UI_ORDERLEFTINFLIGHT_CHECK"),
                                     {where});
 }
 
@@ -172,9 +204,7 @@ std::string BKOrdersPerhapsBookedText(const std::vector<BKOrderNote>& notes) {
                                   notes.size() - kOrdersNamedInOneAlert) +
                    "\n";
     }
-    const auto fromCards = static_cast<std::size_t>(
-        std::count_if(notes.begin(), notes.end(), [](const auto& note) { return note.fromCard; }));
-    return message + orderCheckText(fromCards > 0, fromCards<notes.size(), notes.size()> 1);
+    return message + orderCheckText(notes);
 }
 
 std::string BKOrderOutcomeUnknownText(BKOrderCause cause, bool fromCard) {

@@ -31,7 +31,9 @@ std::string BKOrderEndsText(const std::vector<BKOrderNote>& notes);
 
 // The orders that may have been booked, oldest first, each with why the client cannot know (cut off
 // by the end of the app, the connection broke, no answer, an answer that could not be read): the first
-// few named, the rest counted, then where to look before sending one again.
+// few named, the rest counted, then where to look before sending one again: the balance of the account or
+// card they were paid from, the balances of the accounts or cards when they came from several, or both
+// kinds.
 std::string BKOrdersPerhapsBookedText(const std::vector<BKOrderNote>& notes);
 
 // The alert of the screen whose order may have been booked (`cause`: the connection broke, no answer, an

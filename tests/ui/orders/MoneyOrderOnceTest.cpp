@@ -179,6 +179,54 @@ TEST_F(MoneyOrderOnceTest, AScreenSendsAnotherOrderOnlyWhenTheFirstWasSurelyNotB
     }
 }
 
+// A money order cancelled while in flight (BKService::invalidate) may already be at the bank, whether or
+// not the transport had reported its body written: it ends as perhaps booked and she is told so, and the
+// screen sends it no more. Cancelled before it left or after its outcome, nothing changes.
+TEST_F(MoneyOrderOnceTest, AnOrderCancelledInFlightIsPerhapsBooked) {
+    const std::string broke = outcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE");
+    struct Case {
+        const char* name;
+        // The bank's answer, and when the order is cancelled: before it is sent (a negative time), or
+        // this long after.
+        ScriptedReply reply;
+        double cancelAt;
+        BKOrderState outcome;
+        std::string alert;
+    };
+    const std::vector<Case> cases = {
+        {"before it left", ScriptedReply::ok("ord0|ok|"), -1, BKOrderState::Booked, ""},
+        {"in flight, its body not yet reported written",
+         ScriptedReply().bodySentAt(platform::seconds(5)).respondAt(platform::seconds(6), 200), 1,
+         BKOrderState::Unknown, broke},
+        {"in flight, its body written", ScriptedReply::silence(), 1, BKOrderState::Unknown, broke},
+        {"once booked", ScriptedReply::ok("ord0|ok|"), 1, BKOrderState::Booked, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        network->expect(orderRequest(), c.reply);
+        auto screen = showScreen();
+        auto order = ProbeOrder::create();
+        if (c.cancelAt < 0)
+            order->invalidate();
+        ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+        if (c.cancelAt >= 0) {
+            driver.advance(c.cancelAt);
+            order->invalidate();
+        }
+        driver.advance(200);
+        EXPECT_EQ(order->orderState(), c.outcome);
+        EXPECT_FALSE(testing_support::isCovered());
+        EXPECT_EQ(takeAlert(), c.alert);
+        EXPECT_FALSE(driver.visibleAlert()) << "told once";
+        EXPECT_TRUE(screen->orderGate().hasSentOrder());
+        EXPECT_EQ(noteStates(),
+                  c.outcome == BKOrderState::Unknown
+                      ? std::vector<std::int64_t>{static_cast<std::int64_t>(BKOrderState::UnknownSeen)}
+                      : std::vector<std::int64_t>{});
+        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+    }
+}
+
 // Commands that book nothing keep today's reports: a silent time-out, a worded failure, and as many
 // sends as the customer asks for.
 TEST_F(MoneyOrderOnceTest, CommandsThatBookNothingAreNotHeldBack) {

@@ -47,6 +47,13 @@ const BKOrderParties kRent{"j1", "0100987654002", "5000000"};
 const std::string kRentInPersianDigits = "\u06F5\u066C\u06F0\u06F0\u06F0\u066C\u06F0\u06F0\u06F0";
 constexpr double kADay = 24 * 60 * 60;
 
+// A screen that hears the words of its order's outcome, as an order's screen shows them.
+class OrderWordsScreen : public ProbePlainScreen, public ProbeOrderDelegate {
+public:
+    void probeOrderSeccessWithString(ProbeOrder&, const std::string& text) override { heard.push_back(text); }
+    std::vector<std::string> heard;
+};
+
 platform::Error connectionLost() {
     return platform::Error{"NSURLErrorDomain", -1005, "lost"};
 }
@@ -777,7 +784,7 @@ TEST_F(OrderNotesTest, ManyOutcomesAreToldInAFewShortAlertsFromOneRead) {
         EXPECT_EQ(message.find('\a'), std::string::npos) << "no control character";
     }
     EXPECT_NE(told[0].find("\n1663 more orders were booked too."), std::string::npos) << told[0];
-    EXPECT_NE(told[1].find("w.code01" + std::string(49, 'x') + "\xE2\x80\xA6"), std::string::npos)
+    EXPECT_NE(told[1].find("\xEF\xBF\xBDw.code01" + std::string(51, 'x') + "\xE2\x80\xA6"), std::string::npos)
         << "sixty characters of the bank's words in a list: " << told[1];
     EXPECT_NE(told[1].find("\n1664 more orders were not booked either."), std::string::npos) << told[1];
     EXPECT_NE(told[2].find("\n1664 more orders may have been booked too.\n"), std::string::npos) << told[2];
@@ -804,27 +811,73 @@ TEST_F(OrderNotesTest, ANoteWithoutItsCustomerIsTheRegisteredCustomers) {
     }
 }
 
-// The alert sends her to where she can see whether the orders were booked: the balance of the card an
-// order was paid from, of its account, or of both when the orders were paid from each.
+// The alert sends her to where she can see whether the orders were booked: the balance of the one account
+// or card they were paid from, the balances of several, or both kinds. One account is one however the
+// orders named it (its code or its number).
 TEST_F(OrderNotesTest, TheAlertNamesTheBalanceToCheck) {
+    ASSERT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
+    struct Source {
+        const char* source;
+        bool fromCard;
+    };
+    const Source account{"j1", false};
+    const Source sameAccount{"0100123456000", false};
+    const Source otherAccount{"j2", false};
+    const Source card{"6037991234567890", true};
+    const Source otherCard{"6219861234567890", true};
     struct Case {
-        std::vector<bool> fromCard;
+        std::vector<Source> sources;
         std::string check;
     };
     const std::vector<Case> cases = {
-        {{true}, "Check the card's balance before sending it again."},
-        {{false}, "Check the account's balance before sending it again."},
-        {{false, true}, "Check the balances of the accounts and cards before sending any of them again."},
+        {{card}, "Check the card's balance before sending it again."},
+        {{account}, "Check the account's balance before sending it again."},
+        {{account, sameAccount}, "Check the account's balance before sending any of them again."},
+        {{account, otherAccount}, "Check the accounts' balances before sending any of them again."},
+        {{card, card}, "Check the card's balance before sending any of them again."},
+        {{card, otherCard}, "Check the cards' balances before sending any of them again."},
+        {{account, card},
+         "Check the account's balance and the card's balance before sending any of them again."},
+        {{account, otherAccount, card, otherCard},
+         "Check the accounts' balances and the cards' balances before sending any of them again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.check);
         ASSERT_NO_FATAL_FAILURE(forgetNotes());
-        for (const bool fromCard : c.fromCard)
-            noteOrder(kRent, 0, "ProbeOrder", fromCard);
+        for (const auto& source : c.sources)
+            noteOrder({source.source, "0100987654002", "5000000"}, 0, "ProbeOrder", source.fromCard);
         const auto told = relaunchAndTell();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_TRUE(told[0].ends_with("\n" + c.check)) << told[0];
     }
+    BKUtility::sharedUtility().setLanguage(0);
+    ASSERT_NO_FATAL_FAILURE(forgetNotes());
+    noteOrder(kRent);
+    noteOrder({"6037991234567890", "0100987654002", "100"}, 0, "ProbeOrder", true);
+    noteOrder({"6219861234567890", "0100987654002", "100"}, 0, "ProbeOrder", true);
+    const auto told = relaunchAndTell();
+    BKUtility::sharedUtility().setLanguage(1);
+    ASSERT_EQ(told.size(), 1u);
+    const std::string check = std::string("\nپیش از ارسال دوباره، ") +
+                              "موجودی حساب و موجودی کارت‌ها" + " را بررسی کنید.";
+    EXPECT_TRUE(told[0].ends_with(check)) << told[0];
+}
+
+// The bank's words refusing an order after 100,000 line ends: her screen shows them, after one empty line,
+// and the note keeps them for the main menu to tell.
+TEST_F(OrderNotesTest, TheBanksWordsAfterARunOfLineEndsAreShownAndKept) {
+    network->expect(orderRequest(kRent),
+                    ScriptedReply::ok("ord1" + std::string(100000, '\n') + "Not enough."));
+    auto screen = platform::ViewController::make<OrderWordsScreen>();
+    driver.showScreen(screen);
+    auto order = ProbeOrder::create(kRent);
+    ASSERT_EQ(screen->sendCommand(*order), BKSendResult::Sent);
+    driver.runUntilIdle();
+    ASSERT_EQ(order->orderState(), BKOrderState::NotBooked);
+    EXPECT_EQ(screen->heard, std::vector<std::string>{"\nNot enough."});
+    const auto note = BKOrderNotes::shared().note(*order->order()->note());
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->refusal, "Not enough.");
 }
 
 // The count of the orders an alert does not name agrees with its number: in English one more order is

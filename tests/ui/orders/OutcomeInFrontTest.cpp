@@ -4,6 +4,9 @@
 // each outcome is told once.
 #include "tests/ui/orders/CustomerInTheApp.h"
 
+#include "core/BKLocalization.h"
+#include "core/model/OrderNote.h"
+#include "core/model/VellumarModel.h"
 #include "core/orders/BKOrder.h"
 #include "core/orders/BKOrderNotes.h"
 #include "platform/services/MessageComposeResult.h"
@@ -17,6 +20,7 @@
 #include "testing/OrderNotesTestPeer.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/RecordingShareSheets.h"
+#include "testing/RefusedStoreWrites.h"
 #include "ui/BKScreenFrame.h"
 
 #include <functional>
@@ -62,6 +66,24 @@ std::string everythingOnScreen() {
 
 class OutcomeInFrontTest : public CustomerInTheApp {
 protected:
+    // A way the passcode screen takes the root from her: eleven minutes away, or her login expiring on the
+    // screen in front.
+    struct Taking {
+        const char* name;
+        std::function<void()> take;
+    };
+    std::vector<Taking> takings() {
+        return {
+            {"eleven minutes away", [this] { lockAfterTimeAway(); }},
+            {"the login expired",
+             [this] {
+                 std::dynamic_pointer_cast<BKScreenFrame>(
+                     driver.rootNavigationController()->topViewController())
+                     ->goToLoginPage();
+             }},
+        };
+    }
+
     // Whether the note is still there to tell: a booked note goes once she has seen it.
     static bool isUnseen(std::int64_t note) { return BKOrderNotes::shared().note(note).has_value(); }
 
@@ -209,19 +231,6 @@ TEST_F(OutcomeInFrontTest, AnAlertCountsOnlyForTheOutcomesItNames) {
 // passcode screen, and no alert waits there, however long it stands; once she is in again each outcome
 // is told once.
 TEST_F(OutcomeInFrontTest, NothingOfAnOrderStandsOverTheLockAndEachOutcomeIsToldOnceAfterIt) {
-    const auto topFrame = [this] {
-        return std::dynamic_pointer_cast<BKScreenFrame>(
-            driver.rootNavigationController()->topViewController());
-    };
-    struct Taking {
-        const char* name;
-        std::function<void()> take;
-        const char* root;
-    };
-    const std::vector<Taking> takings = {
-        {"eleven minutes away", [this] { lockAfterTimeAway(); }, "BKPassCodeViewController"},
-        {"the login expired", [&] { topFrame()->goToLoginPage(); }, "BKPassCodeViewController"},
-    };
     struct Showing {
         const char* name;
         std::function<void()> show;
@@ -266,7 +275,7 @@ TEST_F(OutcomeInFrontTest, NothingOfAnOrderStandsOverTheLockAndEachOutcomeIsTold
          },
          {bookedText("100", "7001")}},
     };
-    for (const auto& taking : takings) {
+    for (const auto& taking : takings()) {
         for (const auto& showing : showings) {
             SCOPED_TRACE(std::string(showing.name) + ", " + taking.name);
             ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
@@ -275,7 +284,7 @@ TEST_F(OutcomeInFrontTest, NothingOfAnOrderStandsOverTheLockAndEachOutcomeIsTold
 
             taking.take();
             driver.advance(1);
-            EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{taking.root});
+            EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
             EXPECT_EQ(platform::Front::shared().inFront(), driver.visibleScreen());
             EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
             EXPECT_EQ(platform::AlertQueue::shared().pending().size(), 0u);
@@ -287,6 +296,64 @@ TEST_F(OutcomeInFrontTest, NothingOfAnOrderStandsOverTheLockAndEachOutcomeIsTold
             comeIn();
             EXPECT_EQ(everyAlert(), showing.told);
             expectToldNoMore();
+        }
+    }
+}
+
+// An order that never left (the device could not record it, or found no connection) is said so on its
+// screen; the lock that then takes the root leaves that alert standing over the passcode screen, however
+// long, so she learns that it did not go. It names nothing of the order, and once she has read it nothing
+// more is told.
+TEST_F(OutcomeInFrontTest, AnOrderThatDidNotLeaveIsToldOverTheLock) {
+    const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
+    struct Failure {
+        const char* name;
+        std::function<void(bool)> fail;
+        BKSendResult result;
+        const char* messageKey;
+    };
+    const std::vector<Failure> failures = {
+        {"the store cannot record it",
+         [&](bool failing) {
+             if (failing)
+                 testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName);
+             else
+                 testing_support::allowStoreWrites(storePath, OrderNote::kEntityName);
+         },
+         BKSendResult::NotRecorded, "APPLICATION_UI_ORDERNOTRECORDED"},
+        {"no connection",
+         [this](bool failing) {
+             reachability->setFlags(failing ? std::nullopt
+                                            : std::optional(platform::ReachabilityFlagReachable));
+         },
+         BKSendResult::NetworkUnavailable, "APPLICATION_UI_NOCONNECTION_BRIEF"},
+    };
+    for (const auto& taking : takings()) {
+        for (const auto& failure : failures) {
+            SCOPED_TRACE(std::string(failure.name) + ", " + taking.name);
+            const std::string message = BKLocalizedString(failure.messageKey);
+            failure.fail(true);
+            auto screen = pushScreen();
+            auto order = ProbeOrder::create();
+            EXPECT_EQ(screen->sendCommand(*order), failure.result);
+            driver.advance(1);
+            ASSERT_TRUE(driver.visibleAlert());
+            EXPECT_EQ(driver.visibleAlert()->message, message);
+            screen.reset();
+
+            taking.take();
+            driver.advance(10 * 60);
+            EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+            ASSERT_TRUE(driver.visibleAlert()) << "withdrawn with the screen that sent the order";
+            EXPECT_EQ(driver.answerAlert(), message);
+            EXPECT_FALSE(driver.visibleAlert());
+            for (const char* ofTheOrder : {kDestination, "100 Rial"})
+                EXPECT_EQ(everythingOnScreen().find(ofTheOrder), std::string::npos) << ofTheOrder;
+
+            failure.fail(false);
+            comeIn();
+            EXPECT_EQ(everyAlert(), std::vector<std::string>{}) << "told once";
+            EXPECT_TRUE(network->requestBodies().empty()) << "nothing left";
         }
     }
 }
