@@ -228,7 +228,9 @@ TEST_F(TransferToAnotherAccountEndToEndTest, SaraSendsRialsWithHerPasswordSavesT
     EXPECT_EQ(balanceOf(kSaraRial), saraBefore - 5000000) << "\"bal\" reads the lowered balance";
     EXPECT_EQ(balanceOf(kRezaRial), rezaBefore + 5000000);
 
-    // Save, from the receipt's footer: the destination under the name she types.
+    // Save, from the receipt's footer, once she has read it (the save dialog covers it): the destination
+    // under the name she types.
+    driver.advance(1.1);
     auto table = receipt->tableView();
     table->setContentOffset({0, table->contentSize().height - table->bounds().height()});
     table->layoutIfNeeded();

@@ -4,7 +4,6 @@
 
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
-#include "core/BKStoreChange.h"
 #include "core/commands/BKLogoutService.h"
 #include "core/model/OrderNote.h"
 #include "platform/foundation/Format.h"
@@ -223,7 +222,7 @@ TEST_F(MoneyOrderOnceTest, AnOrderCancelledInFlightIsPerhapsBooked) {
                   c.outcome == BKOrderState::Unknown
                       ? std::vector<std::int64_t>{static_cast<std::int64_t>(BKOrderState::UnknownSeen)}
                       : std::vector<std::int64_t>{});
-        ASSERT_TRUE(BKDeleteEveryRowOnItsOwn(*noteStore->managedObjectContext(), {OrderNote::kEntityName}));
+        ASSERT_TRUE(BKOrderNotesTestPeer::deleteEveryNote(*noteStore->managedObjectContext()));
     }
 }
 
