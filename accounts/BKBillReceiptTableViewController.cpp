@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double kPhoneRowHeight = 40;
-constexpr double kTabletRowHeight = 80;
 constexpr double kFirstHeaderHeight = 50;
 // Any height above zero keeps the table from putting its own default gap there.
 constexpr double kOtherHeaderHeight = 0.01;
@@ -33,7 +32,7 @@ platform::ColorRef designedCaptionColor() {
 
 // Every value of the statement, the long ones too, is held to fit the row on a phone.
 std::shared_ptr<BKTextFieldCell> makeReceiptCell(double width) {
-    auto cell = BKMakeReceiptCell(width, platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight,
+    auto cell = BKMakeReceiptCell(width, platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight,
                                   BKReceiptCellParts::CaptionAndValue);
     BKFitReceiptValueFont(*cell);
     return cell;
@@ -104,7 +103,7 @@ BKBillReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::Table
 std::optional<double>
 BKBillReceiptTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
                                                                    platform::IndexPath) {
-    return platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    return platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight;
 }
 
 std::optional<double>

@@ -1,6 +1,5 @@
 #include "cheques_loans_insurance/BKOtherBankLoanFormViewController.h"
 
-#include "banking/BKIBANFieldRow.h"
 #include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKLocalization.h"
@@ -18,20 +17,6 @@ constexpr BKNumberCheckTexts kLoanIBANTexts = {"APPLICATION_UI_PLEASEENTERFACILI
 BKOtherBankLoanFormViewController::BKOtherBankLoanFormViewController(std::span<const BKFormRow> rows,
                                                                      int sendSection)
     : BKSourceAccountFormViewController(rows, sendSection, "transferCell") {}
-
-void BKOtherBankLoanFormViewController::viewDidLoad() {
-    BKSourceAccountFormViewController::viewDidLoad();
-    BKRegisterIBANFieldRow(*tableView());
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKOtherBankLoanFormViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                                  platform::IndexPath indexPath) {
-    const BKFormRow* row = form().rowAt(indexPath);
-    if (row && row->tag == kIBANTag)
-        return BKIBANFieldCell(form(), *row, tableView, fieldDelegate());
-    return BKSourceAccountFormViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
-}
 
 std::optional<BKSavedEntryKind> BKOtherBankLoanFormViewController::savedEntriesOfField(int tag) const {
     if (tag != kIBANTag)

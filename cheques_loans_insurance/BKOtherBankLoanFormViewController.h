@@ -24,11 +24,6 @@ public:
     const std::string& amount() const { return form().value(kAmountTag); }
     const std::string& paymentid() const { return form().value(kPaymentIdTag); }
 
-    void viewDidLoad() override;
-    // The IBAN row stands on its own prototype, with "IR" in front of the field.
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
-
 protected:
     // As BKSourceAccountFormViewController's; `rows` must hold the three shared fields by their tags.
     BKOtherBankLoanFormViewController(std::span<const BKFormRow> rows, int sendSection);

@@ -1,6 +1,5 @@
 #include "settings_info/BKEditAutoCompleteViewController.h"
 
-#include "banking/BKIBANFieldRow.h"
 #include "core/BKAccountNumber.h"
 #include "core/BKCardNumber.h"
 #include "core/BKIBAN.h"
@@ -124,7 +123,6 @@ void BKEditAutoCompleteViewController::setNumberStoredType(std::int32_t type) {
 void BKEditAutoCompleteViewController::viewDidLoad() {
     BKFormTableViewController::viewDidLoad();
     BKRegisterTextFieldCells(*tableView(), kStoredCellIdentifier);
-    BKRegisterIBANFieldRow(*tableView());
     const std::weak_ptr<BKEditAutoCompleteViewController> weakSelf =
         std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this());
     setLeftItemInPlaceOfBack(platform::BarButtonItem::withImage(platform::Image::named("back.png"),
@@ -232,10 +230,7 @@ BKEditAutoCompleteViewController::ownRowCell(platform::TableView& tableView, pla
 std::shared_ptr<platform::TableViewCell>
 BKEditAutoCompleteViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
                                                                  platform::IndexPath indexPath) {
-    const BKFormRow* row = form().rowAt(indexPath);
-    auto cell = row && row->number == BKFormNumber::IBAN
-                    ? BKIBANFieldCell(form(), *row, tableView, fieldDelegate())
-                    : BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    auto cell = BKFormTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
     if (indexPath.section != kNewValuesSection)
         return cell;
     if (auto fieldCell = std::dynamic_pointer_cast<BKTextFieldCell>(cell)) {

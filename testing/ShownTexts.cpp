@@ -4,6 +4,7 @@
 #include "platform/media/PixelBuffer.h"
 #include "platform/render/Snapshot.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/TextLayoutCache.h"
 #include "platform/view/Control.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace testing_support {
@@ -33,6 +36,13 @@ constexpr const char* kPastTheScreensEdge = "cut by the screen's edge";
 // A bar title on one line is drawn at no less than this part of its size (a little below the bar's own
 // rule, for the rounding of measured widths).
 constexpr double kSmallestOneLineTitleScale = 0.7;
+
+// `text` laid out in `box` with `style`, as the renderer lays it out to draw it, and from the cache it keeps
+// it in for drawing it again: a screen read again (once a field is typed into, or a part of it) finds the
+// texts that did not change laid out already.
+std::shared_ptr<const platform::TextLayout> laidOut(std::string_view text, Size box, const TextStyle& style) {
+    return platform::TextLayoutCache::forThisThread().layoutFor(text, box, style);
+}
 
 std::optional<Rect> crossing(const Rect& a, const Rect& b) {
     const double minX = std::max(a.minX(), b.minX());
@@ -81,7 +91,7 @@ double naturalWidth(std::string_view text, const TextStyle& style) {
     oneLine.numberOfLines = 1;
     oneLine.lineBreakMode = platform::LineBreakMode::WordWrap;
     oneLine.minimumScaleFactor = 0;
-    return platform::TextLayout(text, Size{0, 0}, oneLine).usedSize().width;
+    return laidOut(text, Size{0, 0}, oneLine)->usedSize().width;
 }
 
 // Whether a line of the laid-out text starts where the text allows no line to start: inside a word that
@@ -119,7 +129,8 @@ std::string cutOf(const std::string& text, const Size& box, const TextStyle& sty
         return naturalWidth(text, open) > box.width + kWholeSlack ? "wider than its frame" : "";
 
     open.numberOfLines = 0;
-    const platform::TextLayout all(text, Size{box.width, 0}, open);
+    const auto layout = laidOut(text, Size{box.width, 0}, open);
+    const platform::TextLayout& all = *layout;
     if (startsALineInsideAWord(all))
         return "a word broken across lines";
     if (style.numberOfLines > 1 && all.lines().size() > static_cast<std::size_t>(style.numberOfLines))
@@ -296,7 +307,8 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
     if (text.empty())
         return;
     const Size box = room.size;
-    const platform::TextLayout drawn(text, box, style);
+    const auto layout = laidOut(text, box, style);
+    const platform::TextLayout& drawn = *layout;
     const Rect laid = inkArea(drawn).offsetBy(room.origin.x, room.origin.y);
     // A scrolled text is drawn clipped to its room: what lies past it is not seen.
     const auto ink = fitting == Fitting::Scrolled ? crossing(laid, room) : std::optional<Rect>(laid);
@@ -338,17 +350,20 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
         addText(texts, view, label->text(), label->textStyle(), bounds);
     } else if (const auto* title = dynamic_cast<const platform::BarTitleView*>(&view)) {
         addText(texts, view, title->text(), title->textStyle(), bounds);
-        // A title shrunk far on one line reads tiny where it would read larger and whole on two.
+        // A title shrunk far on one line (to the size it was just drawn at) reads tiny where it would read
+        // larger and whole on two.
         const auto style = title->textStyle();
-        auto twoLines = style;
-        twoLines.numberOfLines = 2;
-        const Size box = bounds.size;
-        const double oneLineSize = platform::TextLayout(title->text(), box, style).fontSize();
-        const double twoLineSize = platform::TextLayout(title->text(), box, twoLines).fontSize();
         if (!texts.empty() && texts.back().view == &view && texts.back().cut.empty() &&
-            style.numberOfLines == 1 && oneLineSize < style.font.pointSize * kSmallestOneLineTitleScale &&
-            twoLineSize > oneLineSize + 1 && cutOf(title->text(), box, twoLines, twoLineSize).empty())
-            texts.back().cut = "shrunk small on one line";
+            style.numberOfLines == 1 &&
+            texts.back().fontSize < style.font.pointSize * kSmallestOneLineTitleScale) {
+            auto twoLines = style;
+            twoLines.numberOfLines = 2;
+            const Size box = bounds.size;
+            const double twoLineSize = laidOut(title->text(), box, twoLines)->fontSize();
+            if (twoLineSize > texts.back().fontSize + 1 &&
+                cutOf(title->text(), box, twoLines, twoLineSize).empty())
+                texts.back().cut = "shrunk small on one line";
+        }
     } else if (const auto* item = dynamic_cast<const platform::BarItemView*>(&view)) {
         // A bar button's title (the back button's beside its chevron), as the bar draws it.
         addText(texts, view, item->shownTitle(), item->titleStyle(), item->titleRect());

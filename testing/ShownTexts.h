@@ -46,8 +46,10 @@ struct ShownIcon {
 // leave, shrunk as the field shrinks it; a field being edited scrolls its text, which is then clipped
 // to its room and never cut but when the end of its line, where the caret stands, lies out of the room,
 // while a text or placeholder drawn wider than its room is cut). Texts are laid out as drawn, with
-// the real fonts, whatever the shared text metric is; a text scrolled or clipped out of sight, or
-// wholly under a view drawn over it (a screen presented over another), is left out.
+// the real fonts, whatever the shared text metric is, and taken from the layouts the renderer keeps
+// (platform/render/TextLayoutCache.h), so that a screen read again finds the texts that did not change
+// laid out; a text scrolled or clipped out of sight, or wholly under a view drawn over it (a screen
+// presented over another), is left out.
 // A text is cut when it ends in an ellipsis, and a text of several lines when a line starts where no
 // line may (inside a word, or inside a number whose groups are joined by hyphens, such as an IBAN as the
 // calculator writes it). Besides a cut, a text is told misplaced when its letters come within

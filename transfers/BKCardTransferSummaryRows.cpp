@@ -11,13 +11,13 @@
 #include "platform/view/TextField.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
 
 #include <memory>
 
 namespace {
 
 constexpr double kCardSummaryPhoneRowHeight = 44;
-constexpr double kCardSummaryTabletRowHeight = 80;
 
 void fillCardSummaryRow(BKTextFieldCell& cell, const std::string& caption, const std::string& value,
                         const std::shared_ptr<platform::Image>& logo) {
@@ -39,7 +39,7 @@ void fillCardSummaryRow(BKTextFieldCell& cell, const std::string& caption, const
 } // namespace
 
 double BKCardTransferSummaryRowHeight() {
-    return platform::isTablet() ? kCardSummaryTabletRowHeight : kCardSummaryPhoneRowHeight;
+    return platform::isTablet() ? kBKTabletRowHeight : kCardSummaryPhoneRowHeight;
 }
 
 void BKRegisterCardTransferSummaryCells(platform::TableView& table) {

@@ -13,8 +13,8 @@ class BKTextFieldCell;
 // the reading side and the value on its band beside it; a card's row shows its bank's logo at the
 // band's far end, the number kept clear of it.
 
-// The rows' height: 44 points on a phone; on a tablet a receipt row's 80, which holds the tablet's
-// band (twice a phone's) with its logo and a caption of two lines at a tablet's sizes.
+// The rows' height: 44 points on a phone; on a tablet a receipt row's, kBKTabletRowHeight (ui/BKTheme.h),
+// which holds the tablet's band (twice a phone's) with its logo and a caption of two lines at its sizes.
 double BKCardTransferSummaryRowHeight();
 
 // Makes the table's cells of kBKReceiptCellIdentifier summary rows as wide as the table is now.

@@ -1,7 +1,6 @@
 #include "transfers/BKPayaTransferOneStageViewController.h"
 
 #include "banking/BKAccountPasswordCheck.h"
-#include "banking/BKIBANFieldRow.h"
 #include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
 #include "core/BKJoinedFailures.h"
@@ -48,11 +47,6 @@ const BKFormRow BKPayaTransferOneStageViewController::kFieldRows[] = {
 BKPayaTransferOneStageViewController::BKPayaTransferOneStageViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
 
-void BKPayaTransferOneStageViewController::viewDidLoad() {
-    BKSourceAccountFormViewController::viewDidLoad();
-    BKRegisterIBANFieldRow(*tableView());
-}
-
 void BKPayaTransferOneStageViewController::viewDidAppear(bool animated) {
     BKSourceAccountFormViewController::viewDidAppear(animated);
     view()->endEditing(true);
@@ -62,15 +56,6 @@ std::optional<BKSavedEntryKind> BKPayaTransferOneStageViewController::savedEntri
     if (tag != kIBANTag)
         return std::nullopt;
     return BKSavedEntryKind{BKSearchTableViewController::kTypeIBAN, 0};
-}
-
-std::shared_ptr<platform::TableViewCell>
-BKPayaTransferOneStageViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                                     platform::IndexPath indexPath) {
-    const BKFormRow* row = form().rowAt(indexPath);
-    if (row && row->tag == kIBANTag)
-        return BKIBANFieldCell(form(), *row, tableView, fieldDelegate());
-    return BKSourceAccountFormViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
 }
 
 // --- Checks and sending ------------------------------------------------------------------------------

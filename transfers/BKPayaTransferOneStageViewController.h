@@ -38,14 +38,8 @@ public:
     }
     const std::string& smsContent() const { return smsContent_; }
 
-    void viewDidLoad() override;
     // The base's, then the keyboard closes.
     void viewDidAppear(bool animated) override;
-
-    // --- Table ----------------------------------------------------------------------------------
-    // The IBAN row stands on its own prototype, with "IR" in front of the field.
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
 
     // The texts of every failed check, in order and joined without separator ("" when all pass): no
     // account, the password, the amount, the IBAN (its check digits, then the source against it), the

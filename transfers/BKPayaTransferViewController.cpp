@@ -1,6 +1,5 @@
 #include "transfers/BKPayaTransferViewController.h"
 
-#include "banking/BKIBANFieldRow.h"
 #include "banking/BKTokenTypes.h"
 #include "banking/BKTransferFormChecks.h"
 #include "core/BKAmountChecks.h"
@@ -51,11 +50,6 @@ const BKFormRow BKPayaTransferViewController::kFieldRows[] = {
 BKPayaTransferViewController::BKPayaTransferViewController()
     : BKSourceAccountFormViewController(kFieldRows, kSendSection, "transferCell") {}
 
-void BKPayaTransferViewController::viewDidLoad() {
-    BKSourceAccountFormViewController::viewDidLoad();
-    BKRegisterIBANFieldRow(*tableView());
-}
-
 std::optional<BKSavedEntryKind> BKPayaTransferViewController::savedEntriesOfField(int tag) const {
     if (tag != kIBANTag)
         return std::nullopt;
@@ -63,15 +57,6 @@ std::optional<BKSavedEntryKind> BKPayaTransferViewController::savedEntriesOfFiel
 }
 
 // --- Table -------------------------------------------------------------------------------------------
-
-std::shared_ptr<platform::TableViewCell>
-BKPayaTransferViewController::tableViewCellForRowAtIndexPath(platform::TableView& tableView,
-                                                             platform::IndexPath indexPath) {
-    const BKFormRow* row = form().rowAt(indexPath);
-    if (row && row->tag == kIBANTag)
-        return BKIBANFieldCell(form(), *row, tableView, fieldDelegate());
-    return BKSourceAccountFormViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
-}
 
 std::optional<double>
 BKPayaTransferViewController::tableViewHeightForHeaderInSection(platform::TableView& tableView, int section) {

@@ -35,12 +35,7 @@ public:
         return transferBetweenBankService_;
     }
 
-    void viewDidLoad() override;
-
     // --- Table ----------------------------------------------------------------------------------
-    // The IBAN row stands on its own prototype, with "IR" in front of the field.
-    std::shared_ptr<platform::TableViewCell>
-    tableViewCellForRowAtIndexPath(platform::TableView& tableView, platform::IndexPath indexPath) override;
     // Sections below the caption are 2 points apart.
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;

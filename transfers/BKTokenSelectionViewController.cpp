@@ -38,7 +38,7 @@ std::optional<double> BKTokenSelectionViewController::tableViewHeightForRowAtInd
                                                                                        platform::IndexPath) {
     const bool tablet =
         platform::DeviceProfile::current().userInterfaceIdiom == platform::UserInterfaceIdiom::Pad;
-    return tablet ? kTabletRowHeight : kPhoneRowHeight;
+    return tablet ? kBKTabletRowHeight : kPhoneRowHeight;
 }
 
 std::optional<double> BKTokenSelectionViewController::tableViewHeightForHeaderInSection(platform::TableView&,

@@ -14,9 +14,8 @@
 // screen catalog), never from a storyboard; it sends nothing to the server. Main thread only.
 class BKTokenSelectionViewController : public BKTableViewController, public BKTokenPickerScreen {
 public:
-    // Row heights on a phone and on a tablet.
+    // The rows' height on a phone; on a tablet they are kBKTabletRowHeight (ui/BKTheme.h) high.
     static constexpr double kPhoneRowHeight = 59;
-    static constexpr double kTabletRowHeight = 80;
 
     BKTokenSelectionViewController() = default;
     std::string className() const override { return "BKTokenSelectionViewController"; }

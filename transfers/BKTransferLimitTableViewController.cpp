@@ -13,6 +13,7 @@
 #include "ui/BKActionTileFooter.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
 
 #include <array>
 #include <string_view>
@@ -36,8 +37,7 @@ constexpr double kHeaderLabelTop = 10;
 constexpr double kShareFooterHeight = 100;
 
 double rowHeight() {
-    return platform::isTablet() ? BKTransferLimitTableViewController::kTabletRowHeight
-                                : BKTransferLimitTableViewController::kPhoneRowHeight;
+    return platform::isTablet() ? kBKTabletRowHeight : BKTransferLimitTableViewController::kPhoneRowHeight;
 }
 
 // An entry of a record, or "" when the record is too short to hold it.

@@ -21,8 +21,7 @@ public:
     // of the rows, two empty texts.
     using Records = BKTransferLimitsScreen::Records;
 
-    // Rows are this high on a tablet, and kPhoneRowHeight on a phone.
-    static constexpr double kTabletRowHeight = 80;
+    // Rows are this high on a phone, and kBKTabletRowHeight (ui/BKTheme.h) on a tablet.
     static constexpr double kPhoneRowHeight = 44;
     static constexpr int kRowCount = 6;
 

@@ -63,7 +63,7 @@ double BKAccountManagementCell::rowHeight() {
     double lineHeight = accountRowTextSize(widestAccountRowValue()).height;
     for (const int line : {0, 1})
         lineHeight = std::max(lineHeight, accountRowTextSize(accountRowCaption(line)).height);
-    const double designed = platform::isTablet() ? kTabletRowHeight : kPhoneRowHeight;
+    const double designed = platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight;
     return std::max(designed, 2 * lineHeight + 2 * kBKCaptionRowInset);
 }
 

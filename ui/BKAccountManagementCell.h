@@ -57,11 +57,10 @@ public:
     static std::shared_ptr<BKAccountManagementCell> makePrototype(double width, Mark mark);
     static constexpr std::string_view kIdentifier = "accountManagementCell";
     static constexpr double kMarkRoom = 40;
-    // The height of the account rows: kPhoneRowHeight or kTabletRowHeight, or more when two lines in
-    // the language font at the settings' size need more.
+    // The height of the account rows: kPhoneRowHeight or kBKTabletRowHeight (ui/BKTheme.h), or more when
+    // two lines in the language font at the settings' size need more.
     static double rowHeight();
     static constexpr double kPhoneRowHeight = 59;
-    static constexpr double kTabletRowHeight = 80;
 
 private:
     std::weak_ptr<platform::Label> accountNameLable_;

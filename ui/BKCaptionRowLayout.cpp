@@ -60,13 +60,29 @@ double BKCaptionRowLeastHeight() {
     return std::max(platform::TableView::kDefaultRowHeight, std::ceil(line + 2 * kBKCaptionRowInset));
 }
 
+bool BKCaptionRowLayout::holdsFor(double width, double rowHeight) const {
+    if (width != rowWidth || rowHeight != tableRowHeight ||
+        metrics != platform::TextMetrics::sharedGeneration() || tablet != platform::isTablet())
+        return false;
+    // The language chooses the font and the side the caption stands on.
+    const auto& utility = BKUtility::sharedUtility();
+    return english == (utility.Language() == 1) && fontSize == static_cast<double>(utility.FontSize());
+}
+
 BKCaptionRowLayout BKLayCaptionRow(double rowWidth, double rowHeight, double captionShare,
                                    std::string_view caption, std::string_view longestValue) {
     const auto& metrics = platform::TextMetrics::shared();
     const platform::Font font = BKLanguageFont();
-    const double leastScale = platform::isTablet() ? 1.0 : kCaptionRowPhoneLeastScale;
-    BKCaptionRowLayout layout{BKCaptionAndValueColumns(rowWidth, captionShare)};
+    const bool tablet = platform::isTablet();
+    const double leastScale = tablet ? 1.0 : kCaptionRowPhoneLeastScale;
+    BKCaptionRowLayout layout;
+    layout.columns = BKCaptionAndValueColumns(rowWidth, captionShare);
     layout.tableRowHeight = rowHeight;
+    layout.rowWidth = rowWidth;
+    layout.english = BKUtility::sharedUtility().Language() == 1;
+    layout.fontSize = font.pointSize;
+    layout.tablet = tablet;
+    layout.metrics = platform::TextMetrics::sharedGeneration();
     if (!longestValue.empty()) {
         // The value's need at the chosen size, and at the smallest size offered (unhinted letters make a
         // text's width at a smaller size its width scaled down).

@@ -3,6 +3,7 @@
 #include "platform/view/Geometry.h"
 #include "ui/BKCaptionColumns.h"
 
+#include <cstdint>
 #include <string_view>
 
 // How a form's caption-and-value row lays out its caption and its value, and how high it is, in the
@@ -24,7 +25,7 @@
 inline constexpr double kBKCaptionRowValueHeight = 40;
 
 struct BKCaptionRowLayout {
-    BKCaptionColumns columns;
+    BKCaptionColumns columns{};
     // The caption above the value, the two across the row, rather than side by side.
     bool stacked = false;
     // The height of the caption's lines when stacked.
@@ -34,10 +35,24 @@ struct BKCaptionRowLayout {
     double tableRowHeight = 0;
     double height = 0;
 
+    // What it was laid out in: the row's width, the language and the settings' font size, the device and
+    // the text metrics.
+    double rowWidth = 0;
+    bool english = false;
+    double fontSize = 0;
+    bool tablet = false;
+    std::uint64_t metrics = 0;
+
     // The caption's and the value's frames in a row `rowHeight` high; the value is kBKCaptionRowValueHeight
     // high at most, in the middle of the row beside the caption or below the caption.
     platform::Rect captionFrame(double rowHeight) const;
     platform::Rect valueFrame(double rowHeight) const;
+    // Whether this is still the layout of its row (the same caption and value) in a row `rowWidth` wide of
+    // a table whose rows are `tableRowHeight` high: it was laid out for them in the language's font at the
+    // settings' size on this device, measured by the text metrics in force. Laying a row out measures its
+    // texts several times, so a screen that lays the same row out again and again (for its height, then
+    // for its cell, at every reload) keeps it while this holds.
+    bool holdsFor(double rowWidth, double tableRowHeight) const;
 };
 
 // The least height of a caption-and-value row at the settings' font size: a table's usual row, or more

@@ -8,9 +8,11 @@
 #include "ui/BKTextFieldCell.h"
 
 #include <algorithm>
+#include <functional>
 
 BKForm::BKForm(std::span<const BKFormRow> rows, int sendSection, std::string fieldCellIdentifier)
-    : rows_(rows), sendSection_(sendSection), fieldCellIdentifier_(std::move(fieldCellIdentifier)) {}
+    : rows_(rows), sendSection_(sendSection), fieldCellIdentifier_(std::move(fieldCellIdentifier)),
+      layouts_(rows.size()) {}
 
 const std::string& BKForm::value(int tag) const {
     static const std::string kNothing;
@@ -189,7 +191,23 @@ std::string BKForm::longestShownText(const BKFormRow& row) {
 }
 
 double BKForm::fieldRowHeight(const platform::TableView& table, const BKFormRow& row) const {
-    return BKFieldRowHeight(table.bounds().width(), table.rowHeight(), fieldRow(row));
+    return rowLayout(row, table.bounds().width(), table.rowHeight()).height;
+}
+
+BKCaptionRowLayout BKForm::rowLayout(const BKFormRow& row, double width, double rowHeight) const {
+    const std::less<const BKFormRow*> before;
+    const bool own = !before(&row, rows_.data()) && before(&row, rows_.data() + rows_.size());
+    auto* kept = own ? &layouts_[static_cast<std::size_t>(&row - rows_.data())] : nullptr;
+    if (kept && *kept && (*kept)->holdsFor(width, rowHeight))
+        return **kept;
+    // Only what the layout is made from.
+    BKFieldRow laidOut;
+    laidOut.caption = BKLocalizedString(row.captionKey);
+    laidOut.longestText = longestShownText(row);
+    const BKCaptionRowLayout layout = BKFieldRowLayout(width, rowHeight, laidOut);
+    if (kept)
+        *kept = layout;
+    return layout;
 }
 
 BKFieldRow BKForm::fieldRow(const BKFormRow& row) const {
@@ -197,7 +215,6 @@ BKFieldRow BKForm::fieldRow(const BKFormRow& row) const {
     fieldRow.caption = BKLocalizedString(row.captionKey);
     fieldRow.placeholder = row.placeholderKey.empty() ? std::string() : BKLocalizedString(row.placeholderKey);
     fieldRow.text = shownText(row);
-    fieldRow.longestText = longestShownText(row);
     fieldRow.tag = row.tag;
     fieldRow.keyboard = row.numeric ? BKNumericKeyboardType() : platform::KeyboardType::Default;
     fieldRow.secure = row.secure;
@@ -207,7 +224,10 @@ BKFieldRow BKForm::fieldRow(const BKFormRow& row) const {
 
 void BKForm::fillFieldCell(BKTextFieldCell& cell, const BKFormRow& row,
                            const std::shared_ptr<platform::TextFieldDelegate>& delegate) const {
-    BKFillFieldRow(cell, fieldRow(row), delegate);
+    std::optional<BKCaptionRowLayout> layout;
+    if (const auto& laid = cell.captionRowLayout())
+        layout = rowLayout(row, cell.bounds().width(), laid->tableRowHeight);
+    BKFillFieldRow(cell, fieldRow(row), delegate, layout ? &*layout : nullptr);
 }
 
 void BKForm::fillField(platform::TextField& field, const BKFormRow& row,

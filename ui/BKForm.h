@@ -6,6 +6,7 @@
 #include "core/BKIBAN.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "ui/BKCaptionRowLayout.h"
 
 #include <cstddef>
 #include <map>
@@ -127,7 +128,9 @@ public:
     // The row of the field tagged `tag`, or null.
     const BKFormRow* rowWithTag(int tag) const;
     // The height of the field row in `table`, whose rows are table.rowHeight() high: more where its
-    // caption or its longest number needs it (BKFieldRowHeight).
+    // caption or its longest number needs it (BKFieldRowHeight). The form keeps each of its rows' layout
+    // while it holds (BKCaptionRowLayout::holdsFor), so that a reload measures no text for the rows'
+    // heights or for their cells, which are laid out alike.
     double fieldRowHeight(const platform::TableView& table, const BKFormRow& row) const;
     // The widest text the row's field shows: a bank number row's longest number as the row shows it,
     // written with the widest digit; "" for any other row, whose text has no longest form.
@@ -149,10 +152,15 @@ private:
     std::string shownText(const BKFormRow& row) const;
     static std::string shownTextOf(const BKFormRow& row, const std::string& typed);
     BKFieldRow fieldRow(const BKFormRow& row) const;
+    // The layout of `row` in a row `width` wide of a table whose rows are `rowHeight` high: kept for the
+    // form's own rows.
+    BKCaptionRowLayout rowLayout(const BKFormRow& row, double width, double rowHeight) const;
     static std::string withoutGroupMarks(const BKFormRow& row, std::string_view text);
 
     std::span<const BKFormRow> rows_;
     int sendSection_;
     std::string fieldCellIdentifier_;
     std::map<int, std::string> values_;
+    // The layout each row was laid out with last, in the rows' order.
+    mutable std::vector<std::optional<BKCaptionRowLayout>> layouts_;
 };

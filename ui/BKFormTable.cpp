@@ -24,11 +24,6 @@ constexpr double kHeaderCaptionHeight = 40;
 constexpr double kHeaderCaptionTop = 10 + (30 - kHeaderCaptionHeight) / 2;
 constexpr double kCaptionShare = 0.4;
 
-// The layout of a caption-and-field row `width` wide for `row`.
-BKCaptionRowLayout fieldRowLayout(double width, double rowHeight, const BKFieldRow& row) {
-    return BKLayCaptionRow(width, rowHeight, kCaptionShare, row.caption, row.longestText);
-}
-
 // How high the caption of a section header is: its box, where the caption's lines centred in it keep
 // kBKHeaderCaptionFootGap off the header's foot, or else the lines' own height, the header growing below.
 double headerCaptionHeight(double width, const std::string& text, int lines) {
@@ -94,7 +89,7 @@ std::shared_ptr<BKTextFieldCell> BKMakeTextFieldCell(const std::string& reuseIde
     cell->setCustomTextLabel(caption);
     cell->setTextValue(field);
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->setCaptionRowLayout(fieldRowLayout(width, rowHeight, BKFieldRow{}));
+    cell->setCaptionRowLayout(BKFieldRowLayout(width, rowHeight, BKFieldRow{}));
     cell->layoutIfNeeded();
     cell->awakeFromNib();
     return cell;
@@ -110,7 +105,8 @@ void BKRegisterTextFieldCells(platform::TableView& table, const std::string& reu
 }
 
 void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
-                    const std::shared_ptr<platform::TextFieldDelegate>& delegate) {
+                    const std::shared_ptr<platform::TextFieldDelegate>& delegate,
+                    const BKCaptionRowLayout* layout) {
     cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     if (auto label = cell.customTextLabel())
         label->setText(row.caption);
@@ -118,8 +114,9 @@ void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
         BKFillField(*field, row, delegate);
     // Laid out for the table's rows it was made for, as the form's answer of the row's height is: a cell
     // used before in a row grown for its caption keeps that row's height until the table sets it again.
-    if (const auto& layout = cell.captionRowLayout())
-        cell.setCaptionRowLayout(fieldRowLayout(cell.bounds().width(), layout->tableRowHeight, row));
+    if (const auto& laid = cell.captionRowLayout())
+        cell.setCaptionRowLayout(layout ? *layout
+                                        : BKFieldRowLayout(cell.bounds().width(), laid->tableRowHeight, row));
 }
 
 std::string BKWidestDigits(std::size_t count) {
@@ -127,8 +124,12 @@ std::string BKWidestDigits(std::size_t count) {
     return std::string(count, '4');
 }
 
+BKCaptionRowLayout BKFieldRowLayout(double tableWidth, double rowHeight, const BKFieldRow& row) {
+    return BKLayCaptionRow(tableWidth, rowHeight, kCaptionShare, row.caption, row.longestText);
+}
+
 double BKFieldRowHeight(double tableWidth, double rowHeight, const BKFieldRow& row) {
-    return fieldRowLayout(tableWidth, rowHeight, row).height;
+    return BKFieldRowLayout(tableWidth, rowHeight, row).height;
 }
 
 void BKFillField(platform::TextField& field, const BKFieldRow& row,

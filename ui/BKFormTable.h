@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/view/TextField.h"
+#include "ui/BKCaptionRowLayout.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,14 +69,18 @@ struct BKFieldRow {
 
 // Fills a caption-and-field cell for `row`: no selection highlight, the caption, and the field with
 // the row's placeholder, tag, keyboard, digit reading, secure entry and text, `delegate` answering
-// for it; a cell made by BKMakeTextFieldCell lays itself out for the row.
+// for it; a cell made by BKMakeTextFieldCell lays itself out for the row, in its own width for the
+// table's rows it was made for (its captionRowLayout's tableRowHeight): as `layout` says when the
+// caller keeps the row's layout for them (a form keeps its rows'), else laid out anew.
 void BKFillFieldRow(BKTextFieldCell& cell, const BKFieldRow& row,
-                    const std::shared_ptr<platform::TextFieldDelegate>& delegate);
+                    const std::shared_ptr<platform::TextFieldDelegate>& delegate,
+                    const BKCaptionRowLayout* layout = nullptr);
 // `count` digits, each as wide as the widest digit of the language fonts: a number's longest text.
 std::string BKWidestDigits(std::size_t count);
 
-// The height of `row` as a caption-and-field row of a table `tableWidth` wide whose rows are
-// `rowHeight` high: that height, or more where its caption or its value needs more.
+// The layout of `row` as a caption-and-field row of a table `tableWidth` wide whose rows are `rowHeight`
+// high, and its height: that height, or more where its caption or its value needs more.
+BKCaptionRowLayout BKFieldRowLayout(double tableWidth, double rowHeight, const BKFieldRow& row);
 double BKFieldRowHeight(double tableWidth, double rowHeight, const BKFieldRow& row);
 // The field's part of that (all but the caption), for a field that shares a cell with another.
 void BKFillField(platform::TextField& field, const BKFieldRow& row,

@@ -10,6 +10,7 @@
 #include "ui/BKActionTileFooter.h"
 #include "ui/BKCaptionColumns.h"
 #include "ui/BKTextFieldCell.h"
+#include "ui/BKTheme.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +28,7 @@ std::weak_ptr<BKReceiptTableViewController> BKReceiptTableViewController::weakSe
 }
 
 double BKReceiptTableViewController::rowHeight() const {
-    return platform::isTablet() ? kTabletRowHeight : phoneRowHeight();
+    return platform::isTablet() ? kBKTabletRowHeight : phoneRowHeight();
 }
 
 void BKReceiptTableViewController::viewDidLoad() {

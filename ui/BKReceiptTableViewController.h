@@ -21,9 +21,6 @@
 class BKReceiptTableViewController : public BKTableViewController,
                                      public platform::MessageComposeViewControllerDelegate {
 public:
-    // Rows are this high on a tablet; on a phone as phoneRowHeight says.
-    static constexpr double kTabletRowHeight = 80;
-
     // The table scrolls and makes the rows' cells (see receiptCellParts).
     void viewDidLoad() override;
     // Opening the drop-down menu ends editing.

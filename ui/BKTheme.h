@@ -26,6 +26,10 @@ std::span<const std::int64_t> BKOfferedFontSizes();
 // The part of `font`'s size that the smallest offered size is: the least a text in that font shrinks
 // to (1 for a font no larger).
 double BKSmallestOfferedScale(const platform::Font& font);
+// The height of a table's rows on a tablet wherever a screen sets its rows' height by the device (a
+// receipt's rows, the card transfers' summaries, the account lists, the token picker, the transfer limits):
+// a row there holds a tablet's value band, twice a phone's, and a caption of two lines at a tablet's sizes.
+inline constexpr double kBKTabletRowHeight = 80;
 // The language font's name alone.
 std::string_view BKLanguageFontName();
 // Left in English, right in Persian.

@@ -71,6 +71,11 @@ std::shared_ptr<TextMetrics>& textMetricsSlot() {
     return metrics;
 }
 
+std::uint64_t& textMetricsGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
 } // namespace
 
 const TextMetrics& TextMetrics::shared() {
@@ -81,6 +86,11 @@ const TextMetrics& TextMetrics::shared() {
 
 void TextMetrics::setShared(std::shared_ptr<TextMetrics> metrics) {
     textMetricsSlot() = std::move(metrics);
+    ++textMetricsGeneration();
+}
+
+std::uint64_t TextMetrics::sharedGeneration() {
+    return textMetricsGeneration();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/view/Font.h"
 #include "platform/view/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
 
     static const TextMetrics& shared();
     static void setShared(std::shared_ptr<TextMetrics> metrics);
+    // A number that changes whenever setShared installs a metric (another one, or the estimate again):
+    // what was laid out from one metric's measures is kept only while that metric is shared.
+    static std::uint64_t sharedGeneration();
 };
 
 } // namespace platform

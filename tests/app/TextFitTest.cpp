@@ -749,25 +749,6 @@ TEST_P(TextFitOnEveryDeviceTest, TheIBANCalculatorShowsItsResultWholeAtEveryFont
     });
 }
 
-// The confirmation of a transfer from one of the bank's cards to another bank's: both cards' numbers
-// beside their banks' logos.
-TEST_P(TextFitOnEveryDeviceTest, TheCardToCardConfirmationShowsTheCardsApartFromTheirLogosAtEveryFontSize) {
-    atEveryLanguageAndSize([&](const std::string& where) {
-        auto screen = BKInstantiateLanguageScreen(BKCardToCardConfirmationScreen::kIdentifier);
-        auto* confirmation = dynamic_cast<BKCardToCardConfirmationScreen*>(screen.get());
-        ASSERT_TRUE(confirmation);
-        BKCardToCardConfirmation order;
-        order.srcCard = "6045551012345670";
-        order.srcCardToken = "9955000000000001";
-        order.destCard = "9900110000000017";
-        order.amount = *BKAmount::fromDigits("2500000");
-        order.DestinationCardOwner = "Sara Ahmadi";
-        confirmation->setConfirmation(std::move(order));
-        showPushed(screen);
-        expectTextsWholeAndApart(on("the card-to-card confirmation" + where));
-    });
-}
-
 // A new saved number in the places that name it: the add screen's field of each kind of bank number, the
 // longest of the kind typed into it (the digits typed last in sight while typed, the whole number once
 // left), and an IBAN as printed in the sentence of the transfer receipt's save dialog, where it wraps
@@ -822,29 +803,33 @@ TEST_P(TextFitOnEveryDeviceTest, ANewSavedNumberShowsWholeWhereItIsTypedAndWhere
 
 // The two confirmations of a transfer to a card share their summary's rows: each is filled with an
 // order as the bank's inquiry answers it, the destination one of the bank's own cards (its logo beside
-// the number) or another bank's.
+// the number) or another bank's. Null when the storyboard's screen takes no such order.
 std::shared_ptr<platform::ViewController> accountToCardConfirmationOfAnOrder() {
     auto screen = BKInstantiateLanguageScreen("transferAccountToCardStepTwoViewController");
-    if (auto* confirmation = dynamic_cast<BKAccountToCardConfirmationScreen*>(screen.get()))
-        confirmation->setConfirmation({.accountNumber = "0100123456000",
-                                       .accountCode = "j1",
-                                       .destinationAccountNumber = "0100765432000",
-                                       .destinationCardNumber = "6045551012345670",
-                                       .amount = *BKAmount::fromDigits("12500000"),
-                                       .tokenOrPin = "2",
-                                       .destinationCardOwner = "Nava Tehrani",
-                                       .tokenArray = std::nullopt});
+    auto* confirmation = dynamic_cast<BKAccountToCardConfirmationScreen*>(screen.get());
+    if (!confirmation)
+        return nullptr;
+    confirmation->setConfirmation({.accountNumber = "0100123456000",
+                                   .accountCode = "j1",
+                                   .destinationAccountNumber = "0100765432000",
+                                   .destinationCardNumber = "6045551012345670",
+                                   .amount = *BKAmount::fromDigits("12500000"),
+                                   .tokenOrPin = "2",
+                                   .destinationCardOwner = "Nava Tehrani",
+                                   .tokenArray = std::nullopt});
     return screen;
 }
 
 std::shared_ptr<platform::ViewController> cardToCardConfirmationOfAnOrder() {
     auto screen = BKInstantiateLanguageScreen(BKCardToCardConfirmationScreen::kIdentifier);
-    if (auto* confirmation = dynamic_cast<BKCardToCardConfirmationScreen*>(screen.get()))
-        confirmation->setConfirmation({.srcCard = "6045551012345670",
-                                       .srcCardToken = "9955000000000001",
-                                       .destCard = "9900110000000017",
-                                       .amount = *BKAmount::fromDigits("2500000"),
-                                       .DestinationCardOwner = "Sara Ahmadi"});
+    auto* confirmation = dynamic_cast<BKCardToCardConfirmationScreen*>(screen.get());
+    if (!confirmation)
+        return nullptr;
+    confirmation->setConfirmation({.srcCard = "6045551012345670",
+                                   .srcCardToken = "9955000000000001",
+                                   .destCard = "9900110000000017",
+                                   .amount = *BKAmount::fromDigits("2500000"),
+                                   .DestinationCardOwner = "Sara Ahmadi"});
     return screen;
 }
 
@@ -877,8 +862,9 @@ void expectSummaryRowsReadable(platform::TableView& table, double smallest, cons
     }
 }
 
-// Both card transfers' confirmations, each with its order: the summary's captions at a readable size, the
-// rows apart and their logos whole and clear of the numbers beside them.
+// Both card transfers' confirmations, each with its order: every text whole and apart (both cards' numbers
+// beside their banks' logos among them), the summary's captions at a readable size, the rows apart and
+// their logos whole and clear of the numbers beside them.
 TEST_P(TextFitOnEveryDeviceTest,
        TheCardTransferConfirmationsShowTheirSummaryWholeAndReadableAtEveryFontSize) {
     struct Confirmation {

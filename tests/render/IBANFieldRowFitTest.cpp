@@ -2,7 +2,6 @@
 // offer, in both languages, the whole IBAN as printed and the caption (on up to two lines) are drawn
 // untruncated, the IBAN no smaller than the smallest size offered, and neither overlaps the other.
 #include "app/BKApplicationAssembly.h"
-#include "banking/BKIBANFieldRow.h"
 #include "core/BKUtility.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/PangoTextMetrics.h"
@@ -89,10 +88,9 @@ TEST_F(IBANFieldRowFitTest, TheWholeGroupedIBANShowsAtEveryFontSizeInBothLanguag
         // the row.
         auto table = platform::View::make<platform::TableView>(platform::Rect(0, 0, kPhoneWidth, 480));
         table->setRowHeight(BKCaptionRowLeastHeight());
-        BKRegisterIBANFieldRow(*table);
-        const BKForm form(std::span<const BKFormRow>(&kIBANRow, 1), BKForm::kNoSendRow, "unused");
-        auto cell =
-            std::dynamic_pointer_cast<BKTextFieldCell>(BKIBANFieldCell(form, kIBANRow, *table, nullptr));
+        const BKForm form(std::span<const BKFormRow>(&kIBANRow, 1), BKForm::kNoSendRow, "transferCell");
+        form.registerCells(*table);
+        auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(form.fieldCell(*table, {0, 0}, nullptr));
         ASSERT_TRUE(cell) << context;
         cell->setFrame(platform::Rect(0, 0, kPhoneWidth, form.fieldRowHeight(*table, kIBANRow)));
         // The cell lays the row out as the form measured its height: for the same rows.

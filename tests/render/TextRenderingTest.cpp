@@ -292,5 +292,46 @@ TEST(PangoTextMetricsTest, MeasuresWithinTheWidthAndLineLimit) {
     EXPECT_GE(persian.height, 17);
 }
 
+// The metric keeps what it measured: each measure below differs from the one before it in one thing only
+// (the line limit, the width, the font's size or name, the text), and each, measured again, whether kept
+// or measured anew after the metric started afresh, is what a metric that never measured before gives.
+TEST(PangoTextMetricsTest, KeepsEachMeasureApartByTextFontWidthAndLineLimit) {
+    struct Measure {
+        std::string text;
+        Font font;
+        double width;
+        int maxLines;
+    };
+    const std::vector<Measure> measures = {
+        {kLongEnglish, Font{"Helvetica", 15}, 120, 0}, {kLongEnglish, Font{"Helvetica", 15}, 120, 1},
+        {kLongEnglish, Font{"Helvetica", 15}, 200, 1}, {kLongEnglish, Font{"Helvetica", 17}, 200, 1},
+        {kLongEnglish, Font{"BHoma", 17}, 200, 1},     {kPersian, Font{"BHoma", 17}, 200, 1},
+    };
+    std::vector<Size> anew;
+    for (const auto& each : measures)
+        anew.push_back(PangoTextMetrics().measure(each.text, each.font, each.width, each.maxLines));
+    for (std::size_t i = 1; i < anew.size(); ++i)
+        EXPECT_NE(anew[i], anew[i - 1]) << "measure " << i << " tells nothing apart from the one before";
+
+    for (const std::size_t capacity : {PangoTextMetrics::kDefaultCapacity, std::size_t{4}}) {
+        const PangoTextMetrics metrics(capacity);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < measures.size(); ++i) {
+                const auto& each = measures[i];
+                EXPECT_EQ(metrics.measure(each.text, each.font, each.width, each.maxLines), anew[i])
+                    << "measure " << i << ", pass " << pass << ", capacity " << capacity;
+            }
+            EXPECT_LE(metrics.keptCount(), capacity);
+        }
+        // Measured again at once, a text is found kept; a width or a line limit below 0 is none, as 0 is.
+        const std::size_t made = metrics.layoutsMade();
+        EXPECT_EQ(metrics.measure(kPersian, Font{"BHoma", 17}, 200, 1), anew.back());
+        EXPECT_EQ(metrics.layoutsMade(), made) << "capacity " << capacity;
+        EXPECT_EQ(metrics.measure(kPersian, Font{"BHoma", 17}, -5, -1),
+                  metrics.measure(kPersian, Font{"BHoma", 17}, 0, 0));
+        EXPECT_EQ(metrics.layoutsMade(), made + 1) << "capacity " << capacity;
+    }
+}
+
 } // namespace
 } // namespace text_rendering_test

@@ -142,7 +142,8 @@ TEST_F(PayaTransferFormTest, TheRowsAndTheirLook) {
         EXPECT_EQ(table->rectForHeaderInSection(section).height(), 2) << section;
     auto iban = fieldCell(*screen, Screen::kIBANTag);
     ASSERT_TRUE(iban);
-    EXPECT_EQ(iban->reuseIdentifier(), "transferCellShaba");
+    EXPECT_EQ(iban->reuseIdentifier(), fieldCell(*screen, Screen::kPaymentIdTag)->reuseIdentifier())
+        << "the IBAN's row is one of the form's rows";
     EXPECT_FALSE(iban->customTextLabel2()) << "the IBAN shows its \"IR\" itself";
     EXPECT_EQ(iban->customTextLabel()->text(), text("APPLICATION_UI_DESTINATIONSHEBA"));
     EXPECT_EQ(iban->textValue()->keyboardType(), platform::KeyboardType::ASCIICapableNumberPad);

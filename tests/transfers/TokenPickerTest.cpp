@@ -9,6 +9,7 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "transfers/BKTokenSelectionViewController.h"
+#include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
 
@@ -149,8 +150,8 @@ TEST_F(TokenPickerTest, PhoneRows) {
 TEST_F(TokenPickerOnTabletTest, TabletRows) {
     auto picker = open({"05", "01"}, std::make_shared<TokenChoices>());
     ASSERT_TRUE(picker);
-    expectRowLayout(*picker, BKTokenSelectionViewController::kTabletRowHeight);
-    EXPECT_EQ(BKTokenSelectionViewController::kTabletRowHeight, 80);
+    expectRowLayout(*picker, kBKTabletRowHeight);
+    EXPECT_EQ(kBKTabletRowHeight, 80);
 }
 
 } // namespace
