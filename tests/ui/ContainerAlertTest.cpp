@@ -66,6 +66,20 @@ protected:
     }
     ~ContainerAlertTest() override { platform::setLogSink({}); }
 
+    // Shows an alert whose delegate (another object than the alert) and callback write down in `heard`
+    // what they hear, and lets it come up.
+    Alert showAlertHeardBy(std::vector<std::string>& heard) {
+        listener = std::make_shared<RecordingDelegate>(heard);
+        auto alert = View::make<VXContainerAlertView>();
+        alert->setDelegate(listener);
+        alert->setOnButtonTouchUpInside([&heard](VXContainerAlertView&, std::int64_t index) {
+            heard.push_back("callback " + std::to_string(index));
+        });
+        alert->show();
+        driver.advance(0.2);
+        return alert;
+    }
+
     static void turnDevice(platform::DeviceOrientation orientation) {
         auto profile = platform::DeviceProfile::current();
         profile.orientation = orientation;
@@ -78,6 +92,7 @@ protected:
     testing_support::Driver driver{env};
     std::shared_ptr<Window> appWindow;
     std::vector<std::string> logged;
+    std::shared_ptr<RecordingDelegate> listener;
 };
 
 TEST_F(ContainerAlertTest, ADefaultAlertHasOneCloseButtonUnderA300By150Content) {
@@ -160,14 +175,7 @@ TEST_F(ContainerAlertTest, ThreeTitlesShareTheWidthWithTagsInOrder) {
 
 TEST_F(ContainerAlertTest, AnotherDelegateHearsFirstAndTheAlertStaysUntilClosed) {
     std::vector<std::string> events;
-    auto delegate = std::make_shared<RecordingDelegate>(events);
-    auto alert = View::make<VXContainerAlertView>();
-    alert->setDelegate(delegate);
-    alert->setOnButtonTouchUpInside([&](VXContainerAlertView&, std::int64_t index) {
-        events.push_back("callback " + std::to_string(index));
-    });
-    alert->show();
-    driver.advance(0.2);
+    const auto alert = showAlertHeardBy(events);
     driver.tap(panelButtons(*alert)[0]);
     EXPECT_EQ(events, (std::vector<std::string>{"delegate 0", "callback 0"}));
     EXPECT_TRUE(logged.empty());
@@ -184,14 +192,7 @@ TEST_F(ContainerAlertTest, AnotherDelegateHearsFirstAndTheAlertStaysUntilClosed)
 TEST_F(ContainerAlertTest, ANewRootWithdrawsItUnanswered) {
     appWindow->setRootViewController(platform::ViewController::make());
     std::vector<std::string> events;
-    auto delegate = std::make_shared<RecordingDelegate>(events);
-    auto alert = View::make<VXContainerAlertView>();
-    alert->setDelegate(delegate);
-    alert->setOnButtonTouchUpInside([&](VXContainerAlertView&, std::int64_t index) {
-        events.push_back("callback " + std::to_string(index));
-    });
-    alert->show();
-    driver.advance(0.2);
+    const auto alert = showAlertHeardBy(events);
 
     const auto lock = platform::ViewController::make();
     platform::replaceRootViewController(*appWindow,
