@@ -320,11 +320,18 @@ BKSearchTableViewController::measuredRowLayout(const std::string& name, const st
     const double room = tableWidth - 2 * kSavedEntryRowInset;
     if (metrics.measure(oneLine, smallest, 0, 1).width <= room)
         return {oneLine, std::nullopt};
-    // The row grows to hold the name's lines and the number's one line at the settings' size, and the
-    // label shrinks them only as far as the number's line needs to fit the row.
+    // The number is read on one line: where it is wider than the row at the settings' size, both lines
+    // are shown only as much smaller as it needs (never below the smallest size offered, which holds the
+    // longest number), since a label would rather break the number at its blanks than shrink. The row
+    // grows to hold the name's lines, wrapped whole, and the number's line.
+    platform::Font shown = font;
+    const double numberWidth = metrics.measure(number, font, 0, 1).width;
+    if (numberWidth > room)
+        shown.pointSize =
+            std::max(smallest.pointSize, std::floor(font.pointSize * room / numberWidth * 10) / 10);
     const double lines =
-        metrics.measure(name, font, room, 0).height + metrics.measure(number, font, 0, 1).height;
-    return {name + "\n" + number, std::ceil(lines + 2 * kBKCaptionRowInset)};
+        metrics.measure(name, shown, room, 0).height + metrics.measure(number, shown, 0, 1).height;
+    return {name + "\n" + number, std::ceil(lines + 2 * kBKCaptionRowInset), shown.pointSize};
 }
 
 std::optional<std::string> BKSearchTableViewController::rowValue(int row) const {
@@ -347,14 +354,18 @@ BKSearchTableViewController::tableViewCellForRowAtIndexPath(platform::TableView&
                                                              std::string(kCellIdentifier));
     const auto& label = cell->textLabel();
     std::string text;
+    platform::Font font = BKLanguageFont();
     if (indexPath.section == 0) {
-        if (const auto* layout = namedRowLayout(indexPath.row, tableView.bounds().width()))
+        if (const auto* layout = namedRowLayout(indexPath.row, tableView.bounds().width())) {
             text = layout->text;
-        else if (const auto nameAndNumber = rowNameAndNumber(indexPath.row))
+            if (layout->pointSize > 0)
+                font.pointSize = layout->pointSize;
+        } else if (const auto nameAndNumber = rowNameAndNumber(indexPath.row)) {
             text = nameAndNumber->second;
+        }
     }
     label->setText(text);
-    label->setFont(BKLanguageFont());
+    label->setFont(font);
     label->setTextAlignment(BKLanguageTextAlignment());
     // A name and an IBAN as printed may be longer than the row at a large font: the number is read
     // whole, smaller but no smaller than the smallest size offered, on a line of its own where that is

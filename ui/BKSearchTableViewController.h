@@ -133,10 +133,12 @@ public:
 
 private:
     // How a named entry's row is laid out: the text it shows and, where the name stands above the
-    // number, the height of those lines at the settings' size.
+    // number, the height of those lines and the size they are shown at: the settings' size, or less where
+    // the number's line needs it to fit the row on one line.
     struct RowLayout {
         std::string text;
         std::optional<double> twoLinesHeight;
+        double pointSize = 0;
     };
     // What a row is measured for besides its texts.
     struct RowMeasureSetting {

@@ -14,14 +14,17 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKSearchTableViewController.h"
+#include "ui/BKTheme.h"
 #include "ui/BKWidgetScreens.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -313,6 +316,46 @@ TEST_F(SearchListTest, ARowIsMeasuredAgainForANewTextSizeOrWidth) {
         EXPECT_EQ(rowHeight(*fresh), after);
         fresh->btnCancel_tap();
         driver.advance(1);
+    }
+}
+
+// Below a name too long to share its line, an IBAN as printed is read on one line at every size offered,
+// in both languages: where it is wider than the row, both lines are drawn smaller, as far as it needs,
+// rather than the number broken at its blanks; the name wraps whole above it.
+TEST_F(SearchListTest, AnIbanBelowALongNameKeepsItsOneLineAtEverySize) {
+    BKUtility::sharedUtility().saveUsedNumberWithTypeAndName(
+        "8205 4010 2680 0208 1790 9002", NumberStorage::IBAN, "Mohammad Reza Karimi Tehrani of the north");
+    const auto& metrics = platform::TextMetrics::shared();
+    for (const std::int64_t language : {0, 1}) {
+        for (const std::int64_t size : BKOfferedFontSizes()) {
+            SCOPED_TRACE(std::to_string(size) + (language == 0 ? " in Persian" : " in English"));
+            BKUtility::sharedUtility().setLanguage(language);
+            BKUtility::sharedUtility().setFontSize(size);
+            auto list = open(BKSearchTableViewController::kTypeIBAN);
+            ASSERT_TRUE(list);
+            const auto texts = rows(*list);
+            const auto longRow = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+                return text.find("Tehrani") != std::string::npos;
+            });
+            ASSERT_NE(longRow, texts.end());
+            const auto cell =
+                list->tableView()->cellForRowAtIndexPath({0, static_cast<int>(longRow - texts.begin())});
+            const auto& label = cell->textLabel();
+            const std::string text = label->text();
+            const auto lineEnd = text.find('\n');
+            ASSERT_NE(lineEnd, std::string::npos);
+            const std::string name = text.substr(0, lineEnd);
+            const std::string number = text.substr(lineEnd + 1);
+            const double width = label->bounds().width();
+            EXPECT_LE(metrics.measure(number, label->font(), 0, 1).width, width) << number;
+            EXPECT_LE(metrics.measure(name, label->font(), width, 0).height +
+                          metrics.measure(number, label->font(), 0, 1).height,
+                      label->bounds().height())
+                << "the name's lines and the number's line stand in the row";
+            EXPECT_GE(label->font().pointSize, size * BKSmallestOfferedScale(BKLanguageFont()) - 1e-9);
+            list->btnCancel_tap();
+            driver.advance(1);
+        }
     }
 }
 
