@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -33,6 +34,43 @@ BKMending BKMendingOf(char32_t c) {
     return BKMending::Kept;
 }
 
+BKBlankKind BKBlankKindOf(char32_t c) {
+    if (c == 0x200B || c == 0xFEFF)
+        return BKBlankKind::ZeroWidth;
+    if (c == U' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+        c == 0x205F || c == 0x3000 || BKMendingOf(c) == BKMending::Blank)
+        return BKBlankKind::Spacing;
+    return BKBlankKind::None;
+}
+
+namespace {
+
+// A run of blanks read but not yet written, and the isolate marks met within it: what it comes to is known
+// only at its end.
+struct MendedRun {
+    int spacing = 0;
+    char32_t spacingCharacter = 0;
+    int zeroWidth = 0;
+    char32_t zeroWidthCharacter = 0;
+    bool zeroWidthFirst = false;
+    std::string marks;
+
+    void add(char32_t c, BKBlankKind kind) {
+        if (kind == BKBlankKind::Spacing) {
+            // A blank that mending makes of a control character is a space.
+            spacingCharacter = BKMendingOf(c) == BKMending::Blank ? U' ' : c;
+            ++spacing;
+        } else {
+            if (spacing == 0 && zeroWidth == 0)
+                zeroWidthFirst = true;
+            zeroWidthCharacter = c;
+            ++zeroWidth;
+        }
+    }
+};
+
+} // namespace
+
 BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedIsolates isolates,
                         BKMendedBlanks blanks) {
     // A character at a time: the dropped ones do not count, and reading stops at the first character past
@@ -44,13 +82,45 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
     mended.cut = static_cast<std::size_t>(length) < text.size();
     const bool keepIsolates = isolates == BKMendedIsolates::KeptWhereClosed;
     const bool foldBlanks = blanks == BKMendedBlanks::Folded;
-    bool blankWaits = false;
     int open = 0;
     int tooDeep = 0;
+    MendedRun run;
+    bool stopped = false;
+    // Writes `c` unless the bound is reached; false then, and the text is cut.
+    const auto write = [&](char32_t c) {
+        if (mended.characters == characters) {
+            mended.cut = true;
+            return false;
+        }
+        appendMendedCharacter(mended.text, c);
+        ++mended.characters;
+        return true;
+    };
+    // Writes what the run comes to, before the character that ends it (`atEnd`: the text's end); false when
+    // the bound cut it.
+    const auto writeRun = [&](bool atEnd) {
+        char32_t spacing = 0;
+        if (run.spacing > 1)
+            spacing = U' ';
+        else if (run.spacing == 1)
+            spacing = run.spacingCharacter;
+        if (foldBlanks && spacing == U' ' && (mended.characters == 0 || atEnd))
+            spacing = 0;
+        const char32_t zeroWidth = run.zeroWidth == 1 && run.spacing < 2 ? run.zeroWidthCharacter : 0;
+        bool room = true;
+        for (const char32_t c :
+             run.zeroWidthFirst ? std::array{zeroWidth, spacing} : std::array{spacing, zeroWidth})
+            if (c != 0 && room)
+                room = write(c);
+        mended.text += run.marks;
+        run = MendedRun();
+        return room;
+    };
     for (std::int32_t i = 0; i < length;) {
         UChar32 read = 0;
         U8_NEXT_OR_FFFD(bytes, i, length, read);
         auto c = static_cast<char32_t>(read);
+        const bool inRun = run.spacing > 0 || run.zeroWidth > 0;
         switch (BKMendingOf(c)) {
         case BKMending::Dropped:
             continue;
@@ -58,7 +128,7 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
             if (!keepIsolates)
                 continue;
             if (open < kMendedIsolateDepth) {
-                appendMendedCharacter(mended.text, c);
+                appendMendedCharacter(inRun ? run.marks : mended.text, c);
                 ++open;
             } else {
                 ++tooDeep;
@@ -68,37 +138,25 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
             if (tooDeep > 0) {
                 --tooDeep;
             } else if (open > 0) {
-                appendMendedCharacter(mended.text, c);
+                appendMendedCharacter(inRun ? run.marks : mended.text, c);
                 --open;
             }
             continue;
         case BKMending::Blank:
-            c = U' ';
-            break;
         case BKMending::Kept:
             break;
         }
-        if (foldBlanks && c == U' ') {
-            // Written only before the next character that shows: none leads or ends the text.
-            blankWaits = mended.characters > 0;
+        if (const auto kind = BKBlankKindOf(c); kind != BKBlankKind::None) {
+            run.add(c, kind);
             continue;
         }
-        if (blankWaits) {
-            if (mended.characters == characters) {
-                mended.cut = true;
-                break;
-            }
-            mended.text += ' ';
-            ++mended.characters;
-            blankWaits = false;
-        }
-        if (mended.characters == characters) {
-            mended.cut = true;
+        if (!writeRun(false) || !write(c)) {
+            stopped = true;
             break;
         }
-        appendMendedCharacter(mended.text, c);
-        ++mended.characters;
     }
+    if (!stopped)
+        writeRun(true);
     if (mended.cut) {
         appendMendedCharacter(mended.text, kMendedTextEllipsis);
         ++mended.characters;
@@ -115,7 +173,8 @@ bool BKMendedTextShowsNothing(std::string_view text) {
     for (std::int32_t i = 0; i < length;) {
         UChar32 c = 0;
         U8_NEXT_OR_FFFD(bytes, i, length, c);
-        if (c != U' ' && BKMendingOf(static_cast<char32_t>(c)) == BKMending::Kept)
+        const auto read = static_cast<char32_t>(c);
+        if (BKBlankKindOf(read) == BKBlankKind::None && BKMendingOf(read) == BKMending::Kept)
             return false;
     }
     return static_cast<std::size_t>(length) == text.size();

@@ -27,6 +27,22 @@ enum class BKMending {
 
 BKMending BKMendingOf(char32_t c);
 
+// What a character is among those a run of which shows as one blank or as nothing: a long run of them would
+// otherwise fill a bounded text and hide the words after it.
+enum class BKBlankKind {
+    // Shows something, or is a mark that takes no room (a joiner, an isolate).
+    None,
+    // Takes room and shows nothing: a space of any width (U+0020, U+00A0, U+1680, U+2000 to U+200A, U+202F,
+    // U+205F, U+3000) or a character mending makes a blank (a control character, a line or paragraph
+    // separator).
+    Spacing,
+    // Takes no room and shows nothing: U+200B and U+FEFF. Not the joiners (U+200C, U+200D), which Persian
+    // words need.
+    ZeroWidth,
+};
+
+BKBlankKind BKBlankKindOf(char32_t c);
+
 // What becomes of the isolates of a mended text.
 enum class BKMendedIsolates {
     // They go, as every other character that could reorder the text does.
@@ -38,11 +54,14 @@ enum class BKMendedIsolates {
 };
 
 // What becomes of the blanks of a mended text: its own and those mending makes (of a control character
-// or a line end).
+// or a line end). Either way a run of blanks of both kinds that holds two or more Spacing ones is one blank
+// (U+0020), and two or more ZeroWidth ones go, so that the words after a run are within the text's bound; a
+// single one of either kind, and a Spacing and a ZeroWidth one side by side, stay as they came. Dropped
+// characters and isolate marks do not end a run (the marks are written after its blank).
 enum class BKMendedBlanks {
     AsTheyCame,
-    // A run of them is one blank, and none leads or ends the text: a text of one line, whose line ends
-    // became blanks, keeps its words after a run of them.
+    // Besides, a U+0020 (a control character or line end among them) is a blank that neither leads nor
+    // ends the text: a text of one line, whose line ends became blanks, reads as one sentence.
     Folded,
 };
 
@@ -56,12 +75,12 @@ struct BKMendedText {
 };
 
 // `text` mended as one line of at most `characters` characters: bytes that are not UTF-8 read as U+FFFD,
-// each character mended as BKMendingOf says (a line end becomes a blank), isolates and blanks as
-// `isolates` and `blanks` say, and a text longer than `characters` (what goes not counted) cut there with
-// an ellipsis. Reads no more of `text` than that needs, however long it is.
+// each character mended as BKMendingOf says (a line end becomes a blank), runs of blanks folded and
+// isolates and blanks as `isolates` and `blanks` say, and a text longer than `characters` (what goes not
+// counted) cut there with an ellipsis. Reads no more of `text` than that needs, however long it is.
 BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedIsolates isolates,
                         BKMendedBlanks blanks);
 
-// Whether `text` shows nothing once mended: it holds only blanks and characters that mending makes blanks,
-// drops or keeps as isolate marks. Reads it up to the first character that shows.
+// Whether `text` shows nothing once mended: it holds only blanks of either kind (BKBlankKindOf) and
+// characters that mending drops or keeps as isolate marks. Reads it up to the first character that shows.
 bool BKMendedTextShowsNothing(std::string_view text);

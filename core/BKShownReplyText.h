@@ -15,8 +15,9 @@ inline constexpr std::size_t kBKShownReplyTextCharacters = 4000;
 
 // `text`, a reply's text or one composed around a reply's fields, as a screen shows it: each of its lines
 // mended by core/BKMendedText.h (bytes that are not UTF-8 become U+FFFD, direction overrides go, control
-// characters become blanks), the line ends between the lines kept ("\r\n" is one), a run of lines that
-// show nothing (empty, or blanks alone) shown as its first, so that the words after a run of empty lines
+// characters become blanks, a run of blanks is one and a run of zero-width spaces goes, so that the words
+// after a run within a line are shown), the line ends between the lines kept ("\r\n" is one), a run of lines
+// that show nothing (empty, or blanks alone) shown as its first, so that the words after a run of empty lines
 // are shown (the text's last line end stays), and a text longer than `characters` (line ends counted) cut
 // there with an ellipsis. An isolate that opens and ends within its line stays (the client puts its
 // numbers in one, and an isolate cannot reorder what stands around it); an isolate's end without its

@@ -3,11 +3,10 @@
 // command base's whole parsing under every status it treats apart. Nothing may crash, hang or read past an
 // end, and the text shown is well-formed UTF-8 of at most its bound (and an ellipsis) without a character
 // that reorders the text or that a line cannot show, line ends aside (an isolate that opens and ends within
-// its line reorders nothing around it).
+// its line reorders nothing around it), and without a run of blanks left unfolded.
 //
 // Input: the first byte picks the HTTP status; the rest is the reply body.
 #include "core/BKCurrencyWording.h"
-#include "core/BKMendedText.h"
 #include "core/BKReplyFields.h"
 #include "core/BKReplyParser.h"
 #include "core/BKReplyWording.h"
@@ -55,33 +54,66 @@ std::string localize(std::string_view key) {
     return std::string(key);
 }
 
+// What a shown text may hold, by this file's own reading rather than the mending's, so that a wrong entry
+// there is caught: a character that reorders the text or that a line cannot show may not stand in it.
+enum class ShownCharacter { Shown, Forbidden, IsolateOpening, IsolateEnd, Spacing, ZeroWidth };
+
+ShownCharacter shownCharacterOf(char32_t c) {
+    if ((c >= 0x202A && c <= 0x202E) || c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+        return ShownCharacter::Forbidden;
+    if (c >= 0x2066 && c <= 0x2068)
+        return ShownCharacter::IsolateOpening;
+    if (c == 0x2069)
+        return ShownCharacter::IsolateEnd;
+    if (c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+        c == 0x3000)
+        return ShownCharacter::Spacing;
+    if (c == 0x200B || c == 0xFEFF)
+        return ShownCharacter::ZeroWidth;
+    return ShownCharacter::Shown;
+}
+
 // Whether `shown` is what a screen may be shown of a reply: see the top of this file. Isolates stay only
-// where they open and end within their line; their marks take no room.
+// where they open and end within their line; their marks take no room. Within a line, no two blanks of one
+// kind stand in one run of blanks (isolate marks within it aside): a run of them is folded.
 bool isShownReplyText(const std::string& shown, std::size_t characters) {
     const auto points = platform::codePointsOfUtf8(shown);
     if (!points)
         return false;
     std::size_t counted = 0;
     int open = 0;
+    // The blanks of each kind in the run of blanks the text is in.
+    int spacing = 0;
+    int zeroWidth = 0;
     for (const char32_t c : *points) {
         if (c == '\n') {
             if (open != 0)
                 return false;
             ++counted;
+            spacing = zeroWidth = 0;
             continue;
         }
-        switch (BKMendingOf(c)) {
-        case BKMending::IsolateOpening:
+        const auto kind = shownCharacterOf(c);
+        switch (kind) {
+        case ShownCharacter::IsolateOpening:
             ++open;
             continue;
-        case BKMending::IsolateEnd:
+        case ShownCharacter::IsolateEnd:
             if (--open < 0)
                 return false;
             continue;
-        case BKMending::Dropped:
-        case BKMending::Blank:
+        case ShownCharacter::Forbidden:
             return false;
-        case BKMending::Kept:
+        case ShownCharacter::Spacing:
+            if (++spacing > 1)
+                return false;
+            break;
+        case ShownCharacter::ZeroWidth:
+            if (++zeroWidth > 1)
+                return false;
+            break;
+        case ShownCharacter::Shown:
+            spacing = zeroWidth = 0;
             break;
         }
         ++counted;

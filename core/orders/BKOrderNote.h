@@ -56,9 +56,10 @@ inline constexpr std::size_t kBKOrderNoteTextCharacters = 40;
 
 // `stored` as the customer may read it, one line mended by core/BKMendedText.h: bytes that are not UTF-8
 // become U+FFFD, characters that would reorder the text around it (direction overrides and isolates) go,
-// those a line cannot show (control characters, line ends) become blanks, a run of blanks is one and none
-// leads or ends it (so the words after a run of line ends are kept), and a text longer than `characters` is
-// cut there and ends with an ellipsis. Reads no more of `stored` than that needs, however long it is.
+// those a line cannot show (control characters, line ends) become blanks, a run of blanks (of any width) is
+// one and none leads or ends it, a run of zero-width spaces goes (so the words after a run are kept), and a
+// text longer than `characters` is cut there and ends with an ellipsis. Reads no more of `stored` than that
+// needs, however long it is.
 std::string BKOrderNoteText(std::string_view stored, std::size_t characters);
 
 // How long a note of an unknown outcome makes a like order ask first: a day.

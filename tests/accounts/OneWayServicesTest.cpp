@@ -145,7 +145,8 @@ TEST_F(OneWayServicesTest, RepliesAreWordedAndReachTheDelegate) {
          "srv0srv.done~srv.kind.max~20~" + kAccount + "~|1|",
          "oneWayServiceSeccessWithString: Service withdrawal limit of 20 set on " + kAccount + "."},
         {[] { return oneWay(1); }, "srv spl " + kAccount + " 7391", "srv0srv.done~srv.kind.max~|1|",
-         "oneWayServiceSeccessWithString: Service withdrawal limit of  set on ."},
+         // The empty parameter's blanks are one.
+         "oneWayServiceSeccessWithString: Service withdrawal limit of set on ."},
         {[] { return oneWay(1); }, "srv spl " + kAccount + " 7391", "srv1acc.locked",
          "oneWayServiceSeccessWithString: The account is locked."},
         {[] { return deleteOneWay(0); }, "dis max " + kAccount,

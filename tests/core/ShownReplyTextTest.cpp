@@ -41,7 +41,7 @@ TEST(ShownReplyTextTest, MendsEachLineKeepsTheLinesAndCutsAtTheBound) {
         {"a run of empty lines shows as one", std::string(50, '\n') + "x", 5, "\nx"},
         {"the bank's words after 100,000 line ends", std::string(100000, '\n') + "end", 1000, "\nend"},
         {"lines of blanks, controls or dropped marks alone are empty too",
-         "a\n \t\n\r\n\u202E\n\u2066\u2069\nb", 100, "a\n  \nb"},
+         "a\n \t\n\r\n\u202E\n\u2066\u2069\nb", 100, "a\n \nb"},
         {"an empty line at the end stays", "ab\n", 10, "ab\n"},
         {"a composed text's last empty line stays", "ab\n\n", 10, "ab\n\n"},
         {"a run of empty lines at the end shows as one", "ab\n\n\n\n", 10, "ab\n\n"},

@@ -58,7 +58,11 @@ TEST_F(LocalBankTransferToMobileTest, SaraSendsToRezasNumberWithAToken) {
               "InTimeWithTraceNoAndSMSContent: " +
                   kSaraRial + " | " + kRezaSixty + " | Reza Karimi | 2,500,000 | 1403/05/21 | 7001 | " +
                   text);
-    EXPECT_EQ(ordered->parsedMessage(), text);
+    // The screen is shown the text with the blanks around the empty owner's name as one.
+    EXPECT_EQ(ordered->parsedMessage(),
+              "Transfer from account " + kSaraRial +
+                  " to ending 1006 (reference 09351110002) on 1403/05/21: 2,500,000 "
+                  "Rial. Trace number: 7001");
     EXPECT_EQ(balanceOf(kSaraRial), 122500000);
     EXPECT_EQ(balanceOf(kRezaSixty), 42500000);
 }

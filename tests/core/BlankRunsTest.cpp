@@ -1,0 +1,104 @@
+// A long run of characters that show nothing must not fill the bounded text a customer reads of the bank's
+// words and hide what follows: both the text a screen is shown of a reply and a note's copy of a refusal
+// fold such a run, of every kind of blank, and leave a single blank, and the joiners Persian needs, as they
+// came.
+#include "core/BKShownReplyText.h"
+#include "core/orders/BKOrderNote.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace blank_runs_test {
+namespace {
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+struct Reading {
+    const char* name;
+    std::function<std::string(const std::string&)> read;
+};
+
+const std::vector<Reading>& readings() {
+    static const std::vector<Reading> all = {
+        {"shown reply",
+         [](const std::string& text) { return BKShownReplyText(text, kBKShownReplyErrorCharacters); }},
+        {"note's copy",
+         [](const std::string& text) { return BKOrderNoteText(text, kBKOrderRefusalCharacters); }},
+    };
+    return all;
+}
+
+TEST(BlankRunsTest, TheWordsAfterALongRunOfAnyBlankAreShown) {
+    struct Run {
+        const char* name;
+        std::string blank;
+        // What the run comes to in the shown reply: one space, or nothing for characters without width.
+        std::string shownAs;
+    };
+    const std::vector<Run> runs = {
+        {"space", " ", " "},
+        {"tab", "\t", " "},
+        {"lone carriage return", "\r", " "},
+        {"vertical tab", "\v", " "},
+        {"form feed", "\f", " "},
+        {"next line U+0085", "\u0085", " "},
+        {"no-break space", "\u00A0", " "},
+        {"ogham space mark", "\u1680", " "},
+        {"en quad", "\u2000", " "},
+        {"em space", "\u2003", " "},
+        {"hair space", "\u200A", " "},
+        {"line separator", "\u2028", " "},
+        {"paragraph separator", "\u2029", " "},
+        {"narrow no-break space", "\u202F", " "},
+        {"medium mathematical space", "\u205F", " "},
+        {"ideographic space", "\u3000", " "},
+        {"zero width space", "\u200B", ""},
+        {"byte order mark", "\uFEFF", ""},
+        {"spaces and zero-width spaces mixed", " \u200B\u00A0\u200B", " "},
+        {"spaces around dropped overrides", " \u202E \u202C ", " "},
+    };
+    for (const auto& run : runs) {
+        const std::string text = "start" + repeated(run.blank, 100000) + "end";
+        EXPECT_EQ(BKShownReplyText(text, kBKShownReplyErrorCharacters).substr(0, 5 + run.shownAs.size() + 3),
+                  "start" + run.shownAs + "end")
+            << run.name;
+        // The note writes its one line with plain blanks and a blank between its words.
+        EXPECT_EQ(BKOrderNoteText(text, kBKOrderRefusalCharacters),
+                  run.shownAs.empty() ? "startend" : "start end")
+            << run.name;
+    }
+}
+
+TEST(BlankRunsTest, ASingleBlankAndTheJoinersStayAsTheyCame) {
+    const std::vector<std::pair<const char*, std::string>> texts = {
+        {"a joiner inside a Persian word", "می\u200Cخواهم"},
+        {"joiners in a row", "a\u200C\u200C\u200D\u200Db"},
+        {"a single no-break space", "1\u00A0000"},
+        {"a single zero width space", "a\u200Bb"},
+        {"a single ideographic space", "a\u3000b"},
+        {"a space beside a zero width space", "a \u200Bb"},
+    };
+    for (const auto& reading : readings())
+        for (const auto& [name, text] : texts)
+            EXPECT_EQ(reading.read(text), text) << reading.name << ": " << name;
+}
+
+// A line that is all blanks shows nothing and joins a run of empty lines, however it is made.
+TEST(BlankRunsTest, LinesOfBlanksAloneAreARunOfEmptyLines) {
+    const std::string text = "a" + repeated("\n\u00A0\u3000\u200B", 50000) + "\nend";
+    EXPECT_EQ(BKShownReplyText(text, kBKShownReplyErrorCharacters), "a\n \nend");
+    // Isolate marks within a run stay, after its blank.
+    EXPECT_EQ(BKShownReplyText("a \u2066 \u00A0b\u2069", 10), "a \u2066b\u2069");
+}
+
+} // namespace
+} // namespace blank_runs_test
