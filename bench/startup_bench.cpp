@@ -1,6 +1,8 @@
-// The time from the start of the program to its first frame drawn, headless: the program is started
-// with --first-frame-only (a phone screen at scale 2, text measured with the real fonts) and prints
-// the monotonic clock when the frame is done; the time counts from just before the process is made.
+// The time from the start of the program to the first frame that shows its first screen, headless: the
+// program is started with --first-frame-only (a phone screen at scale 2, text measured with the real
+// fonts), runs until the first screen stands in front (it comes once the keychain has answered, on
+// another thread), draws it and prints the monotonic clock when the frame is done; the time counts
+// from just before the process is made. A run in which no screen came fails.
 // "FirstLaunch" starts each run in a new data folder (the store and the settings are created);
 // "Relaunch" starts again in the same folder.
 #include "testing/TemporaryFolder.h"
@@ -109,7 +111,7 @@ void startToFirstFrame(benchmark::State& state, bool freshDataFolder) {
         const auto run = runProgram(arguments, environment);
         const auto frame = run ? firstFrameAt(run->output) : std::nullopt;
         if (!run || !WIFEXITED(run->status) || WEXITSTATUS(run->status) != 0 || !frame) {
-            state.SkipWithError("the program did not report its first frame");
+            state.SkipWithError("the program did not report the first frame of its first screen");
             return;
         }
         state.SetIterationTime(static_cast<double>(*frame - start) / 1e9);

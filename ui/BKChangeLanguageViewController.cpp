@@ -54,6 +54,9 @@ void BKChangeLanguageViewController::tableViewDidSelectRowAtIndexPath(platform::
     }
     if (auto chosen = tableView.cellForRowAtIndexPath(indexPath))
         chosen->setAccessoryType(platform::TableViewCellAccessoryType::Checkmark);
+    // The bar draws its title in the font the bar theme took from the language when the screen
+    // appeared; styled again now, the new title is drawn in the new language's font at once.
+    applyThemeColors();
     setTitle(BKLocalizedString("CHANGELANGUAGE_TITLE"));
 }
 

@@ -11,8 +11,8 @@ class TableViewCell;
 
 // The language chooser: one section with a Persian row (0) and an English row (1), the row number
 // being the `Language` value it stands for. A choice is stored in the settings at once and both rows
-// and the title switch to the new language; screens already built keep theirs, screens built
-// afterwards take the new one. Main thread only.
+// and the title switch to the new language, the bar's title in its font; screens already built keep
+// theirs, screens built afterwards take the new one. Main thread only.
 class BKChangeLanguageViewController : public BKTableViewController {
 public:
     explicit BKChangeLanguageViewController(

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
-#include <utility>
 
 namespace platform {
 
@@ -23,8 +22,6 @@ constexpr Duration kLivelyTick = std::chrono::nanoseconds(1'000'000'000 / 60);
 constexpr Duration kStillTick = std::chrono::milliseconds(100);
 // How long the screen stays on the lively rate after the last input or change.
 constexpr double kLivelySeconds = 1.0;
-// Points of content one notch of the wheel scrolls.
-constexpr double kWheelStep = 40;
 
 // SDL2's functions; a window is opened only once they were loaded.
 const SdlFunctions& sdl() {
@@ -43,10 +40,6 @@ double fittingScale(Size screen) {
         if (screen.width * scale <= usable.w * 0.95 && screen.height * scale <= usable.h * 0.9)
             return scale;
     return scales.back();
-}
-
-Point pointOf(int x, int y, double scale) {
-    return Point{x / scale, y / scale};
 }
 
 bool applicationEnded() {
@@ -72,9 +65,10 @@ std::unique_ptr<DeviceWindow> DeviceWindow::open(const std::string& title, std::
     }
     const Size screen = Application::screenBounds().size;
     const double scale = fittingScale(screen);
-    ScreenFramePainter sizing(scale);
-    SDL_Window* window = sdl().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                sizing.pixelWidth(), sizing.pixelHeight(), SDL_WINDOW_SHOWN);
+    const auto opened = ScreenPlacement::opened(screen, scale);
+    SDL_Window* window =
+        sdl().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               opened.windowWidth(), opened.windowHeight(), SDL_WINDOW_SHOWN);
     if (!window) {
         whyNot = sdl().SDL_GetError();
         sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -94,7 +88,7 @@ std::unique_ptr<DeviceWindow> DeviceWindow::open(const std::string& title, std::
 }
 
 DeviceWindow::DeviceWindow(SDL_Window* window, SDL_Renderer* renderer, double scale)
-    : window_(window), renderer_(renderer), painter_(scale) {
+    : window_(window), renderer_(renderer), screen_(scale) {
     sdl().SDL_StartTextInput();
 }
 
@@ -165,40 +159,17 @@ void DeviceWindow::handle(const SDL_Event& event) {
             break;
         }
         lifecycle_.windowEvent(event.window.event);
+        screen_.handle(event);
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             needsPresent_ = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            const Point point = pointOf(event.button.x, event.button.y, scale());
-            pressStart_.reset();
-            if (!devicePress(point))
-                pressStart_ = point;
-        }
-        break;
     case SDL_MOUSEMOTION:
-        if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
-            deviceDrag(pointOf(event.motion.x, event.motion.y, scale()));
-        break;
     case SDL_MOUSEBUTTONUP:
-        // A press that a slider took ends there; anything else is a swipe when it went some way and
-        // something takes it, else a tap where the button came up.
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            const Point point = pointOf(event.button.x, event.button.y, scale());
-            const auto start = std::exchange(pressStart_, std::nullopt);
-            if (!deviceRelease(point) && !(start && deviceSwipe(*start, point)))
-                deviceTap(point);
-        }
+    case SDL_MOUSEWHEEL:
+        screen_.handle(event);
         break;
-    case SDL_MOUSEWHEEL: {
-        int x = 0, y = 0;
-        sdl().SDL_GetMouseState(&x, &y);
-        const double notches =
-            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
-        deviceScroll(pointOf(x, y, scale()), -notches * kWheelStep);
-        break;
-    }
     case SDL_TEXTINPUT:
         deviceTypeText(event.text.text);
         break;
@@ -262,7 +233,7 @@ void DeviceWindow::handleKey(const SDL_Event& event) {
 }
 
 bool DeviceWindow::drawFrame() {
-    auto frame = painter_.paintIfChanged();
+    auto frame = screen_.paintIfChanged();
     if (frame && !frame->isEmpty()) {
         if (!texture_ || textureWidth_ != frame->width || textureHeight_ != frame->height) {
             if (texture_)
@@ -290,8 +261,13 @@ bool DeviceWindow::drawFrame() {
 void DeviceWindow::present() {
     sdl().SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     sdl().SDL_RenderClear(renderer_);
-    if (texture_)
-        sdl().SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (texture_) {
+        // The frame is drawn at the placement's scale: it goes there pixel for pixel, the rest of
+        // the window (the bars) black.
+        const auto picture = screen_.placement().picture();
+        const SDL_Rect where{picture.x, picture.y, picture.width, picture.height};
+        sdl().SDL_RenderCopy(renderer_, texture_, nullptr, &where);
+    }
     sdl().SDL_RenderPresent(renderer_);
     needsPresent_ = false;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/runloop/Clock.h"
-#include "platform/shell/ScreenFramePainter.h"
 #include "platform/shell/WindowLifecycle.h"
-#include "platform/view/Geometry.h"
+#include "platform/shell/WindowScreen.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -21,11 +19,11 @@ class Timer;
 // The device on a desktop: an SDL window that shows the application's screen and turns the mouse
 // and the keyboard into taps and typing.
 //
-// - A left click is a tap at that point (in points); the wheel scrolls the scroll view under the
-//   pointer. Pressing on a slider and moving with the button held drags its thumb; letting go
-//   there ends the drag instead of tapping. Anywhere else, a press let go some way from where it
-//   went down is a swipe (deviceSwipe: a table row's swipe to delete), and a tap where the button
-//   came up when nothing takes the swipe.
+// - The screen is drawn whole at the size the window has, centred with black bars when the window's
+//   aspect is not the screen's, and the pointer reaches what is drawn under it (WindowScreen): a left
+//   click is a tap there, the wheel scrolls, a press drags a slider or swipes (a table row's swipe to
+//   delete). The window asks for the size of the screen at the scale it opens with and cannot be
+//   resized by hand, but the window manager may give it another size.
 // - Typed text (the desktop's keyboard layout, a Persian one included) goes into the focused text
 //   input as the keys it presses on the keyboard on screen (deviceTypeText: a digit of any script
 //   is the ASCII-capable number pad's ASCII digit); Backspace deletes, Return (and keypad Enter) is
@@ -57,8 +55,6 @@ public:
     DeviceWindow(const DeviceWindow&) = delete;
     DeviceWindow& operator=(const DeviceWindow&) = delete;
 
-    double scale() const { return painter_.scale(); }
-
     // Runs the application in the window until it terminates (the window was closed, or the
     // application ended itself). Sets the application's termination hook.
     void run();
@@ -81,13 +77,11 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0;
     int textureHeight_ = 0;
-    ScreenFramePainter painter_;
+    WindowScreen screen_;
     WindowLifecycle lifecycle_;
     std::shared_ptr<Timer> ticker_;
     TimePoint lastActivity_{};
     bool needsPresent_ = true;
-    // Where the left button went down, while no slider follows it.
-    std::optional<Point> pressStart_;
 };
 
 } // namespace platform

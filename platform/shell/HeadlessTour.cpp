@@ -74,6 +74,26 @@ void terminateApplication() {
     RunLoop::main().runUntilIdle();
 }
 
+// The longest the first screen may take to come after launch, in the machine's time.
+constexpr std::chrono::seconds kFirstScreenLimit{10};
+
+// Runs the application on the run loop's real clock until a screen stands in front, at most `limit`;
+// the screen, or null.
+std::shared_ptr<ViewController> runUntilAScreenIsInFront(std::chrono::steady_clock::duration limit) {
+    auto& loop = RunLoop::main();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        loop.runUntilIdle();
+        if (auto screen = visibleScreen())
+            return screen;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return nullptr;
+        // Work posted from another thread (the keychain's answer) wakes the loop at once; a timer falls
+        // due within one look.
+        loop.waitForWork(std::chrono::milliseconds(5));
+    }
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> makeSnapshotsFolder() {
@@ -334,12 +354,21 @@ int runScriptedTour(const std::filesystem::path& folder, const TourScript& scrip
 }
 
 int drawFirstFrameAndReport() {
+    // The window is shown at launch, but its first screen may come a moment later (the application
+    // may wait for an answer from another thread first): a frame before it is an empty window.
+    const auto screen = runUntilAScreenIsInFront(kFirstScreenLimit);
+    if (!screen) {
+        std::fprintf(stderr, "first frame: no screen came within %lld s\n",
+                     static_cast<long long>(kFirstScreenLimit.count()));
+        terminateApplication();
+        return 1;
+    }
     ScreenFramePainter painter(DeviceProfile::current().screenScale);
     const PixelBuffer frame = painter.paint();
     const auto at = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    std::printf("first frame at monotonic ns %lld (%dx%d pixels)\n", static_cast<long long>(at.count()),
-                frame.width, frame.height);
+    std::printf("first frame at monotonic ns %lld (%dx%d pixels, %s)\n", static_cast<long long>(at.count()),
+                frame.width, frame.height, screen->className().c_str());
     std::fflush(stdout);
     terminateApplication();
     return 0;

@@ -34,8 +34,10 @@ using TourTextLookup = std::function<std::string(std::string_view key)>;
 int runScriptedTour(const std::filesystem::path& folder, const TourScript& script,
                     const TourTextLookup& lookup);
 
-// Draws the first frame of the screen as it stands, prints the monotonic clock at that moment
-// ("first frame at monotonic ns N"), for the start-up benchmark, and terminates. Returns 0.
+// Runs the application on its real clock until its first screen stands in front, draws the first
+// frame that shows it, prints the monotonic clock at that moment ("first frame at monotonic ns N",
+// then the frame's size and the screen's class), for the start-up benchmark, and terminates. Returns
+// 0; 1 when no screen came within 10 s (said on stderr).
 int drawFirstFrameAndReport();
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/media/Image.h"
 #include "platform/render/CairoPlayer.h"
 #include "platform/render/ViewTreeRenderer.h"
+#include "platform/shell/ScreenPlacement.h"
 #include "platform/view/Application.h"
 #include "platform/view/Window.h"
 
@@ -39,17 +40,28 @@ std::string drawingSignature(const DisplayList& list) {
     return signature;
 }
 
+// A scale that makes pixels; 1 for one that cannot.
+double usableFrameScale(double scale) {
+    return scale > 0 && std::isfinite(scale) ? scale : 1.0;
+}
+
 } // namespace
 
-ScreenFramePainter::ScreenFramePainter(double scale)
-    : scale_(scale > 0 && std::isfinite(scale) ? scale : 1.0) {}
+ScreenFramePainter::ScreenFramePainter(double scale) : scale_(usableFrameScale(scale)) {}
+
+void ScreenFramePainter::setScale(double scale) {
+    if (usableFrameScale(scale) == scale_)
+        return;
+    scale_ = usableFrameScale(scale);
+    invalidate();
+}
 
 int ScreenFramePainter::pixelWidth() const {
-    return static_cast<int>(std::ceil(Application::screenBounds().size.width * scale_ - 1e-9));
+    return ScreenPlacement::pixelsFor(Application::screenBounds().size.width, scale_);
 }
 
 int ScreenFramePainter::pixelHeight() const {
-    return static_cast<int>(std::ceil(Application::screenBounds().size.height * scale_ - 1e-9));
+    return ScreenPlacement::pixelsFor(Application::screenBounds().size.height, scale_);
 }
 
 std::optional<PixelBuffer> ScreenFramePainter::paintIfChanged() {

@@ -18,6 +18,8 @@ public:
     explicit ScreenFramePainter(double scale);
 
     double scale() const { return scale_; }
+    // Another scale: the next paintIfChanged() plays a frame at it.
+    void setScale(double scale);
     // The frame's size in pixels for the current screen.
     int pixelWidth() const;
     int pixelHeight() const;

@@ -30,7 +30,6 @@
     X(SDL_StartTextInput)                                                                                    \
     X(SDL_StopTextInput)                                                                                     \
     X(SDL_PollEvent)                                                                                         \
-    X(SDL_GetMouseState)                                                                                     \
     X(SDL_HasClipboardText)                                                                                  \
     X(SDL_GetClipboardText)
 

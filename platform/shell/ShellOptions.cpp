@@ -47,7 +47,7 @@ std::string shellUsage() {
            "                      temporary folder, printed)\n"
            "  --data-dir DIR      the application's data folder\n"
            "  --tour FILE         headless: follow this tour script instead of the built-in tour\n"
-           "  --first-frame-only  headless: draw the first frame, print its time and end\n"
+           "  --first-frame-only  headless: draw the first screen, print when it was drawn and end\n"
            "A window opens when DISPLAY or WAYLAND_DISPLAY names a display that can be opened;\n"
            "otherwise the headless tour runs and ends by itself. In the window a click is a tap,\n"
            "the wheel scrolls, keys type into the focused field (Backspace, Return, Ctrl+V to\n"

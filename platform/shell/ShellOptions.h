@@ -24,7 +24,8 @@ struct ShellOptions {
     std::optional<std::filesystem::path> tourScript;
     // The application's data folder; the platform's default when not given.
     std::optional<std::filesystem::path> dataFolder;
-    // Headless: draw the first frame, print when it was done (monotonic clock) and end.
+    // Headless: draw the first frame that shows the first screen, print when it was done (monotonic
+    // clock) and end.
     bool firstFrameOnly = false;
     bool helpRequested = false;
 };

@@ -2,6 +2,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
+#include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
@@ -125,6 +126,29 @@ TEST_F(LanguageScreenTest, EnglishRowsTurnPersianWhenPersianIsChosen) {
     EXPECT_EQ(utility().Language(), 0);
     expectLook(*table, {TextAlignment::Right, "BHoma", {"فارسی", "انگلیسی"}, 0});
     EXPECT_EQ(screen->title(), BilingualStrings::kPersianTitle);
+}
+
+// The bar's title is drawn in the chosen language's font as soon as she chooses it, not only once she
+// has left the screen: a Persian title in the English font shows in a small font of the fallback.
+TEST_F(LanguageScreenTest, TheBarTitleTakesTheChosenLanguagesFontAtOnce) {
+    struct Case {
+        int from;
+        std::string title;
+        std::string fontName;
+    };
+    for (const auto& c : {Case{1, BilingualStrings::kPersianTitle, "BHoma"},
+                          Case{0, BilingualStrings::kEnglishTitle, "Helvetica"}}) {
+        SCOPED_TRACE(c.title);
+        utility().setLanguage(c.from);
+        auto screen = showLanguageScreen();
+
+        driver.tapRow(screen->tableView(), {0, 1 - c.from});
+
+        const auto title = std::dynamic_pointer_cast<platform::BarTitleView>(driver.findText(c.title));
+        ASSERT_TRUE(title) << "the bar shows the new title";
+        EXPECT_EQ(title->textStyle().font.name, c.fontName);
+        EXPECT_EQ(title->textStyle().font.pointSize, static_cast<double>(utility().FontSize()));
+    }
 }
 
 TEST_F(LanguageScreenTest, ChoosingTheLanguageInForceWritesNothingButSetsTheTitle) {
