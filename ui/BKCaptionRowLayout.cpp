@@ -61,12 +61,7 @@ double BKCaptionRowLeastHeight() {
 }
 
 bool BKCaptionRowLayout::holdsFor(double width, double rowHeight) const {
-    if (width != rowWidth || rowHeight != tableRowHeight ||
-        metrics != platform::TextMetrics::sharedGeneration() || tablet != platform::isTablet())
-        return false;
-    // The language chooses the font and the side the caption stands on.
-    const auto& utility = BKUtility::sharedUtility();
-    return english == (utility.Language() == 1) && fontSize == static_cast<double>(utility.FontSize());
+    return rowHeight == tableRowHeight && measuredIn == BKMeasureSetting::inForce(width);
 }
 
 BKCaptionRowLayout BKLayCaptionRow(double rowWidth, double rowHeight, double captionShare,
@@ -78,11 +73,7 @@ BKCaptionRowLayout BKLayCaptionRow(double rowWidth, double rowHeight, double cap
     BKCaptionRowLayout layout;
     layout.columns = BKCaptionAndValueColumns(rowWidth, captionShare);
     layout.tableRowHeight = rowHeight;
-    layout.rowWidth = rowWidth;
-    layout.english = BKUtility::sharedUtility().Language() == 1;
-    layout.fontSize = font.pointSize;
-    layout.tablet = tablet;
-    layout.metrics = platform::TextMetrics::sharedGeneration();
+    layout.measuredIn = BKMeasureSetting::inForce(rowWidth);
     if (!longestValue.empty()) {
         // The value's need at the chosen size, and at the smallest size offered (unhinted letters make a
         // text's width at a smaller size its width scaled down).

@@ -2,8 +2,8 @@
 
 #include "platform/view/Geometry.h"
 #include "ui/BKCaptionColumns.h"
+#include "ui/BKMeasureSetting.h"
 
-#include <cstdint>
 #include <string_view>
 
 // How a form's caption-and-value row lays out its caption and its value, and how high it is, in the
@@ -35,23 +35,19 @@ struct BKCaptionRowLayout {
     double tableRowHeight = 0;
     double height = 0;
 
-    // What it was laid out in: the row's width, the language and the settings' font size, the device and
-    // the text metrics.
-    double rowWidth = 0;
-    bool english = false;
-    double fontSize = 0;
-    bool tablet = false;
-    std::uint64_t metrics = 0;
+    // What it was measured in: the row's width, the language, the settings' font size, the device and the
+    // text metric.
+    BKMeasureSetting measuredIn{};
 
     // The caption's and the value's frames in a row `rowHeight` high; the value is kBKCaptionRowValueHeight
     // high at most, in the middle of the row beside the caption or below the caption.
     platform::Rect captionFrame(double rowHeight) const;
     platform::Rect valueFrame(double rowHeight) const;
     // Whether this is still the layout of its row (the same caption and value) in a row `rowWidth` wide of
-    // a table whose rows are `tableRowHeight` high: it was laid out for them in the language's font at the
-    // settings' size on this device, measured by the text metrics in force. Laying a row out measures its
-    // texts several times, so a screen that lays the same row out again and again (for its height, then
-    // for its cell, at every reload) keeps it while this holds.
+    // a table whose rows are `tableRowHeight` high: it was laid out for them in the setting in force
+    // (BKMeasureSetting). Laying a row out measures its texts several times, so a screen that lays the
+    // same row out again and again (for its height, then for its cell, at every reload) keeps it while
+    // this holds.
     bool holdsFor(double rowWidth, double tableRowHeight) const;
 };
 

@@ -286,8 +286,7 @@ const BKSearchTableViewController::RowLayout* BKSearchTableViewController::named
     std::string name = entry->name();
     if (name.empty())
         return nullptr;
-    const auto& utility = BKUtility::sharedUtility();
-    const RowMeasureSetting setting{tableWidth, utility.FontSize(), utility.Language()};
+    const BKMeasureSetting setting = BKMeasureSetting::inForce(tableWidth);
     if (setting != lastRowSetting_) {
         lastRowSetting_ = setting;
         lastRowLayouts_ = &rowLayouts_[setting];

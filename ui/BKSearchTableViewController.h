@@ -2,9 +2,9 @@
 
 #include "platform/view/SearchBar.h"
 #include "platform/view/TableViewController.h"
+#include "ui/BKMeasureSetting.h"
 #include "ui/BKSearchTableViewControllerDelegate.h"
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,8 +34,9 @@ class TextField;
 // entry's name and number on one line, shrunk as far as the smallest size offered; where that is not
 // enough, the number stands whole on a line of its own below the name and the row grows to hold both.
 // Every key lists the entries again: the table asks a row's height only as the row comes into view,
-// and a named entry's row is measured once for its name, number, the table's width, the text size and
-// the language, and kept while the list lives.
+// and a named entry's row is measured once for its name and number in the setting in force
+// (BKMeasureSetting: the table's width, the language, the text size, the device and the text metric),
+// and kept while the list lives.
 //
 // Typed text is held below a length per kind and regrouped as it is typed: card numbers with "-" and
 // IBANs as printed ("IR07 0900 ...", BKIBAN::groupedText), which is also how the rows show an IBAN. Card
@@ -140,18 +141,10 @@ private:
         std::optional<double> twoLinesHeight;
         double pointSize = 0;
     };
-    // What a row is measured for besides its texts.
-    struct RowMeasureSetting {
-        double tableWidth = 0;
-        std::int64_t fontSize = 0;
-        std::int64_t language = 0;
-        auto operator<=>(const RowMeasureSetting&) const = default;
-    };
-
     // The entry's name ("" for none) and its number as the row shows them; nothing for a row out of range.
     std::optional<std::pair<std::string, std::string>> rowNameAndNumber(int row) const;
     // The layout of a row that shows an entry's name in a table `tableWidth` wide, measured only the first
-    // time for its texts, that width, the text size and the language; null for any other row.
+    // time for its texts in the setting in force (BKMeasureSetting); null for any other row.
     const RowLayout* namedRowLayout(int row, double tableWidth);
     static RowLayout measuredRowLayout(const std::string& name, const std::string& number, double tableWidth);
     // The value a row hands over when chosen; nothing for a row out of range.
@@ -169,8 +162,8 @@ private:
     std::vector<std::shared_ptr<platform::ManagedObject>> list_;
     // The layouts of named entries' rows measured so far, by setting and then by the entry's texts; the
     // setting of the last row asked and its layouts.
-    std::map<RowMeasureSetting, std::unordered_map<std::string, RowLayout>> rowLayouts_;
-    std::optional<RowMeasureSetting> lastRowSetting_;
+    std::map<BKMeasureSetting, std::unordered_map<std::string, RowLayout>> rowLayouts_;
+    std::optional<BKMeasureSetting> lastRowSetting_;
     std::unordered_map<std::string, RowLayout>* lastRowLayouts_ = nullptr;
     bool hasAppeared_ = false;
 };

@@ -3,7 +3,9 @@
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/NumberStorage.h"
+#include "platform/foundation/Text.h"
 #include "platform/foundation/TextDirection.h"
+#include "platform/services/DeviceProfile.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Keyboard.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +43,29 @@ public:
         values.push_back(value);
     }
     std::vector<std::string> values;
+};
+
+// A text metric of its own, whose lines are twice as high as the fixed estimate's (its characters as
+// wide, its lines broken wherever the width runs out): a row measured before it came keeps a height too
+// short for its lines.
+class TallLinesMetrics : public platform::TextMetrics {
+public:
+    platform::Size measure(std::string_view text, const platform::Font& font, double width,
+                           int maxLines) const override {
+        double widest = 0;
+        int lines = 0;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const double full = static_cast<double>(platform::utf16Length(text.substr(start, end - start))) *
+                                font.pointSize * 0.5;
+            widest = std::max(widest, width > 0 ? std::min(full, width) : full);
+            lines += width > 0 ? std::max(1, static_cast<int>(std::ceil(full / width))) : 1;
+            start = end + 1;
+        }
+        if (maxLines > 0)
+            lines = std::min(lines, maxLines);
+        return platform::Size{std::ceil(widest), std::ceil(font.pointSize * 2.4) * lines};
+    }
 };
 
 // An English customer's store with saved entries of several kinds, a screen holding the field the
@@ -317,6 +343,67 @@ TEST_F(SearchListTest, ARowIsMeasuredAgainForANewTextSizeOrWidth) {
         fresh->btnCancel_tap();
         driver.advance(1);
     }
+}
+
+// A row is measured again, at the next key as in a list opened afresh, when the text metric in force or
+// the device changes: another metric gives its lines another height, and a tablet's smallest size offered
+// is larger, so a name and a number that shared a line at a phone's take two. A row kept from before
+// would be cut.
+TEST_F(SearchListTest, ARowIsMeasuredAgainUnderANewTextMetricOrDevice) {
+    auto& utility = BKUtility::sharedUtility();
+    utility.saveUsedNumberWithTypeAndName("6037993333333333", NumberStorage::Card,
+                                          "Rent for the flat on the fourth floor of the tower");
+    // 44 characters on one line: 264 points at a phone's 12, 308 at a tablet's 14, in a row of 290.
+    utility.saveUsedNumberWithTypeAndName("6037994444444444", NumberStorage::Card,
+                                          "Savings of the family trip");
+    const struct {
+        const char* change;
+        const char* name;
+        std::function<void()> apply;
+    } cases[] = {
+        {"text metric", "Rent for the flat",
+         [] { platform::TextMetrics::setShared(std::make_shared<TallLinesMetrics>()); }},
+        {"device", "Savings of the family trip",
+         [] { platform::DeviceProfile::setCurrent(platform::DeviceProfile::tablet()); }},
+    };
+    // The row's text and height.
+    const auto shown = [](BKSearchTableViewController& list, const std::string& name) {
+        const auto texts = rows(list);
+        const auto row = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(name) != std::string::npos;
+        });
+        EXPECT_NE(row, texts.end()) << name;
+        const int index = static_cast<int>(row - texts.begin());
+        return std::pair{row == texts.end() ? std::string() : *row,
+                         list.tableView()->rectForRowAtIndexPath({0, index}).height()};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        platform::TextMetrics::setShared(nullptr);
+        platform::DeviceProfile::setCurrent(platform::DeviceProfile::phone());
+        auto list = open(BKSearchTableViewController::kTypeCard);
+        ASSERT_TRUE(list);
+        const auto before = shown(*list, c.name);
+        c.apply();
+        typeKeys("6");
+        const auto after = shown(*list, c.name);
+        EXPECT_NE(after, before);
+        const double width = list->tableView()->frame().width();
+        list->btnCancel_tap();
+        driver.advance(1);
+
+        // As wide as the first: a tablet's list is made at its screen's width.
+        auto fresh = open(BKSearchTableViewController::kTypeCard);
+        ASSERT_TRUE(fresh);
+        auto table = fresh->tableView();
+        table->setFrame(
+            platform::Rect(table->frame().origin, platform::Size{width, table->frame().height()}));
+        fresh->searchString("6");
+        EXPECT_EQ(shown(*fresh, c.name), after);
+        fresh->btnCancel_tap();
+        driver.advance(1);
+    }
+    platform::TextMetrics::setShared(nullptr);
 }
 
 // Below a name too long to share its line, an IBAN as printed is read on one line at every size offered,

@@ -1,38 +1,24 @@
-// At every font size the settings offer, in English and in Persian, every screen shows each of its
-// texts whole (on one line, or wrapped or shrunk into its frame, never far below the sizes offered) and
-// no two of its texts cross; so does every screen on a tablet at its largest size. Screens are reached as
-// a customer reaches them: pushed over the screen before, so that their bar holds the back button beside
-// the title, by a customer on the first run and by a returning one, with the bars' fonts the application
-// sets at launch. The panels a screen opens are seen open, filled with the longest texts they are given,
-// and the screens whose texts come from an answer of the bank are seen with one, on a phone and on a
-// tablet. Texts are laid out with the real fonts, as the window draws them.
+// The screens whose texts are the bank's answer or an order, and the lists, menus and fields whose texts
+// change with what she stored or types, on a phone and on a tablet, each at every size its theme screen
+// offers (or at the largest, where the texts have the least room), in English and in Persian: each text
+// whole and apart, captions beside their values at a readable size, and a number typed in sight.
 #include "accounts/BKAccountBillsService.h"
 #include "accounts/BKAccountBillsViewController.h"
 #include "accounts/BKAccountManagementViewController.h"
 #include "accounts/BKCalculateBinViewController.h"
 #include "accounts/BKGetIBANNameService.h"
-#include "app/BKApplicationAssembly.h"
 #include "banking/BKTransferReceiptTableViewController.h"
-#include "cheques_loans_insurance/BKFacilitiesPaymentOutStepTwoViewController.h"
-#include "cheques_loans_insurance/BKFacilitiesPaymentOutViewController.h"
-#include "core/BKAppDelegate.h"
+#include "core/BKAmount.h"
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
-#include "core/BKSavedEntries.h"
 #include "core/BKUtility.h"
-#include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 #include "onboarding/BKInitialSettingsAccountListViewController.h"
-#include "platform/foundation/Date.h"
-#include "platform/render/PangoTextMetrics.h"
 #include "platform/services/DeviceProfile.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/view/AlertQueue.h"
-#include "platform/view/Application.h"
 #include "platform/view/BarAppearance.h"
 #include "platform/view/Control.h"
+#include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
-#include "platform/view/MapView.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/ScreenSearch.h"
@@ -45,31 +31,21 @@
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
-#include "settings_info/BKAddressAnnotation.h"
-#include "settings_info/BKBranchList.h"
 #include "settings_info/BKDeleteAutoCompletesViewController.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
-#include "settings_info/BKGyroMapViewController.h"
-#include "settings_info/BKMapViewController.h"
 #include "settings_info/BKMessageReadingPanel.h"
 #include "settings_info/BKMessageViewController.h"
-#include "testing/Driver.h"
 #include "testing/EveryScreen.h"
 #include "testing/FormTyping.h"
-#include "testing/NearbyMapFix.h"
 #include "testing/ShownTexts.h"
-#include "testing/StoredAccounts.h"
 #include "testing/TableCells.h"
-#include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
-#include "testing/WayBack.h"
 #include "testing/bank_server/DigitPacking.h"
+#include "tests/app/TextFitTestSupport.h"
 #include "transfers/BKAccountToCardConfirmation.h"
 #include "transfers/BKCardToCardConfirmation.h"
-#include "transfers/BKPayaTransferStepTwoViewController.h"
 #include "ui/BKAccountManagementCell.h"
 #include "ui/BKCaptionColumns.h"
-#include "ui/BKChangeThemeViewController.h"
 #include "ui/BKFormTableViewController.h"
 #include "ui/BKReceiptTableViewController.h"
 #include "ui/BKScreenCatalog.h"
@@ -81,50 +57,29 @@
 #include "ui/BKTransferCell.h"
 #include "ui/VXButton.h"
 #include "ui/VXStyledAlertView.h"
-#include "ui/VXTextField.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-namespace text_fit_test {
+namespace text_fit_on_every_device_test {
 namespace {
 
-struct Language {
-    const char* name;
-    int setting;
-};
-
-constexpr Language kLanguages[] = {{"English", 1}, {"Persian", 0}};
-
-// Who opens the screens: some show more to a customer who has logged in before (the passcode screen's
-// fingerprint login).
-struct Customer {
-    const char* name;
-    const char* userCode;
-};
-
-constexpr Customer kCustomers[] = {{"on the first run", ""}, {"returning", "Q7m2Kd83"}};
-
-// Letters whose extents cross by no more than this, either way, only touch.
-constexpr double kTouchingSlack = 1;
-// Texts of different views keep at least this far apart, an image this far from any text beside it, and
-// two images this far from each other: closer, they read as one.
-constexpr double kTextGap = 2;
-constexpr double kTextToImageGap = 3;
-constexpr double kImageGap = 6;
-// Sizes found by shrinking differ from a whole size by this much at most.
-constexpr double kSizeRounding = 0.05;
-// The least height of an entry a finger taps in a list of them: lower, a tap meant for one entry lands
-// on its neighbour.
-constexpr double kLeastTapHeight = 44;
+using text_fit_test_support::kLanguages;
+using text_fit_test_support::kSizeRounding;
+using text_fit_test_support::kTextGap;
+using text_fit_test_support::kTouchingSlack;
+using text_fit_test_support::longestNumberOf;
+using text_fit_test_support::TextFitTest;
+using text_fit_test_support::typeLongestNumbers;
 
 // How much of what lies behind `view` the backgrounds of `view` and of the views around it, up to
 // `panel`, hide, each as opaque as its colour and the views it lies in let it be: 1 when nothing of it
@@ -140,63 +95,6 @@ double hiddenBehind(const platform::View& view, const platform::View& panel) {
     return 1 - through;
 }
 
-// The longest number each kind of bank-number row takes, as a customer types it: the sixteen digits of a
-// card, the 24 digits of an IBAN after its "IR", the thirteen of an account, most of them 4s, the widest
-// digit of the language fonts.
-std::string longestNumberOf(BKFormNumber number) {
-    switch (number) {
-    case BKFormNumber::Card:
-        return "6045444444444444";
-    case BKFormNumber::IBAN:
-        return "444444444444444444444444";
-    case BKFormNumber::Account:
-        return "0144444444444";
-    case BKFormNumber::None:
-        break;
-    }
-    return "";
-}
-
-// Types into each bank-number field that `screen`, a form, shows the longest number the field takes, a
-// key at a time through the field's own input, its row scrolled into sight first; `whileTyping` is told
-// of each field once its last key is in, while it is still being edited (a form that closes the keyboard
-// as it appears again, once the saved-entry list that the field opened has closed, leaves none). Gives
-// the fields that took a number: a field whose row waits for another choice first refuses the keys.
-std::vector<std::shared_ptr<platform::TextField>>
-typeLongestNumbers(platform::ViewController& screen,
-                   const std::function<void(const std::shared_ptr<platform::TextField>&)>& whileTyping = {}) {
-    std::vector<std::shared_ptr<platform::TextField>> filled;
-    auto* form = dynamic_cast<BKFormTableViewController*>(&screen);
-    if (!form)
-        return filled;
-    for (const auto& row : form->formRows()) {
-        if (row.number == BKFormNumber::None)
-            continue;
-        platform::bringRowIntoView(*form->tableView(), {row.section, row.row});
-        const auto field = form->fieldWithTag(row.tag);
-        if (!field || !field->isEnabled())
-            continue;
-        // Key by key, as she types: a form that answers a key with an alert (the operator to choose
-        // first) stands behind it, and she types nothing more until she has read it.
-        for (const char key : longestNumberOf(row.number)) {
-            if (platform::AlertQueue::shared().visibleAlert())
-                break;
-            testing_support::appendKeys(*field, std::string(1, key));
-        }
-        if (platform::AlertQueue::shared().visibleAlert()) {
-            screen.view()->endEditing(true);
-            return filled;
-        }
-        if (field->text().empty())
-            continue;
-        filled.push_back(field);
-        if (whileTyping && field->isEditing())
-            whileTyping(field);
-    }
-    screen.view()->endEditing(true);
-    return filled;
-}
-
 // Fails unless `field`, being typed into, shows the whole of what it holds as far as its room goes, with
 // its end, the digits typed last and the caret, inside it.
 void expectTypedNumberInSight(platform::TextField& field, const std::string& where) {
@@ -207,467 +105,6 @@ void expectTypedNumberInSight(platform::TextField& field, const std::string& whe
     ASSERT_NE(text, shown.end()) << where << ": the typed number is out of sight";
     EXPECT_EQ(text->text, field.displayedText()) << where;
     EXPECT_EQ(text->cut, "") << where << ": \"" << text->text << "\" while typed";
-}
-
-class TextFitTest : public ::testing::Test {
-protected:
-    explicit TextFitTest(platform::DeviceProfile device = platform::DeviceProfile::phone())
-        : env(onDevice(std::move(device))) {
-        platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
-        BKAssembleApplication();
-        BKInstallToolkitBackEnds();
-        BKUtility::sharedUtility().setManagedObjectContext(app->managedObjectContext());
-        EXPECT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
-        EXPECT_TRUE(testing_support::storeAccount("0300987654000", "k2", "03"));
-        storeLongestSavedEntries();
-        const auto sizes = offeredFontSizes();
-        EXPECT_FALSE(sizes.empty());
-        if (!sizes.empty()) {
-            smallestOfferedSize = static_cast<double>(*std::min_element(sizes.begin(), sizes.end()));
-            largestOfferedSize = *std::max_element(sizes.begin(), sizes.end());
-        }
-    }
-    ~TextFitTest() override { platform::TextMetrics::setShared(nullptr); }
-
-    static testing_support::TestEnvironment::Options onDevice(platform::DeviceProfile device) {
-        testing_support::TestEnvironment::Options options;
-        options.device = std::move(device);
-        return options;
-    }
-
-    // The sizes the theme screen's font rows offer on this device.
-    static std::vector<std::int64_t> offeredFontSizes() {
-        auto theme =
-            platform::ViewController::make<BKChangeThemeViewController>(platform::TableViewStyle::Grouped);
-        theme->view();
-        return theme->fontsize();
-    }
-
-    // Sets the language and font size in the settings and gives the bars the look the application gives
-    // them at launch from those settings (their titles' and buttons' font).
-    void chooseLanguageAndSize(const Language& language, std::int64_t size) {
-        BKUtility::sharedUtility().setLanguage(language.setting);
-        BKUtility::sharedUtility().setFontSize(size);
-        app->initilizeAppearance();
-    }
-
-    static std::string at(const Language& language, std::int64_t size) {
-        return " at " + std::to_string(size) + " points in " + language.name;
-    }
-
-    // Every combination of language and offered font size, chosen before `check` runs with a text that
-    // names them.
-    void atEveryLanguageAndSize(const std::function<void(const std::string& where)>& check) {
-        const auto sizes = offeredFontSizes();
-        ASSERT_EQ(sizes.size(), 4u);
-        for (const auto& language : kLanguages) {
-            for (const std::int64_t size : sizes) {
-                chooseLanguageAndSize(language, size);
-                check(at(language, size));
-            }
-        }
-    }
-
-    // Whether images are held to the rules too, or only the texts are.
-    enum class Images { Checked, Ignored };
-
-    // Fails for every text shown in a window that is cut or misplaced (or, at the largest size, shrunk
-    // below the smallest size offered), for every two texts of one window that cross or touch, and for an
-    // image that is cut or touches a text or another image, naming `where`. Each window is read on its
-    // own: an alert's window covers the screen.
-    void expectTextsWholeAndApart(const std::string& where, Images images = Images::Checked) const {
-        for (const auto& window : platform::Application::shared().windows()) {
-            if (!window->isHidden())
-                expectTextsWholeAndApartIn(*window, where, images);
-        }
-    }
-
-    // The same for the texts of one view and those inside it: a panel that lies over the screen.
-    void expectTextsWholeAndApartIn(platform::View& root, const std::string& where,
-                                    Images images = Images::Checked) const {
-        const auto texts = testing_support::shownTexts(root);
-        const auto icons = images == Images::Checked ? testing_support::shownIcons(root)
-                                                     : std::vector<testing_support::ShownIcon>{};
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!texts[i].cut.empty())
-                ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is cut (" << texts[i].cut << ")";
-            // A text shrunk to fit below the smallest size the settings offer reads smaller than any
-            // customer chose. At the two smaller sizes dozens of texts a little over their room (long bar
-            // titles, tiles' titles) shrink a point below that size as they are meant to, so the check is
-            // made at the largest size only: there shrinking goes furthest, and a text that ends below it
-            // reads at half the size of the texts around it.
-            if (BKUtility::sharedUtility().FontSize() == largestOfferedSize &&
-                texts[i].ownFontSize >= smallestOfferedSize &&
-                texts[i].fontSize < smallestOfferedSize - kSizeRounding)
-                ADD_FAILURE() << where << ": \"" << texts[i].text << "\" is shrunk to " << texts[i].fontSize
-                              << " points from " << texts[i].ownFontSize
-                              << ", below the smallest size offered (" << smallestOfferedSize << ")";
-            for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                if (testing_support::textsOverlap(texts[i], texts[j], kTouchingSlack))
-                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
-                                  << "\" overlap";
-                else if (testing_support::textsTooClose(texts[i], texts[j], kTextGap))
-                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
-                                  << "\" touch";
-                else if (testing_support::textsReadAsOneLine(texts[i], texts[j]))
-                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" and \"" << texts[j].text
-                                  << "\" read as one line ("
-                                  << testing_support::gapBetween(texts[i].area, texts[j].area) << " apart at "
-                                  << texts[i].fontSize << " and " << texts[j].fontSize << ")";
-            }
-            for (const auto& icon : icons)
-                if (testing_support::textAndIconTooClose(texts[i], icon, kTextToImageGap))
-                    ADD_FAILURE() << where << ": \"" << texts[i].text << "\" touches an image ("
-                                  << testing_support::gapBetween(texts[i].area, icon.area) << " apart)";
-        }
-        for (std::size_t i = 0; i < icons.size(); ++i) {
-            if (!icons[i].cut.empty())
-                ADD_FAILURE() << where << ": an image is cut (" << icons[i].cut << ")";
-            for (std::size_t j = i + 1; j < icons.size(); ++j)
-                if (testing_support::gapBetween(icons[i].area, icons[j].area) < kImageGap &&
-                    testing_support::gapBetween(icons[i].area, icons[j].area) > -kTouchingSlack)
-                    ADD_FAILURE() << where << ": two images touch ("
-                                  << testing_support::gapBetween(icons[i].area, icons[j].area) << " apart)";
-        }
-    }
-
-    // Fails for an entry of the open drop-down menu lower than a finger's tap needs.
-    static void expectMenuEntriesTappable(const BKScreenFrame& frame, const std::string& where) {
-        for (const auto& entry : frame.menuView()->subviews())
-            if (entry->frame().height() < kLeastTapHeight)
-                ADD_FAILURE() << where << ": an entry of the drop-down menu is " << entry->frame().height()
-                              << " points high";
-    }
-
-    // Saved entries of each kind of bank number, the longest each takes, under names: the saved-entry
-    // lists and the edit screen show them. An IBAN is saved under a long name, beside which it does not
-    // fit one line, and under a Persian one, beside which it reads as a run of its own.
-    void storeLongestSavedEntries() {
-        struct Entry {
-            std::string number;
-            NumberStorage::Type type;
-            const char* name;
-        };
-        const Entry saved[] = {
-            {longestNumberOf(BKFormNumber::Card), NumberStorage::Card, "Sara Ahmadi"},
-            {longestNumberOf(BKFormNumber::Account), NumberStorage::AccountNumber, "Nava Tehrani"},
-            {BKStoredIBANForm(longestNumberOf(BKFormNumber::IBAN)), NumberStorage::IBAN,
-             "Mohammad-Reza Khorramshahi"},
-            {BKStoredIBANForm("074444444444444444444444"), NumberStorage::IBAN,
-             "\u0633\u0627\u0631\u0627 \u0627\u062D\u0645\u062F\u06CC"},
-        };
-        BKSavedEntries entries(app->managedObjectContext());
-        for (const auto& entry : saved)
-            entries.saveUsedNumberWithTypeAndName(entry.number, static_cast<std::int16_t>(entry.type),
-                                                  entry.name);
-        platform::Error error;
-        EXPECT_TRUE(app->managedObjectContext()->save(&error)) << error.description;
-    }
-
-    // At the largest size, where a number has the least room, types the longest numbers into the
-    // bank-number fields of `screen`, a form, and once they are left fails for any text of the window cut or
-    // misplaced, as expectTextsWholeAndApart does: each number whole, shrunk no smaller than the smallest
-    // size offered. (A row's columns are laid out for its longest number at every size, which the empty
-    // forms show; typing at each size would cost the sweep half as much again.)
-    void expectLongestNumbersWholeOnceTyped(platform::ViewController& screen, const std::string& where) {
-        if (BKUtility::sharedUtility().FontSize() != largestOfferedSize)
-            return;
-        const bool typed = !typeLongestNumbers(screen).empty();
-        driver.advance(1);
-        // A form may refuse a field with an alert instead (the operator to choose first), which is read
-        // as well and closed, as she closes it before she leaves the screen.
-        if (!typed && !driver.visibleAlert())
-            return;
-        expectTextsWholeAndApart(where + " with the longest numbers typed");
-        closeAlerts();
-    }
-
-    // Closes the alerts that stand, as she does before she leaves a screen.
-    void closeAlerts() {
-        for (int shown = 0; shown < 4 && !driver.answerAlert().empty(); ++shown) {
-        }
-    }
-
-    // The saved-entry list of `type` presented over `form`, shown first, as a field of a form presents it;
-    // its search bar has the focus. Null when the storyboard has no list.
-    std::shared_ptr<BKSearchTableViewController> presentSavedEntryList(platform::ViewController& form,
-                                                                       std::int32_t type) {
-        driver.showScreen(std::dynamic_pointer_cast<platform::ViewController>(form.shared_from_this()));
-        auto list = std::dynamic_pointer_cast<BKSearchTableViewController>(
-            BKInstantiateLanguageScreen(std::string(BKSearchTableViewController::kStoryboardIdentifier)));
-        if (!list)
-            return nullptr;
-        list->setTextField(platform::View::make<platform::TextField>());
-        list->setAutocompleteType(type);
-        form.presentViewController(platform::NavigationController::initWithRootViewController(list), false);
-        driver.advance(1);
-        return list;
-    }
-
-    // Stores a reply of the balance command in the inbox; false when the store could not be written.
-    bool storeInboxReply() {
-        auto& context = *app->managedObjectContext();
-        auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
-        row->setClassname("BKAccountBalanceService");
-        const std::string body = "bal1acc.wrongpassword";
-        row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
-        row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 18, 45, 53}));
-        row->setStatuscode(200);
-        platform::Error error;
-        return context.save(&error);
-    }
-
-    // The inbox, pushed over a plain screen; null when the storyboard has none.
-    std::shared_ptr<BKMessageViewController> showInbox() {
-        auto inbox = std::dynamic_pointer_cast<BKMessageViewController>(
-            BKInstantiateLanguageScreen(BKMessageViewController::kIdentifier));
-        if (inbox)
-            showPushed(inbox);
-        return inbox;
-    }
-
-    // The screen pushed over a plain one, as a customer opens it from the screen before: its bar then
-    // holds the back button as well, and the title has the least room. What the screen presents as it
-    // loads (the camera of a code reader) is closed first.
-    void showPushed(const std::shared_ptr<platform::ViewController>& screen) {
-        const auto below = platform::ViewController::make<platform::ViewController>();
-        driver.showScreen(below);
-        below->navigationController()->pushViewController(screen, false);
-        driver.advance(1);
-        if (const auto navigation = screen->navigationController()) {
-            if (const auto presented = navigation->presentedViewController()) {
-                presented->dismissViewControllerAnimated(false);
-                driver.advance(1);
-            }
-        }
-    }
-
-    // Every screen, pushed as a customer opens it, for each customer in both languages at each of `sizes`.
-    void expectEveryScreenWholeAndApart(const std::vector<std::int64_t>& sizes, const std::string& device) {
-        for (const auto& customer : kCustomers) {
-            BKUtility::sharedUtility().setCode(customer.userCode);
-            for (const auto& language : kLanguages) {
-                for (const std::int64_t size : sizes) {
-                    chooseLanguageAndSize(language, size);
-                    const auto screens = testing_support::everyScreen(BKLanguageStoryboardName());
-                    ASSERT_GT(screens.size(), 40u);
-                    for (const auto& entry : screens) {
-                        const auto screen = entry.make();
-                        ASSERT_TRUE(screen) << entry.source;
-                        showPushed(screen);
-                        const std::string where =
-                            entry.source + at(language, size) + device + " for a customer " + customer.name;
-                        expectTextsWholeAndApart(where);
-                        expectLongestNumbersWholeOnceTyped(*screen, where);
-                        testing_support::expectAWayBack(driver, screen, where);
-                    }
-                }
-            }
-        }
-    }
-
-    testing_support::TestEnvironment env;
-    testing_support::Driver driver{env};
-    // The customer's accounts, which the forms offer as sources (without them a form says there are none).
-    std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
-    // The smallest and largest font sizes the settings offer on this device.
-    double smallestOfferedSize = 0;
-    std::int64_t largestOfferedSize = 0;
-};
-
-TEST_F(TextFitTest, EveryScreenShowsItsTextsWholeAndApartAtEveryFontSize) {
-    const auto sizes = offeredFontSizes();
-    ASSERT_EQ(sizes.size(), 4u);
-    expectEveryScreenWholeAndApart(sizes, "");
-}
-
-// The same on a tablet, whose screens lay their texts out in more room and at larger sizes: at the largest
-// size, where the texts have the least room, so that the sweep costs a quarter of the phone's.
-class TextFitOnATabletTest : public TextFitTest {
-protected:
-    TextFitOnATabletTest() : TextFitTest(platform::DeviceProfile::tablet()) {}
-};
-
-TEST_F(TextFitOnATabletTest, EveryScreenShowsItsTextsWholeAndApartAtTheLargestFontSize) {
-    expectEveryScreenWholeAndApart({largestOfferedSize}, " on a tablet");
-}
-
-// The map's panel shows a tapped branch's address on up to two lines above its telephone.
-TEST_F(TextFitTest, TheNearbyMapShowsABranchsAddressAndTelephoneApartAtEveryFontSize) {
-    atEveryLanguageAndSize([&](const std::string& where) {
-        auto screen = std::dynamic_pointer_cast<BKGyroMapViewController>(
-            BKInstantiateLanguageScreen(BKGyroMapViewController::kIdentifier));
-        ASSERT_TRUE(screen);
-        testing_support::showNearbyMapAfterFirstFix(driver, screen);
-        // The branch in sight with the longest address.
-        const auto& map = *screen->rotatingMap();
-        const platform::MapAnnotation* longest = nullptr;
-        std::size_t longestLength = 0;
-        for (const auto& annotation : map.annotations()) {
-            const auto* branch = dynamic_cast<const BKAddressAnnotation*>(annotation.get());
-            if (branch && branch->address() && branch->address()->size() > longestLength &&
-                map.viewForAnnotation(annotation.get())) {
-                longest = annotation.get();
-                longestLength = branch->address()->size();
-            }
-        }
-        ASSERT_TRUE(longest);
-        driver.tap(map.viewForAnnotation(longest));
-        driver.advance(1);
-        expectTextsWholeAndApart("the nearby map" + where);
-    });
-}
-
-// The branch finder shows the found branch's address and telephone under the map: the branch with the
-// longest of them, and the alert of a search with no code.
-TEST_F(TextFitTest, TheBranchFinderShowsTheLongestBranchAndItsAlertAtEveryFontSize) {
-    std::string longestCode;
-    std::size_t longestLength = 0;
-    for (const auto& line : BKReadBranchLines()) {
-        const auto columns = BKBranchColumns(line);
-        if (columns.size() <= BKBranchColumn::Telephone)
-            continue;
-        const std::size_t length =
-            columns[BKBranchColumn::Address].size() + columns[BKBranchColumn::Telephone].size();
-        if (length > longestLength && !columns[BKBranchColumn::Code].empty()) {
-            longestLength = length;
-            longestCode = columns[BKBranchColumn::Code];
-        }
-    }
-    ASSERT_FALSE(longestCode.empty());
-    atEveryLanguageAndSize([&](const std::string& where) {
-        auto screen = std::dynamic_pointer_cast<BKMapViewController>(
-            BKInstantiateLanguageScreen(BKMapViewController::kIdentifier));
-        ASSERT_TRUE(screen);
-        showPushed(screen);
-        driver.tap(screen->buttonGo());
-        driver.runUntilIdle();
-        ASSERT_TRUE(driver.visibleAlert());
-        expectTextsWholeAndApart("the branch finder's alert" + where);
-        driver.tapAlertButton(0);
-
-        testing_support::typeInto(driver, screen->branchCode(), longestCode);
-        driver.tap(screen->buttonGo());
-        driver.runUntilIdle();
-        ASSERT_FALSE(driver.visibleAlert()) << longestCode;
-        ASSERT_FALSE(screen->addressLabel()->text().empty());
-        expectTextsWholeAndApart("the branch finder with branch " + longestCode + where);
-    });
-}
-
-// The drop-down menu of the screen bases, opened from the bar's menu button: four entries on a plain
-// screen's base and on a table screen's, three on the inbox.
-TEST_F(TextFitTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
-    atEveryLanguageAndSize([&](const std::string& where) {
-        for (const std::string identifier : {"transfertootherViewController", "settingViewController",
-                                             BKMessageViewController::kIdentifier}) {
-            const auto screen = BKInstantiateLanguageScreen(identifier);
-            ASSERT_TRUE(screen) << identifier;
-            showPushed(screen);
-            const auto frame = std::dynamic_pointer_cast<BKScreenFrame>(screen);
-            ASSERT_TRUE(frame && frame->imgmenu()) << identifier;
-            driver.tap(frame->imgmenu());
-            driver.advance(1);
-            ASSERT_TRUE(frame->menuView() && !frame->menuView()->isHidden()) << identifier;
-            // The menu lies over the screen's texts: its own are read.
-            expectTextsWholeAndApartIn(*frame->menuView(), "the drop-down menu of " + identifier + where);
-            expectMenuEntriesTappable(*frame, "the drop-down menu of " + identifier + where);
-        }
-    });
-}
-
-// The inbox with a stored reply: its type menu open, its list in the delete mode and the reply read
-// again in its panel.
-TEST_F(TextFitTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
-    ASSERT_TRUE(storeInboxReply());
-
-    atEveryLanguageAndSize([&](const std::string& where) {
-        const auto inbox = showInbox();
-        ASSERT_TRUE(inbox);
-        inbox->btnSearch_tap();
-        driver.advance(1);
-        expectTextsWholeAndApart("the inbox's type menu" + where);
-        inbox->btnSearch_tap();
-        driver.advance(1);
-
-        inbox->btnEdit_tap();
-        driver.advance(1);
-        expectTextsWholeAndApart("the inbox in the delete mode" + where);
-        inbox->btnEdit_tap();
-        driver.advance(1);
-
-        driver.tapRow(inbox->tableView(), {0, 0});
-        driver.advance(1);
-        expectTextsWholeAndApart("the inbox's reading panel" + where);
-    });
-}
-
-// The two confirmations of an order to an IBAN word it in their header above the password rows, with the
-// test bank's owner and, for the transfer, the bank's name: the header grows to the whole text.
-TEST_F(TextFitTest, TheIBANConfirmationsWordTheOrderWholeAboveTheRowsAtEveryFontSize) {
-    BKIBANConfirmationValues values;
-    values.destinationSHEBA = "IR070900000000001234567890";
-    values.paymentid = "-";
-    values.amount = *BKAmount::fromDigits("2500000");
-    values.accountNo = "0100123456000";
-    values.AccountCode = "j1";
-    values.customerName = "Nava Tehrani";
-    atEveryLanguageAndSize([&](const std::string& where) {
-        auto transfer = std::dynamic_pointer_cast<BKPayaTransferStepTwoViewController>(
-            BKInstantiateLanguageScreen("payaTransferStepTwoViewController"));
-        ASSERT_TRUE(transfer);
-        transfer->setConfirmation(values);
-        showPushed(transfer);
-        expectTextsWholeAndApart("the IBAN transfer's confirmation" + where);
-
-        auto loan = std::dynamic_pointer_cast<BKFacilitiesPaymentOutStepTwoViewController>(
-            BKInstantiateLanguageScreen(BKFacilitiesPaymentOutStepTwoViewController::kIdentifier));
-        ASSERT_TRUE(loan);
-        loan->setConfirmation(values);
-        showPushed(loan);
-        expectTextsWholeAndApart("the other-bank loan's confirmation" + where);
-    });
-}
-
-// The other-bank loan form with a whole IBAN and an amount in its fields: the longest numbers a form's
-// field shows stay apart from their captions.
-TEST_F(TextFitTest, TheLoanFormShowsATypedIBANApartFromItsCaptionAtEveryFontSize) {
-    atEveryLanguageAndSize([&](const std::string& where) {
-        auto form = std::dynamic_pointer_cast<BKFacilitiesPaymentOutViewController>(
-            BKInstantiateLanguageScreen(BKFacilitiesPaymentOutViewController::kIdentifier));
-        ASSERT_TRUE(form);
-        showPushed(form);
-        for (const auto& [tag, value] :
-             {std::pair{BKFacilitiesPaymentOutViewController::kIBANTag, "030990000000005566778899"},
-              std::pair{BKFacilitiesPaymentOutViewController::kAmountTag, "1500000000"}}) {
-            auto field = form->fieldWithTag(tag);
-            ASSERT_TRUE(field);
-            testing_support::pasteText(*field, value);
-        }
-        form->view()->endEditing(true);
-        driver.advance(1);
-        expectTextsWholeAndApart("the other-bank loan form with an IBAN" + where);
-    });
-}
-
-// The saved-entry list of every kind, opened over a form: its title between Cancel and OK, and the saved
-// cards, accounts and IBANs, the longest of their kinds beside their names, each number whole.
-TEST_F(TextFitTest, TheSavedEntryListsShowTheirTitlesAndTheLongestEntriesWholeAtEveryFontSize) {
-    atEveryLanguageAndSize([&](const std::string& where) {
-        for (const std::int32_t type :
-             {BKSearchTableViewController::kTypeCard, BKSearchTableViewController::kTypeAccount,
-              BKSearchTableViewController::kTypeIBAN, BKSearchTableViewController::kTypeLoan,
-              BKSearchTableViewController::kTypeBill}) {
-            const auto form = platform::ViewController::make<platform::ViewController>();
-            const auto list = presentSavedEntryList(*form, type);
-            ASSERT_TRUE(list);
-            list->view()->endEditing(true);
-            driver.advance(1);
-            expectTextsWholeAndApart("the saved-entry list of kind " + std::to_string(type) + where);
-            form->dismissViewControllerAnimated(false);
-            driver.advance(1);
-        }
-    });
 }
 
 // The screens whose texts are the bank's answer or an order, on a phone and on a tablet, each at every
@@ -1238,4 +675,4 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TextFitOnEveryDeviceTest,
                          });
 
 } // namespace
-} // namespace text_fit_test
+} // namespace text_fit_on_every_device_test
