@@ -4,6 +4,7 @@
 #include "core/BKDigitText.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
+#include "core/BKSavedIBANForms.h"
 #include "core/BKStoreChange.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Text.h"
@@ -13,6 +14,7 @@
 #include "platform/store/ManagedObjectContext.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 using platform::Predicate;
 
@@ -21,6 +23,42 @@ namespace {
 // The IBAN's digits with a blank between each two groups of four, counted in characters (an entry saved
 // with Persian digits takes two bytes a digit).
 constexpr std::size_t kStoredIBANLength = BKIBAN::kDigitCount + BKIBAN::kDigitCount / 4 - 1;
+
+BKSavedIBAN savedIBANOf(const NumberStorage& entry) {
+    return {entry.number(), entry.hasName() ? std::optional(entry.name()) : std::nullopt};
+}
+
+// Whether the IBAN entries among `entries` are not all as they are to be stored. Most openings find
+// every one in the stored form and none twice, which is told without the whole judgement.
+bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
+    std::vector<std::shared_ptr<NumberStorage>> ibans;
+    std::vector<std::string> numbers;
+    bool earlierForm = false;
+    for (const auto& object : entries) {
+        auto entry = std::dynamic_pointer_cast<NumberStorage>(object);
+        if (!entry || entry->type() != NumberStorage::IBAN)
+            continue;
+        numbers.push_back(entry->number());
+        ibans.push_back(std::move(entry));
+        earlierForm = earlierForm || (platform::utf16Length(numbers.back()) != kStoredIBANLength &&
+                                      BKIBANEntryInStoredForm(numbers.back()));
+    }
+    if (!earlierForm) {
+        std::sort(numbers.begin(), numbers.end());
+        if (std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end())
+            return false;
+    }
+    std::vector<BKSavedIBAN> read;
+    read.reserve(ibans.size());
+    for (const auto& entry : ibans)
+        read.push_back(savedIBANOf(*entry));
+    const auto settled = BKSavedIBANsInTheirForms(read);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (settled[i] != read[i])
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -148,34 +186,36 @@ std::optional<std::string> BKIBANEntryInStoredForm(std::string_view number) {
 bool BKSavedEntries::rewriteIBANsOfEarlierForms(
     std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
     platform::assertMainThread("BKSavedEntries");
-    struct Rewrite {
-        std::shared_ptr<NumberStorage> entry;
-        std::string number;
-    };
-    std::vector<Rewrite> rewrites;
-    for (const auto& object : entries) {
-        const auto entry = std::dynamic_pointer_cast<NumberStorage>(object);
-        if (!entry || entry->type() != NumberStorage::IBAN)
-            continue;
-        const std::string number = entry->number();
-        if (auto stored = BKIBANEntryInStoredForm(number); stored && *stored != number)
-            rewrites.push_back({entry, std::move(*stored)});
-    }
-    if (rewrites.empty() || !context_)
+    // Judged first on what the caller read, so that an opening with nothing to settle reads nothing more.
+    if (!context_ || !savedIBANsToSettle(entries))
         return true;
-    std::vector<std::shared_ptr<platform::ManagedObject>> repeated;
-    const bool saved = BKSaveChangeOnItsOwn(*context_, [this, &rewrites, &repeated] {
-        for (const auto& [entry, number] : rewrites) {
-            // A fetch sees the rewrites made before it, so two old entries of one IBAN meet here too.
-            const auto twin =
-                std::dynamic_pointer_cast<NumberStorage>(findSavedEntry(NumberStorage::IBAN, number));
-            if (twin && twin != entry && twin->hasName() == entry->hasName() &&
-                twin->name() == entry->name()) {
-                context_->deleteObject(entry);
-                repeated.push_back(entry);
-            } else {
-                entry->setNumber(number);
+    std::unordered_set<const platform::ManagedObject*> merged;
+    const bool saved = BKSaveChangeOnItsOwn(*context_, [this, &merged] {
+        // Every IBAN entry, read once: entries of one IBAN meet whether or not the caller read them.
+        platform::Error error;
+        const auto objects = context_->executeFetchRequest(
+            {NumberStorage::kEntityName, Predicate::equals("type", std::int64_t{NumberStorage::IBAN}), {}, 0},
+            &error);
+        std::vector<std::shared_ptr<NumberStorage>> ibans;
+        std::vector<BKSavedIBAN> read;
+        for (const auto& object : objects) {
+            if (auto entry = std::dynamic_pointer_cast<NumberStorage>(object)) {
+                read.push_back(savedIBANOf(*entry));
+                ibans.push_back(std::move(entry));
             }
+        }
+        const auto settled = BKSavedIBANsInTheirForms(read);
+        for (std::size_t i = 0; i < ibans.size(); ++i) {
+            const auto& entry = ibans[i];
+            if (!settled[i]) {
+                context_->deleteObject(entry);
+                merged.insert(entry.get());
+                continue;
+            }
+            if (settled[i]->number != read[i].number)
+                entry->setNumber(settled[i]->number);
+            if (settled[i]->name && settled[i]->name != read[i].name)
+                entry->setName(*settled[i]->name);
         }
         return true;
     });
@@ -186,8 +226,6 @@ bool BKSavedEntries::rewriteIBANsOfEarlierForms(
                                                     {}});
         return false;
     }
-    std::erase_if(entries, [&repeated](const auto& entry) {
-        return std::find(repeated.begin(), repeated.end(), entry) != repeated.end();
-    });
+    std::erase_if(entries, [&merged](const auto& entry) { return merged.contains(entry.get()); });
     return true;
 }

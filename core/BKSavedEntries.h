@@ -36,11 +36,15 @@ public:
     // own (what others left pending is saved first). False when it could not be saved: then nothing
     // is deleted and only this change was rolled back. Nothing to delete is a success.
     bool deleteSavedEntries(std::optional<std::int16_t> onlyType);
-    // Rewrites in the stored form each IBAN entry among `entries` that an earlier version of the client
-    // wrote in another form (BKIBANEntryInStoredForm), so that no reading takes it for invalid data; one
-    // that then repeats an entry of the same number and name is deleted and leaves `entries`. One change
-    // saved on its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"), the entries keep
-    // the form they had and the next reading tries again. True when nothing was left unsaved.
+    // Brings the IBAN entries to one per number in the stored form where they can take it
+    // (BKSavedIBANsInTheirForms), as the list and the picker read them: an entry an earlier version wrote
+    // in another form takes the stored form, unless another entry of the IBAN holds it under another name;
+    // entries of one IBAN under one name, or with one of them unnamed, become one under the name (the
+    // others leave `entries`); twins of one number under two names (an earlier rewrite made them) are
+    // parted, one written back as the IBAN is printed. `entries` is what the caller read (the whole of the
+    // IBAN type): when it needs nothing, nothing more is read; else every IBAN entry is read once. One change
+    // saved on its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"), the entries stay
+    // as they were and the next reading tries again. True when nothing was left unsaved.
     bool rewriteIBANsOfEarlierForms(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:

@@ -17,11 +17,11 @@ class NumberStorage;
 // screen; the bar's plus opens the add screen; the toolbar switches the delete mode and deletes every
 // entry of the mode (in the general mode every saved entry, bills included).
 //
-// The list is read from the store each time the screen is about to be shown. An IBAN entry that an
-// earlier version wrote in another form is rewritten in the stored form as the list is read
-// (BKSavedEntries::rewriteIBANsOfEarlierForms); one that holds no IBAN is deleted from the store and
-// shown once as invalid data, so no drawing pass changes the row count. Deleting all is one save; when it
-// fails nothing is deleted, the list is read again and the error is shown. Main thread only.
+// The list is read from the store each time the screen is about to be shown. The IBAN entries are
+// brought to one per number, an earlier form rewritten in the stored form where no other name holds it, as
+// the list is read (BKSavedEntries::rewriteIBANsOfEarlierForms); one that holds no IBAN is deleted from the
+// store and shown once as invalid data, so no drawing pass changes the row count. Deleting all is one save;
+// when it fails nothing is deleted, the list is read again and the error is shown. Main thread only.
 class BKDeleteAutoCompletesViewController : public BKTableViewController,
                                             public BKSavedEntriesScreen,
                                             public platform::AlertViewDelegate {

@@ -1,0 +1,251 @@
+// One IBAN saved twice, in an earlier form and in today's, or twice in today's under two names as an
+// earlier rewrite left it: what the list and the IBAN picker make of it as they open, what they show and
+// hand over, and that each entry is then renamed alone through the edit screen.
+#include "tests/settings_info/SavedEntryScreenTest.h"
+
+#include "core/model/Account.h"
+#include "platform/view/Label.h"
+#include "platform/view/Storyboard.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TextField.h"
+#include "settings_info/BKEditAutoCompleteViewController.h"
+#include "settings_info/BKMessageCell.h"
+#include "testing/FormTyping.h"
+#include "testing/RefusedStoreWrites.h"
+#include "testing/TableCells.h"
+#include "transfers/BKPayaTransferViewController.h"
+#include "ui/BKSearchTableViewController.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace saved_iban_forms_test {
+namespace {
+
+using Edit = BKEditAutoCompleteViewController;
+using Paya = BKPayaTransferViewController;
+using testing_support::textFieldWithTag;
+
+constexpr auto kIBAN = NumberStorage::IBAN;
+// One IBAN in today's stored form, as printed (how an earlier version saved it, and how every list shows
+// it), and as its digits alone (another earlier form; what a form sends).
+const std::string kStored = "9800 1234 5678 9012 3456 7890";
+const std::string kPrinted = "IR98 0012 3456 7890 1234 5678 90";
+const std::string kDigits = "980012345678901234567890";
+
+enum class Opening { List, Picker };
+
+std::vector<SavedEntry> sorted(std::vector<SavedEntry> entries) {
+    std::sort(entries.begin(), entries.end(), [](const SavedEntry& a, const SavedEntry& b) {
+        return std::tie(a.number, a.name, a.type) < std::tie(b.number, b.name, b.type);
+    });
+    return entries;
+}
+
+class SavedIBANFormsTest : public SavedEntryScreenTest {
+protected:
+    SavedIBANFormsTest() {
+        auto account = context().insertNewObjectForEntityForName<Account>(Account::kEntityName);
+        account->setAccountnumber("0100123456000");
+        account->setAccountcode("j1");
+        account->setName("01");
+        platform::Error error;
+        EXPECT_TRUE(context().save(&error));
+    }
+
+    // The IBAN picker as she opens it: a tap on the transfer form's IBAN field.
+    std::shared_ptr<BKSearchTableViewController> openPicker() {
+        paya = std::dynamic_pointer_cast<Paya>(
+            platform::Storyboard::named("Storyboard_en")
+                ->instantiateViewControllerWithIdentifier("payatransferViewController"));
+        if (!paya)
+            return nullptr;
+        driver.showScreen(paya);
+        driver.tap(textFieldWithTag(*paya, Paya::kIBANTag));
+        driver.advance(platform::kModalTransitionDuration);
+        const auto navigation =
+            std::dynamic_pointer_cast<platform::NavigationController>(paya->presentedViewController());
+        return navigation
+                   ? std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController())
+                   : nullptr;
+    }
+
+    // Opens the list or the picker over what is stored; the picker's rows show the IBAN as printed, and
+    // each of them gives the form the IBAN's digits.
+    void open(Opening opening, std::size_t rows) {
+        if (opening == Opening::List) {
+            list = showList();
+            ASSERT_TRUE(list);
+            return;
+        }
+        for (std::size_t row = 0; row < rows; ++row) {
+            SCOPED_TRACE("picked row " + std::to_string(row));
+            const auto picker = openPicker();
+            ASSERT_TRUE(picker);
+            const auto table = picker->tableView();
+            table->layoutIfNeeded();
+            ASSERT_EQ(static_cast<std::size_t>(table->numberOfRowsInSection(0)), rows);
+            const auto cell = table->cellForRowAtIndexPath({0, static_cast<int>(row)});
+            ASSERT_TRUE(cell);
+            EXPECT_NE(cell->textLabel()->text().find(kPrinted), std::string::npos)
+                << cell->textLabel()->text();
+            driver.tapRow(table, {0, static_cast<int>(row)});
+            driver.advance(platform::kModalTransitionDuration);
+            EXPECT_EQ(paya->destinationSHEBA(), kDigits);
+        }
+    }
+
+    // "number | caption" of every row of the list.
+    std::vector<std::string> listRows() {
+        std::vector<std::string> texts;
+        const auto table = list->tableView();
+        for (int i = 0; i < list->tableViewNumberOfRowsInSection(*table, 0); ++i) {
+            const auto cell = std::dynamic_pointer_cast<BKMessageCell>(
+                list->tableViewCellForRowAtIndexPath(*table, {0, i}));
+            texts.push_back(cell ? cell->messageLabel()->text() + " | " + cell->dateTimeLabel()->text() : "");
+        }
+        return texts;
+    }
+
+    // Gives the entry `entry` the name `name` through the list's row and the edit screen; the alert OK
+    // shows.
+    std::string rename(const SavedEntry& entry, const std::string& name) {
+        const auto& shown = list->allNumbers();
+        const auto row = std::find_if(shown.begin(), shown.end(), [&](const auto& e) {
+            return e->number() == entry.number &&
+                   (e->hasName() ? std::optional(e->name()) : std::nullopt) == entry.name;
+        });
+        if (row == shown.end())
+            return "<not listed>";
+        driver.tapRow(list->tableView(), {0, static_cast<int>(row - shown.begin())});
+        driver.tapAlertButton(1);
+        driver.advance(platform::kPushTransitionDuration);
+        const auto edit = std::dynamic_pointer_cast<Edit>(driver.visibleScreen());
+        if (!edit)
+            return "<no edit screen>";
+        testing_support::typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), name);
+        driver.tapRow(edit->tableView(), {Edit::kOkSection, 0});
+        const std::string alert = takeAlert();
+        driver.advance(platform::kPushTransitionDuration);
+        return alert;
+    }
+
+    std::shared_ptr<BKDeleteAutoCompletesViewController> list;
+    std::shared_ptr<Paya> paya;
+};
+
+struct FormsCase {
+    const char* what;
+    std::vector<SavedEntry> stored;
+    std::vector<SavedEntry> settled;
+};
+
+// An entry of an earlier form beside one of today's, two of earlier forms, or the twins an earlier
+// rewrite made: after the list or the picker opened, one entry per number and every name kept (entries
+// under one name, or one of them unnamed, are one entry under the name). Each then reads and picks as
+// the IBAN, and each is renamed alone: the others stay, and the next opening makes no twin.
+TEST_F(SavedIBANFormsTest, EachNameKeepsAnEntryOfItsOwnThatIsRenamedAlone) {
+    const std::vector<FormsCase> cases = {
+        {"earlier and today's forms, two names",
+         {{kPrinted, "Rent", kIBAN}, {kStored, "Shop", kIBAN}},
+         {{kPrinted, "Rent", kIBAN}, {kStored, "Shop", kIBAN}}},
+        {"earlier form named, today's unnamed",
+         {{kPrinted, "Rent", kIBAN}, {kStored, std::nullopt, kIBAN}},
+         {{kStored, "Rent", kIBAN}}},
+        {"earlier form unnamed, today's named",
+         {{kPrinted, std::nullopt, kIBAN}, {kStored, "Shop", kIBAN}},
+         {{kStored, "Shop", kIBAN}}},
+        {"two earlier forms, two names",
+         {{kPrinted, "Rent", kIBAN}, {kDigits, "Shop", kIBAN}},
+         {{kStored, "Rent", kIBAN}, {kDigits, "Shop", kIBAN}}},
+        {"two earlier forms, one unnamed",
+         {{kPrinted, "Rent", kIBAN}, {kDigits, std::nullopt, kIBAN}},
+         {{kStored, "Rent", kIBAN}}},
+        {"twins of an earlier rewrite, two names",
+         {{kStored, "Rent", kIBAN}, {kStored, "Shop", kIBAN}},
+         {{kStored, "Rent", kIBAN}, {kPrinted, "Shop", kIBAN}}},
+        {"twins of an earlier rewrite, one unnamed",
+         {{kStored, std::nullopt, kIBAN}, {kStored, "Shop", kIBAN}},
+         {{kStored, "Shop", kIBAN}}},
+    };
+    for (const auto opening : {Opening::List, Opening::Picker}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (opening == Opening::List ? ", the list" : ", the picker"));
+            deleteEveryEntry();
+            store(c.stored);
+            open(opening, c.settled.size());
+            EXPECT_TRUE(env.alerts().alerts().empty());
+            EXPECT_EQ(entries(), c.settled);
+            EXPECT_FALSE(context().hasChanges());
+
+            list = showList();
+            ASSERT_TRUE(list);
+            std::vector<std::string> shown;
+            for (const auto& entry : c.settled)
+                shown.push_back(kPrinted + " | IBAN  " + *entry.name);
+            EXPECT_EQ(listRows(), shown);
+
+            auto expected = c.settled;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const std::string name = "New " + *expected[i].name;
+                EXPECT_EQ(rename(expected[i], name), "Attention / The entry was changed.");
+                expected[i].name = name;
+                EXPECT_EQ(sorted(entries()), sorted(expected));
+                EXPECT_EQ(driver.visibleScreen(), list);
+            }
+            EXPECT_EQ(list->allNumbers().size(), expected.size());
+        }
+    }
+}
+
+// A change that cannot be saved is told, and leaves every entry as it was; the next opening makes it.
+TEST_F(SavedIBANFormsTest, AChangeThatCannotBeSavedKeepsEveryEntryAndIsTold) {
+    struct Case {
+        const char* what;
+        const char* refused;
+        std::vector<SavedEntry> stored;
+        std::vector<SavedEntry> settled;
+    };
+    const std::vector<Case> cases = {
+        {"twins parted",
+         "UPDATE",
+         {{kStored, "Rent", kIBAN}, {kStored, "Shop", kIBAN}},
+         {{kStored, "Rent", kIBAN}, {kPrinted, "Shop", kIBAN}}},
+        {"an unnamed entry merged",
+         "DELETE",
+         {{kPrinted, "Rent", kIBAN}, {kStored, std::nullopt, kIBAN}},
+         {{kStored, "Rent", kIBAN}}},
+    };
+    for (const auto opening : {Opening::List, Opening::Picker}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (opening == Opening::List ? ", the list" : ", the picker"));
+            deleteEveryEntry();
+            store(c.stored);
+            testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, c.refused);
+            if (opening == Opening::List) {
+                list = showList();
+                ASSERT_TRUE(list);
+                EXPECT_EQ(list->allNumbers().size(), c.stored.size());
+            } else {
+                const auto picker = openPicker();
+                ASSERT_TRUE(picker);
+                EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), static_cast<int>(c.stored.size()));
+            }
+            ASSERT_EQ(env.alerts().alerts().size(), 1u);
+            EXPECT_EQ(env.alerts().alerts().front().message, text("ERR_NOT_SAVED"));
+            env.alerts().clear();
+            EXPECT_EQ(entries(), c.stored);
+            EXPECT_FALSE(context().hasChanges());
+
+            testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, c.refused);
+            list = showList();
+            ASSERT_TRUE(list);
+            EXPECT_TRUE(env.alerts().alerts().empty());
+            EXPECT_EQ(entries(), c.settled);
+        }
+    }
+}
+
+} // namespace
+} // namespace saved_iban_forms_test
