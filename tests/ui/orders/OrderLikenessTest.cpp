@@ -285,5 +285,73 @@ TEST_F(OrderLikenessTest, AmongAThousandNotesOfAnEarlierVersionALikeOrderFindsIt
     }
 }
 
+// Notes the previous version kept of money to a card, one from her card (named by the token the inquiry
+// gave it) and one from her account: after the launch each asks before the same money to that card
+// through any of the four orders to a card, from any of her cards or accounts, the card written with
+// dashes or Persian digits. Another card or amount goes at once, and so does an amount from her dollar
+// account, which is dollars where a card's is rials.
+TEST_F(OrderLikenessTest, ANoteOfMoneyToACardAsksBeforeTheSameMoneyToItWhateverItLeavesFrom) {
+    ASSERT_TRUE(testing_support::storeAccount("0100123456000", "j1", "01"));
+    ASSERT_TRUE(testing_support::storeAccount("0200001001009", "j2", "02"));
+    ASSERT_TRUE(testing_support::storeAccount("0100123458012", "j3", "01"));
+    executeOnStore("INSERT INTO \"OrderNote\" (kind, source, destination, amount, sentat, state, cause, "
+                   "fromcard, currency, customer) VALUES ('BKTransferCardtoCardStepTwoService', "
+                   "'9955000000000001', '6037991122334455', '2500000', 1723369260, 2, 4, 1, '00', '" +
+                   std::string(kMobile) +
+                   "'), ('BKTransferFromAccountToCardStepTwoService', 'j1', '6037991122334455', "
+                   "'7000000', 1723369260, 2, 4, 0, '00', '" +
+                   kMobile + "')");
+    BKOrderNotes::resetShared();
+    BKOrderNotes::shared().lookAtLaunch();
+
+    const std::string accountToCard = "BKTransferFromAccountToCardStepTwoService";
+    const std::string accountToCardByQRCode = "BKQRCodeTransferFromAccountToCardStepTwoService";
+    const std::string cardToCard = "BKTransferCardtoCardStepTwoService";
+    const std::string cardToCardByQRCode = "BKQRCodeTransferCardtoCardStepTwoService";
+    const std::string card = "6037991122334455";
+    const std::string cardInPersianDigits =
+        "\u06F6\u06F0\u06F3\u06F7\u06F9\u06F9\u06F1\u06F1\u06F2\u06F2\u06F3\u06F3\u06F4\u06F4\u06F5\u06F5";
+    struct Case {
+        const char* name;
+        std::string kind;
+        bool fromCard;
+        BKOrderParties parties;
+        bool asks;
+    };
+    const std::vector<Case> cases = {
+        {"from her account", accountToCard, false, {"j1", card, "2500000"}, true},
+        {"from her account by QR code, the card in Persian digits",
+         accountToCardByQRCode,
+         false,
+         {"j1", cardInPersianDigits, "2,500,000"},
+         true},
+        {"from her savings account", accountToCard, false, {"j2", card, "2500000"}, true},
+        {"from the same card", cardToCard, true, {"9955000000000001", card, "2500000"}, true},
+        {"from her second card, the card with dashes",
+         cardToCardByQRCode,
+         true,
+         {"9955000000000002", "6037-9911-2233-4455", "2500000"},
+         true},
+        {"to another card", accountToCard, false, {"j1", "9900110000000017", "2500000"}, false},
+        {"of another amount", cardToCard, true, {"9955000000000001", card, "2500001"}, false},
+        {"from her dollar account", accountToCard, false, {"j3", card, "2500000"}, false},
+        {"the account's note, from her card", cardToCard, true, {"9955000000000001", card, "7000000"}, true},
+        {"the account's note, from her second card by QR code",
+         cardToCardByQRCode,
+         true,
+         {"9955000000000002", card, "7000000"},
+         true},
+        {"the account's note, from her savings account",
+         accountToCardByQRCode,
+         false,
+         {"j2", card, "7000000"},
+         true},
+    };
+    for (const auto& c : cases) {
+        const auto order = BKOrder::create(c.kind, c.fromCard, BKServiceRegistry::shared());
+        EXPECT_EQ(order->likeEarlierOrder(c.parties).has_value(), c.asks) << c.name;
+    }
+}
+
 } // namespace
 } // namespace order_likeness_test
