@@ -4,6 +4,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
 #include "core/BKService.h"
+#include "core/BKServiceRegistry.h"
 #include "core/BKShownReplyText.h"
 #include "core/BKTracedText.h"
 
@@ -93,8 +94,11 @@ public:
 
 protected:
     // The command sends the word of its facts unless its own constructor sets another (or none, for a
-    // choice that has no word, which the request builder then refuses).
-    BKCommand() { setCommandName(std::string(Command::kFacts.commandWord)); }
+    // choice that has no word, which the request builder then refuses). The way each command moves money
+    // is a fact the registry of commands holds: the base is handed it for its orders.
+    BKCommand() : BKService(BKServiceRegistry::shared()) {
+        setCommandName(std::string(Command::kFacts.commandWord));
+    }
 
 private:
     std::vector<std::string> requestFieldsInOrder() const final { return self().requestFields(); }

@@ -6,7 +6,6 @@
 #include "core/BKReplyWording.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKServerEndpoint.h"
-#include "core/BKServiceRegistry.h"
 #include "core/BKUtility.h"
 #include "core/Reachability.h"
 #include "core/VXConnection.h"
@@ -32,10 +31,10 @@ void setNetworkActivity(bool on) {
 
 } // namespace
 
-BKService::BKService()
-    : currencyWording_(
-          BKPersianCurrencyNames::FixedText, [] { return BKUtility::sharedUtility().Language(); },
-          BKLocalizedString) {}
+BKService::BKService(const BKMoneyWays& ways)
+    : moneyWays_(ways), currencyWording_(
+                            BKPersianCurrencyNames::FixedText,
+                            [] { return BKUtility::sharedUtility().Language(); }, BKLocalizedString) {}
 
 BKService::~BKService() = default;
 
@@ -243,8 +242,7 @@ void BKService::connectionDidSendBodyDataTotalBytesWrittenTotalBytesExpectedToWr
 
 BKOrder* BKService::order() {
     if (!order_ && facts().booksOrder) {
-        order_ =
-            BKOrder::create(std::string(className()), facts().ordersFromCard, BKServiceRegistry::shared());
+        order_ = BKOrder::create(std::string(className()), facts().ordersFromCard, moneyWays_);
     }
     return order_.get();
 }

@@ -2,6 +2,7 @@
 
 #include "core/BKCommandFacts.h"
 #include "core/BKCurrencyWording.h"
+#include "core/BKMoneyWay.h"
 #include "core/BKReply.h"
 #include "core/BKReplyParser.h"
 #include "core/BKRequestBuilder.h"
@@ -185,7 +186,9 @@ public:
     BKRequestRefusal requestRefusal() const { return refusal_; }
 
 protected:
-    BKService();
+    // `ways` tells how each command moves money, for the likeness of the orders a booking command makes
+    // (BKOrder::create); it must outlive the command. BKCommand hands it the registry of commands.
+    explicit BKService(const BKMoneyWays& ways);
 
     // Completes a command made by a class's create(): prepares its connection to the bank's
     // endpoint and registers the command as the connection's delegate, which cannot happen while
@@ -263,6 +266,7 @@ private:
     bool sent_ = false;
     // A byte of the request's body has left.
     bool bodyLeft_ = false;
+    const BKMoneyWays& moneyWays_;
     std::shared_ptr<BKOrder> order_;
     BKRequestRefusal refusal_ = BKRequestRefusal::None;
     std::size_t refusedField_ = 0;

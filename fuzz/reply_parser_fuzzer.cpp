@@ -11,6 +11,7 @@
 #include "core/BKReplyParser.h"
 #include "core/BKReplyWording.h"
 #include "core/BKService.h"
+#include "core/BKServiceRegistry.h"
 #include "core/BKShownReplyText.h"
 #include "platform/foundation/UnicodeText.h"
 
@@ -42,7 +43,7 @@ public:
 
 private:
     static constexpr auto kFacts = BKCommandFacts("FuzzedService", "bal");
-    FuzzedService() = default;
+    FuzzedService() : BKService(BKServiceRegistry::shared()) {}
 };
 
 // Keys read back as themselves, with a few templates that hold placeholders and formats.

@@ -17,7 +17,7 @@ class BKQRCodeTransferCardtoCardStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferCardtoCardStepTwoService", "cq4")
                                        .bookingAnOrderFromCard()
-                                       .movingMoney(BKMoneyWay::CardToCard)
+                                       .movingMoney(BKMoneyWay::ToCard)
                                        .refusedWith(kBKCardToCardRefusals);
 
     const std::string& pin2() const { return pin2_; }

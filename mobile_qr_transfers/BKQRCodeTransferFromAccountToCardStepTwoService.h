@@ -17,7 +17,7 @@ class BKQRCodeTransferFromAccountToCardStepTwoService final
 public:
     static constexpr auto kFacts = BKCommandFacts("BKQRCodeTransferFromAccountToCardStepTwoService", "cq2")
                                        .bookingAnOrder()
-                                       .movingMoney(BKMoneyWay::AccountToCard)
+                                       .movingMoney(BKMoneyWay::ToCard)
                                        .refusedWith(kBKTransferToCardRefusals);
 
     // Empty when a token confirms the transfer.

@@ -40,7 +40,7 @@ public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferCardtoCardStepTwoService", "ct4")
                                        .archivedWithDestinationName(BKArchiving::Transfer)
                                        .bookingAnOrderFromCard()
-                                       .movingMoney(BKMoneyWay::CardToCard)
+                                       .movingMoney(BKMoneyWay::ToCard)
                                        .refusedWith(kBKCardToCardRefusals);
 
     // The source card as the inquiry's reply gave it.

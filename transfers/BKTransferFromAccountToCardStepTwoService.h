@@ -44,7 +44,7 @@ public:
     static constexpr auto kFacts = BKCommandFacts("BKTransferFromAccountToCardStepTwoService", "ct2")
                                        .archivedAs(BKArchiving::Transfer)
                                        .bookingAnOrder()
-                                       .movingMoney(BKMoneyWay::AccountToCard)
+                                       .movingMoney(BKMoneyWay::ToCard)
                                        .refusedWith(kBKTransferToCardRefusals);
 
     // The 4-character account password, or empty when a token confirms the transfer.

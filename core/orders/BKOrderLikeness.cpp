@@ -57,6 +57,8 @@ BKOrderLikeness likenessOf(std::string_view kind, BKMoneyWay way, const BKOrderP
             like.destination = own.digits();
         }
     }
+    // Money to a card may leave from any of her cards or accounts, which the client cannot tie together.
+    like.anySource = way == BKMoneyWay::ToCard;
     // A note of money to a mobile number's owner written by an earlier version names only the number: the
     // account it went to is unknown, so it is like the same money to any account.
     like.anyDestination = noted && way == BKMoneyWay::AccountToAccount &&
@@ -118,7 +120,7 @@ std::string BKOrderLikeness::sourceReading(std::string_view source, const BKOrde
 }
 
 bool BKOrderLikeness::isLike(const BKOrderLikeness& other) const {
-    return way == other.way && source == other.source &&
+    return way == other.way && (source == other.source || anySource || other.anySource) &&
            (destination == other.destination || anyDestination || other.anyDestination) &&
            amount == other.amount &&
            (currency.empty() || other.currency.empty() || currency == other.currency);

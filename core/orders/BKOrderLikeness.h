@@ -44,11 +44,16 @@ private:
 // code among her accounts read as that account's number), a card, an IBAN, a mobile number or a bill by
 // its letters and digits alone, an amount by its digits without separators or leading zeros. An IBAN of
 // the bank's own is the account it stands for, moved to account to account; money to a mobile number's
-// owner goes to the account it is booked to, whatever number names it.
+// owner goes to the account it is booked to, whatever number names it. Money to a card is like any of
+// hers to the same card, from any of her cards or accounts: a note names a card it left from only by the
+// token the inquiry gave the card, and the client is not told which account a card draws on, so asking
+// once too often is the safe side. Its currency still counts: a card pays in rials, an account in its own.
 struct BKOrderLikeness {
     // The command's class name, or the way it moves money where several commands move it alike.
     std::string way;
     std::string source;
+    // The source is not compared: money to a card, whichever of her cards or accounts it leaves from.
+    bool anySource = false;
     std::string destination;
     // The destination is unknown, like any: a note written by an earlier version of money to a mobile
     // number's owner names only the number, not the account it went to.

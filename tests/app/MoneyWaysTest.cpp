@@ -3,8 +3,10 @@
 // money is read from its request, as the bank reads it: the source, the destination it books the money
 // to and the amount. One whose request moves money a way's (an amount from her account to an account, an
 // IBAN or a card, or from her card to a card) must state that way and name those parties, so a new
-// command that moves such money cannot go without the question after a lost order. The commands whose
-// money is of another kind are listed with the reason, whatever their requests look like.
+// command that moves such money cannot go without the question after a lost order. Money to a card is the
+// same money whichever of her cards or accounts it leaves from: the client cannot tell which account a
+// card draws on. The commands whose money is of another kind are listed with the reason, whatever their
+// requests look like.
 #include "app/BKApplicationAssembly.h"
 #include "cards/BKTicketATMService.h"
 #include "cheques_loans_insurance/BKFacilitiesBankPaymentStepTwoService.h"
@@ -51,24 +53,28 @@
 namespace money_ways_test {
 namespace {
 
-// Her first account, by the code the screens send and by its number; her card and the token the
-// card-to-card inquiry names it by.
+// Her first account, by the code the screens send and by its number, and her savings account; her card
+// and the token the card-to-card inquiry names it by, and the token of her second card.
 const std::string kHerAccountCode = "j1";
 const std::string kHerAccount = "0100123456000";
+const std::string kHerSavingsCode = "j2";
+const std::string kHerSavings = "0200001001009";
 const std::string kHerCard = "6045551012345670";
 const std::string kHerCardToken = "9955000000000001";
+const std::string kHerSecondCardToken = "9955000000000002";
 // Where the money goes, as the screens hand it on.
 const std::string kAccount = "0100987654002";
 // Another account of the same owner, whose mobile number reaches both.
 const std::string kOtherAccount = "6100555001006";
 const std::string kIban = "070900000000001234567890";
 const std::string kCard = "6037991122334455";
+const std::string kOtherCard = "9900110000000017";
 const std::string kMobile = "09121234567";
 const std::string kLoan = "6600001003003";
 const std::string kAmount = "2500000";
 
-BKAmount amount() {
-    return BKAmount::fromDigits(kAmount).value_or(BKAmount());
+BKAmount amount(const std::string& digits = kAmount) {
+    return BKAmount::fromDigits(digits).value_or(BKAmount());
 }
 
 // Where the bank reads an order's money in its request: the fields (counted after the command word) of the
@@ -90,7 +96,8 @@ struct BookingCommand {
 };
 
 template <class Command>
-BookingCommand filledBy(void (*fill)(Command&), BookedFields booked, const char* ownKind = nullptr) {
+BookingCommand filledBy(std::function<void(Command&)> fill, BookedFields booked,
+                        const char* ownKind = nullptr) {
     return {Command::kFacts.className,
             [fill] {
                 auto command = Command::create();
@@ -119,15 +126,39 @@ template <class Command> BookingCommand toAnIban(BookedFields booked) {
         },
         booked);
 }
-template <class Command> BookingCommand toACard(BookedFields booked) {
+// Money to a card from her account: its code, and its number as the inquiry returned it.
+template <class Command>
+BookingCommand fromAnAccountToACard(const std::string& code, const std::string& number,
+                                    const std::string& card, const std::string& digits = kAmount) {
     return filledBy<Command>(
-        [](Command& c) {
-            c.setAccountCode(kHerAccountCode);
-            c.setDestinationAccountNumber(kAccount);
-            c.setDestinationCardNumber(kCard);
-            c.setAmount(amount());
+        [=](Command& c) {
+            c.setAccountCode(code);
+            c.setDestinationAccountNumber(number);
+            c.setDestinationCardNumber(card);
+            c.setAmount(amount(digits));
         },
-        booked);
+        {1, 3, 4});
+}
+// Money to a card from her card, named by the token the inquiry gave it.
+BookingCommand fromACardToACard(const std::string& token, const std::string& card,
+                                const std::string& digits = kAmount) {
+    return filledBy<BKTransferCardtoCardStepTwoService>(
+        [=](auto& c) {
+            c.setSrcCard(token);
+            c.setDestCard(card);
+            c.setAmount(amount(digits));
+        },
+        {0, 1, 2});
+}
+BookingCommand fromACardToACardByQRCode(const std::string& token, const std::string& card,
+                                        const std::string& digits = kAmount) {
+    return filledBy<BKQRCodeTransferCardtoCardStepTwoService>(
+        [=](auto& c) {
+            c.setSrcCardToken(token);
+            c.setDestCard(card);
+            c.setAmount(amount(digits));
+        },
+        {0, 1, 2});
 }
 
 // One entry for each booking command.
@@ -161,22 +192,11 @@ const std::vector<BookingCommand>& bookingCommands() {
                 c.setAmount(amount());
             },
             {0, 1, 2}),
-        toACard<BKTransferFromAccountToCardStepTwoService>({1, 3, 4}),
-        toACard<BKQRCodeTransferFromAccountToCardStepTwoService>({1, 3, 4}),
-        filledBy<BKTransferCardtoCardStepTwoService>(
-            [](auto& c) {
-                c.setSrcCard(kHerCardToken);
-                c.setDestCard(kCard);
-                c.setAmount(amount());
-            },
-            {0, 1, 2}),
-        filledBy<BKQRCodeTransferCardtoCardStepTwoService>(
-            [](auto& c) {
-                c.setSrcCardToken(kHerCardToken);
-                c.setDestCard(kCard);
-                c.setAmount(amount());
-            },
-            {0, 1, 2}),
+        fromAnAccountToACard<BKTransferFromAccountToCardStepTwoService>(kHerAccountCode, kHerAccount, kCard),
+        fromAnAccountToACard<BKQRCodeTransferFromAccountToCardStepTwoService>(kHerAccountCode, kHerAccount,
+                                                                              kCard),
+        fromACardToACard(kHerCardToken, kCard),
+        fromACardToACardByQRCode(kHerCardToken, kCard),
         filledBy<BKFacilitiesBankPaymentStepTwoService>(
             [](auto& c) {
                 c.setAccountCode(kHerAccountCode);
@@ -249,7 +269,8 @@ const std::vector<BookingCommand>& bookingCommands() {
 
 // Every booking command, and orders of some of them to another destination: an IBAN transfer to an IBAN
 // of the bank's own, which the bank books to the account the IBAN stands for, and money to the same
-// mobile number's owner booked to another of his accounts.
+// mobile number's owner booked to another of his accounts; the same money to the card from her savings
+// account and from her second card, and money to another card or of another amount.
 const std::vector<BookingCommand>& bookingOrders() {
     static const std::vector<BookingCommand> orders = [] {
         auto all = bookingCommands();
@@ -268,6 +289,16 @@ const std::vector<BookingCommand>& bookingOrders() {
                 c.setAmount(amount());
             },
             {1, 2, 3}));
+        all.push_back(fromAnAccountToACard<BKTransferFromAccountToCardStepTwoService>(kHerSavingsCode,
+                                                                                      kHerSavings, kCard));
+        all.push_back(fromACardToACard(kHerSecondCardToken, kCard));
+        all.push_back(fromACardToACardByQRCode(kHerSecondCardToken, kCard));
+        all.push_back(fromAnAccountToACard<BKQRCodeTransferFromAccountToCardStepTwoService>(
+            kHerAccountCode, kHerAccount, kOtherCard));
+        all.push_back(fromACardToACard(kHerCardToken, kOtherCard));
+        all.push_back(fromAnAccountToACard<BKTransferFromAccountToCardStepTwoService>(
+            kHerAccountCode, kHerAccount, kCard, "2500001"));
+        all.push_back(fromACardToACardByQRCode(kHerCardToken, kCard, "2500001"));
         return all;
     }();
     return orders;
@@ -308,24 +339,27 @@ RequestMoney requestMoneyOf(const BookingCommand& entry, BKService& command) {
                        field(entry.booked.amount)};
     if (money.source == kHerAccountCode)
         money.source = kHerAccount;
+    if (money.source == kHerSavingsCode)
+        money.source = kHerSavings;
     if (money.destination.size() == BKIBAN::kDigitCount && money.destination.substr(2, 3) == "047")
         money.destination = money.destination.substr(BKIBAN::kDigitCount - BKAccountNumber::kLength);
     return money;
 }
 
-// The way a request moves its money: an amount from an account (or from a card, for an order paid from
-// one) to an account, an IBAN or a card.
+// The way a request moves its money: an amount from an account to an account or an IBAN, or from an
+// account or a card (for an order paid from one) to a card.
 BKMoneyWay wayOfMoney(const RequestMoney& money, bool fromCard) {
     if (money.amount.empty())
         return BKMoneyWay::ItsOwn;
-    const bool toCard = BKCardNumber::fromText(money.destination).failure().empty();
+    if (BKCardNumber::fromText(money.destination).failure().empty())
+        return BKMoneyWay::ToCard;
     if (fromCard)
-        return toCard ? BKMoneyWay::CardToCard : BKMoneyWay::ItsOwn;
+        return BKMoneyWay::ItsOwn;
     if (BKAccountNumber::fromText(money.destination).isValid())
         return BKMoneyWay::AccountToAccount;
     if (BKIBAN::fromText(money.destination).failure(BKIBANCheckDigits::LeftToServer).empty())
         return BKMoneyWay::AccountToIBAN;
-    return toCard ? BKMoneyWay::AccountToCard : BKMoneyWay::ItsOwn;
+    return BKMoneyWay::ItsOwn;
 }
 
 const char* nameOf(BKMoneyWay way) {
@@ -336,10 +370,8 @@ const char* nameOf(BKMoneyWay way) {
         return "account to account";
     case BKMoneyWay::AccountToIBAN:
         return "account to IBAN";
-    case BKMoneyWay::AccountToCard:
-        return "account to card";
-    case BKMoneyWay::CardToCard:
-        return "card to card";
+    case BKMoneyWay::ToCard:
+        return "to a card";
     }
     return "?";
 }
@@ -354,6 +386,7 @@ protected:
         BKAssembleApplication();
         BKUtility::sharedUtility().setManagedObjectContext(app->managedObjectContext());
         EXPECT_TRUE(testing_support::storeAccount(kHerAccount, kHerAccountCode, "01"));
+        EXPECT_TRUE(testing_support::storeAccount(kHerSavings, kHerSavingsCode, "02"));
     }
 
     // Every registered command that books an order.
@@ -409,13 +442,14 @@ TEST_F(MoneyWaysTest, EveryBookingCommandWhoseRequestMovesMoneyAWaysStatesItAndI
 }
 
 // Any two orders whose requests move the same money from the same source to the same destination are
-// alike, whichever commands send them; orders of other money are not. An order of a kind of its own is
-// like no other command's.
+// alike, whichever commands send them, and any two of the same money to one card whatever they leave
+// from; orders of other money are not. An order of a kind of its own is like no other command's.
 TEST_F(MoneyWaysTest, OrdersWhoseRequestsMoveTheSameMoneyAreAlikeAndNoOthers) {
     const BKOrderSources sources(BKServiceRegistry::shared());
     struct Order {
         std::string name;
         bool ownKind;
+        bool toCard;
         RequestMoney money;
         BKOrderLikeness like;
     };
@@ -425,18 +459,21 @@ TEST_F(MoneyWaysTest, OrdersWhoseRequestsMoveTheSameMoneyAreAlikeAndNoOthers) {
         const auto& facts = command->facts();
         const RequestMoney money = requestMoneyOf(entry, *command);
         orders.push_back(
-            {std::string(entry.className) + " " + described(money), entry.ownKind != nullptr, money,
+            {std::string(entry.className) + " " + described(money), entry.ownKind != nullptr,
+             wayOfMoney(money, facts.ordersFromCard) == BKMoneyWay::ToCard, money,
              BKOrderLikeness::of(entry.className, command->statedOrderParties().value_or(BKOrderParties{}),
                                  facts.ordersFromCard, sources)});
     }
     for (std::size_t a = 0; a < orders.size(); ++a) {
         for (std::size_t b = a + 1; b < orders.size(); ++b) {
+            const Order& first = orders[a];
+            const Order& second = orders[b];
             const bool sameMoney =
-                !orders[a].ownKind && !orders[b].ownKind && orders[a].money == orders[b].money;
-            EXPECT_EQ(orders[a].like.isLike(orders[b].like), sameMoney) << orders[a].name << "\n"
-                                                                        << orders[b].name;
-            EXPECT_EQ(orders[b].like.isLike(orders[a].like), sameMoney) << orders[b].name << "\n"
-                                                                        << orders[a].name;
+                !first.ownKind && !second.ownKind && first.money.destination == second.money.destination &&
+                first.money.amount == second.money.amount &&
+                (first.money.source == second.money.source || (first.toCard && second.toCard));
+            EXPECT_EQ(first.like.isLike(second.like), sameMoney) << first.name << "\n" << second.name;
+            EXPECT_EQ(second.like.isLike(first.like), sameMoney) << second.name << "\n" << first.name;
         }
     }
 }

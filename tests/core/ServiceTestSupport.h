@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKService.h"
+#include "core/BKServiceRegistry.h"
 #include "core/VXConnection.h"
 #include "core/model/Message.h"
 #include "platform/foundation/Bundle.h"
@@ -45,7 +46,7 @@ public:
     const BKReplyParts& parts() const { return responseParts(); }
 
 private:
-    ProbeService() = default;
+    ProbeService() : BKService(BKServiceRegistry::shared()) {}
     std::string className_;
     std::vector<std::string> fields_;
     BKCommandFacts facts_{"", ""};

@@ -1,7 +1,9 @@
 // A returning customer sends money from her card to another bank's card against the local HTTPS test
 // bank, the way she would on the phone: the main menu's card tile, the card menu's card-to-card tile, her
 // card through the saved-entry list's search bar, the destination card and the amount typed, the bank's
-// owner on the confirmation, her card's second password, CVV2 and expiry, and the receipt.
+// owner on the confirmation, her card's second password, CVV2 and expiry, and the receipt. Money to a
+// card from her card and from her account (the account services' transfer to a card) is the same money:
+// after one is lost, the other asks first.
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
@@ -21,12 +23,17 @@
 #include "testing/TestEnvironment.h"
 #include "testing/TextEntry.h"
 #include "tests/e2e/SaraLoggedInTest.h"
+#include "transfers/BKTransferAccountToCardStepTwoViewController.h"
+#include "transfers/BKTransferAccountToCardViewController.h"
 #include "transfers/BKTransferCardToCardStepTwoViewController.h"
 #include "transfers/BKTransferCardToCardViewController.h"
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +46,14 @@ using testing_support::textFieldAt;
 using Form = BKTransferCardToCardViewController;
 using Confirmation = BKTransferCardToCardStepTwoViewController;
 using Receipt = BKTransferReceiptTableViewController;
+using AccountToCardForm = BKTransferAccountToCardViewController;
+using AccountToCardConfirmation = BKTransferAccountToCardStepTwoViewController;
 
+// Her card on her rial current account, her card on her savings account, and her second card on her
+// current account.
 const std::string kSaraCard = "6045551012345670";
+const std::string kSaraSavingsCard = "6045552098765435";
+const std::string kSaraSecondCard = "6045551012340002";
 const std::string kSaraRial = "0100123456000";
 const std::string kNavaCard = "9900110000000017";
 
@@ -56,9 +69,11 @@ protected:
         driver.runUntilIdle();
     }
 
-    // Main menu, the card tile, the card menu's card-to-card tile, her card, Nava's card and the amount,
-    // sent: the confirmation the bank's answer brings.
-    std::shared_ptr<Confirmation> inquire() {
+    // Main menu, the card tile, the card menu's card-to-card tile, her card `source`, the card
+    // `destination` and the amount, sent: the confirmation the bank's answer brings.
+    std::shared_ptr<Confirmation> inquire(const std::string& source = kSaraCard,
+                                          const std::string& destination = kNavaCard,
+                                          const std::string& amount = "2500000") {
         openTile("APPLICATION_UI_CARDSERVICE");
         openTile("MESSAGECOMMAND_CT3_TITLE");
         EXPECT_EQ(driver.navigationStack(),
@@ -77,20 +92,20 @@ protected:
         if (!navigation)
             return nullptr;
         EXPECT_TRUE(std::dynamic_pointer_cast<BKSearchTableViewController>(navigation->topViewController()));
-        driver.type(kSaraCard);
+        driver.type(source);
         driver.tapText(text("APPLICATION_UI_OK"));
         driver.advance(platform::kModalTransitionDuration);
         EXPECT_FALSE(form->presentedViewController());
-        EXPECT_EQ(form->srcCardNumber(), kSaraCard);
+        EXPECT_EQ(form->srcCardNumber(), source);
 
         // Right after the pick the destination field takes the typed digits; then the amount.
         driver.tap(textFieldAt(*form->tableView(), {Form::kDestinationSection, 0}));
         EXPECT_FALSE(form->presentedViewController());
-        typeKeys(kNavaCard);
+        typeKeys(destination);
         driver.tap(textFieldAt(*form->tableView(), {Form::kDestinationSection, 1}));
-        typeKeys("2500000");
-        EXPECT_EQ(form->destCardNumber(), kNavaCard);
-        EXPECT_EQ(form->amount(), "2500000");
+        typeKeys(amount);
+        EXPECT_EQ(form->destCardNumber(), destination);
+        EXPECT_EQ(form->amount(), amount);
 
         driver.tapRow(form->tableView(), {Form::kSendSection, 0});
         EXPECT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
@@ -102,8 +117,9 @@ protected:
         return confirmation;
     }
 
-    // Her card's second password, CVV2 and expiry (1405/06) on the confirmation, typed a key at a time
-    // in the digits of her keypad: ASCII ones, or (`digits` persianDigits) Persian ones.
+    // Her card's second password, CVV2 and, for another bank's destination, expiry (1405/06) on the
+    // confirmation, typed a key at a time in the digits of her keypad: ASCII ones, or (`digits`
+    // persianDigits) Persian ones.
     void fillConfirmation(
         Confirmation& confirmation,
         std::string (*digits)(std::string_view) = [](std::string_view d) { return std::string(d); }) {
@@ -116,6 +132,8 @@ protected:
         typeKeys("84625");
         driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kCvv2Row}));
         typeKeys("382");
+        if (confirmation.isOwnBankDestination())
+            return;
         driver.tap(textFieldAt(*table, {Confirmation::kEntrySection, Confirmation::kExpiryRow}));
         typeKeys("6");
         table->layoutIfNeeded();
@@ -127,7 +145,48 @@ protected:
     }
 
     static SendRow sendRowOf(const std::shared_ptr<Confirmation>& confirmation) {
+        if (!confirmation)
+            return {};
         return {confirmation, confirmation->tableView(), {Confirmation::kSendSection, 0}};
+    }
+
+    // Card to card from her card `source` to `destination`, the confirmation filled: its send row.
+    SendRow cardToCard(const std::string& source, const std::string& destination, const std::string& amount) {
+        auto confirmation = inquire(source, destination, amount);
+        if (confirmation)
+            fillConfirmation(*confirmation);
+        return sendRowOf(confirmation);
+    }
+
+    // Main menu, account services, the transfer sheet's transfer to a card: her rial account, the card
+    // `destination` and the amount, sent; on the confirmation the bank's answer brings, her account's
+    // password: its send row.
+    SendRow accountToCard(const std::string& destination, const std::string& amount) {
+        openTile("APPLICATION_UI_ACCOUNTSERVICE");
+        driver.tapText(text("MESSAGECOMMAND_CT_TITLE"));
+        driver.advance(1.0);
+        driver.tapAlertButton(4);
+        driver.advance(platform::kPushTransitionDuration);
+        auto form = std::dynamic_pointer_cast<AccountToCardForm>(driver.visibleScreen());
+        EXPECT_TRUE(form) << ::testing::PrintToString(driver.navigationStack());
+        if (!form)
+            return {};
+        pickAccount(form->tableView(), {AccountToCardForm::kAccountSection, 0}, kSaraRial);
+        typeIntoRow(*form, {AccountToCardForm::kFieldSection, AccountToCardForm::kCardTag}, destination);
+        typeIntoRow(*form, {AccountToCardForm::kFieldSection, AccountToCardForm::kAmountTag}, amount);
+        if (::testing::Test::HasFatalFailure())
+            return {};
+        driver.tapRow(form->tableView(), {AccountToCardForm::kSendSection, 0});
+        EXPECT_TRUE(env.runUntil([&] { return driver.visibleScreen() != form || driver.visibleAlert(); }))
+            << "no answer from the bank";
+        driver.advance(platform::kPushTransitionDuration);
+        auto confirmation = std::dynamic_pointer_cast<AccountToCardConfirmation>(driver.visibleScreen());
+        EXPECT_TRUE(confirmation) << ::testing::PrintToString(driver.navigationStack());
+        if (!confirmation)
+            return {};
+        typeIntoRow(*confirmation, {AccountToCardConfirmation::kPasswordSection, 0},
+                    bank.bank().data().findAccount(kSaraRial)->password);
+        return {confirmation, confirmation->tableView(), {AccountToCardConfirmation::kSendSection, 0}};
     }
 };
 
@@ -228,6 +287,50 @@ TEST_F(CardToCardEndToEndTest, AnOrderWhoseOutcomeIsUnknownAsksBeforeALikeOne) {
             return fillTheVisibleConfirmation();
         },
         {Form::kSendSection, 0}, fillTheVisibleConfirmation, kSaraCard, true, true);
+}
+
+// Money to a card from her card (which draws on her current account) is booked and its answer lost; she
+// then sends the same amount to the same card from that account, or the other way round, or from another
+// of her cards: she is asked first, her No sends nothing, and the bank holds the one booking.
+TEST_F(CardToCardEndToEndTest, TheSameMoneyToACardAsksFirstWhetherItLeavesFromHerCardOrHerAccount) {
+    const std::function<SendRow()> fromHerCard = [&] {
+        return cardToCard(kSaraCard, kSaraSecondCard, "3000000");
+    };
+    const std::function<SendRow()> fromHerSavingsCard = [&] {
+        return cardToCard(kSaraSavingsCard, kSaraSecondCard, "3000000");
+    };
+    const std::function<SendRow()> fromHerAccount = [&] { return accountToCard(kSaraSecondCard, "3000000"); };
+    const struct {
+        const char* name;
+        const std::function<SendRow()>& lost;
+        bool lostFromCard;
+        const std::function<SendRow()>& again;
+    } roads[] = {
+        {"ct4 lost, then ct2", fromHerCard, true, fromHerAccount},
+        {"ct2 lost, then ct4", fromHerAccount, false, fromHerCard},
+        {"ct4 lost, then ct4 from her other card", fromHerCard, true, fromHerSavingsCard},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        bank.bank().reset();
+        ASSERT_NO_FATAL_FAILURE(forgetOrderNotes());
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        ASSERT_NO_FATAL_FAILURE(sendAndLoseTheAnswer(road.lost(), road.lostFromCard));
+
+        const SendRow again = road.again();
+        ASSERT_TRUE(again.screen) << ::testing::PrintToString(driver.navigationStack());
+        const std::size_t requests = bank.bank().requests().size();
+        driver.tapRow(again.table, again.row);
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert() || bank.bank().bookings().size() > 1; }))
+            << "neither a question nor a booking";
+        const auto question = driver.visibleAlert();
+        ASSERT_TRUE(question) << "booked twice";
+        EXPECT_EQ(question->message.rfind("An order like this one, sent at ", 0), 0u) << question->message;
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        EXPECT_EQ(bank.bank().requests().size(), requests) << "her No sends nothing";
+        EXPECT_EQ(bank.bank().bookings().size(), 1u);
+    }
 }
 
 } // namespace

@@ -171,22 +171,6 @@ protected:
             driver.type(key);
         return {confirmation, confirmation->tableView(), {TransferConfirmation::kSendSection, 0}};
     }
-
-    // Sends the order of `send`: the bank books it and drops the connection before its answer, which
-    // she is told of; then she goes home.
-    void sendAndLoseTheAnswer(const SendRow& send) {
-        ASSERT_TRUE(send.screen) << ::testing::PrintToString(driver.navigationStack());
-        ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
-        driver.tapRow(send.table, send.row);
-        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
-        EXPECT_EQ(driver.visibleAlert()->message,
-                  orderOutcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE"));
-        driver.tapAlertButton(0);
-        driver.advance(1);
-        ASSERT_EQ(bank.bank().bookingsOf(kSaraRial), 1u);
-        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
-        driver.runUntilIdle();
-    }
 };
 
 TEST_F(DigitalSignatureTransferEndToEndTest, SaraSignsATransferToRezaAndReadsTheReceipt) {

@@ -267,6 +267,23 @@ protected:
                 expectSendRefused(send, "APPLICATION_UI_ORDERALREADYSENT_UNKNOWN", fromCard));
     }
 
+    // Sends the order of `send` from a bank without earlier bookings: the bank books it and drops the
+    // connection before its answer, which she is told of (naming the card's balance for an order paid
+    // `fromCard`); then she goes home to the main menu.
+    void sendAndLoseTheAnswer(const SendRow& send, bool fromCard = false) {
+        ASSERT_TRUE(send.screen) << ::testing::PrintToString(driver.navigationStack());
+        ASSERT_EQ(bank.bank().control("afterbooking=drop"), "");
+        driver.tapRow(send.table, send.row);
+        ASSERT_TRUE(env.runUntil([&] { return driver.visibleAlert().has_value(); })) << "no alert";
+        EXPECT_EQ(driver.visibleAlert()->message,
+                  orderOutcomeText("APPLICATION_UI_ORDEROUTCOME_CONNECTIONBROKE", fromCard));
+        driver.tapAlertButton(0);
+        driver.advance(1);
+        ASSERT_EQ(bank.bank().bookings().size(), 1u);
+        driver.rootNavigationController()->popToRootViewControllerAnimated(false);
+        driver.runUntilIdle();
+    }
+
     // The road that booked an order twice: the bank books it and the connection drops before its answer
     // (`afterbooking=drop`); she goes Back to the form that asked the inquiry, taps its Send, and Send
     // on the fresh confirmation. That Send asks first: her No books nothing more, her Yes books the order
