@@ -184,8 +184,17 @@ void BKSearchTableViewController::searchString(std::string_view text) {
                 numberPrefix = platform::removingAll(platform::removingAll(text, "-"), " ");
             else if (autocompleteType_ == kTypeIBAN)
                 numberPrefix = BKStoredIBANForm(BKIBAN::fromText(platform::removingAll(text, " ")).digits());
-            predicate = ofType && (Predicate::beginsWith("number", numberPrefix, options) ||
-                                   Predicate::beginsWith("name", std::string(text), options));
+            auto matching = Predicate::beginsWith("number", numberPrefix, options) ||
+                            Predicate::beginsWith("name", std::string(text), options);
+            if (autocompleteType_ == kTypeIBAN) {
+                // An IBAN that keeps a form an earlier version saved, since another name holds today's:
+                // as printed, or its digits alone.
+                const std::string digits = BKIBAN::fromText(platform::removingAll(text, " ")).digits();
+                matching = std::move(matching) ||
+                           Predicate::beginsWith("number", BKIBAN::groupedText(digits), options) ||
+                           Predicate::beginsWith("number", digits, options);
+            }
+            predicate = ofType && std::move(matching);
         }
         list_ = fetch(*context, {NumberStorage::kEntityName, predicate, {}, 0});
         // Read whole as the list opens: an IBAN an earlier version saved in another form takes today's,

@@ -199,6 +199,26 @@ TEST_F(SavedIBANFormsTest, EachNameKeepsAnEntryOfItsOwnThatIsRenamedAlone) {
     }
 }
 
+// An entry that keeps an earlier form is found by the IBAN's digits as today's is, pasted with ASCII or
+// Persian digits.
+TEST_F(SavedIBANFormsTest, EveryFormIsFoundByItsDigits) {
+    deleteEveryEntry();
+    store({{kStored, "Rent", kIBAN}, {kPrinted, "Shop", kIBAN}, {kDigits, "Loan", kIBAN}});
+    for (const std::string keys : {"98001234", "\u06F9\u06F8\u06F0\u06F0\u06F1\u06F2\u06F3\u06F4"}) {
+        SCOPED_TRACE(keys);
+        const auto picker = openPicker();
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->tableView()->numberOfRowsInSection(0), 3);
+        driver.paste(keys);
+        EXPECT_EQ(picker->searchBar()->text(), "IR98 0012 34");
+        EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), 3);
+        driver.type("9");
+        EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), 0);
+        driver.tapText("Cancel");
+        driver.advance(platform::kModalTransitionDuration);
+    }
+}
+
 // A change that cannot be saved is told, and leaves every entry as it was; the next opening makes it.
 TEST_F(SavedIBANFormsTest, AChangeThatCannotBeSavedKeepsEveryEntryAndIsTold) {
     struct Case {
