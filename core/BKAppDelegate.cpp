@@ -2,6 +2,7 @@
 
 #include "core/orders/BKOrderNotes.h"
 
+#include "core/BKBarAppearance.h"
 #include "core/BKFirstRunSettings.h"
 #include "core/BKSettings.h"
 #include "core/BKStoreContext.h"
@@ -19,7 +20,6 @@
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/store/StoreError.h"
-#include "platform/view/BarAppearance.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NewRoot.h"
 #include "platform/view/Storyboard.h"
@@ -146,23 +146,9 @@ void BKAppDelegate::setRoot(const std::string& identifier) {
 }
 
 void BKAppDelegate::initilizeAppearance() {
-    auto& utility = BKUtility::sharedUtility();
-    const platform::Font font{utility.Language() == 1 ? "Helvetica" : "BHoma",
-                              static_cast<double>(utility.FontSize())};
-    auto& look = platform::BarAppearance::shared();
-    if (iOSVersionIsAtLeast("7.0")) {
+    if (iOSVersionIsAtLeast("7.0"))
         platform::Application::shared().setStatusBarStyle(platform::StatusBarStyle::LightContent);
-        look.navigationBar.barTintColor = utility.NavigationBarBarTintColor();
-        look.navigationBar.titleTextAttributes = {font, utility.NavigationBarTintColor()};
-        look.barButtonItem.titleTextAttributesNormal = {font, platform::Color::white()};
-        look.navigationBar.tintColor = platform::Color::white();
-        look.toolbar.tintColor = platform::Color::white();
-        look.toolbar.barTintColor = utility.NavigationBarBarTintColor();
-    } else {
-        look.navigationBar.tintColor = utility.NavigationBarBarTintColor();
-        look.navigationBar.titleTextAttributes = {std::nullopt, utility.NavigationBarTintColor()};
-        look.toolbar.tintColor = platform::Color::white();
-    }
+    BKApplyBarAppearance();
 }
 
 bool BKAppDelegate::applicationDidFinishLaunchingWithOptions() {

@@ -50,7 +50,8 @@ public:
     // Saves the store.
     void applicationWillTerminate() override;
 
-    // The global look of bars and the status bar, from the settings' colours and font.
+    // The status bar's style and the global look of bars (BKApplyBarAppearance), from the settings'
+    // colours, language and font size.
     void initilizeAppearance();
     const std::shared_ptr<platform::Window>& window() const { return window_; }
 

@@ -343,9 +343,7 @@ void BKSettingViewController::resetToDefaultSettings() {
     // The language may have changed with the rest: the title follows it as the rows do.
     setTitle(BKLocalizedString("SETTING_TITLE"));
     tableView()->reloadData();
-    view()->setBackgroundColor(utility.BackgroundColor());
-    if (auto navigation = navigationController())
-        BKApplyBarTheme(*navigation);
+    applyChangedLook();
     // Success says nothing; the list shows the new look. The notes of orders she has still to hear of, or
     // that are still in flight, stay: an erase she asked for must not hide an order that may be booked.
     deleteEveryRow({Account::kEntityName, Message::kEntityName, NumberStorage::kEntityName},

@@ -55,8 +55,9 @@ void BKChangeLanguageViewController::tableViewDidSelectRowAtIndexPath(platform::
     if (auto chosen = tableView.cellForRowAtIndexPath(indexPath))
         chosen->setAccessoryType(platform::TableViewCellAccessoryType::Checkmark);
     // The bar draws its title in the font the bar theme took from the language when the screen
-    // appeared; styled again now, the new title is drawn in the new language's font at once.
-    applyThemeColors();
+    // appeared; styled again now, the new title is drawn in the new language's font at once, and the
+    // bars of the screens she opens next in it too.
+    applyChangedLook();
     setTitle(BKLocalizedString("CHANGELANGUAGE_TITLE"));
 }
 

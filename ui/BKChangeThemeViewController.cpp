@@ -115,4 +115,7 @@ void BKChangeThemeViewController::tableViewDidSelectRowAtIndexPath(platform::Tab
     if (auto chosen = tableView.cellForRowAtIndexPath(indexPath))
         chosen->setAccessoryType(platform::TableViewCellAccessoryType::Checkmark);
     BKUtility::sharedUtility().setFontSize(fontsize_[static_cast<std::size_t>(indexPath.row)]);
+    // The bar was styled at the size of the moment the screen appeared; styled again now, its title
+    // is drawn at the new size at once, and the bars of the screens she opens next at it too.
+    applyChangedLook();
 }

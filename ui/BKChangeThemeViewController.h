@@ -12,9 +12,9 @@ class TableViewCell;
 
 // The theme chooser. Section 0 names the four theme colours (top, background, text, menu); a row
 // opens the colour screen for that colour item. Section 1 offers four text sizes for the device,
-// each row shown at its own size; a choice is stored in the settings at once. The table is reloaded
-// whenever the screen appears, so a colour chosen on the colour screen shows on return. Main thread
-// only.
+// each row shown at its own size; a choice is stored in the settings, and shows in the screen's bar
+// and in the bars of the screens opened afterwards, at once. The table is reloaded whenever the
+// screen appears, so a colour chosen on the colour screen shows on return. Main thread only.
 class BKChangeThemeViewController : public BKTableViewController {
 public:
     explicit BKChangeThemeViewController(platform::TableViewStyle style = platform::TableViewStyle::Grouped)

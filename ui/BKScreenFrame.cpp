@@ -1,5 +1,6 @@
 #include "ui/BKScreenFrame.h"
 
+#include "core/BKBarAppearance.h"
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "core/BKScreeningRefusal.h"
@@ -138,6 +139,11 @@ void BKScreenFrame::applyThemeColors() {
     screen.view()->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     if (auto navigation = screen.navigationController())
         BKApplyBarTheme(*navigation);
+}
+
+void BKScreenFrame::applyChangedLook() {
+    BKApplyBarAppearance();
+    applyThemeColors();
 }
 
 std::string BKScreenFrame::localizedScreenTitle() const {

@@ -201,6 +201,11 @@ protected:
     void setLeftItemInPlaceOfBack(std::shared_ptr<platform::BarButtonItem> item);
     // The view's background and the bar colours and title font from the settings.
     void applyThemeColors();
+    // After the customer changed the language or the font size on this screen: applies the bars'
+    // global look again (BKApplyBarAppearance), so that every bar built afterwards and every bar
+    // button takes the change, then styles this screen as applyThemeColors does, so that its own bar
+    // shows it at once.
+    void applyChangedLook();
     // The localised title of the screen: the key made with "%@_Title" and the class name.
     std::string localizedScreenTitle() const;
     // Stops the loading overlay if there is one. Outcome handlers need not: the overlay is gone

@@ -5,8 +5,10 @@
 
 namespace platform {
 
-// The global look of bars, set once at launch (the platform's appearance proxies). Bars made
-// afterwards take it; bars that exist keep what they have.
+// The global look of bars (the platform's appearance proxies), set at launch and again whenever the
+// application changes it. Bars made afterwards take their colours and title attributes from it; bars
+// that exist keep what they have. A bar button reads the shared button font each time it is laid out
+// and drawn.
 struct BarAppearance {
     struct NavigationBarLook {
         ColorRef barTintColor;

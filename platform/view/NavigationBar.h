@@ -26,8 +26,8 @@ public:
 
     // How drawRect draws the title: the words it shows (the item's title, or the word of its system
     // item; "" for an item that draws its image), where in the bounds (beside the back button's chevron)
-    // and in what style (the bars' shared button font at launch, on one line, shrunk a little and then
-    // truncated).
+    // and in what style (the bars' shared button font as it is now, on one line, shrunk a little and
+    // then truncated).
     std::string shownTitle() const;
     Rect titleRect() const;
     TextStyle titleStyle() const;
