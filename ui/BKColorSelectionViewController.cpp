@@ -153,9 +153,8 @@ void BKColorSelectionViewController::tableViewDidSelectRowAtIndexPath(platform::
         chosen->setAccessoryType(platform::TableViewCellAccessoryType::Checkmark);
 
     storeColor(colorForRow(indexPath));
-    view()->setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
-    if (auto navigation = navigationController())
-        BKApplyBarTheme(*navigation);
+    // The bars' global look too, which the platform's own sheets (the message composer) take.
+    applyChangedLook();
 }
 
 platform::ColorRef BKColorSelectionViewController::colorForRow(platform::IndexPath indexPath) const {

@@ -201,8 +201,8 @@ protected:
     void setLeftItemInPlaceOfBack(std::shared_ptr<platform::BarButtonItem> item);
     // The view's background and the bar colours and title font from the settings.
     void applyThemeColors();
-    // After the customer changed the language or the font size on this screen: applies the bars'
-    // global look again (BKApplyBarAppearance), so that every bar built afterwards and every bar
+    // After the customer changed the language, the font size or a colour on this screen: applies the
+    // bars' global look again (BKApplyBarAppearance), so that every bar built afterwards and every bar
     // button takes the change, then styles this screen as applyThemeColors does, so that its own bar
     // shows it at once.
     void applyChangedLook();

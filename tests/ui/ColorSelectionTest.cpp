@@ -1,5 +1,6 @@
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
+#include "platform/view/BarAppearance.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
@@ -193,6 +194,10 @@ TEST_F(ColorSelectionTest, ChoosingATopColourRestylesTheBarsButNotTheTitleColour
     EXPECT_EQ(utility().NavigationBarTintColor(), titleColor) << "the title colour is the same object";
     EXPECT_EQ(navigation->navigationBar().titleTextAttributes().foregroundColor, titleColor);
     EXPECT_EQ(marks(*screen), std::vector<IndexPath>{paletteRow(3)});
+    // The bars' global look too, which the platform's own sheets take.
+    const auto& look = platform::BarAppearance::shared();
+    EXPECT_TRUE(hasComponents(look.navigationBar.barTintColor, 0, 128, 255));
+    EXPECT_TRUE(hasComponents(look.toolbar.barTintColor, 0, 128, 255));
 }
 
 TEST_F(ColorSelectionTest, EveryChoiceIsWrittenEvenOfTheColourInForce) {
