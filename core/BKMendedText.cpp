@@ -1,5 +1,6 @@
 #include "core/BKMendedText.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -35,11 +36,14 @@ BKMending BKMendingOf(char32_t c) {
 }
 
 BKBlankKind BKBlankKindOf(char32_t c) {
-    if (c == 0x200B || c == 0xFEFF)
-        return BKBlankKind::ZeroWidth;
     if (c == U' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
         c == 0x205F || c == 0x3000 || BKMendingOf(c) == BKMending::Blank)
         return BKBlankKind::Spacing;
+    // Every character a line draws as nothing (a direction mark as much as a zero width space), but the
+    // joiners, which Persian words need, and the marks mending deals with itself.
+    if (c != 0x200C && c != 0x200D && BKMendingOf(c) == BKMending::Kept &&
+        u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+        return BKBlankKind::ZeroWidth;
     return BKBlankKind::None;
 }
 

@@ -36,8 +36,10 @@ enum class BKBlankKind {
     // U+205F, U+3000) or a character mending makes a blank (a control character, a line or paragraph
     // separator).
     Spacing,
-    // Takes no room and shows nothing: U+200B and U+FEFF. Not the joiners (U+200C, U+200D), which Persian
-    // words need.
+    // Takes no room and shows nothing: a default-ignorable character (U+200B, U+FEFF, the direction marks
+    // U+200E, U+200F and U+061C, the word joiner, a soft hyphen, a variation selector). Not the joiners
+    // (U+200C, U+200D), which Persian words need, nor the embeddings, overrides and isolates, which mending
+    // deals with.
     ZeroWidth,
 };
 

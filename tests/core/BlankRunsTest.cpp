@@ -63,6 +63,12 @@ TEST(BlankRunsTest, TheWordsAfterALongRunOfAnyBlankAreShown) {
         {"ideographic space", "\u3000", " "},
         {"zero width space", "\u200B", ""},
         {"byte order mark", "\uFEFF", ""},
+        {"left-to-right mark", "\u200E", ""},
+        {"right-to-left mark", "\u200F", ""},
+        {"Arabic letter mark", "\u061C", ""},
+        {"word joiner", "\u2060", ""},
+        {"soft hyphen", "\u00AD", ""},
+        {"right-to-left marks between spaces", "\u200F \u200F\u00A0", " "},
         {"spaces and zero-width spaces mixed", " \u200B\u00A0\u200B", " "},
         {"spaces around dropped overrides", " \u202E \u202C ", " "},
     };
@@ -86,6 +92,7 @@ TEST(BlankRunsTest, ASingleBlankAndTheJoinersStayAsTheyCame) {
         {"a single zero width space", "a\u200Bb"},
         {"a single ideographic space", "a\u3000b"},
         {"a space beside a zero width space", "a \u200Bb"},
+        {"direction marks around a number", "\u062C\u0645\u0639 \u200E1,000\u200F \u0631\u06CC\u0627\u0644"},
     };
     for (const auto& reading : readings())
         for (const auto& [name, text] : texts)
@@ -96,6 +103,9 @@ TEST(BlankRunsTest, ASingleBlankAndTheJoinersStayAsTheyCame) {
 TEST(BlankRunsTest, LinesOfBlanksAloneAreARunOfEmptyLines) {
     const std::string text = "a" + repeated("\n\u00A0\u3000\u200B", 50000) + "\nend";
     EXPECT_EQ(BKShownReplyText(text, kBKShownReplyErrorCharacters), "a\n \nend");
+    // A direction mark shows nothing either.
+    EXPECT_EQ(BKShownReplyText("a" + repeated("\n\u200F", 50000) + "\nend", kBKShownReplyErrorCharacters),
+              "a\n\u200F\nend");
     // Isolate marks within a run stay, after its blank.
     EXPECT_EQ(BKShownReplyText("a \u2066 \u00A0b\u2069", 10), "a \u2066b\u2069");
 }
