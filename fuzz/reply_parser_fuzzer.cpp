@@ -69,7 +69,8 @@ ShownCharacter shownCharacterOf(char32_t c) {
     if (c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
         c == 0x3000)
         return ShownCharacter::Spacing;
-    if (c == 0x200B || c == 0xFEFF)
+    // Among the characters that draw as nothing, but the joiners Persian needs.
+    if (c == 0x200B || c == 0xFEFF || c == 0x200E || c == 0x200F || c == 0x061C || c == 0x2060 || c == 0x00AD)
         return ShownCharacter::ZeroWidth;
     return ShownCharacter::Shown;
 }
