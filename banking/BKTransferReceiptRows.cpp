@@ -7,7 +7,7 @@
 #include "core/BKIBAN.h"
 #include "core/BKMaskedNumber.h"
 #include "core/BKReplyFields.h"
-#include "core/BKSavedEntries.h"
+#include "core/BKSavedIBANForms.h"
 #include "ui/BKMomentTexts.h"
 
 namespace {

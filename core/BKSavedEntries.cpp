@@ -20,10 +20,6 @@ using platform::Predicate;
 
 namespace {
 
-// The IBAN's digits with a blank between each two groups of four, counted in characters (an entry saved
-// with Persian digits takes two bytes a digit).
-constexpr std::size_t kStoredIBANLength = BKIBAN::kDigitCount + BKIBAN::kDigitCount / 4 - 1;
-
 BKSavedIBAN savedIBANOf(const NumberStorage& entry) {
     return {entry.number(), entry.hasName() ? std::optional(entry.name()) : std::nullopt};
 }
@@ -40,8 +36,10 @@ bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObjec
             continue;
         numbers.push_back(entry->number());
         ibans.push_back(std::move(entry));
-        earlierForm = earlierForm || (platform::utf16Length(numbers.back()) != kStoredIBANLength &&
-                                      BKIBANEntryInStoredForm(numbers.back()));
+        if (!earlierForm) {
+            const auto stored = BKIBANEntryInStoredForm(numbers.back());
+            earlierForm = stored && *stored != numbers.back();
+        }
     }
     if (!earlierForm) {
         std::sort(numbers.begin(), numbers.end());
@@ -167,20 +165,6 @@ bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {
             context_->deleteObject(entry);
         return true;
     });
-}
-
-std::string BKStoredIBANForm(std::string_view digits) {
-    return groupDigitsByFour(digits, ' ');
-}
-
-std::optional<std::string> BKIBANEntryInStoredForm(std::string_view number) {
-    if (platform::utf16Length(number) == kStoredIBANLength)
-        return std::string(number);
-    const std::string digits =
-        BKIBAN::fromText(platform::removingAll(platform::removingAll(number, " "), "-")).digits();
-    if (digits.size() != BKIBAN::kDigitCount || !BKIsAsciiDigits(digits))
-        return std::nullopt;
-    return BKStoredIBANForm(digits);
 }
 
 bool BKSavedEntries::rewriteIBANsOfEarlierForms(

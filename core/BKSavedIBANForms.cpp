@@ -1,8 +1,8 @@
 #include "core/BKSavedIBANForms.h"
 
 #include "core/BKAccountRules.h"
+#include "core/BKDigitText.h"
 #include "core/BKIBAN.h"
-#include "core/BKSavedEntries.h"
 #include "platform/foundation/Text.h"
 
 #include <algorithm>
@@ -12,6 +12,10 @@
 #include <unordered_set>
 
 namespace {
+
+// The IBAN's digits with a blank between each two groups of four, counted in characters (an entry saved
+// with Persian digits takes two bytes a digit).
+constexpr std::size_t kStoredIBANLength = BKIBAN::kDigitCount + BKIBAN::kDigitCount / 4 - 1;
 
 // The entries of one IBAN that become one entry, and the name they carry.
 struct SavedIBANNameGroup {
@@ -98,6 +102,20 @@ void settleSavedIBAN(const std::string& stored, const std::vector<std::size_t>& 
 }
 
 } // namespace
+
+std::string BKStoredIBANForm(std::string_view digits) {
+    return groupDigitsByFour(digits, ' ');
+}
+
+std::optional<std::string> BKIBANEntryInStoredForm(std::string_view number) {
+    if (platform::utf16Length(number) == kStoredIBANLength)
+        return std::string(number);
+    const std::string digits =
+        BKIBAN::fromText(platform::removingAll(platform::removingAll(number, " "), "-")).digits();
+    if (digits.size() != BKIBAN::kDigitCount || !BKIsAsciiDigits(digits))
+        return std::nullopt;
+    return BKStoredIBANForm(digits);
+}
 
 std::vector<std::optional<BKSavedIBAN>> BKSavedIBANsInTheirForms(const std::vector<BKSavedIBAN>& entries) {
     std::vector<std::optional<BKSavedIBAN>> settled(entries.begin(), entries.end());

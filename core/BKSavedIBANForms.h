@@ -2,7 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// An IBAN's 24 digits as every IBAN entry is stored: a blank before every fourth digit, 29 characters
+// in all ("0709 0000 ..."). The digits stay as they were typed (Persian ones too). Shown, it is written
+// as every IBAN is, by BKIBAN::groupedText.
+std::string BKStoredIBANForm(std::string_view digits);
+
+// A saved IBAN entry's number in the stored form: the number itself when it has the stored form's
+// length; when it holds an IBAN as an earlier version wrote it ("IR" and the digits grouped as printed,
+// "IR98 0012 3456 ...", or the 24 digits alone), its 24 digits, read as ASCII ones, in the stored form.
+// Nothing when it holds no IBAN: an optional "IR" and 24 digits, blanks and dashes aside.
+std::optional<std::string> BKIBANEntryInStoredForm(std::string_view number);
 
 // One saved IBAN entry as the store holds it: its number and its name, none when it was saved without
 // one.

@@ -4,7 +4,7 @@
 #include "core/BKCardNumber.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
-#include "core/BKSavedEntries.h"
+#include "core/BKSavedIBANForms.h"
 #include "core/BKTapSound.h"
 #include "core/BKUtility.h"
 #include "core/model/NumberStorage.h"

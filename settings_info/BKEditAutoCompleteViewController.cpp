@@ -6,6 +6,7 @@
 #include "core/BKJoinedFailures.h"
 #include "core/BKLocalization.h"
 #include "core/BKSavedEntries.h"
+#include "core/BKSavedIBANForms.h"
 #include "core/BKUtility.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Text.h"

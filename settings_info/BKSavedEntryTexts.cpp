@@ -5,7 +5,7 @@
 #include "core/BKCardNumber.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
-#include "core/BKSavedEntries.h"
+#include "core/BKSavedIBANForms.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Text.h"
 

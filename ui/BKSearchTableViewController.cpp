@@ -4,6 +4,7 @@
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "core/BKSavedEntries.h"
+#include "core/BKSavedIBANForms.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"

@@ -2,6 +2,7 @@
 
 #include "app/BKApplicationAssembly.h"
 #include "core/BKSavedEntries.h"
+#include "core/BKSavedIBANForms.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
