@@ -24,38 +24,17 @@ BKSavedIBAN savedIBANOf(const NumberStorage& entry) {
     return {entry.number(), entry.hasName() ? std::optional(entry.name()) : std::nullopt};
 }
 
-// Whether the IBAN entries among `entries` are not all as they are to be stored. Most openings find
-// every one in the stored form and none twice, which is told without the whole judgement.
+// Whether the IBAN entries among `entries` are not all as they are to be stored.
 bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
-    std::vector<std::shared_ptr<NumberStorage>> ibans;
-    std::vector<std::string> numbers;
-    bool earlierForm = false;
-    for (const auto& object : entries) {
-        auto entry = std::dynamic_pointer_cast<NumberStorage>(object);
-        if (!entry || entry->type() != NumberStorage::IBAN)
-            continue;
-        numbers.push_back(entry->number());
-        ibans.push_back(std::move(entry));
-        if (!earlierForm) {
-            const auto stored = BKIBANEntryInStoredForm(numbers.back());
-            earlierForm = stored && *stored != numbers.back();
-        }
-    }
-    if (!earlierForm) {
-        std::sort(numbers.begin(), numbers.end());
-        if (std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end())
-            return false;
-    }
     std::vector<BKSavedIBAN> read;
-    read.reserve(ibans.size());
-    for (const auto& entry : ibans)
-        read.push_back(savedIBANOf(*entry));
-    const auto settled = BKSavedIBANsInTheirForms(read);
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        if (settled[i] != read[i])
-            return true;
+    for (const auto& object : entries) {
+        const auto entry = std::dynamic_pointer_cast<NumberStorage>(object);
+        if (entry && entry->type() == NumberStorage::IBAN)
+            read.push_back(savedIBANOf(*entry));
     }
-    return false;
+    const auto settled = BKSavedIBANsInTheirForms(read);
+    return !std::equal(read.begin(), read.end(), settled.begin(), settled.end(),
+                       [](const BKSavedIBAN& entry, const auto& becomes) { return becomes == entry; });
 }
 
 } // namespace

@@ -180,22 +180,23 @@ void BKSearchTableViewController::searchString(std::string_view text) {
                                  platform::StringCompareOptions::DiacriticInsensitive;
             // Cards are saved without the "-" that the search text shows, IBANs without its "IR" and
             // grouped from their first digit.
-            std::string numberPrefix(text);
-            if (autocompleteType_ == kTypeCard)
-                numberPrefix = platform::removingAll(platform::removingAll(text, "-"), " ");
-            else if (autocompleteType_ == kTypeIBAN)
-                numberPrefix = BKStoredIBANForm(BKIBAN::fromText(platform::removingAll(text, " ")).digits());
-            auto matching = Predicate::beginsWith("number", numberPrefix, options) ||
-                            Predicate::beginsWith("name", std::string(text), options);
-            if (autocompleteType_ == kTypeIBAN) {
-                // An IBAN that keeps a form an earlier version saved, since another name holds today's:
-                // as printed, or its digits alone.
+            auto matching = Predicate::beginsWith("name", std::string(text), options);
+            if (autocompleteType_ == kTypeCard) {
+                matching = matching ||
+                           Predicate::beginsWith("number",
+                                                 platform::removingAll(platform::removingAll(text, "-"), " "),
+                                                 options);
+            } else if (autocompleteType_ == kTypeIBAN) {
+                // Also the forms an earlier version saved, which an entry keeps when another name holds
+                // today's: as printed, or its digits alone.
                 const std::string digits = BKIBAN::fromText(platform::removingAll(text, " ")).digits();
-                matching = std::move(matching) ||
+                matching = matching || Predicate::beginsWith("number", BKStoredIBANForm(digits), options) ||
                            Predicate::beginsWith("number", BKIBAN::groupedText(digits), options) ||
                            Predicate::beginsWith("number", digits, options);
+            } else {
+                matching = matching || Predicate::beginsWith("number", std::string(text), options);
             }
-            predicate = ofType && std::move(matching);
+            predicate = ofType && matching;
         }
         list_ = fetch(*context, {NumberStorage::kEntityName, predicate, {}, 0});
         // Read whole as the list opens: an IBAN an earlier version saved in another form takes today's,
