@@ -65,9 +65,9 @@ std::string BKIBANConfirmationViewController::headerText() const {
         platform::leftToRightRun(iban.digits().size() == BKIBAN::kDigitCount
                                      ? platform::replacingOccurrences(iban.grouped(), " ", kIBANNoBreakSpace)
                                      : values_.destinationSHEBA);
-    if (look_.namesBank)
-        destination += " " + platform::replacingOccurrences(BKLocalizedString(iban.bankCode() + ".title"),
-                                                            " ", kIBANNoBreakSpace);
+    // A bank the tables hold no name for is left out with the blank before it: its code is no name.
+    if (const auto bankName = look_.namesBank ? iban.bankName() : std::nullopt)
+        destination += " " + platform::replacingOccurrences(*bankName, " ", kIBANNoBreakSpace);
     return BKConfirmationCaption(platform::formatTemplate(BKLocalizedString(look_.templateKey),
                                                           {values_.amount.grouped(), values_.accountNo,
                                                            values_.customerName, destination}),

@@ -3,7 +3,5 @@
 #include "core/BKLocalization.h"
 
 std::string BKAccountKindName(std::string_view typeCode) {
-    const std::string key = "account.kind." + std::string(typeCode);
-    std::string name = BKLocalizedString(key);
-    return name == key ? std::string(typeCode) : name;
+    return BKLocalizedStringIfAny("account.kind." + std::string(typeCode)).value_or(std::string(typeCode));
 }

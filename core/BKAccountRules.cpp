@@ -1,6 +1,7 @@
 #include "core/BKAccountRules.h"
 #include "core/BKAccountNumber.h"
 #include "core/BKDigitText.h"
+#include "core/BKIBAN.h"
 
 #include <algorithm>
 #include <array>
@@ -196,8 +197,9 @@ std::string ownAccountIBANDigits(std::string_view accountNumber) {
     if (kind == '\0') {
         return {};
     }
+    const std::string bankCode(BKIBAN::kOwnBankCode);
     const std::string basicAccountNumber =
-        std::string("047") + kind + getIBANAccountAndBranchCodeAndBin(accountNumber, std::nullopt, "047");
+        bankCode + kind + getIBANAccountAndBranchCodeAndBin(accountNumber, std::nullopt, bankCode);
     std::string digits = twoDigitIbanCheck(basicAccountNumber) + basicAccountNumber;
     std::erase(digits, '-');
     return digits;

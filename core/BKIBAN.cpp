@@ -47,6 +47,10 @@ std::string BKIBAN::bankCode() const {
     return platform::utf16Substring(digits_, kBankCodePosition, kBankCodeLength);
 }
 
+std::optional<std::string> BKIBAN::bankName() const {
+    return BKLocalizedStringIfAny(bankCode() + ".title");
+}
+
 bool BKIBAN::endsWithAccount(const BKAccountNumber& account) const {
     return platform::utf16Length(digits_) == kDigitCount &&
            platform::utf16Substring(digits_, kDigitCount - BKAccountNumber::kLength,

@@ -3,6 +3,7 @@
 #include "core/BKNumberCheckTexts.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ class BKIBAN {
 public:
     static constexpr std::size_t kDigitCount = 24;
     static constexpr std::string_view kCountryCode = "IR";
+    // The code of this bank among the banks, the three digits after the check digits of its IBANs.
+    static constexpr std::string_view kOwnBankCode = "047";
 
     // Nothing typed.
     BKIBAN() = default;
@@ -51,6 +54,9 @@ public:
     std::string groupedWithCountryCode() const;
     // The three-digit code of the bank that keeps the account, as far as the digits reach.
     std::string bankCode() const;
+    // The name of that bank, as the string tables name a bank by its code ("<code>.title"); nothing when
+    // they hold no name for it.
+    std::optional<std::string> bankName() const;
     // True when the IBAN ends with `account`'s number (the check digit aside, it is that account's).
     bool endsWithAccount(const BKAccountNumber& account) const;
     // The account of the bank's own that the IBAN stands for: the one whose IBAN (ofAccount) has these

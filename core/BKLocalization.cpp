@@ -13,6 +13,13 @@ std::string BKLocalizedString(std::string_view key) {
     return platform::Bundle::main().localizedString(key, BKCurrentStringTable());
 }
 
+std::optional<std::string> BKLocalizedStringIfAny(std::string_view key) {
+    std::string text = BKLocalizedString(key);
+    if (text == key)
+        return std::nullopt;
+    return text;
+}
+
 std::string BKOwnBankName() {
     return BKLocalizedString(BKCardNumber::kOwnBankPrefix);
 }

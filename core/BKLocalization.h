@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ std::string BKCurrentStringTable();
 
 // The text of `key` in the current string table; a missing key yields the key itself.
 std::string BKLocalizedString(std::string_view key);
+// The text of `key` in the current string table, or nothing when the table holds none: for a name looked
+// up by a code (a bank's, an account kind's), where a key must never stand in for the name.
+std::optional<std::string> BKLocalizedStringIfAny(std::string_view key);
 
 // The bank's own name and its website's address in the current string table. Both are kept under the
 // prefix of the bank's cards ("604555" and "604555.website"), as the tables name every bank.

@@ -5,6 +5,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "banking/BKTransferReceiptTableViewController.h"
+#include "core/BKAccountNumber.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
@@ -75,7 +76,8 @@ protected:
     std::shared_ptr<Screen> open(const std::string& mode,
                                  std::optional<std::vector<std::string>> tokens = std::nullopt,
                                  const std::string& accountCode = "j1",
-                                 const std::string& paymentId = "INV-2041") {
+                                 const std::string& paymentId = "INV-2041",
+                                 const std::string& ibanDigits = kIBANDigits) {
         form = platform::ViewController::make<ProbeTableScreen>("BKPayaTransferViewController");
         driver.showScreen(form);
         auto made = BKInstantiateLanguageScreen("payaTransferStepTwoViewController");
@@ -84,7 +86,7 @@ protected:
         if (!role)
             return nullptr;
         BKPayaTransferConfirmation values;
-        values.destinationSHEBA = "IR" + kIBANDigits;
+        values.destinationSHEBA = "IR" + ibanDigits;
         values.paymentid = paymentId;
         values.amount = BKAmount::fromDigits("5000000").value();
         values.accountNo = kSource;
@@ -177,6 +179,38 @@ TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestination
         auto header = screen->tableViewViewForHeaderInSection(*table, Screen::kPasswordSection);
         ASSERT_TRUE(header);
         EXPECT_EQ(header->frame().height(), c.captionHeight);
+    }
+}
+
+// The destination's bank is named wherever the tables name it, this bank under its IBAN code as under its
+// cards' prefix; a bank they hold no name for is left out with the blank before it, and no string key is
+// ever shown in its place.
+TEST_F(PayaTransferConfirmationTest, TheHeaderNamesTheBanksTheTablesNameAndNoOther) {
+    struct Case {
+        std::string digits;
+        std::optional<std::string> bankKey;
+    };
+    const std::string ownBank = BKIBAN::ofAccount(BKAccountNumber::fromText(kSource)).digits();
+    ASSERT_EQ(BKIBAN::fromText(ownBank).bankCode(), BKIBAN::kOwnBankCode);
+    const Case cases[] = {
+        {ownBank, "604555"},
+        {kIBANDigits, kBankCodeKey},
+        {"120120000000001234567890", std::nullopt},
+    };
+    for (const int language : {1, 0}) {
+        BKUtility::sharedUtility().setLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.digits + (language == 1 ? " in English" : " in Persian"));
+            auto screen = open("0", std::nullopt, "j1", "INV-2041", c.digits);
+            ASSERT_TRUE(screen);
+            const std::string header = screen->headerText();
+            std::string destination = platform::leftToRightRun(
+                platform::replacingOccurrences(BKIBAN::fromText(c.digits).grouped(), " ", "\u00A0"));
+            if (c.bankKey)
+                destination += " " + platform::replacingOccurrences(text(*c.bankKey), " ", "\u00A0");
+            EXPECT_NE(header.find("(" + destination + ")"), std::string::npos) << header;
+            EXPECT_EQ(header.find(".title"), std::string::npos) << header;
+        }
     }
 }
 

@@ -50,10 +50,8 @@ std::string orderName(const BKOrderNote& note) {
     std::string_view destination = note.parties.destination;
     switch (note.parties.naming) {
     case BKOrderNaming::ChargeCode: {
-        const std::string key = "st." + std::string(destination);
-        std::string operatorName = BKLocalizedString(key);
-        if (operatorName == key)
-            operatorName = orderNoteShownText(destination);
+        const std::string operatorName = BKLocalizedStringIfAny("st." + std::string(destination))
+                                             .value_or(orderNoteShownText(destination));
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME_CHARGECODE"),
                                         {operatorName, shownAmount});
     }
