@@ -21,7 +21,6 @@
 #include "ui/BKFormTable.h"
 #include "ui/BKOtherServiceCell.h"
 #include "ui/BKTextFieldCell.h"
-#include "ui/BKTheme.h"
 
 #include <algorithm>
 
@@ -65,21 +64,7 @@ KindKeys keysOf(std::int64_t type) {
 std::shared_ptr<BKOtherServiceCell> makeAddCell(double width) {
     auto cell =
         platform::View::make<BKOtherServiceCell>(platform::TableViewCellStyle::Default, kAddCellIdentifier);
-    cell->setFrame(platform::Rect(0, 0, width, kAddRowHeight));
-    cell->contentView()->setFrame(cell->bounds());
-    const bool english = BKUtility::sharedUtility().Language() == 1;
-    const double iconX = english ? kMargin : width - kMargin - kIconSide;
-    const double textX = english ? 2 * kMargin + kIconSide : kMargin;
-    auto icon = platform::View::make<platform::ImageView>(
-        platform::Rect(iconX, (kAddRowHeight - kIconSide) / 2, kIconSide, kIconSide));
-    auto text = platform::View::make<platform::Label>(
-        platform::Rect(textX, 0, width - 3 * kMargin - kIconSide, kAddRowHeight));
-    text->setFont(BKLanguageFont());
-    text->setTextAlignment(BKLanguageTextAlignment());
-    cell->contentView()->addSubview(icon);
-    cell->contentView()->addSubview(text);
-    cell->setIconImageView(icon);
-    cell->setCustomLabel(text);
+    cell->layOutIconAndCaption(width, kAddRowHeight, kMargin, kIconSide);
     return cell;
 }
 

@@ -1,4 +1,4 @@
 #include "ui/BKChequeCell.h"
 
 BKChequeCell::BKChequeCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
-    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : BKIconCaptionCell(style, std::move(reuseIdentifier)) {}

@@ -1,4 +1,4 @@
 #include "ui/BKOtherServiceCell.h"
 
 BKOtherServiceCell::BKOtherServiceCell(platform::TableViewCellStyle style, std::string reuseIdentifier)
-    : platform::TableViewCell(style, std::move(reuseIdentifier)) {}
+    : BKIconCaptionCell(style, std::move(reuseIdentifier)) {}

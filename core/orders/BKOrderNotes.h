@@ -25,10 +25,11 @@ enum class OrderNoteColumn : std::uint8_t;
 // it, whatever ends the process and whatever the wall clock does. Main thread only.
 //
 // A note's life follows its order's (BKOrderState), and only the order's own object (BKOrder) and the
-// watch of what is on screen (BKOrderSighting) change it: saved in flight before the order leaves;
-// settled Booked, NotBooked or Unknown when the outcome comes; then, once she has seen the outcome on
-// screen, a booked or not booked note goes and an unknown one becomes UnknownSeen, which goes once it is
-// old (BKIsOrderNoteYoung) at a launch. A note is never deleted unseen.
+// watch of what tells her of the outcome (BKOrderSighting) change it: saved in flight before the order
+// leaves; settled Booked, NotBooked or Unknown when the outcome comes; then, once what tells her of it
+// has stood in front of her long enough or she has tapped it, a booked or not booked note goes and an
+// unknown one becomes UnknownSeen, which goes once it is old (BKIsOrderNoteYoung) at a launch. A note is
+// never deleted unseen.
 //
 // Who shows an outcome: the screen that sent the order, while it is there (its note is held for it);
 // once it has gone, or when the outcome could not be seen there (a lock came first, the app was in the

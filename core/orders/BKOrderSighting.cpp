@@ -139,14 +139,14 @@ private:
 };
 
 std::uint64_t BKOrderSighting::mark() {
-    return platform::AlertQueue::shared().queuedCount();
+    return platform::AlertQueue::shared().alertsPutUp();
 }
 
 void BKOrderSighting::watch(std::vector<std::int64_t> notes, std::uint64_t mark) {
     if (notes.empty())
         return;
     std::vector<std::weak_ptr<platform::AlertPanel>> panels;
-    for (const auto& panel : platform::AlertQueue::shared().panelsQueuedAfter(mark))
+    for (const auto& panel : platform::AlertQueue::shared().panelsPutUpAfter(mark))
         panels.push_back(panel);
     std::make_shared<Watch>(std::move(notes), std::move(panels))->start();
 }

@@ -147,8 +147,8 @@ private:
     std::uint64_t presentation_ = 0;
     // When the buttons of the current presentation start to answer taps.
     TimePoint buttonsAnswerFrom_{};
-    // Its place among the panels the queue was given (AlertQueue::queuedCount); 0 before.
-    std::uint64_t queuedAs_ = 0;
+    // The queue's count of alerts put up once it was given this panel (AlertQueue::alertsPutUp); 0 before.
+    std::uint64_t putUpAs_ = 0;
     std::weak_ptr<View> dimmingView_;
 };
 

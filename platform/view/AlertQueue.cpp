@@ -74,12 +74,12 @@ std::vector<AlertSummary> AlertQueue::pending() const {
     return result;
 }
 
-std::vector<std::shared_ptr<AlertPanel>> AlertQueue::panelsQueuedAfter(std::uint64_t count) const {
+std::vector<std::shared_ptr<AlertPanel>> AlertQueue::panelsPutUpAfter(std::uint64_t mark) const {
     std::vector<std::shared_ptr<AlertPanel>> panels;
-    if (visible_ && visible_->queuedAs_ > count)
+    if (visible_ && visible_->putUpAs_ > mark)
         panels.push_back(visible_);
     for (const auto& panel : pending_) {
-        if (panel->queuedAs_ > count)
+        if (panel->putUpAs_ > mark)
             panels.push_back(panel);
     }
     return panels;
@@ -103,9 +103,9 @@ void AlertQueue::cancelVisible() {
         panel->cancelBySystem();
 }
 
-void AlertQueue::withdrawAlertsPutUpBy(std::uint64_t count) {
-    const auto withdrawn = [count](const std::shared_ptr<AlertPanel>& panel) {
-        return panel->queuedAs_ <= count && !panel->staysOverANewRoot();
+void AlertQueue::withdrawAlertsPutUpBy(std::uint64_t mark) {
+    const auto withdrawn = [mark](const std::shared_ptr<AlertPanel>& panel) {
+        return panel->putUpAs_ <= mark && !panel->staysOverANewRoot();
     };
     std::vector<std::shared_ptr<AlertPanel>> gone;
     for (auto it = pending_.begin(); it != pending_.end();) {
@@ -124,7 +124,7 @@ void AlertQueue::withdrawAlertsPutUpBy(std::uint64_t count) {
     }
     std::vector<InPlace> goneInPlace;
     for (auto it = inPlace_.begin(); it != inPlace_.end();) {
-        if (it->putUpAs > count) {
+        if (it->putUpAs > mark) {
             ++it;
             continue;
         }
@@ -158,7 +158,7 @@ void AlertQueue::alertShownInPlace(const std::shared_ptr<View>& alert, std::func
         const auto held = shown.alert.lock();
         return !held || held == alert;
     });
-    inPlace_.push_back({alert, ++queued_, std::move(takeAway)});
+    inPlace_.push_back({alert, ++putUp_, std::move(takeAway)});
     frontMayHaveChanged();
 }
 
@@ -179,7 +179,7 @@ std::shared_ptr<View> AlertQueue::alertInPlace() const {
 }
 
 void AlertQueue::enqueue(std::shared_ptr<AlertPanel> panel) {
-    panel->queuedAs_ = ++queued_;
+    panel->putUpAs_ = ++putUp_;
     pending_.push_back(std::move(panel));
     frontMayHaveChanged();
     showNextIfIdle();

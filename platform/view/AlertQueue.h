@@ -61,12 +61,13 @@ public:
     // The panels waiting, in the order they will show.
     std::vector<AlertSummary> pending() const;
 
-    // How many alerts have been put up so far, panels queued and alerts shown in place: a mark, after
-    // which the alerts put up later can be told apart (panelsQueuedAfter, withdrawAlertsPutUpBy).
-    std::uint64_t queuedCount() const { return queued_; }
-    // The panels put in the queue after the mark `count` that are still on screen or waiting, in the
-    // order they show.
-    std::vector<std::shared_ptr<AlertPanel>> panelsQueuedAfter(std::uint64_t count) const;
+    // How many times this run has put up an alert (a panel given to the queue, an alert shown in place,
+    // again each time it is shown anew), whether or not it is still there. Not the size of the queue: a
+    // mark, which each alert takes as its own as it is put up, so that the alerts put up after a mark can
+    // be told apart (panelsPutUpAfter, withdrawAlertsPutUpBy).
+    std::uint64_t alertsPutUp() const { return putUp_; }
+    // The panels put up after the mark that are still on screen or waiting, in the order they show.
+    std::vector<std::shared_ptr<AlertPanel>> panelsPutUpAfter(std::uint64_t mark) const;
 
     // Taps the centre of the shown panel's button at `index` through the application's hit testing.
     // Returns true when the tap reached that button; false when nothing is shown, there is no such
@@ -75,12 +76,12 @@ public:
     // The system cancels the panel on screen (its cancel message, then a dismissal with its cancel
     // button index, not animated). Does nothing when nothing is shown.
     void cancelVisible();
-    // Withdraws at once every alert put up by the mark `count` (queuedCount) that is on screen or
+    // Withdraws at once every alert put up by the mark (alertsPutUp) that is on screen or
     // waiting, but the panels that stay over a new root (AlertPanel::staysOverANewRoot): a panel leaves
     // the screen and the queue, and an alert shown outside the queue goes as it was shown, without a word to
     // its delegate or its completion. The next waiting panel then shows. For a new root
     // (platform/view/NewRoot.h).
-    void withdrawAlertsPutUpBy(std::uint64_t count);
+    void withdrawAlertsPutUpBy(std::uint64_t mark);
 
     // An alert shown outside the queue, over the screens rather than in a window of the queue's (the
     // application's container alert, drawn in place, and its styled alert, in a window of its own), has
@@ -117,7 +118,7 @@ private:
     };
     std::vector<InPlace> inPlace_;
     int holdCount_ = 0;
-    std::uint64_t queued_ = 0;
+    std::uint64_t putUp_ = 0;
 };
 
 } // namespace platform

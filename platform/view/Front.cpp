@@ -59,11 +59,6 @@ Front& Front::shared() {
     return front;
 }
 
-void Front::resetShared() {
-    if (dynamic_cast<Front*>(frontListener()))
-        setFrontListener(nullptr);
-}
-
 Front::Front() {
     take(lookedUp());
 }

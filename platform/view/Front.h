@@ -32,12 +32,11 @@ inline constexpr const char* FrontDidChangeNotification = "FrontDidChangeNotific
 // starts again at every change, also when it comes back to the front after something else.
 //
 // One per run, made by the first shared() (which looks for the first time, the moment being then) and
-// then kept as the listener of platform/view/FrontChange.h; the application's resetShared() forgets it
-// too. Main thread only.
+// then kept as the listener of platform/view/FrontChange.h; Application::resetShared() forgets it with the
+// windows whose screens it knew, and the next shared() looks afresh. Main thread only.
 class Front : public FrontListener {
 public:
     static Front& shared();
-    static void resetShared();
 
     Front();
 

@@ -10,7 +10,7 @@ namespace platform {
 
 void replaceRootViewController(Window& window, std::shared_ptr<ViewController> root) {
     auto& alerts = AlertQueue::shared();
-    const auto putUpBefore = alerts.queuedCount();
+    const auto putUpBefore = alerts.alertsPutUp();
     dismissEverythingPresentedFrom(window.rootViewController());
     for (const auto& popover : PopoverController::shownIn(window))
         popover->dismissPopoverAnimated(false);

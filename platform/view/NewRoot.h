@@ -15,7 +15,7 @@ class Window;
 // - the new root takes the old one's place (Window::setRootViewController): the old screens are told they
 //   disappear, so a screen that closes its own alerts as it leaves closes them as it chose, and the new
 //   root is told it appears;
-// - every alert put up before this call (AlertQueue::queuedCount), on screen or waiting, an alert shown in
+// - every alert put up before this call (AlertQueue::alertsPutUp), on screen or waiting, an alert shown in
 //   place as well as a panel, is withdrawn without a word to its delegate or completion, unless it speaks
 //   of the device (AlertPanel::staysOverANewRoot).
 // What the new root puts up as it appears, and anything put up later, shows.

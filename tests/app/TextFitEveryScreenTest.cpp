@@ -13,9 +13,9 @@
 namespace text_fit_every_screen_test {
 namespace {
 
-using text_fit_test_support::TextFitTest;
+using TextFitEveryScreenTest = text_fit_test_support::TextFitTest;
 
-TEST_F(TextFitTest, EveryScreenShowsItsTextsWholeAndApartAtEveryFontSize) {
+TEST_F(TextFitEveryScreenTest, EveryScreenShowsItsTextsWholeAndApartAtEveryFontSize) {
     const auto sizes = offeredFontSizes();
     ASSERT_EQ(sizes.size(), 4u);
     expectEveryScreenWholeAndApart(sizes, "");
@@ -23,12 +23,12 @@ TEST_F(TextFitTest, EveryScreenShowsItsTextsWholeAndApartAtEveryFontSize) {
 
 // The same on a tablet, whose screens lay their texts out in more room and at larger sizes: at the largest
 // size, where the texts have the least room, so that the sweep costs a quarter of the phone's.
-class TextFitOnATabletTest : public TextFitTest {
+class TextFitEveryScreenOnATabletTest : public TextFitEveryScreenTest {
 protected:
-    TextFitOnATabletTest() : TextFitTest(platform::DeviceProfile::tablet()) {}
+    TextFitEveryScreenOnATabletTest() : TextFitEveryScreenTest(platform::DeviceProfile::tablet()) {}
 };
 
-TEST_F(TextFitOnATabletTest, EveryScreenShowsItsTextsWholeAndApartAtTheLargestFontSize) {
+TEST_F(TextFitEveryScreenOnATabletTest, EveryScreenShowsItsTextsWholeAndApartAtTheLargestFontSize) {
     expectEveryScreenWholeAndApart({largestOfferedSize}, " on a tablet");
 }
 

@@ -35,10 +35,10 @@
 namespace text_fit_panels_test {
 namespace {
 
-using text_fit_test_support::TextFitTest;
+using TextFitPanelsTest = text_fit_test_support::TextFitTest;
 
 // The map's panel shows a tapped branch's address on up to two lines above its telephone.
-TEST_F(TextFitTest, TheNearbyMapShowsABranchsAddressAndTelephoneApartAtEveryFontSize) {
+TEST_F(TextFitPanelsTest, TheNearbyMapShowsABranchsAddressAndTelephoneApartAtEveryFontSize) {
     atEveryLanguageAndSize([&](const std::string& where) {
         auto screen = std::dynamic_pointer_cast<BKGyroMapViewController>(
             BKInstantiateLanguageScreen(BKGyroMapViewController::kIdentifier));
@@ -65,7 +65,7 @@ TEST_F(TextFitTest, TheNearbyMapShowsABranchsAddressAndTelephoneApartAtEveryFont
 
 // The branch finder shows the found branch's address and telephone under the map: the branch with the
 // longest of them, and the alert of a search with no code.
-TEST_F(TextFitTest, TheBranchFinderShowsTheLongestBranchAndItsAlertAtEveryFontSize) {
+TEST_F(TextFitPanelsTest, TheBranchFinderShowsTheLongestBranchAndItsAlertAtEveryFontSize) {
     std::string longestCode;
     std::size_t longestLength = 0;
     for (const auto& line : BKReadBranchLines()) {
@@ -102,7 +102,7 @@ TEST_F(TextFitTest, TheBranchFinderShowsTheLongestBranchAndItsAlertAtEveryFontSi
 
 // The drop-down menu of the screen bases, opened from the bar's menu button: four entries on a plain
 // screen's base and on a table screen's, three on the inbox.
-TEST_F(TextFitTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
+TEST_F(TextFitPanelsTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
     atEveryLanguageAndSize([&](const std::string& where) {
         for (const std::string identifier : {"transfertootherViewController", "settingViewController",
                                              BKMessageViewController::kIdentifier}) {
@@ -123,7 +123,7 @@ TEST_F(TextFitTest, TheDropDownMenuShowsItsEntriesWholeAtEveryFontSize) {
 
 // The inbox with a stored reply: its type menu open, its list in the delete mode and the reply read
 // again in its panel.
-TEST_F(TextFitTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
+TEST_F(TextFitPanelsTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
     ASSERT_TRUE(storeInboxReply());
 
     atEveryLanguageAndSize([&](const std::string& where) {
@@ -149,7 +149,7 @@ TEST_F(TextFitTest, TheInboxShowsItsMenuListAndPanelAtEveryFontSize) {
 
 // The two confirmations of an order to an IBAN word it in their header above the password rows, with the
 // test bank's owner and, for the transfer, the bank's name: the header grows to the whole text.
-TEST_F(TextFitTest, TheIBANConfirmationsWordTheOrderWholeAboveTheRowsAtEveryFontSize) {
+TEST_F(TextFitPanelsTest, TheIBANConfirmationsWordTheOrderWholeAboveTheRowsAtEveryFontSize) {
     BKIBANConfirmationValues values;
     values.destinationSHEBA = "IR070900000000001234567890";
     values.paymentid = "-";
@@ -176,7 +176,7 @@ TEST_F(TextFitTest, TheIBANConfirmationsWordTheOrderWholeAboveTheRowsAtEveryFont
 
 // The other-bank loan form with a whole IBAN and an amount in its fields: the longest numbers a form's
 // field shows stay apart from their captions.
-TEST_F(TextFitTest, TheLoanFormShowsATypedIBANApartFromItsCaptionAtEveryFontSize) {
+TEST_F(TextFitPanelsTest, TheLoanFormShowsATypedIBANApartFromItsCaptionAtEveryFontSize) {
     atEveryLanguageAndSize([&](const std::string& where) {
         auto form = std::dynamic_pointer_cast<BKFacilitiesPaymentOutViewController>(
             BKInstantiateLanguageScreen(BKFacilitiesPaymentOutViewController::kIdentifier));
@@ -197,7 +197,7 @@ TEST_F(TextFitTest, TheLoanFormShowsATypedIBANApartFromItsCaptionAtEveryFontSize
 
 // The saved-entry list of every kind, opened over a form: its title between Cancel and OK, and the saved
 // cards, accounts and IBANs, the longest of their kinds beside their names, each number whole.
-TEST_F(TextFitTest, TheSavedEntryListsShowTheirTitlesAndTheLongestEntriesWholeAtEveryFontSize) {
+TEST_F(TextFitPanelsTest, TheSavedEntryListsShowTheirTitlesAndTheLongestEntriesWholeAtEveryFontSize) {
     atEveryLanguageAndSize([&](const std::string& where) {
         for (const std::int32_t type :
              {BKSearchTableViewController::kTypeCard, BKSearchTableViewController::kTypeAccount,

@@ -56,7 +56,9 @@ typeLongestNumbers(platform::ViewController& screen,
                    const std::function<void(const std::shared_ptr<platform::TextField>&)>& whileTyping = {});
 
 // A phone unless another device is named, measuring text with the real fonts, the application assembled,
-// the customer's two accounts and the longest saved entries stored.
+// the customer's two accounts and the longest saved entries stored. Each fit test file names its suites
+// after itself (an alias or a subclass of this), so that ctest -R finds them by the file's name and the
+// sanitizer run of scripts/test leaves out every fit test by one pattern.
 class TextFitTest : public ::testing::Test {
 protected:
     explicit TextFitTest(platform::DeviceProfile device = platform::DeviceProfile::phone());

@@ -394,8 +394,8 @@ TEST_F(OtherBankLoanPaymentTest, TheHeaderWordsThePaymentAndAsksForWhatItShows) 
 
 // The header is 150 points high with a caption of up to 7 lines and, as the interbank transfer's does,
 // grows to 300 points and 10 lines from a font size of 21 points on (a tablet's larger sizes), so that the
-// worded payment still fits; whenever the text needs more, it grows to the whole text (TextFitTest checks
-// that with the real fonts).
+// worded payment still fits; whenever the text needs more, it grows to the whole text (TextFitPanelsTest
+// checks that with the real fonts).
 TEST_F(OtherBankLoanPaymentTest, TheHeaderGrowsWithLargeFonts) {
     struct Case {
         std::int64_t fontSize;

@@ -137,7 +137,7 @@ protected:
 
 // The header words the transfer as the server will book it, the IBAN followed by its bank's name, and
 // asks for a password; it grows from a font size of 21 points on (and to its whole text whenever that
-// needs more, which TextFitTest checks with the real fonts).
+// needs more, which TextFitPanelsTest checks with the real fonts).
 TEST_F(PayaTransferConfirmationTest, TheHeaderWordsTheTransferWithTheDestinationsBank) {
     const std::string bank = text(kBankCodeKey);
     ASSERT_NE(bank, kBankCodeKey) << "the bank code is in the string table";

@@ -17,6 +17,7 @@
 #include "testing/ScriptedTransport.h"
 #include "testing/TestEnvironment.h"
 #include "tests/ui/ProbeOrder.h"
+#include "tests/ui/orders/ConnectionLost.h"
 #include "ui/BKMainViewController.h"
 #include "ui/BKReceiptTableViewController.h"
 #include "ui/BKRootFlip.h"
@@ -118,7 +119,6 @@ protected:
     static std::string orderRequest(const std::string& amount = "100") {
         return std::string("mobile=") + kMobile + "&user=" + kCode + "&msg=ord " + amount + "|4.0";
     }
-    static platform::Error connectionLost() { return platform::Error{"NSURLErrorDomain", -1005, "lost"}; }
     void forgetOrderNotes() {
         ASSERT_TRUE(
             BKOrderNotesTestPeer::deleteEveryNote(*BKUtility::sharedUtility().managedObjectContext()));

@@ -1,6 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "tests/ui/ProbeOrder.h"
+#include "tests/ui/orders/ConnectionLost.h"
 
 #include "core/BKCommand.h"
 #include "core/BKLocalization.h"
@@ -55,10 +56,6 @@ protected:
         return states;
     }
 };
-
-platform::Error connectionLost() {
-    return platform::Error{"NSURLErrorDomain", -1005, "lost"};
-}
 
 // Whatever the bank or the network does with a first order, the client either knows that nothing
 // was booked (and lets the customer send it again) or it does not, and then sends nothing more.

@@ -7,6 +7,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "tests/ui/ProbeOrder.h"
+#include "tests/ui/orders/ConnectionLost.h"
 
 #include "core/BKLocalization.h"
 #include "core/model/OrderNote.h"
@@ -35,8 +36,6 @@ protected:
         // 09:41 in the test's time zone.
         env.clock().setWallDate(platform::dateFromGregorianComponents({2024, 8, 11, 9, 41, 0}));
     }
-
-    static platform::Error connectionLost() { return platform::Error{"NSURLErrorDomain", -1005, "lost"}; }
 
     std::shared_ptr<ProbePlainScreen> showScreen() {
         auto screen = platform::ViewController::make<ProbePlainScreen>("BKProbeViewController");
