@@ -42,17 +42,22 @@ bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObjec
 BKSavedEntries::BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context)
     : context_(std::move(context)) {}
 
-std::shared_ptr<platform::ManagedObject> BKSavedEntries::findSavedEntry(std::int16_t type,
-                                                                        std::string_view number) const {
+std::vector<std::shared_ptr<platform::ManagedObject>>
+BKSavedEntries::savedEntries(std::int16_t type, std::string_view number) const {
     if (!context_)
-        return nullptr;
+        return {};
     platform::FetchRequest request{NumberStorage::kEntityName,
                                    Predicate::equals("type", std::int64_t{type}) &&
                                        Predicate::equals("number", std::string(number)),
                                    {},
                                    0};
     platform::Error error;
-    auto found = context_->executeFetchRequest(request, &error); // a failed fetch counts as empty
+    return context_->executeFetchRequest(request, &error); // a failed fetch counts as empty
+}
+
+std::shared_ptr<platform::ManagedObject> BKSavedEntries::findSavedEntry(std::int16_t type,
+                                                                        std::string_view number) const {
+    auto found = savedEntries(type, number);
     return found.empty() ? nullptr : found.front();
 }
 
@@ -113,13 +118,19 @@ int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
     if (context_->hasChanges() && !context_->save(&error))
         return 2;
 
-    if (newNumber != oldNumber && findSavedEntry(type, newNumber))
-        return 1;
     auto old = findSavedEntry(type, oldNumber);
+    // Another entry holding the pair to insert (a twin an earlier version left, when the number is
+    // kept) would keep the insertion from happening: the old entry would go and nothing replace it.
+    const auto holders = savedEntries(type, newNumber);
+    if (std::any_of(holders.begin(), holders.end(), [&old](const auto& holder) { return holder != old; }))
+        return 1;
     if (!old)
         return 2;
     context_->deleteObject(old);
-    insertNamedEntry(newNumber, type, newName);
+    if (!insertNamedEntry(newNumber, type, newName)) {
+        context_->rollback(); // nothing replaces it, so the old entry stays
+        return 2;
+    }
     if (!context_->save(&error)) {
         context_->rollback(); // the old entry stays as it was
         return 2;

@@ -12,9 +12,11 @@ class ManagedObject;
 class ManagedObjectContext;
 } // namespace platform
 
-// The numbers the user used before (`NumberStorage` rows), at most one entry per (type, number);
-// numbers compare exactly. Main thread only. A failed fetch behaves as an empty one and a failed save
-// is left pending in the context; only a rewrite of an earlier form that cannot be saved is told.
+// The numbers the user used before (`NumberStorage` rows), one entry per (type, number) as this version
+// saves them; numbers compare exactly. Two entries of one IBAN may still be found (an earlier version
+// saved them, or their rewrite could not be saved), and no call here loses one of them. Main thread
+// only. A failed fetch behaves as an empty one and a failed save is left pending in the context; only a
+// rewrite of an earlier form that cannot be saved is told.
 class BKSavedEntries {
 public:
     // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
@@ -26,8 +28,9 @@ public:
     void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
     // Replaces an entry by one with the new name and number, in one store transaction: when the
     // change cannot be saved, the old entry stays. No new name gives an entry without a name. 0 done,
-    // 1 the new number is already saved under this type, 2 the old entry does not exist (or the
-    // change could not be saved).
+    // 1 another entry already holds the new number under this type (when the number is kept, a second
+    // entry of it): nothing changes, since the replacement could not be inserted; 2 the old entry does
+    // not exist (or the change could not be saved).
     int updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
                                                              std::string_view oldName,
                                                              std::optional<std::string_view> newName,
@@ -48,6 +51,10 @@ public:
     bool rewriteIBANsOfEarlierForms(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:
+    // Every entry of the pair, in the store's order.
+    std::vector<std::shared_ptr<platform::ManagedObject>> savedEntries(std::int16_t type,
+                                                                       std::string_view number) const;
+    // The first entry of the pair, or null.
     std::shared_ptr<platform::ManagedObject> findSavedEntry(std::int16_t type, std::string_view number) const;
     // Inserts the named entry unless the pair exists; true when it inserted. Does not save.
     bool insertNamedEntry(std::string_view number, std::int16_t type, std::optional<std::string_view> name);
