@@ -157,8 +157,7 @@ bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {
     });
 }
 
-bool BKSavedEntries::rewriteIBANsOfEarlierForms(
-    std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
+bool BKSavedEntries::settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
     platform::assertMainThread("BKSavedEntries");
     // Judged first on what the caller read, so that an opening with nothing to settle reads nothing more.
     if (!context_ || !savedIBANsToSettle(entries))

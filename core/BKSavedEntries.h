@@ -14,9 +14,9 @@ class ManagedObjectContext;
 
 // The numbers the user used before (`NumberStorage` rows), one entry per (type, number) as this version
 // saves them; numbers compare exactly. Two entries of one IBAN may still be found (an earlier version
-// saved them, or their rewrite could not be saved), and no call here loses one of them. Main thread
+// saved them, or their settling could not be saved), and no call here loses one of them. Main thread
 // only. A failed fetch behaves as an empty one and a failed save is left pending in the context; only a
-// rewrite of an earlier form that cannot be saved is told.
+// settling of the saved IBANs that cannot be saved is told.
 class BKSavedEntries {
 public:
     // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
@@ -39,16 +39,13 @@ public:
     // own (what others left pending is saved first). False when it could not be saved: then nothing
     // is deleted and only this change was rolled back. Nothing to delete is a success.
     bool deleteSavedEntries(std::optional<std::int16_t> onlyType);
-    // Brings the IBAN entries to one per number in the stored form where they can take it
-    // (BKSavedIBANsInTheirForms), as the list and the picker read them: an entry an earlier version wrote
-    // in another form takes the stored form, unless another entry of the IBAN holds it under another name;
-    // entries of one IBAN under one name, or with one of them unnamed, become one under the name (the
-    // others leave `entries`); twins of one number under two names (an earlier rewrite made them) are
-    // parted, one written back as the IBAN is printed. `entries` is what the caller read (the whole of the
-    // IBAN type): when it needs nothing, nothing more is read; else every IBAN entry is read once. One change
-    // saved on its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"), the entries stay
-    // as they were and the next reading tries again. True when nothing was left unsaved.
-    bool rewriteIBANsOfEarlierForms(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
+    // Settles the IBAN entries as the list and the picker read them: each takes what the plan of
+    // BKSavedIBANsInTheirForms (core/BKSavedIBANForms.h, which states the rule) makes of it, and an entry
+    // merged into another leaves `entries`. `entries` is what the caller read (the whole of the IBAN type):
+    // when it needs nothing, nothing more is read; else every IBAN entry is read once. One change saved on
+    // its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"), the entries stay as they
+    // were and the next reading tries again. True when nothing was left unsaved.
+    bool settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:
     // Every entry of the pair, in the store's order.

@@ -202,7 +202,7 @@ void BKSearchTableViewController::searchString(std::string_view text) {
         // Read whole as the list opens: an IBAN an earlier version saved in another form takes today's,
         // in which the typed digits find it.
         if (text == kAllEntries && autocompleteType_ == kTypeIBAN)
-            BKSavedEntries(context).rewriteIBANsOfEarlierForms(list_);
+            BKSavedEntries(context).settleSavedIBANs(list_);
         if (showRegisteredOrNo_ == kShowRegisteredAccounts) {
             auto accounts = fetch(*context, {Account::kEntityName, std::nullopt, {}, 0});
             list_.insert(list_.end(), accounts.begin(), accounts.end());
