@@ -43,8 +43,9 @@ class TextField;
 // numbers are compared without those marks, since cards are saved without them, and IBANs in the form
 // they are saved in (BKStoredIBANForm), or as printed or as bare digits where an entry keeps a form of an
 // earlier version; the IBAN entries are settled as the list opens (BKSavedEntries::settleSavedIBANs, by
-// the rule of core/BKSavedIBANForms.h). The list is read again from the store on every change, so entries
-// saved or deleted meanwhile show at the next change. Main thread only.
+// the rule of core/BKSavedIBANForms.h). A row's number is tested before its name. The list is read again
+// from the store on every change, so entries saved or deleted meanwhile show at the next change. Main
+// thread only.
 class BKSearchTableViewController : public platform::TableViewController, public platform::SearchBarDelegate {
 public:
     // The kinds of saved entries (`NumberStorage` types) by autocompleteType.
