@@ -24,6 +24,29 @@ BKSavedIBAN savedIBANOf(const NumberStorage& entry) {
     return {entry.number(), entry.hasName() ? std::optional(entry.name()) : std::nullopt};
 }
 
+// Whether the IBAN entries among `entries` are as they are to be stored at a glance, as nearly every
+// opening finds them: each in the stored form, or holding no IBAN at all, and no number twice. One pass
+// with a set of the numbers, where the plan of the forms would group every entry by its IBAN and copy
+// it to conclude that nothing changes.
+bool savedIBANsSettledAtAGlance(const std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
+    std::unordered_set<std::string> stored;
+    stored.reserve(entries.size());
+    for (const auto& object : entries) {
+        const auto* entry = dynamic_cast<const NumberStorage*>(object.get());
+        if (!entry || entry->type() != NumberStorage::IBAN)
+            continue;
+        std::string number = entry->number();
+        if (BKIBANEntryIsInStoredForm(number)) {
+            if (!stored.insert(std::move(number)).second)
+                return false;
+        } else if (BKIBANEntryInStoredForm(number)) {
+            return false; // an earlier form: it takes the stored one, or keeps its own for a name
+        }
+        // One that holds no IBAN stays as it is and is no form of one.
+    }
+    return true;
+}
+
 // Whether the IBAN entries among `entries` are not all as they are to be stored.
 bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
     std::vector<BKSavedIBAN> read;
@@ -160,7 +183,7 @@ bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {
 bool BKSavedEntries::settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
     platform::assertMainThread("BKSavedEntries");
     // Judged first on what the caller read, so that an opening with nothing to settle reads nothing more.
-    if (!context_ || !savedIBANsToSettle(entries))
+    if (!context_ || savedIBANsSettledAtAGlance(entries) || !savedIBANsToSettle(entries))
         return true;
     std::unordered_set<const platform::ManagedObject*> merged;
     const bool saved = BKSaveChangeOnItsOwn(*context_, [this, &merged] {

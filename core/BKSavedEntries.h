@@ -41,10 +41,11 @@ public:
     bool deleteSavedEntries(std::optional<std::int16_t> onlyType);
     // Settles the IBAN entries as the list and the picker read them: each takes what the plan of
     // BKSavedIBANsInTheirForms (core/BKSavedIBANForms.h, which states the rule) makes of it, and an entry
-    // merged into another leaves `entries`. `entries` is what the caller read (the whole of the IBAN type):
-    // when it needs nothing, nothing more is read; else every IBAN entry is read once. One change saved on
-    // its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"), the entries stay as they
-    // were and the next reading tries again. True when nothing was left unsaved.
+    // merged into another leaves `entries`. `entries` is what the caller read (the whole of the IBAN type);
+    // when every IBAN among them is in the stored form and no number repeats, nothing is to change and the
+    // plan is not run; when the plan changes nothing, nothing more is read; else every IBAN entry is read
+    // once. One change saved on its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"),
+    // the entries stay as they were and the next reading tries again. True when nothing was left unsaved.
     bool settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:

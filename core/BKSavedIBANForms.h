@@ -10,6 +10,10 @@
 // as every IBAN is, by BKIBAN::groupedText.
 std::string BKStoredIBANForm(std::string_view digits);
 
+// Whether a saved IBAN entry's number has the stored form's length (29 characters, counted in UTF-16
+// units as Persian digits are too), so that BKIBANEntryInStoredForm gives the number itself.
+bool BKIBANEntryIsInStoredForm(std::string_view number);
+
 // A saved IBAN entry's number in the stored form: the number itself when it has the stored form's
 // length; when it holds an IBAN as an earlier version wrote it ("IR" and the digits grouped as printed,
 // "IR98 0012 3456 ...", or the 24 digits alone), its 24 digits, read as ASCII ones, in the stored form.
