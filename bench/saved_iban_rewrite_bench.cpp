@@ -1,11 +1,14 @@
-// The first opening of the saved-entry list and of the IBAN picker over 1,000 and 10,000 named IBANs an
-// earlier version saved as printed ("IR98 0012 ..."), in English with the program's text metrics: each
-// opening rewrites them all in the stored form, and the first frame is drawn. The store is written back
-// in the earlier form, untimed, before each opening. The cost should grow as the entries do.
+// The opening of the saved-entry list and of the IBAN picker over named IBANs, in English with the
+// program's text metrics, to the first frame drawn. The first opening over 1,000 and 10,000 IBANs an
+// earlier version saved as printed ("IR98 0012 ..."): each opening settles them all in the stored form,
+// the store written back in the earlier form, untimed, before each one; its cost should grow as the
+// entries do. And an opening over a settled store, 1,000 and 10,000 IBANs in the stored form, none
+// twice: nothing is to change, which the opening should see at a glance.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKIBAN.h"
 #include "core/BKSavedEntries.h"
+#include "core/BKSavedIBANForms.h"
 #include "core/BKUtility.h"
 #include "core/model/NumberStorage.h"
 #include "platform/render/PangoTextMetrics.h"
@@ -30,25 +33,25 @@
 
 namespace {
 
-struct OldIBANsBench {
-    explicit OldIBANsBench(int entries) : count(entries) {
+struct SavedIBANsBench {
+    explicit SavedIBANsBench(int entries) : count(entries) {
         platform::TextMetrics::setShared(std::make_shared<platform::PangoTextMetrics>());
         BKAssembleApplication();
         BKUtility::sharedUtility().setManagedObjectContext(app->managedObjectContext());
         BKUtility::sharedUtility().setLanguage(1);
         form->view()->addSubview(field);
     }
-    ~OldIBANsBench() { platform::TextMetrics::setShared(nullptr); }
+    ~SavedIBANsBench() { platform::TextMetrics::setShared(nullptr); }
 
-    // Every entry gone, then `count` named IBANs saved as printed, each its own.
-    void storeEarlierForms() {
+    // Every entry gone, then `count` named IBANs, each its own, saved as printed or in the stored form.
+    void storeIBANs(bool earlierForm) {
         auto& context = *app->managedObjectContext();
         BKSavedEntries(app->managedObjectContext()).deleteSavedEntries(std::nullopt);
         for (int i = 0; i < count; ++i) {
             char digits[25];
             std::snprintf(digits, sizeof digits, "98%022d", i);
             auto row = context.insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
-            row->setNumber(BKIBAN::fromText(digits).grouped());
+            row->setNumber(earlierForm ? BKIBAN::fromText(digits).grouped() : BKStoredIBANForm(digits));
             row->setType(NumberStorage::IBAN);
             row->setName("Rent " + std::to_string(i));
         }
@@ -89,11 +92,11 @@ struct OldIBANsBench {
         platform::View::make<platform::TextField>(platform::Rect(20, 120, 280, 31));
 };
 
-template <void (OldIBANsBench::*Open)()> void firstOpening(benchmark::State& state) {
-    OldIBANsBench bench(static_cast<int>(state.range(0)));
+template <void (SavedIBANsBench::*Open)()> void firstOpening(benchmark::State& state) {
+    SavedIBANsBench bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        bench.storeEarlierForms();
+        bench.storeIBANs(true);
         state.ResumeTiming();
         (bench.*Open)();
         benchmark::DoNotOptimize(platform::snapshotScreen(1));
@@ -103,15 +106,37 @@ template <void (OldIBANsBench::*Open)()> void firstOpening(benchmark::State& sta
     }
 }
 
+template <void (SavedIBANsBench::*Open)()> void settledOpening(benchmark::State& state) {
+    SavedIBANsBench bench(static_cast<int>(state.range(0)));
+    bench.storeIBANs(false);
+    for (auto _ : state) {
+        (bench.*Open)();
+        benchmark::DoNotOptimize(platform::snapshotScreen(1));
+        state.PauseTiming();
+        bench.close();
+        state.ResumeTiming();
+    }
+}
+
 void SavedEntryListFirstOpening(benchmark::State& state) {
-    firstOpening<&OldIBANsBench::openList>(state);
+    firstOpening<&SavedIBANsBench::openList>(state);
 }
 BENCHMARK(SavedEntryListFirstOpening)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void IBANPickerFirstOpening(benchmark::State& state) {
-    firstOpening<&OldIBANsBench::openPicker>(state);
+    firstOpening<&SavedIBANsBench::openPicker>(state);
 }
 BENCHMARK(IBANPickerFirstOpening)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void SavedEntryListSettledOpening(benchmark::State& state) {
+    settledOpening<&SavedIBANsBench::openList>(state);
+}
+BENCHMARK(SavedEntryListSettledOpening)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void IBANPickerSettledOpening(benchmark::State& state) {
+    settledOpening<&SavedIBANsBench::openPicker>(state);
+}
+BENCHMARK(IBANPickerSettledOpening)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,6 +24,29 @@ BKSavedIBAN savedIBANOf(const NumberStorage& entry) {
     return {entry.number(), entry.hasName() ? std::optional(entry.name()) : std::nullopt};
 }
 
+// Whether the IBAN entries among `entries` are as they are to be stored at a glance, as nearly every
+// opening finds them: each in the stored form, or holding no IBAN at all, and no number twice. One pass
+// with a set of the numbers, where the plan of the forms would group every entry by its IBAN and copy
+// it to conclude that nothing changes.
+bool savedIBANsSettledAtAGlance(const std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
+    std::unordered_set<std::string> stored;
+    stored.reserve(entries.size());
+    for (const auto& object : entries) {
+        const auto* entry = dynamic_cast<const NumberStorage*>(object.get());
+        if (!entry || entry->type() != NumberStorage::IBAN)
+            continue;
+        std::string number = entry->number();
+        if (BKIBANEntryIsInStoredForm(number)) {
+            if (!stored.insert(std::move(number)).second)
+                return false;
+        } else if (BKIBANEntryInStoredForm(number)) {
+            return false; // an earlier form: it takes the stored one, or keeps its own for a name
+        }
+        // One that holds no IBAN stays as it is and is no form of one.
+    }
+    return true;
+}
+
 // Whether the IBAN entries among `entries` are not all as they are to be stored.
 bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
     std::vector<BKSavedIBAN> read;
@@ -42,17 +65,22 @@ bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObjec
 BKSavedEntries::BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context)
     : context_(std::move(context)) {}
 
-std::shared_ptr<platform::ManagedObject> BKSavedEntries::findSavedEntry(std::int16_t type,
-                                                                        std::string_view number) const {
+std::vector<std::shared_ptr<platform::ManagedObject>>
+BKSavedEntries::savedEntries(std::int16_t type, std::string_view number) const {
     if (!context_)
-        return nullptr;
+        return {};
     platform::FetchRequest request{NumberStorage::kEntityName,
                                    Predicate::equals("type", std::int64_t{type}) &&
                                        Predicate::equals("number", std::string(number)),
                                    {},
                                    0};
     platform::Error error;
-    auto found = context_->executeFetchRequest(request, &error); // a failed fetch counts as empty
+    return context_->executeFetchRequest(request, &error); // a failed fetch counts as empty
+}
+
+std::shared_ptr<platform::ManagedObject> BKSavedEntries::findSavedEntry(std::int16_t type,
+                                                                        std::string_view number) const {
+    auto found = savedEntries(type, number);
     return found.empty() ? nullptr : found.front();
 }
 
@@ -113,13 +141,19 @@ int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
     if (context_->hasChanges() && !context_->save(&error))
         return 2;
 
-    if (newNumber != oldNumber && findSavedEntry(type, newNumber))
-        return 1;
     auto old = findSavedEntry(type, oldNumber);
+    // Another entry holding the pair to insert (a twin an earlier version left, when the number is
+    // kept) would keep the insertion from happening: the old entry would go and nothing replace it.
+    const auto holders = savedEntries(type, newNumber);
+    if (std::any_of(holders.begin(), holders.end(), [&old](const auto& holder) { return holder != old; }))
+        return 1;
     if (!old)
         return 2;
     context_->deleteObject(old);
-    insertNamedEntry(newNumber, type, newName);
+    if (!insertNamedEntry(newNumber, type, newName)) {
+        context_->rollback(); // nothing replaces it, so the old entry stays
+        return 2;
+    }
     if (!context_->save(&error)) {
         context_->rollback(); // the old entry stays as it was
         return 2;
@@ -146,11 +180,10 @@ bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {
     });
 }
 
-bool BKSavedEntries::rewriteIBANsOfEarlierForms(
-    std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
+bool BKSavedEntries::settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries) {
     platform::assertMainThread("BKSavedEntries");
     // Judged first on what the caller read, so that an opening with nothing to settle reads nothing more.
-    if (!context_ || !savedIBANsToSettle(entries))
+    if (!context_ || savedIBANsSettledAtAGlance(entries) || !savedIBANsToSettle(entries))
         return true;
     std::unordered_set<const platform::ManagedObject*> merged;
     const bool saved = BKSaveChangeOnItsOwn(*context_, [this, &merged] {

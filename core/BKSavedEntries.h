@@ -12,9 +12,11 @@ class ManagedObject;
 class ManagedObjectContext;
 } // namespace platform
 
-// The numbers the user used before (`NumberStorage` rows), at most one entry per (type, number);
-// numbers compare exactly. Main thread only. A failed fetch behaves as an empty one and a failed save
-// is left pending in the context; only a rewrite of an earlier form that cannot be saved is told.
+// The numbers the user used before (`NumberStorage` rows), one entry per (type, number) as this version
+// saves them; numbers compare exactly. Two entries of one IBAN may still be found (an earlier version
+// saved them, or their settling could not be saved), and no call here loses one of them. Main thread
+// only. A failed fetch behaves as an empty one and a failed save is left pending in the context; only a
+// settling of the saved IBANs that cannot be saved is told.
 class BKSavedEntries {
 public:
     // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
@@ -26,8 +28,9 @@ public:
     void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
     // Replaces an entry by one with the new name and number, in one store transaction: when the
     // change cannot be saved, the old entry stays. No new name gives an entry without a name. 0 done,
-    // 1 the new number is already saved under this type, 2 the old entry does not exist (or the
-    // change could not be saved).
+    // 1 another entry already holds the new number under this type (when the number is kept, a second
+    // entry of it): nothing changes, since the replacement could not be inserted; 2 the old entry does
+    // not exist (or the change could not be saved).
     int updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
                                                              std::string_view oldName,
                                                              std::optional<std::string_view> newName,
@@ -36,18 +39,20 @@ public:
     // own (what others left pending is saved first). False when it could not be saved: then nothing
     // is deleted and only this change was rolled back. Nothing to delete is a success.
     bool deleteSavedEntries(std::optional<std::int16_t> onlyType);
-    // Brings the IBAN entries to one per number in the stored form where they can take it
-    // (BKSavedIBANsInTheirForms), as the list and the picker read them: an entry an earlier version wrote
-    // in another form takes the stored form, unless another entry of the IBAN holds it under another name;
-    // entries of one IBAN under one name, or with one of them unnamed, become one under the name (the
-    // others leave `entries`); twins of one number under two names (an earlier rewrite made them) are
-    // parted, one written back as the IBAN is printed. `entries` is what the caller read (the whole of the
-    // IBAN type): when it needs nothing, nothing more is read; else every IBAN entry is read once. One change
-    // saved on its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"), the entries stay
-    // as they were and the next reading tries again. True when nothing was left unsaved.
-    bool rewriteIBANsOfEarlierForms(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
+    // Settles the IBAN entries as the list and the picker read them: each takes what the plan of
+    // BKSavedIBANsInTheirForms (core/BKSavedIBANForms.h, which states the rule) makes of it, and an entry
+    // merged into another leaves `entries`. `entries` is what the caller read (the whole of the IBAN type);
+    // when every IBAN among them is in the stored form and no number repeats, nothing is to change and the
+    // plan is not run; when the plan changes nothing, nothing more is read; else every IBAN entry is read
+    // once. One change saved on its own: when it cannot be saved, the customer is told ("ERR_NOT_SAVED"),
+    // the entries stay as they were and the next reading tries again. True when nothing was left unsaved.
+    bool settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:
+    // Every entry of the pair, in the store's order.
+    std::vector<std::shared_ptr<platform::ManagedObject>> savedEntries(std::int16_t type,
+                                                                       std::string_view number) const;
+    // The first entry of the pair, or null.
     std::shared_ptr<platform::ManagedObject> findSavedEntry(std::int16_t type, std::string_view number) const;
     // Inserts the named entry unless the pair exists; true when it inserted. Does not save.
     bool insertNamedEntry(std::string_view number, std::int16_t type, std::optional<std::string_view> name);

@@ -107,8 +107,12 @@ std::string BKStoredIBANForm(std::string_view digits) {
     return groupDigitsByFour(digits, ' ');
 }
 
+bool BKIBANEntryIsInStoredForm(std::string_view number) {
+    return platform::utf16Length(number) == kStoredIBANLength;
+}
+
 std::optional<std::string> BKIBANEntryInStoredForm(std::string_view number) {
-    if (platform::utf16Length(number) == kStoredIBANLength)
+    if (BKIBANEntryIsInStoredForm(number))
         return std::string(number);
     const std::string digits =
         BKIBAN::fromText(platform::removingAll(platform::removingAll(number, " "), "-")).digits();

@@ -10,6 +10,10 @@
 // as every IBAN is, by BKIBAN::groupedText.
 std::string BKStoredIBANForm(std::string_view digits);
 
+// Whether a saved IBAN entry's number has the stored form's length (29 characters, counted in UTF-16
+// units as Persian digits are too), so that BKIBANEntryInStoredForm gives the number itself.
+bool BKIBANEntryIsInStoredForm(std::string_view number);
+
 // A saved IBAN entry's number in the stored form: the number itself when it has the stored form's
 // length; when it holds an IBAN as an earlier version wrote it ("IR" and the digits grouped as printed,
 // "IR98 0012 3456 ...", or the 24 digits alone), its 24 digits, read as ASCII ones, in the stored form.
@@ -25,15 +29,15 @@ struct BKSavedIBAN {
 };
 
 // What each of `entries` (every saved IBAN entry, in the store's order) is to become so that the IBANs
-// an earlier version wrote in another form take the stored form (BKIBANEntryInStoredForm), no two entries
-// hold one number and no name is lost: the entry as it is to be stored, or nothing for one merged into
-// another. Runs in time linear in the entries.
+// an earlier version wrote in another form take the stored form (BKIBANEntryInStoredForm), no two
+// entries hold one number while a form of the IBAN is free, and no name is lost: the entry as it is to
+// be stored, or nothing for one merged into another. Runs in time linear in the entries.
 //
 // The entries of one IBAN (of one stored form) that carry the same name, or none, are one entry: the one
 // holding the stored form, else the first, under that name; the unnamed ones join the name that holds
 // the stored form, else the first name. The name holding the stored form keeps it, else the first name
 // takes it. Each other name keeps the form it has, or, when another entry holds that form (twins an
 // earlier rewrite made), takes the first form of the IBAN held by none: as printed ("IR98 0012 ..."),
-// "IR" and its groups joined by "-", "IR" and its digits, its digits alone. An entry that holds no IBAN
-// stays as it is.
+// "IR" and its groups joined by "-", "IR" and its digits, its digits alone; when all of them are held, it
+// keeps its own form beside the twin. An entry that holds no IBAN stays as it is.
 std::vector<std::optional<BKSavedIBAN>> BKSavedIBANsInTheirForms(const std::vector<BKSavedIBAN>& entries);

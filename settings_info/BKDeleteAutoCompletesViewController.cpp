@@ -123,7 +123,7 @@ void BKDeleteAutoCompletesViewController::loadData() {
         &error);
     // An IBAN an earlier version wrote in another form is hers all the same: it takes today's form
     // before the length rule below could take it for invalid data.
-    BKSavedEntries(context).rewriteIBANsOfEarlierForms(rows);
+    BKSavedEntries(context).settleSavedIBANs(rows);
     std::vector<std::shared_ptr<NumberStorage>> invalid;
     for (const auto& row : rows) {
         auto entry = std::dynamic_pointer_cast<NumberStorage>(row);

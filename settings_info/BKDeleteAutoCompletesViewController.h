@@ -18,9 +18,9 @@ class NumberStorage;
 // entry of the mode (in the general mode every saved entry, bills included).
 //
 // The list is read from the store each time the screen is about to be shown. The IBAN entries are
-// brought to one per number, an earlier form rewritten in the stored form where no other name holds it, as
-// the list is read (BKSavedEntries::rewriteIBANsOfEarlierForms); one that holds no IBAN is deleted from the
-// store and shown once as invalid data, so no drawing pass changes the row count. Deleting all is one save;
+// settled as the list is read (BKSavedEntries::settleSavedIBANs, by the rule of core/BKSavedIBANForms.h);
+// one that holds no IBAN is deleted from the store and shown once as invalid data, so no drawing pass
+// changes the row count. Deleting all is one save;
 // when it fails nothing is deleted, the list is read again and the error is shown. Main thread only.
 class BKDeleteAutoCompletesViewController : public BKTableViewController,
                                             public BKSavedEntriesScreen,
@@ -50,9 +50,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    // Reads the entries of the mode; rewrites the IBAN entries of earlier forms, then purges those that
-    // hold no IBAN from the store (they stay listed until the next reading). An unreadable store lists
-    // none.
+    // Reads the entries of the mode; settles the IBAN entries, then purges those that hold no IBAN from
+    // the store (they stay listed until the next reading). An unreadable store lists none.
     void loadData();
 
     // --- Actions -------------------------------------------------------------------------------------

@@ -178,31 +178,30 @@ void BKSearchTableViewController::searchString(std::string_view text) {
         if (text != kAllEntries) {
             const auto options = platform::StringCompareOptions::CaseInsensitive |
                                  platform::StringCompareOptions::DiacriticInsensitive;
-            // Cards are saved without the "-" that the search text shows, IBANs without its "IR" and
-            // grouped from their first digit.
-            auto matching = Predicate::beginsWith("name", std::string(text), options);
-            if (autocompleteType_ == kTypeCard) {
-                matching = matching ||
-                           Predicate::beginsWith("number",
-                                                 platform::removingAll(platform::removingAll(text, "-"), " "),
-                                                 options);
-            } else if (autocompleteType_ == kTypeIBAN) {
-                // Also the forms an earlier version saved, which an entry keeps when another name holds
+            // The number is tested before the name: the bar takes digits, so most rows that match do so
+            // by their number and their name is never read. Cards are saved without the "-" that the
+            // search text shows, IBANs without its "IR" and grouped from their first digit.
+            const auto byNumber = [&] {
+                if (autocompleteType_ == kTypeCard)
+                    return Predicate::beginsWith(
+                        "number", platform::removingAll(platform::removingAll(text, "-"), " "), options);
+                if (autocompleteType_ != kTypeIBAN)
+                    return Predicate::beginsWith("number", std::string(text), options);
+                // Also two forms an earlier version saved, which an entry keeps when another name holds
                 // today's: as printed, or its digits alone.
                 const std::string digits = BKIBAN::fromText(platform::removingAll(text, " ")).digits();
-                matching = matching || Predicate::beginsWith("number", BKStoredIBANForm(digits), options) ||
-                           Predicate::beginsWith("number", BKIBAN::groupedText(digits), options) ||
-                           Predicate::beginsWith("number", digits, options);
-            } else {
-                matching = matching || Predicate::beginsWith("number", std::string(text), options);
-            }
+                return Predicate::beginsWith("number", BKStoredIBANForm(digits), options) ||
+                       Predicate::beginsWith("number", BKIBAN::groupedText(digits), options) ||
+                       Predicate::beginsWith("number", digits, options);
+            }();
+            const auto matching = byNumber || Predicate::beginsWith("name", std::string(text), options);
             predicate = ofType && matching;
         }
         list_ = fetch(*context, {NumberStorage::kEntityName, predicate, {}, 0});
         // Read whole as the list opens: an IBAN an earlier version saved in another form takes today's,
         // in which the typed digits find it.
         if (text == kAllEntries && autocompleteType_ == kTypeIBAN)
-            BKSavedEntries(context).rewriteIBANsOfEarlierForms(list_);
+            BKSavedEntries(context).settleSavedIBANs(list_);
         if (showRegisteredOrNo_ == kShowRegisteredAccounts) {
             auto accounts = fetch(*context, {Account::kEntityName, std::nullopt, {}, 0});
             list_.insert(list_.end(), accounts.begin(), accounts.end());

@@ -41,11 +41,11 @@ class TextField;
 // Typed text is held below a length per kind and regrouped as it is typed: card numbers with "-" and
 // IBANs as printed ("IR07 0900 ...", BKIBAN::groupedText), which is also how the rows show an IBAN. Card
 // numbers are compared without those marks, since cards are saved without them, and IBANs in the form
-// they are saved in (BKStoredIBANForm); an IBAN entry an earlier version saved in another form is
-// rewritten in that form as the list opens, unless another name holds that form already
-// (BKSavedEntries::rewriteIBANsOfEarlierForms). The list is
-// read again from the store on every change, so entries saved or deleted meanwhile show at the next
-// change. Main thread only.
+// they are saved in (BKStoredIBANForm), or as printed or as bare digits where an entry keeps a form of an
+// earlier version; the IBAN entries are settled as the list opens (BKSavedEntries::settleSavedIBANs, by
+// the rule of core/BKSavedIBANForms.h). A row's number is tested before its name. The list is read again
+// from the store on every change, so entries saved or deleted meanwhile show at the next change. Main
+// thread only.
 class BKSearchTableViewController : public platform::TableViewController, public platform::SearchBarDelegate {
 public:
     // The kinds of saved entries (`NumberStorage` types) by autocompleteType.

@@ -119,7 +119,17 @@ std::string toUtf8(std::u16string_view utf16) {
 }
 
 std::size_t utf16Length(std::string_view utf8) {
-    return toUtf16(utf8).size();
+    // Counted as toUtf16 would write them, without writing them; an ASCII byte is one unit.
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++units;
+            ++i;
+        } else {
+            units += decodeOne(utf8, i) >= 0x10000 ? 2 : 1;
+        }
+    }
+    return units;
 }
 
 std::optional<char16_t> utf16CharacterAt(std::string_view utf8, std::size_t index) {

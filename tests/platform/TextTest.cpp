@@ -32,6 +32,9 @@ TEST(TextTest, MalformedUtf8DecodesAsReplacement) {
     EXPECT_EQ(toUtf16("\xC3"), u"\uFFFD");
     EXPECT_EQ(toUtf16("a\xE0\x80"), u"a\uFFFD\uFFFD");
     EXPECT_EQ(toUtf8(u"\xD800x"), "\uFFFDx");
+    // Counted as they decode.
+    for (const std::string text : {"\xC3", "a\xE0\x80", "\xF0\x9F\x98\x80\xF0", "\xED\xA0\x80\U0001F600"})
+        EXPECT_EQ(utf16Length(text), toUtf16(text).size()) << text;
 }
 
 TEST(TextTest, WhitespaceIsTheTabAndEverySpaceSeparator) {

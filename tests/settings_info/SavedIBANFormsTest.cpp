@@ -33,6 +33,10 @@ constexpr auto kIBAN = NumberStorage::IBAN;
 const std::string kStored = "9800 1234 5678 9012 3456 7890";
 const std::string kPrinted = "IR98 0012 3456 7890 1234 5678 90";
 const std::string kDigits = "980012345678901234567890";
+// The forms the parting of twins gives a third and a fourth name.
+const std::string kDashed = "IR98-0012-3456-7890-1234-5678-90";
+const std::string kWithCode = "IR980012345678901234567890";
+const std::string kSameNumberAlert = "Attention / This number is already saved as another entry.";
 
 enum class Opening { List, Picker };
 
@@ -196,6 +200,77 @@ TEST_F(SavedIBANFormsTest, EachNameKeepsAnEntryOfItsOwnThatIsRenamedAlone) {
             }
             EXPECT_EQ(list->allNumbers().size(), expected.size());
         }
+    }
+}
+
+// Twins an earlier version left (one IBAN in today's form under two names), whose parting could not be
+// saved: a rename of either, which would replace it by the pair the other holds, changes nothing and
+// says the number is saved as another entry; no entry is lost.
+TEST_F(SavedIBANFormsTest, ARenameOfTwinsWhoseSettlingWasRefusedLosesNoEntry) {
+    const std::vector<SavedEntry> twins = {{kStored, "Rent", kIBAN}, {kStored, "Shop", kIBAN}};
+    for (const auto opening : {Opening::List, Opening::Picker}) {
+        SCOPED_TRACE(opening == Opening::List ? "the list" : "the picker");
+        deleteEveryEntry();
+        store(twins);
+        testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "UPDATE");
+        if (opening == Opening::Picker) {
+            ASSERT_TRUE(openPicker());
+            driver.tapText("Cancel");
+            driver.advance(platform::kModalTransitionDuration);
+        }
+        list = showList();
+        ASSERT_TRUE(list);
+        ASSERT_FALSE(env.alerts().alerts().empty());
+        EXPECT_EQ(env.alerts().alerts().back().message, text("ERR_NOT_SAVED"));
+        ASSERT_EQ(entries(), twins);
+
+        for (const auto& twin : twins) {
+            SCOPED_TRACE(*twin.name);
+            EXPECT_EQ(rename(twin, "New " + *twin.name), kSameNumberAlert);
+            EXPECT_EQ(entries(), twins);
+            EXPECT_FALSE(context().hasChanges());
+            list = showList();
+            ASSERT_TRUE(list);
+        }
+        testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, "UPDATE");
+        env.alerts().clear();
+    }
+}
+
+// One IBAN under six names, as twins an earlier version left: the opening keeps every name, each under
+// a form of its own while one is free (the sixth stays a twin of the first), and no rename of any of
+// them loses an entry; a twin's rename changes nothing and says why.
+TEST_F(SavedIBANFormsTest, SixNamesOfOneIBANAreEachKeptThroughOpeningAndRenames) {
+    const std::vector<std::string> names = {"A", "B", "C", "D", "E", "F"};
+    const std::vector<SavedEntry> settled = {{kStored, "A", kIBAN}, {kPrinted, "B", kIBAN},
+                                             {kDashed, "C", kIBAN}, {kWithCode, "D", kIBAN},
+                                             {kDigits, "E", kIBAN}, {kStored, "F", kIBAN}};
+    for (const auto opening : {Opening::List, Opening::Picker}) {
+        SCOPED_TRACE(opening == Opening::List ? "the list" : "the picker");
+        deleteEveryEntry();
+        for (const auto& name : names)
+            store(SavedEntry{kStored, name, kIBAN});
+        open(opening, names.size());
+        EXPECT_TRUE(env.alerts().alerts().empty());
+        EXPECT_EQ(entries(), settled);
+
+        list = showList();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(entries(), settled) << "a settled store is left as it is";
+        auto expected = settled;
+        for (auto& entry : expected) {
+            SCOPED_TRACE(*entry.name);
+            const bool twin = entry.number == kStored;
+            EXPECT_EQ(rename(entry, "New " + *entry.name),
+                      twin ? kSameNumberAlert : "Attention / The entry was changed.");
+            if (!twin)
+                entry.name = "New " + *entry.name;
+            // A rename stores the new entry after the others.
+            EXPECT_EQ(sorted(entries()), sorted(expected));
+            list = showList();
+            ASSERT_TRUE(list);
+        }
+        EXPECT_EQ(list->allNumbers().size(), settled.size());
     }
 }
 
