@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr char32_t kMendedTextEllipsis = 0x2026;
+// The end of an isolate (PDI), which also closes those left open at a mended text's end.
+constexpr char32_t kMendedIsolateEnd = 0x2069;
 // Isolates nested deeper than this go with their ends.
 constexpr int kMendedIsolateDepth = 8;
 
@@ -28,7 +29,7 @@ BKMending BKMendingOf(char32_t c) {
         return BKMending::Dropped;
     if (c >= 0x2066 && c <= 0x2068)
         return BKMending::IsolateOpening;
-    if (c == 0x2069)
+    if (c == kMendedIsolateEnd)
         return BKMending::IsolateEnd;
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
         return BKMending::Blank;
@@ -162,11 +163,11 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
     if (!stopped)
         writeRun(true);
     if (mended.cut) {
-        appendMendedCharacter(mended.text, kMendedTextEllipsis);
+        mended.text += kBKMendedTextEllipsis;
         ++mended.characters;
     }
     for (; open > 0; --open)
-        appendMendedCharacter(mended.text, 0x2069);
+        appendMendedCharacter(mended.text, kMendedIsolateEnd);
     return mended;
 }
 

@@ -67,6 +67,9 @@ enum class BKMendedBlanks {
     Folded,
 };
 
+// The ellipsis that ends a text cut at its bound.
+inline constexpr std::string_view kBKMendedTextEllipsis = "\u2026";
+
 // A text as mending leaves it.
 struct BKMendedText {
     std::string text;
