@@ -14,8 +14,6 @@ namespace {
 
 // The end of an isolate (PDI), which also closes those left open at a mended text's end.
 constexpr char32_t kMendedIsolateEnd = 0x2069;
-// Isolates nested deeper than this go with their ends.
-constexpr int kMendedIsolateDepth = 8;
 
 void appendMendedCharacter(std::string& text, char32_t c) {
     std::uint8_t bytes[U8_MAX_LENGTH];
@@ -52,8 +50,8 @@ BKBlankKind BKBlankKindOf(char32_t c) {
 
 namespace {
 
-// A run of blanks read but not yet written, and the isolate marks met within it: what it comes to is known
-// only at its end.
+// A run of blanks read but not yet written, and the ends of isolates met within it: what it comes to is
+// known only at its end.
 struct MendedRun {
     int spacing = 0;
     char32_t spacingCharacter = 0;
@@ -79,7 +77,8 @@ struct MendedRun {
 };
 
 // Writes a mended text as BKMendText reads it, a character at a time. A run of blanks is held until the
-// character that ends it: what it comes to is known only then.
+// character that ends it, and an isolate's opening until a character that shows is written inside it: what
+// either comes to is known only then.
 class TextMender {
 public:
     TextMender(std::size_t characters, BKMendedIsolates isolates, BKMendedBlanks blanks)
@@ -108,8 +107,12 @@ public:
             run_.add(c, kind);
             return true;
         }
+        // The run before it, then the openings of the isolates it is the first to show inside, unless the
+        // bound leaves no room for it: they go with it then.
         if (!writeRun(false) || !roomLeft())
             return false;
+        for (; written_ < open_; ++written_)
+            appendMendedCharacter(mended_.text, opened_[written_]);
         put(c);
         return true;
     }
@@ -125,8 +128,9 @@ public:
             mended_.text += kBKMendedTextEllipsis;
             ++mended_.characters;
         }
-        // Those left open are closed, so that none reaches beyond the text.
-        for (; open_ > 0; --open_)
+        // The isolates held back show nothing and go; those written are closed, so that none reaches beyond
+        // the text.
+        for (; written_ > 0; --written_)
             appendMendedCharacter(mended_.text, kMendedIsolateEnd);
         return std::move(mended_);
     }
@@ -144,24 +148,24 @@ private:
         ++mended_.characters;
     }
 
-    // An isolate mark met within a run of blanks is written after its blank.
-    void writeMark(char32_t c) { appendMendedCharacter(run_.empty() ? mended_.text : run_.marks, c); }
-
     void openIsolate(char32_t c) {
-        if (open_ < kMendedIsolateDepth) {
-            writeMark(c);
-            ++open_;
-        } else {
+        if (open_ < opened_.size())
+            opened_[open_++] = c;
+        else
             ++tooDeep_;
-        }
     }
 
     void endIsolate() {
         if (tooDeep_ > 0) {
             --tooDeep_;
-        } else if (open_ > 0) {
-            writeMark(kMendedIsolateEnd);
+        } else if (open_ > written_) {
+            // Nothing showed inside it: both its marks go, and the blanks inside stay in the run around it.
             --open_;
+        } else if (open_ > 0) {
+            // Met within a run of blanks, it is written after the run's blank.
+            appendMendedCharacter(run_.empty() ? mended_.text : run_.marks, kMendedIsolateEnd);
+            --open_;
+            --written_;
         }
     }
 
@@ -195,9 +199,12 @@ private:
     const bool foldBlanks_;
     BKMendedText mended_;
     MendedRun run_;
-    // The isolates open, and those open beyond the depth kept, which go with their ends.
-    int open_ = 0;
-    int tooDeep_ = 0;
+    // The openings of the isolates open, outermost first; those from written_ on are held back.
+    std::array<char32_t, kBKMendedIsolateDepth> opened_{};
+    std::size_t open_ = 0;
+    std::size_t written_ = 0;
+    // Isolates open beyond the depth kept, which go with their ends.
+    std::size_t tooDeep_ = 0;
 };
 
 } // namespace
