@@ -7,7 +7,7 @@
 
 // What a screen may be shown of a reply, by the reply fuzzer's own reading rather than the mending's
 // (core/BKMendedText.h), so that a wrong entry there is caught: the fuzzer holds every shown text to it, and
-// tests/core/ShownReplyCheckTest.cpp holds it to the mending.
+// tests/core/ShownReplyCheckTest.cpp holds it and the fuzzer's seeds to each other.
 namespace fuzz_support {
 
 // What a character is in a shown text. Forbidden: it reorders the text or a line cannot show it.

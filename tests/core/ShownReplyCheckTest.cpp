@@ -1,6 +1,7 @@
 // The reply fuzzer holds every text a screen is shown of a reply to its own list of the blanks a run of which
 // must be folded (fuzz/support/ShownReplyCheck.h). That list is only worth its entries when a run of each
-// fails the check and the mending folds each so that the check passes.
+// fails the check, the mending folds each so that the check passes, and the fuzzer's seeds hold each where a
+// bounded run fails at once if the mending stops folding it.
 #include "fuzz/support/ShownReplyCheck.h"
 #include "core/BKShownReplyText.h"
 #include "platform/foundation/UnicodeText.h"
@@ -10,8 +11,13 @@
 #include <unicode/unistr.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace shown_reply_check_test {
 namespace {
@@ -57,6 +63,26 @@ TEST(ShownReplyCheckTest, ARunOfEachListedBlankFailsTheCheckAndIsShownFolded) {
         const std::string shown = BKShownReplyText("a" + run + "b", kBound);
         EXPECT_EQ(shown, kind == ShownCharacter::Spacing ? "a b" : "ab");
         EXPECT_TRUE(fuzz_support::isShownReplyText(shown, kBound));
+    }
+}
+
+// A blank that the mending stops folding stands beside the other blank of its kind in its seed, unfolded.
+TEST(ShownReplyCheckTest, EachListedBlankStandsInASeedBesideAnotherOfItsKind) {
+    std::vector<std::u32string> seeds;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(ROVANTA_FUZZ_CORPUS_DIR) / "reply_parser")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        ASSERT_LE(bytes.size(), 512u) << entry.path() << " is cut to the bounded run's longest input";
+        // The first byte picks the reply's status.
+        seeds.push_back(platform::codePointsReadingMalformedAsReplacement(std::string_view(bytes).substr(1)));
+    }
+    for (const auto& [c, kind] : listedBlanks()) {
+        bool found = false;
+        for (const auto& seed : seeds)
+            for (std::size_t i = 1; i < seed.size() && !found; ++i)
+                found = seed[i] == c && fuzz_support::shownCharacterOf(seed[i - 1]) == kind;
+        EXPECT_TRUE(found) << hexOf(c) << " stands in no seed after another blank of its kind";
     }
 }
 
