@@ -7,12 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace {
 
-constexpr char32_t kMendedTextEllipsis = 0x2026;
-// Isolates nested deeper than this go with their ends.
-constexpr int kMendedIsolateDepth = 8;
+// The end of an isolate (PDI), which also closes those left open at a mended text's end.
+constexpr char32_t kMendedIsolateEnd = 0x2069;
 
 void appendMendedCharacter(std::string& text, char32_t c) {
     std::uint8_t bytes[U8_MAX_LENGTH];
@@ -28,7 +29,7 @@ BKMending BKMendingOf(char32_t c) {
         return BKMending::Dropped;
     if (c >= 0x2066 && c <= 0x2068)
         return BKMending::IsolateOpening;
-    if (c == 0x2069)
+    if (c == kMendedIsolateEnd)
         return BKMending::IsolateEnd;
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
         return BKMending::Blank;
@@ -49,8 +50,8 @@ BKBlankKind BKBlankKindOf(char32_t c) {
 
 namespace {
 
-// A run of blanks read but not yet written, and the isolate marks met within it: what it comes to is known
-// only at its end.
+// A run of blanks read but not yet written, and the ends of isolates met within it: what it comes to is
+// known only at its end.
 struct MendedRun {
     int spacing = 0;
     char32_t spacingCharacter = 0;
@@ -59,18 +60,151 @@ struct MendedRun {
     bool zeroWidthFirst = false;
     std::string marks;
 
+    bool empty() const { return spacing == 0 && zeroWidth == 0; }
+
     void add(char32_t c, BKBlankKind kind) {
         if (kind == BKBlankKind::Spacing) {
             // A blank that mending makes of a control character is a space.
             spacingCharacter = BKMendingOf(c) == BKMending::Blank ? U' ' : c;
             ++spacing;
         } else {
-            if (spacing == 0 && zeroWidth == 0)
+            if (empty())
                 zeroWidthFirst = true;
             zeroWidthCharacter = c;
             ++zeroWidth;
         }
     }
+};
+
+// Writes a mended text as BKMendText reads it, a character at a time. A run of blanks is held until the
+// character that ends it, and an isolate's opening until a character that shows is written inside it: what
+// either comes to is known only then.
+class TextMender {
+public:
+    TextMender(std::size_t characters, BKMendedIsolates isolates, BKMendedBlanks blanks)
+        : characters_(characters), keepIsolates_(isolates == BKMendedIsolates::KeptWhereClosed),
+          foldBlanks_(blanks == BKMendedBlanks::Folded) {}
+
+    // Takes the next character of the text; false once the text is cut at its bound, and then it takes no
+    // more.
+    bool take(char32_t c) {
+        switch (BKMendingOf(c)) {
+        case BKMending::Dropped:
+            return true;
+        case BKMending::IsolateOpening:
+            if (keepIsolates_)
+                openIsolate(c);
+            return true;
+        case BKMending::IsolateEnd:
+            if (keepIsolates_)
+                endIsolate();
+            return true;
+        case BKMending::Blank:
+        case BKMending::Kept:
+            break;
+        }
+        if (const auto kind = BKBlankKindOf(c); kind != BKBlankKind::None) {
+            run_.add(c, kind);
+            return true;
+        }
+        // The run before it, then the openings of the isolates it is the first to show inside, unless the
+        // bound leaves no room for it: they go with it then.
+        if (!writeRun(false) || !roomLeft())
+            return false;
+        for (; written_ < open_; ++written_)
+            appendMendedCharacter(mended_.text, opened_[written_]);
+        put(c);
+        return true;
+    }
+
+    // The text mended, once it was taken to its end (`readWhole`) or to where the reading stopped. Call it
+    // once.
+    BKMendedText finish(bool readWhole) {
+        if (!mended_.cut)
+            writeRun(true);
+        if (!readWhole)
+            mended_.cut = true;
+        if (mended_.cut) {
+            mended_.text += kBKMendedTextEllipsis;
+            ++mended_.characters;
+        }
+        // The isolates held back show nothing and go; those written are closed, so that none reaches beyond
+        // the text.
+        for (; written_ > 0; --written_)
+            appendMendedCharacter(mended_.text, kMendedIsolateEnd);
+        return std::move(mended_);
+    }
+
+private:
+    // Whether another character fits within the bound; the text is cut when none does.
+    bool roomLeft() {
+        if (mended_.characters == characters_)
+            mended_.cut = true;
+        return !mended_.cut;
+    }
+
+    void put(char32_t c) {
+        appendMendedCharacter(mended_.text, c);
+        ++mended_.characters;
+    }
+
+    void openIsolate(char32_t c) {
+        if (open_ < opened_.size())
+            opened_[open_++] = c;
+        else
+            ++tooDeep_;
+    }
+
+    void endIsolate() {
+        if (tooDeep_ > 0) {
+            --tooDeep_;
+        } else if (open_ > written_) {
+            // Nothing showed inside it: both its marks go, and the blanks inside stay in the run around it.
+            --open_;
+        } else if (open_ > 0) {
+            // Met within a run of blanks, it is written after the run's blank.
+            appendMendedCharacter(run_.empty() ? mended_.text : run_.marks, kMendedIsolateEnd);
+            --open_;
+            --written_;
+        }
+    }
+
+    // Writes what the run comes to, before the character that ends it (`atEnd`: the text's end); false when
+    // the bound cut it.
+    bool writeRun(bool atEnd) {
+        char32_t spacing = 0;
+        if (run_.spacing > 1)
+            spacing = U' ';
+        else if (run_.spacing == 1)
+            spacing = run_.spacingCharacter;
+        if (foldBlanks_ && spacing == U' ' && (mended_.characters == 0 || atEnd))
+            spacing = 0;
+        const char32_t zeroWidth = run_.zeroWidth == 1 && run_.spacing < 2 ? run_.zeroWidthCharacter : 0;
+        bool room = true;
+        for (const char32_t c :
+             run_.zeroWidthFirst ? std::array{zeroWidth, spacing} : std::array{spacing, zeroWidth}) {
+            if (c != 0 && room) {
+                room = roomLeft();
+                if (room)
+                    put(c);
+            }
+        }
+        mended_.text += run_.marks;
+        run_ = MendedRun();
+        return room;
+    }
+
+    const std::size_t characters_;
+    const bool keepIsolates_;
+    const bool foldBlanks_;
+    BKMendedText mended_;
+    MendedRun run_;
+    // The openings of the isolates open, outermost first; those from written_ on are held back.
+    std::array<char32_t, kBKMendedIsolateDepth> opened_{};
+    std::size_t open_ = 0;
+    std::size_t written_ = 0;
+    // Isolates open beyond the depth kept, which go with their ends.
+    std::size_t tooDeep_ = 0;
 };
 
 } // namespace
@@ -82,92 +216,14 @@ BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedI
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(std::min<std::size_t>(
         text.size(), static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
-    BKMendedText mended;
-    mended.cut = static_cast<std::size_t>(length) < text.size();
-    const bool keepIsolates = isolates == BKMendedIsolates::KeptWhereClosed;
-    const bool foldBlanks = blanks == BKMendedBlanks::Folded;
-    int open = 0;
-    int tooDeep = 0;
-    MendedRun run;
-    bool stopped = false;
-    // Writes `c` unless the bound is reached; false then, and the text is cut.
-    const auto write = [&](char32_t c) {
-        if (mended.characters == characters) {
-            mended.cut = true;
-            return false;
-        }
-        appendMendedCharacter(mended.text, c);
-        ++mended.characters;
-        return true;
-    };
-    // Writes what the run comes to, before the character that ends it (`atEnd`: the text's end); false when
-    // the bound cut it.
-    const auto writeRun = [&](bool atEnd) {
-        char32_t spacing = 0;
-        if (run.spacing > 1)
-            spacing = U' ';
-        else if (run.spacing == 1)
-            spacing = run.spacingCharacter;
-        if (foldBlanks && spacing == U' ' && (mended.characters == 0 || atEnd))
-            spacing = 0;
-        const char32_t zeroWidth = run.zeroWidth == 1 && run.spacing < 2 ? run.zeroWidthCharacter : 0;
-        bool room = true;
-        for (const char32_t c :
-             run.zeroWidthFirst ? std::array{zeroWidth, spacing} : std::array{spacing, zeroWidth})
-            if (c != 0 && room)
-                room = write(c);
-        mended.text += run.marks;
-        run = MendedRun();
-        return room;
-    };
+    TextMender mender(characters, isolates, blanks);
     for (std::int32_t i = 0; i < length;) {
-        UChar32 read = 0;
-        U8_NEXT_OR_FFFD(bytes, i, length, read);
-        auto c = static_cast<char32_t>(read);
-        const bool inRun = run.spacing > 0 || run.zeroWidth > 0;
-        switch (BKMendingOf(c)) {
-        case BKMending::Dropped:
-            continue;
-        case BKMending::IsolateOpening:
-            if (!keepIsolates)
-                continue;
-            if (open < kMendedIsolateDepth) {
-                appendMendedCharacter(inRun ? run.marks : mended.text, c);
-                ++open;
-            } else {
-                ++tooDeep;
-            }
-            continue;
-        case BKMending::IsolateEnd:
-            if (tooDeep > 0) {
-                --tooDeep;
-            } else if (open > 0) {
-                appendMendedCharacter(inRun ? run.marks : mended.text, c);
-                --open;
-            }
-            continue;
-        case BKMending::Blank:
-        case BKMending::Kept:
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, i, length, c);
+        if (!mender.take(static_cast<char32_t>(c)))
             break;
-        }
-        if (const auto kind = BKBlankKindOf(c); kind != BKBlankKind::None) {
-            run.add(c, kind);
-            continue;
-        }
-        if (!writeRun(false) || !write(c)) {
-            stopped = true;
-            break;
-        }
     }
-    if (!stopped)
-        writeRun(true);
-    if (mended.cut) {
-        appendMendedCharacter(mended.text, kMendedTextEllipsis);
-        ++mended.characters;
-    }
-    for (; open > 0; --open)
-        appendMendedCharacter(mended.text, 0x2069);
-    return mended;
+    return mender.finish(static_cast<std::size_t>(length) == text.size());
 }
 
 bool BKMendedTextShowsNothing(std::string_view text) {

@@ -45,13 +45,20 @@ enum class BKBlankKind {
 
 BKBlankKind BKBlankKindOf(char32_t c);
 
+// How deep isolates nest in a mended text: those nested deeper go with their ends. No text the client
+// composes nests so far.
+inline constexpr std::size_t kBKMendedIsolateDepth = 8;
+
 // What becomes of the isolates of a mended text.
 enum class BKMendedIsolates {
     // They go, as every other character that could reorder the text does.
     Dropped,
-    // One that opens and ends within the text stays; an end without its isolate goes, and one left open is
-    // closed at the text's end, so that none reaches beyond it. Isolates nested deeper than eight go with
-    // their ends: no text the client composes nests so far.
+    // One around a character that shows (a number, a word) stays where it opens and ends within the text;
+    // an end without its isolate goes, and one left open is closed at the text's end, so that none reaches
+    // beyond it. One around blanks alone, or nothing, goes with the run it sits in: its opening is held back
+    // until a character that shows is written inside it, and when it ends before that its marks go and its
+    // blanks join the run around it. One still held back at the text's end or at the cut goes too. So
+    // however many marks a text holds, they cannot fill a mended text with what shows nothing.
     KeptWhereClosed,
 };
 
@@ -59,13 +66,25 @@ enum class BKMendedIsolates {
 // or a line end). Either way a run of blanks of both kinds that holds two or more Spacing ones is one blank
 // (U+0020), and two or more ZeroWidth ones go, so that the words after a run are within the text's bound; a
 // single one of either kind, and a Spacing and a ZeroWidth one side by side, stay as they came. Dropped
-// characters and isolate marks do not end a run (the marks are written after its blank).
+// characters and isolate marks do not end a run: an isolate's end met within it is written after its blank,
+// and an isolate that opens within it before the character that shows inside it.
 enum class BKMendedBlanks {
     AsTheyCame,
     // Besides, a U+0020 (a control character or line end among them) is a blank that neither leads nor
     // ends the text: a text of one line, whose line ends became blanks, reads as one sentence.
     Folded,
 };
+
+// The ellipsis that ends a text cut at its bound.
+inline constexpr std::string_view kBKMendedTextEllipsis = "\u2026";
+
+// The most bytes a mended text holds for each character it keeps (BKMendedText::characters), whatever marks
+// the text it was mended from holds: 4 for the character (UTF-8) and 3 for each isolate mark (U+2066 to
+// U+2069) that comes with it. Only a character that shows has marks come with it: the openings written just
+// before it, of the isolates it is the first to show inside, at most kBKMendedIsolateDepth, and their ends
+// later on, met in the text or written at its end. A blank, and the ellipsis of a cut, come with none. So
+// a mended text of k characters, s of which show, holds at most 4k + 48s <= 52k bytes.
+inline constexpr std::size_t kBKMendedTextBytesPerCharacter = 4 + 3 * 2 * kBKMendedIsolateDepth;
 
 // A text as mending leaves it.
 struct BKMendedText {
@@ -79,7 +98,8 @@ struct BKMendedText {
 // `text` mended as one line of at most `characters` characters: bytes that are not UTF-8 read as U+FFFD,
 // each character mended as BKMendingOf says (a line end becomes a blank), runs of blanks folded and
 // isolates and blanks as `isolates` and `blanks` say, and a text longer than `characters` (what goes not
-// counted) cut there with an ellipsis. Reads no more of `text` than that needs, however long it is.
+// counted) cut there with an ellipsis. Its text holds at most kBKMendedTextBytesPerCharacter bytes for each
+// character it keeps. Reads no more of `text` than that needs, however long it is.
 BKMendedText BKMendText(std::string_view text, std::size_t characters, BKMendedIsolates isolates,
                         BKMendedBlanks blanks);
 

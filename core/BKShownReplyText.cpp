@@ -2,12 +2,6 @@
 
 #include "core/BKMendedText.h"
 
-namespace {
-
-constexpr std::string_view kShownReplyTextEllipsis = "\u2026";
-
-} // namespace
-
 std::string BKShownReplyText(std::string_view text, std::size_t characters) {
     std::string shown;
     std::size_t left = characters;
@@ -27,7 +21,7 @@ std::string BKShownReplyText(std::string_view text, std::size_t characters) {
         if (afterLastLineEnd || !(showsNothing && lastShowedNothing)) {
             if (!firstLine) {
                 if (left == 0) {
-                    shown += kShownReplyTextEllipsis;
+                    shown += kBKMendedTextEllipsis;
                     return shown;
                 }
                 shown += '\n';

@@ -2,6 +2,7 @@
 // words and hide what follows: both the text a screen is shown of a reply and a note's copy of a refusal
 // fold such a run, of every kind of blank, and leave a single blank, and the joiners Persian needs, as they
 // came.
+#include "core/BKMendedText.h"
 #include "core/BKShownReplyText.h"
 #include "core/orders/BKOrderNote.h"
 
@@ -97,6 +98,50 @@ TEST(BlankRunsTest, ASingleBlankAndTheJoinersStayAsTheyCame) {
     for (const auto& reading : readings())
         for (const auto& [name, text] : texts)
             EXPECT_EQ(reading.read(text), text) << reading.name << ": " << name;
+}
+
+// Isolate marks take no room, so blanks inside isolates would fill the text a screen is shown with marks and
+// hide the words after them: an isolate of blanks alone, or nothing, goes with the run it sits in, however
+// the isolates nest, open or end.
+TEST(BlankRunsTest, TheWordsAfterAMebibyteOfBlanksAmongIsolateMarksAreShown) {
+    struct Shape {
+        const char* name;
+        std::string piece;
+        // What the shown reply comes to: "start", the run, "end" and the isolates "end" shows in.
+        std::string shown;
+        // What the note's copy comes to, its isolates gone.
+        std::string note;
+    };
+    const std::vector<Shape> shapes = {
+        {"space LRI space PDI", " \u2066 \u2069", "start end", "start end"},
+        {"LRI PDI", "\u2066\u2069", "startend", "startend"},
+        {"nested, a space and a zero width space inside", "\u2066\u2067 \u2068\u200B\u2069\u2069\u2069",
+         "start end", "start end"},
+        {"RLI and FSI around other blanks", "\u2067\u00A0\u2069\u2068\t\u2069", "start end", "start end"},
+        {"around dropped overrides", "\u2066\u202A\u2069 \u202E\u2067\u202C\u2069", "start end", "start end"},
+        {"beside zero-width characters", "\u200B\u2066\u2069\u200F\u2068\u2060\u2069", "startend",
+         "startend"},
+        // The first eight stay open for "end", which shows in them, and are closed after it.
+        {"opened and never ended", " \u2066\u2067",
+         "start " + repeated("\u2066\u2067", 4) + "end" + repeated("\u2069", 8), "start end"},
+        {"ended and never opened", "\u2069 ", "start end", "start end"},
+        {"nested deeper than eight", repeated("\u2066", 9) + "\u3000" + repeated("\u2069", 9), "start end",
+         "start end"},
+    };
+    constexpr std::size_t kBound = kBKMendedTextBytesPerCharacter * kBKShownReplyErrorCharacters + 3;
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::string text = "start" + repeated(shape.piece, (1 << 20) / shape.piece.size()) + "end";
+        const std::string shown = BKShownReplyText(text, kBKShownReplyErrorCharacters);
+        EXPECT_EQ(shown, shape.shown);
+        EXPECT_LE(shown.size(), kBound);
+        EXPECT_EQ(BKOrderNoteText(text, kBKOrderRefusalCharacters), shape.note);
+    }
+    // After a word, and between the words of the text, too.
+    const std::string between = repeated("x" + repeated("\u2066\u2069", 1000), 1000);
+    const std::string shown = BKShownReplyText(between, kBKShownReplyErrorCharacters);
+    EXPECT_EQ(shown, std::string(kBKShownReplyErrorCharacters, 'x'));
+    EXPECT_LE(shown.size(), kBound);
 }
 
 // A line that is all blanks shows nothing and joins a run of empty lines, however it is made.

@@ -1,12 +1,23 @@
 #include "core/BKShownReplyText.h"
 
+#include "core/BKMendedText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shown_reply_text_test {
 namespace {
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
 
 // What a screen is shown of a reply's text: each line mended, the lines kept but a run of those that show
 // nothing, the whole cut at its bound with the line ends counted.
@@ -27,8 +38,18 @@ TEST(ShownReplyTextTest, MendsEachLineKeepsTheLinesAndCutsAtTheBound) {
         {"a stray end goes, an open isolate is closed at its line's end", "a\u2069b\u2066c\nd", 100,
          "ab\u2066c\u2069\nd"},
         {"a cut closes what is open", "\u2066abcdef\u2069", 3, "\u2066abc\u2026\u2069"},
-        {"isolate marks take no room", std::string("\u2066\u2069\u2066\u2069") + "abc", 3,
-         "\u2066\u2069\u2066\u2069abc"},
+        {"isolate marks take no room", "\u2066a\u2069\u2067b\u2069c", 3, "\u2066a\u2069\u2067b\u2069c"},
+        {"isolates nested deeper than eight go with their ends",
+         repeated("\u2066", 9) + "x" + repeated("\u2069", 9), 100,
+         repeated("\u2066", 8) + "x" + repeated("\u2069", 8)},
+        // An isolate around blanks alone, or nothing, goes; its blanks join the run around it.
+        {"an isolate of blanks or nothing goes", "a \u2066 \u2069 b\u2068\u2069c", 100, "a bc"},
+        {"an isolate of blanks inside one around a word goes", "\u2066a \u2067\u00A0\u2069\u2069 b", 100,
+         "\u2066a \u2069b"},
+        {"blanks before an isolate's word stand outside it", "a\u2067 \u200B\u00A0b\u2069", 100,
+         "a \u2067b\u2069"},
+        {"an isolate nothing showed in at its line's end goes", "a\u2066 \nb\u2067", 100, "a \nb"},
+        {"an isolate nothing showed in at the cut goes", "ab\u2066cd\u2069", 2, "ab\u2026"},
         {"a carriage return before a line end is part of it", "a\r\nb\rc", 100, "a\nb c"},
         {"bytes that are not UTF-8", "a\xff\xfe b", 100, "a\uFFFD\uFFFD b"},
         {"cut inside a line", "abcdef", 4, "abcd\u2026"},
@@ -61,6 +82,15 @@ TEST(ShownReplyTextTest, AMegabyteComesOutAsItsBound) {
     const std::string shown = BKShownReplyText(lines, kBKShownReplyTextCharacters);
     EXPECT_EQ(shown.size(), kBKShownReplyTextCharacters + std::string("\u2026").size());
     EXPECT_TRUE(lines.starts_with(shown.substr(0, kBKShownReplyTextCharacters)));
+}
+
+// The most a shown text holds: a character of four bytes in eight isolates each, the bound of them and the
+// ellipsis, whose isolates (held back, as nothing showed in them before the cut) go.
+TEST(ShownReplyTextTest, CharactersInIsolatesEightDeepMeetTheByteBound) {
+    const std::string isolated = repeated("\u2066", 8) + "\U0001F600" + repeated("\u2069", 8);
+    const std::string shown = BKShownReplyText(repeated(isolated, (1 << 20) / isolated.size()), 1000);
+    EXPECT_EQ(shown, repeated(isolated, 1000) + "\u2026");
+    EXPECT_EQ(shown.size(), kBKMendedTextBytesPerCharacter * 1000 + 3);
 }
 
 } // namespace
