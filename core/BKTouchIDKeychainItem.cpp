@@ -1,5 +1,6 @@
 #include "core/BKTouchIDKeychainItem.h"
 
+#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
@@ -8,8 +9,6 @@
 
 namespace {
 
-// The bank's code that follows the mobile number in the item's service name.
-constexpr std::string_view kBankCode = "047";
 constexpr std::string_view kCopyMatchingReason = "Authenticate to access service password";
 
 std::string statusText(platform::OSStatus status) {
@@ -52,7 +51,7 @@ void reportAddStatus(platform::OSStatus status) {
 } // namespace
 
 BKTouchIDKeychainItem::BKTouchIDKeychainItem(std::string_view mobileNumber)
-    : serviceName_(std::string(mobileNumber) + std::string(kBankCode)) {}
+    : serviceName_(std::string(mobileNumber) + std::string(BKIBAN::kOwnBankCode)) {}
 
 void BKTouchIDKeychainItem::addItemAsync(std::string_view passcode) const {
     platform::Keychain::shared().add(serviceName_, std::string(passcode),

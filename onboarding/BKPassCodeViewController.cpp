@@ -2,6 +2,7 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKScreeningRefusal.h"
+#include "core/BKTouchIDKeychainItem.h"
 #include "core/BKUtility.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "onboarding/BKLogin4SimCardService.h"
@@ -45,8 +46,6 @@ constexpr double kSimCardHeight = 110;
 // The caption of a login-method button stands this far above the button.
 constexpr double kCaptionLift = 40;
 constexpr int kFirstSystemWithFingerPrint = 9;
-// The bank's code that follows the mobile number in the Touch ID item's name.
-constexpr std::string_view kTouchIdBankCode = "047";
 
 // The leading digits of `text` as a number; 0 when it begins with none.
 int leadingNumber(std::string_view text) {
@@ -350,7 +349,8 @@ void BKPassCodeViewController::goToTouchID() {
 }
 
 void BKPassCodeViewController::copyMatchingAsync() {
-    const std::string service = BKUtility::sharedUtility().MobileNumber() + std::string(kTouchIdBankCode);
+    const std::string service =
+        BKTouchIDKeychainItem(BKUtility::sharedUtility().MobileNumber()).serviceName();
     // The keychain reads on its own queue, where the fingerprint prompt may keep it waiting, and answers
     // on the main queue; the screen may be gone by then.
     const std::weak_ptr<BKPassCodeViewController> weakSelf = self();
