@@ -7,9 +7,11 @@
 // without a run of blanks left unfolded: fuzz/support/ShownReplyCheck.h, this fuzzer's own list of them.
 //
 // Input: the first byte picks the HTTP status; the rest is the reply body. The seeds (fuzz/corpus/
-// reply_parser/) are replies named after what they hold: isolates around a number and around a blank, and
-// each blank of that list and each character the mending makes a blank of once, beside another blank of its
-// kind, so that a blank the mending stops folding fails a bounded run at its seed.
+// reply_parser/) are replies named after what they hold: isolates around a number and around a blank, each
+// blank that takes room and each character the mending makes a blank of beside another blank of its kind,
+// and each zero-width character of that list that a reply may hold in earnest (those assigned), each tag
+// character and the first and the last of each of its ranges twice between letters, so that a blank the
+// mending stops folding fails a bounded run at its seed.
 #include "core/BKCurrencyWording.h"
 #include "core/BKReplyFields.h"
 #include "core/BKReplyParser.h"

@@ -13,6 +13,42 @@ namespace fuzz_support {
 // What a character is in a shown text. Forbidden: it reorders the text or a line cannot show it.
 enum class ShownCharacter { Shown, Forbidden, IsolateOpening, IsolateEnd, Spacing, ZeroWidth };
 
+// A run of code points, both ends in it.
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+
+// The characters a line draws as nothing, a run of which is folded: the default-ignorable code points
+// (Unicode's Default_Ignorable_Code_Point, as DerivedCoreProperties.txt lists them), written out by hand
+// rather than read from the library the mending asks, but the joiners that Persian words need (U+200C,
+// U+200D) and the embeddings, overrides and isolates that the mending deals with itself (U+202A to U+202E,
+// U+2066 to U+2069). The unassigned ones among them are kept for characters that draw as nothing, so that a
+// line shows nothing of one it does not know yet.
+inline constexpr CodePointRange kZeroWidthRanges[] = {
+    {0x00AD, 0x00AD},   // soft hyphen
+    {0x034F, 0x034F},   // combining grapheme joiner
+    {0x061C, 0x061C},   // Arabic letter mark
+    {0x115F, 0x1160},   // Hangul choseong and jungseong fillers
+    {0x17B4, 0x17B5},   // Khmer inherent vowels
+    {0x180B, 0x180F},   // Mongolian free variation selectors and vowel separator
+    {0x200B, 0x200B},   // zero width space
+    {0x200E, 0x200F},   // left-to-right and right-to-left marks
+    {0x2060, 0x2065},   // word joiner, invisible operators, an unassigned one
+    {0x206A, 0x206F},   // deprecated format characters
+    {0x3164, 0x3164},   // Hangul filler
+    {0xFE00, 0xFE0F},   // variation selectors
+    {0xFEFF, 0xFEFF},   // zero width no-break space (byte order mark)
+    {0xFFA0, 0xFFA0},   // halfwidth Hangul filler
+    {0xFFF0, 0xFFF8},   // unassigned, before the specials
+    {0x1BCA0, 0x1BCA3}, // shorthand format controls
+    {0x1D173, 0x1D17A}, // musical symbol format controls
+    {0xE0000, 0xE007F}, // tag characters
+    {0xE0080, 0xE00FF}, // unassigned
+    {0xE0100, 0xE01EF}, // variation selectors supplement
+    {0xE01F0, 0xE0FFF}, // unassigned
+};
+
 inline ShownCharacter shownCharacterOf(char32_t c) {
     if ((c >= 0x202A && c <= 0x202E) || c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
         return ShownCharacter::Forbidden;
@@ -23,14 +59,9 @@ inline ShownCharacter shownCharacterOf(char32_t c) {
     if (c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
         c == 0x3000)
         return ShownCharacter::Spacing;
-    // Among the characters that draw as nothing, but the joiners Persian needs: the zero width space, the
-    // byte order mark, the direction marks, the word joiner, the soft hyphen, a variation selector, the
-    // Mongolian vowel separator, the Hangul fillers, the combining grapheme joiner, an invisible operator
-    // and the tag characters (U+E0000 to U+E007F, every one of them default-ignorable).
-    if (c == 0x200B || c == 0xFEFF || c == 0x200E || c == 0x200F || c == 0x061C || c == 0x2060 ||
-        c == 0x00AD || c == 0xFE0F || c == 0x180E || c == 0x3164 || c == 0x115F || c == 0xFFA0 ||
-        c == 0x034F || c == 0x2061 || (c >= 0xE0000 && c <= 0xE007F))
-        return ShownCharacter::ZeroWidth;
+    for (const auto& range : kZeroWidthRanges)
+        if (c >= range.first && c <= range.last)
+            return ShownCharacter::ZeroWidth;
     return ShownCharacter::Shown;
 }
 
