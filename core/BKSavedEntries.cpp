@@ -129,36 +129,52 @@ void BKSavedEntries::saveUsedNumberWithTypeAndName(std::string_view number, std:
     }
 }
 
+std::shared_ptr<platform::ManagedObject>
+BKSavedEntries::entryToReplace(std::int16_t type, std::string_view number, std::string_view name) const {
+    auto holders = savedEntries(type, number);
+    if (holders.size() == 1)
+        return holders.front();
+    // Twins: only the name she saw tells which one she opened.
+    for (auto& holder : holders) {
+        const auto* entry = dynamic_cast<const NumberStorage*>(holder.get());
+        if (entry && (entry->hasName() ? entry->name() : std::string()) == name)
+            return std::move(holder);
+    }
+    return nullptr;
+}
+
 int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
-    std::string_view oldNumber, std::int16_t type, std::string_view /*oldName*/,
+    std::string_view oldNumber, std::int16_t type, std::string_view oldName,
     std::optional<std::string_view> newName, std::string_view newNumber) {
     platform::assertMainThread("BKSavedEntries");
     if (!context_)
-        return 2;
+        return kNoSuchEntry;
     platform::Error error;
     // The replacement must be undoable on its own: settle anything still pending first, so that a
     // rollback below discards only this update.
     if (context_->hasChanges() && !context_->save(&error))
-        return 2;
+        return kNotSaved;
 
-    auto old = findSavedEntry(type, oldNumber);
-    // Another entry holding the pair to insert (a twin an earlier version left, when the number is
-    // kept) would keep the insertion from happening: the old entry would go and nothing replace it.
+    const auto old = entryToReplace(type, oldNumber, oldName);
+    if (!old && !savedEntries(type, oldNumber).empty())
+        return kNoSuchEntry; // twins, none of them the one she opened
+    // Another entry holding the pair to insert (a twin, when the number is kept) would keep the
+    // insertion from happening: the old entry would go and nothing replace it.
     const auto holders = savedEntries(type, newNumber);
     if (std::any_of(holders.begin(), holders.end(), [&old](const auto& holder) { return holder != old; }))
-        return 1;
+        return kNumberHeldByAnother;
     if (!old)
-        return 2;
+        return kNoSuchEntry;
     context_->deleteObject(old);
     if (!insertNamedEntry(newNumber, type, newName)) {
         context_->rollback(); // nothing replaces it, so the old entry stays
-        return 2;
+        return kNotSaved;
     }
     if (!context_->save(&error)) {
         context_->rollback(); // the old entry stays as it was
-        return 2;
+        return kNotSaved;
     }
-    return 0;
+    return kUpdated;
 }
 
 bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {

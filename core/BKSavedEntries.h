@@ -26,11 +26,20 @@ public:
     void saveUsedNumberWithType(std::string_view number, std::int16_t type);
     // Adds a named entry, or shows "APPLICATION_UI_SAME" when the pair is saved already.
     void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
-    // Replaces an entry by one with the new name and number, in one store transaction: when the
-    // change cannot be saved, the old entry stays. No new name gives an entry without a name. 0 done,
-    // 1 another entry already holds the new number under this type (when the number is kept, a second
-    // entry of it): nothing changes, since the replacement could not be inserted; 2 the old entry does
-    // not exist (or the change could not be saved).
+    // Replaces the entry of `type` and `oldNumber` by one with the new name and number, in one store
+    // transaction: when the change cannot be saved, the old entry stays. The entry replaced is the one
+    // of that number when it is alone; among twins of it (an earlier version saved one number under
+    // several names), the first named `oldName`, an entry without a name counting as named "". No other
+    // entry is deleted or changed. No new name gives an entry without a name. The results:
+    //  - kUpdated: done;
+    //  - kNumberHeldByAnother: another entry already holds the new number under this type (when the
+    //    number is kept, a twin of it): nothing changes, since the replacement could not be inserted;
+    //  - kNoSuchEntry: the old entry does not exist, or twins hold its number and none has its name;
+    //  - kNotSaved: the change could not be saved, and nothing changed.
+    static constexpr int kUpdated = 0;
+    static constexpr int kNumberHeldByAnother = 1;
+    static constexpr int kNoSuchEntry = 2;
+    static constexpr int kNotSaved = 3;
     int updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
                                                              std::string_view oldName,
                                                              std::optional<std::string_view> newName,
@@ -49,6 +58,9 @@ public:
     bool settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:
+    // The entry an update of (type, number) known as `name` replaces, or null (see above).
+    std::shared_ptr<platform::ManagedObject> entryToReplace(std::int16_t type, std::string_view number,
+                                                            std::string_view name) const;
     // Every entry of the pair, in the store's order.
     std::vector<std::shared_ptr<platform::ManagedObject>> savedEntries(std::int16_t type,
                                                                        std::string_view number) const;

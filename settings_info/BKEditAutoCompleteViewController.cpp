@@ -171,18 +171,26 @@ void BKEditAutoCompleteViewController::sendForm() {
                                numberStoredNumber_, static_cast<std::int16_t>(numberStoredType_),
                                numberStoredName_.value_or(""),
                                name ? std::optional<std::string_view>(*name) : std::nullopt, number);
-    if (result == 0) {
+    switch (result) {
+    case BKSavedEntries::kUpdated:
         platform::AlertView::create(
             BKLocalizedString("APPLICATION_UI_ATTENTION1"),
             BKLocalizedString("APPLICATION_UI_AUTOCOMP_EDIT_SUCCESSFULLY"),
             std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this()),
             BKLocalizedString("APPLICATION_UI_OK"))
             ->show();
-    } else if (result == 1) {
+        break;
+    case BKSavedEntries::kNumberHeldByAnother:
         showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_SAME_NEW_NUMBER"),
                        "APPLICATION_UI_OK");
+        break;
+    case BKSavedEntries::kNotSaved:
+        // The entry stays as it was and the screen with what she typed, for another try.
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("ERR_NOT_SAVED"), "APPLICATION_UI_OK");
+        break;
+    default:
+        break; // the entry is gone meanwhile: nothing to change and nothing told
     }
-    // 2: the entry is gone or the change could not be saved; the old entry stays and nothing is told.
 }
 
 void BKEditAutoCompleteViewController::alertViewClickedButtonAtIndex(platform::AlertView&, int) {

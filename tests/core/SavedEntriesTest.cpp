@@ -89,7 +89,7 @@ TEST_F(SavedEntriesTest, AnUpdateThatCannotBeSavedKeepsTheOldEntry) {
     utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "old");
     refuseWrites("NumberStorage");
     EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "new", "999"),
-              2);
+              BKSavedEntries::kNotSaved);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"111", "old", true, 0}}));
     EXPECT_FALSE(context().hasChanges());
     EXPECT_EQ(rowsInFile("NumberStorage"), 1);
@@ -97,6 +97,70 @@ TEST_F(SavedEntriesTest, AnUpdateThatCannotBeSavedKeepsTheOldEntry) {
     allowWrites("NumberStorage");
     EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "new", "999"),
               0);
+    EXPECT_EQ(entries(), (std::vector<Entry>{{"999", "new", true, 0}}));
+}
+
+// Twins of one number (an earlier version saved it under several names): an update replaces the first
+// twin of the name it is given, an entry without a name counting as named "", and no other entry; twins
+// of which none bears the name change nothing. Alone, an entry is replaced whatever its name.
+TEST_F(SavedEntriesTest, AnUpdateOfTwinsReplacesTheTwinOfTheNameGivenAndNoOther) {
+    const std::vector<Entry> twins = {{"111", "A", true, 0}, {"111", "", false, 0}, {"111", "B", true, 0}};
+    struct Case {
+        const char* what;
+        std::string oldName;
+        std::string newNumber;
+        int result;
+        std::vector<Entry> after;
+    };
+    const std::vector<Case> cases = {
+        {"the second, named",
+         "B",
+         "999",
+         BKSavedEntries::kUpdated,
+         {twins[0], twins[1], {"999", "new", true, 0}}},
+        {"the first, named",
+         "A",
+         "999",
+         BKSavedEntries::kUpdated,
+         {twins[1], twins[2], {"999", "new", true, 0}}},
+        {"the unnamed one",
+         "",
+         "999",
+         BKSavedEntries::kUpdated,
+         {twins[0], twins[2], {"999", "new", true, 0}}},
+        {"a name none bears", "C", "999", BKSavedEntries::kNoSuchEntry, twins},
+        {"the number kept", "B", "111", BKSavedEntries::kNumberHeldByAnother, twins},
+        {"a number another holds",
+         "B",
+         "222",
+         BKSavedEntries::kNumberHeldByAnother,
+         {twins[0], twins[1], twins[2], {"222", "other", true, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(BKSavedEntries(utility().managedObjectContext()).deleteSavedEntries(std::nullopt));
+        for (const auto& twin : twins) {
+            auto entry = context().insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);
+            entry->setNumber(twin.number);
+            entry->setType(static_cast<std::int16_t>(twin.type));
+            if (twin.named)
+                entry->setName(twin.name);
+        }
+        if (c.newNumber == "222")
+            utility().saveUsedNumberWithTypeAndName("222", NumberStorage::Card, "other");
+        platform::Error error;
+        ASSERT_TRUE(context().save(&error));
+        EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, c.oldName, "new",
+                                                                                 c.newNumber),
+                  c.result);
+        EXPECT_EQ(entries(), c.after);
+        EXPECT_FALSE(context().hasChanges());
+    }
+
+    ASSERT_TRUE(BKSavedEntries(utility().managedObjectContext()).deleteSavedEntries(std::nullopt));
+    utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "A");
+    EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "Z", "new", "999"),
+              BKSavedEntries::kUpdated);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"999", "new", true, 0}}));
 }
 

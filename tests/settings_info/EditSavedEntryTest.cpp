@@ -1,5 +1,5 @@
 // The edit screen: the entry as stored, the new name and number checked together, the replacement and
-// its three outcomes (changed, the number taken by another entry of the kind, the entry not changed).
+// its outcomes (changed, the number taken by another entry of the kind, not saved, the entry gone).
 #include "tests/settings_info/SavedEntryScreenTest.h"
 
 #include "platform/services/DeviceProfile.h"
@@ -207,18 +207,29 @@ TEST_F(EditSavedEntryTest, OnlyAnEntryOfTheSameKindHoldsANumber) {
                                                   {"1234567890123", "Pay", NumberStorage::AccountNumber}}));
 }
 
-// An update the store cannot save keeps the old entry and the screen says nothing, as for an entry
-// that is gone.
-TEST_F(EditSavedEntryTest, AnUpdateThatCannotBeSavedLeavesTheScreenSilent) {
-    store({"6037991234567890", "Mina", NumberStorage::Card});
-    const auto edit = openEdit();
-    ASSERT_TRUE(edit);
-    testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "INSERT");
-    typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), "Sara");
-    EXPECT_EQ(ok(*edit), "<no alert>");
-    EXPECT_EQ(driver.visibleScreen(), edit);
-    EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"6037991234567890", "Mina", NumberStorage::Card}}));
-    EXPECT_FALSE(context().hasChanges());
+// An update the store cannot save keeps the old entry and says so; the screen stays with what she typed,
+// and OK again makes the change once the store takes it.
+TEST_F(EditSavedEntryTest, AnUpdateThatCannotBeSavedIsToldAndCanBeTriedAgain) {
+    const SavedEntry mina{"6037991234567890", "Mina", NumberStorage::Card};
+    for (const char* refused : {"INSERT", "DELETE"}) {
+        SCOPED_TRACE(refused);
+        deleteEveryEntry();
+        store(mina);
+        const auto edit = openEdit();
+        ASSERT_TRUE(edit);
+        testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, refused);
+        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), "Sara");
+        typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), "5022291234567890");
+        EXPECT_EQ(ok(*edit), "Attention / " + text("ERR_NOT_SAVED"));
+        EXPECT_EQ(driver.visibleScreen(), edit);
+        EXPECT_EQ(entries(), std::vector<SavedEntry>{mina});
+        EXPECT_FALSE(context().hasChanges());
+
+        testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, refused);
+        EXPECT_EQ(ok(*edit), "Attention / The entry was changed.");
+        EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"5022291234567890", "Sara", NumberStorage::Card}}));
+        EXPECT_EQ(driver.visibleScreen(), list);
+    }
 }
 
 // An entry deleted while its edit screen is open is not written back: OK says nothing and stays.

@@ -8,6 +8,7 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "platform/view/TableViewCellDeleteConfirmationButton.h"
 #include "platform/view/TextField.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "settings_info/BKMessageCell.h"
@@ -112,9 +113,10 @@ protected:
         return texts;
     }
 
-    // Gives the entry `entry` the name `name` through the list's row and the edit screen; the alert OK
-    // shows.
-    std::string rename(const SavedEntry& entry, const std::string& name) {
+    // Gives the entry `entry` the name `name` and the number `number` through the list's row and the edit
+    // screen (an empty one left empty keeps what is saved); the alert OK shows, and `storedAtAlert` what
+    // the store held then, before the list read it again.
+    std::string rename(const SavedEntry& entry, const std::string& name, const std::string& number = "") {
         const auto& shown = list->allNumbers();
         const auto row = std::find_if(shown.begin(), shown.end(), [&](const auto& e) {
             return e->number() == entry.number &&
@@ -129,7 +131,10 @@ protected:
         if (!edit)
             return "<no edit screen>";
         testing_support::typeInto(driver, textFieldWithTag(*edit, Edit::kNewNameTag), name);
+        if (!number.empty())
+            testing_support::replaceTextOf(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), number);
         driver.tapRow(edit->tableView(), {Edit::kOkSection, 0});
+        storedAtAlert = entries();
         const std::string alert = takeAlert();
         driver.advance(platform::kPushTransitionDuration);
         return alert;
@@ -137,6 +142,7 @@ protected:
 
     std::shared_ptr<BKDeleteAutoCompletesViewController> list;
     std::shared_ptr<Paya> paya;
+    std::vector<SavedEntry> storedAtAlert;
 };
 
 struct FormsCase {
@@ -271,6 +277,101 @@ TEST_F(SavedIBANFormsTest, SixNamesOfOneIBANAreEachKeptThroughOpeningAndRenames)
             ASSERT_TRUE(list);
         }
         EXPECT_EQ(list->allNumbers().size(), settled.size());
+    }
+}
+
+// Twins of one IBAN in front of her: the sixth name of an IBAN an earlier version saved under six, as the
+// list's or the picker's opening leaves it beside the first, or two entries whose settling was refused
+// (two names, or a name and none). Each twin given a new number, under a new name or its own, is the one
+// replaced; every other entry stays as it was.
+TEST_F(SavedIBANFormsTest, ATwinGivenANewNumberIsTheOneReplaced) {
+    const std::string typed = "060012345678901234567890";
+    const std::string replaced = "0600 1234 5678 9012 3456 7890";
+    struct Case {
+        const char* what;
+        std::vector<SavedEntry> stored;
+        const char* refused; // the settling's statement the store refuses, if any
+        std::vector<SavedEntry> settled;
+        std::vector<std::size_t> twins; // into `settled`
+    };
+    std::vector<SavedEntry> sixNames;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+        sixNames.push_back({kStored, name, kIBAN});
+    const std::vector<Case> cases = {
+        {"six names",
+         sixNames,
+         nullptr,
+         {{kStored, "A", kIBAN},
+          {kPrinted, "B", kIBAN},
+          {kDashed, "C", kIBAN},
+          {kWithCode, "D", kIBAN},
+          {kDigits, "E", kIBAN},
+          {kStored, "F", kIBAN}},
+         {0, 5}},
+        {"two names, settling refused",
+         {{kStored, "Rent", kIBAN}, {kStored, "Shop", kIBAN}},
+         "UPDATE",
+         {{kStored, "Rent", kIBAN}, {kStored, "Shop", kIBAN}},
+         {0, 1}},
+        {"a name and none, settling refused",
+         {{kStored, "Shop", kIBAN}, {kStored, std::nullopt, kIBAN}},
+         "DELETE",
+         {{kStored, "Shop", kIBAN}, {kStored, std::nullopt, kIBAN}},
+         {0, 1}},
+    };
+    for (const auto opening : {Opening::List, Opening::Picker}) {
+        for (const auto& c : cases) {
+            for (const std::size_t twin : c.twins) {
+                for (const bool keepName : {true, false}) {
+                    const auto& opened = c.settled[twin];
+                    SCOPED_TRACE(std::string(c.what) + ", " + opened.name.value_or("<unnamed>") +
+                                 (keepName ? " keeps its name" : " renamed") +
+                                 (opening == Opening::List ? ", the list" : ", the picker"));
+                    deleteEveryEntry();
+                    store(c.stored);
+                    if (c.refused)
+                        testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName,
+                                                           c.refused);
+                    open(opening, c.settled.size());
+                    list = showList();
+                    ASSERT_TRUE(list);
+                    ASSERT_EQ(entries(), c.settled);
+                    if (c.refused)
+                        testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, c.refused);
+                    env.alerts().clear();
+
+                    const std::string name = keepName ? "" : "New";
+                    EXPECT_EQ(rename(opened, name, typed), "Attention / The entry was changed.");
+                    auto expected = c.settled;
+                    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(twin));
+                    expected.push_back({replaced, keepName ? opened.name : std::optional(name), kIBAN});
+                    EXPECT_EQ(sorted(storedAtAlert), sorted(expected));
+                    EXPECT_EQ(driver.visibleScreen(), list);
+                }
+            }
+        }
+    }
+}
+
+// A twin deleted from the list takes the row's own entry: the other twin stays, first or second.
+TEST_F(SavedIBANFormsTest, ADeletedTwinLeavesTheOther) {
+    const std::vector<SavedEntry> twins = {{kStored, "Rent", kIBAN}, {kStored, "Shop", kIBAN}};
+    for (const int row : {1, 0}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        deleteEveryEntry();
+        store(twins);
+        testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "UPDATE");
+        list = showList();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(entries(), twins);
+        const auto table = list->tableView();
+        driver.swipeRowLeft(table, {0, row});
+        const auto button = table->deleteConfirmationButton();
+        ASSERT_TRUE(button);
+        driver.tap(button);
+        EXPECT_EQ(entries(), std::vector<SavedEntry>{twins[row == 0 ? 1 : 0]});
+        testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, "UPDATE");
+        env.alerts().clear();
     }
 }
 
