@@ -7,6 +7,7 @@
 #include "core/orders/BKOrderLikeness.h"
 #include "platform/foundation/Format.h"
 #include "platform/runloop/RunLoop.h"
+#include "ui/BKLocalMobileNumber.h"
 #include "ui/BKMomentTexts.h"
 
 #include <algorithm>
@@ -36,8 +37,8 @@ std::string orderSendingTime(const BKOrderNote& note) {
 }
 
 // How the customer's words name the note's order: by its operator and amount for a charge code, by
-// its bill ID for a bill, by its amount and the mobile number she gave for money to a number's owner, else
-// by its amount and destination.
+// its bill ID for a bill, by its amount and the mobile number she gave for money to a number's owner (in
+// the form she types it, where the note keeps the bank's), else by its amount and destination.
 std::string orderName(const BKOrderNote& note) {
     const auto amount = BKAmount::fromDigits(orderNoteShownText(note.parties.amount));
     // With its unit, as the transfer screens word an amount.
@@ -47,11 +48,11 @@ std::string orderName(const BKOrderNote& note) {
                   note.currency.empty() ? std::string(kRialCurrencyCode) : orderNoteShownText(note.currency),
                   amount->digits(), "")
             : std::string();
-    std::string_view destination = note.parties.destination;
+    std::string destination = note.parties.destination;
     switch (note.parties.naming) {
     case BKOrderNaming::ChargeCode: {
-        const std::string operatorName = BKLocalizedStringIfAny("st." + std::string(destination))
-                                             .value_or(orderNoteShownText(destination));
+        const std::string operatorName =
+            BKLocalizedStringIfAny("st." + destination).value_or(orderNoteShownText(destination));
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME_CHARGECODE"),
                                         {operatorName, shownAmount});
     }
@@ -59,7 +60,7 @@ std::string orderName(const BKOrderNote& note) {
         return platform::formatTemplate(BKLocalizedString("APPLICATION_UI_ORDERNAME_BILL"),
                                         {orderNoteShownText(destination.substr(0, destination.find('/')))});
     case BKOrderNaming::MobileNumber:
-        destination = destination.substr(destination.find('/') + 1);
+        destination = BKLocalMobileNumberOfBanksForm(destination.substr(destination.find('/') + 1));
         break;
     case BKOrderNaming::Destination:
         break;

@@ -31,13 +31,18 @@ public:
 class OrderTellingTest : public OrderNotesFixture {};
 
 // The customer's words for an order: a charge code by its operator and amount, a bill by its bill ID,
-// money to a mobile number's owner by the number rather than the account it was booked to, and the day
-// of an order sent before today, as receipts write it (the Persian calendar).
+// money to a mobile number's owner by the number rather than the account it was booked to (one of this
+// country as she types it, "09..." where the bank writes "989...", any other as noted), and the day of an
+// order sent before today, as receipts write it (the Persian calendar).
 TEST_F(OrderTellingTest, AnOrderIsNamedAsSheKnowsIt) {
     const BKOrderParties chargeCode{"6045551234567890", "0", "20000", BKOrderNaming::ChargeCode};
     const BKOrderParties bill{"0100123456000", "3366110015/4500012", "", BKOrderNaming::Bill};
     const BKOrderParties toHisNumber{"j1", "6100555001006/989351110002", "5000000",
                                      BKOrderNaming::MobileNumber};
+    const BKOrderParties toHisNumberWithAPlus{"j1", "6100555001006/+989351110002", "5000000",
+                                              BKOrderNaming::MobileNumber};
+    const BKOrderParties toAForeignNumber{"j1", "6100555001006/4915112345678", "5000000",
+                                          BKOrderNaming::MobileNumber};
     struct Case {
         BKOrderParties parties;
         double secondsAgo;
@@ -48,7 +53,10 @@ TEST_F(OrderTellingTest, AnOrderIsNamedAsSheKnowsIt) {
     const std::vector<Case> cases = {
         {chargeCode, 0, 1, "A charge code of MCI for 20,000 Rial, sent at 09:41, was cut off"},
         {bill, 0, 1, "The payment of bill 3366110015, sent at 09:41, was cut off"},
-        {toHisNumber, 0, 1, "An order of 5,000,000 Rial to 989351110002, sent at 09:41, was cut off"},
+        {toHisNumber, 0, 1, "An order of 5,000,000 Rial to 09351110002, sent at 09:41, was cut off"},
+        {toHisNumber, 0, 0, "دستوری به مبلغ 5,000,000 ریال به 09351110002 که ساعت 09:41 ارسال"},
+        {toHisNumberWithAPlus, 0, 1, "An order of 5,000,000 Rial to 09351110002, sent at 09:41, was cut off"},
+        {toAForeignNumber, 0, 1, "An order of 5,000,000 Rial to 4915112345678, sent at 09:41, was cut off"},
         {kRent, kADay, 1, "An order of 5,000,000 Rial to 0100987654002, sent at 09:41 on 1403/05/20, was"},
         {kRent, kADay, 0,
          "دستوری به مبلغ 5,000,000 ریال به 0100987654002 که ساعت 09:41 روز 1403/05/20 ارسال"},
