@@ -39,10 +39,7 @@ std::string descriptionOf(const std::string& code, const std::string& sign) {
         kParticularMessagesTable, {BKCardNumber::kOwnBankPrefix, BKCurrentStringTable()});
     std::string text = platform::Bundle::main().localizedString(key, table);
     if (text == key) {
-        text = BKLocalizedString(key);
-    }
-    if (text == key) {
-        text = BKLocalizedString(sign == "+" ? "t.403" : "t.446");
+        text = BKLocalizedStringIfAny(key).value_or(BKLocalizedString(sign == "+" ? "t.403" : "t.446"));
     }
     return text;
 }

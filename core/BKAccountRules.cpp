@@ -1,7 +1,7 @@
 #include "core/BKAccountRules.h"
 #include "core/BKAccountNumber.h"
 #include "core/BKDigitText.h"
-#include "core/BKIBAN.h"
+#include "core/BKOwnBank.h"
 
 #include <algorithm>
 #include <array>
@@ -197,9 +197,9 @@ std::string ownAccountIBANDigits(std::string_view accountNumber) {
     if (kind == '\0') {
         return {};
     }
-    const std::string bankCode(BKIBAN::kOwnBankCode);
     const std::string basicAccountNumber =
-        bankCode + kind + getIBANAccountAndBranchCodeAndBin(accountNumber, std::nullopt, bankCode);
+        std::string(kBKOwnBankCode) + kind +
+        getIBANAccountAndBranchCodeAndBin(accountNumber, std::nullopt, kBKOwnBankCode);
     std::string digits = twoDigitIbanCheck(basicAccountNumber) + basicAccountNumber;
     std::erase(digits, '-');
     return digits;

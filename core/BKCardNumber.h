@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKNumberCheckTexts.h"
+#include "core/BKOwnBank.h"
 
 #include <cstddef>
 #include <string>
@@ -21,7 +22,7 @@ public:
     static constexpr std::size_t kLength = 16;
     // The first six digits of every card the bank itself issues; also the key of the bank's name in the
     // string tables.
-    static constexpr std::string_view kOwnBankPrefix = "604555";
+    static constexpr std::string_view kOwnBankPrefix = kBKOwnCardPrefix;
     // How many digits the issuing bank's prefix has.
     static constexpr std::size_t kIssuerLength = kOwnBankPrefix.size();
 

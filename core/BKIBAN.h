@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKNumberCheckTexts.h"
+#include "core/BKOwnBank.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,7 +27,7 @@ public:
     static constexpr std::size_t kDigitCount = 24;
     static constexpr std::string_view kCountryCode = "IR";
     // The code of this bank among the banks, the three digits after the check digits of its IBANs.
-    static constexpr std::string_view kOwnBankCode = "047";
+    static constexpr std::string_view kOwnBankCode = kBKOwnBankCode;
 
     // Nothing typed.
     BKIBAN() = default;

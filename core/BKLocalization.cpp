@@ -1,6 +1,6 @@
 #include "core/BKLocalization.h"
 
-#include "core/BKCardNumber.h"
+#include "core/BKOwnBank.h"
 
 #include "core/BKSettings.h"
 #include "platform/foundation/Bundle.h"
@@ -21,11 +21,11 @@ std::optional<std::string> BKLocalizedStringIfAny(std::string_view key) {
 }
 
 std::string BKOwnBankName() {
-    return BKLocalizedString(BKCardNumber::kOwnBankPrefix);
+    return BKLocalizedString(kBKOwnCardPrefix);
 }
 
 std::string BKOwnBankWebsiteKey() {
-    return std::string(BKCardNumber::kOwnBankPrefix) + ".website";
+    return std::string(kBKOwnCardPrefix) + ".website";
 }
 
 std::string BKOwnBankWebsite() {

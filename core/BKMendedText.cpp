@@ -1,5 +1,7 @@
 #include "core/BKMendedText.h"
 
+#include "platform/foundation/TextDirection.h"
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -11,9 +13,6 @@
 #include <utility>
 
 namespace {
-
-// The end of an isolate (PDI), which also closes those left open at a mended text's end.
-constexpr char32_t kMendedIsolateEnd = 0x2069;
 
 void appendMendedCharacter(std::string& text, char32_t c) {
     std::uint8_t bytes[U8_MAX_LENGTH];
@@ -29,7 +28,7 @@ BKMending BKMendingOf(char32_t c) {
         return BKMending::Dropped;
     if (c >= 0x2066 && c <= 0x2068)
         return BKMending::IsolateOpening;
-    if (c == kMendedIsolateEnd)
+    if (c == 0x2069)
         return BKMending::IsolateEnd;
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
         return BKMending::Blank;
@@ -131,7 +130,7 @@ public:
         // The isolates held back show nothing and go; those written are closed, so that none reaches beyond
         // the text.
         for (; written_ > 0; --written_)
-            appendMendedCharacter(mended_.text, kMendedIsolateEnd);
+            mended_.text += platform::kPopDirectionalIsolate;
         return std::move(mended_);
     }
 
@@ -163,7 +162,7 @@ private:
             --open_;
         } else if (open_ > 0) {
             // Met within a run of blanks, it is written after the run's blank.
-            appendMendedCharacter(run_.empty() ? mended_.text : run_.marks, kMendedIsolateEnd);
+            (run_.empty() ? mended_.text : run_.marks) += platform::kPopDirectionalIsolate;
             --open_;
             --written_;
         }

@@ -3,6 +3,7 @@
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
 #include "platform/foundation/Format.h"
+#include "platform/foundation/TextDirection.h"
 #include "platform/foundation/UnicodeText.h"
 
 #include <unicode/uchar.h>
@@ -58,7 +59,8 @@ std::string BKRefusedCharactersMessage(std::u32string_view refused) {
     std::string named;
     for (std::size_t i = 0; i < refused.size() && i < kNamedRefusedCharacters; ++i) {
         // Each name reads in its own direction inside the sentence of either language.
-        named += (i == 0 ? "" : " ") + std::string("\u2068") + nameOf(refused[i]) + "\u2069";
+        named += (i == 0 ? "" : " ") + std::string(platform::kFirstStrongIsolate) + nameOf(refused[i]) +
+                 std::string(platform::kPopDirectionalIsolate);
     }
     if (refused.size() > kNamedRefusedCharacters)
         named += " \u2026";

@@ -1,7 +1,7 @@
 #include "core/BKTouchIDKeychainItem.h"
 
-#include "core/BKIBAN.h"
 #include "core/BKLocalization.h"
+#include "core/BKOwnBank.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Log.h"
 #include "platform/security/Keychain.h"
@@ -51,7 +51,7 @@ void reportAddStatus(platform::OSStatus status) {
 } // namespace
 
 BKTouchIDKeychainItem::BKTouchIDKeychainItem(std::string_view mobileNumber)
-    : serviceName_(std::string(mobileNumber) + std::string(BKIBAN::kOwnBankCode)) {}
+    : serviceName_(std::string(mobileNumber) + std::string(kBKOwnBankCode)) {}
 
 void BKTouchIDKeychainItem::addItemAsync(std::string_view passcode) const {
     platform::Keychain::shared().add(serviceName_, std::string(passcode),

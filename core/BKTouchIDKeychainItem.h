@@ -5,9 +5,9 @@
 #include <string_view>
 
 // The keychain item that keeps the passcode behind the fingerprint check of the Touch ID login. It is
-// named by a mobile number followed by the bank's code (BKIBAN::kOwnBankCode, "047"). Each operation returns
-// at once, and its work joins the keychain's one serial queue in call order, so a delete called before an add
-// never removes the added item.
+// named by a mobile number followed by the bank's code (kBKOwnBankCode in core/BKOwnBank.h, "047"). Each
+// operation returns at once, and its work joins the keychain's one serial queue in call order, so a delete
+// called before an add never removes the added item.
 class BKTouchIDKeychainItem {
 public:
     // The item of `mobileNumber` (the settings' `MobileNumber` for the user's own item).

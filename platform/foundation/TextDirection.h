@@ -16,6 +16,9 @@ namespace platform {
 // "</ltr>".
 inline constexpr std::string_view kLeftToRightIsolate = "\u2066";
 inline constexpr std::string_view kPopDirectionalIsolate = "\u2069";
+// An isolate whose direction is that of its own first strong letter (FSI ... PDI): for a value that may
+// read either way, such as a name.
+inline constexpr std::string_view kFirstStrongIsolate = "\u2068";
 
 std::string leftToRightRun(std::string_view text);
 
