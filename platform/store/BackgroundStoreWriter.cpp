@@ -21,11 +21,6 @@ namespace {
 enum class WriterThread { ByClock, Inline, OwnThread };
 std::atomic<WriterThread> writerThread{WriterThread::ByClock};
 
-// Another connection may hold the write lock for a moment (a tool reading the file checkpoints it);
-// the writer waits for it rather than drop the row.
-constexpr int kBusyTimeoutMs = 5000;
-std::atomic<int> busyTimeoutMs{kBusyTimeoutMs};
-
 template <class Lanes, class Held> bool sharesLane(const Lanes& lanes, const Held& held) {
     return std::any_of(lanes.begin(), lanes.end(), [&](const auto& lane) { return held.contains(lane); });
 }
@@ -33,11 +28,10 @@ template <class Lanes, class Held> bool sharesLane(const Lanes& lanes, const Hel
 } // namespace
 
 std::shared_ptr<BackgroundStoreWriter> BackgroundStoreWriter::open(const std::string& path, Error* error) {
-    auto connection = openStoreConnection(path, error);
+    auto connection = openStoreConnection(path, StoreConnectionUse::Writer, error);
     if (connection == nullptr) {
         return nullptr;
     }
-    sqlite3_busy_timeout(connection.get(), busyTimeoutMs.load());
     const WriterThread choice = writerThread.load();
     const bool onOwnThread = choice == WriterThread::ByClock ? !RunLoop::main().clock().isVirtual()
                                                              : choice == WriterThread::OwnThread;
@@ -48,12 +42,47 @@ BackgroundStoreWriter::BackgroundStoreWriter(ConstructionKey, StoreConnection co
     : connection_(std::move(connection)),
       queue_(onOwnThread ? &DispatchQueue::serialThread("store writer") : nullptr) {}
 
-// Blocks queued on the thread hold the writer, so it goes only when none is left to run; the
-// hand-overs it still keeps then go with it.
+// Blocks queued on the thread hold the writer, so it goes only when none is left to run. A writer
+// that was not closed drops what it still keeps then.
 BackgroundStoreWriter::~BackgroundStoreWriter() {
-    for (auto& handOver : kept_) {
+    for (auto& handOver : takeForClosing()) {
         drop(handOver);
     }
+}
+
+void BackgroundStoreWriter::close() {
+    std::vector<HandOver> left;
+    {
+        std::unique_lock lock(mutex_);
+        closed_ = true;
+        // Called from a hand-over's `done` or the step hook, the turn under way is this very call's:
+        // it closes the connection as it ends, which is before this thread goes on with anything else.
+        if (writing_ && writingThread_ == std::this_thread::get_id()) {
+            return;
+        }
+        idle_.wait(lock, [this] { return !writing_; });
+        left = takeForClosing();
+    }
+    for (auto& handOver : left) {
+        drop(handOver);
+    }
+}
+
+std::vector<BackgroundStoreWriter::HandOver> BackgroundStoreWriter::takeForClosing() {
+    std::vector<HandOver> left;
+    std::move(kept_.begin(), kept_.end(), std::back_inserter(left));
+    std::move(queued_.begin(), queued_.end(), std::back_inserter(left));
+    kept_.clear();
+    queued_.clear();
+    // One never tried has no failure of its own to be told.
+    for (auto& handOver : left) {
+        if (handOver.failure == Error{}) {
+            handOver.failure =
+                makeStoreError(StoreErrorCode::NoStore, "the store closed before the write was tried");
+        }
+    }
+    connection_.reset();
+    return left;
 }
 
 void BackgroundStoreWriter::insert(std::shared_ptr<const EntityDescription> entity,
@@ -76,9 +105,19 @@ void BackgroundStoreWriter::write(std::vector<RowWrite> writes, Done done, Write
     if (common) {
         lanes.emplace_back(); // the common lane
     }
+    HandOver handOver{std::move(writes), std::move(done), keeping, std::move(lanes)};
+    bool closed = false;
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back({std::move(writes), std::move(done), keeping, std::move(lanes)});
+        closed = closed_;
+        if (!closed) {
+            queued_.push_back(std::move(handOver));
+        }
+    }
+    if (closed) {
+        handOver.failure = makeStoreError(StoreErrorCode::NoStore, "the store is closed");
+        drop(handOver);
+        return;
     }
     if (queue_ == nullptr) {
         writeTurn(false);
@@ -124,14 +163,10 @@ void BackgroundStoreWriter::setOnOwnThreadForTesting(std::optional<bool> onOwnTh
         onOwnThread ? (*onOwnThread ? WriterThread::OwnThread : WriterThread::Inline) : WriterThread::ByClock;
 }
 
-void BackgroundStoreWriter::setBusyTimeoutForTesting(std::optional<int> milliseconds) {
-    busyTimeoutMs = milliseconds.value_or(kBusyTimeoutMs);
-}
-
 void BackgroundStoreWriter::writeTurn(bool retryKept) {
     {
         std::lock_guard lock(mutex_);
-        if (writing_ || (queued_.empty() && (!retryKept || kept_.empty()))) {
+        if (closed_ || writing_ || (queued_.empty() && (!retryKept || kept_.empty()))) {
             return;
         }
         writing_ = true;
@@ -142,6 +177,9 @@ void BackgroundStoreWriter::writeTurn(bool retryKept) {
         std::function<void(std::size_t)> hook;
         {
             std::lock_guard lock(mutex_);
+            if (closed_) {
+                break;
+            }
             hook = stepHook_;
             std::move(queued_.begin(), queued_.end(), std::back_inserter(kept_));
             queued_.clear();
@@ -163,11 +201,19 @@ void BackgroundStoreWriter::writeTurn(bool retryKept) {
     }
     // Before the turn ends, so that whoever waited for it finds the observer told.
     reportFailures(turn);
+    std::vector<HandOver> left;
     {
         std::lock_guard lock(mutex_);
         writing_ = false;
+        // Closed from inside this turn (see close()).
+        if (closed_) {
+            left = takeForClosing();
+        }
     }
     idle_.notify_all();
+    for (auto& handOver : left) {
+        drop(handOver);
+    }
 }
 
 void BackgroundStoreWriter::writeNext(Turn& turn, const std::function<void(std::size_t)>& hook) {

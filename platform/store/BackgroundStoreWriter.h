@@ -67,7 +67,11 @@ class DispatchQueue;
 // would be dropped for any of the reasons above stays kept instead (holding back its lanes), and the
 // kept hand-overs may pass the bound. The observer also hears, once in the writer's life, of the first
 // lasting failure of a hand-over that must land: the store refused it for itself, or it has failed on
-// its own kMaxFailedAttempts times. Hand-overs still kept when the writer goes are dropped with it.
+// its own kMaxFailedAttempts times.
+//
+// The coordinator closes its writer before it goes (close()): whatever is still kept or queued then is
+// dropped, and the connection closes at once, whichever thread holds the writer last. A block still
+// queued on the writer's thread then does nothing, and a hand-over made after it is dropped at once.
 //
 // Whoever reads or writes the file on another connection first calls waitUntilIdle(), which returns
 // once everything handed over is committed, dropped, or kept after a write that failed again (at
@@ -126,6 +130,11 @@ public:
     // more first, in a single turn, so it returns while the disk stays full.
     void waitUntilIdle();
 
+    // Waits for a writing turn under way to end, drops every hand-over still kept or queued (telling
+    // each), and closes the connection; the writer writes nothing more. Called from a hand-over's
+    // `done` or the step hook, the turn under way closes it as it ends instead.
+    void close();
+
     // Who hears of the first failed write and answers once the user knows of it, and of the first
     // lasting failure of a hand-over that must land (see above); null, the default, drops hand-overs
     // by the rules alone.
@@ -139,10 +148,6 @@ public:
     // Test seam: whether writers opened from now on use their own thread (true) or write inline
     // (false) whatever the clock; nullopt restores the choice by the clock.
     static void setOnOwnThreadForTesting(std::optional<bool> onOwnThread);
-
-    // Test seam: how long writers opened from now on wait for another connection's write lock;
-    // nullopt restores the default. A test holding the lock uses 0 to fail writes at once.
-    static void setBusyTimeoutForTesting(std::optional<int> milliseconds);
 
 private:
     // A row that hand-overs write by its identity: its entity's name and its row identity. The common
@@ -180,6 +185,9 @@ private:
     void finishCommitted(std::size_t first, std::size_t end);
     // Takes out the oldest kept hand-overs that may be dropped, beyond kMaxKeptRows, when they may be.
     std::vector<HandOver> takePastBound(const Turn& turn);
+    // Takes every hand-over out, to be told as dropped, and closes the connection. The mutex is held,
+    // or no one else has the writer.
+    std::vector<HandOver> takeForClosing();
     // Writes kept_[first, end) in one transaction; the step hook hears each row write.
     bool writeHandOvers(std::size_t first, std::size_t end, const std::function<void(std::size_t)>& hook,
                         Error* error);
@@ -189,6 +197,7 @@ private:
     // Tells the observer what the turn met that it has not heard of yet.
     void reportFailures(const Turn& turn);
 
+    // Used by the thread that set writing_ alone; close() resets it under the mutex while no one writes.
     StoreConnection connection_;
     DispatchQueue* const queue_; // the writer's thread, or null when it writes inline
     std::mutex mutex_;
@@ -199,6 +208,7 @@ private:
     // at them under the mutex while no one is writing.
     std::deque<HandOver> kept_;
     bool writing_ = false;
+    bool closed_ = false; // close() was called: no turn starts, and no hand-over is queued
     std::thread::id writingThread_;
     std::function<void(std::size_t)> stepHook_;
     std::shared_ptr<BackgroundWriteFailureObserver> failureObserver_;

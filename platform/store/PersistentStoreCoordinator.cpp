@@ -15,8 +15,13 @@ namespace platform {
 PersistentStoreCoordinator::PersistentStoreCoordinator(std::shared_ptr<const ManagedObjectModel> model)
     : model_(model ? std::move(model) : std::make_shared<const ManagedObjectModel>()) {}
 
+// Every connection to the file is closed when the coordinator is gone, so that the file opens again at
+// once: the writer's too, though a block queued on its thread may still hold the writer.
 PersistentStoreCoordinator::~PersistentStoreCoordinator() {
     waitForBackgroundWrites();
+    if (writer_ != nullptr) {
+        writer_->close();
+    }
     sqlite3_close_v2(database_);
 }
 
@@ -29,7 +34,7 @@ bool PersistentStoreCoordinator::addSQLiteStoreAtPath(const std::string& path, E
     if (!preparePrivateStoreFile(path, error)) {
         return false;
     }
-    auto connection = openStoreConnection(path, error);
+    auto connection = openStoreConnection(path, StoreConnectionUse::Main, error);
     if (connection == nullptr) {
         return false;
     }

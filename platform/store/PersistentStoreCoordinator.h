@@ -19,6 +19,9 @@ class PersistentStoreCoordinator {
 public:
     // The model must be complete and must not change afterwards.
     explicit PersistentStoreCoordinator(std::shared_ptr<const ManagedObjectModel> model);
+    // Writes what was handed to the background writer, closes the writer (what it still keeps after
+    // a failed write is dropped) and the main connection: when it returns, no connection of the
+    // coordinator's is open on the file.
     ~PersistentStoreCoordinator();
     PersistentStoreCoordinator(const PersistentStoreCoordinator&) = delete;
     PersistentStoreCoordinator& operator=(const PersistentStoreCoordinator&) = delete;

@@ -4,6 +4,7 @@
 
 #include "platform/runloop/DispatchQueue.h"
 #include "platform/store/BackgroundStoreWriter.h"
+#include "platform/store/StoreConnection.h"
 #include "platform/store/StoreError.h"
 #include "platform/store/StoreSyncCounts.h"
 #include "testing/FullDisk.h"
@@ -50,12 +51,36 @@ private:
     sqlite3* database_ = nullptr;
 };
 
+// Keeps the writers' thread busy from its making until open(), so that every block queued for it waits.
+class WriterThreadGate {
+public:
+    WriterThreadGate() {
+        platform::DispatchQueue::serialThread("store writer").async([opened = opened_.get_future().share()] {
+            opened.wait();
+        });
+    }
+    ~WriterThreadGate() { open(); }
+    WriterThreadGate(const WriterThreadGate&) = delete;
+    WriterThreadGate& operator=(const WriterThreadGate&) = delete;
+
+    void open() {
+        if (!isOpen_) {
+            isOpen_ = true;
+            opened_.set_value();
+        }
+    }
+
+private:
+    std::promise<void> opened_;
+    bool isOpen_ = false;
+};
+
 class BackgroundStoreWriterTest : public StoreTest {
 protected:
     void TearDown() override {
         platform::shutDownDispatchQueues();
         BackgroundStoreWriter::setOnOwnThreadForTesting(std::nullopt);
-        BackgroundStoreWriter::setBusyTimeoutForTesting(std::nullopt);
+        platform::setStoreLockWaitForTesting(std::nullopt);
     }
 
     // Hands a new Probe of that name to the writer; `done` counts the rows written and the failures.
@@ -207,9 +232,55 @@ TEST_F(BackgroundStoreWriterTest, TheCoordinatorWritesEveryRowHandedOverBeforeIt
     EXPECT_EQ(fetchNames(*openContext(), allProbes()), expected);
 }
 
+// Closed just after its last hand-overs, with the writer on its thread, the store opens again at once,
+// every time, and holds every row.
+TEST_F(BackgroundStoreWriterTest, AStoreClosedJustAfterItsHandOversOpensAgainWithEveryRow) {
+    BackgroundStoreWriter::setOnOwnThreadForTesting(true);
+    std::vector<std::string> expected;
+    for (int opening = 0; opening < 200; ++opening) {
+        auto context = openContext();
+        ASSERT_TRUE(context->persistentStoreCoordinator()->hasStore()) << "opening " << opening;
+        for (int row = 0; row < 2; ++row) {
+            expected.push_back(std::to_string(opening) + "." + std::to_string(row));
+            ASSERT_TRUE(handOver(*context, expected.back()));
+        }
+    }
+    EXPECT_EQ(written.load(), static_cast<int>(expected.size()));
+    EXPECT_EQ(failed(), 0);
+    EXPECT_EQ(fetchNames(*openContext(), allProbes()), expected);
+}
+
+// The blocks a hand-over queues on the writer's thread hold the writer; when the coordinator goes, the
+// writer's connection closes with it all the same, what it still keeps is told as dropped, and the
+// blocks do nothing when they run.
+TEST_F(BackgroundStoreWriterTest, TheWritersConnectionClosesWithTheCoordinatorThoughItsThreadHoldsIt) {
+    BackgroundStoreWriter::setOnOwnThreadForTesting(true);
+    platform::setStoreLockWaitForTesting(0);
+    WriterThreadGate gate;
+    auto context = openContext();
+    ASSERT_TRUE(handOver(*context, "landed"));
+    EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 1u);
+    EXPECT_FALSE(WholeFileHold(storePath()).held()) << "the store's connections are open";
+    {
+        WriteLock lock(storePath());
+        ASSERT_TRUE(handOver(*context, "kept"));
+        context.reset();
+    }
+    EXPECT_EQ(written.load(), 1);
+    ASSERT_EQ(failed(), 1) << "the row kept after its write failed is told as dropped";
+    EXPECT_EQ(failures.at(0).underlyingCode & 0xff, SQLITE_BUSY);
+    EXPECT_TRUE(WholeFileHold(storePath()).held()) << "no connection of the store is left open";
+
+    gate.open();
+    platform::shutDownDispatchQueues();
+    EXPECT_EQ(written.load(), 1);
+    EXPECT_EQ(failed(), 1);
+    EXPECT_EQ(fetchNames(*openContext(), allProbes()), (std::vector<std::string>{"landed"}));
+}
+
 TEST_F(BackgroundStoreWriterTest, ARowThatCannotBeWrittenIsDroppedAndTheNextOnesStillLand) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(false);
-    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
+    platform::setStoreLockWaitForTesting(0);
     auto context = openContext();
     refuse("INSERT", "NEW.name = 'bad'");
 
@@ -335,7 +406,7 @@ class BackgroundStoreWriterRetryTest : public BackgroundStoreWriterTest,
 
 TEST_P(BackgroundStoreWriterRetryTest, AFailedWriteIsKeptAndWrittenAgainAheadOfLaterRows) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(GetParam());
-    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
+    platform::setStoreLockWaitForTesting(0);
     auto context = openContext();
     {
         WriteLock lock(storePath());
@@ -365,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(InlineAndOnItsThread, BackgroundStoreWriterRetryTest, :
 
 TEST_F(BackgroundStoreWriterTest, ARowThatKeepsFailingIsDroppedAndTheRowsBehindItLand) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(false);
-    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
+    platform::setStoreLockWaitForTesting(0);
     auto context = openContext();
     {
         WriteLock lock(storePath());
@@ -386,7 +457,7 @@ TEST_F(BackgroundStoreWriterTest, ARowThatKeepsFailingIsDroppedAndTheRowsBehindI
 
 TEST_F(BackgroundStoreWriterTest, TheRowsKeptAreBoundedAndEveryRowIsToldOnce) {
     BackgroundStoreWriter::setOnOwnThreadForTesting(false);
-    BackgroundStoreWriter::setBusyTimeoutForTesting(0);
+    platform::setStoreLockWaitForTesting(0);
     const int kept = static_cast<int>(BackgroundStoreWriter::kMaxKeptRows);
     const int handedOver = 2 * kept;
     std::vector<std::string> expected;

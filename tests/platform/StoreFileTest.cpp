@@ -1,6 +1,7 @@
 // The store file: private to the user, brought to the model, and refused when it cannot be used.
 #include "StoreFixture.h"
 
+#include "platform/store/StoreConnection.h"
 #include "platform/store/StoreError.h"
 #include "testing/FullDisk.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace store_test {
@@ -123,6 +125,73 @@ TEST_F(StoreTest, AStoreWhoseFolderFindsNoRoomReportsAFullDisk) {
     EXPECT_FALSE(coordinator->addSQLiteStoreAtPath(folder_.path() + "/new/store.sqlite", &error));
     EXPECT_TRUE(platform::isStoreFullFailure(error)) << error.description;
     EXPECT_NE(error.description.find("No space left on device"), std::string::npos) << error.description;
+}
+
+// SQLite's file access, the default while it lives, whose sleep (the wait of a connection between two
+// tries for a lock) first runs `onFirstSleep`: a test frees a lock there once a connection waits for
+// it, so that the wait's outcome hangs on no clock.
+class SleepHookedFileAccess {
+public:
+    explicit SleepHookedFileAccess(std::function<void()> onFirstSleep)
+        : onFirstSleep_(std::move(onFirstSleep)) {
+        system_ = sqlite3_vfs_find("unix");
+        hooked_ = *system_;
+        hooked_.zName = "store-test-sleep-hook";
+        hooked_.xSleep = &sleep;
+        current = this;
+        EXPECT_EQ(sqlite3_vfs_register(&hooked_, 1), SQLITE_OK);
+    }
+    ~SleepHookedFileAccess() {
+        sqlite3_vfs_unregister(&hooked_);
+        current = nullptr;
+    }
+    SleepHookedFileAccess(const SleepHookedFileAccess&) = delete;
+    SleepHookedFileAccess& operator=(const SleepHookedFileAccess&) = delete;
+
+    bool slept() const { return slept_; }
+
+private:
+    static int sleep(sqlite3_vfs*, int microseconds) {
+        if (!current->slept_) {
+            current->slept_ = true;
+            current->onFirstSleep_();
+        }
+        return current->system_->xSleep(current->system_, microseconds);
+    }
+
+    static inline SleepHookedFileAccess* current = nullptr;
+    std::function<void()> onFirstSleep_;
+    sqlite3_vfs* system_ = nullptr;
+    sqlite3_vfs hooked_{};
+    bool slept_ = false;
+};
+
+// Another connection may hold the whole file for a moment: the last one to close does while it writes
+// the log back, and a tool may. Every connection of the store waits for it from its very first statement
+// rather than fail the opening.
+TEST_F(StoreTest, AConnectionOpenedWhileAnotherHoldsTheFileWaitsForIt) {
+    openContext();
+    const std::vector<std::pair<const char*, std::function<bool(platform::Error*)>>> openings = {
+        {"the coordinator's",
+         [this](platform::Error* error) {
+             return std::make_shared<platform::PersistentStoreCoordinator>(probeModel())
+                 ->addSQLiteStoreAtPath(storePath(), error);
+         }},
+        {"the writer's",
+         [this](platform::Error* error) {
+             return platform::openStoreConnection(storePath(), platform::StoreConnectionUse::Writer, error) !=
+                    nullptr;
+         }},
+    };
+    for (const auto& [label, open] : openings) {
+        SCOPED_TRACE(label);
+        WholeFileHold hold(storePath());
+        ASSERT_TRUE(hold.held());
+        SleepHookedFileAccess access([&hold] { hold.release(); });
+        platform::Error error;
+        EXPECT_TRUE(open(&error)) << error.description;
+        EXPECT_TRUE(access.slept()) << "the opening met the hold and waited";
+    }
 }
 
 TEST_F(StoreTest, ATableNotMadeByTheStoreIsRefused) {
