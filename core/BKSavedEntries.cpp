@@ -60,6 +60,21 @@ bool savedIBANsToSettle(const std::vector<std::shared_ptr<platform::ManagedObjec
                        [](const BKSavedIBAN& entry, const auto& becomes) { return becomes == entry; });
 }
 
+// Among the entries of one number, the one an update of the entry known as `name` replaces: the only one,
+// whatever its name; among twins, only the name she saw tells which one she opened (an entry without a
+// name counting as named ""), and the first of that name is taken. Null when none is.
+std::shared_ptr<platform::ManagedObject>
+entryToReplace(const std::vector<std::shared_ptr<platform::ManagedObject>>& holders, std::string_view name) {
+    if (holders.size() == 1)
+        return holders.front();
+    for (const auto& holder : holders) {
+        const auto* entry = dynamic_cast<const NumberStorage*>(holder.get());
+        if (entry && (entry->hasName() ? entry->name() : std::string()) == name)
+            return holder;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BKSavedEntries::BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context)
@@ -129,20 +144,6 @@ void BKSavedEntries::saveUsedNumberWithTypeAndName(std::string_view number, std:
     }
 }
 
-std::shared_ptr<platform::ManagedObject>
-BKSavedEntries::entryToReplace(std::int16_t type, std::string_view number, std::string_view name) const {
-    auto holders = savedEntries(type, number);
-    if (holders.size() == 1)
-        return holders.front();
-    // Twins: only the name she saw tells which one she opened.
-    for (auto& holder : holders) {
-        const auto* entry = dynamic_cast<const NumberStorage*>(holder.get());
-        if (entry && (entry->hasName() ? entry->name() : std::string()) == name)
-            return std::move(holder);
-    }
-    return nullptr;
-}
-
 int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
     std::string_view oldNumber, std::int16_t type, std::string_view oldName,
     std::optional<std::string_view> newName, std::string_view newNumber) {
@@ -155,8 +156,9 @@ int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
     if (context_->hasChanges() && !context_->save(&error))
         return kNotSaved;
 
-    const auto old = entryToReplace(type, oldNumber, oldName);
-    if (!old && !savedEntries(type, oldNumber).empty())
+    const auto holdersOfOld = savedEntries(type, oldNumber);
+    const auto old = entryToReplace(holdersOfOld, oldName);
+    if (!old && !holdersOfOld.empty())
         return kNoSuchEntry; // twins, none of them the one she opened
     // Another entry holding the pair to insert (a twin, when the number is kept) would keep the
     // insertion from happening: the old entry would go and nothing replace it.

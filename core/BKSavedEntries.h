@@ -58,9 +58,6 @@ public:
     bool settleSavedIBANs(std::vector<std::shared_ptr<platform::ManagedObject>>& entries);
 
 private:
-    // The entry an update of (type, number) known as `name` replaces, or null (see above).
-    std::shared_ptr<platform::ManagedObject> entryToReplace(std::int16_t type, std::string_view number,
-                                                            std::string_view name) const;
     // Every entry of the pair, in the store's order.
     std::vector<std::shared_ptr<platform::ManagedObject>> savedEntries(std::int16_t type,
                                                                        std::string_view number) const;
