@@ -144,39 +144,39 @@ void BKSavedEntries::saveUsedNumberWithTypeAndName(std::string_view number, std:
     }
 }
 
-int BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
+BKSavedEntries::Update BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
     std::string_view oldNumber, std::int16_t type, std::string_view oldName,
     std::optional<std::string_view> newName, std::string_view newNumber) {
     platform::assertMainThread("BKSavedEntries");
     if (!context_)
-        return kNoSuchEntry;
+        return Update::NoSuchEntry;
     platform::Error error;
     // The replacement must be undoable on its own: settle anything still pending first, so that a
     // rollback below discards only this update.
     if (context_->hasChanges() && !context_->save(&error))
-        return kNotSaved;
+        return Update::NotSaved;
 
     const auto holdersOfOld = savedEntries(type, oldNumber);
     const auto old = entryToReplace(holdersOfOld, oldName);
     if (!old && !holdersOfOld.empty())
-        return kNoSuchEntry; // twins, none of them the one she opened
+        return Update::NoSuchEntry; // twins, none of them the one she opened
     // Another entry holding the pair to insert (a twin, when the number is kept) would keep the
     // insertion from happening: the old entry would go and nothing replace it.
     const auto holders = savedEntries(type, newNumber);
     if (std::any_of(holders.begin(), holders.end(), [&old](const auto& holder) { return holder != old; }))
-        return kNumberHeldByAnother;
+        return Update::NumberHeldByAnother;
     if (!old)
-        return kNoSuchEntry;
+        return Update::NoSuchEntry;
     context_->deleteObject(old);
     if (!insertNamedEntry(newNumber, type, newName)) {
         context_->rollback(); // nothing replaces it, so the old entry stays
-        return kNotSaved;
+        return Update::NotSaved;
     }
     if (!context_->save(&error)) {
         context_->rollback(); // the old entry stays as it was
-        return kNotSaved;
+        return Update::NotSaved;
     }
-    return kUpdated;
+    return Update::Updated;
 }
 
 bool BKSavedEntries::deleteSavedEntries(std::optional<std::int16_t> onlyType) {

@@ -15,8 +15,9 @@ class ManagedObjectContext;
 // The numbers the user used before (`NumberStorage` rows), one entry per (type, number) as this version
 // saves them; numbers compare exactly. Two entries of one IBAN may still be found (an earlier version
 // saved them, or their settling could not be saved), and no call here loses one of them. Main thread
-// only. A failed fetch behaves as an empty one and a failed save is left pending in the context; only a
-// settling of the saved IBANs that cannot be saved is told.
+// only. A failed fetch behaves as an empty one. The silent and the named save leave a failed save pending
+// in the context; the update, the deletion of all and the settling of the saved IBANs are each saved on
+// their own and answer whether they were, and a settling that cannot be saved is told here.
 class BKSavedEntries {
 public:
     // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
@@ -26,24 +27,25 @@ public:
     void saveUsedNumberWithType(std::string_view number, std::int16_t type);
     // Adds a named entry, or shows "APPLICATION_UI_SAME" when the pair is saved already.
     void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
+    // What an update did. The first three keep the numbers callers have always read.
+    enum class Update : int {
+        Updated = 0,             // done
+        NumberHeldByAnother = 1, // another entry already holds the new number under this type (when the
+                                 // number is kept, a twin of it): nothing changes, since the replacement
+                                 // could not be inserted
+        NoSuchEntry = 2,         // the old entry does not exist, or twins hold its number and none has its
+                                 // name
+        NotSaved = 3,            // the change could not be saved, and nothing changed
+    };
     // Replaces the entry of `type` and `oldNumber` by one with the new name and number, in one store
     // transaction: when the change cannot be saved, the old entry stays. The entry replaced is the one
     // of that number when it is alone; among twins of it (an earlier version saved one number under
     // several names), the first named `oldName`, an entry without a name counting as named "". No other
-    // entry is deleted or changed. No new name gives an entry without a name. The results:
-    //  - kUpdated: done;
-    //  - kNumberHeldByAnother: another entry already holds the new number under this type (when the
-    //    number is kept, a twin of it): nothing changes, since the replacement could not be inserted;
-    //  - kNoSuchEntry: the old entry does not exist, or twins hold its number and none has its name;
-    //  - kNotSaved: the change could not be saved, and nothing changed.
-    static constexpr int kUpdated = 0;
-    static constexpr int kNumberHeldByAnother = 1;
-    static constexpr int kNoSuchEntry = 2;
-    static constexpr int kNotSaved = 3;
-    int updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
-                                                             std::string_view oldName,
-                                                             std::optional<std::string_view> newName,
-                                                             std::string_view newNumber);
+    // entry is deleted or changed. No new name gives an entry without a name.
+    Update updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
+                                                                std::string_view oldName,
+                                                                std::optional<std::string_view> newName,
+                                                                std::string_view newNumber);
     // Deletes every entry of `onlyType`, or every entry of every type, in one store transaction of its
     // own (what others left pending is saved first). False when it could not be saved: then nothing
     // is deleted and only this change was rolled back. Nothing to delete is a success.

@@ -195,11 +195,9 @@ void BKUtility::saveUsedNumberWithTypeAndName(std::string_view number, std::int1
                                               std::string_view name) {
     savedEntries().saveUsedNumberWithTypeAndName(number, type, name);
 }
-int BKUtility::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
-                                                                    std::int16_t type,
-                                                                    std::string_view oldName,
-                                                                    std::string_view newName,
-                                                                    std::string_view newNumber) {
+BKSavedEntries::Update BKUtility::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
+    std::string_view oldNumber, std::int16_t type, std::string_view oldName, std::string_view newName,
+    std::string_view newNumber) {
     return savedEntries().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(oldNumber, type, oldName,
                                                                                newName, newNumber);
 }

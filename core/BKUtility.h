@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BKCurrencyWording.h"
+#include "core/BKSavedEntries.h"
 #include "platform/view/Color.h"
 
 #include <cstdint>
@@ -94,10 +95,11 @@ public:
     // --- Saved entries (BKSavedEntries of the store context) -------------------------------------
     void saveUsedNumberWithType(std::string_view number, std::int16_t type);
     void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
-    int updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber, std::int16_t type,
-                                                             std::string_view oldName,
-                                                             std::string_view newName,
-                                                             std::string_view newNumber);
+    BKSavedEntries::Update updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
+                                                                                std::int16_t type,
+                                                                                std::string_view oldName,
+                                                                                std::string_view newName,
+                                                                                std::string_view newNumber);
 
     // --- Touch ID keychain item (BKTouchIDKeychainItem) ------------------------------------------
     // Each works on the item of the settings' `MobileNumber`, read when the call is made.

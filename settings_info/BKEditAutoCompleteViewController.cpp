@@ -148,8 +148,9 @@ std::string BKEditAutoCompleteViewController::failedChecks() const {
             return failure;
     }
     std::string failures;
-    // An entry saved without a name has none to repeat: an empty new name never equals it.
-    if (numberStoredName_ && *numberStoredName_ == newName())
+    // Only a name she typed can repeat the saved one: an empty field keeps the saved name, also the
+    // empty one a receipt saves when she gave none, so a new number alone is a change.
+    if (!newName().empty() && numberStoredName_ && *numberStoredName_ == newName())
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_SAME_NAME"));
     if (newNumberInStoredForm() == numberStoredNumber_)
         BKAppendFailure(failures, BKLocalizedString("APPLICATION_UI_SAME_NUMBER"));
@@ -166,30 +167,30 @@ void BKEditAutoCompleteViewController::sendForm() {
     const std::optional<std::string> name =
         newName().empty() ? numberStoredName_ : std::optional<std::string>(newName());
     const std::string number = newValue().empty() ? numberStoredNumber_ : newNumberInStoredForm();
-    const int result = BKSavedEntries(BKUtility::sharedUtility().managedObjectContext())
-                           .updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
-                               numberStoredNumber_, static_cast<std::int16_t>(numberStoredType_),
-                               numberStoredName_.value_or(""),
-                               name ? std::optional<std::string_view>(*name) : std::nullopt, number);
-    switch (result) {
-    case BKSavedEntries::kUpdated:
+    using Update = BKSavedEntries::Update;
+    switch (BKSavedEntries(BKUtility::sharedUtility().managedObjectContext())
+                .updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
+                    numberStoredNumber_, static_cast<std::int16_t>(numberStoredType_),
+                    numberStoredName_.value_or(""),
+                    name ? std::optional<std::string_view>(*name) : std::nullopt, number)) {
+    case Update::Updated:
         platform::AlertView::create(
             BKLocalizedString("APPLICATION_UI_ATTENTION1"),
             BKLocalizedString("APPLICATION_UI_AUTOCOMP_EDIT_SUCCESSFULLY"),
             std::dynamic_pointer_cast<BKEditAutoCompleteViewController>(shared_from_this()),
             BKLocalizedString("APPLICATION_UI_OK"))
             ->show();
-        break;
-    case BKSavedEntries::kNumberHeldByAnother:
+        return;
+    case Update::NumberHeldByAnother:
         showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("APPLICATION_UI_SAME_NEW_NUMBER"),
                        "APPLICATION_UI_OK");
-        break;
-    case BKSavedEntries::kNotSaved:
+        return;
+    case Update::NotSaved:
         // The entry stays as it was and the screen with what she typed, for another try.
         showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("ERR_NOT_SAVED"), "APPLICATION_UI_OK");
-        break;
-    default:
-        break; // the entry is gone meanwhile: nothing to change and nothing told
+        return;
+    case Update::NoSuchEntry:
+        return; // the entry is gone meanwhile: nothing to change and nothing told
     }
 }
 

@@ -10,9 +10,10 @@
 // Changes the name, the number or both of one saved entry (storyboard identifier
 // "editAutoCompleteViewController"). The list hands over the entry's name (none when it has no name),
 // its number as stored and its type before the push. The first section shows the entry, the second
-// takes the new name and number (an empty field keeps the saved value), the OK row checks them and
-// replaces the entry; after the change has been told, its alert's button closes the screen. An entry
-// that is no longer there, or a change that cannot be saved, leaves the screen silent. Main thread only.
+// takes the new name and number (an empty field keeps the saved value, an empty saved name too), the OK
+// row checks them and replaces the entry; after the change has been told, its alert's button closes the
+// screen. A change that cannot be saved is told and the screen keeps what she typed; an entry that is no
+// longer there leaves the screen silent. Main thread only.
 class BKEditAutoCompleteViewController : public BKFormTableViewController,
                                          public platform::AlertViewDelegate {
 public:

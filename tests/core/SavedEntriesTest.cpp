@@ -20,6 +20,14 @@ std::ostream& operator<<(std::ostream& out, const Entry& e) {
 
 class SavedEntriesTest : public LaunchedApp {
 protected:
+    // An update's result as the number callers have always read: 0 done, 1 the number held by another
+    // entry, 2 no such entry.
+    int update(std::string_view oldNumber, std::int16_t type, std::string_view oldName,
+               std::string_view newName, std::string_view newNumber) {
+        return static_cast<int>(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
+            oldNumber, type, oldName, newName, newNumber));
+    }
+
     std::vector<Entry> entries() {
         platform::Error error;
         std::vector<Entry> out;
@@ -66,22 +74,17 @@ TEST_F(SavedEntriesTest, UpdateResults) {
     utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "old");
     utility().saveUsedNumberWithTypeAndName("222", NumberStorage::Card, "other");
 
-    EXPECT_EQ(
-        utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "renamed", "111"), 0);
+    EXPECT_EQ(update("111", 0, "old", "renamed", "111"), 0);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"222", "other", true, 0}, {"111", "renamed", true, 0}}));
 
-    EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "renamed", "x", "222"),
-              1);
+    EXPECT_EQ(update("111", 0, "renamed", "x", "222"), 1);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"222", "other", true, 0}, {"111", "renamed", true, 0}}));
 
-    EXPECT_EQ(
-        utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "renamed", "moved", "333"),
-        0);
+    EXPECT_EQ(update("111", 0, "renamed", "moved", "333"), 0);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"222", "other", true, 0}, {"333", "moved", true, 0}}));
 
-    EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "", "gone", "444"), 2);
-    EXPECT_EQ(
-        utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("222", 1, "", "other type", "555"), 2);
+    EXPECT_EQ(update("111", 0, "", "gone", "444"), 2);
+    EXPECT_EQ(update("222", 1, "", "other type", "555"), 2);
     EXPECT_EQ(rowsInFile("NumberStorage"), 2);
 }
 
@@ -89,14 +92,14 @@ TEST_F(SavedEntriesTest, AnUpdateThatCannotBeSavedKeepsTheOldEntry) {
     utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "old");
     refuseWrites("NumberStorage");
     EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "new", "999"),
-              BKSavedEntries::kNotSaved);
+              BKSavedEntries::Update::NotSaved);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"111", "old", true, 0}}));
     EXPECT_FALSE(context().hasChanges());
     EXPECT_EQ(rowsInFile("NumberStorage"), 1);
 
     allowWrites("NumberStorage");
     EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "old", "new", "999"),
-              0);
+              BKSavedEntries::Update::Updated);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"999", "new", true, 0}}));
 }
 
@@ -109,31 +112,31 @@ TEST_F(SavedEntriesTest, AnUpdateOfTwinsReplacesTheTwinOfTheNameGivenAndNoOther)
         const char* what;
         std::string oldName;
         std::string newNumber;
-        int result;
+        BKSavedEntries::Update result;
         std::vector<Entry> after;
     };
     const std::vector<Case> cases = {
         {"the second, named",
          "B",
          "999",
-         BKSavedEntries::kUpdated,
+         BKSavedEntries::Update::Updated,
          {twins[0], twins[1], {"999", "new", true, 0}}},
         {"the first, named",
          "A",
          "999",
-         BKSavedEntries::kUpdated,
+         BKSavedEntries::Update::Updated,
          {twins[1], twins[2], {"999", "new", true, 0}}},
         {"the unnamed one",
          "",
          "999",
-         BKSavedEntries::kUpdated,
+         BKSavedEntries::Update::Updated,
          {twins[0], twins[2], {"999", "new", true, 0}}},
-        {"a name none bears", "C", "999", BKSavedEntries::kNoSuchEntry, twins},
-        {"the number kept", "B", "111", BKSavedEntries::kNumberHeldByAnother, twins},
+        {"a name none bears", "C", "999", BKSavedEntries::Update::NoSuchEntry, twins},
+        {"the number kept", "B", "111", BKSavedEntries::Update::NumberHeldByAnother, twins},
         {"a number another holds",
          "B",
          "222",
-         BKSavedEntries::kNumberHeldByAnother,
+         BKSavedEntries::Update::NumberHeldByAnother,
          {twins[0], twins[1], twins[2], {"222", "other", true, 0}}},
     };
     for (const auto& c : cases) {
@@ -160,7 +163,7 @@ TEST_F(SavedEntriesTest, AnUpdateOfTwinsReplacesTheTwinOfTheNameGivenAndNoOther)
     ASSERT_TRUE(BKSavedEntries(utility().managedObjectContext()).deleteSavedEntries(std::nullopt));
     utility().saveUsedNumberWithTypeAndName("111", NumberStorage::Card, "A");
     EXPECT_EQ(utility().updateUsedNumberWithTypeAndNameToNewNameAndNewNumber("111", 0, "Z", "new", "999"),
-              BKSavedEntries::kUpdated);
+              BKSavedEntries::Update::Updated);
     EXPECT_EQ(entries(), (std::vector<Entry>{{"999", "new", true, 0}}));
 }
 

@@ -2,12 +2,15 @@
 // its outcomes (changed, the number taken by another entry of the kind, not saved, the entry gone).
 #include "tests/settings_info/SavedEntryScreenTest.h"
 
+#include "banking/BKTransferReceiptTableViewController.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/TableView.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "testing/FormTyping.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/TableCells.h"
+#include "ui/VXStyledAlertView.h"
+#include "ui/VXStyledAlertViewButton.h"
 
 namespace edit_saved_entry_test {
 namespace {
@@ -19,12 +22,12 @@ using Edit = BKEditAutoCompleteViewController;
 
 class EditSavedEntryTest : public SavedEntryScreenTest {
 protected:
-    // The edit screen of the list's first entry, opened through the list's question.
-    std::shared_ptr<Edit> openEdit(bool billsOnly = false) {
+    // The edit screen of the list's entry of row `row`, opened through the list's question.
+    std::shared_ptr<Edit> openEdit(bool billsOnly = false, int row = 0) {
         list = showList(billsOnly);
         if (!list)
             return nullptr;
-        driver.tapRow(list->tableView(), {0, 0});
+        driver.tapRow(list->tableView(), {0, row});
         driver.tapAlertButton(1);
         driver.advance(platform::kPushTransitionDuration);
         auto edit = std::dynamic_pointer_cast<Edit>(driver.visibleScreen());
@@ -124,6 +127,8 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
     const SavedEntry card{"6037991234567890", "Mina", NumberStorage::Card};
     const SavedEntry iban{"0600 1234 5678 9012 3456 7890", "Rent", NumberStorage::IBAN};
     const SavedEntry unnamedLoan{"6123456789012", std::nullopt, NumberStorage::Loan};
+    // As a receipt saves a number when she types no name.
+    const SavedEntry emptyNamedAccount{"0123456789012", "", NumberStorage::AccountNumber};
     const SavedEntry bill{"123456", "Gas", NumberStorage::Bill};
     const std::vector<Case> cases = {
         {"both empty", card, "", "",
@@ -156,6 +161,20 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
          "6999999999999",
          success,
          {"6999999999999", std::nullopt, unnamedLoan.type}},
+        {"name saved empty, number only",
+         emptyNamedAccount,
+         "",
+         "0123456789019",
+         success,
+         {"0123456789019", "", emptyNamedAccount.type}},
+        {"name saved empty, same number", emptyNamedAccount, "", "0123456789012",
+         "Attention / The new number is the saved number.", emptyNamedAccount},
+        {"name saved empty, name only",
+         emptyNamedAccount,
+         "Pay",
+         "",
+         success,
+         {emptyNamedAccount.number, "Pay", emptyNamedAccount.type}},
         {"5-digit bill", bill, "", "12345", "Attention / The bill ID must have 6 to 18 digits.", bill},
         {"18-digit bill", bill, "", "123456789012345678", success, {"123456789012345678", "Gas", bill.type}},
     };
@@ -178,6 +197,71 @@ TEST_F(EditSavedEntryTest, OkChecksTheNewValuesThenReplacesTheEntry) {
                 (SavedEntry{shown.number(), shown.hasName() ? std::optional(shown.name()) : std::nullopt,
                             shown.type()}),
                 c.after);
+        }
+    }
+}
+
+// The receipt's Save with the name field left empty keeps the name "": the entry then takes a new number
+// typed alone, and keeps its empty name.
+TEST_F(EditSavedEntryTest, AnEntrySavedFromTheReceiptWithoutANameTakesANewNumberAlone) {
+    driver.showScreen(platform::ViewController::make<ProbeTableScreen>());
+    auto receipt = std::dynamic_pointer_cast<BKTransferReceiptTableViewController>(
+        BKInstantiateLanguageScreen("transferReceiptTableViewController"));
+    ASSERT_TRUE(receipt);
+    receipt->setSrcTransferType(BKTransferReceiptTableViewController::kAccount);
+    receipt->setDestTransferType(BKTransferReceiptTableViewController::kAccount);
+    receipt->setSource("0100123456000");
+    receipt->setDestination("0100987654002");
+    receipt->setOwnerName("Reza Karimi");
+    receipt->setAmount("1250000");
+    driver.rootNavigationController()->pushViewController(receipt, false);
+    driver.advance(1);
+    auto table = receipt->tableView();
+    table->setContentOffset({0, table->contentSize().height - table->bounds().height()});
+    table->layoutIfNeeded();
+    driver.tapText(text("APPLICATION_UI_SAVE"));
+    driver.advance(1);
+    const auto dialog = receipt->saveDialog();
+    ASSERT_TRUE(dialog);
+    driver.tap(dialog->buttonAtIndex(1)); // the name field left as it was, its hint the owner's name
+    driver.advance(1);
+    ASSERT_EQ(entries(), (std::vector<SavedEntry>{{"0100987654002", "", NumberStorage::AccountNumber}}));
+
+    const auto edit = openEdit();
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(storedRow(*edit, 1), "");
+    typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), "0100987654019");
+    EXPECT_EQ(ok(*edit), "Attention / The entry was changed.");
+    EXPECT_EQ(entries(), (std::vector<SavedEntry>{{"0100987654019", "", NumberStorage::AccountNumber}}));
+    EXPECT_EQ(driver.visibleScreen(), list);
+}
+
+// Twins of one card, one saved with the name "" and one without a name, in either order: whichever row she
+// opens, a new number alone replaces one of them and keeps the other; none is merged or deleted.
+TEST_F(EditSavedEntryTest, AnEmptyNamedTwinAndAnUnnamedTwinStayTwoEntries) {
+    const SavedEntry emptyNamed{"6037991234567890", "", NumberStorage::Card};
+    const SavedEntry unnamed{"6037991234567890", std::nullopt, NumberStorage::Card};
+    for (const bool emptyNamedFirst : {true, false}) {
+        for (const int row : {0, 1}) {
+            SCOPED_TRACE(std::string(emptyNamedFirst ? "\"\" first" : "unnamed first") + ", row " +
+                         std::to_string(row));
+            deleteEveryEntry();
+            store(emptyNamedFirst ? std::vector<SavedEntry>{emptyNamed, unnamed}
+                                  : std::vector<SavedEntry>{unnamed, emptyNamed});
+            const auto edit = openEdit(false, row);
+            ASSERT_TRUE(edit);
+            typeInto(driver, textFieldWithTag(*edit, Edit::kNewNumberTag), "5022291234567890");
+            EXPECT_EQ(ok(*edit), "Attention / The entry was changed.");
+            const auto after = entries();
+            ASSERT_EQ(after.size(), 2u);
+            EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                                    [](const SavedEntry& e) { return e.number == "5022291234567890"; }),
+                      1);
+            EXPECT_EQ(std::count_if(after.begin(), after.end(),
+                                    [](const SavedEntry& e) { return e.number == "6037991234567890"; }),
+                      1);
+            for (const auto& entry : after)
+                EXPECT_TRUE(!entry.name || entry.name->empty()) << entry;
         }
     }
 }
