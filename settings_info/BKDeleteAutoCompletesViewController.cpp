@@ -296,11 +296,16 @@ void BKDeleteAutoCompletesViewController::tableViewCommitEditingStyleForRowAtInd
     const auto entry = entryAt(indexPath);
     if (style != platform::TableViewCellEditingStyle::Delete || !entry)
         return;
-    if (const auto& context = managedObjectContext()) {
-        context->deleteObject(entry);
-        platform::Error error;
-        context->save(&error); // the row leaves the list whether or not the store could be written
-    }
-    allNumbers_.erase(allNumbers_.begin() + indexPath.row);
+    // One change saved on its own: the row leaves the list only once the file no longer holds the
+    // entry, and a deletion the store refuses leaves nothing pending to be saved later by another change.
+    const auto& context = managedObjectContext();
+    const bool deleted = context && BKSaveChangeOnItsOwn(*context, [&context, &entry] {
+                             context->deleteObject(entry);
+                             return true;
+                         });
+    if (deleted)
+        allNumbers_.erase(allNumbers_.begin() + indexPath.row);
     tableView.reloadData();
+    if (!deleted)
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("ERR_NOT_SAVED"), "APPLICATION_UI_OK");
 }

@@ -20,8 +20,9 @@ class NumberStorage;
 // The list is read from the store each time the screen is about to be shown. The IBAN entries are
 // settled as the list is read (BKSavedEntries::settleSavedIBANs, by the rule of core/BKSavedIBANForms.h);
 // one that holds no IBAN is deleted from the store and shown once as invalid data, so no drawing pass
-// changes the row count. Deleting all is one save;
-// when it fails nothing is deleted, the list is read again and the error is shown. Main thread only.
+// changes the row count. Deleting one entry and deleting all are each one change saved on its own: when
+// the save fails nothing is deleted, the rows stay as the file holds them and the error is shown. Main
+// thread only.
 class BKDeleteAutoCompletesViewController : public BKTableViewController,
                                             public BKSavedEntriesScreen,
                                             public platform::AlertViewDelegate {

@@ -34,22 +34,7 @@ FetchRequest allProbes() {
 }
 
 // Another connection on the store file, holding its write lock while it lives.
-class WriteLock {
-public:
-    explicit WriteLock(const std::string& path) {
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(database_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLock() {
-        sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(database_);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    sqlite3* database_ = nullptr;
-};
+using WriteLock = testing_support::StoreWriteLock;
 
 // Keeps the writers' thread busy from its making until open(), so that every block queued for it waits.
 class WriterThreadGate {

@@ -5,6 +5,7 @@
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/store/ManagedObjectModel.h"
 #include "platform/store/PersistentStoreCoordinator.h"
+#include "testing/HeldStoreFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -41,36 +42,7 @@ private:
     std::string path_;
 };
 
-// Another connection on the store file that takes all of it, so that no other connection may even
-// read it, as the last connection does while it writes the log back on closing; it holds the file
-// until release(). It takes the file at once or not at all: held() says whether it did, that is,
-// whether no other connection was open on the file.
-class WholeFileHold {
-public:
-    explicit WholeFileHold(const std::string& path) {
-        // The system's own file access, whatever a test made the default.
-        if (sqlite3_open_v2(path.c_str(), &database_, SQLITE_OPEN_READWRITE, "unix") == SQLITE_OK) {
-            held_ = sqlite3_exec(database_, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT",
-                                 nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-        if (!held_) {
-            release();
-        }
-    }
-    ~WholeFileHold() { release(); }
-    WholeFileHold(const WholeFileHold&) = delete;
-    WholeFileHold& operator=(const WholeFileHold&) = delete;
-
-    bool held() const { return held_; }
-    void release() {
-        sqlite3_close(database_);
-        database_ = nullptr;
-    }
-
-private:
-    sqlite3* database_ = nullptr;
-    bool held_ = false;
-};
+using WholeFileHold = testing_support::WholeStoreFileHold;
 
 // "Probe" has an attribute of every type; "tag" tells test rows apart and "note" has a default.
 // "Other" shares attribute names with it, to show that entities stay apart.

@@ -6,9 +6,11 @@
 #include "platform/view/Label.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TableViewCellDeleteConfirmationButton.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
 #include "settings_info/BKEditAutoCompleteViewController.h"
 #include "settings_info/BKMessageCell.h"
+#include "testing/HeldStoreFile.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/StoreFileSearch.h"
 #include "ui/BKHelpViewController.h"
@@ -33,6 +35,16 @@ protected:
                 texts.push_back(cell->messageLabel()->text() + " | " + cell->dateTimeLabel()->text());
         }
         return texts;
+    }
+
+    // Swipes row `row` of the list to the left and taps the delete button it shows.
+    void swipeDelete(BKDeleteAutoCompletesViewController& list, int row) {
+        const auto table = list.tableView();
+        driver.swipeRowLeft(table, {0, row});
+        const auto button = table->deleteConfirmationButton();
+        ASSERT_TRUE(button);
+        driver.tap(button);
+        driver.runUntilIdle();
     }
 
     // Shows the list again, as a return from a screen above it does.
@@ -176,8 +188,8 @@ TEST_F(SavedEntryListTest, ASwipedRowIsDeletedAtOnce) {
     ASSERT_TRUE(list);
     auto table = list->tableView();
     EXPECT_EQ(list->tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(*table, {0, 1}), "Delete");
-    list->tableViewCommitEditingStyleForRowAtIndexPath(*table, platform::TableViewCellEditingStyle::Delete,
-                                                       {0, 1});
+    swipeDelete(*list, 1);
+    EXPECT_EQ(takeAlert(), "<no alert>");
     EXPECT_EQ(rowTexts(*list), (std::vector<std::string>{"6037-9912-3456-7890 | Card number  Mina",
                                                          "1234567890123 | Loan number  Car"}));
     EXPECT_EQ(entries().size(), 3u);
@@ -190,6 +202,45 @@ TEST_F(SavedEntryListTest, ASwipedRowIsDeletedAtOnce) {
     EXPECT_TRUE(table->isEditing());
     list->btnEdit_tap();
     EXPECT_FALSE(table->isEditing());
+}
+
+// A swipe delete the store cannot save, in either mode, while another program holds the store's write
+// lock or the store refuses the deletion: she is told, the row stays, and nothing of it is left pending
+// for a later save to commit. Once the store takes writes again, the same swipe deletes it.
+TEST_F(SavedEntryListTest, ASwipeDeleteThatCannotBeSavedIsToldAndTheRowStays) {
+    for (const bool billsOnly : {false, true}) {
+        for (const bool locked : {true, false}) {
+            SCOPED_TRACE(std::string(billsOnly ? "bills" : "general") + (locked ? ", locked" : ", refused"));
+            deleteEveryEntry();
+            store(everyKind);
+            const auto list = showList(billsOnly);
+            ASSERT_TRUE(list);
+            const auto before = rowTexts(*list);
+            const auto stored = entries();
+            {
+                std::optional<testing_support::StoreWriteLock> lock;
+                if (locked)
+                    lock.emplace(storePath());
+                else
+                    testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "DELETE");
+                swipeDelete(*list, 0);
+                EXPECT_EQ(takeAlert(), "Attention / " + text("ERR_NOT_SAVED"));
+                EXPECT_EQ(rowTexts(*list), before);
+                EXPECT_EQ(entries(), stored);
+                EXPECT_FALSE(context().hasChanges());
+                if (!locked)
+                    testing_support::allowStoreWrites(storePath(), NumberStorage::kEntityName, "DELETE");
+            }
+            // Another save writes its own change alone.
+            BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
+            EXPECT_EQ(entries().size(), stored.size() + 1);
+
+            swipeDelete(*list, 0);
+            EXPECT_EQ(takeAlert(), "<no alert>");
+            EXPECT_EQ(rowTexts(*list), std::vector<std::string>(before.begin() + 1, before.end()));
+            EXPECT_EQ(entries().size(), stored.size());
+        }
+    }
 }
 
 // Delete all asks first; the general mode takes every saved entry, bills too, the bills mode the bills
