@@ -39,7 +39,7 @@ std::string descriptionOf(const std::string& code, const std::string& sign) {
         kParticularMessagesTable, {BKCardNumber::kOwnBankPrefix, BKCurrentStringTable()});
     std::string text = platform::Bundle::main().localizedString(key, table);
     if (text == key) {
-        text = BKLocalizedStringIfAny(key).value_or(BKLocalizedString(sign == "+" ? "t.403" : "t.446"));
+        text = BKLocalizedStringOr(key, sign == "+" ? "t.403" : "t.446");
     }
     return text;
 }

@@ -42,8 +42,7 @@ bool addRecord(std::string_view record, BKStatement& statement) {
         return false;
     }
     const std::string date = platform::formatTemplate("%@/%@ ", {digits.substr(0, 2), digits.substr(2, 2)});
-    const std::string description =
-        BKLocalizedStringIfAny(code).value_or(BKLocalizedString(sign == "+" ? "t.447" : "t.446"));
+    const std::string description = BKLocalizedStringOr(code, sign == "+" ? "t.447" : "t.446");
     const std::string amount = platform::formatTemplate(
         "%@ %@\n", {signedText(sign, groupThousands(digits.substr(kDateDigits))), BKLocalizedString("rial")});
     statement.times.push_back(date);

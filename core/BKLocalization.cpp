@@ -20,6 +20,11 @@ std::optional<std::string> BKLocalizedStringIfAny(std::string_view key) {
     return text;
 }
 
+std::string BKLocalizedStringOr(std::string_view key, std::string_view fallbackKey) {
+    auto text = BKLocalizedStringIfAny(key);
+    return text ? std::move(*text) : BKLocalizedString(fallbackKey);
+}
+
 std::string BKOwnBankName() {
     return BKLocalizedString(kBKOwnCardPrefix);
 }

@@ -13,6 +13,9 @@ std::string BKLocalizedString(std::string_view key);
 // The text of `key` in the current string table, or nothing when the table holds none: for a name looked
 // up by a code (a bank's, an account kind's), where a key must never stand in for the name.
 std::optional<std::string> BKLocalizedStringIfAny(std::string_view key);
+// The text of `key`, or, only when the table holds none, the text of `fallbackKey`: the fallback is
+// looked up for a missing key alone, as a statement's thousand records mostly find theirs.
+std::string BKLocalizedStringOr(std::string_view key, std::string_view fallbackKey);
 
 // The bank's own name and its website's address in the current string table. Both are kept under the
 // prefix of the bank's cards ("604555" and "604555.website"), as the tables name every bank.

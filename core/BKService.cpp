@@ -6,6 +6,8 @@
 #include "core/BKReplyWording.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKServerEndpoint.h"
+#include "core/BKStoreContext.h"
+#include "core/BKStoreWriteFailureAlert.h"
 #include "core/BKUtility.h"
 #include "core/Reachability.h"
 #include "core/VXConnection.h"
@@ -75,6 +77,12 @@ BKSendResult BKService::buildRequestForSending() {
         return BKSendResult::AlreadySent;
     }
     sent_ = true;
+    // Every request names her by her registered number, which only the store holds. In a run whose store
+    // did not open, an empty number is the settings' default, not hers: the bank could only refuse such a
+    // request, as if her login had expired. A number typed in this run (a registration) is hers.
+    if (BKStoreContext::shared().storeNotOpened() && BKUtility::sharedUtility().MobileNumber().empty()) {
+        return BKSendResult::StoreNotOpened;
+    }
     if (connection_ == nullptr) {
         prepareConnection();
     }
@@ -92,6 +100,10 @@ BKSendResult BKService::sendData() {
         showRefusal();
         return built;
     }
+    if (built == BKSendResult::StoreNotOpened) {
+        showAlert("STORE_NOT_OPENED_NOTHING_SENT");
+        return built;
+    }
     if (const auto receiver = delegate()) {
         receiver->serviceStart(*this);
     }
@@ -106,9 +118,10 @@ BKSendResult BKService::sendData() {
     }
     if (auto* booking = order()) {
         const auto parties = statedOrderParties();
-        if (!parties || !booking->leave(*parties)) {
+        platform::Error notRecorded;
+        if (!parties || !booking->leave(*parties, &notRecorded)) {
             reportOutcome([] {});
-            BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED");
+            BKTellOrderNotRecorded(notRecorded);
             return BKSendResult::NotRecorded;
         }
     }
@@ -119,7 +132,7 @@ BKSendResult BKService::sendData() {
 BKSendResult BKService::sendDataInBackground() {
     const auto keepAlive = weak_from_this().lock();
     const BKSendResult built = buildRequestForSending();
-    if (built == BKSendResult::Refused) {
+    if (built == BKSendResult::Refused || built == BKSendResult::StoreNotOpened) {
         platform::log("refused the background request of " + std::string(className()));
     }
     if (built != BKSendResult::Sent) {

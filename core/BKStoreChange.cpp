@@ -5,9 +5,12 @@
 
 #include <string>
 
-bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::function<bool()>& change) {
+bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::function<bool()>& change,
+                          platform::Error* failure) {
     platform::Error error;
     if (context.hasChanges() && !context.save(&error)) {
+        if (failure)
+            *failure = error;
         return false;
     }
     // Nothing else is pending from here on, so a rollback discards this change alone.
@@ -15,6 +18,8 @@ bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::fu
         return true;
     }
     context.rollback();
+    if (failure)
+        *failure = error;
     return false;
 }
 

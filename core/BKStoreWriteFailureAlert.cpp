@@ -9,6 +9,15 @@ void BKTellStoreNotOpened(const platform::Error& failure) {
                                                                : "STORE_NOT_OPENED");
 }
 
+void BKTellOrderNotRecorded(const platform::Error& failure) {
+    if (platform::isStoreFullFailure(failure))
+        BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED");
+    else if (platform::isStoreBusyFailure(failure))
+        BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED_BUSY");
+    else
+        BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED_OTHER");
+}
+
 void BKStoreWriteFailureAlert::backgroundWritesFailed(const platform::Error& failure,
                                                       std::function<void()> told) {
     const std::string_view messageKey =

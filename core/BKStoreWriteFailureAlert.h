@@ -7,6 +7,12 @@
 // can be kept and no money order can be sent this run.
 void BKTellStoreNotOpened(const platform::Error& failure);
 
+// Tells the customer that her money order was not sent because its note could not be saved before it
+// left (`failure`, the store's error), by the cause the client knows: a full device, a store another
+// program held past the wait (nothing was sent, try again in a moment), or any other failure (an order
+// the app cannot keep track of is never sent). A device alert: it stays over a new root.
+void BKTellOrderNotRecorded(const platform::Error& failure);
+
 // Tells the customer that the device could not keep what the bank sent: the replies the archive hands
 // to the store's background writer (receipts of booked orders among them) wait unwritten because the
 // disk is full, or the store fails to write them. And, apart, that what became of a money order could

@@ -4,6 +4,7 @@
 #include "core/BKStoreChange.h"
 #include "core/model/OrderNote.h"
 #include "core/orders/BKOrderNotes.h"
+#include "platform/foundation/Error.h"
 #include "platform/store/ManagedObjectContext.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ struct BKOrderNotesTestPeer {
     static std::optional<std::int64_t> noteOrderLeaving(std::string_view kind, const BKOrderParties& parties,
                                                         bool fromCard = false,
                                                         std::string_view currency = kRialCurrencyCode) {
-        return BKOrderNotes::shared().noteOrderLeaving(kind, parties, fromCard, currency);
+        platform::Error failure;
+        return BKOrderNotes::shared().noteOrderLeaving(kind, parties, fromCard, currency, failure);
     }
     static void settle(std::int64_t note, BKOrderState state, BKOrderCause cause, std::string_view trace = {},
                        std::string_view refusal = {}, std::function<void()> whenStored = {}) {

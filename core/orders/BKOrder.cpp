@@ -3,6 +3,7 @@
 #include "core/orders/BKOrderLikeness.h"
 #include "core/orders/BKOrderNotes.h"
 #include "core/orders/BKOrderSighting.h"
+#include "platform/foundation/Error.h"
 #include "platform/foundation/Log.h"
 #include "platform/view/Application.h"
 
@@ -17,10 +18,13 @@ std::optional<BKOrderNote> BKOrder::likeEarlierOrder(const BKOrderParties& parti
     return BKOrderNotes::shared().likeOrder(BKOrderLikeness::of(kind_, parties, fromCard_, sources), sources);
 }
 
-bool BKOrder::leave(const BKOrderParties& parties) {
+bool BKOrder::leave(const BKOrderParties& parties, platform::Error* failure) {
     const BKOrderSources sources(ways_);
     const auto like = BKOrderLikeness::of(kind_, parties, fromCard_, sources);
-    note_ = BKOrderNotes::shared().noteOrderLeaving(kind_, parties, fromCard_, like.currency);
+    platform::Error notSaved;
+    note_ = BKOrderNotes::shared().noteOrderLeaving(kind_, parties, fromCard_, like.currency, notSaved);
+    if (failure)
+        *failure = notSaved;
     if (!note_) {
         state_ = BKOrderState::NotBooked;
         cause_ = BKOrderCause::NeverReached;

@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+struct Error;
+}
+
 // One money order's life, from the command that sends it to the note the device keeps of it until the
 // customer has seen how it ended (core/orders/BKOrderState.h): the one object that moves it along, and
 // the only one that changes its note (BKOrderNotes). The command (BKService) keeps the transport and hands
@@ -45,8 +49,8 @@ public:
     void replaceLikeOrder(std::int64_t earlier) { replaced_ = earlier; }
     // The order is about to leave between `parties`: its note is saved on the device, in flight, the one
     // wait on the disk of an order. False when it could not be (the order must not leave): it is then not
-    // booked, never having reached the bank.
-    bool leave(const BKOrderParties& parties);
+    // booked, never having reached the bank, and `failure` (if given) takes why the note was not saved.
+    bool leave(const BKOrderParties& parties, platform::Error* failure = nullptr);
 
     // --- Its outcome ----------------------------------------------------------------------------------
     // The outcome came: Booked (under the bank's `trace`), NotBooked (for `cause`; `refusal` the bank's

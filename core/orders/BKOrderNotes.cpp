@@ -10,6 +10,7 @@
 #include "platform/runloop/RunLoop.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/store/StoreError.h"
 
 #include <algorithm>
 
@@ -147,10 +148,14 @@ bool BKOrderNotes::isOfRegisteredCustomer(const BKOrderNote& note) const {
 
 std::optional<std::int64_t> BKOrderNotes::noteOrderLeaving(std::string_view kind,
                                                            const BKOrderParties& parties, bool fromCard,
-                                                           std::string_view currency) {
+                                                           std::string_view currency,
+                                                           platform::Error& failure) {
     const auto& context = BKStoreContext::shared().managedObjectContext();
-    if (!context)
+    if (!context) {
+        failure =
+            platform::makeStoreError(platform::StoreErrorCode::NoStore, "no store to note the order in");
         return std::nullopt;
+    }
     auto& clock = platform::RunLoop::main().clock();
     BKOrderNote leaving;
     leaving.kind = kind;
@@ -161,10 +166,13 @@ std::optional<std::int64_t> BKOrderNotes::noteOrderLeaving(std::string_view kind
     leaving.sentAt = clock.wallNow();
     leaving.sentOn = clock.deviceNow();
     std::shared_ptr<OrderNote> row;
-    const bool saved = BKSaveChangeOnItsOwn(*context, [&] {
-        row = context->insertNewObjectForEntityForName<OrderNote>(OrderNote::kEntityName);
-        return row && BKWriteOrderNoteRow(leaving, *row);
-    });
+    const bool saved = BKSaveChangeOnItsOwn(
+        *context,
+        [&] {
+            row = context->insertNewObjectForEntityForName<OrderNote>(OrderNote::kEntityName);
+            return row && BKWriteOrderNoteRow(leaving, *row);
+        },
+        &failure);
     const auto id = saved ? row->rowID() : std::nullopt;
     if (!id) {
         platform::log("the note of an order of " + std::string(kind) + " could not be saved");

@@ -17,7 +17,8 @@
 
 namespace platform {
 class ManagedObjectContext;
-}
+struct Error;
+} // namespace platform
 enum class OrderNoteColumn : std::uint8_t;
 
 // The notes the device keeps of its money orders (OrderNote rows of the application's store context),
@@ -101,9 +102,11 @@ private:
     // Saves the note of an order of `kind` about to leave, in flight, under the registered customer and
     // now, on its own, and holds it for the screen that sends it. Nothing when it could not be saved or
     // there is no store: the order must then not leave, since the client could not tell of it after a
-    // crash. `currency` is the two-digit code of the amount's currency ("" when not known).
+    // crash; `failure` then takes why (the store's error; NoStore without a store). `currency` is the
+    // two-digit code of the amount's currency ("" when not known).
     std::optional<std::int64_t> noteOrderLeaving(std::string_view kind, const BKOrderParties& parties,
-                                                 bool fromCard, std::string_view currency);
+                                                 bool fromCard, std::string_view currency,
+                                                 platform::Error& failure);
     // The order's outcome came: the note takes it, not yet seen. `trace` is the bank's trace of a booked
     // order, `refusal` its words refusing one. A note nobody holds is told by the main menu.
     // `whenStored` hears once, on the writer's thread, that the disk took it (tests).

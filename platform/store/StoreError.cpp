@@ -44,4 +44,12 @@ bool isStoreFullFailure(const Error& error) {
     return error.domain == kStoreErrorDomain && fromSQLite && (error.underlyingCode & 0xff) == SQLITE_FULL;
 }
 
+bool isStoreBusyFailure(const Error& error) {
+    if (error.domain != kStoreErrorDomain || error.code != static_cast<long>(StoreErrorCode::SQLiteFailure)) {
+        return false;
+    }
+    const int primary = static_cast<int>(error.underlyingCode & 0xff);
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 } // namespace platform

@@ -46,4 +46,8 @@ bool isTransientStoreFailure(const Error& error);
 // also when it kept a store from being made or opened.
 bool isStoreFullFailure(const Error& error);
 
+// Whether a store error is another connection's hold on the file outliving the wait for it (busy or
+// locked): the disk has room and the same write may well succeed a moment later.
+bool isStoreBusyFailure(const Error& error);
+
 } // namespace platform

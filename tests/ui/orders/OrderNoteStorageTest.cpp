@@ -4,11 +4,14 @@
 
 #include "core/orders/BKOrderNoteRow.h"
 #include "testing/FullDisk.h"
+#include "testing/HeldStoreFile.h"
 #include "testing/RefusedStoreWrites.h"
 #include "ui/orders/BKOrderTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,29 +44,6 @@ TEST_F(OrderNoteStorageTest, TheNoteIsSavedBeforeTheOrderLeavesAndKeptUntilHerAl
     driver.advance(1);
     EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::UnknownSeen});
     EXPECT_EQ(driver.answerAlert(), BKOrderOutcomeUnknownText(BKOrderCause::NoAnswer, false));
-}
-
-// A device that cannot write the note sends nothing and says why.
-TEST_F(OrderNoteStorageTest, AnOrderWhoseNoteCannotBeSavedIsNotSent) {
-    const auto storePath = env.dataFolder() / "Documents" / kVellumarStoreFileName;
-    testing_support::refuseStoreWrites(storePath.string(), OrderNote::kEntityName);
-    auto screen = showScreen();
-    auto order = ProbeOrder::create(kRent);
-    EXPECT_EQ(screen->sendCommand(*order), BKSendResult::NotRecorded);
-    driver.advance(1);
-    ASSERT_EQ(env.alerts().alerts().size(), 1u);
-    EXPECT_EQ(env.alerts().alerts()[0].message, text("APPLICATION_UI_ORDERNOTRECORDED"));
-    EXPECT_TRUE(network->requestBodies().empty());
-    EXPECT_EQ(order->orderState(), BKOrderState::NotBooked);
-    EXPECT_FALSE(screen->orderGate().hasSentOrder());
-
-    testing_support::allowStoreWrites(storePath.string(), OrderNote::kEntityName);
-    network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
-    auto again = ProbeOrder::create(kRent);
-    EXPECT_EQ(screen->sendCommand(*again), BKSendResult::Sent);
-    driver.advance(1);
-    EXPECT_EQ(again->orderState(), BKOrderState::Booked);
-    EXPECT_TRUE(notes().empty());
 }
 
 // A note written before notes carried their customer is the registered customer's: the launch gives it her
@@ -192,6 +172,65 @@ TEST_F(OrderNotesOnAFullDiskTest, ANoteTheDiskCannotUpdateCountsInMemoryAndLands
         EXPECT_EQ(noteStates(), c.statesWithRoom);
         relaunchAndTell();
         EXPECT_EQ(noteStates(), c.statesWithRoom) << "the next run finds what she has seen";
+    }
+}
+
+// A device that cannot write the note sends nothing and says why, by the cause it knows: a full disk, the
+// store held by another program past the wait (nothing was sent, try again in a moment), or any other
+// failure. Once the cause has gone, the same order leaves once, with its note.
+TEST_F(OrderNotesOnAFullDiskTest, AnOrderWhoseNoteCannotBeSavedIsNotSentAndSaysWhy) {
+    const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
+    std::optional<testing_support::StoreWriteLock> lock;
+    struct Cause {
+        const char* name;
+        std::function<void(bool)> fail;
+        const char* messageKey;
+    };
+    const std::vector<Cause> causes = {
+        {"a full disk", [&](bool failing) { failing ? disk.fill() : disk.makeRoom(); },
+         "APPLICATION_UI_ORDERNOTRECORDED"},
+        {"another program's write lock",
+         [&](bool failing) {
+             if (failing)
+                 lock.emplace(storePath);
+             else
+                 lock.reset();
+         },
+         "APPLICATION_UI_ORDERNOTRECORDED_BUSY"},
+        {"a row the store refuses",
+         [&](bool failing) {
+             if (failing)
+                 testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName);
+             else
+                 testing_support::allowStoreWrites(storePath, OrderNote::kEntityName);
+         },
+         "APPLICATION_UI_ORDERNOTRECORDED_OTHER"},
+    };
+    for (const auto& cause : causes) {
+        SCOPED_TRACE(cause.name);
+        const std::size_t sentBefore = network->requestBodies().size();
+        auto screen = showScreen();
+        cause.fail(true);
+        auto order = ProbeOrder::create(kRent);
+        EXPECT_EQ(screen->sendCommand(*order), BKSendResult::NotRecorded);
+        driver.advance(1);
+        ASSERT_EQ(env.alerts().alerts().size(), 1u);
+        EXPECT_EQ(env.alerts().alerts()[0].message, text(cause.messageKey));
+        env.alerts().clear();
+        EXPECT_EQ(network->requestBodies().size(), sentBefore) << "nothing was sent";
+        EXPECT_EQ(order->orderState(), BKOrderState::NotBooked);
+        EXPECT_FALSE(screen->orderGate().hasSentOrder());
+        EXPECT_TRUE(notes().empty());
+
+        cause.fail(false);
+        network->expect(orderRequest(kRent), ScriptedReply::ok("ord0|ok|"));
+        auto again = ProbeOrder::create(kRent);
+        EXPECT_EQ(screen->sendCommand(*again), BKSendResult::Sent);
+        EXPECT_EQ(noteStates(), std::vector<BKOrderState>{BKOrderState::InFlight}) << "its note went first";
+        driver.advance(1);
+        EXPECT_EQ(again->orderState(), BKOrderState::Booked);
+        EXPECT_EQ(network->requestBodies().size(), sentBefore + 1) << "sent once";
+        EXPECT_TRUE(notes().empty());
     }
 }
 

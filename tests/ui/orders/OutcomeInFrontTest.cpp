@@ -320,7 +320,7 @@ TEST_F(OutcomeInFrontTest, AnOrderThatDidNotLeaveIsToldOverTheLock) {
              else
                  testing_support::allowStoreWrites(storePath, OrderNote::kEntityName);
          },
-         BKSendResult::NotRecorded, "APPLICATION_UI_ORDERNOTRECORDED"},
+         BKSendResult::NotRecorded, "APPLICATION_UI_ORDERNOTRECORDED_OTHER"},
         {"no connection",
          [this](bool failing) {
              reachability->setFlags(failing ? std::nullopt

@@ -1,0 +1,78 @@
+// A launch while another program holds Sara's whole store file: her settings, her registered number among
+// them, cannot be read. Nothing is sent without her number (the bank would take it for an expired login);
+// she reads that the app's data could not be opened and that opening it again may mend it, which it does.
+#include "SaraOnThisDevice.h"
+
+#include "core/BKLocalization.h"
+#include "platform/foundation/Log.h"
+#include "platform/view/Application.h"
+#include "testing/HeldStoreFile.h"
+#include "testing/StoreFileSearch.h"
+
+namespace store_not_opened_end_to_end_test {
+namespace {
+
+class StoreNotOpenedEndToEndTest : public ::testing::Test {
+protected:
+    StoreNotOpenedEndToEndTest() {
+        platform::setLogSink([](std::string_view) {});
+    }
+    ~StoreNotOpenedEndToEndTest() override { platform::setLogSink({}); }
+
+    // The alert on screen as its message, closed; "<no alert>" when there is none.
+    std::string takeAlert() {
+        const auto alert = driver.visibleAlert();
+        if (!alert)
+            return "<no alert>";
+        driver.tapAlertButton(0);
+        driver.runUntilIdle();
+        return alert->message;
+    }
+
+    // A new process of the application, as the earlier one left the data folder.
+    void relaunch() {
+        env.simulateRelaunch();
+        platform::Application::resetShared();
+        driver.launchApplication();
+    }
+
+    testing_support::TestEnvironment env;
+    test_bank::LocalBankSession bank;
+    testing_support::Driver driver{env};
+};
+
+TEST_F(StoreNotOpenedEndToEndTest, ALoginGoesOnlyWithHerNumber) {
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    driver.launchApplication();
+    BKUtility::sharedUtility().setLanguage(1);
+    BKUtility::sharedUtility().setMobileNumber(sara::kMobile);
+    BKUtility::sharedUtility().setCode(sara::kUserCode);
+    {
+        env.simulateRelaunch();
+        platform::Application::resetShared();
+        testing_support::WholeStoreFileHold hold(testing_support::applicationStoreFile().string());
+        ASSERT_TRUE(hold.held());
+        driver.launchApplication();
+    }
+    // Her English setting is in the file it could not read: the launch speaks the default language.
+    EXPECT_EQ(takeAlert(), BKLocalizedString("STORE_NOT_OPENED"));
+    ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        sara::logIn(driver, bank);
+        EXPECT_EQ(takeAlert(), BKLocalizedString("STORE_NOT_OPENED_NOTHING_SENT"));
+        EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+    }
+    EXPECT_EQ(bank.bank().requests(), std::vector<std::string>{}) << "nothing reached the bank";
+
+    // Opened again once the other program has let go, the app reads her settings and she is in.
+    relaunch();
+    EXPECT_EQ(takeAlert(), "<no alert>");
+    sara::logIn(driver, bank);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+    for (const auto& request : bank.bank().requests())
+        EXPECT_EQ(request.rfind(std::string("mobile=") + sara::kMobile + "&", 0), 0u) << request;
+}
+
+} // namespace
+} // namespace store_not_opened_end_to_end_test
