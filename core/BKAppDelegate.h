@@ -24,9 +24,10 @@ class Window;
 // screen back after time in the background and saves the store on termination.
 //
 // The store never ends the process: a store that cannot be opened leaves the context absent (the
-// settings then live in memory only, and the customer is told at launch that nothing of the bank's
-// can be kept) and a failed save is logged and stays pending. Replies the
-// background writer cannot write are told to the customer (BKStoreWriteFailureAlert).
+// settings then live in memory only, the customer is told at launch that nothing of the bank's can be
+// kept, and no request goes without her registered number, which the store held) and a failed save is
+// logged and stays pending. Replies the background writer cannot write are told to the customer
+// (BKStoreWriteFailureAlert).
 //
 // The window's root is always a navigation controller whose first screen comes from the storyboard
 // of the language.

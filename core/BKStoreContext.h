@@ -24,7 +24,8 @@ public:
     bool accountListNotSaved() const { return accountListNotSaved_; }
     void setAccountListNotSaved(bool notSaved) { accountListNotSaved_ = notSaved; }
     // Whether the application's store could not be made or opened at launch: nothing the bank sends
-    // can be kept this run, so a screen that finds no account says so, not that the customer has none.
+    // can be kept this run, so a screen that finds no account says so, not that the customer has none;
+    // and her settings could not be read, so a request sends nothing without a number typed this run.
     bool storeNotOpened() const { return storeNotOpened_; }
     void setStoreNotOpened(bool notOpened) { storeNotOpened_ = notOpened; }
 
