@@ -9,6 +9,8 @@
 #include "testing/HeldStoreFile.h"
 #include "testing/StoreFileSearch.h"
 
+#include <optional>
+
 namespace store_not_opened_end_to_end_test {
 namespace {
 
@@ -19,20 +21,16 @@ protected:
     }
     ~StoreNotOpenedEndToEndTest() override { platform::setLogSink({}); }
 
-    // The alert on screen as its message, closed; "<no alert>" when there is none.
-    std::string takeAlert() {
-        const auto alert = driver.visibleAlert();
-        if (!alert)
-            return "<no alert>";
-        driver.tapAlertButton(0);
-        driver.runUntilIdle();
-        return alert->message;
-    }
-
-    // A new process of the application, as the earlier one left the data folder.
-    void relaunch() {
+    // A new process of the application, as the earlier one left the data folder; launched, when told,
+    // while another program holds all of the store file.
+    void relaunch(bool whileTheStoreIsHeld) {
         env.simulateRelaunch();
         platform::Application::resetShared();
+        std::optional<testing_support::WholeStoreFileHold> hold;
+        if (whileTheStoreIsHeld) {
+            hold.emplace(testing_support::applicationStoreFile().string());
+            ASSERT_TRUE(hold->held());
+        }
         driver.launchApplication();
     }
 
@@ -43,33 +41,34 @@ protected:
 
 TEST_F(StoreNotOpenedEndToEndTest, ALoginGoesOnlyWithHerNumber) {
     ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    // An earlier run was killed with her transfer in flight: a run without its store must not lose it.
+    ASSERT_NO_FATAL_FAILURE(sara::leaveHerTransferInFlight(env));
     driver.launchApplication();
     BKUtility::sharedUtility().setLanguage(1);
     BKUtility::sharedUtility().setMobileNumber(sara::kMobile);
     BKUtility::sharedUtility().setCode(sara::kUserCode);
-    {
-        env.simulateRelaunch();
-        platform::Application::resetShared();
-        testing_support::WholeStoreFileHold hold(testing_support::applicationStoreFile().string());
-        ASSERT_TRUE(hold.held());
-        driver.launchApplication();
-    }
+    ASSERT_NO_FATAL_FAILURE(relaunch(true));
     // Her English setting is in the file it could not read: the launch speaks the default language.
-    EXPECT_EQ(takeAlert(), BKLocalizedString("STORE_NOT_OPENED"));
+    EXPECT_EQ(driver.answerAlert(), BKLocalizedString("STORE_NOT_OPENED"));
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         sara::logIn(driver, bank);
-        EXPECT_EQ(takeAlert(), BKLocalizedString("STORE_NOT_OPENED_NOTHING_SENT"));
+        EXPECT_EQ(driver.answerAlert(), BKLocalizedString("STORE_NOT_OPENED_NOTHING_SENT"));
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     }
     EXPECT_EQ(bank.bank().requests(), std::vector<std::string>{}) << "nothing reached the bank";
 
-    // Opened again once the other program has let go, the app reads her settings and she is in.
-    relaunch();
-    EXPECT_EQ(takeAlert(), "<no alert>");
+    // Opened again once the other program has let go, the app reads her settings and she is in, and
+    // hears of the transfer the killed run left in flight.
+    relaunch(false);
+    EXPECT_EQ(driver.answerAlert(), "") << "no alert";
     sara::logIn(driver, bank);
-    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+    ASSERT_TRUE(env.runUntil(
+        [&] { return driver.navigationStack() == std::vector<std::string>{"BKMainViewController"}; }));
+    const auto told = driver.answerAlert();
+    EXPECT_NE(told.find("5,000,000"), std::string::npos) << told;
+    EXPECT_NE(told.find("was cut off when the app closed"), std::string::npos) << told;
     for (const auto& request : bank.bank().requests())
         EXPECT_EQ(request.rfind(std::string("mobile=") + sara::kMobile + "&", 0), 0u) << request;
 }
