@@ -6,36 +6,27 @@ struct sqlite3;
 
 namespace testing_support {
 
-// Another program's connection on a store file that holds its write lock until release(): reads go on
-// (the store keeps a write-ahead log), and every write of another connection waits for it and, past its
-// wait, fails as busy. The lock is taken when made; a lock that cannot be taken fails the test.
-class StoreWriteLock {
+// Another program's connection on a store file that holds a lock on it until release() or its end.
+class StoreFileHold {
 public:
-    explicit StoreWriteLock(const std::string& path);
-    ~StoreWriteLock() { release(); }
-    StoreWriteLock(const StoreWriteLock&) = delete;
-    StoreWriteLock& operator=(const StoreWriteLock&) = delete;
+    enum class Reach {
+        // The write lock: reads go on (the store keeps a write-ahead log), and every write of another
+        // connection waits for it and, past its wait, fails as busy. A lock that cannot be taken fails
+        // the test.
+        Writes,
+        // All of the file, so that no other connection may even read it, as the last connection does
+        // while it writes the log back on closing. Taken at once or not at all: held() says whether it
+        // was, that is, whether no other connection was open on the file.
+        WholeFile,
+    };
+
+    StoreFileHold(const std::string& path, Reach reach);
+    ~StoreFileHold() { release(); }
+    StoreFileHold(const StoreFileHold&) = delete;
+    StoreFileHold& operator=(const StoreFileHold&) = delete;
 
     bool held() const { return held_; }
-    void release();
-
-private:
-    sqlite3* database_ = nullptr;
-    bool held_ = false;
-};
-
-// Another connection on a store file that takes all of it, so that no other connection may even read
-// it, as the last connection does while it writes the log back on closing; it holds the file until
-// release(). It takes the file at once or not at all: held() says whether it did, that is, whether no
-// other connection was open on the file.
-class WholeStoreFileHold {
-public:
-    explicit WholeStoreFileHold(const std::string& path);
-    ~WholeStoreFileHold() { release(); }
-    WholeStoreFileHold(const WholeStoreFileHold&) = delete;
-    WholeStoreFileHold& operator=(const WholeStoreFileHold&) = delete;
-
-    bool held() const { return held_; }
+    // Closing the connection lets go of whatever it holds.
     void release();
 
 private:

@@ -26,9 +26,10 @@ protected:
     void relaunch(bool whileTheStoreIsHeld) {
         env.simulateRelaunch();
         platform::Application::resetShared();
-        std::optional<testing_support::WholeStoreFileHold> hold;
+        std::optional<testing_support::StoreFileHold> hold;
         if (whileTheStoreIsHeld) {
-            hold.emplace(testing_support::applicationStoreFile().string());
+            hold.emplace(testing_support::applicationStoreFile().string(),
+                         testing_support::StoreFileHold::Reach::WholeFile);
             ASSERT_TRUE(hold->held());
         }
         driver.launchApplication();

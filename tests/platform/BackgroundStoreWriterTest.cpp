@@ -33,8 +33,7 @@ FetchRequest allProbes() {
     return FetchRequest{"Probe", std::nullopt, {}, 0};
 }
 
-// Another connection on the store file, holding its write lock while it lives.
-using WriteLock = testing_support::StoreWriteLock;
+using testing_support::StoreFileHold;
 
 // Keeps the writers' thread busy from its making until open(), so that every block queued for it waits.
 class WriterThreadGate {
@@ -245,16 +244,18 @@ TEST_F(BackgroundStoreWriterTest, TheWritersConnectionClosesWithTheCoordinatorTh
     auto context = openContext();
     ASSERT_TRUE(handOver(*context, "landed"));
     EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 1u);
-    EXPECT_FALSE(WholeFileHold(storePath()).held()) << "the store's connections are open";
+    EXPECT_FALSE(StoreFileHold(storePath(), StoreFileHold::Reach::WholeFile).held())
+        << "the store's connections are open";
     {
-        WriteLock lock(storePath());
+        StoreFileHold lock(storePath(), StoreFileHold::Reach::Writes);
         ASSERT_TRUE(handOver(*context, "kept"));
         context.reset();
     }
     EXPECT_EQ(written.load(), 1);
     ASSERT_EQ(failed(), 1) << "the row kept after its write failed is told as dropped";
     EXPECT_EQ(failures.at(0).underlyingCode & 0xff, SQLITE_BUSY);
-    EXPECT_TRUE(WholeFileHold(storePath()).held()) << "no connection of the store is left open";
+    EXPECT_TRUE(StoreFileHold(storePath(), StoreFileHold::Reach::WholeFile).held())
+        << "no connection of the store is left open";
 
     gate.open();
     platform::shutDownDispatchQueues();
@@ -277,7 +278,7 @@ TEST_F(BackgroundStoreWriterTest, ARowThatCannotBeWrittenIsDroppedAndTheNextOnes
 
     // Refused inside a batch that failed for the file's sake, it sinks none of the rows around it.
     {
-        WriteLock lock(storePath());
+        StoreFileHold lock(storePath(), StoreFileHold::Reach::Writes);
         for (const char* name : {"before", "bad", "after"}) {
             ASSERT_TRUE(handOver(*context, name));
         }
@@ -394,7 +395,7 @@ TEST_P(BackgroundStoreWriterRetryTest, AFailedWriteIsKeptAndWrittenAgainAheadOfL
     platform::setStoreLockWaitForTesting(0);
     auto context = openContext();
     {
-        WriteLock lock(storePath());
+        StoreFileHold lock(storePath(), StoreFileHold::Reach::Writes);
         ASSERT_TRUE(handOver(*context, "a"));
         ASSERT_TRUE(handOver(*context, "b"));
         // Every read waits for the writer; while the file stays locked it must still come back.
@@ -406,7 +407,7 @@ TEST_P(BackgroundStoreWriterRetryTest, AFailedWriteIsKeptAndWrittenAgainAheadOfL
     // The next read writes them.
     EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 2u);
     {
-        WriteLock lock(storePath());
+        StoreFileHold lock(storePath(), StoreFileHold::Reach::Writes);
         ASSERT_TRUE(handOver(*context, "c"));
         EXPECT_EQ(context->countForFetchRequest(allProbes(), nullptr), 2u);
     }
@@ -424,7 +425,7 @@ TEST_F(BackgroundStoreWriterTest, ARowThatKeepsFailingIsDroppedAndTheRowsBehindI
     platform::setStoreLockWaitForTesting(0);
     auto context = openContext();
     {
-        WriteLock lock(storePath());
+        StoreFileHold lock(storePath(), StoreFileHold::Reach::Writes);
         ASSERT_TRUE(handOver(*context, "stuck"));  // fails with its batch: kept, not counted
         ASSERT_TRUE(handOver(*context, "behind")); // the first try of "stuck" on its own
         // Each read tries it once more.
@@ -446,10 +447,10 @@ TEST_F(BackgroundStoreWriterTest, TheRowsKeptAreBoundedAndEveryRowIsToldOnce) {
     const int kept = static_cast<int>(BackgroundStoreWriter::kMaxKeptRows);
     const int handedOver = 2 * kept;
     std::vector<std::string> expected;
-    std::optional<WriteLock> lock;
+    std::optional<StoreFileHold> lock;
     {
         auto context = openContext();
-        lock.emplace(storePath());
+        lock.emplace(storePath(), StoreFileHold::Reach::Writes);
         for (int i = 0; i < handedOver; ++i) {
             expected.push_back("row " + std::to_string(i));
             ASSERT_TRUE(handOver(*context, expected.back()));
@@ -465,7 +466,7 @@ TEST_F(BackgroundStoreWriterTest, TheRowsKeptAreBoundedAndEveryRowIsToldOnce) {
         EXPECT_EQ(fetchNames(*context, allProbes()), expected);
 
         // A row still kept when the store closes is told as dropped.
-        lock.emplace(storePath());
+        lock.emplace(storePath(), StoreFileHold::Reach::Writes);
         ASSERT_TRUE(handOver(*context, "closing"));
         EXPECT_EQ(written.load() + failed(), handedOver + 1);
     }

@@ -185,7 +185,7 @@ TEST_F(StoreTest, AConnectionOpenedWhileAnotherHoldsTheFileWaitsForIt) {
     };
     for (const auto& [label, open] : openings) {
         SCOPED_TRACE(label);
-        WholeFileHold hold(storePath());
+        testing_support::StoreFileHold hold(storePath(), testing_support::StoreFileHold::Reach::WholeFile);
         ASSERT_TRUE(hold.held());
         SleepHookedFileAccess access([&hold] { hold.release(); });
         platform::Error error;

@@ -42,8 +42,6 @@ private:
     std::string path_;
 };
 
-using WholeFileHold = testing_support::WholeStoreFileHold;
-
 // "Probe" has an attribute of every type; "tag" tells test rows apart and "note" has a default.
 // "Other" shares attribute names with it, to show that entities stay apart.
 inline std::shared_ptr<const platform::ManagedObjectModel> probeModel() {

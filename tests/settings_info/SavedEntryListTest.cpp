@@ -218,9 +218,9 @@ TEST_F(SavedEntryListTest, ASwipeDeleteThatCannotBeSavedIsToldAndTheRowStays) {
             const auto before = rowTexts(*list);
             const auto stored = entries();
             {
-                std::optional<testing_support::StoreWriteLock> lock;
+                std::optional<testing_support::StoreFileHold> lock;
                 if (locked)
-                    lock.emplace(storePath());
+                    lock.emplace(storePath(), testing_support::StoreFileHold::Reach::Writes);
                 else
                     testing_support::refuseStoreWrites(storePath(), NumberStorage::kEntityName, "DELETE");
                 swipeDelete(*list, 0);

@@ -180,7 +180,7 @@ TEST_F(OrderNotesOnAFullDiskTest, ANoteTheDiskCannotUpdateCountsInMemoryAndLands
 // failure. Once the cause has gone, the same order leaves once, with its note.
 TEST_F(OrderNotesOnAFullDiskTest, AnOrderWhoseNoteCannotBeSavedIsNotSentAndSaysWhy) {
     const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
-    std::optional<testing_support::StoreWriteLock> lock;
+    std::optional<testing_support::StoreFileHold> lock;
     struct Cause {
         const char* name;
         std::function<void(bool)> fail;
@@ -192,7 +192,7 @@ TEST_F(OrderNotesOnAFullDiskTest, AnOrderWhoseNoteCannotBeSavedIsNotSentAndSaysW
         {"another program's write lock",
          [&](bool failing) {
              if (failing)
-                 lock.emplace(storePath);
+                 lock.emplace(storePath, testing_support::StoreFileHold::Reach::Writes);
              else
                  lock.reset();
          },
