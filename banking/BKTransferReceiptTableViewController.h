@@ -57,7 +57,8 @@ public:
 
     // --- The footer's third action (share and SMS are the base's; SMS sends `smsContent`) --------
     // Asks for a name and saves the destination as a saved entry of its kind (nothing for another
-    // kind); a destination already saved is reported by the saved entries' own alert.
+    // kind), one change saved on its own; a destination already saved, and one the store could not keep,
+    // are told by the saved entries' own alerts. The dialog closes either way; she may save again.
     void btn_save();
     // The save dialog on screen, null before the first save or once it has gone.
     std::shared_ptr<VXStyledAlertView> saveDialog() const { return saveDialog_.lock(); }

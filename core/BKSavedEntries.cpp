@@ -75,6 +75,14 @@ entryToReplace(const std::vector<std::shared_ptr<platform::ManagedObject>>& hold
     return nullptr;
 }
 
+// An alert titled "APPLICATION_UI_ATTENTION1" with the text of `messageKey` and one OK button.
+void presentSavedEntryAlert(std::string_view messageKey) {
+    platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
+                                                BKLocalizedString(messageKey),
+                                                {BKLocalizedString("APPLICATION_UI_OK")},
+                                                {}});
+}
+
 } // namespace
 
 BKSavedEntries::BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context)
@@ -126,22 +134,19 @@ bool BKSavedEntries::insertNamedEntry(std::string_view number, std::int16_t type
     return true;
 }
 
-void BKSavedEntries::saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
-                                                   std::string_view name) {
+BKSavedEntries::Named BKSavedEntries::saveUsedNumberWithTypeAndName(std::string_view number,
+                                                                    std::int16_t type,
+                                                                    std::string_view name) {
     platform::assertMainThread("BKSavedEntries");
-    if (!context_)
-        return;
-    if (findSavedEntry(type, number)) {
-        platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
-                                                    BKLocalizedString("APPLICATION_UI_SAME"),
-                                                    {BKLocalizedString("APPLICATION_UI_OK")},
-                                                    {}});
-        return;
+    if (context_ && findSavedEntry(type, number)) {
+        presentSavedEntryAlert("APPLICATION_UI_SAME");
+        return Named::AlreadySaved;
     }
-    if (insertNamedEntry(number, type, name)) {
-        platform::Error error;
-        context_->save(&error);
+    if (!context_ || !BKSaveChangeOnItsOwn(*context_, [&] { return insertNamedEntry(number, type, name); })) {
+        presentSavedEntryAlert("ERR_NOT_SAVED");
+        return Named::NotSaved;
     }
+    return Named::Saved;
 }
 
 BKSavedEntries::Update BKSavedEntries::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
@@ -234,10 +239,7 @@ bool BKSavedEntries::settleSavedIBANs(std::vector<std::shared_ptr<platform::Mana
         return true;
     });
     if (!saved) {
-        platform::AlertPresenter::shared().present({BKLocalizedString("APPLICATION_UI_ATTENTION1"),
-                                                    BKLocalizedString("ERR_NOT_SAVED"),
-                                                    {BKLocalizedString("APPLICATION_UI_OK")},
-                                                    {}});
+        presentSavedEntryAlert("ERR_NOT_SAVED");
         return false;
     }
     std::erase_if(entries, [&merged](const auto& entry) { return merged.contains(entry.get()); });

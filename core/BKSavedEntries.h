@@ -15,9 +15,10 @@ class ManagedObjectContext;
 // The numbers the user used before (`NumberStorage` rows), one entry per (type, number) as this version
 // saves them; numbers compare exactly. Two entries of one IBAN may still be found (an earlier version
 // saved them, or their settling could not be saved), and no call here loses one of them. Main thread
-// only. A failed fetch behaves as an empty one. The silent and the named save leave a failed save pending
-// in the context; the update, the deletion of all and the settling of the saved IBANs are each saved on
-// their own and answer whether they were, and a settling that cannot be saved is told here.
+// only. A failed fetch behaves as an empty one. The silent save leaves a failed save pending in the
+// context; the named save (the one she asks for), the update, the deletion of all and the settling of the
+// saved IBANs are each saved on their own and answer whether they were, and a named save or a settling
+// that cannot be saved is told here.
 class BKSavedEntries {
 public:
     // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
@@ -25,8 +26,16 @@ public:
 
     // Adds an unnamed entry unless the pair is saved already.
     void saveUsedNumberWithType(std::string_view number, std::int16_t type);
-    // Adds a named entry, or shows "APPLICATION_UI_SAME" when the pair is saved already.
-    void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
+    // What a named save did.
+    enum class Named {
+        Saved,        // the file holds the new entry
+        AlreadySaved, // the pair was saved already: "APPLICATION_UI_SAME" was shown, nothing changed
+        NotSaved,     // the entry could not be saved (or there is no store): "ERR_NOT_SAVED" was shown and
+                      // nothing of it is left pending
+    };
+    // Adds a named entry as one change saved on its own (BKSaveChangeOnItsOwn), so that what she is shown
+    // is what the file holds; or shows "APPLICATION_UI_SAME" when the pair is saved already.
+    Named saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
     // What an update did. The first three keep the numbers callers have always read.
     enum class Update : int {
         Updated = 0,             // done

@@ -77,11 +77,14 @@ BKSendResult BKService::buildRequestForSending() {
         return BKSendResult::AlreadySent;
     }
     sent_ = true;
-    // Every request names her by her registered number, which only the store holds. In a run whose store
-    // did not open, an empty number is the settings' default, not hers: the bank could only refuse such a
-    // request, as if her login had expired. A number typed in this run (a registration) is hers.
-    if (BKStoreContext::shared().storeNotOpened() && BKUtility::sharedUtility().MobileNumber().empty()) {
-        return BKSendResult::StoreNotOpened;
+    // Every request names her by her registered number, which only the store holds. An empty number beside
+    // a user code, or in a run whose store did not open, is the settings' default, not hers: the bank could
+    // only refuse such a request, as if her login had expired. An unregistered device, which has neither,
+    // sends both empty.
+    const auto& settings = BKUtility::sharedUtility();
+    if (settings.MobileNumber().empty() &&
+        (BKStoreContext::shared().storeNotOpened() || !settings.Code().empty())) {
+        return BKSendResult::WithoutHerNumber;
     }
     if (connection_ == nullptr) {
         prepareConnection();
@@ -100,7 +103,7 @@ BKSendResult BKService::sendData() {
         showRefusal();
         return built;
     }
-    if (built == BKSendResult::StoreNotOpened) {
+    if (built == BKSendResult::WithoutHerNumber) {
         showAlert("STORE_NOT_OPENED_NOTHING_SENT");
         return built;
     }
@@ -132,7 +135,7 @@ BKSendResult BKService::sendData() {
 BKSendResult BKService::sendDataInBackground() {
     const auto keepAlive = weak_from_this().lock();
     const BKSendResult built = buildRequestForSending();
-    if (built == BKSendResult::Refused || built == BKSendResult::StoreNotOpened) {
+    if (built == BKSendResult::Refused || built == BKSendResult::WithoutHerNumber) {
         platform::log("refused the background request of " + std::string(className()));
     }
     if (built != BKSendResult::Sent) {

@@ -39,10 +39,11 @@ enum class BKSendResult {
     // shown (one about the device, which stays over a new root) and nothing was sent, since the client
     // could not tell of the order after a crash.
     NotRecorded,
-    // The application's store did not open at launch and no number of hers was typed in this run, so the
-    // request would go without her registered number: the alert saying so (and that opening the app
-    // again may mend it) was shown and nothing was sent.
-    StoreNotOpened,
+    // The request would go without her registered number, which the bank refuses as an expired login: the
+    // settings hold none while the device has a user code (her settings could not be read this run), or
+    // the application's store did not open at launch. The alert saying so (and that opening the app again
+    // may mend it) was shown and nothing was sent.
+    WithoutHerNumber,
     // A money order like one whose outcome is unknown: the customer is asked whether to send it at all,
     // and it leaves only on her Yes. Screens answer it, BKService never does.
     AwaitingAnswer,
@@ -120,11 +121,11 @@ public:
     // builder refuses a value, requestMessageBody is left empty.
     virtual void requestMessage();
     // Builds the request; a refused one shows "APPLICATION_UI_NONASCII", and one that would go without
-    // her number in a run whose store did not open "STORE_NOT_OPENED_NOTHING_SENT", and stops before
-    // anything else. Then serviceStart, the body to the connection, and the reachability test: without
-    // a network the no-connection alert is shown once, serviceNetworkUnavailable is told and nothing
-    // is posted. A money order's note is saved next (told by its cause when it cannot be, and nothing
-    // posted). Otherwise the connection posts the body.
+    // her number (WithoutHerNumber) "STORE_NOT_OPENED_NOTHING_SENT", and stops before anything else. Then
+    // serviceStart, the body to the connection, and the reachability test: without a network the
+    // no-connection alert is shown once, serviceNetworkUnavailable is told and nothing is posted. A money
+    // order's note is saved next (told by its cause when it cannot be, and nothing posted). Otherwise the
+    // connection posts the body.
     BKSendResult sendData();
     // The same request without serviceStart and without the reachability test (the main menu
     // refreshes the accounts with it when it loads); a refused request, or one without her number, is

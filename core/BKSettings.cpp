@@ -2,6 +2,7 @@
 
 #include "core/BKFirstRunSettings.h"
 #include "core/BKSharedInstance.h"
+#include "core/BKStoreChange.h"
 #include "core/BKStoreContext.h"
 #include "core/model/Setting.h"
 #include "platform/foundation/Bundle.h"
@@ -47,20 +48,23 @@ std::string BKSettings::stringTable() const {
     return language_ != 0 ? "en" : "fa";
 }
 
-std::shared_ptr<platform::ManagedObject> BKSettings::settingRow() const {
+std::shared_ptr<platform::ManagedObject> BKSettings::settingRow(platform::Error* error) const {
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
         return nullptr;
-    platform::Error error;
-    auto rows = context->executeFetchRequest(platform::FetchRequest{Setting::kEntityName, {}, {}, 0}, &error);
+    platform::Error fetchError;
+    auto rows =
+        context->executeFetchRequest(platform::FetchRequest{Setting::kEntityName, {}, {}, 0}, &fetchError);
+    if (error)
+        *error = fetchError;
     return rows.empty() ? nullptr : rows.front();
 }
 
-void BKSettings::saveManageObject() {
+bool BKSettings::saveManageObject(platform::Error* failure) {
     platform::assertMainThread("BKSettings");
-    auto row = std::dynamic_pointer_cast<Setting>(settingRow());
+    auto row = std::dynamic_pointer_cast<Setting>(settingRow(failure));
     if (!row)
-        return;
+        return false;
     row->setLanguage(language_);
     row->setBackgroundcolor(backgroundColor_);
     row->setFontsize(fontSize_);
@@ -75,7 +79,11 @@ void BKSettings::saveManageObject() {
     row->setSilent(silent_ ? 1 : 0);
     platform::Error error;
     // A row was found, so there is a context; a failed save stays pending in it.
-    BKStoreContext::shared().managedObjectContext()->save(&error);
+    if (BKStoreContext::shared().managedObjectContext()->save(&error))
+        return true;
+    if (failure)
+        *failure = error;
+    return false;
 }
 
 void BKSettings::loadFromManageObject() {
@@ -100,14 +108,18 @@ void BKSettings::loadFromManageObject() {
 void BKSettings::loadUserCode(std::function<void()> loaded) {
     platform::assertMainThread("BKSettings");
     const auto row = std::dynamic_pointer_cast<Setting>(settingRow());
+    if (row && row->mobilenumber().empty()) {
+        userCode_.forget(row->code(), std::move(loaded));
+        return;
+    }
     userCode_.load(row ? row->code() : std::string(), std::move(loaded));
 }
 
-template <class T> void BKSettings::setAndSave(T& field, T value) {
+template <class T> bool BKSettings::setAndSave(T& field, T value, platform::Error* failure) {
     if (field == value)
-        return;
+        return true;
     field = std::move(value);
-    saveManageObject();
+    return saveManageObject(failure);
 }
 
 void BKSettings::setColorAndSave(platform::ColorRef& field, platform::ColorRef color) {
@@ -141,8 +153,31 @@ void BKSettings::setNavigationBarTintColor(platform::ColorRef color) {
 void BKSettings::setMenuColor(platform::ColorRef color) {
     setColorAndSave(menuColor_, std::move(color));
 }
-void BKSettings::setMobileNumber(std::string number) {
-    setAndSave(mobileNumber_, std::move(number));
+bool BKSettings::setMobileNumber(std::string number, platform::Error* failure) {
+    return setAndSave(mobileNumber_, std::move(number), failure);
+}
+
+bool BKSettings::storeMobileNumber(std::string number, platform::Error* failure) {
+    platform::assertMainThread("BKSettings");
+    const auto& context = BKStoreContext::shared().managedObjectContext();
+    if (!context)
+        return false;
+    platform::Error unread;
+    const bool stored = BKSaveChangeOnItsOwn(
+        *context,
+        [&] {
+            auto row = std::dynamic_pointer_cast<Setting>(settingRow(&unread));
+            if (!row)
+                return false;
+            row->setMobilenumber(number);
+            return true;
+        },
+        failure);
+    if (stored)
+        mobileNumber_ = std::move(number);
+    else if (failure && failure->domain.empty())
+        *failure = unread; // the row could not be read, or there is none
+    return stored;
 }
 void BKSettings::setCode(std::string code) {
     if (code != userCode_.code())

@@ -11,15 +11,23 @@
 
 namespace platform {
 class ManagedObject;
-}
+struct Error;
+} // namespace platform
 
 // The user's settings: the single `Setting` row of the store mirrored in memory, the first-run values
 // until a row has been read. The row is the one in the shared store context (BKStoreContext) of the
-// moment; without a context or a row the settings live in memory only. No store error reaches the
-// user: a failed fetch behaves as an empty one and a failed save is left pending in the context.
+// moment; without a context or a row the settings live in memory only. A failed fetch behaves as an
+// empty one, and a failed save is left pending in the context, for the next save to write.
 //
-// The user code is the exception: it lives in the keychain (BKUserCodeStore), not in the row, and is
-// read at launch by loadUserCode().
+// Who she is to the bank (her registered number, and the user code issued for it) is kept whole: a
+// registration's number is stored before anything is sent under it, and is held in memory only once the
+// file holds it (storeMobileNumber); a change of number the bank has made answers whether the file holds
+// it, so that it is told done only then (setMobileNumber); and a launch whose row names no number forgets
+// any user code kept (loadUserCode). The look (language, size, colours, silent) is saved as before: a
+// failure stays pending and is not told.
+//
+// The user code lives in the keychain (BKUserCodeStore), not in the row, and is read at launch by
+// loadUserCode().
 //
 // One per run, reached through shared() (safe from any thread); everything else is used on the main
 // thread only.
@@ -33,8 +41,11 @@ public:
     BKSettings(const BKSettings&) = delete;
     BKSettings& operator=(const BKSettings&) = delete;
 
-    // Writes every stored setting into the `Setting` row and saves; nothing when there is no row.
-    void saveManageObject();
+    // Writes every stored setting into the `Setting` row and saves, with whatever else is pending in the
+    // context. True once the file holds them. False when there is no row (`failure`, when given, takes the
+    // fetch's error if the fetch failed) or the save failed (`failure` takes its error, and the changes
+    // stay pending for the next save).
+    bool saveManageObject(platform::Error* failure = nullptr);
     // Reads every stored setting but the user code from the `Setting` row; nothing changes when there
     // is no row.
     void loadFromManageObject();
@@ -42,6 +53,13 @@ public:
     // before the keychain kept the code, or a device without a keychain), else from the keychain.
     // `loaded` runs when Code() is known: at once for a code in the column, otherwise on the main
     // queue once the keychain has answered. See BKUserCodeStore.
+    //
+    // A row that was read and holds no mobile number names no customer: every request under a code
+    // would go without her number, which the bank refuses at every login. So a code kept beside it (an
+    // older version's, a registration whose number never reached the file, a keychain item the store
+    // knows nothing of) is forgotten, in the column and the keychain, and the device starts as a new
+    // one. A row that could not be read keeps the code: a moment's read error must not delete a valid
+    // one.
     void loadUserCode(std::function<void()> loaded);
 
     // Each setter writes the row only when the value changes. Numbers, booleans and texts compare by
@@ -61,7 +79,18 @@ public:
     const platform::ColorRef& MenuColor() const { return menuColor_; }
     void setMenuColor(platform::ColorRef color);
     const std::string& MobileNumber() const { return mobileNumber_; }
-    void setMobileNumber(std::string number);
+    // A new registered number that the bank already holds (a change of number): memory takes it at once,
+    // and the row is written and saved with whatever else is pending (her order notes moved to it). True
+    // once the file holds it; when the save fails the change stays pending, for any later save to write,
+    // and `failure` (when given) says why. The number memory already holds writes nothing and answers
+    // true.
+    bool setMobileNumber(std::string number, platform::Error* failure = nullptr);
+    // Her number as a registration gives it, before anything is sent under it: written into the row as
+    // one change saved on its own (BKSaveChangeOnItsOwn), every time, also when memory holds it already.
+    // Memory takes it only once the file holds it, so memory keeps what the file holds and the next try
+    // saves again. False without a store or a row, or when the save fails; `failure` then takes the
+    // store's error (empty without a store).
+    bool storeMobileNumber(std::string number, platform::Error* failure);
     // The user code, from memory. A new one goes into the keychain (the row's column stays empty) and
     // an empty one deletes it; see BKUserCodeStore.
     const std::string& Code() const { return userCode_.code(); }
@@ -86,10 +115,11 @@ public:
     BKCurrencyWording& currencyWording() { return currencyWording_; }
 
 private:
-    std::shared_ptr<platform::ManagedObject> settingRow() const;
+    // The `Setting` row, or null; `error`, when given, takes a failed fetch's error.
+    std::shared_ptr<platform::ManagedObject> settingRow(platform::Error* error = nullptr) const;
     // Tells the platform the language, for its own sheets (share sheet, message composer).
     void announceLanguage() const;
-    template <class T> void setAndSave(T& field, T value);
+    template <class T> bool setAndSave(T& field, T value, platform::Error* failure = nullptr);
     void setColorAndSave(platform::ColorRef& field, platform::ColorRef color);
 
     std::int32_t language_ = 0;

@@ -25,7 +25,8 @@ public:
     void setAccountListNotSaved(bool notSaved) { accountListNotSaved_ = notSaved; }
     // Whether the application's store could not be made or opened at launch: nothing the bank sends
     // can be kept this run, so a screen that finds no account says so, not that the customer has none;
-    // and her settings could not be read, so a request sends nothing without a number typed this run.
+    // and her settings could not be read, so no request goes without her number and a registration,
+    // which could not store one, sends nothing.
     bool storeNotOpened() const { return storeNotOpened_; }
     void setStoreNotOpened(bool notOpened) { storeNotOpened_ = notOpened; }
 

@@ -1,6 +1,7 @@
 #include "core/BKStoreWriteFailureAlert.h"
 
 #include "core/BKDeviceAlert.h"
+#include "core/BKStoreFailureKey.h"
 #include "platform/runloop/RunLoop.h"
 #include "platform/store/StoreError.h"
 
@@ -10,12 +11,9 @@ void BKTellStoreNotOpened(const platform::Error& failure) {
 }
 
 void BKTellOrderNotRecorded(const platform::Error& failure) {
-    if (platform::isStoreFullFailure(failure))
-        BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED");
-    else if (platform::isStoreBusyFailure(failure))
-        BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED_BUSY");
-    else
-        BKPresentDeviceAlert("APPLICATION_UI_ORDERNOTRECORDED_OTHER");
+    BKPresentDeviceAlert(
+        BKStoreFailureKey(failure, {"APPLICATION_UI_ORDERNOTRECORDED", "APPLICATION_UI_ORDERNOTRECORDED_BUSY",
+                                    "APPLICATION_UI_ORDERNOTRECORDED_OTHER"}));
 }
 
 void BKStoreWriteFailureAlert::backgroundWritesFailed(const platform::Error& failure,

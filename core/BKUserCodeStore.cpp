@@ -82,6 +82,31 @@ void BKUserCodeStore::load(std::string column, std::function<void()> loaded) {
         });
 }
 
+void BKUserCodeStore::forget(std::string column, std::function<void()> loaded) {
+    state_->code.clear();
+    state_->column = std::move(column);
+    if (!state_->column.empty()) {
+        platform::log("user code: the settings name no mobile number; the code kept in them is forgotten");
+        setColumn(*state_, {});
+    }
+    platform::Keychain::shared().copyMatching(
+        std::string(kServiceName), {},
+        [weak = std::weak_ptr(state_), generation = state_->generation,
+         loaded = std::move(loaded)](platform::OSStatus status, std::string) {
+            auto state = weak.lock();
+            if (!state)
+                return;
+            // A code set since belongs to a number of this run.
+            if (state->generation == generation && status == platform::errSecSuccess) {
+                platform::log(
+                    "user code: the settings name no mobile number; the keychain's code is forgotten");
+                platform::Keychain::shared().deleteItem(std::string(kServiceName), {});
+            }
+            if (loaded)
+                loaded();
+        });
+}
+
 void BKUserCodeStore::set(std::string code) {
     ++state_->generation;
     state_->code = std::move(code);

@@ -41,6 +41,12 @@ public:
     // queue once the keychain has answered. A set() before that answer wins over it.
     void load(std::string column, std::function<void()> loaded);
 
+    // Launch on a device whose settings name no customer (no registered number): a code kept for it, in
+    // `column` or the keychain's item, could only go with an empty number, which the bank refuses at
+    // every login. It is forgotten in both, and the run has no code. `loaded` runs on the main queue once
+    // the keychain has answered.
+    void forget(std::string column, std::function<void()> loaded);
+
     // A new code (empty: the device has none any more). Memory changes at once. An empty code empties
     // the column and deletes the item; any other goes into the keychain, and into the column only
     // when the keychain cannot keep it.

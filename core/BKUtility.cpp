@@ -191,9 +191,9 @@ std::string BKUtility::getLoanType(std::string_view loanNumber) const {
 void BKUtility::saveUsedNumberWithType(std::string_view number, std::int16_t type) {
     savedEntries().saveUsedNumberWithType(number, type);
 }
-void BKUtility::saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
-                                              std::string_view name) {
-    savedEntries().saveUsedNumberWithTypeAndName(number, type, name);
+BKSavedEntries::Named BKUtility::saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
+                                                               std::string_view name) {
+    return savedEntries().saveUsedNumberWithTypeAndName(number, type, name);
 }
 BKSavedEntries::Update BKUtility::updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(
     std::string_view oldNumber, std::int16_t type, std::string_view oldName, std::string_view newName,

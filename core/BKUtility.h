@@ -94,7 +94,8 @@ public:
 
     // --- Saved entries (BKSavedEntries of the store context) -------------------------------------
     void saveUsedNumberWithType(std::string_view number, std::int16_t type);
-    void saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type, std::string_view name);
+    BKSavedEntries::Named saveUsedNumberWithTypeAndName(std::string_view number, std::int16_t type,
+                                                        std::string_view name);
     BKSavedEntries::Update updateUsedNumberWithTypeAndNameToNewNameAndNewNumber(std::string_view oldNumber,
                                                                                 std::int16_t type,
                                                                                 std::string_view oldName,

@@ -1,8 +1,10 @@
 #include "onboarding/BKMobileChangeStepTwoService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKSettings.h"
 #include "core/BKUtility.h"
 #include "core/orders/BKOrderNotes.h"
+#include "onboarding/BKNewNumberNotKept.h"
 #include "onboarding/BKUserCode.h"
 
 BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply) {
@@ -22,11 +24,18 @@ BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply) {
 
 bool BKMobileChangeStepTwoService::apply(const BKMobileChangeReply& accepted) {
     auto& utility = BKUtility::sharedUtility();
+    auto& settings = BKSettings::shared();
     // The Touch ID item is named after the number in the settings, so it goes before the number does.
     utility.deleteItemAsync();
     // Her notes of orders follow her to the new number, in the same save as the number.
-    BKOrderNotes::shared().moveNotesOfCustomer(utility.MobileNumber(), mobileNumber_);
-    utility.setMobileNumber(mobileNumber_);
-    utility.setCode(accepted.userCode);
-    return true;
+    BKOrderNotes::shared().moveNotesOfCustomer(settings.MobileNumber(), mobileNumber_);
+    saveFailure_ = {};
+    newNumberNotKept_ = !settings.setMobileNumber(mobileNumber_, &saveFailure_);
+    settings.setCode(accepted.userCode);
+    acceptedText_ = accepted.text;
+    return !newNumberNotKept_;
+}
+
+std::string BKMobileChangeStepTwoService::notSavedText() const {
+    return BKLocalizedString(BKStoreFailureKey(saveFailure_, kBKNewNumberNotKeptKeys));
 }

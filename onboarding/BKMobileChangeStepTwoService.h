@@ -2,6 +2,7 @@
 
 #include "core/BKCommand.h"
 #include "onboarding/BKMobileChangeStepTwoServiceDelegate.h"
+#include "platform/foundation/Error.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@ BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply);
 
 // "cm2": sends the new mobile number and the verification code that "cm1" brought to it. The reply is
 // read the standard way but never archived, because an accepted reply carries the new user code. A fresh
-// accepted reply deletes the Touch ID item of the old number, then stores the new number and the code; a
+// accepted reply deletes the Touch ID item of the old number, moves her order notes to the new number and
+// saves them with it in one transaction, then sets the new user code (memory and keychain) whatever that
+// save did: the bank holds the change, and the login of this run needs the code. When the save fails,
+// nothing is rolled back: number and notes stay pending together, for the next save to write (an order's
+// note saves what is pending first, so no order leaves while the number is unsaved), and the outcome is
+// the words of the cause (notSavedText), never the bank's "changed" alone; newNumberNotKept() says so. A
 // replay is worded the same way but stores and deletes nothing. The delegate hears every reply.
 class BKMobileChangeStepTwoService final
     : public BKCommand<BKMobileChangeStepTwoService, BKMobileChangeStepTwoServiceDelegate> {
@@ -42,6 +48,15 @@ public:
     }
     std::string shownText(const BKMobileChangeReply& accepted) const { return accepted.text; }
     bool apply(const BKMobileChangeReply& accepted);
+    // That the bank has changed the number but this device has not kept it yet, by the cause.
+    std::string notSavedText() const;
+
+    // Whether the bank accepted the change and the file does not hold the new number yet.
+    bool newNumberNotKept() const { return newNumberNotKept_; }
+    // Why, when it is not: the store's error of the failed save.
+    const platform::Error& saveFailure() const { return saveFailure_; }
+    // The bank's words of the accepted change, for when the number has been kept.
+    const std::string& acceptedText() const { return acceptedText_; }
 
 private:
     friend BKCommand;
@@ -49,4 +64,7 @@ private:
 
     std::string mobileNumber_;
     std::string confirmCode_;
+    bool newNumberNotKept_ = false;
+    platform::Error saveFailure_;
+    std::string acceptedText_;
 };

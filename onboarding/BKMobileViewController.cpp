@@ -2,12 +2,16 @@
 
 #include "core/BKLocalization.h"
 #include "core/BKScreeningRefusal.h"
+#include "core/BKSettings.h"
+#include "core/BKStoreContext.h"
+#include "core/BKStoreFailureKey.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKCountryCode.h"
 #include "onboarding/BKLoginFeedback.h"
 #include "onboarding/BKMobileChangeStepOneService.h"
 #include "onboarding/BKRegisterService.h"
 #include "onboarding/BKVerifyViewController.h"
+#include "platform/foundation/Error.h"
 #include "platform/foundation/Text.h"
 #include "platform/services/DeviceProfile.h"
 #include "platform/view/GestureRecognizer.h"
@@ -48,6 +52,10 @@ constexpr double kFieldGap = 4;
 // A number that does not begin with "0" has exactly this many characters; one typed with its
 // leading "0" has one more.
 constexpr std::size_t kNationalNumberLength = 10;
+// The words of a registration whose number the device could not keep, by the cause.
+constexpr BKStoreFailureKeys kRegistrationNumberNotStoredKeys = {"REGISTRATION_NUMBER_NOT_STORED",
+                                                                 "REGISTRATION_NUMBER_NOT_STORED_BUSY",
+                                                                 "REGISTRATION_NUMBER_NOT_STORED_OTHER"};
 
 std::shared_ptr<platform::Label> greyCaption(platform::Rect frame, const std::string& key) {
     auto label = platform::View::make<platform::Label>(frame);
@@ -258,17 +266,34 @@ std::string BKMobileViewController::failedNumberCheck() const {
 void BKMobileViewController::sendData() {
     view()->endEditing(true);
     const std::string fullNumber = countryCode_ + mobileNumber_.value_or(std::string());
-    if (mobileType_ == kMobileTypeRegistration)
-        sendRegistration(fullNumber);
-    else
+    if (mobileType_ != kMobileTypeRegistration) {
         sendChange(fullNumber);
+        return;
+    }
+    if (!sendRegistration(fullNumber)) {
+        if (auto table = tableView())
+            table->deselectRowAtIndexPath({1, 0}, true);
+    }
 }
 
-void BKMobileViewController::sendRegistration(const std::string& fullNumber) {
-    // Stored before the server answers: every request of the first run carries it.
-    BKUtility::sharedUtility().setMobileNumber(fullNumber);
+bool BKMobileViewController::sendRegistration(const std::string& fullNumber) {
+    // Stored before the server answers, and only in the file: every request of the first run carries it,
+    // and the user code the bank gives at the end must find it there at every later launch.
+    if (BKStoreContext::shared().storeNotOpened()) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("STORE_NOT_OPENED_NOTHING_SENT"),
+                       "APPLICATION_UI_OK");
+        return false;
+    }
+    platform::Error notStored;
+    if (!BKSettings::shared().storeMobileNumber(fullNumber, &notStored)) {
+        showPlainAlert("APPLICATION_UI_ATTENTION1",
+                       BKLocalizedString(BKStoreFailureKey(notStored, kRegistrationNumberNotStoredKeys)),
+                       "APPLICATION_UI_OK");
+        return false;
+    }
     registerService_ = BKRegisterService::create(BKRegisterService::kRegisterTypeRegister);
     sendCommand(*registerService_);
+    return true;
 }
 
 void BKMobileViewController::sendChange(const std::string& fullNumber) {

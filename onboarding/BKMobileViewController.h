@@ -17,8 +17,11 @@ class BKRegisterService;
 
 // The screen on which the customer types the device's mobile number ("mobileViewController"). Its
 // `MobileType`, set by the opener before the screen loads, chooses the mode:
-//   0   registration of a new device: the full number is stored in the settings and sent with
-//       "register"; an accepted registration pushes the verification screen in type 0;
+//   0   registration of a new device: the full number is stored in the settings, saved on its own
+//       before anything is sent under it, and sent with "register"; an accepted registration pushes the
+//       verification screen in type 0. A number the store cannot keep (a busy store, a full device, a
+//       run whose store did not open) is told by its cause and nothing is sent: a user code the bank
+//       gave without her number on the device could only be refused at every later login;
 //   any other value (2 in use) change of the registered number: "cm1" carries the full number and
 //       nothing is stored; an accepted request pushes the verification screen in type 2 with it.
 // The full number is the country code (digits only, "98" when the screen loads) followed by the
@@ -107,7 +110,8 @@ private:
     // The text of the first check the typed number fails, or empty when it passes them all.
     std::string failedNumberCheck() const;
     void sendData();
-    void sendRegistration(const std::string& fullNumber);
+    // False when her number could not be stored: she was told why, the row deselected, nothing sent.
+    bool sendRegistration(const std::string& fullNumber);
     void sendChange(const std::string& fullNumber);
     void pushVerification(std::int32_t type, const std::string& fullNumber);
     std::shared_ptr<platform::TextField> fieldOfFirstRow(bool countryCode) const;

@@ -7,6 +7,7 @@
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 #include "onboarding/BKMobileChangeStepTwoService.h"
+#include "onboarding/BKNewNumberNotKept.h"
 #include "onboarding/BKNewPasscodeHeader.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKRegisterService.h"
@@ -224,8 +225,8 @@ void BKVerifyViewController::resetPasswordServiceFailedWithError(BKResetPassword
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
-void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
-                                                                         const std::string& text) {
+void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(
+    BKMobileChangeStepTwoService& service, const std::string& text) {
     if (text.empty()) {
         pushPasscodeScreen();
         return;
@@ -236,7 +237,12 @@ void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobil
     auto board = BKStoryboardOf(*this);
     if (navigation)
         navigation->popViewControllerAnimated(true);
-    showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(text), "APPLICATION_UI_OK");
+    // A change the bank made that the file does not hold yet is not told as done: she reads why, and how
+    // to keep it.
+    if (service.newNumberNotKept())
+        BKTellNewNumberNotKept(service.saveFailure(), service.acceptedText());
+    else
+        showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(text), "APPLICATION_UI_OK");
     auto passcodeScreen = board ? board->instantiateViewControllerWithIdentifier("passcodeView") : nullptr;
     if (navigation && passcodeScreen)
         navigation->pushViewController(std::move(passcodeScreen), true);

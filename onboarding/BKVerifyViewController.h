@@ -28,7 +28,9 @@ class BKResetPasswordService;
 //              item and makes the first account list (no user code) or the main menu the root;
 //   any other  (2 in use) a change of the registered number: the code and `MobileNumber` go out with
 //              "cm2"; whatever the server answers, the passcode screen follows, so that the customer
-//              logs in with the user code the settings now hold.
+//              logs in with the user code the settings now hold. A change the bank made that this
+//              device could not keep yet is told by its cause, with a way to try the save again
+//              (BKTellNewNumberNotKept), never as done.
 // A registration locked for good shows "password.locked.forever.inRegister"; dismissing that alert
 // starts a passcode reset ("reset+"), which opens the reset screen.
 //

@@ -225,9 +225,11 @@ void BKAddAutoCompleteViewController::btnDone_tap() {
     if (openType_) {
         const std::int64_t type = *openType_;
         const std::string& number = numbers_[index(type)];
-        BKUtility::sharedUtility().saveUsedNumberWithTypeAndName(
-            type == NumberStorage::IBAN ? BKStoredIBANForm(number) : number, static_cast<std::int16_t>(type),
-            names_[index(type)]);
+        // An entry the file could not take was told, and she keeps what she typed to try again.
+        if (BKUtility::sharedUtility().saveUsedNumberWithTypeAndName(
+                type == NumberStorage::IBAN ? BKStoredIBANForm(number) : number,
+                static_cast<std::int16_t>(type), names_[index(type)]) == BKSavedEntries::Named::NotSaved)
+            return;
     }
     if (auto navigation = navigationController())
         navigation->popViewControllerAnimated(true);

@@ -13,8 +13,10 @@
 // Adds one saved entry (storyboard identifier "addAutoCompleteViewController"): in the general mode a
 // card, an account, an IBAN or a loan, in the bills mode (useForSavedBills, handed on by the list) a
 // bill. Each kind is a section whose first row opens it; the open kind shows its number and name
-// fields. Done checks the open kind, stores it (an IBAN's digits in the stored form) and closes the
-// screen, whatever the store answered; with no kind open it only closes. The IBAN's field shows it as
+// fields. Done checks the open kind, stores it (an IBAN's digits in the stored form, one change saved on
+// its own) and closes the screen, also when it was saved already ("APPLICATION_UI_SAME"); an entry the
+// store could not keep is told ("ERR_NOT_SAVED") and the screen stays with what she typed. With no kind
+// open Done only closes. The IBAN's field shows it as
 // the forms' IBAN rows do, "IR" and groups of four, while the screen holds its digits alone.
 //
 // What was typed for a kind is held until the screen goes, also while another kind is open, though a

@@ -47,7 +47,8 @@ bool isTransientStoreFailure(const Error& error);
 bool isStoreFullFailure(const Error& error);
 
 // Whether a store error is another connection's hold on the file outliving the wait for it (busy or
-// locked): the disk has room and the same write may well succeed a moment later.
+// locked): the same write may well succeed a moment later. It says nothing of the disk's room, which
+// the write did not reach.
 bool isStoreBusyFailure(const Error& error);
 
 } // namespace platform

@@ -51,6 +51,7 @@ TEST_F(AppDelegateTest, FirstLaunchCreatesOneSettingRowWithTheFirstRunValues) {
 
 TEST_F(AppDelegateTest, LaterLaunchesKeepTheRowAndForgetTheRegistrationFlag) {
     utility().setLanguage(1);
+    utility().setMobileNumber("989121110001");
     utility().setCode("U123");
     utility().setIsRegister(true);
     relaunch();
@@ -155,6 +156,7 @@ TEST_F(AppDelegateTest, AfterARestartTheStoredBackgroundTimeDecides) {
         {"the clock set back locks", true, 0, -60, Passcode},
         {"no stored time locks", false, 0, 0, Passcode},
     };
+    utility().setMobileNumber("989121110001");
     for (const auto& c : cases) {
         utility().setCode("U123");
         const auto leave = at(12, 0, 0);
@@ -258,6 +260,7 @@ TEST_F(AppDelegateWindowTest, LaunchShowsTheFirstScreenOfTheLanguageInANavigatio
 
 TEST_F(AppDelegateWindowTest, EnglishUsesItsStoryboardAndHelvetica) {
     utility().setLanguage(1);
+    utility().setMobileNumber("989121110001");
     utility().setCode("U1");
     relaunch();
     auto nav =

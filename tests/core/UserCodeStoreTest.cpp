@@ -28,6 +28,12 @@ protected:
     explicit UserCodeStoreTest(testing_support::TestEnvironment::Options options = {})
         : LaunchedApp(std::move(options)) {}
 
+    // A device registered to her number: a code is hers only beside it.
+    void SetUp() override {
+        LaunchedApp::SetUp();
+        utility().setMobileNumber("989121110001");
+    }
+
     // The value of the user code's keychain item, after every operation issued before.
     std::optional<std::string> keychainItem() {
         std::optional<std::string> value;

@@ -50,9 +50,12 @@ protected:
         utility.setLanguage(1);
         utility.setMobileNumber(kMobile);
         utility.setCode(kCode);
-        // As on the device, a store holds the note of every money order before it leaves.
+        // As on the device, a store holds the note of every money order before it leaves, and the
+        // settings' row her number and settings are saved in.
         noteStore = BKAppDelegate::create();
+        noteStore->initilizeDatabase();
         utility.setManagedObjectContext(noteStore->managedObjectContext());
+        utility.saveManageObject();
     }
 
     // The request line of a command word without fields.
