@@ -7,8 +7,15 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace testing_support {
+
+// The words of `key` in the shipped string table of the settings' language now (the "fa" or "en" table of
+// the project's resources), failing the test when that table lacks the key. What she is shown compared
+// with this is compared with her words: BKLocalizedString hands a missing key back as itself, so a test
+// that compares with it passes for a key that was never written.
+std::string shippedWords(std::string_view key);
 
 // The string table shipped for `language` ("fa" or "en") in the resources folder `resources`, as the
 // application reads it. An unreadable file gives an empty table.

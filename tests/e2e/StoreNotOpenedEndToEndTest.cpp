@@ -7,6 +7,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/view/Application.h"
 #include "testing/HeldStoreFile.h"
+#include "testing/ShippedStrings.h"
 #include "testing/StoreFileSearch.h"
 
 #include <optional>
@@ -50,12 +51,12 @@ TEST_F(StoreNotOpenedEndToEndTest, ALoginGoesOnlyWithHerNumber) {
     BKUtility::sharedUtility().setCode(sara::kUserCode);
     ASSERT_NO_FATAL_FAILURE(relaunch(true));
     // Her English setting is in the file it could not read: the launch speaks the default language.
-    EXPECT_EQ(driver.answerAlert(), BKLocalizedString("STORE_NOT_OPENED"));
+    EXPECT_EQ(driver.answerAlert(), testing_support::shippedWords("STORE_NOT_OPENED"));
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         sara::logIn(driver, bank);
-        EXPECT_EQ(driver.answerAlert(), BKLocalizedString("STORE_NOT_OPENED_NOTHING_SENT"));
+        EXPECT_EQ(driver.answerAlert(), testing_support::shippedWords("STORE_NOT_OPENED_NOTHING_SENT"));
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     }
     EXPECT_EQ(bank.bank().requests(), std::vector<std::string>{}) << "nothing reached the bank";

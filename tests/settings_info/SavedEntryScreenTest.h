@@ -11,6 +11,7 @@
 #include "core/model/NumberStorage.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "testing/ShippedStrings.h"
 #include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/view/NavigationController.h"
 #include "settings_info/BKDeleteAutoCompletesViewController.h"
@@ -44,7 +45,8 @@ protected:
     platform::ManagedObjectContext& context() { return *BKUtility::sharedUtility().managedObjectContext(); }
     std::string storePath() { return app->persistentStoreCoordinator()->storePath(); }
 
-    static std::string text(const std::string& key) { return BKLocalizedString(key); }
+    // Her words in the shipped table: a key missing from it fails.
+    static std::string text(const std::string& key) { return testing_support::shippedWords(key); }
 
     void store(const SavedEntry& entry) {
         auto row = context().insertNewObjectForEntityForName<NumberStorage>(NumberStorage::kEntityName);

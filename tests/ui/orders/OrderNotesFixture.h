@@ -6,6 +6,7 @@
 
 #include "tests/ui/ScreenTestSupport.h"
 
+#include "testing/ShippedStrings.h"
 #include "tests/ui/ProbeOrder.h"
 #include "tests/ui/orders/ConnectionLost.h"
 
@@ -45,7 +46,8 @@ protected:
     static std::string orderRequest(const BKOrderParties& parties) {
         return request("ord " + parties.amount);
     }
-    static std::string text(const char* key) { return BKLocalizedString(key); }
+    // Her words in the shipped table: a key missing from it fails.
+    static std::string text(const char* key) { return testing_support::shippedWords(key); }
     std::vector<std::shared_ptr<OrderNote>> notes() {
         platform::Error error;
         std::vector<std::shared_ptr<OrderNote>> found;
