@@ -12,6 +12,7 @@
 #include "platform/security/Keychain.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "testing/FullDisk.h"
+#include "testing/HeldStoreFile.h"
 #include "testing/OrderNotesTestPeer.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/TouchIDItem.h"
@@ -35,7 +36,9 @@ const std::map<std::string, std::string> kNumberChangeStrings = {
     {"cm2.wrongcode", "Wrong code"},
     {"APPLICATION_UI_INVALIDUSER", "Register again"},
     {"ERR_BAD_FORMAT", "Unreadable"},
-    {"http.504", "Gateway"}};
+    {"http.504", "Gateway"},
+    {"MOBILE_NUMBER_NOT_KEPT", "Changed, no room to keep it"},
+    {"MOBILE_NUMBER_NOT_KEPT_BUSY", "Changed, not kept yet: busy"}};
 
 class MobileChangeDecoderTest : public DecoderTest {
 protected:
@@ -186,7 +189,65 @@ TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
 struct MobileChangeFullDisk {
     testing_support::FullDisk disk; // made before the store is opened
 };
-class MobileChangeOnAFullDiskTest : public MobileChangeFullDisk, public MobileChangeCommandTest {};
+class MobileChangeOnAFullDiskTest : public MobileChangeFullDisk, public MobileChangeCommandTest {
+protected:
+    // What a fresh connection reads: the stored number and the customers of the stored notes.
+    std::vector<std::string> storedNumbers() {
+        auto outside = platform::ManagedObjectContext::create(delegate->persistentStoreCoordinator());
+        platform::Error error;
+        std::vector<std::string> found;
+        for (const auto& row : outside->executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error))
+            found.push_back(std::dynamic_pointer_cast<Setting>(row)->mobilenumber());
+        for (const auto& row : outside->executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, &error))
+            found.push_back(std::dynamic_pointer_cast<OrderNote>(row)->text(OrderNoteColumn::Customer));
+        return found;
+    }
+
+    // A change the bank accepts while `begin` keeps the store from saving: she is told why in place of the
+    // bank's words (`told`), number and notes stay pending together, and an order's note, saved before
+    // the order leaves, writes them first: under the cause nothing leaves; once `end` has lifted it the
+    // order leaves, and number and notes are in the file.
+    void expectChangeWrittenBeforeAnyOrderLeaves(const std::function<void()>& begin,
+                                                 const std::function<void()>& end, const std::string& told) {
+        ASSERT_TRUE(BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared())
+                        ->leave({"j1", "0100987654002", "1000"}));
+        begin();
+        auto command = stepTwo();
+        EXPECT_EQ(answer(*command, "cm2 " + kNewNumber + " 55555", 200, "cm20cm2.done|NewCode7|"),
+                  std::vector<std::string>{"mobileChangeStepTwoServiceSuccessWithString: " + told});
+        EXPECT_TRUE(command->newNumberNotKept());
+        EXPECT_EQ(command->acceptedText(), "Number changed") << "kept for when it is saved";
+        EXPECT_EQ(utility().MobileNumber(), kNewNumber) << "this run goes on under the bank's number";
+        EXPECT_EQ(utility().Code(), "NewCode7");
+        EXPECT_EQ(storedNumbers(), (std::vector<std::string>{"09121234567", "09121234567"}));
+
+        const auto order = [] {
+            return BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared())
+                ->leave({"j1", "0100987654002", "2000"});
+        };
+        EXPECT_FALSE(order()) << "nothing leaves while the number is unsaved";
+        EXPECT_EQ(storedNumbers(), (std::vector<std::string>{"09121234567", "09121234567"}));
+        end();
+        EXPECT_TRUE(order());
+        EXPECT_EQ(storedNumbers(), (std::vector<std::string>{kNewNumber, kNewNumber, kNewNumber}));
+    }
+
+    std::optional<testing_support::StoreFileHold> hold;
+};
+
+TEST_F(MobileChangeOnAFullDiskTest, AChangeAnotherProgramKeepsFromTheFileIsWrittenBeforeAnyOrderLeaves) {
+    expectChangeWrittenBeforeAnyOrderLeaves(
+        [this] {
+            hold.emplace((env.dataFolder() / "Documents" / kVellumarStoreFileName).string(),
+                         testing_support::StoreFileHold::Reach::Writes);
+        },
+        [this] { hold.reset(); }, "Changed, not kept yet: busy");
+}
+
+TEST_F(MobileChangeOnAFullDiskTest, AChangeTheFullDiskKeepsFromTheFileIsWrittenBeforeAnyOrderLeaves) {
+    expectChangeWrittenBeforeAnyOrderLeaves([this] { disk.fill(); }, [this] { disk.makeRoom(); },
+                                            "Changed, no room to keep it");
+}
 
 TEST_F(MobileChangeOnAFullDiskTest, HerNotesChangesDoNotWaitForTheNumbersSave) {
     const auto seen = BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared());

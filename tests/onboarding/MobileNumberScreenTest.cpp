@@ -12,9 +12,18 @@
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "platform/view/Window.h"
+#include "testing/FullDisk.h"
+#include "testing/HeldStoreFile.h"
+#include "testing/RefusedStoreWrites.h"
 #include "testing/ScreenCover.h"
+#include "testing/ShippedStrings.h"
+#include "testing/StoreFileSearch.h"
 #include "ui/BKTheme.h"
 #include "ui/VXCountryPicker.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <optional>
 
 namespace mobile_number_screen_test {
 namespace {
@@ -222,6 +231,71 @@ TEST_F(MobileNumberScreenTest, AnAcceptedRegistrationOpensTheVerificationOfAFirs
     ASSERT_TRUE(verify);
     EXPECT_EQ(verify->MobileType(), BKVerifyViewController::kMobileTypeRegistration);
     EXPECT_EQ(BKUtility::sharedUtility().MobileNumber(), "989121234567");
+}
+
+// A registration's number is saved on its own before anything is sent under it: a number the store
+// cannot keep is told by its cause and nothing leaves, since the user code the bank gives at the end would
+// have no number beside it at the next launch. Memory keeps what the file holds, so every Next tries the
+// save again, the same number too.
+struct DiskUnderTheScreen {
+    testing_support::FullDisk disk; // made before the store opens
+};
+class RegistrationNumberNotStoredTest : public DiskUnderTheScreen, public MobileNumberScreenTest {
+protected:
+    std::optional<testing_support::StoreFileHold> hold;
+};
+
+TEST_F(RegistrationNumberNotStoredTest, NothingIsSentAndEveryNextTriesTheSaveAgain) {
+    const std::string storePath = testing_support::applicationStoreFile().string();
+    struct Case {
+        const char* cause;
+        std::string typed;
+        const char* wordsKey;
+        std::function<void()> begin;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases = {
+        {"another program holds the write lock", "9121234561", "REGISTRATION_NUMBER_NOT_STORED_BUSY",
+         [&] { hold.emplace(storePath, testing_support::StoreFileHold::Reach::Writes); },
+         [&] { hold.reset(); }},
+        {"the disk is full", "9121234562", "REGISTRATION_NUMBER_NOT_STORED", [&] { disk.fill(); },
+         [&] { disk.makeRoom(); }},
+        {"the store refuses the row", "9121234563", "REGISTRATION_NUMBER_NOT_STORED_OTHER",
+         [&] { testing_support::refuseStoreWrites(storePath, "Setting", "UPDATE"); },
+         [&] { testing_support::allowStoreWrites(storePath, "Setting", "UPDATE"); }},
+    };
+    std::string kept = "";
+    for (const auto& c : cases) {
+        const std::size_t sentBefore = network->transferCount();
+        SCOPED_TRACE(c.cause);
+        auto screen = show(0);
+        driver.type(c.typed);
+        c.begin();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            tapNext(*screen);
+            const auto alert = driver.visibleAlert();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->message, testing_support::shippedWords(c.wordsKey));
+            driver.tapAlertButton(0);
+            EXPECT_FALSE(screen->tableView()->indexPathForSelectedRow());
+            EXPECT_FALSE(isCovered());
+            EXPECT_EQ(network->transferCount(), sentBefore) << "nothing sent";
+            EXPECT_EQ(BKUtility::sharedUtility().MobileNumber(), kept) << "what the file holds";
+            EXPECT_THAT(testing_support::storeColumnsHolding("98" + c.typed), ::testing::IsEmpty());
+            EXPECT_FALSE(noteStore->managedObjectContext()->hasChanges()) << "nothing of it left pending";
+        }
+        c.end();
+        network->expect("mobile=98" + c.typed + "&user=&msg=register" + kDeviceText, ScriptedReply::ok("OK"));
+        tapNext(*screen);
+        driver.advance(1);
+        EXPECT_EQ(network->unmetExpectationCount(), 0u);
+        EXPECT_EQ(driver.navigationStack(),
+                  (std::vector<std::string>{"BKMobileViewController", "BKVerifyViewController"}));
+        kept = "98" + c.typed;
+        EXPECT_EQ(BKUtility::sharedUtility().MobileNumber(), kept);
+        EXPECT_THAT(testing_support::storeColumnsHolding(kept),
+                    ::testing::ElementsAre("Setting.mobilenumber"));
+    }
 }
 
 TEST_F(MobileNumberScreenTest, AChangeRequestOpensTheVerificationOfTheNewNumberOrShowsTheRefusal) {

@@ -11,10 +11,10 @@
 #include "core/model/NumberStorage.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
-#include "testing/ShippedStrings.h"
 #include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/view/NavigationController.h"
 #include "settings_info/BKDeleteAutoCompletesViewController.h"
+#include "testing/ShippedStrings.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
