@@ -25,9 +25,9 @@ class Window;
 //
 // The store never ends the process: a store that cannot be opened leaves the context absent (the
 // settings then live in memory only, the customer is told at launch that nothing of the bank's can be
-// kept, and no request goes without her registered number, which the store held) and a failed save is
-// logged and stays pending. Replies the background writer cannot write are told to the customer
-// (BKStoreWriteFailureAlert).
+// kept, and no request goes without her registered number, which the store held, nor does a
+// registration, which could not store one) and a failed save is logged and stays pending. Replies the
+// background writer cannot write are told to the customer (BKStoreWriteFailureAlert).
 //
 // The window's root is always a navigation controller whose first screen comes from the storyboard
 // of the language.
@@ -40,7 +40,8 @@ public:
     // apply the bar appearance, make and show the window and put the first screen of the language's
     // storyboard at its root ("welcomeViewController" when no user code is stored, otherwise
     // "passcodeView"). The root comes once the user code is known: at once when the store's row
-    // holds it, otherwise when the keychain answers on the main queue. Returns true.
+    // holds it, otherwise when the keychain answers on the main queue. A code kept beside settings that
+    // were read and name no number is forgotten first (BKSettings::loadUserCode). Returns true.
     bool applicationDidFinishLaunchingWithOptions() override;
     // Stores the current date under "startTimer" and notes the monotonic time.
     void applicationDidEnterBackground() override;
