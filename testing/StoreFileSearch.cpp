@@ -104,6 +104,19 @@ std::vector<std::string> storeRows() {
     return rows;
 }
 
+std::vector<std::string> storeTableRows(const std::string& table, const std::vector<std::string>& columns) {
+    sqlite3* db = openStoreForReading();
+    if (db == nullptr)
+        return {};
+    std::string values;
+    for (const auto& column : columns)
+        values += (values.empty() ? "" : " || '|' || ") +
+                  ("coalesce(CAST(" + quotedName(column) + " AS TEXT), '<null>')");
+    auto rows = queryColumn(db, "SELECT " + values + " FROM " + quotedName(table) + " ORDER BY rowid", 0);
+    sqlite3_close(db);
+    return rows;
+}
+
 std::vector<std::string> storeIntegrityProblems() {
     sqlite3* db = openStoreForReading();
     if (db == nullptr)

@@ -23,6 +23,11 @@ std::vector<std::string> storeColumnsHolding(std::string_view text);
 // when nothing was written in between.
 std::vector<std::string> storeRows();
 
+// The values of `columns` in every row of `table` of the store file, read through SQLite directly on a
+// connection of its own, each row's joined by "|" (a NULL written "<null>"), rows by row id: what the
+// file holds, whatever a context has pending.
+std::vector<std::string> storeTableRows(const std::string& table, const std::vector<std::string>& columns);
+
 // What SQLite's integrity check finds wrong in the store file (its pages, indexes and constraints);
 // empty for a sound file.
 std::vector<std::string> storeIntegrityProblems();

@@ -1,10 +1,12 @@
 // The transfer receipt as its callers push it: its rows, its way back to the root, and its three
-// actions (the picture and the text go through the shared sharing helpers, tested in tests/ui).
+// actions (the picture and the text go through the shared sharing helpers, tested in tests/ui), a save
+// the store cannot keep among them.
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "banking/BKTransferReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKSavedEntries.h"
 #include "core/model/NumberStorage.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/TextDirection.h"
@@ -20,6 +22,9 @@
 #include "platform/view/ViewTreeDump.h"
 #include "testing/RecordingMessageComposers.h"
 #include "testing/RecordingShareSheets.h"
+#include "testing/SaveFailures.h"
+#include "testing/ShippedStrings.h"
+#include "testing/StoreFileSearch.h"
 #include "testing/ViewTreeDump.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
@@ -415,6 +420,80 @@ TEST_F(TabletTransferReceiptTest, Layout) {
     auto receipt = makeReceipt();
     push(receipt);
     testing_support::expectViewTreeMatches(*receipt->view(), "transfer_receipt_tablet");
+}
+
+// The receipt over a store whose saves can be made to fail.
+class StoreFailureTransferReceiptTest : public testing_support::SaveFailures, public TransferReceiptTest {
+protected:
+    void TearDown() override { SaveFailures::letSavesThrough(); }
+
+    // The alerts the saved entries told her since the last look, "title / message" each.
+    std::vector<std::string> told() {
+        std::vector<std::string> alerts;
+        for (const auto& alert : env.alerts().alerts())
+            alerts.push_back(alert.title + " / " + alert.message);
+        env.alerts().clear();
+        return alerts;
+    }
+
+    // The saved entries the store file holds, "number|name|type", read on a connection of its own.
+    static std::vector<std::string> fileEntries() {
+        return testing_support::storeTableRows(NumberStorage::kEntityName, {"number", "name", "type"});
+    }
+};
+
+// Save while the store cannot take the entry (another program's write lock, a full disk, a run without a
+// store): she is told, the dialog closes, and nothing of the entry is left pending for another save to
+// write. Once saves go through again, an unrelated save writes only itself, and Save on the same receipt
+// keeps the entry once.
+TEST_F(StoreFailureTransferReceiptTest, ASaveTheStoreCannotKeepIsToldAndCanBeMadeAgain) {
+    struct Case {
+        testing_support::SaveFailure cause;
+        int kind;
+        const char* destination;
+        const char* name;
+        // The entry as the file keeps it.
+        std::string stored;
+    };
+    const Case cases[] = {
+        {testing_support::SaveFailure::WriteLock, Receipt::kAccount, "0100987654002", "Reza",
+         "0100987654002|Reza|1"},
+        {testing_support::SaveFailure::FullDisk, Receipt::kIBAN, "IR120170000000001234567890", "Rent",
+         "1201 7000 0000 0012 3456 7890|Rent|2"},
+        {testing_support::SaveFailure::NoStore, Receipt::kCard, "6045553011122233", "Card of Reza",
+         "6045553011122233|Card of Reza|0"},
+    };
+    const std::string unrelated = "5022291234567890|<null>|0";
+    const std::string notSaved = testing_support::shippedWords("APPLICATION_UI_ATTENTION1") + " / " +
+                                 testing_support::shippedWords("ERR_NOT_SAVED");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing_support::describe(c.cause));
+        EXPECT_TRUE(BKSavedEntries(app->managedObjectContext()).deleteSavedEntries(std::nullopt));
+        auto receipt = makeReceipt();
+        ASSERT_TRUE(receipt);
+        receipt->setDestTransferType(c.kind);
+        receipt->setDestination(c.destination);
+        push(receipt);
+
+        makeSavesFail(c.cause);
+        save(*receipt, c.name, 1);
+        EXPECT_EQ(told(), std::vector<std::string>{notSaved});
+        EXPECT_FALSE(receipt->saveDialog()) << "the dialog closed";
+        EXPECT_EQ(driver.visibleScreen(), receipt);
+        EXPECT_FALSE(app->managedObjectContext()->hasChanges()) << "nothing of it is pending";
+        EXPECT_EQ(fileEntries(), std::vector<std::string>{});
+        letSavesThrough();
+
+        BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
+        EXPECT_EQ(fileEntries(), std::vector<std::string>{unrelated})
+            << "the refused entry was not kept back";
+
+        save(*receipt, c.name, 1);
+        EXPECT_EQ(told(), std::vector<std::string>{});
+        EXPECT_FALSE(receipt->saveDialog());
+        EXPECT_EQ(fileEntries(), (std::vector<std::string>{unrelated, c.stored}));
+        EXPECT_FALSE(app->managedObjectContext()->hasChanges());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The add screen: the kinds of each mode, each kind's checks and stored form, the held values of a
-// kind drawn empty, a duplicate refused while the screen still closes, and Done with nothing open.
+// kind drawn empty, a duplicate refused while the screen still closes, Done with nothing open, and an
+// entry the store cannot keep told while the screen keeps what she typed.
 #include "tests/settings_info/SavedEntryScreenTest.h"
 
 #include "platform/services/DeviceProfile.h"
@@ -8,6 +9,8 @@
 #include "platform/view/TableView.h"
 #include "settings_info/BKAddAutoCompleteViewController.h"
 #include "testing/FormTyping.h"
+#include "testing/SaveFailures.h"
+#include "testing/StoreFileSearch.h"
 #include "testing/TableCells.h"
 #include "testing/TextEntry.h"
 #include "ui/BKOtherServiceCell.h"
@@ -306,6 +309,99 @@ TEST_F(AddSavedEntryTest, TheFieldsTakeTheSystemsPadAndTheOpenKindKeepsItsFields
         EXPECT_EQ(env.sounds().played().size(), sounds + 1);
         openKind(*add, 2);
         EXPECT_EQ(field(*add, 2, Add::kNumberRow)->text(), "IR06 00");
+    }
+}
+
+// The add screen over a store whose saves can be made to fail.
+class StoreFailureAddSavedEntryTest : public testing_support::SaveFailures, public AddSavedEntryTest {
+protected:
+    void TearDown() override { SaveFailures::letSavesThrough(); }
+
+    // Taps the bar's Done as her finger does.
+    void tapDone() { driver.tapText(text("APPLICATION_UI_DONE")); }
+
+    // What the field of a row shows.
+    std::string shownIn(Add& add, int section, int row) {
+        const auto shown = field(add, section, row);
+        return shown ? shown->text() : "<no field>";
+    }
+
+    // The alerts the saved entries told her since the last look, "title / message" each.
+    std::vector<std::string> told() {
+        std::vector<std::string> alerts;
+        for (const auto& alert : env.alerts().alerts())
+            alerts.push_back(alert.title + " / " + alert.message);
+        env.alerts().clear();
+        return alerts;
+    }
+
+    // The saved entries the store file holds, "number|name|type", read on a connection of its own.
+    static std::vector<std::string> fileEntries() {
+        return testing_support::storeTableRows(NumberStorage::kEntityName, {"number", "name", "type"});
+    }
+};
+
+// Done while the store cannot take the entry (another program's write lock, a full disk, a run without a
+// store): each tap is told, the screen stays with what she typed, and nothing of the entry is left pending
+// for another save to write. Once saves go through again, an unrelated save writes only itself, and the
+// same Done keeps her entry once and closes the screen.
+TEST_F(StoreFailureAddSavedEntryTest, AnEntryTheStoreCannotKeepIsToldAndTheScreenKeepsWhatSheTyped) {
+    struct Case {
+        testing_support::SaveFailure cause;
+        bool billsOnly;
+        int section;
+        std::string typed;
+        std::string name;
+        // The number as her field shows it, and the entry as the file keeps it.
+        std::string shown;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {testing_support::SaveFailure::WriteLock, false, NumberStorage::Card, "6037991234567890", "Mina",
+         "6037991234567890", "6037991234567890|Mina|0"},
+        {testing_support::SaveFailure::FullDisk, false, NumberStorage::IBAN, "060012345678901234567890",
+         "Rent", "IR06 0012 3456 7890 1234 5678 90", "0600 1234 5678 9012 3456 7890|Rent|2"},
+        {testing_support::SaveFailure::NoStore, true, 0, "123456789012", "Gas", "123456789012",
+         "123456789012|Gas|4"},
+    };
+    const std::string unrelated = "5022291234567890|<null>|0";
+    const std::string notSaved = text("APPLICATION_UI_ATTENTION1") + " / " + text("ERR_NOT_SAVED");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing_support::describe(c.cause));
+        deleteEveryEntry();
+        const auto add = openAdd(c.billsOnly);
+        ASSERT_TRUE(add);
+        openKind(*add, c.section);
+        typeInto(*add, c.section, Add::kNumberRow, c.typed);
+        typeInto(*add, c.section, Add::kNameRow, c.name);
+        const std::int64_t type = add->typeOfSection(c.section);
+
+        makeSavesFail(c.cause);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE("attempt " + std::to_string(attempt));
+            tapDone();
+            EXPECT_EQ(told(), std::vector<std::string>{notSaved});
+            driver.advance(platform::kPushTransitionDuration);
+            EXPECT_EQ(driver.visibleScreen(), add) << "the screen stays";
+            EXPECT_EQ(add->numberValue(type), c.typed);
+            EXPECT_EQ(add->nameValue(type), c.name);
+            EXPECT_EQ(shownIn(*add, c.section, Add::kNumberRow), c.shown);
+            EXPECT_EQ(shownIn(*add, c.section, Add::kNameRow), c.name);
+            EXPECT_FALSE(app->managedObjectContext()->hasChanges()) << "nothing of it is pending";
+            EXPECT_EQ(fileEntries(), std::vector<std::string>{});
+        }
+        letSavesThrough();
+
+        BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
+        EXPECT_EQ(fileEntries(), std::vector<std::string>{unrelated})
+            << "the refused entry was not kept back";
+
+        tapDone();
+        EXPECT_EQ(told(), std::vector<std::string>{});
+        driver.advance(platform::kPushTransitionDuration);
+        EXPECT_TRUE(closed());
+        EXPECT_EQ(fileEntries(), (std::vector<std::string>{unrelated, c.stored}));
+        EXPECT_FALSE(context().hasChanges());
     }
 }
 
