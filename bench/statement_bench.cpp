@@ -4,8 +4,16 @@
 // is described by the generic text of a credit or a debit. The reply is read before the timing; only
 // the command's decode is timed. A reply that does not decode, or whose records are not described by
 // the generic text one in ten, fails the run: it would time another road through the decoder.
+//
+// A decode allocates and frees some 200 KiB, enough for the C library to hand the heap's top back
+// to the system after one iteration and fault it in again in the next, or not, as the process's earlier
+// allocations happen to lie: the figure followed the build more than the decoder. The run fixes the
+// heap's bounds before any benchmark (never trimmed, top pad 16 MiB, mapping threshold 32 MiB; they are
+// printed as the context's "heap", see bench/FixedHeap.h), and the checking decode before the timing
+// warms the heap, so every timed decode reuses pages already faulted in.
 #include "accounts/BKAccountBillsService.h"
 #include "app/BKApplicationAssembly.h"
+#include "bench/FixedHeap.h"
 #include "cards/BKCardBillsService.h"
 #include "core/BKLocalization.h"
 #include "core/BKReply.h"
@@ -91,4 +99,6 @@ BENCHMARK(BM_DecodeAccountStatement)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench_support::runBenchmarksOnFixedHeap(argc, argv);
+}
