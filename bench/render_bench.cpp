@@ -5,6 +5,7 @@
 // whose texts shrink to fit, are drawn with every text laid out anew and with nothing to lay out.
 #include "accounts/BKBillReceiptTableViewController.h"
 #include "app/BKApplicationAssembly.h"
+#include "bench/FixedHeap.h"
 #include "core/BKUtility.h"
 #include "platform/render/CairoPlayer.h"
 #include "platform/render/PangoTextMetrics.h"
@@ -216,4 +217,8 @@ BENCHMARK(BM_StatementFrame)
 
 } // namespace
 
-BENCHMARK_MAIN();
+// A recording allocates and frees a few hundred KiB: timed on a heap the C library trims, it would pay
+// for shrinking and growing the heap at each iteration as often as for the drawing.
+int main(int argc, char** argv) {
+    return bench_support::runBenchmarksOnFixedHeap(argc, argv);
+}

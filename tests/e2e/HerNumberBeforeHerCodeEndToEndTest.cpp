@@ -123,7 +123,8 @@ protected:
 
     // A later run logs her in with her passcode, under her number and the code the bank gave this device.
     void expectALaterRunLogsHerIn() {
-        const auto* customer = bank.bank().data().findCustomer(kMobile);
+        const auto data = bank.bank().data();
+        const auto* customer = data.findCustomer(kMobile);
         ASSERT_NE(customer, nullptr);
         EXPECT_EQ(keychainUserCode(), customer->userCode);
         relaunch();
