@@ -14,8 +14,11 @@
 #include "platform/view/View.h"
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
+#include "testing/HeldStoreFile.h"
+#include "testing/StoreFileSearch.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace testing_support {
 
@@ -55,6 +58,17 @@ Driver::launchAfterEarlierRun(const std::function<void(BKUtility&)>& remember) {
     remember(BKUtility::sharedUtility());
     env_.simulateRelaunch();
     platform::Application::resetShared();
+    return launchApplication();
+}
+
+std::shared_ptr<BKAppDelegate> Driver::relaunchApplication(bool whileTheStoreIsHeld) {
+    env_.simulateRelaunch();
+    platform::Application::resetShared();
+    std::optional<StoreFileHold> hold;
+    if (whileTheStoreIsHeld) {
+        hold.emplace(applicationStoreFile().string(), StoreFileHold::Reach::WholeFile);
+        EXPECT_TRUE(hold->held()) << "another connection is open on the store file";
+    }
     return launchApplication();
 }
 

@@ -43,6 +43,11 @@ public:
     // store (a registered customer's number and user code, a language), then launched again as a new
     // process would. Returns the second launch's delegate.
     std::shared_ptr<BKAppDelegate> launchAfterEarlierRun(const std::function<void(BKUtility&)>& remember);
+    // A new process of the application on the same data folder, the running one gone as a killed one
+    // goes (nothing saved at its end). With `whileTheStoreIsHeld`, another program holds all of the store
+    // file through the launch and lets go of it once the launch is done (a failure when the hold cannot
+    // be taken). Returns the new launch's delegate.
+    std::shared_ptr<BKAppDelegate> relaunchApplication(bool whileTheStoreIsHeld = false);
     // Shows one screen in a key window, inside a new navigation controller unless told otherwise.
     std::shared_ptr<platform::Window> showScreen(std::shared_ptr<platform::ViewController> screen,
                                                  bool inNavigationController = true);

@@ -13,4 +13,12 @@ void RecordingAlertPresenter::tapButton(std::size_t alert, std::size_t index) {
         alerts_[alert].onButton(index);
 }
 
+std::vector<std::string> RecordingAlertPresenter::takeTitledMessages() {
+    std::vector<std::string> told;
+    for (const auto& alert : alerts_)
+        told.push_back(alert.title + " / " + alert.message);
+    alerts_.clear();
+    return told;
+}
+
 } // namespace testing_support

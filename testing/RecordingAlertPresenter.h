@@ -16,6 +16,8 @@ public:
     // Taps button `index` of alert `alert`; the alert stays in the record.
     void tapButton(std::size_t alert, std::size_t index);
     void clear() { alerts_.clear(); }
+    // The alerts recorded since the last take (or clear), "title / message" each; forgets them.
+    std::vector<std::string> takeTitledMessages();
 
 private:
     std::vector<platform::AlertRequest> alerts_;

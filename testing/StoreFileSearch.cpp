@@ -1,5 +1,6 @@
 #include "testing/StoreFileSearch.h"
 
+#include "core/model/NumberStorage.h"
 #include "core/model/VellumarModel.h"
 #include "platform/foundation/DataFolder.h"
 
@@ -156,6 +157,10 @@ bool storeFilesHoldBytes(std::string_view text) {
             return true;
     }
     return false;
+}
+
+std::vector<std::string> savedEntriesInTheFile() {
+    return storeTableRows(NumberStorage::kEntityName, {"number", "name", "type"});
 }
 
 } // namespace testing_support

@@ -28,6 +28,9 @@ std::vector<std::string> storeRows();
 // file holds, whatever a context has pending.
 std::vector<std::string> storeTableRows(const std::string& table, const std::vector<std::string>& columns);
 
+// The saved entries the store file holds, "number|name|type" each, read as storeTableRows reads them.
+std::vector<std::string> savedEntriesInTheFile();
+
 // What SQLite's integrity check finds wrong in the store file (its pages, indexes and constraints);
 // empty for a sound file.
 std::vector<std::string> storeIntegrityProblems();

@@ -426,20 +426,6 @@ TEST_F(TabletTransferReceiptTest, Layout) {
 class StoreFailureTransferReceiptTest : public testing_support::SaveFailures, public TransferReceiptTest {
 protected:
     void TearDown() override { SaveFailures::letSavesThrough(); }
-
-    // The alerts the saved entries told her since the last look, "title / message" each.
-    std::vector<std::string> told() {
-        std::vector<std::string> alerts;
-        for (const auto& alert : env.alerts().alerts())
-            alerts.push_back(alert.title + " / " + alert.message);
-        env.alerts().clear();
-        return alerts;
-    }
-
-    // The saved entries the store file holds, "number|name|type", read on a connection of its own.
-    static std::vector<std::string> fileEntries() {
-        return testing_support::storeTableRows(NumberStorage::kEntityName, {"number", "name", "type"});
-    }
 };
 
 // Save while the store cannot take the entry (another program's write lock, a full disk, a run without a
@@ -477,21 +463,21 @@ TEST_F(StoreFailureTransferReceiptTest, ASaveTheStoreCannotKeepIsToldAndCanBeMad
 
         makeSavesFail(c.cause);
         save(*receipt, c.name, 1);
-        EXPECT_EQ(told(), std::vector<std::string>{notSaved});
+        EXPECT_EQ(env.alerts().takeTitledMessages(), std::vector<std::string>{notSaved});
         EXPECT_FALSE(receipt->saveDialog()) << "the dialog closed";
         EXPECT_EQ(driver.visibleScreen(), receipt);
         EXPECT_FALSE(app->managedObjectContext()->hasChanges()) << "nothing of it is pending";
-        EXPECT_EQ(fileEntries(), std::vector<std::string>{});
+        EXPECT_EQ(testing_support::savedEntriesInTheFile(), std::vector<std::string>{});
         letSavesThrough();
 
         BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
-        EXPECT_EQ(fileEntries(), std::vector<std::string>{unrelated})
+        EXPECT_EQ(testing_support::savedEntriesInTheFile(), std::vector<std::string>{unrelated})
             << "the refused entry was not kept back";
 
         save(*receipt, c.name, 1);
-        EXPECT_EQ(told(), std::vector<std::string>{});
+        EXPECT_EQ(env.alerts().takeTitledMessages(), std::vector<std::string>{});
         EXPECT_FALSE(receipt->saveDialog());
-        EXPECT_EQ(fileEntries(), (std::vector<std::string>{unrelated, c.stored}));
+        EXPECT_EQ(testing_support::savedEntriesInTheFile(), (std::vector<std::string>{unrelated, c.stored}));
         EXPECT_FALSE(app->managedObjectContext()->hasChanges());
     }
 }

@@ -1,10 +1,9 @@
 // Where the user code lives: in a keychain item of its own and in memory, never in the store, except
 // on a device whose keychain cannot keep it.
-#include "core/BKUserCodeStore.h"
 #include "platform/foundation/DataFolder.h"
 #include "platform/foundation/Log.h"
-#include "platform/security/Keychain.h"
 #include "testing/StoreFileSearch.h"
+#include "testing/TouchIDItem.h"
 #include "tests/core/ServiceTestSupport.h"
 
 #include <fstream>
@@ -35,16 +34,7 @@ protected:
     }
 
     // The value of the user code's keychain item, after every operation issued before.
-    std::optional<std::string> keychainItem() {
-        std::optional<std::string> value;
-        platform::Keychain::shared().copyMatching(std::string(BKUserCodeStore::kServiceName), {},
-                                                  [&](platform::OSStatus status, std::string stored) {
-                                                      if (status == platform::errSecSuccess)
-                                                          value = std::move(stored);
-                                                  });
-        env.runLoop().runUntilIdle();
-        return value;
-    }
+    std::optional<std::string> keychainItem() { return testing_support::storedUserCode(env); }
 
     // A store written before the keychain kept the code: the code in the `Setting` row's column.
     void writeCodeIntoTheColumn(const std::string& code) {

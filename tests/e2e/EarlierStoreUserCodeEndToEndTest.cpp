@@ -3,10 +3,9 @@
 // On a device whose keychain cannot keep it, the code stays in the row and she logs in all the same.
 #include "SaraOnThisDevice.h"
 
-#include "core/BKUserCodeStore.h"
 #include "platform/foundation/Log.h"
-#include "platform/security/Keychain.h"
 #include "testing/StoreFileSearch.h"
+#include "testing/TouchIDItem.h"
 
 #include <gmock/gmock.h>
 
@@ -33,18 +32,7 @@ protected:
     bool keychainAvailable() const { return GetParam(); }
 
     // The value of the user code's keychain item, after every operation issued before.
-    std::optional<std::string> keychainItem() {
-        bool answered = false;
-        std::optional<std::string> value;
-        platform::Keychain::shared().copyMatching(std::string(BKUserCodeStore::kServiceName), {},
-                                                  [&](platform::OSStatus status, std::string stored) {
-                                                      if (status == platform::errSecSuccess)
-                                                          value = std::move(stored);
-                                                      answered = true;
-                                                  });
-        EXPECT_TRUE(env.runUntil([&] { return answered; }));
-        return value;
-    }
+    std::optional<std::string> keychainItem() { return testing_support::storedUserCode(env); }
 
     testing_support::TestEnvironment env{withKeychain(GetParam())};
     test_bank::LocalBankSession bank;

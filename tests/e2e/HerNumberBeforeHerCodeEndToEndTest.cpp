@@ -11,11 +11,11 @@
 #include "onboarding/BKVerifyViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/security/Keychain.h"
-#include "platform/view/Application.h"
 #include "testing/FullDisk.h"
 #include "testing/HeldStoreFile.h"
 #include "testing/ShippedStrings.h"
 #include "testing/StoreFileSearch.h"
+#include "testing/TouchIDItem.h"
 #include "tests/e2e/SaraOnThisDevice.h"
 #include "ui/BKTableViewController.h"
 
@@ -37,35 +37,11 @@ protected:
     }
     ~HerNumberBeforeHerCodeEndToEndTest() override { platform::setLogSink({}); }
 
-    // A new process of the application on the same data folder; launched, when told, while another
-    // program holds all of the store file, which it lets go of once the launch is over.
-    void relaunch(bool whileTheStoreIsHeld = false) {
-        env.simulateRelaunch();
-        platform::Application::resetShared();
-        std::optional<testing_support::StoreFileHold> hold;
-        if (whileTheStoreIsHeld) {
-            hold.emplace(testing_support::applicationStoreFile().string(),
-                         testing_support::StoreFileHold::Reach::WholeFile);
-            ASSERT_TRUE(hold->held());
-        }
-        driver.launchApplication();
-    }
+    void relaunch(bool whileTheStoreIsHeld = false) { driver.relaunchApplication(whileTheStoreIsHeld); }
 
     std::string topScreen() const {
         const auto stack = driver.navigationStack();
         return stack.empty() ? std::string() : stack.back();
-    }
-
-    // The user code's keychain item, once the keychain has done what it was asked before.
-    std::optional<std::string> keychainUserCode() {
-        std::optional<std::string> value;
-        platform::Keychain::shared().copyMatching(std::string(BKUserCodeStore::kServiceName), {},
-                                                  [&](platform::OSStatus status, std::string stored) {
-                                                      if (status == platform::errSecSuccess)
-                                                          value = std::move(stored);
-                                                  });
-        env.runLoop().runUntilIdle();
-        return value;
     }
 
     // A code kept in the keychain by an earlier run, as the application keeps one.
@@ -126,7 +102,7 @@ protected:
         const auto data = bank.bank().data();
         const auto* customer = data.findCustomer(kMobile);
         ASSERT_NE(customer, nullptr);
-        EXPECT_EQ(keychainUserCode(), customer->userCode);
+        EXPECT_EQ(testing_support::storedUserCode(env), customer->userCode);
         relaunch();
         ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
         ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
@@ -169,7 +145,7 @@ TEST_P(RegistrationWithoutItsStoreTest, NothingIsSentAndTheNextRunRegisters) {
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMobileViewController"});
     }
     EXPECT_EQ(bank.bank().requests(), std::vector<std::string>{}) << "nothing reached the bank";
-    EXPECT_EQ(keychainUserCode(), std::nullopt);
+    EXPECT_EQ(testing_support::storedUserCode(env), std::nullopt);
     EXPECT_EQ(BKSettings::shared().MobileNumber(), "");
 
     disk.makeRoom();
@@ -203,7 +179,7 @@ TEST_F(HerNumberBeforeHerCodeEndToEndTest, ACodeBesideSettingsWithoutANumberIsFo
         EXPECT_EQ(driver.navigationStack(),
                   std::vector<std::string>{"BKInitialSettingsWelcomeViewController"});
         EXPECT_EQ(BKSettings::shared().Code(), "");
-        EXPECT_EQ(keychainUserCode(), std::nullopt);
+        EXPECT_EQ(testing_support::storedUserCode(env), std::nullopt);
         EXPECT_THAT(testing_support::storeColumnsHolding(kKeptCode), ::testing::IsEmpty());
     }
     ASSERT_NO_FATAL_FAILURE(registerAsSara());
@@ -258,7 +234,7 @@ TEST_P(SettingsNotReadTest, ACodeBesideThemIsKept) {
     EXPECT_EQ(driver.answerAlert(), "");
     EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     EXPECT_EQ(BKSettings::shared().Code(), kKeptCode);
-    EXPECT_EQ(keychainUserCode(), kKeptCode);
+    EXPECT_EQ(testing_support::storedUserCode(env), kKeptCode);
     sara::logIn(driver, bank);
     EXPECT_EQ(driver.answerAlert(), testing_support::shippedWords("STORE_NOT_OPENED_NOTHING_SENT"));
     EXPECT_EQ(bank.bank().requests(), std::vector<std::string>{}) << "nothing reached the bank";

@@ -6,7 +6,6 @@
 // in under the new number and tells her of an order an earlier run left in flight.
 #include "onboarding/BKMobileViewController.h"
 #include "onboarding/BKVerifyViewController.h"
-#include "platform/view/Application.h"
 #include "testing/FullDisk.h"
 #include "testing/HeldStoreFile.h"
 #include "testing/ShippedStrings.h"
@@ -128,9 +127,7 @@ TEST_P(NewNumberNotKeptEndToEndTest, TheChangeIsToldDoneOnlyOnceTheFileHoldsItAn
     EXPECT_THAT(testing_support::storeColumnsHolding(kMobile), ::testing::IsEmpty());
 
     // Killed now, the next run logs in under the new number and tells her of the transfer cut off.
-    env.simulateRelaunch();
-    platform::Application::resetShared();
-    driver.launchApplication();
+    driver.relaunchApplication();
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
     const std::size_t before = bank.bank().requests().size();
     ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank, kPasscode, kNewMobile));

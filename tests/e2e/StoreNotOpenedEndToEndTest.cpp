@@ -24,17 +24,7 @@ protected:
 
     // A new process of the application, as the earlier one left the data folder; launched, when told,
     // while another program holds all of the store file.
-    void relaunch(bool whileTheStoreIsHeld) {
-        env.simulateRelaunch();
-        platform::Application::resetShared();
-        std::optional<testing_support::StoreFileHold> hold;
-        if (whileTheStoreIsHeld) {
-            hold.emplace(testing_support::applicationStoreFile().string(),
-                         testing_support::StoreFileHold::Reach::WholeFile);
-            ASSERT_TRUE(hold->held());
-        }
-        driver.launchApplication();
-    }
+    void relaunch(bool whileTheStoreIsHeld) { driver.relaunchApplication(whileTheStoreIsHeld); }
 
     testing_support::TestEnvironment env;
     test_bank::LocalBankSession bank;

@@ -109,6 +109,18 @@ protected:
         return command;
     }
 
+    // What a fresh connection reads: the stored number and the customers of the stored notes.
+    std::vector<std::string> storedNumbers() {
+        auto outside = platform::ManagedObjectContext::create(delegate->persistentStoreCoordinator());
+        platform::Error error;
+        std::vector<std::string> found;
+        for (const auto& row : outside->executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error))
+            found.push_back(std::dynamic_pointer_cast<Setting>(row)->mobilenumber());
+        for (const auto& row : outside->executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, &error))
+            found.push_back(std::dynamic_pointer_cast<OrderNote>(row)->text(OrderNoteColumn::Customer));
+        return found;
+    }
+
     // Whether the Touch ID item of this number exists (the fingerprint is approved).
     bool hasTouchIdItem(const std::string& mobile) {
         return testing_support::storedTouchIdPasscode(env, *prompt, mobile).has_value();
@@ -161,26 +173,15 @@ TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
     ASSERT_TRUE(BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared())
                     ->leave({"j1", "0100987654002", "1000"}));
     const auto storePath = (env.dataFolder() / "Documents" / kVellumarStoreFileName).string();
-    // What a fresh connection reads: the stored number and the customers of the stored notes.
-    const auto stored = [&] {
-        auto outside = platform::ManagedObjectContext::create(delegate->persistentStoreCoordinator());
-        platform::Error error;
-        std::vector<std::string> found;
-        for (const auto& row : outside->executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error))
-            found.push_back(std::dynamic_pointer_cast<Setting>(row)->mobilenumber());
-        for (const auto& row : outside->executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, &error))
-            found.push_back(std::dynamic_pointer_cast<OrderNote>(row)->text(OrderNoteColumn::Customer));
-        return found;
-    };
     testing_support::refuseStoreWrites(storePath, OrderNote::kEntityName, "UPDATE");
     auto command = stepTwo();
     answer(*command, "cm2 " + kNewNumber + " 55555", 200, "cm20cm2.done|NewCode7|");
-    EXPECT_EQ(stored(), (std::vector<std::string>{"09121234567", "09121234567"}));
+    EXPECT_EQ(storedNumbers(), (std::vector<std::string>{"09121234567", "09121234567"}));
 
     testing_support::allowStoreWrites(storePath, OrderNote::kEntityName, "UPDATE");
     relaunch();
     EXPECT_EQ(utility().MobileNumber(), kNewNumber);
-    EXPECT_EQ(stored(), (std::vector<std::string>{kNewNumber, kNewNumber}));
+    EXPECT_EQ(storedNumbers(), (std::vector<std::string>{kNewNumber, kNewNumber}));
 }
 
 // A number change the full disk cannot save stays pending, her notes' move with it; her notes' later
@@ -191,18 +192,6 @@ struct MobileChangeFullDisk {
 };
 class MobileChangeOnAFullDiskTest : public MobileChangeFullDisk, public MobileChangeCommandTest {
 protected:
-    // What a fresh connection reads: the stored number and the customers of the stored notes.
-    std::vector<std::string> storedNumbers() {
-        auto outside = platform::ManagedObjectContext::create(delegate->persistentStoreCoordinator());
-        platform::Error error;
-        std::vector<std::string> found;
-        for (const auto& row : outside->executeFetchRequest({Setting::kEntityName, {}, {}, 0}, &error))
-            found.push_back(std::dynamic_pointer_cast<Setting>(row)->mobilenumber());
-        for (const auto& row : outside->executeFetchRequest({OrderNote::kEntityName, {}, {}, 0}, &error))
-            found.push_back(std::dynamic_pointer_cast<OrderNote>(row)->text(OrderNoteColumn::Customer));
-        return found;
-    }
-
     // A change the bank accepts while `begin` keeps the store from saving: she is told why in place of the
     // bank's words (`told`), number and notes stay pending together, and an order's note, saved before
     // the order leaves, writes them first: under the cause nothing leaves; once `end` has lifted it the

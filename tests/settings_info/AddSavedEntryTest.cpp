@@ -325,20 +325,6 @@ protected:
         const auto shown = field(add, section, row);
         return shown ? shown->text() : "<no field>";
     }
-
-    // The alerts the saved entries told her since the last look, "title / message" each.
-    std::vector<std::string> told() {
-        std::vector<std::string> alerts;
-        for (const auto& alert : env.alerts().alerts())
-            alerts.push_back(alert.title + " / " + alert.message);
-        env.alerts().clear();
-        return alerts;
-    }
-
-    // The saved entries the store file holds, "number|name|type", read on a connection of its own.
-    static std::vector<std::string> fileEntries() {
-        return testing_support::storeTableRows(NumberStorage::kEntityName, {"number", "name", "type"});
-    }
 };
 
 // Done while the store cannot take the entry (another program's write lock, a full disk, a run without a
@@ -380,7 +366,7 @@ TEST_F(StoreFailureAddSavedEntryTest, AnEntryTheStoreCannotKeepIsToldAndTheScree
         for (int attempt = 0; attempt < 2; ++attempt) {
             SCOPED_TRACE("attempt " + std::to_string(attempt));
             tapDone();
-            EXPECT_EQ(told(), std::vector<std::string>{notSaved});
+            EXPECT_EQ(env.alerts().takeTitledMessages(), std::vector<std::string>{notSaved});
             driver.advance(platform::kPushTransitionDuration);
             EXPECT_EQ(driver.visibleScreen(), add) << "the screen stays";
             EXPECT_EQ(add->numberValue(type), c.typed);
@@ -388,19 +374,19 @@ TEST_F(StoreFailureAddSavedEntryTest, AnEntryTheStoreCannotKeepIsToldAndTheScree
             EXPECT_EQ(shownIn(*add, c.section, Add::kNumberRow), c.shown);
             EXPECT_EQ(shownIn(*add, c.section, Add::kNameRow), c.name);
             EXPECT_FALSE(app->managedObjectContext()->hasChanges()) << "nothing of it is pending";
-            EXPECT_EQ(fileEntries(), std::vector<std::string>{});
+            EXPECT_EQ(testing_support::savedEntriesInTheFile(), std::vector<std::string>{});
         }
         letSavesThrough();
 
         BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
-        EXPECT_EQ(fileEntries(), std::vector<std::string>{unrelated})
+        EXPECT_EQ(testing_support::savedEntriesInTheFile(), std::vector<std::string>{unrelated})
             << "the refused entry was not kept back";
 
         tapDone();
-        EXPECT_EQ(told(), std::vector<std::string>{});
+        EXPECT_EQ(env.alerts().takeTitledMessages(), std::vector<std::string>{});
         driver.advance(platform::kPushTransitionDuration);
         EXPECT_TRUE(closed());
-        EXPECT_EQ(fileEntries(), (std::vector<std::string>{unrelated, c.stored}));
+        EXPECT_EQ(testing_support::savedEntriesInTheFile(), (std::vector<std::string>{unrelated, c.stored}));
         EXPECT_FALSE(context().hasChanges());
     }
 }
