@@ -16,8 +16,8 @@
 // fields. Done checks the open kind, stores it (an IBAN's digits in the stored form, one change saved on
 // its own) and closes the screen, also when it was saved already ("APPLICATION_UI_SAME"); an entry the
 // store could not keep is told ("ERR_NOT_SAVED") and the screen stays with what she typed. With no kind
-// open Done only closes. The IBAN's field shows it as
-// the forms' IBAN rows do, "IR" and groups of four, while the screen holds its digits alone.
+// open Done only closes. The IBAN's field shows it as the forms' IBAN rows do, "IR" and groups of four,
+// while the screen holds its digits alone.
 //
 // What was typed for a kind is held until the screen goes, also while another kind is open, though a
 // field drawn again shows empty. Main thread only.

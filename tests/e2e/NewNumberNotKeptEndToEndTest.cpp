@@ -6,14 +6,12 @@
 // in under the new number and tells her of an order an earlier run left in flight.
 #include "onboarding/BKMobileViewController.h"
 #include "onboarding/BKVerifyViewController.h"
-#include "testing/FullDisk.h"
-#include "testing/HeldStoreFile.h"
+#include "testing/SaveFailures.h"
 #include "testing/ShippedStrings.h"
 #include "testing/StoreFileSearch.h"
 #include "tests/e2e/SaraLoggedInTest.h"
 
 #include <gmock/gmock.h>
-#include <optional>
 
 namespace new_number_not_kept_end_to_end_test {
 namespace {
@@ -25,45 +23,28 @@ const std::string kNewMobile = "989127770011";
 
 // What keeps the store from taking the new number, and its words.
 struct Cause {
-    const char* name;
+    testing_support::SaveFailure failure;
     const char* wordsKey;
-    bool fullDisk; // else another program's write lock
 };
 
 const Cause kCauses[] = {
-    {"another program holds the write lock", "MOBILE_NUMBER_NOT_KEPT_BUSY", false},
-    {"the disk is full", "MOBILE_NUMBER_NOT_KEPT", true},
+    {testing_support::SaveFailure::WriteLock, "MOBILE_NUMBER_NOT_KEPT_BUSY"},
+    {testing_support::SaveFailure::FullDisk, "MOBILE_NUMBER_NOT_KEPT"},
 };
 
 void PrintTo(const Cause& cause, std::ostream* out) {
-    *out << cause.name;
+    *out << testing_support::describe(cause.failure);
 }
 
-// The disk is made before the store opens, so that it can fill under it.
-struct DiskUnderTheStore {
-    testing_support::FullDisk disk;
-};
-
-class NewNumberNotKeptEndToEndTest : public DiskUnderTheStore,
+// The causes are made before the store opens, so that its disk can fill.
+class NewNumberNotKeptEndToEndTest : public testing_support::SaveFailures,
                                      public SaraLoggedInTest,
                                      public ::testing::WithParamInterface<Cause> {
 protected:
-    void beginCause() {
-        if (GetParam().fullDisk) {
-            disk.fill();
-            return;
-        }
-        // The store's connections wait their bounded time for it, then give up.
-        hold.emplace(testing_support::applicationStoreFile().string(),
-                     testing_support::StoreFileHold::Reach::Writes);
-    }
-    void endCause() {
-        if (GetParam().fullDisk) {
-            disk.makeRoom();
-            return;
-        }
-        hold.reset();
-    }
+    void TearDown() override { letSavesThrough(); }
+
+    void beginCause() { makeSavesFail(GetParam().failure); }
+    void endCause() { letSavesThrough(); }
 
     std::string topScreen() const {
         const auto stack = driver.navigationStack();
@@ -85,8 +66,6 @@ protected:
         ASSERT_TRUE(code) << "the bank sent no code to the new number";
         driver.type(*code);
     }
-
-    std::optional<testing_support::StoreFileHold> hold;
 };
 
 TEST_P(NewNumberNotKeptEndToEndTest, TheChangeIsToldDoneOnlyOnceTheFileHoldsItAndHerNotesMoveWithIt) {
@@ -142,7 +121,9 @@ TEST_P(NewNumberNotKeptEndToEndTest, TheChangeIsToldDoneOnlyOnceTheFileHoldsItAn
 
 INSTANTIATE_TEST_SUITE_P(Causes, NewNumberNotKeptEndToEndTest, ::testing::ValuesIn(kCauses),
                          [](const ::testing::TestParamInfo<Cause>& info) {
-                             return info.param.fullDisk ? std::string("FullDisk") : std::string("WriteLock");
+                             return info.param.failure == testing_support::SaveFailure::FullDisk
+                                        ? std::string("FullDisk")
+                                        : std::string("WriteLock");
                          });
 
 } // namespace

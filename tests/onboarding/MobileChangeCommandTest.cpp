@@ -12,9 +12,9 @@
 #include "platform/security/Keychain.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "testing/FullDisk.h"
-#include "testing/HeldStoreFile.h"
 #include "testing/OrderNotesTestPeer.h"
 #include "testing/RefusedStoreWrites.h"
+#include "testing/SaveFailures.h"
 #include "testing/TouchIDItem.h"
 #include "tests/core/ServiceTestSupport.h"
 #include "tests/onboarding/DecoderTestSupport.h"
@@ -190,17 +190,25 @@ TEST_F(MobileChangeCommandTest, HerOrderNotesMoveInTheSameSaveAsHerNumber) {
 struct MobileChangeFullDisk {
     testing_support::FullDisk disk; // made before the store is opened
 };
-class MobileChangeOnAFullDiskTest : public MobileChangeFullDisk, public MobileChangeCommandTest {
+class MobileChangeOnAFullDiskTest : public MobileChangeFullDisk, public MobileChangeCommandTest {};
+
+// A change the store cannot save, by each cause that keeps it from the file.
+class MobileChangeNotSavedTest : public testing_support::SaveFailures, public MobileChangeCommandTest {
 protected:
-    // A change the bank accepts while `begin` keeps the store from saving: she is told why in place of the
+    void TearDown() override {
+        letSavesThrough();
+        MobileChangeCommandTest::TearDown();
+    }
+
+    // A change the bank accepts while `cause` keeps the store from saving: she is told why in place of the
     // bank's words (`told`), number and notes stay pending together, and an order's note, saved before
-    // the order leaves, writes them first: under the cause nothing leaves; once `end` has lifted it the
-    // order leaves, and number and notes are in the file.
-    void expectChangeWrittenBeforeAnyOrderLeaves(const std::function<void()>& begin,
-                                                 const std::function<void()>& end, const std::string& told) {
+    // the order leaves, writes them first: under the cause nothing leaves; once it has gone the order
+    // leaves, and number and notes are in the file.
+    void expectChangeWrittenBeforeAnyOrderLeaves(testing_support::SaveFailure cause,
+                                                 const std::string& told) {
         ASSERT_TRUE(BKOrder::create("BKTransferToMyAccountService", false, BKServiceRegistry::shared())
                         ->leave({"j1", "0100987654002", "1000"}));
-        begin();
+        makeSavesFail(cause);
         auto command = stepTwo();
         EXPECT_EQ(answer(*command, "cm2 " + kNewNumber + " 55555", 200, "cm20cm2.done|NewCode7|"),
                   std::vector<std::string>{"mobileChangeStepTwoServiceSuccessWithString: " + told});
@@ -216,25 +224,19 @@ protected:
         };
         EXPECT_FALSE(order()) << "nothing leaves while the number is unsaved";
         EXPECT_EQ(storedNumbers(), (std::vector<std::string>{"09121234567", "09121234567"}));
-        end();
+        letSavesThrough();
         EXPECT_TRUE(order());
         EXPECT_EQ(storedNumbers(), (std::vector<std::string>{kNewNumber, kNewNumber, kNewNumber}));
     }
-
-    std::optional<testing_support::StoreFileHold> hold;
 };
 
-TEST_F(MobileChangeOnAFullDiskTest, AChangeAnotherProgramKeepsFromTheFileIsWrittenBeforeAnyOrderLeaves) {
-    expectChangeWrittenBeforeAnyOrderLeaves(
-        [this] {
-            hold.emplace((env.dataFolder() / "Documents" / kVellumarStoreFileName).string(),
-                         testing_support::StoreFileHold::Reach::Writes);
-        },
-        [this] { hold.reset(); }, "Changed, not kept yet: busy");
+TEST_F(MobileChangeNotSavedTest, AChangeAnotherProgramKeepsFromTheFileIsWrittenBeforeAnyOrderLeaves) {
+    expectChangeWrittenBeforeAnyOrderLeaves(testing_support::SaveFailure::WriteLock,
+                                            "Changed, not kept yet: busy");
 }
 
-TEST_F(MobileChangeOnAFullDiskTest, AChangeTheFullDiskKeepsFromTheFileIsWrittenBeforeAnyOrderLeaves) {
-    expectChangeWrittenBeforeAnyOrderLeaves([this] { disk.fill(); }, [this] { disk.makeRoom(); },
+TEST_F(MobileChangeNotSavedTest, AChangeTheFullDiskKeepsFromTheFileIsWrittenBeforeAnyOrderLeaves) {
+    expectChangeWrittenBeforeAnyOrderLeaves(testing_support::SaveFailure::FullDisk,
                                             "Changed, no room to keep it");
 }
 

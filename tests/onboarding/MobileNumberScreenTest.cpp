@@ -12,9 +12,8 @@
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "platform/view/Window.h"
-#include "testing/FullDisk.h"
-#include "testing/HeldStoreFile.h"
 #include "testing/RefusedStoreWrites.h"
+#include "testing/SaveFailures.h"
 #include "testing/ScreenCover.h"
 #include "testing/ShippedStrings.h"
 #include "testing/StoreFileSearch.h"
@@ -237,12 +236,9 @@ TEST_F(MobileNumberScreenTest, AnAcceptedRegistrationOpensTheVerificationOfAFirs
 // cannot keep is told by its cause and nothing leaves, since the user code the bank gives at the end would
 // have no number beside it at the next launch. Memory keeps what the file holds, so every Next tries the
 // save again, the same number too.
-struct DiskUnderTheScreen {
-    testing_support::FullDisk disk; // made before the store opens
-};
-class RegistrationNumberNotStoredTest : public DiskUnderTheScreen, public MobileNumberScreenTest {
+class RegistrationNumberNotStoredTest : public testing_support::SaveFailures, public MobileNumberScreenTest {
 protected:
-    std::optional<testing_support::StoreFileHold> hold;
+    void TearDown() override { letSavesThrough(); }
 };
 
 TEST_F(RegistrationNumberNotStoredTest, NothingIsSentAndEveryNextTriesTheSaveAgain) {
@@ -256,10 +252,9 @@ TEST_F(RegistrationNumberNotStoredTest, NothingIsSentAndEveryNextTriesTheSaveAga
     };
     const std::vector<Case> cases = {
         {"another program holds the write lock", "9121234561", "REGISTRATION_NUMBER_NOT_STORED_BUSY",
-         [&] { hold.emplace(storePath, testing_support::StoreFileHold::Reach::Writes); },
-         [&] { hold.reset(); }},
-        {"the disk is full", "9121234562", "REGISTRATION_NUMBER_NOT_STORED", [&] { disk.fill(); },
-         [&] { disk.makeRoom(); }},
+         [&] { makeSavesFail(testing_support::SaveFailure::WriteLock); }, [&] { letSavesThrough(); }},
+        {"the disk is full", "9121234562", "REGISTRATION_NUMBER_NOT_STORED",
+         [&] { makeSavesFail(testing_support::SaveFailure::FullDisk); }, [&] { letSavesThrough(); }},
         {"the store refuses the row", "9121234563", "REGISTRATION_NUMBER_NOT_STORED_OTHER",
          [&] { testing_support::refuseStoreWrites(storePath, "Setting", "UPDATE"); },
          [&] { testing_support::allowStoreWrites(storePath, "Setting", "UPDATE"); }},
