@@ -2,6 +2,7 @@
 
 #include "core/BKStoreContext.h"
 #include "core/BKUtility.h"
+#include "core/model/NumberStorage.h"
 #include "platform/store/StoreConnection.h"
 #include "testing/StoreFileSearch.h"
 
@@ -19,6 +20,11 @@ std::string describe(SaveFailure cause) {
         return "no store";
     }
     return "?";
+}
+
+std::vector<std::string> savedEntriesAfterAnUnrelatedSave() {
+    BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
+    return savedEntriesInTheFile();
 }
 
 SaveFailures::SaveFailures() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class ManagedObjectContext;
@@ -25,6 +26,14 @@ enum class SaveFailure {
 
 // The cause in words, for a test's trace.
 std::string describe(SaveFailure cause);
+
+// The saved entry that savedEntriesAfterAnUnrelatedSave writes, as savedEntriesInTheFile reads it.
+inline constexpr const char* kUnrelatedSavedEntry = "5022291234567890|<null>|0";
+
+// Saves an unrelated card number through the application's own silent save and answers the saved entries
+// the file then holds. Called once saves go through again: a refused change left pending would ride in
+// with it and show here.
+std::vector<std::string> savedEntriesAfterAnUnrelatedSave();
 
 // Makes the application's saves fail for one cause at a time, and takes the cause away again. Made before
 // any store is opened (a base listed before the fixture's own): every store file opened then sits on a

@@ -449,7 +449,7 @@ TEST_F(StoreFailureTransferReceiptTest, ASaveTheStoreCannotKeepIsToldAndCanBeMad
         {testing_support::SaveFailure::NoStore, Receipt::kCard, "6045553011122233", "Card of Reza",
          "6045553011122233|Card of Reza|0"},
     };
-    const std::string unrelated = "5022291234567890|<null>|0";
+    const std::string unrelated = testing_support::kUnrelatedSavedEntry;
     const std::string notSaved = testing_support::shippedWords("APPLICATION_UI_ATTENTION1") + " / " +
                                  testing_support::shippedWords("ERR_NOT_SAVED");
     for (const auto& c : cases) {
@@ -470,8 +470,7 @@ TEST_F(StoreFailureTransferReceiptTest, ASaveTheStoreCannotKeepIsToldAndCanBeMad
         EXPECT_EQ(testing_support::savedEntriesInTheFile(), std::vector<std::string>{});
         letSavesThrough();
 
-        BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
-        EXPECT_EQ(testing_support::savedEntriesInTheFile(), std::vector<std::string>{unrelated})
+        EXPECT_EQ(testing_support::savedEntriesAfterAnUnrelatedSave(), std::vector<std::string>{unrelated})
             << "the refused entry was not kept back";
 
         save(*receipt, c.name, 1);

@@ -350,7 +350,7 @@ TEST_F(StoreFailureAddSavedEntryTest, AnEntryTheStoreCannotKeepIsToldAndTheScree
         {testing_support::SaveFailure::NoStore, true, 0, "123456789012", "Gas", "123456789012",
          "123456789012|Gas|4"},
     };
-    const std::string unrelated = "5022291234567890|<null>|0";
+    const std::string unrelated = testing_support::kUnrelatedSavedEntry;
     const std::string notSaved = text("APPLICATION_UI_ATTENTION1") + " / " + text("ERR_NOT_SAVED");
     for (const auto& c : cases) {
         SCOPED_TRACE(testing_support::describe(c.cause));
@@ -378,8 +378,7 @@ TEST_F(StoreFailureAddSavedEntryTest, AnEntryTheStoreCannotKeepIsToldAndTheScree
         }
         letSavesThrough();
 
-        BKUtility::sharedUtility().saveUsedNumberWithType("5022291234567890", NumberStorage::Card);
-        EXPECT_EQ(testing_support::savedEntriesInTheFile(), std::vector<std::string>{unrelated})
+        EXPECT_EQ(testing_support::savedEntriesAfterAnUnrelatedSave(), std::vector<std::string>{unrelated})
             << "the refused entry was not kept back";
 
         tapDone();
