@@ -89,22 +89,17 @@ void BKUserCodeStore::forget(std::string column, std::function<void()> loaded) {
         platform::log("user code: the settings name no mobile number; the code kept in them is forgotten");
         setColumn(*state_, {});
     }
-    platform::Keychain::shared().copyMatching(
-        std::string(kServiceName), {},
-        [weak = std::weak_ptr(state_), generation = state_->generation,
-         loaded = std::move(loaded)](platform::OSStatus status, std::string) {
-            auto state = weak.lock();
-            if (!state)
-                return;
-            // A code set since belongs to a number of this run.
-            if (state->generation == generation && status == platform::errSecSuccess) {
-                platform::log(
-                    "user code: the settings name no mobile number; the keychain's code is forgotten");
-                platform::Keychain::shared().deleteItem(std::string(kServiceName), {});
-            }
-            if (loaded)
-                loaded();
-        });
+    auto forgotten = [weak = std::weak_ptr(state_), loaded = std::move(loaded)](platform::OSStatus status) {
+        if (!weak.lock())
+            return;
+        if (status == platform::errSecSuccess)
+            platform::log("user code: the settings name no mobile number; the keychain's code is forgotten");
+        if (loaded)
+            loaded();
+    };
+    // The keychain runs its operations in the order they were issued: a code set after this is written
+    // after the deletion, and stays.
+    platform::Keychain::shared().deleteItem(std::string(kServiceName), std::move(forgotten));
 }
 
 void BKUserCodeStore::set(std::string code) {
