@@ -11,6 +11,8 @@
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
 
+#include <utility>
+
 BKSettings& BKSettings::shared() {
     return BKSharedInstance<BKSettings>::get();
 }
@@ -62,6 +64,13 @@ std::shared_ptr<platform::ManagedObject> BKSettings::settingRow(platform::Error*
 
 bool BKSettings::saveManageObject(platform::Error* failure) {
     platform::assertMainThread("BKSettings");
+    if (!rowRead_) {
+        // Memory holds the first-run values, not hers: writing them would blank her number and reset
+        // her look in the file.
+        if (failure)
+            *failure = unreadRowFailure_;
+        return false;
+    }
     auto row = std::dynamic_pointer_cast<Setting>(settingRow(failure));
     if (!row)
         return false;
@@ -88,9 +97,11 @@ bool BKSettings::saveManageObject(platform::Error* failure) {
 
 void BKSettings::loadFromManageObject() {
     platform::assertMainThread("BKSettings");
-    auto row = std::dynamic_pointer_cast<Setting>(settingRow());
+    auto row = std::dynamic_pointer_cast<Setting>(settingRow(&unreadRowFailure_));
     if (!row)
         return;
+    rowRead_ = true;
+    unreadRowFailure_ = {};
     language_ = static_cast<std::int16_t>(row->language());
     fontSize_ = static_cast<std::int16_t>(row->fontsize());
     backgroundColor_ = row->backgroundcolor();
@@ -102,17 +113,19 @@ void BKSettings::loadFromManageObject() {
     version_ = row->version();
     imei_ = row->imei();
     silent_ = static_cast<std::int16_t>(row->silent()) != 0;
+    codeColumnRead_ = row->code();
     announceLanguage();
 }
 
 void BKSettings::loadUserCode(std::function<void()> loaded) {
     platform::assertMainThread("BKSettings");
-    const auto row = std::dynamic_pointer_cast<Setting>(settingRow());
-    if (row && row->mobilenumber().empty()) {
-        userCode_.forget(row->code(), std::move(loaded));
+    // The launch's one read of the row decides: a second read could see what the first did not, and the
+    // run would then act on two different rows.
+    if (rowRead_ && mobileNumber_.empty()) {
+        userCode_.forget(std::exchange(codeColumnRead_, {}), std::move(loaded));
         return;
     }
-    userCode_.load(row ? row->code() : std::string(), std::move(loaded));
+    userCode_.load(std::exchange(codeColumnRead_, {}), std::move(loaded));
 }
 
 template <class T> bool BKSettings::setAndSave(T& field, T value, platform::Error* failure) {

@@ -2,6 +2,7 @@
 
 #include "core/BKCurrencyWording.h"
 #include "core/BKUserCodeStore.h"
+#include "platform/foundation/Error.h"
 #include "platform/view/Color.h"
 
 #include <cstdint>
@@ -11,13 +12,18 @@
 
 namespace platform {
 class ManagedObject;
-struct Error;
 } // namespace platform
 
 // The user's settings: the single `Setting` row of the store mirrored in memory, the first-run values
 // until a row has been read. The row is the one in the shared store context (BKStoreContext) of the
-// moment; without a context or a row the settings live in memory only. A failed fetch behaves as an
-// empty one, and a failed save is left pending in the context, for the next save to write.
+// moment; without a context or a row the settings live in memory only. A failed save is left pending in
+// the context, for the next save to write.
+//
+// Memory is written over the row only once this run has read it (loadFromManageObject): a run whose
+// launch could not read the row holds the first-run values, and writing them would blank her number and
+// reset her look in the file. Such a run saves nothing of the row (the look changes for the run alone,
+// a user code found in the row's column stays there) and is not read again: it goes on as a run without
+// her settings until the next launch reads them.
 //
 // Who she is to the bank (her registered number, and the user code issued for it) is kept whole: a
 // registration's number is stored before anything is sent under it, and is held in memory only once the
@@ -42,24 +48,26 @@ public:
     BKSettings& operator=(const BKSettings&) = delete;
 
     // Writes every stored setting into the `Setting` row and saves, with whatever else is pending in the
-    // context. True once the file holds them. False when there is no row (`failure`, when given, takes the
-    // fetch's error if the fetch failed) or the save failed (`failure` takes its error, and the changes
-    // stay pending for the next save).
+    // context. True once the file holds them. False, writing nothing, when this run has not read the row
+    // (`failure`, when given, takes the launch's failed read, empty when there was no row); false when
+    // there is no row (`failure` takes the fetch's error if the fetch failed) or the save failed
+    // (`failure` takes its error, and the changes stay pending for the next save).
     bool saveManageObject(platform::Error* failure = nullptr);
-    // Reads every stored setting but the user code from the `Setting` row; nothing changes when there
-    // is no row.
+    // Reads every stored setting but the user code from the `Setting` row, once at launch; nothing
+    // changes when there is no row or it cannot be read, and the run then never writes it.
     void loadFromManageObject();
-    // Reads the user code, once at launch: from the row's column when it holds one (a store written
-    // before the keychain kept the code, or a device without a keychain), else from the keychain.
-    // `loaded` runs when Code() is known: at once for a code in the column, otherwise on the main
-    // queue once the keychain has answered. See BKUserCodeStore.
+    // Reads the user code, once at launch after loadFromManageObject, from the same read of the row: from
+    // the row's column when it holds one (a store written before the keychain kept the code, or a device
+    // without a keychain), else from the keychain. `loaded` runs when Code() is known: at once for a
+    // code in the column, otherwise on the main queue once the keychain has answered. See
+    // BKUserCodeStore.
     //
     // A row that was read and holds no mobile number names no customer: every request under a code
     // would go without her number, which the bank refuses at every login. So a code kept beside it (an
     // older version's, a registration whose number never reached the file, a keychain item the store
     // knows nothing of) is forgotten, in the column and the keychain, and the device starts as a new
-    // one. A row that could not be read keeps the code: a moment's read error must not delete a valid
-    // one.
+    // one. A row that could not be read keeps the keychain's code: a moment's read error must not delete
+    // a valid one.
     void loadUserCode(std::function<void()> loaded);
 
     // Each setter writes the row only when the value changes. Numbers, booleans and texts compare by
@@ -135,5 +143,8 @@ private:
     std::string imei_;
     bool silent_ = false;
     bool isRegister_ = false;
+    bool rowRead_ = false;
+    platform::Error unreadRowFailure_;
+    std::string codeColumnRead_; // the row's code column as the launch read it, until loadUserCode
     BKCurrencyWording currencyWording_;
 };

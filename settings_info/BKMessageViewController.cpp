@@ -3,6 +3,7 @@
 #include "core/BKLocalization.h"
 #include "core/BKService.h"
 #include "core/BKServiceRegistry.h"
+#include "core/BKStoreChange.h"
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "platform/foundation/Format.h"
@@ -448,13 +449,16 @@ void BKMessageViewController::tableViewCommitEditingStyleForRowAtIndexPath(
     const auto message = messageAt(indexPath);
     if (style != platform::TableViewCellEditingStyle::Delete || !message)
         return;
-    if (const auto& context = managedObjectContext()) {
-        context->deleteObject(message);
-        // The row leaves the list whether or not the store could be written.
-        platform::Error error;
-        context->save(&error);
-    }
-    // A deletion the store could not write is still pending, so the count leaves the row out too.
+    // One change saved on its own: the row leaves the list only once the file no longer holds the reply,
+    // and a deletion the store refuses leaves nothing pending for another change to save later (a kill
+    // would otherwise bring back a reply she saw go).
+    const auto& context = managedObjectContext();
+    const bool deleted = context && BKSaveChangeOnItsOwn(*context, [&context, &message] {
+                             context->deleteObject(message);
+                             return true;
+                         });
     loadData();
     tableView.reloadData();
+    if (!deleted)
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("ERR_NOT_SAVED"), "APPLICATION_UI_OK");
 }

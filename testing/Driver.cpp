@@ -41,10 +41,13 @@ Driver::~Driver() {
     platform::Application::resetShared();
 }
 
-std::shared_ptr<BKAppDelegate> Driver::launchApplication() {
+std::shared_ptr<BKAppDelegate>
+Driver::launchApplication(const std::function<void(BKAppDelegate&)>& beforeLaunch) {
     BKAssembleApplication();
     BKInstallToolkitBackEnds();
     auto delegate = BKAppDelegate::create();
+    if (beforeLaunch)
+        beforeLaunch(*delegate);
     auto& app = platform::Application::shared();
     app.setURLOpener(urls_);
     EXPECT_TRUE(app.launch(delegate));
@@ -61,7 +64,9 @@ Driver::launchAfterEarlierRun(const std::function<void(BKUtility&)>& remember) {
     return launchApplication();
 }
 
-std::shared_ptr<BKAppDelegate> Driver::relaunchApplication(bool whileTheStoreIsHeld) {
+std::shared_ptr<BKAppDelegate>
+Driver::relaunchApplication(bool whileTheStoreIsHeld,
+                            const std::function<void(BKAppDelegate&)>& beforeLaunch) {
     env_.simulateRelaunch();
     platform::Application::resetShared();
     std::optional<StoreFileHold> hold;
@@ -69,7 +74,7 @@ std::shared_ptr<BKAppDelegate> Driver::relaunchApplication(bool whileTheStoreIsH
         hold.emplace(applicationStoreFile().string(), StoreFileHold::Reach::WholeFile);
         EXPECT_TRUE(hold->held()) << "another connection is open on the store file";
     }
-    return launchApplication();
+    return launchApplication(beforeLaunch);
 }
 
 std::shared_ptr<platform::Window> Driver::showScreen(std::shared_ptr<platform::ViewController> screen,

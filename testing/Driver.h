@@ -38,7 +38,10 @@ public:
 
     // --- Start ---------------------------------------------------------------------------------
     // Assembles and launches the application through the platform's application object.
-    std::shared_ptr<BKAppDelegate> launchApplication();
+    // `beforeLaunch`, when given, sees the new delegate (its store opened) just before it launches: a
+    // test's seam into the store goes in there.
+    std::shared_ptr<BKAppDelegate>
+    launchApplication(const std::function<void(BKAppDelegate&)>& beforeLaunch = {});
     // The application as an earlier run left it: launched once, `remember` given the settings to
     // store (a registered customer's number and user code, a language), then launched again as a new
     // process would. Returns the second launch's delegate.
@@ -47,7 +50,9 @@ public:
     // goes (nothing saved at its end). With `whileTheStoreIsHeld`, another program holds all of the store
     // file through the launch and lets go of it once the launch is done (a failure when the hold cannot
     // be taken). Returns the new launch's delegate.
-    std::shared_ptr<BKAppDelegate> relaunchApplication(bool whileTheStoreIsHeld = false);
+    std::shared_ptr<BKAppDelegate>
+    relaunchApplication(bool whileTheStoreIsHeld = false,
+                        const std::function<void(BKAppDelegate&)>& beforeLaunch = {});
     // Shows one screen in a key window, inside a new navigation controller unless told otherwise.
     std::shared_ptr<platform::Window> showScreen(std::shared_ptr<platform::ViewController> screen,
                                                  bool inNavigationController = true);

@@ -259,6 +259,14 @@ ManagedObjectContext::executeFetchRequest(const FetchRequest& request, Error* er
     if (coordinator_ == nullptr) {
         return results;
     }
+    if (fetchHook_) {
+        if (auto refused = fetchHook_(request)) {
+            if (error != nullptr) {
+                *error = std::move(*refused);
+            }
+            return results;
+        }
+    }
     const auto plan = planFetch(request, error);
     if (!plan) {
         return results;
@@ -646,6 +654,12 @@ void ManagedObjectContext::rollback() {
 void ManagedObjectContext::setSaveStepHookForTesting(std::function<void(std::size_t rowsWritten)> hook) {
     assertMainThread("ManagedObjectContext::setSaveStepHookForTesting");
     saveStepHook_ = std::move(hook);
+}
+
+void ManagedObjectContext::setFetchHookForTesting(
+    std::function<std::optional<Error>(const FetchRequest&)> hook) {
+    assertMainThread("ManagedObjectContext::setFetchHookForTesting");
+    fetchHook_ = std::move(hook);
 }
 
 void ManagedObjectContext::objectWasTouched(std::shared_ptr<ManagedObject> object) {

@@ -142,6 +142,11 @@ public:
     // should.
     void setSaveStepHookForTesting(std::function<void(std::size_t rowsWritten)> hook);
 
+    // Test seam: asked before each fetch reads anything. An error it answers fails that fetch as the
+    // file's own failure would (empty result, the error reported); nullopt lets it run. Tests use it to
+    // make one read fail where no file condition could single it out; nothing else should.
+    void setFetchHookForTesting(std::function<std::optional<Error>(const FetchRequest&)> hook);
+
 private:
     friend class ManagedObject;
 
@@ -168,6 +173,7 @@ private:
     std::vector<std::shared_ptr<ManagedObject>> touchedObjects_;
     std::map<RowKey, std::weak_ptr<ManagedObject>> registeredObjects_;
     std::function<void(std::size_t)> saveStepHook_;
+    std::function<std::optional<Error>(const FetchRequest&)> fetchHook_;
 };
 
 } // namespace platform

@@ -6,11 +6,14 @@
 // not delete a valid one. Against the local HTTPS bank, as Sara (a customer the bank knows) on this device.
 #include "core/BKSettings.h"
 #include "core/BKUserCodeStore.h"
+#include "core/model/Setting.h"
 #include "onboarding/BKMobileViewController.h"
 #include "onboarding/BKPassCodeViewController.h"
 #include "onboarding/BKVerifyViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/security/Keychain.h"
+#include "platform/store/ManagedObjectContext.h"
+#include "platform/store/StoreError.h"
 #include "testing/FullDisk.h"
 #include "testing/HeldStoreFile.h"
 #include "testing/ShippedStrings.h"
@@ -38,6 +41,9 @@ protected:
     ~HerNumberBeforeHerCodeEndToEndTest() override { platform::setLogSink({}); }
 
     void relaunch(bool whileTheStoreIsHeld = false) { driver.relaunchApplication(whileTheStoreIsHeld); }
+    void relaunch(const std::function<void(BKAppDelegate&)>& beforeLaunch) {
+        driver.relaunchApplication(false, beforeLaunch);
+    }
 
     std::string topScreen() const {
         const auto stack = driver.navigationStack();
@@ -243,6 +249,68 @@ TEST_P(SettingsNotReadTest, ACodeBesideThemIsKept) {
 INSTANTIATE_TEST_SUITE_P(Reads, SettingsNotReadTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("StoreHeldWhole") : std::string("RowUnreadable");
+                         });
+
+// The launch's reads of the `Setting` row: whether there is one, then her settings.
+enum class LaunchRead { WhetherThereIsARow = 1, HerSettings = 2 };
+
+// A launch one of whose reads of the settings fails, as under another program's lock, while the others
+// pass, on a device whose row still holds her code in its column (an older version's, or one whose
+// keychain refused it). When her settings were not read the run holds the first-run values, so nothing it
+// saves may be written over the row, neither her code's move to the keychain nor a change of the look.
+// Either way the next launch finds her number, language and code, and she logs in.
+class SettingsReadFailingOnceTest : public HerNumberBeforeHerCodeEndToEndTest,
+                                    public ::testing::WithParamInterface<LaunchRead> {};
+
+TEST_P(SettingsReadFailingOnceTest, NothingIsWrittenOverThemAndTheNextLaunchLogsHerIn) {
+    ASSERT_TRUE(bank.isRunning()) << bank.failure();
+    driver.launchAfterEarlierRun([](BKUtility& utility) {
+        utility.setLanguage(1);
+        utility.setMobileNumber(kMobile);
+    });
+    testing_support::executeOnStoreFile(std::string("UPDATE \"Setting\" SET \"code\" = '") + sara::kUserCode +
+                                        "'");
+    const std::vector<std::string> columns = {"mobilenumber", "language", "fontsize", "code"};
+    const auto before = testing_support::storeTableRows("Setting", columns);
+    ASSERT_EQ(before, std::vector<std::string>{std::string(kMobile) + "|1|14|" + sara::kUserCode});
+
+    const int failing = static_cast<int>(GetParam());
+    ASSERT_NO_FATAL_FAILURE(relaunch([failing](BKAppDelegate& delegate) {
+        delegate.managedObjectContext()->setFetchHookForTesting(
+            [failing,
+             reads = 0](const platform::FetchRequest& request) mutable -> std::optional<platform::Error> {
+                if (request.entityName != Setting::kEntityName || ++reads != failing)
+                    return std::nullopt;
+                platform::Error busy =
+                    platform::makeStoreError(platform::StoreErrorCode::SQLiteFailure, "database is locked");
+                busy.underlyingCode = SQLITE_BUSY;
+                return busy;
+            });
+    }));
+    BKUtility::sharedUtility().setFontSize(20); // the look, saved as she changes it
+    env.runLoop().runUntilIdle();               // the keychain's answers, and what they save
+    // A run that read her settings saves as always: the look, and her code moved out of the column.
+    const auto expected = GetParam() == LaunchRead::HerSettings
+                              ? before
+                              : std::vector<std::string>{std::string(kMobile) + "|1|20|"};
+    EXPECT_EQ(testing_support::storeTableRows("Setting", columns), expected);
+
+    relaunch();
+    EXPECT_EQ(BKSettings::shared().Language(), 1);
+    EXPECT_EQ(BKSettings::shared().MobileNumber(), kMobile);
+    EXPECT_EQ(BKSettings::shared().Code(), sara::kUserCode);
+    ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
+    ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+    EXPECT_EQ(testing_support::storedUserCode(env), sara::kUserCode) << "moved by a launch that read the row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, SettingsReadFailingOnceTest,
+                         ::testing::Values(LaunchRead::WhetherThereIsARow, LaunchRead::HerSettings),
+                         [](const ::testing::TestParamInfo<LaunchRead>& info) {
+                             return info.param == LaunchRead::WhetherThereIsARow
+                                        ? std::string("WhetherThereIsARow")
+                                        : std::string("HerSettings");
                          });
 
 } // namespace

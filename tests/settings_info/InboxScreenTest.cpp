@@ -14,17 +14,22 @@
 #include "platform/services/ActivityViewController.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "platform/store/PersistentStoreCoordinator.h"
 #include "platform/view/Button.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationBar.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TableViewCellDeleteConfirmationButton.h"
 #include "platform/view/TextView.h"
 #include "settings_info/BKInboxRowTexts.h"
 #include "settings_info/BKMessageCell.h"
 #include "settings_info/BKMessageReadingPanel.h"
 #include "settings_info/BKMessageViewController.h"
+#include "testing/HeldStoreFile.h"
 #include "testing/RecordingShareSheets.h"
+#include "testing/ShippedStrings.h"
+#include "testing/StoreFileSearch.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKTheme.h"
 
@@ -318,6 +323,46 @@ TEST_F(InboxScreenTest, DeletingRowIRemovesExactlyThatStoredReply) {
     EXPECT_TRUE(inbox->allMessages().empty());
     EXPECT_EQ(count(Message::kEntityName), 0u);
     EXPECT_EQ(inbox->tableViewNumberOfRowsInSection(*inbox->tableView(), 0), 0);
+}
+
+// A swipe delete the store cannot save, while another program holds its write lock: she is told, the row
+// stays listed, and nothing of it is left pending for a later save to commit (a kill would bring the reply
+// back). Once the lock is gone, the same swipe deletes it.
+TEST_F(InboxScreenTest, ASwipeDeleteThatCannotBeSavedIsToldAndTheRowStays) {
+    for (int i = 0; i < 3; ++i)
+        store("row" + std::to_string(i), "bal", at(i));
+    const auto inbox = showInbox();
+    const auto table = inbox->tableView();
+    const auto swipeDelete = [&](int row) {
+        driver.swipeRowLeft(table, {0, row});
+        const auto button = table->deleteConfirmationButton();
+        ASSERT_TRUE(button);
+        driver.tap(button);
+        driver.runUntilIdle();
+    };
+    const std::vector<std::string> all = {"row2", "row1", "row0"};
+    {
+        testing_support::StoreFileHold lock(app->persistentStoreCoordinator()->storePath(),
+                                            testing_support::StoreFileHold::Reach::Writes);
+        ASSERT_NO_FATAL_FAILURE(swipeDelete(1));
+        const auto alert = driver.visibleAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title + " / " + alert->message,
+                  testing_support::shippedWords("APPLICATION_UI_ATTENTION1") + " / " +
+                      testing_support::shippedWords("ERR_NOT_SAVED"));
+        driver.tapAlertButton(0);
+        EXPECT_EQ(listedClasses(*inbox), all);
+        EXPECT_FALSE(context().hasChanges());
+    }
+    // An unrelated save writes its own change alone.
+    store("row3", "bal", at(3));
+    EXPECT_EQ(count(Message::kEntityName), 4u);
+
+    ASSERT_NO_FATAL_FAILURE(swipeDelete(1));
+    EXPECT_FALSE(driver.visibleAlert());
+    EXPECT_EQ(listedClasses(*inbox), (std::vector<std::string>{"row3", "row2", "row0"}));
+    EXPECT_EQ(testing_support::storeTableRows(Message::kEntityName, {"classname"}),
+              (std::vector<std::string>{"row0", "row2", "row3"}));
 }
 
 // The toolbar's buttons say what a tap does and what the list shows: the delete button reads "Done"

@@ -47,14 +47,15 @@ protected:
     explicit ScreenTest(testing_support::TestEnvironment::Options options = {}) : env(std::move(options)) {
         BKAssembleApplication();
         auto& utility = BKUtility::sharedUtility();
-        utility.setLanguage(1);
-        utility.setMobileNumber(kMobile);
-        utility.setCode(kCode);
         // As on the device, a store holds the note of every money order before it leaves, and the
-        // settings' row her number and settings are saved in.
+        // settings' row her number and settings are saved in, read at launch before anything is saved.
         noteStore = BKAppDelegate::create();
         noteStore->initilizeDatabase();
         utility.setManagedObjectContext(noteStore->managedObjectContext());
+        utility.loadFromManageObject();
+        utility.setLanguage(1);
+        utility.setMobileNumber(kMobile);
+        utility.setCode(kCode);
         utility.saveManageObject();
     }
 
