@@ -280,7 +280,7 @@ bool BKMobileViewController::sendRegistration(const std::string& fullNumber) {
     // Stored before the server answers, and only in the file: every request of the first run carries it,
     // and the user code the bank gives at the end must find it there at every later launch.
     if (BKStoreContext::shared().storeNotOpened()) {
-        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("STORE_NOT_OPENED_NOTHING_SENT"),
+        showPlainAlert("APPLICATION_UI_ATTENTION1", BKLocalizedString("REGISTRATION_STORE_NOT_OPENED"),
                        "APPLICATION_UI_OK");
         return false;
     }

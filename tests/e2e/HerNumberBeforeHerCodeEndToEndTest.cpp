@@ -12,8 +12,7 @@
 #include "onboarding/BKVerifyViewController.h"
 #include "platform/foundation/Log.h"
 #include "platform/security/Keychain.h"
-#include "platform/store/ManagedObjectContext.h"
-#include "platform/store/StoreError.h"
+#include "testing/FailingReads.h"
 #include "testing/FullDisk.h"
 #include "testing/HeldStoreFile.h"
 #include "testing/ShippedStrings.h"
@@ -147,7 +146,7 @@ TEST_P(RegistrationWithoutItsStoreTest, NothingIsSentAndTheNextRunRegisters) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_NO_FATAL_FAILURE(tapNextWithHerNumber());
-        EXPECT_EQ(driver.answerAlert(), testing_support::shippedWords("STORE_NOT_OPENED_NOTHING_SENT"));
+        EXPECT_EQ(driver.answerAlert(), testing_support::shippedWords("REGISTRATION_STORE_NOT_OPENED"));
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMobileViewController"});
     }
     EXPECT_EQ(bank.bank().requests(), std::vector<std::string>{}) << "nothing reached the bank";
@@ -276,16 +275,7 @@ TEST_P(SettingsReadFailingOnceTest, NothingIsWrittenOverThemAndTheNextLaunchLogs
 
     const int failing = static_cast<int>(GetParam());
     ASSERT_NO_FATAL_FAILURE(relaunch([failing](BKAppDelegate& delegate) {
-        delegate.managedObjectContext()->setFetchHookForTesting(
-            [failing,
-             reads = 0](const platform::FetchRequest& request) mutable -> std::optional<platform::Error> {
-                if (request.entityName != Setting::kEntityName || ++reads != failing)
-                    return std::nullopt;
-                platform::Error busy =
-                    platform::makeStoreError(platform::StoreErrorCode::SQLiteFailure, "database is locked");
-                busy.underlyingCode = SQLITE_BUSY;
-                return busy;
-            });
+        testing_support::makeReadsFail(*delegate.managedObjectContext(), Setting::kEntityName, {failing});
     }));
     BKUtility::sharedUtility().setFontSize(20); // the look, saved as she changes it
     env.runLoop().runUntilIdle();               // the keychain's answers, and what they save

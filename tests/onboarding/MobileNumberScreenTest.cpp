@@ -12,6 +12,7 @@
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
 #include "platform/view/Window.h"
+#include "testing/FailingReads.h"
 #include "testing/RefusedStoreWrites.h"
 #include "testing/SaveFailures.h"
 #include "testing/ScreenCover.h"
@@ -258,6 +259,9 @@ TEST_F(RegistrationNumberNotStoredTest, NothingIsSentAndEveryNextTriesTheSaveAga
         {"the store refuses the row", "9121234563", "REGISTRATION_NUMBER_NOT_STORED_OTHER",
          [&] { testing_support::refuseStoreWrites(storePath, "Setting", "UPDATE"); },
          [&] { testing_support::allowStoreWrites(storePath, "Setting", "UPDATE"); }},
+        {"the row cannot be read, the store busy", "9121234564", "REGISTRATION_NUMBER_NOT_STORED_BUSY",
+         [&] { testing_support::makeReadsFail(*noteStore->managedObjectContext(), "Setting"); },
+         [&] { testing_support::letReadsThrough(*noteStore->managedObjectContext()); }},
     };
     std::string kept = "";
     for (const auto& c : cases) {
