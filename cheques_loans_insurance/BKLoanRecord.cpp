@@ -102,8 +102,8 @@ BKDecoded<BKLoanRecord> BKDecodeLoanRecord(const BKReply& reply) {
     record.paidInstalments = stripLeadingZeros(cut(counts, kPaidCount));
     if (record.kind == BKLoanRecord::Kind::Instalments) {
         record.debtAndPenaltyToDate = amount(counts, kDebtAndPenalty);
-        // The bank pads this amount too, yet the customer has always seen it with its zeros.
-        record.paidWithPenaltiesToDate = groupThousands(from(counts, kPaidToDateAt));
+        // The bank pads this amount as it pads the others; shown beside them, its zeros read as digits.
+        record.paidWithPenaltiesToDate = groupThousands(stripLeadingZeros(from(counts, kPaidToDateAt)));
     }
     return record;
 }

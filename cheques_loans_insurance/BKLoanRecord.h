@@ -34,7 +34,7 @@ struct BKLoanRecord {
     std::string lastInstalmentDueOn;
     std::string totalInstalments;
     std::string paidInstalments;
-    // Only for instalment loans. The amount paid to date keeps its leading zeros, as the bank pads it.
+    // Only for instalment loans.
     std::string debtAndPenaltyToDate;
     std::string paidWithPenaltiesToDate;
 

@@ -69,7 +69,7 @@ TEST_F(LoanRecordDecodingTest, RecordsAreWordedByTheirKind) {
         BKDecoded<std::string> paymentText;
     };
     const std::string presented = "<Presented><Owner><6200001004008>";
-    const std::string presentedRest = "<1402/01/15><12><1,500,000><1407/01/15><36><12><0><0,001,500>";
+    const std::string presentedRest = "<1402/01/15><12><1,500,000><1407/01/15><36><12><0><1,500>";
     const std::vector<Case> cases = {
         // A fee-only test field of zeros wins over the "66" of a civil-participation number; fields 2
         // and 3 are not needed.
@@ -80,7 +80,7 @@ TEST_F(LoanRecordDecodingTest, RecordsAreWordedByTheirKind) {
         {{kCivil, "Owner", "14050115", "00240010"},
          std::string("C <Civil><Owner><6600001003003><1,500,000><1401/01/15><2><1405/01/15><24><10>"),
          std::string("C <Civil><Owner><6600001003003><1,500,000><1401/01/15><2><1405/01/15><24><10>")},
-        // Fifteen zeros are "0"; the last amount keeps its padding.
+        // Fifteen zeros are "0"; the last amount, padded by the bank as the others are, loses its padding too.
         {{kPresented, "Owner", "14070115", "00360012" + kZeros15 + "0001500"},
          "L " + presented + "<1,234,567,890>" + presentedRest,
          "P " + presented + "<1,500,000>" + presentedRest},

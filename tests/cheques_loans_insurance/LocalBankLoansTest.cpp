@@ -57,7 +57,7 @@ TEST_F(LocalBankLoansTest, TheInformationListsEveryValueOfAnInstalmentLoan) {
               "Loan number: 6200001004008\nInstalment: 120,000 Rial\nFirst instalment paid: 1402/01/15\n"
               "Overdue instalments: 1\nRemaining debt: 1,500,000 Rial\nLast instalment due: 1407/01/15\n"
               "Instalments: 36\nInstalments paid: 12\nDebt and penalty to date: 1,520,000 Rial\n"
-              "Instalments and penalties paid to date: 000,000,014,400,000 Rial");
+              "Instalments and penalties paid to date: 14,400,000 Rial");
     EXPECT_EQ(exchange(information("6200001004013")).second,
               "facilitiesInfoServiceSeccessWithString: This loan does not exist or is not yours.");
 }
@@ -81,7 +81,7 @@ TEST_F(LocalBankLoansTest, LoansAreFetchedAndPaidByTheirKind) {
         "AvalinGhestPardkhtShodeAndTedadAghsatMoavaghehAndBedehiBaghimandeKoleTashilatAndTraikhSarresid"
         "AkharinGhestAndTedadKoleAghsatAndTedadAghsatPardakhtshodeAndMandeBedehiVaJarimeTaKonunAndJame"
         "AghsatVaJarimePardakhtShodeTaKonoon: 6500001005009 | Sara Ahmadi | 500,000 | 1403/03/01 | 0 | "
-        "6,000,000 | 1408/03/01 | 12 | 0 | 0 | 000,000,000,000,000");
+        "6,000,000 | 1408/03/01 | 12 | 0 | 0 | 0");
     EXPECT_EQ(
         exchange(stepTwo("6500001005009", "500000", "6000000")).second,
         "facilitiesBankPaymentStepTwoServiceSuccessWithString: A payment to loan 6500001005009 was made.\n"
