@@ -16,7 +16,8 @@ class View;
 // text on top and one section of three rows (description, amount, date) per movement. The caller
 // makes it from its storyboard, fills the three parallel lists and the header, and pushes it; the
 // screen formats nothing, sends nothing and stores nothing. The number of movements is the length of
-// `amounts`; a description or date missing from a shorter list shows as "". Main thread only.
+// `amounts`; a description or date missing from a shorter list shows as "". A statement without
+// movements shows the header with her balance and says that the period had none. Main thread only.
 class BKBillReceiptTableViewController : public BKTableViewController, public BKStatementReceiptScreen {
 public:
     // The rows of every section.
@@ -52,6 +53,8 @@ public:
     std::optional<double> tableViewHeightForFooterInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
+                                                                    int section) override;
+    std::shared_ptr<platform::View> tableViewViewForFooterInSection(platform::TableView& tableView,
                                                                     int section) override;
 
 private:

@@ -15,9 +15,12 @@
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
+#include "testing/ShippedStrings.h"
+#include "testing/ShownTexts.h"
 #include "testing/bank_server/DigitPacking.h"
 #include "ui/BKTextFieldCell.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace statement_test {
@@ -216,18 +219,39 @@ TEST_F(ReceiptTest, ShowsOneSectionOfThreeRowsPerAmountUnderTheHeader) {
 }
 
 // The lists are the caller's; shorter description or date lists show "" rather than reading past
-// their end, and no amounts means no sections and no header.
-TEST_F(ReceiptTest, ShortListsShowEmptyTextsAndNoAmountsShowNothing) {
+// their end.
+TEST_F(ReceiptTest, ShortListsShowEmptyTexts) {
     auto receipt = showReceipt({"Salary"}, {"1,000 Rial", "250 Rial-"}, {}, "Header");
     ASSERT_TRUE(receipt);
     EXPECT_EQ(receiptRows(*receipt),
               (std::vector<std::vector<std::string>>{movement("Salary", "1,000 Rial", ""),
                                                      movement("", "250 Rial-", "")}));
+}
 
-    auto empty = showReceipt({"Salary"}, {}, {"03/12 "}, "Header");
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->tableView()->numberOfSections(), 0);
-    EXPECT_EQ(headerText(*empty), "<no header>");
+// A statement of a period without movements, from the form: the receipt still shows the header with her
+// balance, and says under it that there were none.
+TEST_F(StatementTest, AStatementWithoutMovementsShowsItsHeaderAndSaysSo) {
+    storeAccount("0100123456000", "j1", "01");
+    network->expect(request("trn 7391 j1"),
+                    ScriptedReply::ok("trn0|" + marked("125000000") + "|" + marked("0100001234567") + "|+|"));
+    auto form = filledForm("7391");
+    ASSERT_TRUE(form);
+    tapSend(*form);
+    driver.advance(platform::kPushTransitionDuration);
+    auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(driver.visibleScreen());
+    ASSERT_TRUE(receipt);
+    const auto table = receipt->tableView();
+    ASSERT_EQ(table->numberOfSections(), 1);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 0);
+    const auto& header = form->accountBillsService()->hearderOfReceipt();
+    EXPECT_NE(header.find("125,000,000"), std::string::npos) << header;
+    std::vector<std::string> shown;
+    for (const auto& text : testing_support::shownTexts(*receipt->view())) {
+        EXPECT_EQ(text.cut, "") << text.text;
+        shown.push_back(text.text);
+    }
+    EXPECT_THAT(shown, ::testing::IsSupersetOf(
+                           {header, testing_support::shippedWords("APPLICATION_UI_STATEMENT_NO_MOVEMENTS")}));
 }
 
 } // namespace

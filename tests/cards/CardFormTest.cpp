@@ -21,6 +21,7 @@
 #include "ui/BKSearchTableViewController.h"
 #include "ui/BKTextFieldCell.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -325,7 +326,7 @@ TEST_F(CardFormTest, TheCardFieldOffersTheSavedCardsOnce) {
 }
 
 // A statement opens the receipt with its movements and header, one without movements with the header
-// alone; the form stays below it.
+// and the words that say so; the form stays below it.
 TEST_F(CardFormTest, AStatementOpensItsReceiptEvenWithoutMovements) {
     const std::string head = marked("6045");
     struct Case {
@@ -359,7 +360,9 @@ TEST_F(CardFormTest, AStatementOpensItsReceiptEvenWithoutMovements) {
         EXPECT_EQ(receipt->amounts(), command.amountsArray());
         EXPECT_EQ(receipt->times(), command.timesArray());
         EXPECT_EQ(receipt->amounts().size(), c.movements);
-        EXPECT_EQ(receipt->numberOfSectionsInTableView(*receipt->tableView()), static_cast<int>(c.movements));
+        // The header's section stays when there is no movement.
+        EXPECT_EQ(receipt->numberOfSectionsInTableView(*receipt->tableView()),
+                  std::max(1, static_cast<int>(c.movements)));
         receipt->navigationController()->popViewControllerAnimated(false);
         driver.runUntilIdle();
         EXPECT_EQ(driver.visibleScreen(), screen);

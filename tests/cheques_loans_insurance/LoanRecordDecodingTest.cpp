@@ -80,7 +80,8 @@ TEST_F(LoanRecordDecodingTest, RecordsAreWordedByTheirKind) {
         {{kCivil, "Owner", "14050115", "00240010"},
          std::string("C <Civil><Owner><6600001003003><1,500,000><1401/01/15><2><1405/01/15><24><10>"),
          std::string("C <Civil><Owner><6600001003003><1,500,000><1401/01/15><2><1405/01/15><24><10>")},
-        // Fifteen zeros are "0"; the last amount, padded by the bank as the others are, loses its padding too.
+        // Fifteen zeros are "0"; the last amount, padded by the bank as the others are, loses its padding
+        // too.
         {{kPresented, "Owner", "14070115", "00360012" + kZeros15 + "0001500"},
          "L " + presented + "<1,234,567,890>" + presentedRest,
          "P " + presented + "<1,500,000>" + presentedRest},
