@@ -4,11 +4,13 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "platform/services/Pasteboard.h"
+#include "platform/shell/DeviceInput.h"
 #include "platform/view/Application.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/PickerView.h"
 #include "platform/view/ScreenSearch.h"
+#include "platform/view/ScrollView.h"
 #include "platform/view/Slider.h"
 #include "platform/view/TableView.h"
 #include "platform/view/View.h"
@@ -18,6 +20,8 @@
 #include "testing/StoreFileSearch.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <optional>
 
 namespace testing_support {
@@ -111,21 +115,76 @@ void Driver::tap(const std::shared_ptr<platform::View>& view) {
     runUntilIdle();
 }
 
-void Driver::drag(const std::vector<platform::Point>& path) {
-    ASSERT_FALSE(path.empty()) << "a drag needs a point";
-    auto& application = platform::Application::shared();
-    ASSERT_TRUE(application.beginTouch(path.front()))
-        << "nothing takes a touch at " << path.front().x << "," << path.front().y;
+platform::TouchEnd Driver::drag(const std::vector<platform::Point>& path) {
+    if (path.empty()) {
+        ADD_FAILURE() << "a drag needs a point";
+        return platform::TouchEnd::Nothing;
+    }
+    if (!platform::devicePress(path.front())) {
+        ADD_FAILURE() << "nothing takes a press at " << path.front().x << "," << path.front().y;
+        platform::deviceRelease(path.front());
+        return platform::TouchEnd::Nothing;
+    }
     for (std::size_t i = 1; i + 1 < path.size(); ++i)
-        application.moveTouch(path[i]);
-    application.endTouch(path.back());
+        platform::deviceDrag(path[i]);
+    const auto end = platform::deviceRelease(path.back());
     runUntilIdle();
+    return end;
 }
 
 void Driver::swipe(platform::Point from, platform::Point to) {
-    EXPECT_TRUE(platform::Application::shared().sendSwipe(from, to))
+    EXPECT_EQ(drag({from, to}), platform::TouchEnd::Swipe)
         << "nothing took a swipe from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
-    runUntilIdle();
+}
+
+std::shared_ptr<platform::View> Driver::dragIntoView(const std::shared_ptr<platform::ScrollView>& scrollView,
+                                                     std::string_view text) {
+    if (!scrollView || !scrollView->window() || !platform::isShownOnScreen(*scrollView)) {
+        ADD_FAILURE() << "no scroll view on screen to bring \"" << text << "\" into";
+        return nullptr;
+    }
+    // The part of the scroll view on the screen, in screen points.
+    const auto visibleArea = [&] {
+        const auto frame = scrollView->convertRectToView(scrollView->bounds(), nullptr);
+        const auto screen = platform::Application::screenBounds();
+        const double left = std::max(frame.minX(), screen.minX()),
+                     top = std::max(frame.minY(), screen.minY());
+        return platform::Rect(left, top, std::max(0.0, std::min(frame.maxX(), screen.maxX()) - left),
+                              std::max(0.0, std::min(frame.maxY(), screen.maxY()) - top));
+    };
+    const auto wholeInView = [&]() -> std::shared_ptr<platform::View> {
+        auto view = findText(text);
+        if (!view || !view->isDescendantOfView(scrollView.get()))
+            return nullptr;
+        const auto area = visibleArea();
+        const auto frame = view->convertRectToView(view->bounds(), nullptr);
+        return area.contains(frame.origin) && area.contains({frame.maxX() - 0.5, frame.maxY() - 0.5})
+                   ? view
+                   : nullptr;
+    };
+    for (const double direction : {-1.0, 1.0}) {
+        for (int drags = 0; drags < 100; ++drags) {
+            if (auto view = wholeInView())
+                return view;
+            const auto area = visibleArea();
+            const platform::Point from{area.midX(), area.midY() - direction * area.height() / 4};
+            const platform::Point to{from.x, from.y + direction * area.height() / 2};
+            const auto receiver = platform::viewReceivingTapAt(from);
+            if (!receiver || !receiver->isDescendantOfView(scrollView.get())) {
+                ADD_FAILURE() << "a drag of the scroll view's content would begin on "
+                              << (receiver ? describe(*receiver) : std::string("nothing"));
+                return nullptr;
+            }
+            const double before = scrollView->contentOffset().y;
+            drag({from, {from.x, (from.y + to.y) / 2}, to});
+            if (scrollView->contentOffset().y == before)
+                break;
+        }
+    }
+    if (auto view = wholeInView())
+        return view;
+    ADD_FAILURE() << "no drag of the scroll view brings \"" << text << "\" whole into view";
+    return nullptr;
 }
 
 void Driver::swipeRowLeft(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath) {

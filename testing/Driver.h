@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/shell/DeviceTouch.h"
 #include "platform/view/AlertQueue.h"
 #include "platform/view/IndexPath.h"
 #include "testing/RecordingURLOpener.h"
@@ -17,6 +18,7 @@ class BKUtility;
 namespace platform {
 class NavigationController;
 class PickerView;
+class ScrollView;
 class Slider;
 class TableView;
 class View;
@@ -64,12 +66,20 @@ public:
     void tapText(std::string_view text);
     // Taps a point of the screen.
     void tapAt(double x, double y);
-    // A finger put down at the first screen point, moved through the points between and lifted at
-    // the last (a single point: down and up in place). Fails when nothing is under the first point.
-    void drag(const std::vector<platform::Point>& path);
-    // A swipe from one screen point to another, through the gesture recognisers of the views under
-    // its start (as the device window turns a press let go further on). Fails when nothing takes it.
+    // The device window's pointer (DeviceInput.h's devicePress, deviceDrag, deviceRelease, as the window
+    // feeds them): put down at the first screen point, moved through the points between and lifted
+    // at the last (a single point: a click there). It scrolls, swipes, drags a slider or taps as the
+    // window's pointer does; returns how it ended. Fails when nothing is under the first point.
+    platform::TouchEnd drag(const std::vector<platform::Point>& path);
+    // A drag from one screen point to another that a gesture recogniser under its start takes as a
+    // swipe (a drag sideways). Fails when it ends otherwise.
     void swipe(platform::Point from, platform::Point to);
+    // Brings the view showing exactly `text` whole into the visible part of the scroll view (a table, a
+    // tile grid, a form) as a customer does: drags its content up by half its height at a time, from
+    // a point inside it, until the view shows whole or the content ends, then down in the same way.
+    // Returns the view; fails, and returns null, when no drag brings it.
+    std::shared_ptr<platform::View> dragIntoView(const std::shared_ptr<platform::ScrollView>& scrollView,
+                                                 std::string_view text);
     // Swipes a table's row to the left, from near its right end to near its left end (scrolling it
     // into view first): the swipe that shows its delete button.
     void swipeRowLeft(const std::shared_ptr<platform::TableView>& table, platform::IndexPath indexPath);

@@ -6,7 +6,6 @@
 #include "platform/view/ScreenSearch.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/SearchBar.h"
-#include "platform/view/Slider.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextView.h"
 #include "platform/view/ViewTreeDump.h"
@@ -37,30 +36,26 @@ bool deviceTap(Point point) {
     return Application::shared().sendTap(point) != nullptr;
 }
 
+namespace {
+
+// The one finger the pointer is.
+DeviceTouch& pointerTouch() {
+    static DeviceTouch touch;
+    return touch;
+}
+
+} // namespace
+
 bool devicePress(Point point) {
-    auto& application = Application::shared();
-    if (application.isTouchDown())
-        application.endTouch(point);
-    const auto view = viewReceivingTapAt(point);
-    if (!dynamic_cast<Slider*>(view.get()))
-        return false;
-    return application.beginTouch(point) != nullptr;
+    return pointerTouch().press(point);
 }
 
 bool deviceDrag(Point point) {
-    auto& application = Application::shared();
-    if (!application.isTouchDown())
-        return false;
-    application.moveTouch(point);
-    return true;
+    return pointerTouch().move(point);
 }
 
-bool deviceRelease(Point point) {
-    auto& application = Application::shared();
-    if (!application.isTouchDown())
-        return false;
-    application.endTouch(point);
-    return true;
+TouchEnd deviceRelease(Point point) {
+    return pointerTouch().release(point);
 }
 
 bool deviceSwipe(Point from, Point to) {
@@ -100,13 +95,11 @@ bool deviceReturn() {
 }
 
 bool deviceScroll(Point point, double dy) {
-    for (auto view = viewReceivingTapAt(point); view; view = view->superview()) {
-        if (auto* scroll = dynamic_cast<ScrollView*>(view.get()); scroll && scroll->isScrollEnabled()) {
-            scroll->dragBy(0, dy);
-            return true;
-        }
-    }
-    return false;
+    const auto scroll = scrollViewUnder(point);
+    if (!scroll)
+        return false;
+    scroll->dragBy(0, dy);
+    return true;
 }
 
 bool deviceWalk(double bearingDegrees) {

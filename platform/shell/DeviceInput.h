@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/shell/DeviceTouch.h"
 #include "platform/view/Geometry.h"
 
 #include <string>
@@ -14,18 +15,27 @@ namespace platform {
 // something there. Returns whether a view received it.
 bool deviceTap(Point point);
 
-// A press that stays down and is dragged: the pointer's button going down, the pointer moving with
-// it held, and the button coming up (screen points). Only a view that follows a drag (a slider)
-// takes a press; devicePress returns false and begins nothing anywhere else, so that letting go
-// there is a plain tap. deviceDrag and deviceRelease go to the view the press began on and return
-// false when no press is down.
+// The pointer as a finger: its button going down, the pointer moving with it held, and the button
+// coming up (screen points), one press at a time (DeviceTouch.h).
+// - A press is a touch of the view under it. Let go before it has moved
+//   DeviceTouch::kDragStartDistance points, on the view it began on, it is a tap there (deviceTap): a
+//   plain click. Let go anywhere else it taps nothing, neither the view it began on nor the one under
+//   the release.
+// - Moved that far it is a drag, which never taps. Up or down from inside a scroll view (a table, a
+//   tile grid, a form) it moves the content with the pointer, as the finger moves it on the phone
+//   (dragging up shows what lies below), stopping at the content's ends as the wheel does: the row,
+//   tile or button it began on hears nothing. Sideways, or where nothing scrolls, it is a swipe for
+//   the recognisers under its start when it is let go (deviceSwipe): a table row's delete button.
+// - A press on a slider is the slider's: its thumb follows the moves and the release, wherever they go.
+// devicePress returns whether a view is under the press; deviceDrag returns false when no press is
+// down; deviceRelease says how the press ended (TouchEnd::Nothing when none was down).
 bool devicePress(Point point);
 bool deviceDrag(Point point);
-bool deviceRelease(Point point);
+TouchEnd deviceRelease(Point point);
 
-// A press that no view followed, let go `kSwipeMinimumDistance` points or more from where it went
-// down: a swipe for the gesture recognisers under its start (a table's row shows its delete button
-// for a swipe to the left). Returns whether one took it; a shorter move is no swipe.
+// A swipe from one point to another for the gesture recognisers under its start, as a drag let go
+// `kSwipeMinimumDistance` points or more from where it went down ends (a table's row shows its delete
+// button for a swipe to the left). Returns whether one took it; a shorter move is no swipe.
 inline constexpr double kSwipeMinimumDistance = 20;
 bool deviceSwipe(Point from, Point to);
 
@@ -45,9 +55,9 @@ bool devicePasteText(std::string_view text);
 bool deviceBackspace();
 bool deviceReturn();
 
-// A scroll wheel turned over a point: the nearest scroll view under the point (scrolling enabled)
-// is dragged by `dy` points of content (positive shows what is further down). Returns whether a
-// scroll view took it.
+// A scroll wheel turned over a point: the scroll view a drag there would move (scrollViewUnder) is
+// dragged by `dy` points of content (positive shows what is further down). Returns whether a scroll
+// view took it.
 bool deviceScroll(Point point, double dy);
 
 // Walking and turning the simulated device (SimulatedLocation, the shared location source): one step

@@ -20,9 +20,10 @@ class Timer;
 // and the keyboard into taps and typing.
 //
 // - The screen is drawn whole at the size the window has, centred with black bars when the window's
-//   aspect is not the screen's, and the pointer reaches what is drawn under it (WindowScreen): a left
-//   click is a tap there, the wheel scrolls, a press drags a slider or swipes (a table row's swipe to
-//   delete). The window asks for the size of the screen at the scale it opens with and cannot be
+//   aspect is not the screen's, and the pointer reaches what is drawn under it (WindowScreen) as a
+//   finger: a left click is a tap there, a press moved with the button held scrolls the content under
+//   it, drags a slider or swipes (a table row's swipe to delete) and taps nothing, and the wheel
+//   scrolls. The window asks for the size of the screen at the scale it opens with and cannot be
 //   resized by hand, but the window manager may give it another size.
 // - Typed text (the desktop's keyboard layout, a Persian one included) goes into the focused text
 //   input as the keys it presses on the keyboard on screen (deviceTypeText: a digit of any script

@@ -19,7 +19,9 @@
 #include "platform/view/ViewController.h"
 #include "platform/view/Window.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -194,6 +196,46 @@ std::string tapScreenPoint(Point point) {
     return {};
 }
 
+// A finger put down at `from`, moved straight to `to` in steps of a few points and lifted there, as the
+// device window's pointer does. "" when something was under its start, otherwise why not.
+std::string dragOnScreen(Point from, Point to) {
+    const std::string named = formatPoint(from.x, from.y) + " to " + formatPoint(to.x, to.y);
+    const auto screen = Application::screenBounds();
+    if (!screen.contains(from) || !screen.contains(to))
+        return "the drag " + named + " leaves the screen (" +
+               formatPoint(screen.size.width, screen.size.height) + " points)";
+    for (const auto& window : Application::shared().windows())
+        window->layoutIfNeeded();
+    if (!devicePress(from)) {
+        deviceRelease(from);
+        return "nothing on screen is under a drag from " + formatPoint(from.x, from.y);
+    }
+    const int moves = std::max(1, static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / 5));
+    for (int i = 1; i < moves; ++i) {
+        const double part = static_cast<double>(i) / moves;
+        deviceDrag(Point{from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part});
+    }
+    const char* ended = "took nothing";
+    switch (deviceRelease(to)) {
+    case TouchEnd::Scroll:
+        ended = "scrolled";
+        break;
+    case TouchEnd::Swipe:
+        ended = "swiped";
+        break;
+    case TouchEnd::Tap:
+        ended = "tapped";
+        break;
+    case TouchEnd::Followed:
+        ended = "dragged a slider";
+        break;
+    case TouchEnd::Nothing:
+        break;
+    }
+    std::printf("headless: the drag %s %s\n", named.c_str(), ended);
+    return {};
+}
+
 // The Nth (from 1) shown text input, front-most window first.
 std::shared_ptr<View> nthTextInput(int number) {
     int seen = 0;
@@ -221,6 +263,8 @@ public:
         }
         case TourStep::Action::TapAt:
             return tapScreenPoint(Point{step.x, step.y});
+        case TourStep::Action::Drag:
+            return dragOnScreen(Point{step.x, step.y}, Point{step.toX, step.toY});
         case TourStep::Action::TapField: {
             const auto field = nthTextInput(step.first);
             if (!field)
@@ -304,6 +348,8 @@ std::string describe(const TourStep& step) {
         return text + " " + std::to_string(step.first) + " " + std::to_string(step.second);
     case TourStep::Action::TapAt:
         return text + " " + formatPoint(step.x, step.y);
+    case TourStep::Action::Drag:
+        return text + " " + formatPoint(step.x, step.y) + " to " + formatPoint(step.toX, step.toY);
     case TourStep::Action::Type:
         // What is typed may be a passcode: the log says how much, not what.
         return text + " (" + std::to_string(step.text.size()) + " bytes)";

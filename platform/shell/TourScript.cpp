@@ -1,5 +1,7 @@
 #include "platform/shell/TourScript.h"
 
+#include "platform/view/Geometry.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -64,8 +66,9 @@ bool isPictureName(std::string_view name) {
 // "tap at" is never a word of its own: a step starting with "tap" reads the "at" (see readTap).
 constexpr std::string_view kActionNames[] = {
     "picture",  "tap",  "tap at", "tap-field",     "tap-row",         "tap-alert-button",
-    "tap-back", "type", "wait",   "wait-for-text", "wait-for-screen", "wait-for-alert"};
-static_assert(std::size(kActionNames) == static_cast<std::size_t>(TourStep::Action::WaitForAlert) + 1);
+    "tap-back", "type", "wait",   "wait-for-text", "wait-for-screen", "wait-for-alert",
+    "drag"};
+static_assert(std::size(kActionNames) == static_cast<std::size_t>(TourStep::Action::Drag) + 1);
 
 std::optional<TourStep::Action> actionNamed(std::string_view word) {
     for (std::size_t i = 0; i < std::size(kActionNames); ++i)
@@ -83,6 +86,18 @@ std::optional<double> coordinateIn(std::string_view word) {
     return value;
 }
 
+// "X,Y" in screen points, blanks allowed around the comma.
+std::optional<Point> pointIn(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    const auto x = coordinateIn(trimmedOfBlanks(text.substr(0, comma)));
+    const auto y = coordinateIn(trimmedOfBlanks(text.substr(comma + 1)));
+    if (!x || !y)
+        return std::nullopt;
+    return Point{*x, *y};
+}
+
 // "tap TEXT" or "tap at X,Y".
 std::string readTap(std::string_view rest, TourStep& step) {
     if (rest.empty())
@@ -93,15 +108,25 @@ std::string readTap(std::string_view rest, TourStep& step) {
         return {};
     }
     step.action = TourStep::Action::TapAt;
-    const auto comma = point.find(',');
-    const auto x = comma == std::string_view::npos ? std::nullopt
-                                                   : coordinateIn(trimmedOfBlanks(point.substr(0, comma)));
-    const auto y = comma == std::string_view::npos ? std::nullopt
-                                                   : coordinateIn(trimmedOfBlanks(point.substr(comma + 1)));
-    if (!x || !y)
+    const auto at = pointIn(point);
+    if (!at)
         return "tap at needs a point X,Y in screen points";
-    step.x = *x;
-    step.y = *y;
+    step.x = at->x;
+    step.y = at->y;
+    return {};
+}
+
+// "drag X,Y to X,Y".
+std::string readDrag(std::string_view rest, TourStep& step) {
+    const auto to = rest.find(" to ");
+    const auto from = to == std::string_view::npos ? std::nullopt : pointIn(rest.substr(0, to));
+    const auto end = to == std::string_view::npos ? std::nullopt : pointIn(rest.substr(to + 4));
+    if (!from || !end)
+        return "drag needs two points X,Y to X,Y in screen points";
+    step.x = from->x;
+    step.y = from->y;
+    step.toX = end->x;
+    step.toY = end->y;
     return {};
 }
 
@@ -123,6 +148,8 @@ std::string readStep(std::string_view line, TourStep& step) {
     case TourStep::Action::Tap:
     case TourStep::Action::TapAt:
         return readTap(rest, step);
+    case TourStep::Action::Drag:
+        return readDrag(rest, step);
     case TourStep::Action::Type:
         if (rest.empty())
             return name + " needs a text";

@@ -16,6 +16,10 @@ namespace platform {
 //   tap TEXT                      taps what shows exactly TEXT (a label's control, a button, a field)
 //   tap at X,Y                    taps the screen at X,Y in points from its top left, as a finger does
 //                                 (for a control that shows no text, such as an image-only button)
+//   drag X,Y to X,Y               puts a finger down at the first point, moves it straight to the
+//                                 second and lifts it there, as the device window's pointer does
+//                                 (DeviceInput.h): it scrolls the content under it, or swipes, and
+//                                 taps nothing; a drag of less than ten points is a tap
 //   tap-field N                   taps the Nth shown text field, from 1, front-most window first
 //   tap-row SECTION ROW           taps a row of the front-most shown table (from 0)
 //   tap-alert-button N            taps button N of the alert on screen (from 0, in index order)
@@ -43,7 +47,8 @@ struct TourStep {
         Wait,
         WaitForText,
         WaitForScreen,
-        WaitForAlert
+        WaitForAlert,
+        Drag
     };
     Action action = Action::Wait;
     // The picture's name, the text to tap, type or wait for, or the screen's class name.
@@ -51,9 +56,12 @@ struct TourStep {
     // The field's number, the row's section and row, or the alert button's index.
     int first = 0;
     int second = 0;
-    // The point a "tap at" taps, in screen points.
+    // The point a "tap at" taps, or where a drag begins, in screen points.
     double x = 0;
     double y = 0;
+    // Where a drag ends.
+    double toX = 0;
+    double toY = 0;
     // How long to wait, or the longest wait.
     double seconds = 0;
     // Where the step stands in the script, from 1, for messages.

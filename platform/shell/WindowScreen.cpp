@@ -41,13 +41,9 @@ void WindowScreen::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
         pointer_ = {event.button.x, event.button.y};
         if (event.button.button == SDL_BUTTON_LEFT) {
-            pressStart_.reset();
             pressed_ = placement_.shows(event.button.x, event.button.y);
-            if (!pressed_)
-                break;
-            const Point point = placement_.pointAt(event.button.x, event.button.y);
-            if (!devicePress(point))
-                pressStart_ = point;
+            if (pressed_)
+                devicePress(placement_.pointAt(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
@@ -56,16 +52,11 @@ void WindowScreen::handle(const SDL_Event& event) {
             deviceDrag(placement_.pointAt(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
-        // A press that a slider took ends there; anything else is a swipe when it went some way and
-        // something takes it, else a tap where the button came up, when that is on the screen.
+        // The finger is lifted where the button came up; over a bar that is off the screen, where no view
+        // is, so the press taps nothing there.
         pointer_ = {event.button.x, event.button.y};
-        if (event.button.button == SDL_BUTTON_LEFT && std::exchange(pressed_, false)) {
-            const Point point = placement_.pointAt(event.button.x, event.button.y);
-            const auto start = std::exchange(pressStart_, std::nullopt);
-            if (!deviceRelease(point) && !(start && deviceSwipe(*start, point)) &&
-                placement_.shows(event.button.x, event.button.y))
-                deviceTap(point);
-        }
+        if (event.button.button == SDL_BUTTON_LEFT && std::exchange(pressed_, false))
+            deviceRelease(placement_.pointAt(event.button.x, event.button.y));
         break;
     case SDL_MOUSEWHEEL:
         if (pointer_ && placement_.shows(pointer_->first, pointer_->second)) {

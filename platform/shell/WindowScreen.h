@@ -15,13 +15,13 @@ namespace platform {
 // placement (ScreenPlacement) that follows the size the window is given: the frames are drawn at the
 // placement's scale and go to its picture, and every pointer position is read through it.
 //
-// - A left click is a tap at that point; the wheel scrolls the scroll view under the pointer.
-//   Pressing on a slider and moving with the button held drags its thumb; letting go there ends the
-//   drag instead of tapping. Anywhere else, a press let go some way from where it went down is a
-//   swipe (deviceSwipe), and a tap where the button came up when nothing takes the swipe.
+// - The left button is a finger on the screen (devicePress, deviceDrag, deviceRelease): a click is a
+//   tap on the view it went down and came up on; pressed and moved, the pointer drags the content of
+//   the scroll view under it, a slider's thumb, or swipes, and taps nothing wherever it is let go.
+//   The wheel scrolls the scroll view under the pointer.
 // - A press or a wheel turned over a bar reaches nothing, nor does letting go of a press that went
 //   down there. A press that went down on the screen and is let go over a bar ends as a finger that
-//   left the screen: a slider's drag ends, a swipe may be taken, and there is no tap.
+//   left the screen: a slider's drag ends, a swipe may be taken, and nothing is tapped.
 //
 // Reads SDL's events only, so that it runs without a display. Main thread only.
 class WindowScreen {
@@ -46,8 +46,6 @@ private:
     ScreenFramePainter painter_;
     // Whether the left button is down after going down on the screen.
     bool pressed_ = false;
-    // Where it went down, while no slider follows it.
-    std::optional<Point> pressStart_;
     // Where the pointer was last seen in the window (window pixels): the desktop tells every move within
     // the window, its arrival included, and the wheel turns there.
     std::optional<std::pair<int, int>> pointer_;

@@ -158,7 +158,7 @@ TEST_F(DeviceInputTest, WheelScrollsTheScrollViewUnderThePointerWithinItsContent
     EXPECT_FALSE(deviceScroll(Point{160, 400}, 40)) << "nothing scrolls outside a scroll view";
 }
 
-TEST_F(DeviceInputTest, APressDragsASliderAndAnywhereElseTheReleaseIsATap) {
+TEST_F(DeviceInputTest, APressDragsASliderAndAnywhereElseOnlyAReleaseOnWhatItBeganOnTaps) {
     auto slider = View::make<Slider>(Rect(20, 100, 228, 30)); // value 0 at x 34, 1 at x 234
     slider->setContinuous(false);
     int sliderChanges = 0;
@@ -172,17 +172,31 @@ TEST_F(DeviceInputTest, APressDragsASliderAndAnywhereElseTheReleaseIsATap) {
     EXPECT_TRUE(devicePress(Point{34, 115}));
     EXPECT_TRUE(deviceDrag(Point{134, 115}));
     EXPECT_DOUBLE_EQ(slider->value(), 0.5);
-    EXPECT_TRUE(deviceRelease(Point{184, 115}));
+    EXPECT_EQ(deviceRelease(Point{184, 115}), TouchEnd::Followed);
     EXPECT_DOUBLE_EQ(slider->value(), 0.75);
     EXPECT_EQ(sliderChanges, 1);
 
-    // The button takes no press: the window taps it where the button comes up.
-    EXPECT_FALSE(devicePress(Point{60, 220}));
-    EXPECT_FALSE(deviceDrag(Point{70, 220}));
-    EXPECT_FALSE(deviceRelease(Point{70, 220}));
-    EXPECT_TRUE(deviceTap(Point{70, 220}));
+    // The button hears nothing while the press is down, and a tap where it comes up on it.
+    EXPECT_TRUE(devicePress(Point{60, 220}));
+    EXPECT_TRUE(deviceDrag(Point{66, 222}));
+    EXPECT_EQ(buttonTaps, 0);
+    EXPECT_EQ(deviceRelease(Point{65, 221}), TouchEnd::Tap);
+    EXPECT_EQ(buttonTaps, 1);
+    // Let go off it, or after a drag, it taps nothing.
+    EXPECT_TRUE(devicePress(Point{60, 220}));
+    EXPECT_EQ(deviceRelease(Point{60, 300}), TouchEnd::Nothing);
+    EXPECT_TRUE(devicePress(Point{60, 220}));
+    EXPECT_TRUE(deviceDrag(Point{60, 260}));
+    EXPECT_EQ(deviceRelease(Point{60, 220}), TouchEnd::Nothing);
     EXPECT_EQ(buttonTaps, 1);
     EXPECT_EQ(sliderChanges, 1);
+
+    // Nothing is down between presses; nothing under a press is no touch.
+    EXPECT_FALSE(deviceDrag(Point{60, 220}));
+    EXPECT_EQ(deviceRelease(Point{60, 220}), TouchEnd::Nothing);
+    window->setHidden(true);
+    EXPECT_FALSE(devicePress(Point{60, 220}));
+    EXPECT_EQ(deviceRelease(Point{60, 220}), TouchEnd::Nothing);
 }
 
 TEST_F(DeviceInputTest, ScreenDumpListsEveryWindowBackToFront) {

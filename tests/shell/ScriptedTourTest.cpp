@@ -42,10 +42,11 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
                                                   "wait-for-alert 3\n"
                                                   "tap at 290,120.5\n"
                                                   "tap at 0 , 7\n"
-                                                  "tap attic");
+                                                  "tap attic\n"
+                                                  "drag 160,400 to 160 , 150.5");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const auto& steps = parsed.script.steps;
-    ASSERT_EQ(steps.size(), 14u);
+    ASSERT_EQ(steps.size(), 15u);
     EXPECT_EQ(steps[0].action, TourStep::Action::Picture);
     EXPECT_EQ(steps[0].text, "01-first_screen");
     EXPECT_EQ(steps[0].line, 3);
@@ -74,6 +75,11 @@ TEST(TourScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(steps[12].y, 7);
     EXPECT_EQ(steps[13].action, TourStep::Action::Tap) << "only the word \"at\" makes a point";
     EXPECT_EQ(steps[13].text, "attic");
+    EXPECT_EQ(steps[14].action, TourStep::Action::Drag);
+    EXPECT_EQ(steps[14].x, 160);
+    EXPECT_EQ(steps[14].y, 400);
+    EXPECT_EQ(steps[14].toX, 160);
+    EXPECT_EQ(steps[14].toY, 150.5);
     EXPECT_EQ(platform::tourActionName(TourStep::Action::TapAt), "tap at");
 }
 
@@ -94,6 +100,11 @@ TEST(TourScriptTest, RefusesAMistakeWithItsLine) {
         {"tap at -1,120", "tap at needs a point X,Y in screen points"},
         {"tap at 1,2,3", "tap at needs a point X,Y in screen points"},
         {"tap at inf,2", "tap at needs a point X,Y in screen points"},
+        {"drag", "drag needs two points X,Y to X,Y in screen points"},
+        {"drag 1,2", "drag needs two points X,Y to X,Y in screen points"},
+        {"drag 1,2 to", "drag needs two points X,Y to X,Y in screen points"},
+        {"drag 1,2 3,4", "drag needs two points X,Y to X,Y in screen points"},
+        {"drag 1,2 to 3,-4", "drag needs two points X,Y to X,Y in screen points"},
         {"tap-field 0", "tap-field needs a number from 1"},
         {"tap-row 1", "tap-row needs a section and a row"},
         {"tap-row -1 0", "tap-row needs a section and a row"},

@@ -1,6 +1,7 @@
 // The device window at the size the window manager gives it: the screen is drawn whole, centred with
-// bars, and a click lands on what is drawn under it. The window's events are made up here (SDL's
-// structures, no display); the places clicked are found in the frame the window would show.
+// bars, and a click lands on what is drawn under it; the pointer is a finger, whose drags scroll, swipe
+// or move a slider and never tap. The window's events are made up here (SDL's structures, no display);
+// the places clicked are found in the frame the window would show.
 #include "platform/shell/WindowScreen.h"
 
 #include "platform/foundation/NotificationCenter.h"
@@ -8,6 +9,11 @@
 #include "platform/view/Button.h"
 #include "platform/view/Keyboard.h"
 #include "platform/view/ScrollView.h"
+#include "platform/view/Slider.h"
+#include "platform/view/TableView.h"
+#include "platform/view/TableViewCell.h"
+#include "platform/view/TableViewDataSource.h"
+#include "platform/view/TableViewDelegate.h"
 #include "platform/view/Window.h"
 #include "testing/TestEnvironment.h"
 
@@ -211,6 +217,171 @@ TEST_F(WindowScreenTest, TheWheelScrollsTheScrollViewDrawnUnderThePointer) {
     screen.handle(moved({screen.placement().picture().x / 2, centre->y}));
     screen.handle(wheel(-1));
     EXPECT_EQ(scroll->contentOffset().y, 40);
+}
+
+// A list of deletable rows that counts the rows selected.
+class CountingList : public platform::TableViewDataSource, public platform::TableViewDelegate {
+public:
+    static constexpr int kRows = 30;
+    int tableViewNumberOfRowsInSection(platform::TableView&, int) override { return kRows; }
+    std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(platform::TableView&,
+                                                                            platform::IndexPath) override {
+        return platform::View::make<platform::TableViewCell>();
+    }
+    std::optional<bool> tableViewCanEditRowAtIndexPath(platform::TableView&, platform::IndexPath) override {
+        return true;
+    }
+    void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath indexPath) override {
+        selected.push_back(indexPath.row);
+    }
+    std::vector<int> selected;
+};
+
+// The pointer as a finger, at scale 1 (a window pixel is a screen point): a list of 30 rows of 44 points
+// in the top 400 points, under it Send and another button side by side, and a slider below them.
+class PointerAsFingerTest : public WindowScreenTest {
+protected:
+    static constexpr double kListEnd = CountingList::kRows * 44 - 400; // the last offset the list takes
+
+    PointerAsFingerTest() {
+        table->setDataSource(list);
+        table->setDelegate(list);
+        window->addSubview(table);
+        add(send);
+        add(other);
+        slider->setContinuous(false);
+        window->addSubview(slider);
+        table->reloadData();
+        window->layoutIfNeeded();
+    }
+
+    std::shared_ptr<CountingList> list = std::make_shared<CountingList>();
+    std::shared_ptr<platform::TableView> table =
+        platform::View::make<platform::TableView>(platform::Rect(0, 0, 320, 400));
+    Target send{"Send", platform::Rect(0, 420, 160, 60), 0, 0, 1, nullptr};
+    Target other{"other", platform::Rect(160, 420, 160, 60), 1, 0, 0, nullptr};
+    // Value 0 at x 34, 1 at x 234.
+    std::shared_ptr<platform::Slider> slider =
+        platform::View::make<platform::Slider>(platform::Rect(20, 500, 228, 30));
+};
+
+TEST_F(PointerAsFingerTest, OnlyAClickTapsAndOnlyWhatItBeganOnADragScrollsSwipesOrMovesASlider) {
+    struct Case {
+        const char* name;
+        double offsetBefore;
+        std::vector<Pixel> path; // pressed at the first, moved through the others, let go at the last
+        int sendTaps;
+        std::vector<int> selected;
+        double offsetAfter;
+        std::optional<int> deleteShownOn;
+        double sliderValue;
+    };
+    const std::vector<Case> cases = {
+        {"a click on Send taps it once", 0, {{80, 450}}, 1, {}, 0, {}, 0},
+        {"a click that trembles a few points is still a click",
+         0,
+         {{80, 450}, {84, 453}, {86, 447}},
+         1,
+         {},
+         0,
+         {},
+         0},
+        {"a click on a row selects it", 0, {{160, 110}}, 0, {2}, 0, {}, 0},
+        {"a drag up from a row scrolls the list with the pointer and selects nothing",
+         0,
+         {{160, 242}, {160, 142}, {160, 42}},
+         0,
+         {},
+         200,
+         {},
+         0},
+        {"a drag down from a row ending on Send scrolls the list to its top and sends nothing",
+         300,
+         {{80, 100}, {80, 300}, {80, 450}},
+         0,
+         {},
+         0,
+         {},
+         0},
+        {"a press on a row let go on Send with no move between is a drag too",
+         300,
+         {{80, 100}, {80, 450}},
+         0,
+         {},
+         0,
+         {},
+         0},
+        {"a drag up past the list's end stops there",
+         kListEnd - 100,
+         {{160, 390}, {160, 90}},
+         0,
+         {},
+         kListEnd,
+         {},
+         0},
+        {"a press on Send slid onto the other button fires neither",
+         0,
+         {{80, 450}, {240, 450}},
+         0,
+         {},
+         0,
+         {},
+         0},
+        {"a press on Send slid away and back fires nothing",
+         0,
+         {{80, 450}, {80, 410}, {80, 450}},
+         0,
+         {},
+         0,
+         {},
+         0},
+        {"a swipe to the left across a row shows its delete button",
+         0,
+         {{300, 66}, {200, 68}, {40, 66}},
+         0,
+         {},
+         0,
+         1,
+         0},
+        {"the slider's thumb follows the pointer wherever it is let go",
+         0,
+         {{34, 515}, {134, 515}, {134, 300}},
+         0,
+         {},
+         0,
+         {},
+         0.5},
+    };
+    platform::WindowScreen screen(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->hideDeleteConfirmation();
+        table->setContentOffset({0, c.offsetBefore});
+        window->layoutIfNeeded();
+        slider->setValue(0);
+        list->selected.clear();
+        send.taps = 0;
+        other.taps = 0;
+
+        screen.handle(button(SDL_MOUSEBUTTONDOWN, c.path.front()));
+        for (std::size_t i = 1; i < c.path.size(); ++i) {
+            auto move = moved(c.path[i]);
+            move.motion.state = SDL_BUTTON_LMASK;
+            screen.handle(move);
+        }
+        screen.handle(button(SDL_MOUSEBUTTONUP, c.path.back()));
+        env.runLoop().runUntilIdle();
+
+        EXPECT_EQ(send.taps, c.sendTaps);
+        EXPECT_EQ(other.taps, 0);
+        EXPECT_EQ(list->selected, c.selected);
+        EXPECT_EQ(table->contentOffset().y, c.offsetAfter);
+        EXPECT_EQ(table->indexPathShowingDeleteConfirmation(),
+                  c.deleteShownOn
+                      ? std::optional<platform::IndexPath>(platform::IndexPath{0, *c.deleteShownOn})
+                      : std::nullopt);
+        EXPECT_NEAR(slider->value(), c.sliderValue, 0.01);
+    }
 }
 
 } // namespace

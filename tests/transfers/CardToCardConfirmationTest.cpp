@@ -16,6 +16,7 @@
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
 #include "testing/FormTyping.h"
@@ -29,6 +30,8 @@
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -390,6 +393,36 @@ TEST_F(CardToCardConfirmationTest, ARefusalGoesBackToTheFormAndShowsTheTextThere
     driver.advance(platform::kPushTransitionDuration);
     EXPECT_EQ(driver.visibleScreen(), form);
     EXPECT_TRUE(savedEntries().empty());
+}
+
+// The confirmation is taller than the window: a drag up from a field scrolls it with the pointer and
+// sends nothing, and once a drag has brought Send into sight a click there sends the transfer.
+TEST_F(CardToCardConfirmationTest, ADragUpTheFormScrollsItAndSendsNothingAndAClickOnSendSends) {
+    auto screen = open(kNavaCard);
+    ASSERT_TRUE(screen);
+    fill(*screen, {"84625", "382", "7", "06", ""});
+    const auto table = screen->tableView();
+    const double lastOffset =
+        std::max(0.0, table->contentSize().height + table->contentInset().bottom - table->bounds().height());
+    ASSERT_GT(lastOffset, 0);
+    const platform::Point from = platform::screenCentreOf(*cell(*screen, kPinRow));
+    EXPECT_EQ(driver.drag({from, {from.x, from.y - 100}, {from.x, from.y - 200}}),
+              platform::TouchEnd::Scroll);
+    EXPECT_EQ(table->contentOffset().y, std::min(200.0, lastOffset));
+    driver.advance(1);
+    EXPECT_EQ(network->transferCount(), 0u);
+    EXPECT_FALSE(driver.visibleAlert());
+
+    const auto send = driver.dragIntoView(table, text("APPLICATION_UI_SENDDATA"));
+    ASSERT_TRUE(send && send->isDescendantOfView(table->cellForRowAtIndexPath(kSendRow).get()));
+    EXPECT_EQ(network->transferCount(), 0u);
+    network->expect(ct4(kNavaCard, "84625 382 0607 -"),
+                    ScriptedReply::ok("ct40|" + kSaraCard + "|" + kNavaCard + "|1403/05/21 10:30|" +
+                                      marked(kAmount) + "|" + marked("7001") + "|-|"));
+    EXPECT_EQ(driver.drag({platform::screenCentreOf(*send)}), platform::TouchEnd::Tap);
+    driver.advance(platform::kPushTransitionDuration);
+    EXPECT_EQ(network->transferCount(), 1u);
+    EXPECT_EQ(driver.visibleScreen()->className(), "BKTransferReceiptTableViewController");
 }
 
 // The receipt and the saved cards take the card as she typed it, not the bank's number for it; the card

@@ -11,6 +11,7 @@
 #include "platform/foundation/Text.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/Storyboard.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TextField.h"
@@ -24,8 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-
 #include <string>
 #include <tuple>
 #include <vector>
@@ -63,9 +64,11 @@ protected:
         ASSERT_TRUE(context.save(&error)) << error.description;
     }
 
-    // The form as the account menu opens it, with Sara's rial account chosen (the only one stored).
-    std::shared_ptr<Screen> showWithAccount() {
-        storeAccount(kSaraRial, "j1", "01");
+    // The form as the account menu opens it, with Sara's rial account chosen (the only one stored; stored
+    // here unless `store` is false).
+    std::shared_ptr<Screen> showWithAccount(bool store = true) {
+        if (store)
+            storeAccount(kSaraRial, "j1", "01");
         auto made = platform::Storyboard::named("Storyboard_en")
                         ->instantiateViewControllerWithIdentifier("toaccountViewController");
         auto screen = std::dynamic_pointer_cast<Screen>(made);
@@ -249,6 +252,59 @@ TEST_F(TransferToAccountFormTest, TheTransferGoesWithItsSettlementUnscreenedAndE
     EXPECT_EQ(textFieldWithTag(*screen, Screen::kAmountTag)->text(), "5,000,000");
     ASSERT_TRUE(screen->transferToMyAccountService());
     EXPECT_EQ(screen->transferToMyAccountService()->settlementID(), "اجاره");
+}
+
+// A drag never sends: from the amount down onto Send, or from Send up the form, the form follows the
+// pointer within its ends (it fits the window: it stays) and nothing leaves the device; a click on Send
+// then sends the transfer once.
+TEST_F(TransferToAccountFormTest, ADragEndingOnSendSendsNothingAndAClickOnSendSendsOnce) {
+    struct Case {
+        const char* name;
+        std::int64_t fontSize;
+        bool fromSend; // from Send 150 points up the form, else from the amount down onto Send
+    };
+    const Case cases[] = {
+        {"the amount onto Send, 14 pt", 14, false},
+        {"Send up the form, 14 pt", 14, true},
+        {"the amount onto Send, 20 pt", 20, false},
+    };
+    storeAccount(kSaraRial, "j1", "01");
+    std::shared_ptr<Screen> screen;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BKUtility::sharedUtility().setFontSize(c.fontSize);
+        screen = showWithAccount(false);
+        ASSERT_TRUE(screen);
+        fill(*screen, "7391", "5000000", kRezaRial, "");
+        const auto table = screen->tableView();
+        const double lastOffset = std::max(0.0, table->contentSize().height + table->contentInset().bottom -
+                                                    table->bounds().height());
+        const platform::Point amount =
+            platform::screenCentreOf(*textFieldWithTag(*screen, Screen::kAmountTag));
+        const auto sendCell = platform::bringRowIntoView(*table, {Screen::kSendSection, 0});
+        ASSERT_TRUE(sendCell);
+        const platform::Point send = platform::screenCentreOf(*sendCell);
+        const platform::Point from = c.fromSend ? send : amount;
+        const platform::Point to = c.fromSend ? platform::Point{send.x, send.y - 150} : send;
+        const double offset = table->contentOffset().y;
+
+        EXPECT_EQ(driver.drag({from, {from.x, (from.y + to.y) / 2}, to}), platform::TouchEnd::Scroll);
+        EXPECT_EQ(table->contentOffset().y, std::clamp(offset + from.y - to.y, 0.0, lastOffset))
+            << "the form follows the pointer within its ends";
+        driver.advance(1);
+        EXPECT_EQ(network->transferCount(), 0u) << "nothing is sent";
+        EXPECT_FALSE(driver.visibleAlert());
+        EXPECT_FALSE(testing_support::isCovered());
+    }
+
+    network->expect(transferRequest("7391 j1 " + kRezaRial + " 5000000 -"),
+                    ScriptedReply::ok("tn01tn.balance.insufficient"));
+    const auto sendCell = platform::bringRowIntoView(*screen->tableView(), {Screen::kSendSection, 0});
+    ASSERT_TRUE(sendCell);
+    EXPECT_EQ(driver.drag({platform::screenCentreOf(*sendCell)}), platform::TouchEnd::Tap);
+    driver.runUntilIdle();
+    EXPECT_EQ(network->transferCount(), 1u);
+    expectAlert("APPLICATION_UI_ATTENTION", text("tn.balance.insufficient"));
 }
 
 TEST(TransferToAccountStringsTest, EveryKeyIsInBothTables) {

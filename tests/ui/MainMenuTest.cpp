@@ -8,6 +8,7 @@
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/NavigationController.h"
+#include "platform/view/ScreenSearch.h"
 #include "platform/view/ScrollView.h"
 #include "platform/view/Storyboard.h"
 #include "ui/BKMainViewController.h"
@@ -200,6 +201,34 @@ TEST_F(MainMenuTest, TheDropDownMenuPushesTheTilesDownAndItsCoverClosesIt) {
     driver.tap(tilesOf(*menu)[3]);
     driver.advance(1);
     EXPECT_EQ(driver.navigationStack().back(), "BKOtherServiceViewController") << "the tiles take taps again";
+}
+
+// At the largest text the last tile lies below the window. A customer drags the tiles up to reach it,
+// from a tile: the menu follows the pointer and nothing opens; then a click opens the tile in sight.
+TEST_F(MainMenuTest, AtTheLargestTextADragUpFromATileOpensNothingAndAClickOpensTheTileItShows) {
+    BKUtility::sharedUtility().setFontSize(20);
+    const auto menu = showMenu();
+    const auto grid = menu->scrollView();
+    const auto tiles = tilesOf(*menu);
+    ASSERT_EQ(tiles.size(), 7u);
+    const auto settings = tiles[6];
+    const auto shownBottom = [&] { return grid->convertRectToView(grid->bounds(), nullptr).maxY(); };
+    ASSERT_GT(settings->convertRectToView(settings->bounds(), nullptr).maxY(), shownBottom())
+        << "the settings tile starts below the window";
+
+    const platform::Point from = platform::screenCentreOf(*tiles[4]);
+    EXPECT_EQ(driver.drag({from, {from.x, from.y - 60}, {from.x, from.y - 120}}), platform::TouchEnd::Scroll);
+    EXPECT_GT(grid->contentOffset().y, 0);
+    driver.advance(BKTileGrid::kPushDelay + platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack().size(), 1u) << "no tile opens";
+    EXPECT_TRUE(env.sounds().played().empty()) << "no tile was tapped";
+
+    const auto title = driver.dragIntoView(grid, BKLocalizedString("APPLICATION_UI_SETTINGSERVICE"));
+    ASSERT_TRUE(title && title->isDescendantOfView(settings.get()));
+    EXPECT_EQ(driver.navigationStack().size(), 1u);
+    EXPECT_EQ(driver.drag({platform::screenCentreOf(*settings)}), platform::TouchEnd::Tap);
+    driver.advance(BKTileGrid::kPushDelay + platform::kPushTransitionDuration);
+    EXPECT_EQ(driver.navigationStack().back(), "BKSettingViewController");
 }
 
 } // namespace
