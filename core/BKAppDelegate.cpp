@@ -4,6 +4,7 @@
 
 #include "core/BKBarAppearance.h"
 #include "core/BKFirstRunSettings.h"
+#include "core/BKNewNumberKeeping.h"
 #include "core/BKSettings.h"
 #include "core/BKStoreContext.h"
 #include "core/BKStoreWriteFailureAlert.h"
@@ -205,6 +206,9 @@ void BKAppDelegate::applicationWillEnterForeground() {
         setRoot("mobileViewController");
         break;
     }
+    // Once the lock has chosen the screen: a new number the file lacks is saved again, and told over her
+    // screens only, never over the lock.
+    BKNewNumberKeeping::shared().atForeground();
 }
 
 void BKAppDelegate::applicationWillTerminate() {

@@ -47,7 +47,8 @@ public:
     void applicationDidEnterBackground() override;
     // The passcode lock: by the monotonic time away when this process entered the background (see
     // BKForegroundRootAfterTimeAway), otherwise by the stored "startTimer" (see
-    // BKForegroundRootAfterBackground).
+    // BKForegroundRootAfterBackground). Then a new number the file lacks is saved again
+    // (BKNewNumberKeeping::atForeground).
     void applicationWillEnterForeground() override;
     // Saves the store.
     void applicationWillTerminate() override;

@@ -45,9 +45,9 @@ concept BKStatesTrace = std::same_as<decltype(Value::trace), std::string>;
 // command without any of them does not compile.
 //
 // and, when a decoded reply changes something on the device, `bool apply(const V& value)`: run only
-// for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED", or into the text
-// of the class's `static constexpr std::string_view kNotSavedKey` when it gives one, or into what its
-// `std::string notSavedText() const` answers (words that name why the save failed). A class that
+// for a fresh reply (never for a replay); false turns the outcome into "ERR_NOT_SAVED", or into what the
+// class's `std::string notSavedText() const` answers when it gives one (words of its own: what the bank
+// has done that the device lags behind, or why the save failed). A class that
 // shows its decoded value through properties of its own gives `void keep(const V& value)`, run for
 // every decoded value, fresh or replayed, before the delegate is told. A class
 // whose reply text is worth keeping for a replay as something else than the value or the error may
@@ -167,8 +167,6 @@ private:
     BKReplyError notSavedError() const {
         if constexpr (requires(const Command& c) { c.notSavedText(); }) {
             return BKReplyError::message(self().notSavedText());
-        } else if constexpr (requires { Command::kNotSavedKey; }) {
-            return BKReplyError::message(BKLocalizedString(Command::kNotSavedKey));
         } else {
             return BKReplyError::notSaved();
         }

@@ -21,7 +21,10 @@ class ManagedObjectContext;
 // that cannot be saved is told here.
 class BKSavedEntries {
 public:
-    // Works on the entries of `context`; without one every call does nothing (and an update answers 2).
+    // Works on the entries of `context`. Without one nothing is read or written, and each call answers as
+    // for a store that holds no entry and cannot save: the silent save does nothing, a named save is told
+    // ("ERR_NOT_SAVED") and answers NotSaved, an update answers NoSuchEntry (2), a deletion answers false,
+    // and a settling has nothing to settle (true).
     explicit BKSavedEntries(std::shared_ptr<platform::ManagedObjectContext> context);
 
     // Adds an unnamed entry unless the pair is saved already.

@@ -1,6 +1,7 @@
 #include "core/BKSettings.h"
 
 #include "core/BKFirstRunSettings.h"
+#include "core/BKNewNumberKeeping.h"
 #include "core/BKSharedInstance.h"
 #include "core/BKStoreChange.h"
 #include "core/BKStoreContext.h"
@@ -128,11 +129,11 @@ void BKSettings::loadUserCode(std::function<void()> loaded) {
     userCode_.load(std::exchange(codeColumnRead_, {}), std::move(loaded));
 }
 
-template <class T> bool BKSettings::setAndSave(T& field, T value, platform::Error* failure) {
+template <class T> void BKSettings::setAndSave(T& field, T value) {
     if (field == value)
-        return true;
+        return;
     field = std::move(value);
-    return saveManageObject(failure);
+    saveManageObject();
 }
 
 void BKSettings::setColorAndSave(platform::ColorRef& field, platform::ColorRef color) {
@@ -167,11 +168,13 @@ void BKSettings::setMenuColor(platform::ColorRef color) {
     setColorAndSave(menuColor_, std::move(color));
 }
 bool BKSettings::setMobileNumber(std::string number, platform::Error* failure) {
-    return setAndSave(mobileNumber_, std::move(number), failure);
+    mobileNumber_ = std::move(number);
+    return saveManageObject(failure);
 }
 
 bool BKSettings::storeMobileNumber(std::string number, platform::Error* failure) {
     platform::assertMainThread("BKSettings");
+    BKNewNumberKeeping::shared().forget();
     const auto& context = BKStoreContext::shared().managedObjectContext();
     if (!context)
         return false;

@@ -88,16 +88,18 @@ public:
     void setMenuColor(platform::ColorRef color);
     const std::string& MobileNumber() const { return mobileNumber_; }
     // A new registered number that the bank already holds (a change of number): memory takes it at once,
-    // and the row is written and saved with whatever else is pending (her order notes moved to it). True
-    // once the file holds it; when the save fails the change stays pending, for any later save to write,
-    // and `failure` (when given) says why. The number memory already holds writes nothing and answers
-    // true.
+    // and the row is written and saved with whatever else is pending (her order notes moved to it), also
+    // when memory held the number already (an earlier save of it may have failed), so that the answer is
+    // always whether the file holds it: true once it does; when the save fails (or there is no row) the
+    // change stays pending, for any later save to write, and `failure` (when given) says why. What the
+    // file lacks meanwhile is BKNewNumberKeeping's to tell.
     bool setMobileNumber(std::string number, platform::Error* failure = nullptr);
     // Her number as a registration gives it, before anything is sent under it: written into the row as
     // one change saved on its own (BKSaveChangeOnItsOwn), every time, also when memory holds it already.
     // Memory takes it only once the file holds it, so memory keeps what the file holds and the next try
     // saves again. False without a store or a row, or when the save fails; `failure` then takes the
-    // store's error (empty without a store).
+    // store's error (empty without a store). The device is being registered: nothing of an earlier change
+    // of number is told to whoever registers it (BKNewNumberKeeping::forget).
     bool storeMobileNumber(std::string number, platform::Error* failure);
     // The user code, from memory. A new one goes into the keychain (the row's column stays empty) and
     // an empty one deletes it; see BKUserCodeStore.
@@ -127,7 +129,7 @@ private:
     std::shared_ptr<platform::ManagedObject> settingRow(platform::Error* error = nullptr) const;
     // Tells the platform the language, for its own sheets (share sheet, message composer).
     void announceLanguage() const;
-    template <class T> bool setAndSave(T& field, T value, platform::Error* failure = nullptr);
+    template <class T> void setAndSave(T& field, T value);
     void setColorAndSave(platform::ColorRef& field, platform::ColorRef color);
 
     std::int32_t language_ = 0;

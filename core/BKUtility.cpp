@@ -2,6 +2,7 @@
 
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKNewNumberKeeping.h"
 #include "core/BKSavedEntries.h"
 #include "core/BKSettings.h"
 #include "core/BKSharedInstance.h"
@@ -34,6 +35,7 @@ void BKUtility::resetSharedUtility() {
     BKSharedInstance<BKUtility>::reset();
     BKTapSound::resetShared();
     BKSettings::resetShared();
+    BKNewNumberKeeping::resetShared();
     BKStoreContext::resetShared();
     BKOrderNotes::resetShared();
 }
@@ -103,8 +105,8 @@ void BKUtility::setMenuColor(platform::ColorRef color) {
 const std::string& BKUtility::MobileNumber() const {
     return settings().MobileNumber();
 }
-void BKUtility::setMobileNumber(std::string number) {
-    settings().setMobileNumber(std::move(number));
+bool BKUtility::setMobileNumber(std::string number) {
+    return settings().setMobileNumber(std::move(number));
 }
 const std::string& BKUtility::Code() const {
     return settings().Code();

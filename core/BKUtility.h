@@ -54,7 +54,8 @@ public:
     const platform::ColorRef& MenuColor() const;
     void setMenuColor(platform::ColorRef color);
     const std::string& MobileNumber() const;
-    void setMobileNumber(std::string number);
+    // True once the file holds the number (BKSettings::setMobileNumber).
+    bool setMobileNumber(std::string number);
     const std::string& Code() const;
     void setCode(std::string code);
     const std::string& Version() const;

@@ -2,7 +2,6 @@
 
 #include "core/BKCommand.h"
 #include "onboarding/BKMobileChangeStepTwoServiceDelegate.h"
-#include "platform/foundation/Error.h"
 
 #include <string>
 #include <vector>
@@ -27,9 +26,10 @@ BKDecoded<BKMobileChangeReply> BKDecodeMobileChangeReply(const BKReply& reply);
 // saves them with it in one transaction, then sets the new user code (memory and keychain) whatever that
 // save did: the bank holds the change, and the login of this run needs the code. When the save fails,
 // nothing is rolled back: number and notes stay pending together, for the next save to write (an order's
-// note saves what is pending first, so no order leaves while the number is unsaved), and the outcome is
-// the words of the cause (notSavedText), never the bank's "changed" alone; newNumberNotKept() says so. A
-// replay is worded the same way but stores and deletes nothing. The delegate hears every reply.
+// note saves what is pending first, so no order leaves while the number is unsaved), the change is handed
+// to BKNewNumberKeeping, which keeps it for the run once this command has gone, and the outcome is its
+// words of the cause (notSavedText), never the bank's "changed". A replay is worded the same way but
+// stores and deletes nothing. The delegate hears every reply.
 class BKMobileChangeStepTwoService final
     : public BKCommand<BKMobileChangeStepTwoService, BKMobileChangeStepTwoServiceDelegate> {
 public:
@@ -48,15 +48,9 @@ public:
     }
     std::string shownText(const BKMobileChangeReply& accepted) const { return accepted.text; }
     bool apply(const BKMobileChangeReply& accepted);
-    // That the bank has changed the number but this device has not kept it yet, by the cause.
+    // That the bank has changed the number but this device has not kept it yet, by the cause: the words
+    // BKNewNumberKeeping holds.
     std::string notSavedText() const;
-
-    // Whether the bank accepted the change and the file does not hold the new number yet.
-    bool newNumberNotKept() const { return newNumberNotKept_; }
-    // Why, when it is not: the store's error of the failed save.
-    const platform::Error& saveFailure() const { return saveFailure_; }
-    // The bank's words of the accepted change, for when the number has been kept.
-    const std::string& acceptedText() const { return acceptedText_; }
 
 private:
     friend BKCommand;
@@ -64,7 +58,4 @@ private:
 
     std::string mobileNumber_;
     std::string confirmCode_;
-    bool newNumberNotKept_ = false;
-    platform::Error saveFailure_;
-    std::string acceptedText_;
 };

@@ -11,8 +11,8 @@ class BKMobileChangeStepTwoServiceDelegate : public virtual BKServiceDelegate {
 public:
     // Every reply ends here with the text to show. An accepted change has already set the new number and
     // user code: the text is the bank's once the file holds the number, otherwise the words of why it does
-    // not (the command's newNumberNotKept()). A refusal changed nothing. An acceptance and a refusal differ
-    // only in what the settings hold.
+    // not (BKNewNumberKeeping::numberNotKept() then names the number). A refusal changed nothing. An
+    // acceptance and a refusal differ only in what the settings hold.
     virtual void mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
                                                              const std::string& text) {
         serviceHeard("mobileChangeStepTwoServiceSuccessWithString", {text});

@@ -1,6 +1,7 @@
 #include "onboarding/BKResetConfirmService.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKNewNumberKeeping.h"
 #include "core/BKUtility.h"
 #include "onboarding/BKUserCode.h"
 
@@ -23,6 +24,8 @@ bool BKResetConfirmService::apply(const std::string& userCode) {
     // The reset is done only for a screen that will hear of it and clear what the old passcode guarded.
     if (delegate() != nullptr) {
         BKUtility::sharedUtility().setCode(userCode);
+        // Whoever reset it, her own note that her new number is kept goes untold.
+        BKNewNumberKeeping::shared().forgetKeptNote();
     }
     return true;
 }

@@ -15,7 +15,8 @@ BKDecoded<std::string> BKDecodeResetConfirmReply(const BKReply& reply);
 // "rstfin": finishes a passcode reset with the verification code, the account number, the whole card
 // number, the card's second PIN and the new passcode, each after a "+" directly behind the word, then
 // the version. A status-200 reply is read bare (never archived, no tap sound); when a delegate is set, a
-// fresh accepted code becomes the user code and the delegate hears resetConfirmServiceWithPassCode.
+// fresh accepted code becomes the user code (and her note that a new number is kept goes untold,
+// BKNewNumberKeeping::forgetKeptNote) and the delegate hears resetConfirmServiceWithPassCode.
 // Any other status is read the standard way (archived) and its text reported as the failure. A replay
 // stores nothing.
 class BKResetConfirmService final : public BKCommand<BKResetConfirmService, BKResetConfirmServiceDelegate> {

@@ -1,13 +1,13 @@
 #include "onboarding/BKVerifyViewController.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKNewNumberKeeping.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
 #include "core/model/NumberStorage.h"
 #include "onboarding/BKMobileChangeStepTwoService.h"
-#include "onboarding/BKNewNumberNotKept.h"
 #include "onboarding/BKNewPasscodeHeader.h"
 #include "onboarding/BKPasscodeRule.h"
 #include "onboarding/BKRegisterService.h"
@@ -225,8 +225,8 @@ void BKVerifyViewController::resetPasswordServiceFailedWithError(BKResetPassword
     showPlainAlert("APPLICATION_UI_ATTENTION", text, "APPLICATION_UI_OK");
 }
 
-void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(
-    BKMobileChangeStepTwoService& service, const std::string& text) {
+void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(BKMobileChangeStepTwoService&,
+                                                                         const std::string& text) {
     if (text.empty()) {
         pushPasscodeScreen();
         return;
@@ -238,9 +238,10 @@ void BKVerifyViewController::mobileChangeStepTwoServiceSuccessWithString(
     if (navigation)
         navigation->popViewControllerAnimated(true);
     // A change the bank made that the file does not hold yet is not told as done: she reads why, and how
-    // to keep it.
-    if (service.newNumberNotKept())
-        BKTellNewNumberNotKept(service.saveFailure(), service.acceptedText());
+    // to keep it, from where the change is kept for the run.
+    auto& keeping = BKNewNumberKeeping::shared();
+    if (!mobileNumber_.empty() && keeping.numberNotKept() == mobileNumber_)
+        keeping.tellNotKept();
     else
         showPlainAlert("APPLICATION_UI_ATTENTION", BKLocalizedString(text), "APPLICATION_UI_OK");
     auto passcodeScreen = board ? board->instantiateViewControllerWithIdentifier("passcodeView") : nullptr;

@@ -29,8 +29,8 @@ class BKResetPasswordService;
 //   any other  (2 in use) a change of the registered number: the code and `MobileNumber` go out with
 //              "cm2"; whatever the server answers, the passcode screen follows, so that the customer
 //              logs in with the user code the settings now hold. A change the bank made that this
-//              device could not keep yet is told by its cause, with a way to try the save again
-//              (BKTellNewNumberNotKept), never as done.
+//              device could not keep yet is told by its cause, with a way to try the save again, never
+//              as done: the command hands it to BKNewNumberKeeping, which this screen asks to tell it.
 // A registration locked for good shows "password.locked.forever.inRegister"; dismissing that alert
 // starts a passcode reset ("reset+"), which opens the reset screen.
 //

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/BKCommand.h"
+#include "core/BKLocalization.h"
 #include "settings_info/BKEraseAllServerDataServiceDelegate.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // "rmd": asks the bank to erase the data it keeps for the customer's mobile banking, authorised by one
@@ -19,8 +19,6 @@ public:
     static constexpr auto kFacts = BKCommandFacts("BKEraseAllServerDataService", "rmd");
     static constexpr auto kDelegateMessage =
         &BKEraseAllServerDataServiceDelegate::eraseAllServerDataServiceSuccessWithString;
-    // The bank has erased its data by then, so the customer must learn that only the device lags behind.
-    static constexpr std::string_view kNotSavedKey = "rmd.notsaved";
 
     // The account's code (its type letter and digit, as the server lists it), not its display number.
     const std::string& AccountNumber() const { return accountNumber_; }
@@ -31,6 +29,9 @@ public:
     std::vector<std::string> requestFields() const { return {accountPassword_, accountNumber_}; }
     BKDecoded<std::string> decode(const BKReply& reply) const;
     bool apply(const std::string& text);
+    // "rmd.notsaved": the bank has erased its data by then, so she must learn that only the device lags
+    // behind.
+    std::string notSavedText() const { return BKLocalizedString("rmd.notsaved"); }
 
 private:
     friend BKCommand;

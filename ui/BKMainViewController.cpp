@@ -1,5 +1,6 @@
 #include "ui/BKMainViewController.h"
 
+#include "core/BKNewNumberKeeping.h"
 #include "core/commands/BKUpdateAccountInfoService.h"
 #include "core/orders/BKOrderNotes.h"
 #include "platform/view/Application.h"
@@ -64,6 +65,7 @@ void BKMainViewController::viewDidLoad() {
 
 void BKMainViewController::viewDidAppear(bool animated) {
     BKTileMenuViewController::viewDidAppear(animated);
+    BKNewNumberKeeping::shared().atLogin(navigationController());
     BKTellOrderOutcomes();
 }
 

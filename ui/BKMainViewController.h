@@ -35,8 +35,9 @@ public:
     }
 
     void viewDidLoad() override;
-    // Every road into the application ends here: once the customer is in, she is told of her orders
-    // whose end she has not seen (BKTellOrderOutcomes), from this run or an earlier one.
+    // Every road into the application ends here: once the customer is in, a new number the file lacks is
+    // saved again (BKNewNumberKeeping::atLogin, once a login) and she is told of her orders whose end she
+    // has not seen (BKTellOrderOutcomes), from this run or an earlier one.
     void viewDidAppear(bool animated) override;
 
     // A new screen for a tile's tag: 0 account services, 1 card services, 2 cheque services,

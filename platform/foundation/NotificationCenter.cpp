@@ -63,10 +63,16 @@ void NotificationCenter::removeObserver(const Token& token) {
 }
 
 void NotificationCenter::postNotification(const Notification& notification) {
+    const auto hears = [&notification](const Observer& o) {
+        return o.name == notification.name && (!o.object || o.object == notification.object);
+    };
+    // Most posts (a save, say) have nobody listening: no copy for them.
+    if (std::none_of(observers_.begin(), observers_.end(), hears))
+        return;
     // Handlers may add or remove observers: work on a copy and skip the removed ones.
     const auto observers = observers_;
     for (const auto& o : observers) {
-        if (o.name != notification.name || (o.object && o.object != notification.object))
+        if (!hears(o))
             continue;
         const bool stillThere = std::any_of(observers_.begin(), observers_.end(),
                                             [&](const Observer& current) { return current.id == o.id; });

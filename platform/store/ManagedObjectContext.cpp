@@ -1,5 +1,6 @@
 #include "platform/store/ManagedObjectContext.h"
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/runloop/MainThread.h"
 #include "platform/store/BackgroundStoreWriter.h"
 #include "platform/store/EntityDescription.h"
@@ -510,6 +511,7 @@ bool ManagedObjectContext::save(Error* error) {
     deletedObjects_.clear();
     touchedObjects_.clear();
     insertedObjects_.clear();
+    NotificationCenter::defaultCenter().postNotification({ManagedObjectContextDidSaveNotification, this, {}});
     return true;
 }
 

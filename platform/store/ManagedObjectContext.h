@@ -18,6 +18,12 @@
 
 namespace platform {
 
+// Posted on the default notification centre (object: the context) after each save() that committed
+// changes: the file now holds everything that was pending in the context, whoever made it pending. A save
+// with nothing to write posts nothing.
+inline constexpr const char* ManagedObjectContextDidSaveNotification =
+    "ManagedObjectContextDidSaveNotification";
+
 // A scratch pad over the store: it hands out objects for rows, tracks the inserts, changes and
 // deletes made to them, and writes them all in one transaction on save(). Used on the main thread
 // only; every call asserts it.
@@ -89,7 +95,8 @@ public:
     // failure the file is as before, every change stays pending (hasChanges() stays true) and the
     // next save writes them again; the result is false and `error` says why. A context with
     // nothing to write succeeds at once, even without a store. A save that deletes rows leaves
-    // nothing of them in the store's files, its write-ahead log included.
+    // nothing of them in the store's files, its write-ahead log included. A save that committed posts
+    // ManagedObjectContextDidSaveNotification once its objects hold their saved state.
     bool save(Error* error);
 
     // Takes `object`, an insert pending in this context, out of the context and hands its row to the

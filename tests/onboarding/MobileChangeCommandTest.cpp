@@ -1,3 +1,4 @@
+#include "core/BKNewNumberKeeping.h"
 #include "core/BKServiceRegistry.h"
 #include "core/model/OrderNote.h"
 #include "core/model/Setting.h"
@@ -212,8 +213,10 @@ protected:
         auto command = stepTwo();
         EXPECT_EQ(answer(*command, "cm2 " + kNewNumber + " 55555", 200, "cm20cm2.done|NewCode7|"),
                   std::vector<std::string>{"mobileChangeStepTwoServiceSuccessWithString: " + told});
-        EXPECT_TRUE(command->newNumberNotKept());
-        EXPECT_EQ(command->acceptedText(), "Number changed") << "kept for when it is saved";
+        EXPECT_EQ(BKNewNumberKeeping::shared().numberNotKept(), kNewNumber)
+            << "kept for the run, not by the command";
+        command.reset();
+        EXPECT_EQ(BKNewNumberKeeping::shared().notKeptText(), told);
         EXPECT_EQ(utility().MobileNumber(), kNewNumber) << "this run goes on under the bank's number";
         EXPECT_EQ(utility().Code(), "NewCode7");
         EXPECT_EQ(storedNumbers(), (std::vector<std::string>{"09121234567", "09121234567"}));
@@ -227,6 +230,7 @@ protected:
         letSavesThrough();
         EXPECT_TRUE(order());
         EXPECT_EQ(storedNumbers(), (std::vector<std::string>{kNewNumber, kNewNumber, kNewNumber}));
+        EXPECT_EQ(BKNewNumberKeeping::shared().numberNotKept(), "") << "the order's save kept it";
     }
 };
 

@@ -1,6 +1,7 @@
 #include "tests/ui/ScreenTestSupport.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKNewNumberKeeping.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
@@ -296,6 +297,34 @@ TEST_F(VerificationScreenTest, AFinishedResetWipesTheOldDataAndEntersTheSystem) 
             EXPECT_EQ(context->countForFetchRequest({entity, std::nullopt, {}, 0}, &error), 0u) << entity;
         EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{c.root}) << c.reply;
     }
+}
+
+// Her note that a new number is now kept is hers alone: a passcode reset, whoever makes it, enters the
+// system without it, though the main menu would tell it at a login.
+TEST_F(VerificationScreenTest, AFinishedResetEntersTheSystemWithoutTheNoteOfAKeptNumber) {
+    driver.launchApplication();
+    registerNeighbours();
+    auto& utility = BKUtility::sharedUtility();
+    utility.setMobileNumber(kMobile);
+    utility.setCode(kCode);
+    // A change of number the file lacked, kept by a later save while nobody was in.
+    BKNewNumberKeeping::shared().notKept(kMobile, {});
+    utility.saveManageObject();
+    ASSERT_EQ(BKNewNumberKeeping::shared().numberNotKept(), "");
+    driver.advance(1);
+    ASSERT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
+
+    auto screen = show(BKVerifyViewController::kMobileTypeReset);
+    typeInto(*screen, {1, 0}, "Sara5820x");
+    typeInto(*screen, {1, 1}, "Sara5820x");
+    network->expect("mobile=" + std::string(kMobile) + "&user=NewCode9&msg=lif|4.0",
+                    ScriptedReply::silence());
+    sendCode(*screen,
+             std::string("mobile=") + kMobile + "&user=" + kCode + "&msg=rstfin+48213++++Sara5820x|4.0",
+             ScriptedReply::ok("NewCode9"));
+    driver.advance(1);
+    EXPECT_EQ(driver.navigationStack(), std::vector<std::string>{"BKMainViewController"});
+    EXPECT_FALSE(driver.visibleAlert()) << driver.visibleAlert()->message;
 }
 
 } // namespace
