@@ -92,7 +92,9 @@ void BKNewNumberKeeping::forget() {
 }
 
 void BKNewNumberKeeping::keptByASave() {
-    if (number_.empty())
+    // A save commits only what was pending; the row says whether her number was among it (a run that
+    // never read the row leaves nothing of it pending).
+    if (number_.empty() || BKSettings::shared().mobileNumberInTheRow() != number_)
         return;
     number_.clear();
     failure_ = {};

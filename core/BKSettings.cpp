@@ -172,6 +172,14 @@ bool BKSettings::setMobileNumber(std::string number, platform::Error* failure) {
     return saveManageObject(failure);
 }
 
+std::optional<std::string> BKSettings::mobileNumberInTheRow() const {
+    platform::assertMainThread("BKSettings");
+    const auto row = std::dynamic_pointer_cast<Setting>(settingRow());
+    if (!row)
+        return std::nullopt;
+    return row->mobilenumber();
+}
+
 bool BKSettings::storeMobileNumber(std::string number, platform::Error* failure) {
     platform::assertMainThread("BKSettings");
     BKNewNumberKeeping::shared().forget();

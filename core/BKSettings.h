@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -94,6 +95,9 @@ public:
     // change stays pending, for any later save to write, and `failure` (when given) says why. What the
     // file lacks meanwhile is BKNewNumberKeeping's to tell.
     bool setMobileNumber(std::string number, platform::Error* failure = nullptr);
+    // The number the `Setting` row holds in the context now (what the file holds once a save has
+    // committed); nullopt without a row or when it cannot be read.
+    std::optional<std::string> mobileNumberInTheRow() const;
     // Her number as a registration gives it, before anything is sent under it: written into the row as
     // one change saved on its own (BKSaveChangeOnItsOwn), every time, also when memory holds it already.
     // Memory takes it only once the file holds it, so memory keeps what the file holds and the next try
