@@ -36,4 +36,5 @@ private:
 
     std::string accountPassword_;
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKAccountBalanceService::accountNumber_;
 };

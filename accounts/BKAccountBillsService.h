@@ -58,6 +58,7 @@ private:
     BKAccountBillsService() = default;
 
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKAccountBillsService::accountNumber_;
     std::string accountPassword_;
     bool receipt_ = false;
     BKStatement statement_;

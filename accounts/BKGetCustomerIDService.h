@@ -43,4 +43,5 @@ private:
 
     std::string accountPassword_;
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKGetCustomerIDService::accountNumber_;
 };

@@ -33,4 +33,5 @@ private:
 
     std::string accountPassword_;
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKTotalAccountsBalanceService::accountNumber_;
 };

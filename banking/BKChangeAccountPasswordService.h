@@ -43,4 +43,5 @@ private:
     std::string newPassword_;
     std::string confirmPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKChangeAccountPasswordService::accountCode_;
 };

@@ -49,6 +49,7 @@ private:
     BKCardMissingAccountStep1Service() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKCardMissingAccountStep1Service::accountCode_;
     std::string accountPassword_;
     std::string cardPassword_;
 };

@@ -42,5 +42,6 @@ private:
     std::string chequeNumber_;
     std::string accountPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKChequeDeterminAmountService::accountCode_;
     BKAmount amount_;
 };

@@ -39,4 +39,5 @@ private:
     std::string chequeNumber_;
     std::string accountPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKChequeInquiryService::accountCode_;
 };

@@ -41,6 +41,7 @@ private:
     BKChequeMaturitySetDateService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKChequeMaturitySetDateService::accountCode_;
     std::string chequeNumber_;
     BKAmount amount_;
     std::string date_;

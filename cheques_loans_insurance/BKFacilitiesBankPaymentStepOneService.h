@@ -53,6 +53,7 @@ private:
 
     std::string facilitiesID_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKFacilitiesBankPaymentStepOneService::accountCode_;
     std::string accountPassword_;
     bool feeOnly_ = false;
 };

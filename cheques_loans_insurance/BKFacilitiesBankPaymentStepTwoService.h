@@ -51,6 +51,7 @@ private:
     BKFacilitiesBankPaymentStepTwoService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKFacilitiesBankPaymentStepTwoService::accountCode_;
     std::string facilitiesID_;
     std::string accountPassword_;
     BKAmount amount_;

@@ -44,5 +44,6 @@ private:
 
     std::string facilitieCode_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKFacilitiesInfoService::accountCode_;
     std::string accountPassword_;
 };

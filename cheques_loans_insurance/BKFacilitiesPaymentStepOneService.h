@@ -75,6 +75,7 @@ private:
     BKFacilitiesPaymentStepOneService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKFacilitiesPaymentStepOneService::accountCode_;
     std::string sheba_;
     BKAmount amount_;
     std::string paymentID_;

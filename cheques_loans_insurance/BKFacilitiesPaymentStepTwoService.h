@@ -78,6 +78,7 @@ private:
     BKFacilitiesPaymentStepTwoService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKFacilitiesPaymentStepTwoService::accountCode_;
     std::string sheba_;
     BKAmount amount_;
     std::string paymentID_;

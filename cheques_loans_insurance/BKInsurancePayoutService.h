@@ -66,6 +66,7 @@ private:
 
     std::string accountPassword_;
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKInsurancePayoutService::accountNumber_;
     BKAmount amount_;
     std::string insuranceType_;
     std::string insuranceId_;

@@ -41,4 +41,5 @@ private:
     std::string checkNo_;
     std::string accountPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKSuratHesabDasteCheckService::accountCode_;
 };

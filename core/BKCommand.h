@@ -53,6 +53,15 @@ concept BKStatesTrace = std::same_as<decltype(Value::trace), std::string>;
 // whose reply text is worth keeping for a replay as something else than the value or the error may
 // also give `std::string shownText(const V& value) const`.
 //
+// A command whose request names one of her accounts by its `accountcode` (the type letter and digit an
+// account list gave it) says which of its members holds that code, after the member:
+//
+//   static constexpr auto kAccountCodeField = &BKSomeService::accountCode_;
+//
+// so that the base refuses the request when two of her accounts hold the code (BKSendResult::
+// SharedAccountCode), whatever screen, step or replay filled it. A command naming an account by its
+// 13-digit number states none.
+//
 // The texts the base hands the delegate (the error's text, the shown text, parsedMessage()) are mended and
 // bounded by BKShownReplyText; a value's own texts that a report() hands on are the command's to mend.
 //
@@ -85,6 +94,23 @@ public:
             return self().orderParties();
         } else {
             return std::nullopt;
+        }
+    }
+
+    std::optional<std::string> accountCodeSent() const final {
+        if constexpr (requires { Command::kAccountCodeField; }) {
+            return self().*Command::kAccountCodeField;
+        } else {
+            return std::nullopt;
+        }
+    }
+    bool setAccountCodeSent(std::string code) final {
+        if constexpr (requires { Command::kAccountCodeField; }) {
+            mutableSelf().*Command::kAccountCodeField = std::move(code);
+            return true;
+        } else {
+            (void)code;
+            return false;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "core/BKService.h"
 
+#include "core/BKAccountLookup.h"
 #include "core/BKDeviceAlert.h"
 #include "core/BKLocalization.h"
 #include "core/BKMessageArchive.h"
@@ -86,6 +87,11 @@ BKSendResult BKService::buildRequestForSending() {
         (BKStoreContext::shared().storeNotOpened() || !settings.Code().empty())) {
         return BKSendResult::WithoutHerNumber;
     }
+    // A code that two of her accounts hold names neither for sure: the bank could read it as the other
+    // one, show her another account's balance or take money from it.
+    if (namesSharedAccountCode()) {
+        return BKSendResult::SharedAccountCode;
+    }
     if (connection_ == nullptr) {
         prepareConnection();
     }
@@ -105,6 +111,10 @@ BKSendResult BKService::sendData() {
     }
     if (built == BKSendResult::WithoutHerNumber) {
         showAlert("STORE_NOT_OPENED_NOTHING_SENT");
+        return built;
+    }
+    if (built == BKSendResult::SharedAccountCode) {
+        showAlert("ACCOUNT_CODE_SHARED_NOTHING_SENT");
         return built;
     }
     if (const auto receiver = delegate()) {
@@ -135,7 +145,8 @@ BKSendResult BKService::sendData() {
 BKSendResult BKService::sendDataInBackground() {
     const auto keepAlive = weak_from_this().lock();
     const BKSendResult built = buildRequestForSending();
-    if (built == BKSendResult::Refused || built == BKSendResult::WithoutHerNumber) {
+    if (built == BKSendResult::Refused || built == BKSendResult::WithoutHerNumber ||
+        built == BKSendResult::SharedAccountCode) {
         platform::log("refused the background request of " + std::string(className()));
     }
     if (built != BKSendResult::Sent) {
@@ -144,6 +155,11 @@ BKSendResult BKService::sendDataInBackground() {
     connection_->setHTTPBody(requestMessageBody);
     connection_->sendData();
     return BKSendResult::Sent;
+}
+
+bool BKService::namesSharedAccountCode() const {
+    const auto code = accountCodeSent();
+    return code && BKIsSharedAccountCode(*code);
 }
 
 bool BKService::testInternetConnection() {

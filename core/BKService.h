@@ -44,6 +44,11 @@ enum class BKSendResult {
     // the application's store did not open at launch. The alert saying so (and that opening the app again
     // may mend it) was shown and nothing was sent.
     WithoutHerNumber,
+    // The request would name one of her accounts by a code that another of her accounts holds too (a
+    // customer with more than ten accounts of a type): the bank could read it as the other account. The
+    // alert saying so, and that the bank's other channels serve the account, was shown and nothing was
+    // sent; a money order is neither asked about as a like order nor noted.
+    SharedAccountCode,
     // A money order like one whose outcome is unknown: the customer is asked whether to send it at all,
     // and it leaves only on her Yes. Screens answer it, BKService never does.
     AwaitingAnswer,
@@ -120,17 +125,31 @@ public:
     // fields appends them to requestParameter in the server's order, then calls this last. When the
     // builder refuses a value, requestMessageBody is left empty.
     virtual void requestMessage();
-    // Builds the request; a refused one shows "APPLICATION_UI_NONASCII", and one that would go without
-    // her number (WithoutHerNumber) "STORE_NOT_OPENED_NOTHING_SENT", and stops before anything else. Then
+    // Builds the request; a refused one shows "APPLICATION_UI_NONASCII", one that would go without her
+    // number (WithoutHerNumber) "STORE_NOT_OPENED_NOTHING_SENT", and one that names an account by a code
+    // two of hers share (SharedAccountCode) "ACCOUNT_CODE_SHARED_NOTHING_SENT", and stops before anything
+    // else. Then
     // serviceStart, the body to the connection, and the reachability test: without a network the
     // no-connection alert is shown once, serviceNetworkUnavailable is told and nothing is posted. A money
     // order's note is saved next (told by its cause when it cannot be, and nothing posted). Otherwise the
     // connection posts the body.
     BKSendResult sendData();
     // The same request without serviceStart and without the reachability test (the main menu
-    // refreshes the accounts with it when it loads); a refused request, or one without her number, is
-    // dropped without an alert.
+    // refreshes the accounts with it when it loads); a refused request, one without her number or one
+    // naming a shared account code, is dropped without an alert.
     BKSendResult sendDataInBackground();
+
+    // --- The account the request names ----------------------------------------------------------------
+    // The `accountcode` of her account that the request carries, for a command that names one of her
+    // accounts by its code (the class states which of its fields: BKCommand's kAccountCodeField); nothing
+    // for any other command. Read through one name, whatever the class calls its field.
+    virtual std::optional<std::string> accountCodeSent() const { return std::nullopt; }
+    // Sets that field; false, and nothing changes, for a command that names no account by its code.
+    virtual bool setAccountCodeSent(std::string /*code*/) { return false; }
+    // True when the request names an account by a code that two or more of her stored accounts hold
+    // (BKIsSharedAccountCode): sendData refuses such a request (SharedAccountCode) before anything else,
+    // and a screen's order gate does not ask about it as a like order.
+    bool namesSharedAccountCode() const;
     // True when the network can be reached; otherwise shows the no-connection alert and answers false.
     // For a command that books an order the alert is one about the device (core/BKDeviceAlert.h): it
     // stays over a new root, so a lock does not take away that her order did not leave.

@@ -58,7 +58,10 @@ protected:
     BKQRCodeAccountInquiryCommand() = default;
 
 private:
+    friend BKCommand<Command, Delegate>;
+
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKQRCodeAccountInquiryCommand::accountNumber_;
     std::string destinationAccountNumber_;
     BKAmount amount_;
     std::string language_;

@@ -45,6 +45,7 @@ private:
     BKQRCodePayaTransferStepOneBankService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKQRCodePayaTransferStepOneBankService::accountCode_;
     std::string shebaCode_;
     BKAmount amount_;
     std::string paymentID_;

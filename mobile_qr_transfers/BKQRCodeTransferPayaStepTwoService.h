@@ -53,6 +53,7 @@ private:
     BKQRCodeTransferPayaStepTwoService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKQRCodeTransferPayaStepTwoService::accountCode_;
     std::string shebaCode_;
     BKAmount amount_;
     std::string paymentID_;

@@ -58,6 +58,7 @@ private:
     std::string accountPassword_;
     std::string tokenPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKQRCodeTransferToAnotherAccountStepTwoService::accountCode_;
     std::string destinationAccountNumber_;
     BKAmount amount_;
     std::string depositID_;

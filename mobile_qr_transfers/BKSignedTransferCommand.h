@@ -119,7 +119,10 @@ protected:
     BKSignedTransferInquiryCommand() = default;
 
 private:
+    friend BKCommand<Command, Delegate>;
+
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKSignedTransferInquiryCommand::accountNumber_;
     std::string destinationAccountNumber_;
     BKAmount amount_;
     std::string language_;
@@ -182,10 +185,13 @@ protected:
     BKSignedTransferOrderCommand() = default;
 
 private:
+    friend BKCommand<Command, Delegate>;
+
     std::string accountPassword_;
     std::string tokenPassword_;
     std::string depositID_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKSignedTransferOrderCommand::accountCode_;
     std::string destinationAccountNumber_;
     BKAmount amount_;
     std::string destAccountOwner_;

@@ -37,4 +37,5 @@ private:
 
     std::string accountPassword_;
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKTransferToMobilePermissionService::accountNumber_;
 };

@@ -62,6 +62,7 @@ private:
     BKTransferToMobileStepOneService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKTransferToMobileStepOneService::accountCode_;
     std::string mobileNumber_;
     BKAmount amount_;
     std::optional<std::vector<std::string>> tokenArray_;

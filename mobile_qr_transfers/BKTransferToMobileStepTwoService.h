@@ -101,6 +101,7 @@ private:
     std::string accountPassword_;
     std::string tokenPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKTransferToMobileStepTwoService::accountCode_;
     std::string destAccNumber_;
     BKAmount amount_;
     std::string destMobileNumber_;

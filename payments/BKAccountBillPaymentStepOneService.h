@@ -42,6 +42,7 @@ private:
     BKAccountBillPaymentStepOneService() = default;
 
     std::string first_;
+    static constexpr auto kAccountCodeField = &BKAccountBillPaymentStepOneService::first_;
     std::string billID_;
     std::string paymentID_;
 };

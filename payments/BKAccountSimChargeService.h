@@ -57,6 +57,7 @@ private:
     BKAccountSimChargeService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKAccountSimChargeService::accountCode_;
     std::string simType_;
     BKAmount amount_;
     std::string accountPassword_;

@@ -44,4 +44,5 @@ private:
     std::string cardPassword_;
     std::string accountPassword_;
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKDeactiveFinancialServicesService::accountNumber_;
 };

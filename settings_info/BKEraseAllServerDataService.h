@@ -38,5 +38,6 @@ private:
     BKEraseAllServerDataService() = default;
 
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKEraseAllServerDataService::accountNumber_;
     std::string accountPassword_;
 };

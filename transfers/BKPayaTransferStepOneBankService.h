@@ -76,6 +76,7 @@ private:
     BKPayaTransferStepOneBankService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKPayaTransferStepOneBankService::accountCode_;
     std::string shebaCode_;
     BKAmount amount_;
     std::string paymentID_;

@@ -41,6 +41,7 @@ private:
 
     std::string accountPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKSetTransferCeilingService::accountCode_;
     BKAmount amount_;
     std::int32_t transferType_ = 0;
 };

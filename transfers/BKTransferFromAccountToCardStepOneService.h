@@ -75,6 +75,7 @@ private:
     BKTransferFromAccountToCardStepOneService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKTransferFromAccountToCardStepOneService::accountCode_;
     std::string destinationCardNumber_;
     BKAmount amount_;
     std::optional<std::vector<std::string>> tokenArray_;

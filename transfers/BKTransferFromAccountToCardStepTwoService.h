@@ -90,6 +90,7 @@ private:
     std::string accountPassword_;
     std::string tokenPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKTransferFromAccountToCardStepTwoService::accountCode_;
     std::string destinationAccountNumber_;
     std::string destinationCardNumber_;
     BKAmount amount_;

@@ -76,6 +76,7 @@ private:
     BKTransferPayaStepTwoService() = default;
 
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKTransferPayaStepTwoService::accountCode_;
     std::string shebaCode_;
     BKAmount amount_;
     std::string paymentID_;

@@ -82,6 +82,7 @@ private:
     BKTransferToAnotherAccountStepOneService() = default;
 
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKTransferToAnotherAccountStepOneService::accountNumber_;
     std::string destinationAccountNumber_;
     BKAmount amount_;
     std::string language_;

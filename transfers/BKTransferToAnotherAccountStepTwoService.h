@@ -86,6 +86,7 @@ private:
     std::string accountPassword_;
     std::string tokenPassword_;
     std::string accountCode_;
+    static constexpr auto kAccountCodeField = &BKTransferToAnotherAccountStepTwoService::accountCode_;
     std::string destinationAccountNumber_;
     BKAmount amount_;
     std::string depositID_;

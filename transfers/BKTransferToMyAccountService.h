@@ -61,6 +61,7 @@ private:
 
     std::string accountPassword_;
     std::string accountNumber_;
+    static constexpr auto kAccountCodeField = &BKTransferToMyAccountService::accountNumber_;
     std::string destinationAccountNumber_;
     BKAmount amount_;
     std::string settlementID_;

@@ -78,8 +78,13 @@ BKOrderAccounts::BKOrderAccounts() {
     platform::Error error;
     for (const auto& row :
          context->executeFetchRequest({Account::kEntityName, std::nullopt, {}, 0}, &error)) {
-        if (const auto account = std::dynamic_pointer_cast<Account>(row))
-            numbersByCode_.emplace(account->accountcode(), account->accountnumber());
+        if (const auto account = std::dynamic_pointer_cast<Account>(row)) {
+            // A code two of her accounts hold names neither: it reads as no account, never as the first.
+            const auto [found, first] =
+                numbersByCode_.emplace(account->accountcode(), account->accountnumber());
+            if (!first)
+                found->second.clear();
+        }
     }
 }
 

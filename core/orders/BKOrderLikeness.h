@@ -14,8 +14,8 @@
 class BKOrderAccounts {
 public:
     BKOrderAccounts();
-    // The account a source names: its number, or the code of one of her accounts; empty for a card or
-    // anything else.
+    // The account a source names: its number, or the code of one of her accounts; empty for a card, for a
+    // code two of her accounts hold (it names neither for sure) or anything else.
     BKAccountNumber accountOf(std::string_view source) const;
 
 private:
@@ -43,7 +43,8 @@ private:
 // parties count as what they name, however the command wrote them: an account by its number (an account
 // code among her accounts read as that account's number), a card, an IBAN, a mobile number or a bill by
 // its letters and digits alone, an amount by its digits without separators or leading zeros. An IBAN of
-// the bank's own is the account it stands for, moved to account to account; money to a mobile number's
+// the bank's own is the account it stands for, moved to account to account; a code two of her accounts hold
+// reads as itself, no account's number, so it is like only the same code; money to a mobile number's
 // owner goes to the account it is booked to, whatever number names it. Money to a card is like any of
 // hers to the same card, from any of her cards or accounts: a note names a card it left from only by the
 // token the inquiry gave the card, and the client is not told which account a card draws on, so asking

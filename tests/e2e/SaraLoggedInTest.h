@@ -1,8 +1,8 @@
 #pragma once
 
 // The fixture of the end-to-end tests of a returning customer: the local bank runs, the application is
-// launched as Sara left it and she is logged in with her passcode, on the main menu with all her accounts
-// stored. Each test goes on from there with its own steps.
+// launched as Sara (or the customer a test names) left it and she is logged in with her passcode, on the
+// main menu with all her accounts stored. Each test goes on from there with its own steps.
 
 #include "core/BKLocalization.h"
 #include "core/BKStoreChange.h"
@@ -38,15 +38,25 @@
 
 class SaraLoggedInTest : public ::testing::Test {
 protected:
+    // Who is logged in: a customer of the local bank's data set.
+    struct Customer {
+        std::string mobile;
+        std::string userCode;
+        std::string passcode;
+    };
+
     void SetUp() override {
         ASSERT_TRUE(bank.isRunning()) << bank.failure();
         ASSERT_NO_FATAL_FAILURE(beforeLaunch());
-        ASSERT_NO_FATAL_FAILURE(sara::launch(driver));
-        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank));
+        const Customer who = customer();
+        ASSERT_NO_FATAL_FAILURE(sara::launch(driver, who.mobile, who.userCode));
+        ASSERT_NO_FATAL_FAILURE(sara::logIn(driver, bank, who.passcode, who.mobile));
     }
 
     // What the device holds before the application starts (her address book, say); nothing by default.
     virtual void beforeLaunch() {}
+    // The customer the test is about: Sara unless a test says otherwise.
+    virtual Customer customer() const { return {sara::kMobile, sara::kUserCode, sara::kPasscode}; }
 
     // The text of `key` in the language she uses (English).
     static std::string text(std::string_view key) { return BKLocalizedString(key); }

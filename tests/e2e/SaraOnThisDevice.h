@@ -26,12 +26,14 @@ inline constexpr const char* kMobile = "989121110001";
 inline constexpr const char* kUserCode = "Q7m2Kd83";
 inline constexpr const char* kPasscode = "Sara5820x";
 
-// Launches the application as Sara left it, in English: the passcode screen is the whole stack.
-inline void launch(testing_support::Driver& driver) {
-    driver.launchAfterEarlierRun([](BKUtility& utility) {
+// Launches the application as Sara (or another customer of the data set, by her number and user code)
+// left it, in English: the passcode screen is the whole stack.
+inline void launch(testing_support::Driver& driver, const std::string& mobile = kMobile,
+                   const std::string& userCode = kUserCode) {
+    driver.launchAfterEarlierRun([&](BKUtility& utility) {
         utility.setLanguage(1);
-        utility.setMobileNumber(kMobile);
-        utility.setCode(kUserCode);
+        utility.setMobileNumber(mobile);
+        utility.setCode(userCode);
     });
     ASSERT_EQ(driver.navigationStack(), std::vector<std::string>{"BKPassCodeViewController"});
 }

@@ -14,7 +14,9 @@ std::optional<BKSendResult> BKOrderGate::refusal() {
 }
 
 BKSendResult BKOrderGate::send(BKService& order) {
-    if (askBeforeALikeOrder(order))
+    // An order the command base refuses (it names an account by a code two of hers share) is not asked
+    // about: she is told why it cannot go instead.
+    if (!order.namesSharedAccountCode() && askBeforeALikeOrder(order))
         return BKSendResult::AwaitingAnswer;
     lastOrder_ = order.shared_from_this();
     return order.sendData();

@@ -32,7 +32,8 @@ public:
     std::optional<BKSendResult> refusal();
     // Sends `order` (the screen's command, its typed values screened, the gate's refusal asked), or asks
     // her first when a like order may have been booked (AwaitingAnswer); otherwise what
-    // BKService::sendData answers.
+    // BKService::sendData answers. An order that names an account by a code two of hers share is not
+    // asked about: sendData refuses it (SharedAccountCode).
     BKSendResult send(BKService& order);
     // While she is asked about a like order, further orders wait for her answer.
     bool isAsking() const { return question_ != nullptr; }

@@ -234,6 +234,28 @@ TEST_F(OrderLikenessTest, ALikeOrderIsTheSameMoneyMovedTheSameWay) {
             .isLike(BKOrderLikeness::of("BKFacilitiesBankPaymentStepTwoService", rent, false, oneWay)));
 }
 
+// A code two of her accounts hold (her 1st and her 11th of a kind share "j1") names neither: an order or a
+// note naming it is like neither account's order by number, nor is its currency taken from either; one of
+// the same code is still like it, and a code of one account still reads as that account.
+TEST_F(OrderLikenessTest, ACodeTwoOfHerAccountsHoldIsLikeNeitherAccount) {
+    ASSERT_TRUE(testing_support::storeAccount("0100771102008", "j1", "01"));
+    ASSERT_TRUE(testing_support::storeAccount("0100771104004", "j3", "01"));
+    ASSERT_TRUE(testing_support::storeAccount("0100771112002", "j1", "01"));
+    const BKOrderSources sources(BKServiceRegistry::shared());
+    const auto like = [&](std::string source) {
+        return BKOrderLikeness::of("BKTransferToMyAccountService",
+                                   {std::move(source), "0100771106000", "700000"}, false, sources);
+    };
+    const auto shared = like("j1");
+    EXPECT_FALSE(sources.accountOf("j1").isValid());
+    EXPECT_EQ(shared.currency, "") << "no account's currency";
+    EXPECT_FALSE(shared.isLike(like("0100771102008"))) << "her 1st account";
+    EXPECT_FALSE(shared.isLike(like("0100771112002"))) << "her 11th account";
+    EXPECT_TRUE(shared.isLike(like("j1")));
+    EXPECT_TRUE(like("j3").isLike(like("0100771104004")));
+    EXPECT_EQ(BKOrderLikeness::sourceReading("j1", BKOrderAccounts()), "J1");
+}
+
 // A thousand notes an earlier version left in flight, without their customer or the device's time, some
 // amounts grouped: after the launch a like order finds the note of its own money among them however the
 // note wrote it, and none of other money. A note of money to a mobile number, which named only the
