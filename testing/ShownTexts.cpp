@@ -359,7 +359,8 @@ void addTextOfTextView(std::vector<ShownText>& texts, const platform::TextView& 
     const auto area = visible ? inSight(view, *visible) : std::nullopt;
     if (!area)
         return;
-    std::string cut = cutOf(view.text(), room.size, style, drawn.fontSize());
+    std::string cut =
+        ellipsized(drawn) ? "cut short with \"…\"" : cutOf(view.text(), room.size, style, drawn.fontSize());
     const platform::EdgeInsets inset = view.contentInset();
     const bool scrolls = view.isScrollEnabled();
     const double top = scrolls ? -inset.top : box.minY();

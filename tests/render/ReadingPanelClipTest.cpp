@@ -1,7 +1,7 @@
 // The inbox's reading panel with a reply of thirty lines at the largest text size: the reply's box clips
 // its lines, so nothing of them is drawn on the panel, its title or its buttons, at the top and scrolled
 // to the end, in both languages on a phone and on a tablet. The screen drawn with the reply's box shown
-// and with it hidden differ inside the box only.
+// and with it hidden differ inside the box only, and her scrolling reaches every line.
 #include "core/BKUtility.h"
 #include "core/model/Message.h"
 #include "platform/media/Image.h"
@@ -13,6 +13,7 @@
 #include "settings_info/BKMessageReadingPanel.h"
 #include "settings_info/BKMessageViewController.h"
 #include "testing/ResourcesWithStrings.h"
+#include "testing/ShownTexts.h"
 #include "tests/render/RenderTestSupport.h"
 #include "tests/render/ScreenSnapshotFixture.h"
 
@@ -23,14 +24,16 @@
 namespace reading_panel_clip_test {
 namespace {
 
+// Thirty entries of a statement, a blank line between each two: longer than the reply's box on a tablet too.
 std::string thirtyLines(const std::string& line) {
     std::string text;
     for (int n = 1; n <= 30; ++n)
-        text += line + " " + std::to_string(n) + (n < 30 ? "\n" : "");
+        text += line + " " + std::to_string(n) + (n < 30 ? "\n\n" : "");
     return text;
 }
 
-// The reply's text is the one its stored key names.
+// The reply's text is the one its stored key names: thirty lines, within the characters an error text
+// shows.
 const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"BKMessageViewController_Title", {"Inbox", "صندوق پیام"}},
     {"APPLICATION_UI_OK", {"OK", "تأیید"}},
@@ -38,9 +41,7 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
     {"APPLICATION_UI_ATTENTION_MSG", {"Message from %@", "پیام %@"}},
     {"604555", {"Rovanta Bank", "بانک روونتا"}},
     {"MESSAGECOMMAND_BAL_TITLE", {"Balance", "موجودی"}},
-    {"acc.wrongpassword",
-     {thirtyLines("Account 0101234567890 moved 1,250,000 Rials, line"),
-      thirtyLines("حساب ۰۱۰۱۲۳۴۵۶۷۸۹۰ مبلغ ۱٬۲۵۰٬۰۰۰ ریال، سطر")}},
+    {"acc.wrongpassword", {thirtyLines("1,250,000 Rials, line"), thirtyLines("۱٬۲۵۰٬۰۰۰ ریال، سطر")}},
 };
 
 struct PanelPicture {
@@ -104,6 +105,15 @@ TEST_P(ReadingPanelClipTest, TheRepliesLinesDrawInsideTheirBoxAtTheTopAndAtTheEn
         const auto differing = render_testing::differingPixels(*shown->pixels(), *hidden->pixels(), box, 2);
         EXPECT_EQ(differing.outside, 0);
         EXPECT_GT(differing.inside, 1000) << "the reply shows in its box";
+        // And every line of it can be brought into the box.
+        bool read = false;
+        for (const auto& text : testing_support::shownTexts(*panel)) {
+            if (text.view == reply.get()) {
+                read = true;
+                EXPECT_EQ(text.cut, "");
+            }
+        }
+        EXPECT_TRUE(read);
     }
 }
 
