@@ -14,6 +14,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextStyle.h"
+#include "platform/view/TextView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -342,6 +343,46 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
         ShownText{text, &view, *area, cut, drawn.fontSize(), style.font.pointSize, buttonOf(view)});
 }
 
+// Adds the text of a text view: laid out in its content as drawn, seen where the view's bounds (it clips,
+// being a scroll view) and its ancestors leave it in sight. Lines out of its box are not cut while its
+// scrolling brings them in: a line outside its content size, or beside its box, is.
+void addTextOfTextView(std::vector<ShownText>& texts, const platform::TextView& view) {
+    if (view.text().empty())
+        return;
+    const Rect room = view.textRect();
+    const TextStyle style = view.textStyle();
+    const auto layout = laidOut(view.text(), room.size, style);
+    const platform::TextLayout& drawn = *layout;
+    const Rect laid = inkArea(drawn).offsetBy(room.origin.x, room.origin.y);
+    const Rect box = view.bounds();
+    const auto visible = view.clipsToBounds() ? crossing(laid, box) : std::optional<Rect>(laid);
+    const auto area = visible ? inSight(view, *visible) : std::nullopt;
+    if (!area)
+        return;
+    std::string cut =
+        ellipsized(drawn) ? "cut short with \"…\"" : cutOf(view.text(), room.size, style, drawn.fontSize());
+    const platform::EdgeInsets inset = view.contentInset();
+    const bool scrolls = view.isScrollEnabled();
+    const double top = scrolls ? -inset.top : box.minY();
+    const double bottom =
+        scrolls ? std::max(box.height(), view.contentSize().height + inset.bottom) : box.maxY();
+    if (cut.empty() && (laid.minX() < box.minX() - kWholeSlack || laid.maxX() > box.maxX() + kWholeSlack))
+        cut = "wider than its frame";
+    if (cut.empty() && (laid.minY() < top - kWholeSlack || laid.maxY() > bottom + kWholeSlack))
+        cut = "out of reach of its view's scrolling";
+    const Rect seen = view.convertRectToView(*visible, nullptr);
+    if (cut.empty() && pastTheScreensEdge(view, seen))
+        cut = kPastTheScreensEdge;
+    if (const Rect screen = screenOf(view);
+        cut.empty() && (area->minX() < screen.minX() + kScreenEdgeClearance ||
+                        area->maxX() > screen.maxX() - kScreenEdgeClearance))
+        cut = "against the screen's edge";
+    if (cut.empty())
+        cut = reachOf(view, seen);
+    texts.push_back(
+        ShownText{view.text(), &view, *area, cut, drawn.fontSize(), style.font.pointSize, nullptr});
+}
+
 void collect(const platform::View& view, std::vector<ShownText>& texts) {
     if (view.isHidden() || view.alpha() < 0.01)
         return;
@@ -377,6 +418,8 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
         addText(texts, view, placeholder ? field->placeholder() : shown, field->textStyle(),
                 field->currentTextRect(),
                 placeholder || !field->isEditing() ? Fitting::Cut : Fitting::Scrolled);
+    } else if (const auto* textView = dynamic_cast<const platform::TextView*>(&view)) {
+        addTextOfTextView(texts, *textView);
     }
     for (const auto& subview : view.subviews())
         collect(*subview, texts);

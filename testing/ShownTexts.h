@@ -45,7 +45,9 @@ struct ShownIcon {
 // fields' texts or placeholders, each where and as its field draws it (in the room its side views
 // leave, shrunk as the field shrinks it; a field being edited scrolls its text, which is then clipped
 // to its room and never cut but when the end of its line, where the caret stands, lies out of the room,
-// while a text or placeholder drawn wider than its room is cut). Texts are laid out as drawn, with
+// while a text or placeholder drawn wider than its room is cut) and the texts of text views, seen
+// within the view's box (which clips them) as far as it is scrolled, and cut only when a line lies beside
+// the box or where the view's scrolling never brings it. Texts are laid out as drawn, with
 // the real fonts, whatever the shared text metric is, and taken from the layouts the renderer keeps
 // (platform/render/TextLayoutCache.h), so that a screen read again finds the texts that did not change
 // laid out; a text scrolled or clipped out of sight, or wholly under a view drawn over it (a screen

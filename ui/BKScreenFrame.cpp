@@ -192,7 +192,10 @@ void BKScreenFrame::initializeMenu() {
         std::max(kBKDropDownMenuEntryLeastHeight,
                  std::ceil(kBKMenuEntryTitleTop + titleHeight + kBKMenuEntryTitleBottom));
     const double menuHeight = static_cast<double>(entries.size()) * entryHeight;
-    menuView_ = platform::View::make<platform::View>(platform::Rect(0, -menuHeight, width, menuHeight));
+    // Above the part of the view on screen: a table screen's view is its table, which clips what it holds
+    // and may be scrolled.
+    const double top = view->bounds().origin.y;
+    menuView_ = platform::View::make<platform::View>(platform::Rect(0, top - menuHeight, width, menuHeight));
 
     if (!entries.empty()) {
         const auto barColor = BKUtility::sharedUtility().NavigationBarBarTintColor();
@@ -231,8 +234,9 @@ void BKScreenFrame::initializeMenu() {
 void BKScreenFrame::initOveralView() {
     const auto& view = frameScreen().view();
     const auto frame = view->frame();
+    const double top = view->bounds().origin.y;
     overalView_ = platform::View::make<platform::View>(platform::Rect(
-        frame.origin.x, dropDownMenuHeight(), frame.width(), frame.height() - dropDownMenuHeight()));
+        frame.origin.x, top + dropDownMenuHeight(), frame.width(), frame.height() - dropDownMenuHeight()));
     overalView_->addGestureRecognizer(platform::TapGestureRecognizer::create(
         whileAlive(sharedFrame(), [](BKScreenFrame& frame) { frame.view_tap(); })));
     view->addSubview(overalView_);
@@ -278,7 +282,7 @@ void BKScreenFrame::btnMenu_tap(const std::shared_ptr<platform::View>& sender) {
                                         [&] {
                                             if (menuView_) {
                                                 auto frame = menuView_->frame();
-                                                frame.origin.y = wasOpen ? -frame.height() : 0;
+                                                frame.origin.y += wasOpen ? -frame.height() : frame.height();
                                                 menuView_->setFrame(frame);
                                             }
                                             menuSlideChanged(!wasOpen);
@@ -552,9 +556,11 @@ void BKScreenFrame::createAlertViewContent(const std::string& text) {
     const double panelHeight = tablet ? height * 0.5 : height / 3;
 
     // The panel does not clip: on a tablet its label and buttons, laid out on the wider inner width,
-    // reach beyond its right edge.
+    // reach beyond its right edge. It stands over the part of the view on screen, wherever a table
+    // screen's table (which clips) is scrolled to.
+    const platform::Point origin = view->bounds().origin;
     auto panel = platform::View::make<platform::View>(
-        platform::Rect(0.125 * width, 0.25 * height, 0.75 * width, panelHeight));
+        platform::Rect(origin.x + 0.125 * width, origin.y + 0.25 * height, 0.75 * width, panelHeight));
     panel->setBackgroundColor(platform::Color::withWhite(1, 0.95));
     panel->layer().setCornerRadius(10);
 

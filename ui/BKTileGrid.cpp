@@ -63,7 +63,9 @@ constexpr double kTitleGap = 6;
 constexpr int kTitleLines = 3;
 
 // The tablet's backdrop: the background picture framed 10 points in from the top left, drawn at one
-// pixel a point, blurred, and shown over the whole of the screen's view.
+// pixel a point, blurred, and shown over the whole of the screen's view. It lies in the screen's view
+// behind the scroll view, which clips: inside it, the part of the view the scroll view leaves out (a
+// bar's height at the bottom of a menu, the drop-down menu's while it is open) would show none of it.
 std::shared_ptr<platform::ImageView> blurredBackground(const platform::View& screenView) {
     const platform::Size size = screenView.frame().size;
     auto picture = platform::View::make<platform::ImageView>(platform::Image::named(kBackgroundImageName));
@@ -126,6 +128,10 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
         }
         scrollView_->removeFromSuperview();
     }
+    if (background_) {
+        background_->removeFromSuperview();
+        background_.reset();
+    }
     menuitems_ = std::move(items);
 
     const Rect viewFrame = view->frame();
@@ -141,8 +147,10 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
     scrollView_ = platform::View::make<platform::ScrollView>(
         Rect(viewFrame.origin.x, 0, width, height - heightLeftOut_));
     view->addSubview(scrollView_);
-    if (tablet)
-        scrollView_->addSubview(blurredBackground(*view));
+    if (tablet) {
+        background_ = blurredBackground(*view);
+        view->insertSubviewBelowSubview(background_, scrollView_.get());
+    }
 
     const std::size_t count = menuitems_.size();
     const double x0 = (width - kTilesWidth) / geometry.firstColumnDivisor;

@@ -11,6 +11,7 @@ namespace platform {
 class Control;
 class GestureRecognizer;
 class Image;
+class ImageView;
 class ScrollView;
 class SoundPlayer;
 class ViewController;
@@ -20,13 +21,13 @@ class ViewController;
 //
 // A tile-menu screen owns one grid (the only strong reference to it) and feeds it at every build
 // with its ordered list of items; the grid holds the screen weakly and lays a new scroll view with
-// a VXButton per item into the screen's view. A tile tap plays the tap sound and, unless a tap has
-// already done so since the last build, opens the tapped tile's screen 1.0 s later by a timer on
-// the main run loop; that timer holds the grid weakly, so a screen that goes before it fires is
-// neither kept alive nor called. A tile that starts a command instead of opening a screen holds the
-// tiles (holdTiles) until the command's end frees them. The screen forwards the drop-down menu's hook
-// (menuAnimated) to the grid, which slides the tiles below the menu and covers them until it closes. Main
-// thread only.
+// a VXButton per item (and, on a tablet, a blurred background behind it) into the screen's view. A tile tap
+// plays the tap sound and, unless a tap has already done so since the last build, opens the tapped tile's
+// screen 1.0 s later by a timer on the main run loop; that timer holds the grid weakly, so a screen that goes
+// before it fires is neither kept alive nor called. A tile that starts a command instead of opening a screen
+// holds the tiles (holdTiles) until the command's end frees them. The screen forwards the drop-down menu's
+// hook (menuAnimated) to the grid, which slides the tiles below the menu and covers them until it closes.
+// Main thread only.
 class BKTileGrid : public std::enable_shared_from_this<BKTileGrid> {
 public:
     // Whether a phone view lower than 450 points gets shorter tiles and rows. Only the main menu
@@ -81,9 +82,13 @@ public:
     // The cover's tap: the cover goes and the menu closer is called.
     void overalView_tap(platform::GestureRecognizer& recognizer);
 
-    // The scroll view of the current build (null before the first), holding the tiles and, on a
-    // tablet, the blurred background as its first subview.
+    // The scroll view of the current build (null before the first), holding the tiles; it clips them to
+    // its bounds, as every scroll view does.
     const std::shared_ptr<platform::ScrollView>& scrollView() const { return scrollView_; }
+    // On a tablet, the blurred background of the current build, which fills the owner's view just behind
+    // the scroll view and stays where it is while the tiles scroll or slide below the drop-down menu;
+    // null on a phone.
+    const std::shared_ptr<platform::ImageView>& background() const { return background_; }
     const std::vector<std::shared_ptr<BKMenuItem>>& menuitems() const { return menuitems_; }
     // True from the first tile tap until the next build (or until a push finds no screen and the
     // tiles are not held, or until what held them frees them).
@@ -109,6 +114,7 @@ private:
     ShortScreenRule shortScreenRule_;
     double heightLeftOut_ = 0;
     std::shared_ptr<platform::ScrollView> scrollView_;
+    std::shared_ptr<platform::ImageView> background_;
     std::vector<std::shared_ptr<BKMenuItem>> menuitems_;
     bool isPushed_ = false;
     bool heldByOpener_ = false;

@@ -16,10 +16,13 @@ public:
     virtual void scrollViewWillBeginDragging(ScrollView&) {}
 };
 
-// A view whose content is larger than itself: the content offset is the bounds' origin.
+// A view whose content is larger than itself: the content offset is the bounds' origin. It clips its
+// content to its bounds from the start (a plain view does not): a text view's lines, a table's rows and
+// whatever a screen adds to them show only inside the box and where it is scrolled to. A screen may turn
+// that off with setClipsToBounds(false). Taps stop at a view's bounds either way.
 class ScrollView : public View {
 public:
-    explicit ScrollView(Rect frame = Rect()) : View(frame) {}
+    explicit ScrollView(Rect frame = Rect()) : View(frame) { setClipsToBounds(true); }
     std::string className() const override { return "ScrollView"; }
 
     Size contentSize() const { return contentSize_; }

@@ -3,7 +3,6 @@
 #include "platform/foundation/Text.h"
 #include "platform/view/GraphicsContext.h"
 #include "platform/view/TextMetrics.h"
-#include "platform/view/TextStyle.h"
 #include "platform/view/Window.h"
 
 #include <algorithm>
@@ -76,20 +75,26 @@ Size TextView::sizeThatFits(Size size) const {
     return Size{width, heightForWidth(width)};
 }
 
-void TextView::drawRect(GraphicsContext& context, Rect) {
-    if (text_.empty())
-        return;
+Rect TextView::textRect() const {
     const double width = bounds().size.width;
     const double textWidth =
         std::max(0.0, width - textContainerInset_.left - textContainerInset_.right - 2 * LinePadding);
     const double textHeight = heightForWidth(width) - textContainerInset_.top - textContainerInset_.bottom;
+    return Rect(textContainerInset_.left + LinePadding, textContainerInset_.top, textWidth, textHeight);
+}
+
+TextStyle TextView::textStyle() const {
     TextStyle style;
     style.font = font_;
     style.color = textColor_;
     style.alignment = alignment_;
-    context.drawText(
-        text_, Rect(textContainerInset_.left + LinePadding, textContainerInset_.top, textWidth, textHeight),
-        style);
+    return style;
+}
+
+void TextView::drawRect(GraphicsContext& context, Rect) {
+    if (text_.empty())
+        return;
+    context.drawText(text_, textRect(), textStyle());
 }
 
 void TextView::layoutSubviews() {

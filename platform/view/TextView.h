@@ -4,6 +4,7 @@
 #include "platform/view/Keyboard.h"
 #include "platform/view/Label.h"
 #include "platform/view/ScrollView.h"
+#include "platform/view/TextStyle.h"
 
 #include <cstddef>
 #include <memory>
@@ -90,8 +91,13 @@ public:
     // The size that shows the whole text at the width asked (the view's own width when none is
     // asked): that width, and the text's wrapped height with the insets.
     Size sizeThatFits(Size size) const override;
-    // The text, wrapped at the view's width inside the insets, scrolled with the content.
+    // The text, wrapped at the view's width inside the insets, scrolled with the content and clipped to
+    // the view's bounds (a scroll view's).
     void drawRect(GraphicsContext& context, Rect rect) override;
+    // Where the text is drawn, in the content's points: inside the insets and the lines' padding, as tall
+    // as the whole wrapped text; and the style it is drawn with.
+    Rect textRect() const;
+    TextStyle textStyle() const;
 
 private:
     bool applyUserChange(const TextChange& change, TextSource source);

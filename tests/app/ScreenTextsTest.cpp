@@ -1,15 +1,18 @@
 // Every screen the application can show opens with a real title and, where its bar has the help
-// button, a help text in both languages: a missing key would show the customer the raw key.
+// button, a help text in both languages: a missing key would show the customer the raw key. The help is
+// read as she reads it, from what its screen shows: its text view's text and its close button.
 #include "app/BKApplicationAssembly.h"
 #include "core/BKUtility.h"
 #include "platform/media/Image.h"
 #include "platform/view/Button.h"
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
+#include "platform/view/TextView.h"
 #include "platform/view/ViewController.h"
 #include "testing/Driver.h"
 #include "testing/EveryScreen.h"
 #include "testing/ShippedStrings.h"
+#include "testing/ShownTexts.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKHelpViewController.h"
 #include "ui/BKScreenFrame.h"
@@ -107,6 +110,15 @@ TEST_F(ScreenTextsTest, EveryScreenHasATitleAndItsHelpInBothLanguages) {
             EXPECT_TRUE(texts.count(shown->helpString()))
                 << screen->className() << " has no help text; it shows \"" << shown->helpString() << "\"";
             driver.advance(1);
+            bool helpTextShown = false;
+            for (const auto& text : testing_support::shownTexts(*shown->view())) {
+                helpTextShown |= dynamic_cast<const platform::TextView*>(text.view) != nullptr;
+                EXPECT_TRUE(texts.count(text.text))
+                    << screen->className() << "'s help shows \"" << text.text << "\", no text of the table";
+            }
+            // The main menu's help is coach marks round the bar's buttons, with captions of their own.
+            EXPECT_TRUE(helpTextShown || shown->isMainPage())
+                << screen->className() << "'s help shows no text";
             shown->dismissViewControllerAnimated(false);
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/view/ScrollView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/TextField.h"
+#include "platform/view/TextView.h"
 #include "platform/view/View.h"
 #include "testing/TestEnvironment.h"
 
@@ -179,6 +180,42 @@ TEST_F(ShownTextsTest, ATextIsToldMisplacedWhereItCannotBeReadWhole) {
         auto screen = phoneScreen();
         c.build(*screen);
         EXPECT_EQ(cutOfTheText(*screen), c.cut) << c.what;
+    }
+}
+
+// A text view's lines are read where its box, which clips them, shows them: lines below the box are not
+// cut while its scrolling brings them up, and are once it cannot; lines scrolled out of the box are not
+// seen.
+TEST_F(ShownTextsTest, ATextViewsTextIsReadInItsBoxAsFarAsItScrolls) {
+    std::string forty;
+    for (int line = 1; line <= 40; ++line)
+        forty += "Line " + std::to_string(line) + "\n";
+    struct Case {
+        const char* what;
+        std::function<void(platform::TextView&)> set;
+        std::string cut;
+    };
+    const Case cases[] = {
+        {"at the top, its scrolling reaching the rest", [](platform::TextView&) {}, ""},
+        {"scrolled to its end", [](platform::TextView& v) { v.dragBy(0, 5000); }, ""},
+        {"its scrolling turned off", [](platform::TextView& v) { v.setScrollEnabled(false); },
+         "out of reach of its view's scrolling"},
+    };
+    for (const auto& c : cases) {
+        auto screen = phoneScreen();
+        auto view = platform::View::make<platform::TextView>(Rect(20, 100, 280, 200));
+        view->setEditable(false);
+        view->setFont(platform::Font::systemFontOfSize(17));
+        view->setText(forty);
+        screen->addSubview(view);
+        screen->layoutIfNeeded();
+        c.set(*view);
+        const auto texts = testing_support::shownTexts(*screen);
+        ASSERT_EQ(texts.size(), 1u) << c.what;
+        EXPECT_EQ(texts[0].text, forty) << c.what;
+        EXPECT_EQ(texts[0].cut, c.cut) << c.what;
+        EXPECT_GE(texts[0].area.minY(), 100 - 0.5) << c.what << ": inside the box";
+        EXPECT_LE(texts[0].area.maxY(), 300 + 0.5) << c.what << ": inside the box";
     }
 }
 

@@ -428,7 +428,7 @@ TEST_P(TextFitOnEveryDeviceTest, TheWelcomeScreenShowsItsGreetingAndInvitationAp
 
 // The inbox shows its row's title on the screen, and the reading panel hides the list's rows behind it
 // (the fit checks take a background half opaque for a cover, so they would not see the rows through it)
-// and keeps its title's lines off the box of the reply below them.
+// and keeps its title's lines off the box of the reply below them, the reply itself whole in its box.
 TEST_P(TextFitOnEveryDeviceTest, TheInboxShowsItsRowAndAPanelThatHidesTheListAtEveryFontSize) {
     ASSERT_TRUE(storeInboxReply());
     atEveryLanguageAndSize([&](const std::string& where) {
@@ -453,7 +453,9 @@ TEST_P(TextFitOnEveryDeviceTest, TheInboxShowsItsRowAndAPanelThatHidesTheListAtE
         for (const auto& text : testing_support::shownTexts(*panel)) {
             EXPECT_GE(hiddenBehind(*text.view, *panel), 0.99)
                 << on("the inbox's reading panel" + where) << ": \"" << text.text << "\" is see-through";
-            if (text.view->superview() == panel) {
+            if (text.view == reply->get()) {
+                EXPECT_EQ(text.cut, "") << on("the inbox's reading panel" + where) << ": the reply";
+            } else if (text.view->superview() == panel) {
                 EXPECT_GE((*reply)->frameInWindow().minY() - text.area.maxY(), kTextGap)
                     << on("the inbox's reading panel" + where) << ": the title touches the reply's box";
             }

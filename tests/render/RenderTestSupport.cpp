@@ -32,4 +32,20 @@ InkBounds inkBounds(const platform::PixelBuffer& pixels) {
     return bounds;
 }
 
+DifferingPixels differingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b,
+                                const platform::Rect& box, double scale) {
+    if (a.width != b.width || a.height != b.height)
+        return DifferingPixels{-1, -1};
+    const int left = static_cast<int>(std::floor(box.minX() * scale));
+    const int top = static_cast<int>(std::floor(box.minY() * scale));
+    const int right = static_cast<int>(std::ceil(box.maxX() * scale));
+    const int bottom = static_cast<int>(std::ceil(box.maxY() * scale));
+    DifferingPixels counts;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y) != b.at(x, y))
+                ++(x >= left && x < right && y >= top && y < bottom ? counts.inside : counts.outside);
+    return counts;
+}
+
 } // namespace render_testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/PixelBuffer.h"
+#include "platform/view/Geometry.h"
 #include "platform/view/GraphicsContext.h"
 
 #include <cstdint>
@@ -24,5 +25,15 @@ struct InkBounds {
     bool empty() const { return left > right; }
 };
 InkBounds inkBounds(const platform::PixelBuffer& pixels);
+
+// Where two pictures of one size differ (any channel), counted inside and outside a box given in points,
+// at `scale` pixels a point; the box's edge pixels, which its anti-aliased border may share, count as
+// inside. Both counts are -1 when the sizes differ.
+struct DifferingPixels {
+    long inside = 0;
+    long outside = 0;
+};
+DifferingPixels differingPixels(const platform::PixelBuffer& a, const platform::PixelBuffer& b,
+                                const platform::Rect& box, double scale);
 
 } // namespace render_testing

@@ -154,6 +154,36 @@ TEST_F(ScreenFrameTest, ATableDoesNotScrollWhileTheMenuIsOpen) {
     EXPECT_TRUE(screen->tableView()->isScrollEnabled());
 }
 
+// A table screen's view is its table, which clips what it holds: the menu, its tap catcher and the update
+// panel stand over the part of the table on screen, wherever she has scrolled it to.
+TEST_F(ScreenFrameTest, OnAScrolledTableTheMenuAndTheUpdatePanelStandOverWhatIsOnScreen) {
+    auto screen = showTable();
+    const auto& table = screen->tableView();
+    table->setContentSize({320, 3000});
+    table->dragBy(0, 700);
+    const double top = table->contentOffset().y;
+    ASSERT_EQ(top, 700);
+    const Rect box = table->bounds();
+
+    screen->toggleMenu();
+    driver.advance(0.35);
+    EXPECT_LT(screen->menuView()->presentationFrame().origin.y, top) << "sliding in from above";
+    driver.advance(0.35);
+    const double menuHeight = screen->dropDownMenuHeight();
+    EXPECT_EQ(screen->menuView()->frame(), Rect(0, top, 320, menuHeight));
+    ASSERT_TRUE(screen->overalView());
+    EXPECT_EQ(screen->overalView()->frame().minY(), top + menuHeight);
+    screen->toggleMenu();
+    driver.advance(0.35);
+    EXPECT_LT(screen->menuView()->presentationFrame().origin.y, top) << "sliding out upwards";
+    driver.advance(0.35);
+
+    screen->createAlertViewContent("www");
+    const auto panel = table->subviews().back();
+    EXPECT_EQ(panel->frame().minY(), top + 0.25 * table->frame().height());
+    EXPECT_LE(panel->frame().maxY(), box.maxY());
+}
+
 TEST_F(ScreenFrameTest, TheHideFlagsChooseTheBarItems) {
     struct Case {
         bool hideMenu, hideHelp, hideIcon;

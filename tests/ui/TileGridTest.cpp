@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -427,14 +428,39 @@ TEST_F(TabletTileGridTest, TabletTilesAreLargerAndStandOnABlurredBackground) {
         EXPECT_EQ(tile->titleLable()->frame(), Rect(-20, 160, 240, 80));
     }
 
-    const auto background =
-        std::dynamic_pointer_cast<platform::ImageView>(grid.scrollView()->subviews().front());
+    const auto& background = grid.background();
     ASSERT_TRUE(background);
+    ASSERT_TRUE(background->superview());
+    EXPECT_EQ(background->superview(), grid.scrollView()->superview()) << "the screen's view";
     EXPECT_EQ(background->frame(), Rect(0, 0, 768, 1024));
     ASSERT_TRUE(background->image());
     EXPECT_EQ(background->image()->size(), (Size{758, 1014}))
         << "the picture framed 10 in, at a pixel a point";
     ASSERT_TRUE(background->image()->pixels());
+}
+
+// The scroll view clips its tiles, so the background lies behind it in the screen's view: it fills the
+// whole view where the scroll view leaves a bar's height out, and one build's background replaces the last.
+TEST_F(TabletTileGridTest, TheBlurredBackgroundFillsTheViewBehindAShorterScrollView) {
+    auto screen = platform::ViewController::make<TileScreen>(BKTileGrid::ShortScreenRule::Apply, opened);
+    screen->view()->setFrame(Rect(0, 0, 768, 1024));
+    screen->items = itemCount(7);
+    screen->grid->setHeightLeftOut(64);
+    for (int build = 0; build < 2; ++build)
+        screen->grid->build(screen->items);
+    const auto& grid = *screen->grid;
+    EXPECT_EQ(grid.scrollView()->frame(), Rect(0, 0, 768, 960));
+    EXPECT_TRUE(grid.scrollView()->clipsToBounds());
+    std::vector<platform::View*> backgrounds;
+    for (const auto& view : screen->view()->subviews())
+        if (dynamic_cast<platform::ImageView*>(view.get()))
+            backgrounds.push_back(view.get());
+    ASSERT_EQ(backgrounds, std::vector<platform::View*>{grid.background().get()});
+    EXPECT_EQ(grid.background()->frame(), Rect(0, 0, 768, 1024));
+    const auto& order = screen->view()->subviews();
+    EXPECT_LT(std::find(order.begin(), order.end(), grid.background()) - order.begin(),
+              std::find(order.begin(), order.end(), grid.scrollView()) - order.begin())
+        << "behind the tiles";
 }
 
 TEST_F(TabletTileGridTest, ATabletHasNoShortScreenRule) {
