@@ -25,12 +25,11 @@ void fillCardSummaryRow(BKTextFieldCell& cell, const std::string& caption, const
         label->setText(caption);
         label->setTextColor(BKReceiptCaptionColor());
     }
-    if (auto field = cell.textValue()) {
+    if (auto field = cell.textValue())
         field->setText(value);
-        field->setAdjustsFontSizeToFitWidth(true);
-    }
     // No kind name under the caption: it keeps the row's full height and the language's size.
     BKShowReceiptKind(cell, nullptr, logo);
+    BKFitReceiptValue(cell);
     cell.setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     cell.setAccessoryType(platform::TableViewCellAccessoryType::None);
     cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
@@ -40,6 +39,10 @@ void fillCardSummaryRow(BKTextFieldCell& cell, const std::string& caption, const
 
 double BKCardTransferSummaryRowHeight() {
     return platform::isTablet() ? kBKTabletRowHeight : kCardSummaryPhoneRowHeight;
+}
+
+double BKCardTransferSummaryRowHeight(double width, const std::string& value) {
+    return BKReceiptValueRowHeight(width, BKCardTransferSummaryRowHeight(), value, false);
 }
 
 void BKRegisterCardTransferSummaryCells(platform::TableView& table) {

@@ -79,9 +79,19 @@ BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView&
 
 std::optional<double> BKTransferAccountToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(
     platform::TableView& tableView, platform::IndexPath indexPath) {
-    if (indexPath.section == kSummarySection)
+    if (indexPath.section != kSummarySection)
+        return BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    // The amount and the owner's name grow their rows where they take more than one line.
+    const double width = tableView.bounds().width();
+    switch (indexPath.row) {
+    case kAmountRow:
+        return BKCardTransferSummaryRowHeight(width, values_.amount.grouped());
+    case kSourceRow:
+    case kCardRow:
         return BKCardTransferSummaryRowHeight();
-    return BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    default:
+        return BKCardTransferSummaryRowHeight(width, values_.destinationCardOwner);
+    }
 }
 
 std::optional<double>
