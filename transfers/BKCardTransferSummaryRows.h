@@ -19,6 +19,8 @@ double BKCardTransferSummaryRowHeight();
 // The height of a row without a logo that shows `value` in a table `width` wide: the rows' height, or
 // more where the value takes more than one line (BKReceiptValueRowHeight).
 double BKCardTransferSummaryRowHeight(double width, const std::string& value);
+// The same for the row of the owner's name, which wraps at its words.
+double BKCardTransferSummaryNameRowHeight(double width, const std::string& name);
 
 // Makes the table's cells of kBKReceiptCellIdentifier summary rows as wide as the table is now.
 void BKRegisterCardTransferSummaryCells(platform::TableView& table);
@@ -27,6 +29,10 @@ void BKRegisterCardTransferSummaryCells(platform::TableView& table);
 // shrinks to fit it, then wraps (BKFitReceiptValue). The settings' background, no selection.
 void BKFillCardTransferSummaryRow(BKTextFieldCell& cell, const std::string& caption,
                                   const std::string& value);
+// The row of the owner's name: the name wraps at its words at the settings' size (a word wider than the
+// band shrinks).
+void BKFillCardTransferSummaryNameRow(BKTextFieldCell& cell, const std::string& caption,
+                                      const std::string& name);
 // A card's row: the number grouped as a card is shown (BKCardNumber::shown) and the logo of the bank
 // its prefix names (none for a number too short to name one).
 void BKFillCardTransferSummaryCardRow(BKTextFieldCell& cell, const std::string& caption,

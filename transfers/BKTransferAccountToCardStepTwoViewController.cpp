@@ -70,8 +70,8 @@ BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView&
                                          values_.destinationCardNumber);
         break;
     default:
-        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
-                                     values_.destinationCardOwner);
+        BKFillCardTransferSummaryNameRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                                         values_.destinationCardOwner);
         break;
     }
     return cell;
@@ -90,7 +90,7 @@ std::optional<double> BKTransferAccountToCardStepTwoViewController::tableViewHei
     case kCardRow:
         return BKCardTransferSummaryRowHeight();
     default:
-        return BKCardTransferSummaryRowHeight(width, values_.destinationCardOwner);
+        return BKCardTransferSummaryNameRowHeight(width, values_.destinationCardOwner);
     }
 }
 

@@ -189,8 +189,8 @@ BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tabl
         BKFillCardTransferSummaryCardRow(*cell, cardCaption("APPLICATION_UI_RECEIPTTO"), values_.destCard);
         break;
     default:
-        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
-                                     values_.DestinationCardOwner);
+        BKFillCardTransferSummaryNameRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                                         values_.DestinationCardOwner);
         break;
     }
     return cell;
@@ -230,7 +230,7 @@ BKTransferCardToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(plat
     case kDestinationRow:
         return BKCardTransferSummaryRowHeight();
     default:
-        return BKCardTransferSummaryRowHeight(width, values_.DestinationCardOwner);
+        return BKCardTransferSummaryNameRowHeight(width, values_.DestinationCardOwner);
     }
 }
 

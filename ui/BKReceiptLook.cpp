@@ -37,13 +37,17 @@ class ReceiptValueField : public platform::TextField {
 public:
     using platform::TextField::TextField;
 
+    void setFitting(BKValueFitting fitting) {
+        fitting_ = fitting;
+        setNeedsDisplay();
+    }
+
     platform::TextStyle textStyle() const override {
         platform::TextStyle style = platform::TextField::textStyle();
         const std::string shown = displayedText();
         if (isEditing() || shown.empty() || !adjustsFontSizeToFitWidth())
             return style;
-        const BKValueFit fit =
-            BKFitValue(shown, font(), currentTextRect().width(), BKValueFitting::ShrinksThenWraps);
+        const BKValueFit fit = BKFitValue(shown, font(), currentTextRect().width(), fitting_);
         if (!fit.wraps)
             return style;
         style.font.pointSize = fit.fontSize;
@@ -52,6 +56,9 @@ public:
         style.minimumScaleFactor = 0;
         return style;
     }
+
+private:
+    BKValueFitting fitting_ = BKValueFitting::ShrinksThenWraps;
 };
 
 // The band's height in a row `rowHeight` high, as the cell is made.
@@ -135,22 +142,25 @@ std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeigh
     return cell;
 }
 
-void BKFitReceiptValue(BKTextFieldCell& cell) {
+void BKFitReceiptValue(BKTextFieldCell& cell, BKValueFitting fitting) {
     auto value = cell.textValue();
     if (!value)
         return;
+    if (auto* shown = dynamic_cast<ReceiptValueField*>(value.get()))
+        shown->setFitting(fitting);
     const platform::Font font = BKLanguageFont();
     value->setFont(font);
     value->setAdjustsFontSizeToFitWidth(true);
     value->setMinimumFontSize(font.pointSize * BKSmallestOfferedScale(font));
 }
 
-double BKReceiptValueRowHeight(double width, double rowHeight, const std::string& value, bool besideLogo) {
+double BKReceiptValueRowHeight(double width, double rowHeight, const std::string& value, bool besideLogo,
+                               BKValueFitting fitting) {
     const double band = valueBandHeight(rowHeight);
     // A logo's square and its insets, and the gap the number keeps off it (BKShowReceiptKind).
     const double logoRoom = besideLogo ? band + kNumberToLogoGap : 0;
     const double room = BKCaptionAndValueColumns(width, kReceiptCaptionShare).valueWidth - logoRoom;
-    const BKValueFit fit = BKFitValue(value, BKLanguageFont(), room, BKValueFitting::ShrinksThenWraps);
+    const BKValueFit fit = BKFitValue(value, BKLanguageFont(), room, fitting);
     if (!fit.wraps)
         return rowHeight;
     // The band grows with the row, which keeps its margins above and below it.

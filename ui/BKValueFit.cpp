@@ -48,6 +48,9 @@ BKValueFit BKFitValue(std::string_view text, const platform::Font& font, double 
         // A word wider than the room would be broken inside: the words shrink until the widest fits.
         const double word = widestWord(text, font);
         const double scaled = word > width ? std::max(least, size * kValueFitMargin * width / word) : size;
+        const platform::Size oneLine = metrics.measure(text, atSize(font, scaled), 0, 1);
+        if (oneLine.width <= width)
+            return {scaled, false, oneLine.height};
         return lines(scaled);
     }
     const double natural = metrics.measure(text, font, 0, 1).width;
