@@ -1,10 +1,9 @@
 // The fit test's eyes: a text is told misplaced where a customer would see it so (against or past the
 // screen's edge, against its row's edge where the separator crosses it, below the screen where nothing
 // scrolls it up, broken inside a word, cut short with an ellipsis as a bar's button or a long name may be,
-// on fewer lines or in a lower frame than its lines need, partly under a
-// panel), an image where it is cut (by its row, by the screen's edge, by a panel), and texts and images
-// that touch, or tiles' titles that read as one line, are told so. Each case is a small screen with one
-// such fault.
+// on fewer lines or in a lower frame than its lines need, partly under a panel), an image where it is cut
+// (by its row, by the screen's edge, by a panel), and texts and images that touch, or tiles' titles that
+// read as one line, are told so. Each case is a small screen with one such fault.
 #include "testing/ShownTexts.h"
 #include "platform/media/Image.h"
 #include "platform/view/BarAppearance.h"
