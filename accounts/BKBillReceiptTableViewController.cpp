@@ -34,11 +34,14 @@ platform::ColorRef designedCaptionColor() {
     return platform::Color::black();
 }
 
-// Every value of the statement, the long ones too, is held to fit the row on a phone.
+double statementRowHeight() {
+    return platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight;
+}
+
+// Every value of the statement, the long ones too, shows whole: it shrinks to fit its band, then wraps.
 std::shared_ptr<BKTextFieldCell> makeReceiptCell(double width) {
-    auto cell = BKMakeReceiptCell(width, platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight,
-                                  BKReceiptCellParts::CaptionAndValue);
-    BKFitReceiptValueFont(*cell);
+    auto cell = BKMakeReceiptCell(width, statementRowHeight(), BKReceiptCellParts::CaptionAndValue);
+    BKFitReceiptValue(*cell);
     return cell;
 }
 
@@ -107,9 +110,10 @@ BKBillReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::Table
 }
 
 std::optional<double>
-BKBillReceiptTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView&,
-                                                                   platform::IndexPath) {
-    return platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight;
+BKBillReceiptTableViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                   platform::IndexPath indexPath) {
+    return BKReceiptValueRowHeight(tableView.bounds().width(), statementRowHeight(), valueForRow(indexPath),
+                                   false);
 }
 
 std::optional<double>

@@ -9,11 +9,34 @@
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr double kTitleShare = 0.4;
 // How far a title that shrinks to fit may shrink, as the prototype sets it.
 constexpr double kTitleMinimumScale = 0.5;
 constexpr int kTitleLines = 2;
+// How far a value's lines keep off the insets of a row grown for them.
+constexpr double kLabelRowValueClearance = 2;
+
+BKValueFitting accountSummaryFitting(int row) {
+    return row == BKAccountTransferSummary::kOwnerRow ? BKValueFitting::Wraps
+                                                      : BKValueFitting::ShrinksThenWraps;
+}
+
+const std::string& accountSummaryValue(int row, const BKAccountTransferSummary& summary) {
+    switch (row) {
+    case BKAccountTransferSummary::kSourceRow:
+        return summary.source;
+    case BKAccountTransferSummary::kOwnerRow:
+        return summary.owner;
+    case BKAccountTransferSummary::kDestinationRow:
+        return summary.destination;
+    default:
+        return summary.amount;
+    }
+}
 } // namespace
 
 std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width) {
@@ -24,10 +47,11 @@ std::shared_ptr<BKTransferCell> BKMakeTransferLabelCell(double width) {
     cell->layoutIfNeeded();
     const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kTitleShare);
     auto title = platform::View::make<platform::Label>(columns.captionFrame(kBKFormRowHeight));
-    auto value = platform::View::make<platform::Label>(
-        platform::Rect(columns.valueX, 0, columns.valueWidth, kBKFormRowHeight));
+    // The value keeps off the row's edges as the title does, where the separators lie.
+    auto value = platform::View::make<platform::Label>(platform::Rect(
+        columns.valueX, kBKCaptionRowInset, columns.valueWidth, kBKFormRowHeight - 2 * kBKCaptionRowInset));
     for (const auto& label : {title, value}) {
-        // Both keep the height of a row lower than the cell was made for.
+        // Both take the height of the row, lower or higher than the cell was made for.
         label->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
         label->setTextAlignment(BKLanguageTextAlignment());
         label->setBackgroundColor(platform::Color::clear());
@@ -46,7 +70,7 @@ void BKRegisterTransferLabelCells(platform::TableView& table) {
 }
 
 void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, const std::string& value,
-                            bool titleShrinks) {
+                            bool titleShrinks, BKValueFitting fitting) {
     cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     cell.setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     if (auto label = cell.titleLabel()) {
@@ -58,24 +82,40 @@ void BKFillTransferLabelRow(BKTransferCell& cell, const std::string& title, cons
         label->setMinimumScaleFactor(kTitleMinimumScale);
     }
     if (auto label = cell.valueLabel())
-        label->setText(value);
+        BKShowFittedValue(*label, value, BKLanguageFont(), fitting);
+}
+
+double BKTransferLabelRowHeight(double width, double rowHeight, const std::string& value,
+                                BKValueFitting fitting) {
+    const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kTitleShare);
+    const BKValueFit fit = BKFitValue(value, BKLanguageFont(), columns.valueWidth, fitting);
+    if (!fit.wraps)
+        return rowHeight;
+    return std::max(rowHeight, std::ceil(fit.height + 2 * kBKCaptionRowInset + 2 * kLabelRowValueClearance));
 }
 
 void BKFillAccountTransferSummaryRow(BKTransferCell& cell, int row, const BKAccountTransferSummary& summary) {
     switch (row) {
     case BKAccountTransferSummary::kSourceRow:
-        BKFillTransferLabelRow(cell, BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"), summary.source,
-                               false);
+        BKFillTransferLabelRow(cell, BKLocalizedString("APPLICATION_UI_ACCOUNTNUMBER"), summary.source, false,
+                               accountSummaryFitting(row));
         break;
     case BKAccountTransferSummary::kOwnerRow:
-        BKFillTransferLabelRow(cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"), summary.owner, true);
+        BKFillTransferLabelRow(cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"), summary.owner, true,
+                               accountSummaryFitting(row));
         break;
     case BKAccountTransferSummary::kDestinationRow:
         BKFillTransferLabelRow(cell, BKLocalizedString(summary.destinationTitleKey), summary.destination,
-                               true);
+                               true, accountSummaryFitting(row));
         break;
     default:
-        BKFillTransferLabelRow(cell, summary.amountTitle, summary.amount, false);
+        BKFillTransferLabelRow(cell, summary.amountTitle, summary.amount, false, accountSummaryFitting(row));
         break;
     }
+}
+
+double BKAccountTransferSummaryRowHeight(double width, double rowHeight, int row,
+                                         const BKAccountTransferSummary& summary) {
+    return BKTransferLabelRowHeight(width, rowHeight, accountSummaryValue(row, summary),
+                                    accountSummaryFitting(row));
 }

@@ -92,11 +92,8 @@ void BKTransferReceiptTableViewController::showRowExtras(BKTextFieldCell& cell, 
         const auto kindName = rowKindName(row);
         BKShowReceiptKind(cell, kindName ? &*kindName : nullptr,
                           logoOf(kind, source ? source_ : destination_));
-        BKFitReceiptValueFont(cell);
     } else {
         BKShowReceiptKind(cell, nullptr, nullptr);
-        if (auto field = cell.textValue())
-            field->setFont(BKLanguageFont());
     }
 }
 

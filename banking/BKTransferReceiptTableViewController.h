@@ -66,12 +66,6 @@ public:
 protected:
     int receiptRowCount() const override { return kRowCount; }
     ReceiptRow receiptRow(int row) const override;
-    // A long owner's name, and an IBAN as printed (the longest number a receipt shows), shrink to fit
-    // rather than lose their end.
-    bool rowShrinksToFit(int row) const override {
-        return row == kOwnerRow || (row == kSourceRow && srcTransferType_ == kIBAN) ||
-               (row == kDestinationRow && destTransferType_ == kIBAN);
-    }
     // The source and destination rows name their kind and show its logo.
     void showRowExtras(BKTextFieldCell& cell, int row) override;
     std::optional<std::string> rowKindName(int row) const override;

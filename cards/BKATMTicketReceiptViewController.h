@@ -60,8 +60,6 @@ public:
 protected:
     int receiptRowCount() const override { return kRowCount; }
     ReceiptRow receiptRow(int row) const override;
-    // The code must be read whole at the ATM.
-    bool rowShrinksToFit(int row) const override { return row == kWithdrawCodeRow; }
     std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_ATM_HEADER"; }
     // A quarter of the screen's height, the header's text in up to six lines.
     double headerHeight() override;

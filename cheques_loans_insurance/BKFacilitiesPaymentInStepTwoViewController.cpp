@@ -12,6 +12,7 @@
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
+#include "ui/BKSummaryLine.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -78,6 +79,15 @@ int BKFacilitiesPaymentInStepTwoViewController::ownRowCount(int section) const {
     return section == kSummarySection ? kSummaryRows : 0;
 }
 
+std::optional<double>
+BKFacilitiesPaymentInStepTwoViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                             platform::IndexPath indexPath) {
+    if (indexPath.section != kSummarySection || indexPath.row >= kSummaryRows)
+        return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    return BKSummaryLineRowHeight(tableView.bounds().width(), summaryText(indexPath.row),
+                                  tableView.rowHeight());
+}
+
 std::shared_ptr<platform::TableViewCell>
 BKFacilitiesPaymentInStepTwoViewController::ownRowCell(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
@@ -92,7 +102,7 @@ BKFacilitiesPaymentInStepTwoViewController::ownRowCell(platform::TableView& tabl
     label.setTextColor(platform::Color::black());
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
-    label.setText(summaryText(indexPath.row));
+    BKShowSummaryLine(label, summaryText(indexPath.row));
     return cell;
 }
 

@@ -12,11 +12,15 @@
 #include "platform/view/NavigationController.h"
 #include "platform/view/NavigationItem.h"
 #include "platform/view/TableView.h"
+#include "platform/view/TextMetrics.h"
 #include "platform/view/View.h"
+#include "ui/BKCaptionColumns.h"
 #include "ui/BKTheme.h"
 #include "ui/BKTransferCell.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -28,8 +32,18 @@ constexpr double kHeaderLabelTop = 10;
 constexpr double kHeaderLabelHeight = 59;
 constexpr double kHeaderLabelInset = 20;
 constexpr int kHeaderLabelLines = 3;
-// A value as long as an owner's name shrinks rather than being cut.
-constexpr double kValueMinimumScale = 0.5;
+
+// The header's height in a table `width` wide: the usual, or more where the caption's lines, in the
+// middle of their box, would otherwise come closer to the first row than a caption keeps off it.
+double detailsHeaderHeight(double width) {
+    const double lines = std::min(
+        kHeaderLabelHeight, platform::TextMetrics::shared()
+                                .measure(BKLocalizedString("APPLICATION_UI_STEP1LOAN"), BKLanguageFont(),
+                                         width - 2 * kHeaderLabelInset, kHeaderLabelLines)
+                                .height);
+    return std::max(BKGeneralFacilityInfoController::kDetailsHeaderHeight,
+                    std::ceil(kHeaderLabelTop + (kHeaderLabelHeight + lines) / 2 + kBKHeaderCaptionFootGap));
+}
 
 const std::string& valueAt(const std::vector<std::string>& values, std::size_t index) {
     static const std::string none;
@@ -120,6 +134,16 @@ int BKGeneralFacilityInfoController::ownRowCount(int section) const {
     return section == kDetailsSection ? static_cast<int>(titles_.size()) : 0;
 }
 
+std::optional<double>
+BKGeneralFacilityInfoController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                  platform::IndexPath indexPath) {
+    if (indexPath.section != kDetailsSection || indexPath.row >= static_cast<int>(titles_.size()))
+        return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    return BKTransferLabelRowHeight(tableView.bounds().width(), tableView.rowHeight(),
+                                    valueAt(values_, static_cast<std::size_t>(indexPath.row)),
+                                    BKValueFitting::ShrinksThenWraps);
+}
+
 std::shared_ptr<platform::TableViewCell>
 BKGeneralFacilityInfoController::ownRowCell(platform::TableView& tableView, platform::IndexPath indexPath) {
     auto cell = std::dynamic_pointer_cast<BKTransferCell>(
@@ -127,17 +151,15 @@ BKGeneralFacilityInfoController::ownRowCell(platform::TableView& tableView, plat
     if (!cell || indexPath.section != kDetailsSection)
         return cell;
     const auto row = static_cast<std::size_t>(indexPath.row);
-    BKFillTransferLabelRow(*cell, BKLocalizedString(valueAt(titles_, row)), valueAt(values_, row), true);
-    if (auto value = cell->valueLabel()) {
-        value->setAdjustsFontSizeToFitWidth(true);
-        value->setMinimumScaleFactor(kValueMinimumScale);
-    }
+    // Each value shrinks to fit its width first, and takes more lines only at the smallest size offered.
+    BKFillTransferLabelRow(*cell, BKLocalizedString(valueAt(titles_, row)), valueAt(values_, row), true,
+                           BKValueFitting::ShrinksThenWraps);
     return cell;
 }
 
 std::optional<double> BKGeneralFacilityInfoController::tableViewHeightForHeaderInSection(platform::TableView&,
                                                                                          int section) {
-    return section == kDetailsSection ? kDetailsHeaderHeight : 0;
+    return section == kDetailsSection ? detailsHeaderHeight(view()->bounds().width()) : 0;
 }
 
 std::shared_ptr<platform::View>
@@ -145,7 +167,8 @@ BKGeneralFacilityInfoController::tableViewViewForHeaderInSection(platform::Table
     if (section != kDetailsSection)
         return nullptr;
     const double width = view()->bounds().width();
-    auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kDetailsHeaderHeight - 1));
+    auto band =
+        platform::View::make<platform::View>(platform::Rect(0, 0, width, detailsHeaderHeight(width) - 1));
     auto label = platform::View::make<platform::Label>(platform::Rect(
         kHeaderLabelInset, kHeaderLabelTop, width - 2 * kHeaderLabelInset, kHeaderLabelHeight));
     label->setNumberOfLines(kHeaderLabelLines);

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view kIdentifier = "generalFacilityInfoController";
     enum Section : int { kDetailsSection = 0, kFieldSection = 1, kSendSection = 2 };
     enum FieldTag : int { kAmountTag = 0, kAccountPasswordTag = 1 };
+    // The details' header is this high, or higher where its caption's lines need it.
     static constexpr double kDetailsHeaderHeight = 60;
 
     BKGeneralFacilityInfoController();
@@ -67,6 +68,9 @@ public:
                                                               const std::string& text) override;
 
     // --- Table -------------------------------------------------------------------------------------
+    // A detail's row grows to show its value whole.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,

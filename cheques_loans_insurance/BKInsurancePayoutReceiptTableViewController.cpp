@@ -73,12 +73,9 @@ void BKInsurancePayoutReceiptTableViewController::showRowExtras(BKTextFieldCell&
     if (row == kSourceRow) {
         const auto logo = BKTransferLogoName(kAccountKind, source_);
         BKShowReceiptKind(cell, &accountKind_, logo ? platform::Image::named(*logo) : nullptr);
-        BKFitReceiptValueFont(cell);
         return;
     }
     BKShowReceiptKind(cell, nullptr, nullptr);
-    if (auto field = cell.textValue())
-        field->setFont(BKLanguageFont());
 }
 
 platform::ColorRef BKInsurancePayoutReceiptTableViewController::shareSheetTint() const {

@@ -45,11 +45,26 @@ BKSignedTransferConfirmationViewController::ownRowCell(platform::TableView& tabl
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
     if (!cell || indexPath.section != kSummarySection)
         return cell;
-    BKFillAccountTransferSummaryRow(*cell, indexPath.row,
-                                    {values_.AccountNumber, values_.destAccountOwner, destinationTitleKey_,
-                                     values_.DestinationAccountNumber,
-                                     BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.Amount.grouped()});
+    BKFillAccountTransferSummaryRow(*cell, indexPath.row, summary());
     return cell;
+}
+
+std::optional<double>
+BKSignedTransferConfirmationViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                             platform::IndexPath indexPath) {
+    if (indexPath.section == kSummarySection)
+        return BKAccountTransferSummaryRowHeight(tableView.bounds().width(), tableView.rowHeight(),
+                                                 indexPath.row, summary());
+    return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+}
+
+BKAccountTransferSummary BKSignedTransferConfirmationViewController::summary() const {
+    return {values_.AccountNumber,
+            values_.destAccountOwner,
+            destinationTitleKey_,
+            values_.DestinationAccountNumber,
+            BKLocalizedString("APPLICATION_UI_AMOUNT"),
+            values_.Amount.grouped()};
 }
 
 std::optional<double>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banking/BKTransferLabelRows.h"
 #include "core/model/Account.h"
 #include "mobile_qr_transfers/BKSignedTransferConfirmation.h"
 #include "platform/services/MessageComposeViewControllerDelegate.h"
@@ -35,6 +36,9 @@ public:
     void viewDidLoad() override;
 
     // --- Table ----------------------------------------------------------------------------------
+    // The summary's rows grow to show their values whole.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     // "APPLICATION_UI_STEP1PART1_DIGITAL" above the summary; no other section has a header.
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
@@ -86,6 +90,8 @@ protected:
                                                         platform::IndexPath indexPath) override;
 
 private:
+    BKAccountTransferSummary summary() const;
+
     std::string_view destinationTitleKey_;
     BKSignedTransferConfirmation values_;
     BKSMSOfferThenBack sms_{*this};

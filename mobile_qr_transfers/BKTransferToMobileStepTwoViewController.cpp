@@ -71,6 +71,36 @@ int BKTransferToMobileStepTwoViewController::screenRowCount(int section) const {
     return section == kSummarySection ? kMobileSummaryRowCount : 0;
 }
 
+BKTransferToMobileStepTwoViewController::SummaryRowText
+BKTransferToMobileStepTwoViewController::summaryRowText(int row) const {
+    switch (row) {
+    case kAmountRow:
+        return {BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.amount.grouped()};
+    case kSourceRow:
+        return {BKLocalizedString("APPLICATION_UI_FROMACCOUNTNUMBER"), values_.accountNumber};
+    case kDestinationRow:
+        return {BKLocalizedString("APPLICATION_UI_TOACCOUNTNUMBER"),
+                maskedDestination(values_.destinationAccounts.front())};
+    case kOwnerRow:
+        return {BKLocalizedString("APPLICATION_UI_BELONGSTO"), values_.destinationMobileOwner, true,
+                BKValueFitting::Wraps};
+    default:
+        return {BKLocalizedString("APPLICATION_UI_DESTINATIONMOBILENUMBER"), values_.destinationMobileNumber,
+                true};
+    }
+}
+
+std::optional<double>
+BKTransferToMobileStepTwoViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                          platform::IndexPath indexPath) {
+    const bool choice = indexPath.row == kDestinationRow && offersDestinationChoice();
+    if (indexPath.section != kSummarySection || choice)
+        return BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    const SummaryRowText text = summaryRowText(indexPath.row);
+    return BKTransferLabelRowHeight(tableView.bounds().width(), tableView.rowHeight(), text.value,
+                                    text.fitting);
+}
+
 std::shared_ptr<platform::TableViewCell>
 BKTransferToMobileStepTwoViewController::screenRowCell(platform::TableView& tableView,
                                                        platform::IndexPath indexPath) {
@@ -82,28 +112,8 @@ BKTransferToMobileStepTwoViewController::screenRowCell(platform::TableView& tabl
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
     if (!cell)
         return cell;
-    switch (indexPath.row) {
-    case kAmountRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_AMOUNT"), values_.amount.grouped(),
-                               false);
-        break;
-    case kSourceRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_FROMACCOUNTNUMBER"),
-                               values_.accountNumber, false);
-        break;
-    case kDestinationRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_TOACCOUNTNUMBER"),
-                               maskedDestination(values_.destinationAccounts.front()), false);
-        break;
-    case kOwnerRow:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_BELONGSTO"),
-                               values_.destinationMobileOwner, true);
-        break;
-    default:
-        BKFillTransferLabelRow(*cell, BKLocalizedString("APPLICATION_UI_DESTINATIONMOBILENUMBER"),
-                               values_.destinationMobileNumber, true);
-        break;
-    }
+    const SummaryRowText text = summaryRowText(indexPath.row);
+    BKFillTransferLabelRow(*cell, text.title, text.value, text.titleShrinks, text.fitting);
     return cell;
 }
 

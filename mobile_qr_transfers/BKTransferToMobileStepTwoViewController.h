@@ -7,6 +7,7 @@
 #include "platform/services/MessageComposeViewControllerDelegate.h"
 #include "platform/view/AlertViewDelegate.h"
 #include "ui/BKSMSOfferThenBack.h"
+#include "ui/BKValueFit.h"
 
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ public:
     void viewDidLoad() override;
 
     // --- Table ----------------------------------------------------------------------------------
+    // The summary's rows grow to show their values whole.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
@@ -107,6 +111,14 @@ protected:
     void ownRowSelected(platform::TableView& tableView, platform::IndexPath indexPath) override;
 
 private:
+    // What the summary's title-and-value row `row` shows.
+    struct SummaryRowText {
+        std::string title;
+        std::string value;
+        bool titleShrinks = false;
+        BKValueFitting fitting = BKValueFitting::ShrinksThenWraps;
+    };
+    SummaryRowText summaryRowText(int row) const;
     bool offersDestinationChoice() const { return values_.destinationAccounts.size() != 1; }
     std::shared_ptr<platform::TableViewCell> destinationChoiceCell(platform::TableView& tableView);
     void openDestinationPicker();

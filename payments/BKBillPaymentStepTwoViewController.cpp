@@ -16,6 +16,7 @@
 #include "platform/view/TableViewCell.h"
 #include "platform/view/View.h"
 #include "ui/BKGoBackWithText.h"
+#include "ui/BKSummaryLine.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -103,6 +104,15 @@ std::string BKBillPaymentStepTwoViewController::summaryText(int row) const {
 
 int BKBillPaymentStepTwoViewController::ownRowCount(int section) const {
     return section == kSummarySection ? kSummaryRows : 0;
+}
+
+std::optional<double>
+BKBillPaymentStepTwoViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                     platform::IndexPath indexPath) {
+    if (indexPath.section != kSummarySection || indexPath.row >= kSummaryRows)
+        return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    return BKSummaryLineRowHeight(tableView.bounds().width(), summaryText(indexPath.row),
+                                  tableView.rowHeight());
 }
 
 std::shared_ptr<platform::TableViewCell>

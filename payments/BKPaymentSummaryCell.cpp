@@ -2,6 +2,7 @@
 
 #include "platform/view/Label.h"
 #include "platform/view/TableViewCell.h"
+#include "ui/BKSummaryLine.h"
 #include "ui/BKTheme.h"
 
 void BKFillPaymentSummaryCell(platform::TableViewCell& cell, platform::ColorRef background,
@@ -13,5 +14,5 @@ void BKFillPaymentSummaryCell(platform::TableViewCell& cell, platform::ColorRef 
     label.setTextColor(platform::Color::black());
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
-    label.setText(text);
+    BKShowSummaryLine(label, text);
 }

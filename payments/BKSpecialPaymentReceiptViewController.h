@@ -39,8 +39,6 @@ public:
 protected:
     int receiptRowCount() const override { return kRowCount; }
     ReceiptRow receiptRow(int row) const override;
-    // The PIN is what the customer types elsewhere: it must be read whole.
-    bool rowShrinksToFit(int row) const override { return row == kPaymentPinRow; }
     double phoneRowHeight() const override { return 40; }
     std::string_view receiptHeaderKey() const override { return "APPLICATION_UI_RECEIPTDESC_SPECIALPAYMENT"; }
     double headerHeight() override { return 50; }

@@ -16,6 +16,7 @@
 #include "ui/BKConfirmationHeaders.h"
 #include "ui/BKGoBackWithText.h"
 #include "ui/BKStoryboardPush.h"
+#include "ui/BKSummaryLine.h"
 #include "ui/BKTheme.h"
 
 #include <array>
@@ -98,6 +99,15 @@ BKSpecialPaymentStep2ViewController::tableViewViewForHeaderInSection(platform::T
 
 int BKSpecialPaymentStep2ViewController::ownRowCount(int section) const {
     return section == kSummarySection ? kSummaryRows : 0;
+}
+
+std::optional<double>
+BKSpecialPaymentStep2ViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                      platform::IndexPath indexPath) {
+    if (indexPath.section != kSummarySection || indexPath.row >= kSummaryRows)
+        return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    return BKSummaryLineRowHeight(tableView.bounds().width(), summaryText(indexPath.row),
+                                  tableView.rowHeight());
 }
 
 std::shared_ptr<platform::TableViewCell>

@@ -84,6 +84,9 @@ public:
 protected:
     void sendForm() override { sendData(); }
     int ownRowCount(int section) const override;
+    // A summary line's row grows to hold its lines.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     std::shared_ptr<platform::TableViewCell> ownRowCell(platform::TableView& tableView,
                                                         platform::IndexPath indexPath) override;
 

@@ -20,17 +20,17 @@ namespace {
 constexpr double kCardSummaryPhoneRowHeight = 44;
 
 void fillCardSummaryRow(BKTextFieldCell& cell, const std::string& caption, const std::string& value,
-                        const std::shared_ptr<platform::Image>& logo) {
+                        const std::shared_ptr<platform::Image>& logo,
+                        BKValueFitting fitting = BKValueFitting::ShrinksThenWraps) {
     if (auto label = cell.customTextLabel()) {
         label->setText(caption);
         label->setTextColor(BKReceiptCaptionColor());
     }
-    if (auto field = cell.textValue()) {
+    if (auto field = cell.textValue())
         field->setText(value);
-        field->setAdjustsFontSizeToFitWidth(true);
-    }
     // No kind name under the caption: it keeps the row's full height and the language's size.
     BKShowReceiptKind(cell, nullptr, logo);
+    BKFitReceiptValue(cell, fitting);
     cell.setBackgroundColor(BKUtility::sharedUtility().BackgroundColor());
     cell.setAccessoryType(platform::TableViewCellAccessoryType::None);
     cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
@@ -40,6 +40,15 @@ void fillCardSummaryRow(BKTextFieldCell& cell, const std::string& caption, const
 
 double BKCardTransferSummaryRowHeight() {
     return platform::isTablet() ? kBKTabletRowHeight : kCardSummaryPhoneRowHeight;
+}
+
+double BKCardTransferSummaryRowHeight(double width, const std::string& value) {
+    return BKReceiptValueRowHeight(width, BKCardTransferSummaryRowHeight(), value, false);
+}
+
+double BKCardTransferSummaryNameRowHeight(double width, const std::string& name) {
+    return BKReceiptValueRowHeight(width, BKCardTransferSummaryRowHeight(), name, false,
+                                   BKValueFitting::Wraps);
 }
 
 void BKRegisterCardTransferSummaryCells(platform::TableView& table) {
@@ -53,6 +62,11 @@ void BKRegisterCardTransferSummaryCells(platform::TableView& table) {
 void BKFillCardTransferSummaryRow(BKTextFieldCell& cell, const std::string& caption,
                                   const std::string& value) {
     fillCardSummaryRow(cell, caption, value, nullptr);
+}
+
+void BKFillCardTransferSummaryNameRow(BKTextFieldCell& cell, const std::string& caption,
+                                      const std::string& name) {
+    fillCardSummaryRow(cell, caption, name, nullptr, BKValueFitting::Wraps);
 }
 
 void BKFillCardTransferSummaryCardRow(BKTextFieldCell& cell, const std::string& caption,

@@ -70,8 +70,8 @@ BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView&
                                          values_.destinationCardNumber);
         break;
     default:
-        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
-                                     values_.destinationCardOwner);
+        BKFillCardTransferSummaryNameRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                                         values_.destinationCardOwner);
         break;
     }
     return cell;
@@ -79,9 +79,19 @@ BKTransferAccountToCardStepTwoViewController::screenRowCell(platform::TableView&
 
 std::optional<double> BKTransferAccountToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(
     platform::TableView& tableView, platform::IndexPath indexPath) {
-    if (indexPath.section == kSummarySection)
+    if (indexPath.section != kSummarySection)
+        return BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    // The amount and the owner's name grow their rows where they take more than one line.
+    const double width = tableView.bounds().width();
+    switch (indexPath.row) {
+    case kAmountRow:
+        return BKCardTransferSummaryRowHeight(width, values_.amount.grouped());
+    case kSourceRow:
+    case kCardRow:
         return BKCardTransferSummaryRowHeight();
-    return BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    default:
+        return BKCardTransferSummaryNameRowHeight(width, values_.destinationCardOwner);
+    }
 }
 
 std::optional<double>

@@ -189,8 +189,8 @@ BKTransferCardToCardStepTwoViewController::summaryCell(platform::TableView& tabl
         BKFillCardTransferSummaryCardRow(*cell, cardCaption("APPLICATION_UI_RECEIPTTO"), values_.destCard);
         break;
     default:
-        BKFillCardTransferSummaryRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
-                                     values_.DestinationCardOwner);
+        BKFillCardTransferSummaryNameRow(*cell, BKLocalizedString("APPLICATION_UI_RECEIPTNAME"),
+                                         values_.DestinationCardOwner);
         break;
     }
     return cell;
@@ -219,9 +219,19 @@ BKTransferCardToCardStepTwoViewController::expiryCell(platform::TableView& table
 std::optional<double>
 BKTransferCardToCardStepTwoViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
                                                                             platform::IndexPath indexPath) {
-    if (indexPath.section == kSummarySection)
+    if (indexPath.section != kSummarySection)
+        return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    // The amount and the owner's name grow their rows where they take more than one line.
+    const double width = tableView.bounds().width();
+    switch (indexPath.row) {
+    case kAmountRow:
+        return BKCardTransferSummaryRowHeight(width, values_.amount.grouped());
+    case kSourceRow:
+    case kDestinationRow:
         return BKCardTransferSummaryRowHeight();
-    return BKFormTableViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+    default:
+        return BKCardTransferSummaryNameRowHeight(width, values_.DestinationCardOwner);
+    }
 }
 
 std::optional<double>

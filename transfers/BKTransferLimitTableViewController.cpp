@@ -114,7 +114,7 @@ BKTransferLimitTableViewController::tableViewCellForRowAtIndexPath(platform::Tab
     }
     if (auto field = cell->textValue())
         field->setText(groupThousands(entryOf(accNoList_[section], kFirstAmountEntry + row)));
-    BKFitReceiptValueFont(*cell);
+    BKFitReceiptValue(*cell);
     return cell;
 }
 

@@ -64,12 +64,27 @@ BKTransferToOtherStepTwoViewController::screenRowCell(platform::TableView& table
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKTransferLabelCellIdentifier)));
     if (!cell || indexPath.section != kSummarySection)
         return cell;
-    const auto [amountTitle, amount] = amountRow(values_.accountNumber, values_.amount);
-    BKFillAccountTransferSummaryRow(*cell, indexPath.row,
-                                    {values_.accountNumber, values_.destAccountOwner,
-                                     "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
-                                     values_.destinationAccountNumber, amountTitle, amount});
+    BKFillAccountTransferSummaryRow(*cell, indexPath.row, summary());
     return cell;
+}
+
+std::optional<double>
+BKTransferToOtherStepTwoViewController::tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                                         platform::IndexPath indexPath) {
+    if (indexPath.section == kSummarySection)
+        return BKAccountTransferSummaryRowHeight(tableView.bounds().width(), tableView.rowHeight(),
+                                                 indexPath.row, summary());
+    return BKConfirmationFormViewController::tableViewHeightForRowAtIndexPath(tableView, indexPath);
+}
+
+BKAccountTransferSummary BKTransferToOtherStepTwoViewController::summary() const {
+    auto [amountTitle, amount] = amountRow(values_.accountNumber, values_.amount);
+    return {values_.accountNumber,
+            values_.destAccountOwner,
+            "APPLICATION_UI_DESTINATIONACCOUNTNUMBER",
+            values_.destinationAccountNumber,
+            std::move(amountTitle),
+            std::move(amount)};
 }
 
 std::optional<double>

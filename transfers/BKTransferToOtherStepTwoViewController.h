@@ -1,6 +1,7 @@
 #pragma once
 
 #include "banking/BKConfirmationFormViewController.h"
+#include "banking/BKTransferLabelRows.h"
 #include "transfers/BKTransferToAnotherAccountStepTwoServiceDelegate.h"
 #include "transfers/BKTransferToOtherConfirmation.h"
 
@@ -51,6 +52,9 @@ public:
     void viewDidLoad() override;
 
     // --- Table ----------------------------------------------------------------------------------
+    // The summary's rows grow to show their values whole.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView& tableView,
+                                                           platform::IndexPath indexPath) override;
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView& tableView,
                                                             int section) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView& tableView,
@@ -83,6 +87,8 @@ protected:
                                                            platform::IndexPath indexPath) override;
 
 private:
+    BKAccountTransferSummary summary() const;
+
     BKTransferToOtherConfirmation values_;
     std::shared_ptr<BKTransferToAnotherAccountStepTwoService> transferToAnotherAccountStepTwoService_;
 };

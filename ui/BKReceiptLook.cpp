@@ -6,9 +6,11 @@
 #include "platform/view/Label.h"
 #include "platform/view/TextField.h"
 #include "platform/view/TextMetrics.h"
+#include "platform/view/TextStyle.h"
 #include "ui/BKCaptionColumns.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
+#include "ui/BKValueFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,9 +27,45 @@ constexpr double kLogoInset = 3;
 constexpr double kNumberToLogoGap = 6;
 // The kind's name is a note under its caption, a little smaller.
 constexpr double kKindFontShare = 0.8;
-// From this font size on, values on a phone are held at kPhoneLargeValueFontSize to fit the row.
-constexpr std::int64_t kPhoneLargeFontSize = 18;
-constexpr double kPhoneLargeValueFontSize = 17;
+// How far the lines of a value that wraps keep off its band's top and bottom.
+constexpr double kWrappedValuePadding = 4;
+
+// A receipt's value on its band: shown, never edited. A text too wide for its room shrinks as a field's
+// does, down to its minimum size; one too wide even at that size wraps at it onto as many lines as it
+// needs, in a band made high enough for them.
+class ReceiptValueField : public platform::TextField {
+public:
+    using platform::TextField::TextField;
+
+    void setFitting(BKValueFitting fitting) {
+        fitting_ = fitting;
+        setNeedsDisplay();
+    }
+
+    platform::TextStyle textStyle() const override {
+        platform::TextStyle style = platform::TextField::textStyle();
+        const std::string shown = displayedText();
+        if (isEditing() || shown.empty() || !adjustsFontSizeToFitWidth())
+            return style;
+        const BKValueFit fit = BKFitValue(shown, font(), currentTextRect().width(), fitting_);
+        if (!fit.wraps)
+            return style;
+        style.font.pointSize = fit.fontSize;
+        style.numberOfLines = 0;
+        style.lineBreakMode = platform::LineBreakMode::WordWrap;
+        style.minimumScaleFactor = 0;
+        return style;
+    }
+
+private:
+    BKValueFitting fitting_ = BKValueFitting::ShrinksThenWraps;
+};
+
+// The band's height in a row `rowHeight` high, as the cell is made.
+double valueBandHeight(double rowHeight) {
+    return std::min(platform::isTablet() ? 2 * kPhoneValueHeight : kPhoneValueHeight,
+                    rowHeight - 2 * kBKCaptionRowInset);
+}
 
 bool english() {
     return BKUtility::sharedUtility().Language() == 1;
@@ -62,18 +100,21 @@ platform::ColorRef BKReceiptHeaderTextColor() {
 std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts) {
     // The band (and the logo on it) never reaches past the row's insets: a row lower than the device's
     // band takes a lower band rather than one that spills into the rows beside it.
-    const double valueHeight = std::min(platform::isTablet() ? 2 * kPhoneValueHeight : kPhoneValueHeight,
-                                        rowHeight - 2 * kBKCaptionRowInset);
+    const double valueHeight = valueBandHeight(rowHeight);
     auto cell = platform::View::make<BKTextFieldCell>(platform::TableViewCellStyle::Default,
                                                       std::string(kBKReceiptCellIdentifier));
     cell->setFrame(platform::Rect(0, 0, width, rowHeight));
+    // The content view takes the cell's size now, so that its subviews follow it to the row's.
+    cell->layoutIfNeeded();
     const BKCaptionColumns columns = BKCaptionAndValueColumns(width, kReceiptCaptionShare);
     const platform::Rect column = captionColumn(width, rowHeight);
     const double valueWidth = columns.valueWidth;
     const double valueX = columns.valueX;
     auto caption = platform::View::make<platform::Label>(column);
-    auto value = platform::View::make<platform::TextField>(
+    caption->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
+    auto value = platform::View::make<ReceiptValueField>(
         platform::Rect(valueX, (rowHeight - valueHeight) / 2, valueWidth, valueHeight));
+    value->setAutoresizingMask(platform::AutoresizingFlexibleHeight);
     value->setUserInteractionEnabled(false);
     value->setBackgroundColor(BKReceiptValueBackgroundColor());
     cell->contentView()->addSubview(caption);
@@ -91,6 +132,8 @@ std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeigh
         auto logo = platform::View::make<platform::ImageView>(
             platform::Rect(logoX, (rowHeight - side) / 2, side, side));
         logo->setContentMode(platform::ContentMode::ScaleAspectFit);
+        logo->setAutoresizingMask(platform::AutoresizingFlexibleTopMargin |
+                                  platform::AutoresizingFlexibleBottomMargin);
         cell->contentView()->addSubview(logo);
         cell->setBankIconImageView(logo);
     }
@@ -99,15 +142,29 @@ std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeigh
     return cell;
 }
 
-void BKFitReceiptValueFont(BKTextFieldCell& cell) {
+void BKFitReceiptValue(BKTextFieldCell& cell, BKValueFitting fitting) {
     auto value = cell.textValue();
     if (!value)
         return;
-    if (!platform::isTablet() && BKUtility::sharedUtility().FontSize() >= kPhoneLargeFontSize)
-        value->setFont(
-            platform::Font::fontWithNameSize(std::string(BKLanguageFontName()), kPhoneLargeValueFontSize));
-    else
-        value->setFont(BKLanguageFont());
+    if (auto* shown = dynamic_cast<ReceiptValueField*>(value.get()))
+        shown->setFitting(fitting);
+    const platform::Font font = BKLanguageFont();
+    value->setFont(font);
+    value->setAdjustsFontSizeToFitWidth(true);
+    value->setMinimumFontSize(font.pointSize * BKSmallestOfferedScale(font));
+}
+
+double BKReceiptValueRowHeight(double width, double rowHeight, const std::string& value, bool besideLogo,
+                               BKValueFitting fitting) {
+    const double band = valueBandHeight(rowHeight);
+    // A logo's square and its insets, and the gap the number keeps off it (BKShowReceiptKind).
+    const double logoRoom = besideLogo ? band + kNumberToLogoGap : 0;
+    const double room = BKCaptionAndValueColumns(width, kReceiptCaptionShare).valueWidth - logoRoom;
+    const BKValueFit fit = BKFitValue(value, BKLanguageFont(), room, fitting);
+    if (!fit.wraps)
+        return rowHeight;
+    // The band grows with the row, which keeps its margins above and below it.
+    return std::max(rowHeight, std::ceil(fit.height + 2 * kWrappedValuePadding + rowHeight - band));
 }
 
 void BKShowReceiptKind(BKTextFieldCell& cell, const std::string* kindName,

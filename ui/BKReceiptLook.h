@@ -2,6 +2,7 @@
 
 #include "platform/view/Color.h"
 #include "platform/view/Geometry.h"
+#include "ui/BKValueFit.h"
 
 #include <memory>
 #include <string>
@@ -39,12 +40,22 @@ enum class BKReceiptCellParts {
 // A row `rowHeight` high of a table `width` wide: the caption on the reading side (left in English,
 // right in Persian), the value beside it on its band (twice as high on a tablet, and never higher than
 // the row less its insets; the logo's square fits the band). The value is shown, never edited. The
-// cell's views take the language font and alignment at the settings' size.
+// cell's views take the language font and alignment at the settings' size. In a row given more height
+// (BKReceiptValueRowHeight) the caption's column and the band grow with it, the logo staying in the middle.
 std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts);
 
-// On a phone, from font size 18 on, the value is held at 17 points of the language font so that a
-// long number fits; otherwise it keeps the settings' size. Safe on a reused cell.
-void BKFitReceiptValueFont(BKTextFieldCell& cell);
+// Fits the value to its band, so that neither a name nor an amount with its unit is ever cut: the language
+// font at the settings' size, shrinking to the band's width down to the smallest size the settings offer,
+// and below that wrapping at that size onto as many lines as it needs, which the row's height must hold
+// (BKReceiptValueRowHeight). A row that gives `fitting` Wraps (a name on a confirmation) wraps its words
+// at the settings' size instead. Safe on a reused cell.
+void BKFitReceiptValue(BKTextFieldCell& cell, BKValueFitting fitting = BKValueFitting::ShrinksThenWraps);
+
+// The height of a row of a table `width` wide, whose rows are `rowHeight` high, that shows `value` (beside
+// a logo when `besideLogo`) fitted as `fitting` says: `rowHeight`, or more where the value needs more than
+// one line.
+double BKReceiptValueRowHeight(double width, double rowHeight, const std::string& value, bool besideLogo,
+                               BKValueFitting fitting = BKValueFitting::ShrinksThenWraps);
 
 // Shows `logo` (if any) at the far end of the value band, the value's text kept clear of it, and
 // `kindName` under the caption; with no kind name (null or empty) the caption takes the row's full

@@ -48,10 +48,6 @@ void BKReceiptTableViewController::menuAnimated(bool opening) {
 
 // --- Rows -------------------------------------------------------------------------------------------
 
-bool BKReceiptTableViewController::rowShrinksToFit(int) const {
-    return false;
-}
-
 void BKReceiptTableViewController::showRowExtras(BKTextFieldCell&, int) {}
 
 std::optional<std::string> BKReceiptTableViewController::rowKindName(int) const {
@@ -60,9 +56,16 @@ std::optional<std::string> BKReceiptTableViewController::rowKindName(int) const 
 
 double BKReceiptTableViewController::heightOfRow(double width, int row) const {
     const auto kind = rowKindName(row);
-    if (!kind || kind->empty())
-        return rowHeight();
-    return BKReceiptKindRowHeight(width, rowHeight(), BKLocalizedString(receiptRow(row).captionKey), *kind);
+    const bool namesKind = kind && !kind->empty();
+    const ReceiptRow shown = receiptRow(row);
+    // A row naming a kind may show the kind's logo beside its value.
+    const double valueHeight =
+        BKReceiptValueRowHeight(width, rowHeight(), shown.value,
+                                namesKind && receiptCellParts() == BKReceiptCellParts::WithKindAndLogo);
+    if (!namesKind)
+        return valueHeight;
+    return std::max(valueHeight,
+                    BKReceiptKindRowHeight(width, rowHeight(), BKLocalizedString(shown.captionKey), *kind));
 }
 
 int BKReceiptTableViewController::numberOfSectionsInTableView(platform::TableView&) {
@@ -87,15 +90,14 @@ BKReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::TableView
         caption->setText(BKLocalizedString(captionKey));
         caption->setTextColor(BKReceiptCaptionColor());
     }
-    if (auto field = cell->textValue()) {
+    if (auto field = cell->textValue())
         field->setText(std::move(value));
-        field->setAdjustsFontSizeToFitWidth(rowShrinksToFit(row));
-    }
     // The row's parts are laid out for its own height, which a reused cell may not have yet.
     const platform::Rect frame = cell->frame();
     cell->setFrame(platform::Rect(frame.origin, {frame.width(), heightOfRow(frame.width(), row)}));
     cell->layoutIfNeeded();
     showRowExtras(*cell, row);
+    BKFitReceiptValue(*cell);
     return cell;
 }
 

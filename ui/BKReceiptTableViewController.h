@@ -64,10 +64,9 @@ protected:
         std::string value;
     };
     virtual int receiptRowCount() const = 0;
-    // The string-table key of a row's caption and the value as shown.
+    // The string-table key of a row's caption and the value as shown. Every value shows whole: it
+    // shrinks to fit its band, then wraps, its row growing for the lines (BKFitReceiptValue).
     virtual ReceiptRow receiptRow(int row) const = 0;
-    // Whether a row's value shrinks to fit its field rather than lose its end; none by default.
-    virtual bool rowShrinksToFit(int row) const;
     // What a row's cell shows besides its caption and value, on every fill of a cell that may have
     // shown another row before (the transfer's kind of number and logo); nothing by default.
     virtual void showRowExtras(BKTextFieldCell& cell, int row);
@@ -112,7 +111,8 @@ protected:
 private:
     std::weak_ptr<BKReceiptTableViewController> weakSelf();
     double rowHeight() const;
-    // The row's height in a table `width` wide: rowHeight, or more for a row naming a kind.
+    // The row's height in a table `width` wide: rowHeight, or more for a row naming a kind or a value of
+    // several lines.
     double heightOfRow(double width, int row) const;
 
     BKScreenSharing sharing_{*this};

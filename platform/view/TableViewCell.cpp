@@ -10,7 +10,6 @@
 namespace platform {
 
 namespace {
-constexpr double kTableCellMargin = 15;
 constexpr double kAccessoryViewMargin = 10;
 constexpr double kAccessoryTypeWidth = 33;
 constexpr double kDetailButtonWidth = 48;

@@ -14,6 +14,8 @@ class TableView;
 class TableViewCellEditControl;
 
 enum class TableViewCellStyle { Default = 0, Value1 = 1, Value2 = 2, Subtitle = 3 };
+// How far the built-in labels keep off the content's sides (and an image off the leading side).
+inline constexpr double kTableCellMargin = 15;
 enum class TableViewCellAccessoryType {
     None = 0,
     DisclosureIndicator = 1,

@@ -143,8 +143,9 @@ public:
     // in the middle; the text shrinks to the minimum while not editing when adjustsFontSizeToFitWidth
     // is on, the placeholder always does. While editing, a text wider than the rect scrolls: it lies
     // against the rect's edge where its line ends (the right of a line that reads left to right), so
-    // that the caret and what was typed last stay in sight, and its start is clipped.
-    TextStyle textStyle() const;
+    // that the caret and what was typed last stay in sight, and its start is clipped. A field that only
+    // shows its text may draw it otherwise (on several lines).
+    virtual TextStyle textStyle() const;
     void layoutSubviews() override;
     // The border of the style, then the shown text (or the placeholder) and, while editing, the
     // caret. A subclass that draws a box of its own draws it, then calls this for the text.

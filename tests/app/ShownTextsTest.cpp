@@ -1,9 +1,9 @@
 // The fit test's eyes: a text is told misplaced where a customer would see it so (against or past the
 // screen's edge, against its row's edge where the separator crosses it, below the screen where nothing
-// scrolls it up, broken inside a word, cut short with an ellipsis as a bar's button may be, partly under a
-// panel), an image where it is cut (by its row, by the screen's edge, by a panel), and texts and images
-// that touch, or tiles' titles that read as one line, are told so. Each case is a small screen with one
-// such fault.
+// scrolls it up, broken inside a word, cut short with an ellipsis as a bar's button or a long name may be,
+// on fewer lines or in a lower frame than its lines need, partly under a panel), an image where it is cut
+// (by its row, by the screen's edge, by a panel), and texts and images that touch, or tiles' titles that
+// read as one line, are told so. Each case is a small screen with one such fault.
 #include "testing/ShownTexts.h"
 #include "platform/media/Image.h"
 #include "platform/view/BarAppearance.h"
@@ -28,6 +28,9 @@ namespace shown_texts_test {
 namespace {
 
 using platform::Rect;
+
+// The longest name the bank may send, 70 characters.
+const std::string kLongName = "Seyed Mohammad Hossein Tabatabaei Nejad Esfahani Rezaei Karimi Mousavi";
 
 // A phone's screen holding nothing yet.
 std::shared_ptr<platform::View> phoneScreen() {
@@ -167,6 +170,36 @@ TEST_F(ShownTextsTest, ATextIsToldMisplacedWhereItCannotBeReadWhole) {
              s.addSubview(screen);
          },
          "<0 texts>"},
+        // A confirmation's or receipt's value too long for its room, as a name or an amount was cut before
+        // its row fitted it: on one line, on lines fewer than it needs, or in a frame lower than its lines.
+        {"a name on one line wider than its value's column",
+         caption(Rect(120, 100, 180, 40), kLongName, platform::TextAlignment::Left), "cut short with \"…\""},
+        {"a name on two lines where it needs more",
+         [](platform::View& s) {
+             auto name = label(Rect(120, 100, 180, 200), 20);
+             name->setText(kLongName);
+             name->setNumberOfLines(2);
+             name->setLineBreakMode(platform::LineBreakMode::WordWrap);
+             s.addSubview(name);
+         },
+         "more lines than it shows"},
+        {"a name wrapped in a frame lower than its lines",
+         [](platform::View& s) {
+             auto name = label(Rect(120, 100, 180, 44), 20);
+             name->setText(kLongName);
+             name->setNumberOfLines(0);
+             name->setLineBreakMode(platform::LineBreakMode::WordWrap);
+             s.addSubview(name);
+         },
+         "taller than its frame"},
+        {"an amount with its unit in a field that does not shrink it",
+         [](platform::View& s) {
+             auto field = platform::View::make<platform::TextField>(Rect(120, 100, 180, 30));
+             field->setFont(platform::Font::systemFontOfSize(20));
+             field->setText("1,234,567,890,123 Rial");
+             s.addSubview(field);
+         },
+         "cut short with \"…\""},
         {"starting below the screen in a view whose content ends above it",
          [](platform::View& s) {
              auto scroll = platform::View::make<platform::ScrollView>(Rect(0, 0, 320, 568));

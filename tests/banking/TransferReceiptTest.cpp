@@ -205,9 +205,9 @@ TEST_F(TransferReceiptTest, AnEmptyOrUnsetOwnerShowsADash) {
     }
 }
 
-// The owner's name and an IBAN as printed, the longest number a receipt shows, shrink rather than end in
-// "…"; the other values keep their size.
-TEST_F(TransferReceiptTest, OnlyTheOwnersNameAndAnIBANShrinkToFit) {
+// Every value, the owner's name and an IBAN as printed among them, shrinks to fit its band rather than end
+// in "…" (and wraps below the smallest size offered).
+TEST_F(TransferReceiptTest, EveryValueShrinksToFit) {
     for (const bool toIBAN : {false, true}) {
         SCOPED_TRACE(toIBAN);
         auto receipt = makeReceipt();
@@ -220,9 +220,7 @@ TEST_F(TransferReceiptTest, OnlyTheOwnersNameAndAnIBANShrinkToFit) {
         for (int row = 0; row < Receipt::kRowCount; ++row) {
             auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, row}));
             ASSERT_TRUE(cell);
-            EXPECT_EQ(cell->textValue()->adjustsFontSizeToFitWidth(),
-                      row == Receipt::kOwnerRow || (toIBAN && row == Receipt::kDestinationRow))
-                << row;
+            EXPECT_TRUE(cell->textValue()->adjustsFontSizeToFitWidth()) << row;
         }
     }
 }

@@ -156,7 +156,7 @@ TEST_F(SpecialPaymentReceiptTest, TheRowsMaskTheCardAndTheHeaderNamesOurOwnBank)
     }
 }
 
-// Rows of 40 under a header of 50 in up to six lines; only the payment PIN shrinks to stay whole; two
+// Rows of 40 under a header of 50 in up to six lines; every value shrinks to stay whole; two
 // tiles at a quarter and three quarters of the width, 10 above the footer's bottom edge, whose titles
 // can be scrolled into sight.
 TEST_F(SpecialPaymentReceiptTest, TheLayoutOfRowsHeaderAndTwoTiles) {
@@ -177,7 +177,7 @@ TEST_F(SpecialPaymentReceiptTest, TheLayoutOfRowsHeaderAndTwoTiles) {
     for (int row = 0; row < Receipt::kRowCount; ++row) {
         auto cell = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, row}));
         ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->textValue()->adjustsFontSizeToFitWidth(), row == Receipt::kPaymentPinRow) << row;
+        EXPECT_TRUE(cell->textValue()->adjustsFontSizeToFitWidth()) << row;
     }
 
     const double width = receipt->view()->bounds().width();

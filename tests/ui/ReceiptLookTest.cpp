@@ -1,10 +1,12 @@
-// The look the receipts share: the "receiptDataCell" row, its kind caption and logo, the value font
-// held on a phone, and the header.
+// The look the receipts share: the "receiptDataCell" row, its kind caption and logo, the value fitted to
+// its band, and the header.
 #include "core/BKUtility.h"
 #include "platform/media/Image.h"
 #include "platform/view/ImageView.h"
 #include "platform/view/Label.h"
 #include "platform/view/TextField.h"
+#include "platform/view/TextMetrics.h"
+#include "platform/view/TextStyle.h"
 #include "testing/TestEnvironment.h"
 #include "ui/BKReceiptLook.h"
 #include "ui/BKTextFieldCell.h"
@@ -117,21 +119,57 @@ INSTANTIATE_TEST_SUITE_P(
 struct FontCase {
     bool tablet;
     std::int64_t fontSize;
-    double valueSize;
+    double leastSize;
 };
 
-TEST(ReceiptValueFontTest, APhoneHoldsLargeValuesAt17Points) {
-    const FontCase cases[] = {
-        {false, 17, 17}, {false, 18, 17}, {false, 22, 17}, {false, 14, 14}, {true, 22, 22}};
+// The value takes the settings' size on every device and shrinks to its band's width down to the smallest
+// size offered there.
+TEST(ReceiptValueFontTest, TheValueTakesTheChosenSizeAndShrinksToTheSmallestOffered) {
+    const FontCase cases[] = {{false, 20, 12}, {false, 12, 12}, {true, 27, 14}, {true, 14, 14}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.fontSize) + (c.tablet ? " tablet" : " phone"));
         testing_support::TestEnvironment env(
             onDevice(c.tablet ? platform::DeviceProfile::tablet() : platform::DeviceProfile::phone()));
         BKUtility::sharedUtility().setFontSize(c.fontSize);
         const auto cell = BKMakeReceiptCell(320, 44, BKReceiptCellParts::CaptionAndValue);
-        BKFitReceiptValueFont(*cell);
-        EXPECT_EQ(cell->textValue()->font().pointSize, c.valueSize);
+        BKFitReceiptValue(*cell);
+        const auto value = cell->textValue();
+        EXPECT_EQ(value->font().pointSize, c.fontSize);
+        EXPECT_TRUE(value->adjustsFontSizeToFitWidth());
+        EXPECT_EQ(value->minimumFontSize(), c.leastSize);
     }
+}
+
+// A value that fits its band on one line at the smallest size offered stays on one line in a row of the
+// usual height; a longer one wraps at that size, and its row and band grow to hold every line.
+TEST(ReceiptValueFontTest, AValueTooLongForOneLineWrapsInARowGrownForIt) {
+    testing_support::TestEnvironment env;
+    BKUtility::sharedUtility().setLanguage(1);
+    BKUtility::sharedUtility().setFontSize(20);
+    const std::string amount = "987,654,321,098,765";
+    const std::string name = "Seyed Mohammad Hossein Tabatabaei Nejad Esfahani Rezaei Karimi Mousavi";
+    EXPECT_EQ(BKReceiptValueRowHeight(320, 44, amount, false), 44);
+    const double grown = BKReceiptValueRowHeight(320, 44, name, false);
+    EXPECT_GT(grown, 44);
+
+    const auto cell = BKMakeReceiptCell(320, 44, BKReceiptCellParts::CaptionAndValue);
+    const auto value = cell->textValue();
+    value->setText(amount);
+    BKFitReceiptValue(*cell);
+    EXPECT_EQ(value->textStyle().numberOfLines, 1);
+
+    value->setText(name);
+    cell->setFrame(Rect(0, 0, 320, grown));
+    cell->layoutIfNeeded();
+    BKFitReceiptValue(*cell);
+    const auto style = value->textStyle();
+    EXPECT_EQ(style.numberOfLines, 0);
+    EXPECT_EQ(style.font.pointSize, 12);
+    const double lines =
+        platform::TextMetrics::shared().measure(name, style.font, value->bounds().width(), 0).height;
+    EXPECT_GE(value->bounds().height(), lines);
+    EXPECT_LE(value->frame().maxY(), grown - 3);
+    EXPECT_GE(value->frame().minY(), 3);
 }
 
 TEST(ReceiptHeaderTest, ACentredGreyTwoLineLabelOnAClearGround) {
