@@ -26,10 +26,6 @@ constexpr double kHeaderFontGrowth = 3;
 constexpr std::array<std::string_view, BKBillReceiptTableViewController::kRowCount> kCaptionKeys = {
     "APPLICATION_UI_DESC", "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_DATE"};
 
-platform::ColorRef designedCaptionColor() {
-    return platform::Color::black();
-}
-
 // Every value of the statement, the long ones too, is held to fit the row on a phone.
 std::shared_ptr<BKTextFieldCell> makeReceiptCell(double width) {
     auto cell = BKMakeReceiptCell(width, platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight,
@@ -88,7 +84,7 @@ BKBillReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::Table
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKReceiptCellIdentifier)));
     if (!cell || indexPath.row < 0 || indexPath.row >= kRowCount)
         return cell;
-    const auto captionColor = indexPath.row == kAmountRow ? designedCaptionColor() : BKReceiptCaptionColor();
+    const auto captionColor = BKReceiptCaptionColor();
     if (auto caption = cell->customTextLabel()) {
         caption->setText(BKLocalizedString(kCaptionKeys[static_cast<std::size_t>(indexPath.row)]));
         caption->setTextColor(captionColor);

@@ -156,7 +156,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
     iban_ = BKIBAN::ofAccount(form().accountNumber(kAccountNumberTag));
     auto iban = platform::View::make<platform::Label>(
         platform::Rect(kContentInset, kContentTop, lineWidth, height / 2));
-    iban->setTextColor(platform::Color::black());
+    iban->setTextColor(BKThemeTextColor());
     iban->setTextAlignment(platform::TextAlignment::Center);
     iban->setNumberOfLines(2);
     iban->setLineBreakMode(platform::LineBreakMode::WordWrap);
@@ -176,7 +176,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
 
     auto owner = platform::View::make<platform::Label>(
         platform::Rect(kContentInset, height * 3 / 4, lineWidth, height / 4));
-    owner->setTextColor(platform::Color::black());
+    owner->setTextColor(BKThemeTextColor());
     owner->setTextAlignment(platform::TextAlignment::Center);
     owner->setBackgroundColor(platform::Color::clear());
     owner->setFont(BKLanguageFont());

@@ -89,7 +89,7 @@ BKFacilitiesPaymentInStepTwoViewController::ownRowCell(platform::TableView& tabl
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
     auto& label = *cell->textLabel();
-    label.setTextColor(platform::Color::black());
+    label.setTextColor(BKThemeTextColor());
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
     label.setText(summaryText(indexPath.row));

@@ -303,7 +303,8 @@ std::string endOfScrolledText(const platform::TextLayout& drawn, const Rect& ink
 
 // Adds the text that `view` draws in `room` (its own points) with `style`, fitted as `fitting` says.
 void addText(std::vector<ShownText>& texts, const platform::View& view, const std::string& text,
-             const TextStyle& style, const Rect& room, Fitting fitting = Fitting::Cut) {
+             const TextStyle& style, const Rect& room, Fitting fitting = Fitting::Cut,
+             platform::ColorRef color = nullptr) {
     if (text.empty())
         return;
     const Size box = room.size;
@@ -338,8 +339,10 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
         cut = "against the screen's edge";
     if (cut.empty())
         cut = reachOf(view, whole);
-    texts.push_back(
-        ShownText{text, &view, *area, cut, drawn.fontSize(), style.font.pointSize, buttonOf(view)});
+    texts.push_back(ShownText{text, &view, *area, cut, drawn.fontSize(), style.font.pointSize, buttonOf(view),
+                              color         ? std::move(color)
+                              : style.color ? style.color
+                                            : platform::Color::black()});
 }
 
 void collect(const platform::View& view, std::vector<ShownText>& texts) {
@@ -376,7 +379,8 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
         const bool placeholder = shown.empty();
         addText(texts, view, placeholder ? field->placeholder() : shown, field->textStyle(),
                 field->currentTextRect(),
-                placeholder || !field->isEditing() ? Fitting::Cut : Fitting::Scrolled);
+                placeholder || !field->isEditing() ? Fitting::Cut : Fitting::Scrolled,
+                field->shownTextColor());
     }
     for (const auto& subview : view.subviews())
         collect(*subview, texts);

@@ -22,6 +22,7 @@
 #include "ui/VXButton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -72,6 +73,31 @@ std::shared_ptr<platform::ImageView> blurredBackground(const platform::View& scr
     if (auto drawn = platform::snapshotView(*picture, 1.0))
         background->setImage(BKTileGrid::blurredPicture(*drawn, BKTileGrid::kBackgroundBlurRadius));
     return background;
+}
+
+// The mean colour of the part `area` of a picture drawn over `size` points, taken as opaque; null where
+// the picture has no pixels.
+platform::ColorRef averageColor(const platform::Image& picture, const Rect& area, platform::Size size) {
+    const auto& pixels = picture.pixels();
+    if (!pixels || pixels->isEmpty() || size.width <= 0 || size.height <= 0)
+        return nullptr;
+    const double across = pixels->width / size.width;
+    const double down = pixels->height / size.height;
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = static_cast<int>(area.minY() * down); y < static_cast<int>(area.maxY() * down); ++y) {
+        for (int x = static_cast<int>(area.minX() * across); x < static_cast<int>(area.maxX() * across);
+             ++x) {
+            const std::uint32_t pixel = pixels->at(x, y);
+            red += (pixel >> 16) & 0xff;
+            green += (pixel >> 8) & 0xff;
+            blue += pixel & 0xff;
+            alpha += pixel >> 24;
+        }
+    }
+    if (alpha <= 0)
+        return nullptr;
+    // Premultiplied components: their sums over the alphas' sum are the mean of the drawn colour.
+    return platform::Color::rgba(red / alpha, green / alpha, blue / alpha, 1);
 }
 
 // Lays the title of `tile`, in its font, under the tile's mark: on up to three lines that shrink to fit,
@@ -141,8 +167,11 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
     scrollView_ = platform::View::make<platform::ScrollView>(
         Rect(viewFrame.origin.x, 0, width, height - heightLeftOut_));
     view->addSubview(scrollView_);
-    if (tablet)
-        scrollView_->addSubview(blurredBackground(*view));
+    std::shared_ptr<platform::ImageView> backdrop;
+    if (tablet) {
+        backdrop = blurredBackground(*view);
+        scrollView_->addSubview(backdrop);
+    }
 
     const std::size_t count = menuitems_.size();
     const double x0 = (width - kTilesWidth) / geometry.firstColumnDivisor;
@@ -176,7 +205,7 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
 
             const auto& label = tile->titleLable();
             label->setFont(BKLanguageFont());
-            label->setTextColor(utility.FontColor());
+            label->setTextColor(BKThemeTextColor());
             label->setBackgroundColor(platform::Color::clear());
             rowGrowth = std::max(rowGrowth, layTileTitle(*tile, tablet, columnStep, rowStep));
             tile->imageView()->setBackgroundColor(utility.MenuColor());
@@ -199,6 +228,19 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
             x = 2 * x + geometry.secondColumnOffset;
         }
         y += rowStep + rowGrowth;
+    }
+    // On a tablet the titles stand on the backdrop's picture: each takes her text colour as it reads on
+    // the part of the picture under it.
+    if (backdrop && backdrop->image()) {
+        for (const auto& subview : scrollView_->subviews()) {
+            const auto tile = std::dynamic_pointer_cast<VXButton>(subview);
+            if (!tile)
+                continue;
+            auto& label = *tile->titleLable();
+            const Rect area = label.frame().offsetBy(tile->frame().minX(), tile->frame().minY());
+            label.setTextColor(
+                BKThemeTextColorOn(averageColor(*backdrop->image(), area, backdrop->bounds().size)));
+        }
     }
     scrollView_->setContentSize({0, y + kContentBelowLastRow});
 }
