@@ -2,6 +2,7 @@
 
 #include "accounts/BKGetIBANNameService.h"
 #include "core/BKAccountNumber.h"
+#include "core/BKBarAppearance.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/services/DeviceProfile.h"
@@ -30,13 +31,14 @@ constexpr double kPanelButtonGap = 5;
 constexpr double kContentInset = 5;
 constexpr double kContentTop = 10;
 
-// A panel button on the bar colour with its title in the language's font.
+// A panel button on the bar colour with its title in the language's font, white as the bars' buttons are
+// (or black on a light bar colour).
 std::shared_ptr<platform::Button> makePanelButton(std::string_view titleKey, platform::Rect frame) {
     auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
     button->setFrame(frame);
     button->setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
     button->setTitleForState(BKLocalizedString(titleKey), platform::ControlStateNormal);
-    button->setTitleColorForState(platform::Color::white(), platform::ControlStateNormal);
+    button->setTitleColorForState(BKBarButtonColor(), platform::ControlStateNormal);
     button->titleLabel()->setFont(BKLanguageFont());
     return button;
 }
