@@ -52,7 +52,7 @@ std::shared_ptr<platform::Label> headerLine(platform::Rect frame, std::string_vi
     label->setText(BKLocalizedString(key));
     label->setNumberOfLines(lines);
     label->setTextAlignment(platform::TextAlignment::Center);
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setFont(BKLanguageFont());
     return label;

@@ -172,7 +172,7 @@ BKAddAccountViewController::tableViewViewForHeaderInSection(platform::TableView&
     auto line = platform::View::make<platform::Label>(platform::Rect(0, 10, width, 20));
     line->setText(BKLocalizedString("APPLICTION_UI_DO_YOU_WANT_TO_REGISTER_YOUR_ACCOUNTS"));
     line->setTextAlignment(platform::TextAlignment::Center);
-    line->setTextColor(platform::Color::rgb255(135, 135, 140));
+    line->setTextColor(BKThemeTextColor());
     line->setBackgroundColor(platform::Color::clear());
     line->setFont(BKLanguageFont());
     header->addSubview(line);

@@ -30,10 +30,6 @@ constexpr double kNoMovementsNoteInset = 15;
 constexpr std::array<std::string_view, BKBillReceiptTableViewController::kRowCount> kCaptionKeys = {
     "APPLICATION_UI_DESC", "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_DATE"};
 
-platform::ColorRef designedCaptionColor() {
-    return platform::Color::black();
-}
-
 double statementRowHeight() {
     return platform::isTablet() ? kBKTabletRowHeight : kPhoneRowHeight;
 }
@@ -97,7 +93,7 @@ BKBillReceiptTableViewController::tableViewCellForRowAtIndexPath(platform::Table
         tableView.dequeueReusableCellWithIdentifier(std::string(kBKReceiptCellIdentifier)));
     if (!cell || indexPath.row < 0 || indexPath.row >= kRowCount)
         return cell;
-    const auto captionColor = indexPath.row == kAmountRow ? designedCaptionColor() : BKReceiptCaptionColor();
+    const auto captionColor = BKReceiptCaptionColor();
     if (auto caption = cell->customTextLabel()) {
         caption->setText(BKLocalizedString(kCaptionKeys[static_cast<std::size_t>(indexPath.row)]));
         caption->setTextColor(captionColor);

@@ -2,6 +2,7 @@
 
 #include "accounts/BKGetIBANNameService.h"
 #include "core/BKAccountNumber.h"
+#include "core/BKBarAppearance.h"
 #include "core/BKLocalization.h"
 #include "core/BKUtility.h"
 #include "platform/services/DeviceProfile.h"
@@ -30,13 +31,14 @@ constexpr double kPanelButtonGap = 5;
 constexpr double kContentInset = 5;
 constexpr double kContentTop = 10;
 
-// A panel button on the bar colour with its title in the language's font.
+// A panel button on the bar colour with its title in the language's font, white as the bars' buttons are
+// (or black on a light bar colour).
 std::shared_ptr<platform::Button> makePanelButton(std::string_view titleKey, platform::Rect frame) {
     auto button = platform::Button::buttonWithType(platform::ButtonType::Custom);
     button->setFrame(frame);
     button->setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
     button->setTitleForState(BKLocalizedString(titleKey), platform::ControlStateNormal);
-    button->setTitleColorForState(platform::Color::white(), platform::ControlStateNormal);
+    button->setTitleColorForState(BKBarButtonColor(), platform::ControlStateNormal);
     button->titleLabel()->setFont(BKLanguageFont());
     return button;
 }
@@ -156,7 +158,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
     iban_ = BKIBAN::ofAccount(form().accountNumber(kAccountNumberTag));
     auto iban = platform::View::make<platform::Label>(
         platform::Rect(kContentInset, kContentTop, lineWidth, height / 2));
-    iban->setTextColor(platform::Color::black());
+    iban->setTextColor(BKThemeTextColor());
     iban->setTextAlignment(platform::TextAlignment::Center);
     iban->setNumberOfLines(2);
     iban->setLineBreakMode(platform::LineBreakMode::WordWrap);
@@ -176,7 +178,7 @@ std::shared_ptr<platform::View> BKCalculateBinViewController::createAlertViewCon
 
     auto owner = platform::View::make<platform::Label>(
         platform::Rect(kContentInset, height * 3 / 4, lineWidth, height / 4));
-    owner->setTextColor(platform::Color::black());
+    owner->setTextColor(BKThemeTextColor());
     owner->setTextAlignment(platform::TextAlignment::Center);
     owner->setBackgroundColor(platform::Color::clear());
     owner->setFont(BKLanguageFont());

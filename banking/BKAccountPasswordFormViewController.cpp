@@ -100,7 +100,6 @@ int BKAccountPasswordFormViewController::ownRowCount(int section) const {
 void BKAccountPasswordFormViewController::styleAccountRow(platform::TableViewCell& cell) const {
     // The row shares its prototype with the send row, so every styled property is set again here.
     cell.setBackgroundColor(nullptr);
-    cell.textLabel()->setTextColor(platform::Color::black());
     BKStyleAccountRow(cell, selectedAccount_.get());
 }
 

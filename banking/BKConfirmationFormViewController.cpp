@@ -79,7 +79,7 @@ void BKConfirmationFormViewController::styleTokenTypeRow(platform::TableViewCell
     auto& label = *cell.textLabel();
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
-    label.setTextColor(platform::Color::black());
+    label.setTextColor(BKThemeTextColor());
     label.setText(confirmation_->tokenRowText());
     cell.setAccessoryType(platform::TableViewCellAccessoryType::DisclosureIndicator);
 }

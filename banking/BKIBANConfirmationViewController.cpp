@@ -98,6 +98,7 @@ std::shared_ptr<platform::Label> BKIBANConfirmationViewController::headerCaption
         kBKConfirmationCaptionInset, kIBANCaptionTop, width - 2 * kBKConfirmationCaptionInset, height));
     caption->setNumberOfLines(lines);
     caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setFont(BKLanguageFont());
     // An IBAN is one long word: at the largest sizes it may be wider than a line, and the caption then

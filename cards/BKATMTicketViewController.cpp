@@ -40,7 +40,7 @@ std::shared_ptr<platform::View> headerView(double width, double viewHeight, doub
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, viewHeight));
     auto caption = platform::View::make<platform::Label>(
         BKBandCaptionFrame(width, kATMTicketHeaderLabelTop, labelHeight));
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setNumberOfLines(lines);

@@ -133,7 +133,7 @@ BKCardMissingWithAccountStepTwoViewController::ownRowCell(platform::TableView& t
     // The prototype is the send row's too, so its colours are taken back here.
     cell->setBackgroundColor(nullptr);
     auto& label = *cell->textLabel();
-    label.setTextColor(platform::Color::black());
+    label.setTextColor(BKThemeTextColor());
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
     label.setText(allCards_[static_cast<std::size_t>(indexPath.row)]);

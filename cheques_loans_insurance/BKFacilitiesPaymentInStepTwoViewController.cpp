@@ -99,7 +99,7 @@ BKFacilitiesPaymentInStepTwoViewController::ownRowCell(platform::TableView& tabl
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
     auto& label = *cell->textLabel();
-    label.setTextColor(platform::Color::black());
+    label.setTextColor(BKThemeTextColor());
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
     BKShowSummaryLine(label, summaryText(indexPath.row));

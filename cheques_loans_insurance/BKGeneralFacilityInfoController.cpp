@@ -175,7 +175,7 @@ BKGeneralFacilityInfoController::tableViewViewForHeaderInSection(platform::Table
     label->setAdjustsFontSizeToFitWidth(true);
     label->setText(BKLocalizedString("APPLICATION_UI_STEP1LOAN"));
     label->setTextAlignment(platform::TextAlignment::Right);
-    label->setTextColor(platform::Color::rgb255(68, 68, 68));
+    label->setTextColor(BKThemeTextColor());
     label->setFont(BKLanguageFont());
     label->setBackgroundColor(platform::Color::clear());
     band->addSubview(label);

@@ -247,6 +247,7 @@ BKQrCodeTransferViewController::switchCell(platform::TableView& tableView) {
         return cell;
     if (auto caption = settingCell->customLabel()) {
         caption->setTag(0);
+        caption->setTextColor(BKThemeTextColor());
         caption->setText(BKLocalizedString(kMobileCaptionKey));
     }
     auto onOff = settingCell->switchOnOff();

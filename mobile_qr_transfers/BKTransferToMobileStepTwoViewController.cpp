@@ -125,7 +125,7 @@ BKTransferToMobileStepTwoViewController::destinationChoiceCell(platform::TableVi
     auto& label = *cell->textLabel();
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
-    label.setTextColor(platform::Color::black());
+    label.setTextColor(BKThemeTextColor());
     label.setAdjustsFontSizeToFitWidth(true);
     label.setText(selectedAccount_ ? destinationRowText(*selectedAccount_)
                                    : BKLocalizedString("APPLICATION_UI_PLEASESELECTACCOUNTFROMDESTACCLIST"));

@@ -55,11 +55,11 @@ WelcomeHeaderLayout welcomeHeaderLayout(double width) {
     return layout;
 }
 
-std::shared_ptr<platform::Label> greyLabel(platform::Rect frame, std::string_view key) {
+std::shared_ptr<platform::Label> welcomeCaption(platform::Rect frame, std::string_view key) {
     auto label = platform::View::make<platform::Label>(frame);
     label->setNumberOfLines(kWelcomeLines);
     label->setAdjustsFontSizeToFitWidth(true);
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setFont(BKLanguageFont());
@@ -107,8 +107,8 @@ BKInitialSettingsWelcomeViewController::tableViewViewForHeaderInSection(platform
         platform::Rect((width - kLogoSize) / 2, kLogoTop, kLogoSize, kLogoSize));
     logo->setImage(platform::Image::named("rovanta.png"));
     header->addSubview(logo);
-    header->addSubview(greyLabel(layout.greeting, kGreetingKey));
-    header->addSubview(greyLabel(layout.invitation, kInvitationKey));
+    header->addSubview(welcomeCaption(layout.greeting, kGreetingKey));
+    header->addSubview(welcomeCaption(layout.invitation, kInvitationKey));
     return header;
 }
 

@@ -57,12 +57,12 @@ constexpr BKStoreFailureKeys kRegistrationNumberNotStoredKeys = {"REGISTRATION_N
                                                                  "REGISTRATION_NUMBER_NOT_STORED_BUSY",
                                                                  "REGISTRATION_NUMBER_NOT_STORED_OTHER"};
 
-std::shared_ptr<platform::Label> greyCaption(platform::Rect frame, const std::string& key) {
+std::shared_ptr<platform::Label> mobileCaption(platform::Rect frame, const std::string& key) {
     auto label = platform::View::make<platform::Label>(frame);
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setFont(BKLanguageFont());
     label->setText(BKLocalizedString(key));
@@ -189,7 +189,18 @@ BKMobileViewController::tableViewCellForRowAtIndexPath(platform::TableView& tabl
         code->setDelegate(self);
     }
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
-    cell->setBackgroundColor(platform::Color::rgb255(239, 239, 244));
+    // The row keeps its own light grey whatever her background: its fields take her text colour as it
+    // reads on that grey.
+    const auto rowColor = platform::Color::rgb255(239, 239, 244);
+    cell->setBackgroundColor(rowColor);
+    if (auto caption = cell->customTextLabel())
+        caption->setTextColor(BKThemeTextColorOn(rowColor));
+    for (const auto& field : {cell->textValue(), cell->textValue2()}) {
+        if (!field)
+            continue;
+        field->setTextColor(BKThemeTextColorOn(rowColor));
+        field->setPlaceholderColor(BKThemeTextColorOn(rowColor));
+    }
     return cell;
 }
 
@@ -217,8 +228,8 @@ BKMobileViewController::tableViewViewForHeaderInSection(platform::TableView& tab
         return nullptr;
     const double width = tableView.bounds().width();
     auto header = platform::View::make<platform::View>(platform::Rect(0, 0, width, kMobileHeaderHeight));
-    header->addSubview(greyCaption(BKBandCaptionFrame(width, 0, kMobileHeaderLabelHeight),
-                                   "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER"));
+    header->addSubview(mobileCaption(BKBandCaptionFrame(width, 0, kMobileHeaderLabelHeight),
+                                     "APPLICATION_UI_ENTERNONEZEROMOBILENUMBER"));
     return header;
 }
 
@@ -228,7 +239,7 @@ BKMobileViewController::tableViewViewForFooterInSection(platform::TableView& tab
         return nullptr;
     const double width = tableView.bounds().width();
     auto footer = platform::View::make<platform::View>(platform::Rect(0, 0, width, kFooterHeight));
-    footer->addSubview(greyCaption(
+    footer->addSubview(mobileCaption(
         platform::Rect(kFooterLabelInset, kFooterLabelTop, width - 2 * kFooterLabelInset, kFooterLabelHeight),
         "APPLICATION_UI_WILLSENDVERIFICATIONCODE"));
     return footer;

@@ -36,7 +36,7 @@ std::shared_ptr<platform::View> BKOnboardingCaptionHeader(const std::string& tex
     caption->setNumberOfLines(lines);
     caption->setAdjustsFontSizeToFitWidth(true);
     caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setFont(BKLanguageFont());
     caption->setText(text);

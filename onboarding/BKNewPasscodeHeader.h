@@ -12,9 +12,9 @@ class View;
 // a line of its own.
 std::string BKNewPasscodeHeaderText();
 
-// That caption in a header `width` wide and `height` high: grey, centred, up to `lines` lines in the
-// language font, shrinking to fit, kept kBKNewPasscodeHeaderMargin points from both sides so that it
-// never runs to the edges of the screen.
+// That caption in a header `width` wide and `height` high: in her text colour (BKThemeTextColor), centred, up
+// to `lines` lines in the language font, shrinking to fit, kept kBKNewPasscodeHeaderMargin points from both
+// sides so that it never runs to the edges of the screen.
 inline constexpr double kBKNewPasscodeHeaderMargin = 10;
 std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height, int lines);
 
@@ -22,7 +22,8 @@ std::shared_ptr<platform::View> BKNewPasscodeHeader(double width, double height,
 // points above and below it; at least `height`.
 double BKNewPasscodeHeaderHeight(double width, double height);
 
-// Any caption of these forms drawn as that header is: `text` grey and centred in a header `width` wide
-// and `height` high, up to `lines` lines, shrinking to fit, kBKNewPasscodeHeaderMargin from both sides.
+// Any caption of these forms drawn as that header is: `text` in her text colour and centred in a header
+// `width` wide and `height` high, up to `lines` lines, shrinking to fit, kBKNewPasscodeHeaderMargin from both
+// sides.
 std::shared_ptr<platform::View> BKOnboardingCaptionHeader(const std::string& text, double width,
                                                           double height, int lines);

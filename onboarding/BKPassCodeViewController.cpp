@@ -1,6 +1,7 @@
 #include "onboarding/BKPassCodeViewController.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKReadableColor.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKTouchIDKeychainItem.h"
 #include "core/BKUtility.h"
@@ -104,7 +105,7 @@ loginMethodButton(platform::Size size, std::shared_ptr<platform::Image> image, c
     button->setBackgroundColor(utility.MenuColor());
     button->setBackgroundImageForState(std::move(image), platform::ControlStateNormal);
     button->setTitleForState(BKLocalizedString(titleKey), platform::ControlStateNormal);
-    button->setTitleColorForState(utility.FontColor(), platform::ControlStateNormal);
+    button->setTitleColorForState(BKThemeTextColor(), platform::ControlStateNormal);
     button->titleLabel()->setFont(BKLanguageFont());
     // The caption is as wide as its text, reaching past the button's sides when it must.
     const double captionWidth = platform::TextMetrics::shared()
@@ -200,7 +201,7 @@ BKPassCodeViewController::tableViewViewForHeaderInSection(platform::TableView& t
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setFont(BKLanguageFont());
     label->setText(text);
     header->addSubview(label);
@@ -221,7 +222,10 @@ std::shared_ptr<platform::View> BKPassCodeViewController::makeForgetPasswordLink
     auto link = platform::Button::buttonWithType(platform::ButtonType::Custom);
     link->setFrame(platform::Rect(0, 0, width, kForgetLinkHeight));
     link->setTitleForState(BKLocalizedString("APPLICATION_UI_FORGETPASSWORD"), platform::ControlStateNormal);
-    link->setTitleColorForState(platform::Color::blueColor(), platform::ControlStateNormal);
+    // A link's blue, or black or white on a background it does not read on.
+    link->setTitleColorForState(
+        BKReadableTextColor(platform::Color::blueColor(), BKUtility::sharedUtility().BackgroundColor()),
+        platform::ControlStateNormal);
     link->titleLabel()->setFont(BKLanguageFont());
     const std::weak_ptr<BKPassCodeViewController> weakSelf = self();
     link->addTarget(

@@ -118,7 +118,7 @@ BKPasscodeFormViewController::tableViewViewForHeaderInSection(platform::TableVie
     label->setNumberOfLines(0);
     label->setAdjustsFontSizeToFitWidth(true);
     label->setTextAlignment(platform::TextAlignment::Center);
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setFont(BKLanguageFont());
     label->setText(BKLocalizedString(headerTextKey()));

@@ -41,7 +41,7 @@ constexpr int kPasscodeHeaderLines = 4;
 
 std::shared_ptr<platform::Label> headerLabel(platform::Rect frame, const std::string& text) {
     auto label = platform::View::make<platform::Label>(frame);
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setAdjustsFontSizeToFitWidth(true);

@@ -25,7 +25,7 @@ std::shared_ptr<platform::View> dateHeaderView(double width, const std::string& 
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kDateHeaderBandHeight));
     auto caption = platform::View::make<platform::Label>(platform::Rect(
         kDateCaptionInset, kDateCaptionInset, width - 2 * kDateCaptionInset, kDateCaptionHeight));
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(BKLanguageTextAlignment());
     caption->setFont(BKLanguageFont());

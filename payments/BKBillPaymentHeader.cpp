@@ -55,7 +55,7 @@ std::shared_ptr<platform::View> BKBillPaymentHeaderView(double width, std::funct
     hint->setNumberOfLines(kHintLines);
     hint->setAdjustsFontSizeToFitWidth(true);
     hint->setTextAlignment(platform::TextAlignment::Center);
-    hint->setTextColor(platform::Color::rgb255(135, 135, 140));
+    hint->setTextColor(BKThemeTextColor());
     hint->setBackgroundColor(platform::Color::clear());
     hint->setFont(BKLanguageFont());
     hint->setText(BKLocalizedString("APPLICATION_UI_ENTERBILLINFO"));

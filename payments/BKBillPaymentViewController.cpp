@@ -145,7 +145,6 @@ void BKBillPaymentViewController::showAccount(std::shared_ptr<::Account> account
 void BKBillPaymentViewController::styleAccountRow(platform::TableViewCell& cell) const {
     // The row shares its prototype with the send row, so the send row's colours are taken back here.
     cell.setBackgroundColor(nullptr);
-    cell.textLabel()->setTextColor(platform::Color::black());
     BKStyleAccountRow(cell, selectedAccount_.get());
 }
 

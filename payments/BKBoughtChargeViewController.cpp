@@ -47,7 +47,7 @@ std::shared_ptr<platform::View> captionBand(double width) {
         BKBandCaptionFrame(width, kCaptionTop, boughtChargeCaptionHeight(width)));
     caption->setNumberOfLines(kCaptionLines);
     caption->setAdjustsFontSizeToFitWidth(true);
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(BKLanguageTextAlignment());
     caption->setFont(BKLanguageFont());

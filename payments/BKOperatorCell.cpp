@@ -104,8 +104,10 @@ void BKOperatorCell::awakeFromNib() {
         taliaLogo->setHidden(true);
 
     for (const auto& caption : {lblIranCell(), lblMCI(), taliaCaption, lblRightell()}) {
-        if (caption)
-            caption->setFont(BKLanguageFont());
+        if (!caption)
+            continue;
+        caption->setFont(BKLanguageFont());
+        caption->setTextColor(BKThemeTextColor());
     }
 
     const std::weak_ptr<BKOperatorCell> weakSelf =

@@ -54,7 +54,8 @@ public:
     void setImgIrancell(const std::shared_ptr<platform::ImageView>& view) { imgIrancell_ = view; }
 
     // Hides Talia's logo and caption and collapses them to an empty rectangle, gives the four
-    // captions the language font at the settings' size (their alignment stays the prototype's), and
+    // captions the language font at the settings' size and her text colour (BKThemeTextColor; their
+    // alignment stays the prototype's), and
     // makes the MCI, Irancell and Rightel logos answer taps.
     void awakeFromNib() override;
 

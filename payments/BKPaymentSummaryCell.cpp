@@ -11,7 +11,7 @@ void BKFillPaymentSummaryCell(platform::TableViewCell& cell, platform::ColorRef 
     cell.setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     cell.setAccessoryType(platform::TableViewCellAccessoryType::None);
     auto& label = *cell.textLabel();
-    label.setTextColor(platform::Color::black());
+    label.setTextColor(BKThemeTextColor());
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
     BKShowSummaryLine(label, text);

@@ -259,7 +259,7 @@ std::shared_ptr<platform::View> BKTopupFormViewController::captionHeader(std::st
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderViewHeight));
     auto caption =
         platform::View::make<platform::Label>(platform::Rect(0, kHeaderLabelTop, width, kHeaderViewHeight));
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setFont(BKLanguageFont());

@@ -273,7 +273,7 @@ BKEditAutoCompleteViewController::tableViewViewForHeaderInSection(platform::Tabl
         platform::View::make<platform::Label>(platform::Rect(10, 0, width - 20, kNewValuesHeaderHeight));
     note->setNumberOfLines(2);
     note->setTextAlignment(platform::TextAlignment::Center);
-    note->setTextColor(platform::Color::rgba(135 / 255.0, 135 / 255.0, 140 / 255.0, 1));
+    note->setTextColor(BKThemeTextColor());
     note->setFont(BKLanguageFont());
     note->setAdjustsFontSizeToFitWidth(true);
     note->setMinimumScaleFactor(0.5);

@@ -2,6 +2,7 @@
 
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKReadableColor.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "platform/view/Button.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr int kButtonColumns = 7;
 constexpr double kButtonInset = 2;
 constexpr double kHeaderSideInset = 10;
-
-platform::ColorRef captionColor() {
-    return platform::Color::rgb255(135, 135, 140);
-}
 
 } // namespace
 
@@ -61,6 +58,11 @@ void BKExchangeViewController::viewDidLoad() {
             button->setFrame(platform::Rect(column * side + kButtonInset, row * height + kButtonInset,
                                             side - 2 * kButtonInset, height - 2 * kButtonInset));
             button->setTitleForState(std::string(kBKExchangeCurrencyCodes[i]), platform::ControlStateNormal);
+            // The system button's blue, or black or white where it does not read on her background.
+            button->setTitleColorForState(
+                BKReadableTextColor(button->titleColorForState(platform::ControlStateNormal),
+                                    BKUtility::sharedUtility().BackgroundColor()),
+                platform::ControlStateNormal);
             cell->contentView()->addSubview(button);
         }
         return cell;
@@ -202,7 +204,7 @@ BKExchangeViewController::tableViewViewForHeaderInSection(platform::TableView& t
     const std::string shown = exchangeLable_ ? exchangeLable_->text() : std::string();
     exchangeLable_ = platform::View::make<platform::Label>(
         platform::Rect(kHeaderSideInset, 0, width - 2 * kHeaderSideInset, kCurrencyHeaderHeight));
-    exchangeLable_->setTextColor(captionColor());
+    exchangeLable_->setTextColor(BKThemeTextColor());
     exchangeLable_->setBackgroundColor(platform::Color::clear());
     exchangeLable_->setNumberOfLines(0);
     exchangeLable_->setTextAlignment(BKLanguageTextAlignment());

@@ -155,7 +155,7 @@ void BKMapViewController::buildViews() {
 void BKMapViewController::styleLabel(platform::Label& label) {
     label.setFont(BKLanguageFont());
     label.setTextAlignment(platform::TextAlignment::Center);
-    label.setTextColor(BKUtility::sharedUtility().FontColor());
+    label.setTextColor(BKThemeTextColor());
 }
 
 void BKMapViewController::showAlert(std::string_view messageKey) {

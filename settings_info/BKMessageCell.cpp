@@ -19,6 +19,7 @@ std::shared_ptr<BKMessageCell> BKMessageCell::makePrototype(double width, double
         auto label = platform::View::make<platform::Label>(
             platform::Rect(margin, y, contentWidth - 2 * margin, rowHeight / 2 - 8));
         label->setTextAlignment(BKLanguageTextAlignment());
+        label->setTextColor(BKThemeTextColor());
         // The row's delete control narrows the content in editing mode; the lines narrow with it.
         label->setAutoresizingMask(platform::AutoresizingFlexibleWidth);
         cell->contentView()->addSubview(label);

@@ -21,7 +21,8 @@ public:
     static constexpr const char* kIdentifier = "messageCell";
 
     // The inbox's row as its prototype lays it out for a table `width` wide and `rowHeight` high: the
-    // message's title in the upper half, its date and time in the lower, both on the reading side.
+    // message's title in the upper half, its date and time in the lower, both on the reading side and in
+    // her text colour (BKThemeTextColor).
     static std::shared_ptr<BKMessageCell> makePrototype(double width, double rowHeight);
 
     std::shared_ptr<platform::Label> dateTimeLabel() const { return dateTimeLabel_.lock(); }

@@ -1,6 +1,7 @@
 #include "settings_info/BKMessageViewController.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKReadableColor.h"
 #include "core/BKService.h"
 #include "core/BKServiceRegistry.h"
 #include "core/BKStoreChange.h"
@@ -54,6 +55,13 @@ std::optional<platform::Predicate> predicateOfFilter(std::int32_t filter) {
            platform::Predicate::notEquals("type", std::int64_t{2}) &&
            platform::Predicate::notEquals("type", std::int64_t{4}) &&
            platform::Predicate::notEquals("type", std::int64_t{3});
+}
+
+// A filter's title on the menu's bar colour: the chosen one orange, the others white, each black or white
+// instead where it does not read on her bar colour.
+platform::ColorRef filterTitleColor(bool chosen) {
+    return BKReadableTextColor(chosen ? platform::Color::orange() : platform::Color::white(),
+                               BKUtility::sharedUtility().NavigationBarBarTintColor());
 }
 
 } // namespace
@@ -201,9 +209,7 @@ void BKMessageViewController::buildFilterView() {
         button->setContentHorizontalAlignment(english ? platform::ContentHorizontalAlignment::Left
                                                       : platform::ContentHorizontalAlignment::Right);
         button->titleLabel()->setFont(BKLanguageFont());
-        button->setTitleColorForState(static_cast<std::int32_t>(i) == selectedMessageType_
-                                          ? platform::Color::orange()
-                                          : platform::Color::white(),
+        button->setTitleColorForState(filterTitleColor(static_cast<std::int32_t>(i) == selectedMessageType_),
                                       platform::ControlStateNormal);
         button->setTag(static_cast<std::int64_t>(i));
         button->addTarget(
@@ -273,10 +279,10 @@ void BKMessageViewController::filterbutton_tap(platform::Button& sender) {
     if (filterview_) {
         for (const auto& subview : filterview_->subviews()) {
             if (auto button = std::dynamic_pointer_cast<platform::Button>(subview))
-                button->setTitleColorForState(platform::Color::white(), platform::ControlStateNormal);
+                button->setTitleColorForState(filterTitleColor(false), platform::ControlStateNormal);
         }
     }
-    sender.setTitleColorForState(platform::Color::orange(), platform::ControlStateNormal);
+    sender.setTitleColorForState(filterTitleColor(true), platform::ControlStateNormal);
     loadData();
     tableView()->reloadData();
     buildToolbar();

@@ -78,6 +78,7 @@ void BKLayOutSettingRowCell(BKSettingCell& cell) {
             platform::Rect(captionX, 0, width - 3 * kCellMargin - kSettingIconSide - switchRoom, rowHeight));
         caption->setFont(BKLanguageFont());
         caption->setTextAlignment(BKLanguageTextAlignment());
+        caption->setTextColor(BKThemeTextColor());
     }
     if (onOff) {
         const double switchX = english ? width - kCellMargin - switchSize.width : kCellMargin;

@@ -20,8 +20,8 @@ inline constexpr const char* kBKSettingThemeCell = "themeCell";
 // The screen sets the icon or the samples' images, the caption and the switch's state and target.
 std::shared_ptr<BKSettingCell> BKMakeSettingRowCell(const std::string& reuseIdentifier, double width,
                                                     double rowHeight);
-// Lays such a row out again in the language of the moment: the list can change language while its
-// cells wait for reuse.
+// Lays such a row out again in the language and text colour of the moment: the list can change language
+// and colours while its cells wait for reuse.
 void BKLayOutSettingRowCell(BKSettingCell& cell);
 
 // Registers the three prototypes on `table`, `rowHeight` high.

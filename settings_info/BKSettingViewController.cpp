@@ -80,11 +80,11 @@ const IconRow* iconRowAt(platform::IndexPath indexPath) {
     return nullptr;
 }
 
-// The grey caption above and below the sections, in the language's font and alignment.
+// The caption above and below the sections, in her text colour and the language's font and alignment.
 std::shared_ptr<platform::Label> makeCaption(platform::Rect frame, std::string_view key) {
     auto label = platform::View::make<platform::Label>(frame);
     label->setText(BKLocalizedString(key));
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setFont(BKLanguageFont());
     label->setTextAlignment(BKLanguageTextAlignment());
@@ -164,6 +164,7 @@ BKSettingViewController::tableViewCellForRowAtIndexPath(platform::TableView& tab
                                                       : std::string());
     plain.setFont(BKLanguageFont());
     plain.setTextAlignment(BKLanguageTextAlignment());
+    plain.setTextColor(BKThemeTextColor());
     if (auto onOff = cell->switchOnOff()) {
         // On while the tap sound plays.
         onOff->setOn(!BKUtility::sharedUtility().silent());

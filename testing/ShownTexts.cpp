@@ -304,7 +304,8 @@ std::string endOfScrolledText(const platform::TextLayout& drawn, const Rect& ink
 
 // Adds the text that `view` draws in `room` (its own points) with `style`, fitted as `fitting` says.
 void addText(std::vector<ShownText>& texts, const platform::View& view, const std::string& text,
-             const TextStyle& style, const Rect& room, Fitting fitting = Fitting::Cut) {
+             const TextStyle& style, const Rect& room, Fitting fitting = Fitting::Cut,
+             platform::ColorRef color = nullptr) {
     if (text.empty())
         return;
     const Size box = room.size;
@@ -339,8 +340,10 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
         cut = "against the screen's edge";
     if (cut.empty())
         cut = reachOf(view, whole);
-    texts.push_back(
-        ShownText{text, &view, *area, cut, drawn.fontSize(), style.font.pointSize, buttonOf(view)});
+    texts.push_back(ShownText{text, &view, *area, cut, drawn.fontSize(), style.font.pointSize, buttonOf(view),
+                              color         ? std::move(color)
+                              : style.color ? style.color
+                                            : platform::Color::black()});
 }
 
 // Adds the text of a text view: laid out in its content as drawn, seen where the view's bounds (it clips,
@@ -379,8 +382,8 @@ void addTextOfTextView(std::vector<ShownText>& texts, const platform::TextView& 
         cut = "against the screen's edge";
     if (cut.empty())
         cut = reachOf(view, seen);
-    texts.push_back(
-        ShownText{view.text(), &view, *area, cut, drawn.fontSize(), style.font.pointSize, nullptr});
+    texts.push_back(ShownText{view.text(), &view, *area, cut, drawn.fontSize(), style.font.pointSize, nullptr,
+                              view.textColor()});
 }
 
 void collect(const platform::View& view, std::vector<ShownText>& texts) {
@@ -417,7 +420,8 @@ void collect(const platform::View& view, std::vector<ShownText>& texts) {
         const bool placeholder = shown.empty();
         addText(texts, view, placeholder ? field->placeholder() : shown, field->textStyle(),
                 field->currentTextRect(),
-                placeholder || !field->isEditing() ? Fitting::Cut : Fitting::Scrolled);
+                placeholder || !field->isEditing() ? Fitting::Cut : Fitting::Scrolled,
+                field->shownTextColor());
     } else if (const auto* textView = dynamic_cast<const platform::TextView*>(&view)) {
         addTextOfTextView(texts, *textView);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/view/Color.h"
 #include "platform/view/Geometry.h"
 
 #include <string>
@@ -28,6 +29,8 @@ struct ShownText {
     double ownFontSize = 0;
     // The button it is the title of (a tile, a button, a bar item), or null.
     const platform::View* button = nullptr;
+    // The colour its letters are drawn in.
+    platform::ColorRef color;
 };
 
 // An image the customer sees (an icon, a logo, a tile's round mark): the view that shows it, where

@@ -45,6 +45,7 @@ BKCardOrAccountViewController::tableViewCellForRowAtIndexPath(platform::TableVie
     auto& label = *cell->textLabel();
     label.setText(BKLocalizedString(kChoiceKeys[row]));
     label.setFont(BKLanguageFont());
+    label.setTextColor(BKThemeTextColor());
     label.setTextAlignment(BKLanguageTextAlignment());
     // Rows made again start over from the account.
     cell->setAccessoryType(row == kAccountRow ? platform::TableViewCellAccessoryType::Checkmark

@@ -69,6 +69,7 @@ void BKStyleAccountRow(platform::TableViewCell& cell, const Account* account) {
     auto& label = *cell.textLabel();
     label.setFont(BKLanguageFont());
     label.setTextAlignment(BKLanguageTextAlignment());
+    label.setTextColor(BKThemeTextColor());
     // An account's kind and number in a large font shrink to fit beside the disclosure indicator.
     label.setAdjustsFontSizeToFitWidth(true);
     label.setText(BKAccountRowText(account));

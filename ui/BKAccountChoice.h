@@ -45,5 +45,6 @@ std::shared_ptr<Account> BKChooseAccount(BKTableViewController& form, BKSingleAc
 // nothing is chosen.
 std::string BKAccountRowText(const Account* account);
 
-// Styles the row's cell: the language's font and alignment, BKAccountRowText and a disclosure indicator.
+// Styles the row's cell: the language's font and alignment, her text colour (BKThemeTextColor),
+// BKAccountRowText and a disclosure indicator.
 void BKStyleAccountRow(platform::TableViewCell& cell, const Account* account);

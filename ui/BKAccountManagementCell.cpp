@@ -44,6 +44,7 @@ void BKAccountManagementCell::awakeFromNib() {
         if (!label)
             continue;
         label->setFont(font);
+        label->setTextColor(BKThemeTextColor());
         // A kind's name longer than its column shrinks to fit it.
         label->setAdjustsFontSizeToFitWidth(true);
     }

@@ -40,7 +40,8 @@ public:
 
     // The four labels take the language font at the settings' size, or smaller by the share of their
     // widths the prototype's row could give the columns, so that the captions stand at one size and the
-    // values at one size; a kind's name still too wide shrinks to fit. Their frames and alignment stay
+    // values at one size, all in her text colour (BKThemeTextColor); a kind's name still too wide shrinks
+    // to fit. Their frames and alignment stay
     // the prototype's.
     void awakeFromNib() override;
 

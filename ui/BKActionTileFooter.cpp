@@ -32,7 +32,7 @@ std::shared_ptr<VXButton> makeTile(const BKActionTile& tile, double centreX, dou
     button->setTitle(BKLocalizedString(tile.titleKey));
     const auto& title = button->titleLable();
     title->setFont(BKLanguageFont());
-    title->setTextColor(utility.FontColor());
+    title->setTextColor(BKThemeTextColor());
     title->setNumberOfLines(kTitleLineCount);
     platform::Rect frame = title->frame();
     if (tablet && tile.tallTitleOnTablet) {

@@ -29,8 +29,9 @@ inline constexpr double kBKActionTileFooterHeight = 80;
 
 // The footer of the receipts: a view `width` wide and 80 high with three tiles, their centres at one
 // fifth, one half and four fifths of the width and at the footer's height. Each tile's image well
-// takes the menu colour; its title the language font at the settings' size, the font colour and two
-// lines, in a label 40 wider (20 to each side) and 30 higher than the tile's own; its tag is 1.
+// takes the menu colour; its title the language font at the settings' size, her text colour as it reads on
+// her background and two lines, in a label 40 wider (20 to each side) and 30 higher than the tile's own; its
+// tag is 1.
 std::shared_ptr<platform::View> BKMakeActionTileFooter(double width, std::array<BKActionTile, 3> tiles);
 
 // Where the two tiles of a footer for share and SMS alone stand.

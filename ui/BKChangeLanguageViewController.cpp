@@ -65,6 +65,7 @@ void BKChangeLanguageViewController::dressCell(platform::TableViewCell& cell, in
     auto& label = *cell.textLabel();
     label.setTextAlignment(BKLanguageTextAlignment());
     label.setFont(BKLanguageFont());
+    label.setTextColor(BKThemeTextColor());
     label.setText(row >= 0 && row < static_cast<int>(kLanguageNameKeys.size())
                       ? BKLocalizedString(kLanguageNameKeys[static_cast<std::size_t>(row)])
                       : std::string());

@@ -75,7 +75,7 @@ BKChangeThemeViewController::tableViewCellForRowAtIndexPath(platform::TableView&
     auto& utility = BKUtility::sharedUtility();
     auto& label = *cell->textLabel();
     label.setTextAlignment(BKLanguageTextAlignment());
-    label.setTextColor(utility.FontColor());
+    label.setTextColor(BKThemeTextColor());
     cell->setAccessoryType(platform::TableViewCellAccessoryType::None);
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (indexPath.section == kColorSection && isRowOf(themeitem_, indexPath.row)) {

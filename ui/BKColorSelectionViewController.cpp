@@ -125,7 +125,7 @@ BKColorSelectionViewController::tableViewViewForHeaderInSection(platform::TableV
     auto label = platform::View::make<platform::Label>(
         platform::Rect(kHeaderLabelInset, 0, width - 2 * kHeaderLabelInset, kHeaderHeight));
     label->setNumberOfLines(0);
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setText(BKLocalizedString(kSectionTitleKeys[static_cast<std::size_t>(section)]));
     label->setTextAlignment(BKLanguageTextAlignment());

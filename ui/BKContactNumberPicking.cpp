@@ -52,7 +52,7 @@ std::shared_ptr<platform::View> BKContactNumberPicking::ownerLineFooter(double w
     auto footer = platform::View::make<platform::View>(platform::Rect(0, 0, width, height));
     auto label = platform::View::make<platform::Label>(
         platform::Rect(kOwnerLineInset, 0, width - 2 * kOwnerLineInset, height));
-    label->setTextColor(platform::Color::rgb255(135, 135, 140));
+    label->setTextColor(BKThemeTextColor());
     label->setBackgroundColor(platform::Color::clear());
     label->setNumberOfLines(0);
     label->setTextAlignment(BKLanguageTextAlignment());

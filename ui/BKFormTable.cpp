@@ -1,5 +1,6 @@
 #include "ui/BKFormTable.h"
 
+#include "core/BKBarAppearance.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "platform/view/Label.h"
@@ -49,7 +50,7 @@ std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std:
     auto band = platform::View::make<platform::View>(platform::Rect(0, 0, width, kHeaderBandHeight));
     auto caption = platform::View::make<platform::Label>(
         BKBandCaptionFrame(width, kHeaderCaptionTop, headerCaptionHeight(width, text, lines)));
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setFont(BKLanguageFont());
@@ -64,7 +65,7 @@ void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title) {
     cell.setBackgroundColor(BKUtility::sharedUtility().NavigationBarBarTintColor());
     auto& label = *cell.textLabel();
     label.setText(title);
-    label.setTextColor(platform::Color::white());
+    label.setTextColor(BKBarButtonColor());
     label.setBackgroundColor(platform::Color::clear());
     label.setTextAlignment(platform::TextAlignment::Center);
     label.setFont(BKLanguageFont());

@@ -27,9 +27,9 @@ inline constexpr double kBKFormRowHeight = 59;
 platform::KeyboardType BKNumericKeyboardType();
 
 // A section header: a band 30 points high and `width` wide holding a caption 10 points from its top,
-// grey (135, 135, 140), centred, on a clear background; a long caption takes up to `lines` lines below
-// it and shrinks to fit. The header is kBKFormSectionHeaderHeight high, or higher where the caption's
-// lines would otherwise come closer than kBKHeaderCaptionFootGap to the row below
+// in her text colour (BKThemeTextColor), centred, on a clear background; a long caption takes up to `lines`
+// lines below it and shrinks to fit. The header is kBKFormSectionHeaderHeight high, or higher where the
+// caption's lines would otherwise come closer than kBKHeaderCaptionFootGap to the row below
 // (BKFormSectionHeaderHeight).
 inline constexpr int kBKFormSectionHeaderLines = 2;
 std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std::string& text,
@@ -37,7 +37,8 @@ std::shared_ptr<platform::View> BKFormSectionHeaderView(double width, const std:
 double BKFormSectionHeaderHeight(double width, const std::string& text,
                                  int lines = kBKFormSectionHeaderLines);
 
-// The send row ("defaultCell"): the title centred in white on the bar colour.
+// The send row ("defaultCell"): the title centred on the bar colour, in the bars' buttons' colour (white,
+// or black on a light bar colour: BKBarButtonColor).
 void BKStyleSendRow(platform::TableViewCell& cell, const std::string& title);
 
 // A caption-and-field row as the storyboards' prototypes lay it out for a table `width` wide: the

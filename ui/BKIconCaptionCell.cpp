@@ -19,6 +19,7 @@ void BKIconCaptionCell::layOutIconAndCaption(double width, double height, double
     auto caption = platform::View::make<platform::Label>(
         platform::Rect(captionX, 0, width - 3 * margin - iconSide, height));
     caption->setFont(BKLanguageFont());
+    caption->setTextColor(BKThemeTextColor());
     caption->setTextAlignment(BKLanguageTextAlignment());
     contentView()->addSubview(icon);
     contentView()->addSubview(caption);

@@ -23,7 +23,8 @@ public:
 
     // Makes the row `width` by `height` and puts in it, and links, an empty icon `iconSide` square,
     // `margin` in from the reading side and centred in height, and a caption in the language's font and
-    // alignment, as high as the row, from a margin beside the icon to a margin before the other edge.
+    // alignment and her text colour (BKThemeTextColor), as high as the row, from a margin beside the icon to
+    // a margin before the other edge.
     void layOutIconAndCaption(double width, double height, double margin, double iconSide);
 
 protected:

@@ -10,6 +10,7 @@ BKPickerCell::BKPickerCell(platform::TableViewCellStyle style, std::string reuse
 void BKPickerCell::awakeFromNib() {
     if (auto caption = customTextLabel()) {
         caption->setFont(BKLanguageFont());
+        caption->setTextColor(BKThemeTextColor());
         caption->setTextAlignment(BKLanguageTextAlignment());
         caption->setAdjustsFontSizeToFitWidth(true);
     }

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<platform::PickerView> listPicker() const { return listPicker_.lock(); }
     void setListPicker(const std::shared_ptr<platform::PickerView>& picker) { listPicker_ = picker; }
 
-    // The caption takes the language font at the settings' size and the language's alignment and
+    // The caption takes the language font at the settings' size, her text colour (BKThemeTextColor) and
+    // the language's alignment and
     // shrinks to fit its width; then the cell doubles its own height (origin and width kept), which
     // the table keeps as the row's height when its delegate gives none.
     void awakeFromNib() override;

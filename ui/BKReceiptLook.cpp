@@ -86,7 +86,7 @@ platform::Font kindFont() {
 } // namespace
 
 platform::ColorRef BKReceiptCaptionColor() {
-    return platform::Color::rgb255(100, 100, 100);
+    return BKThemeTextColor();
 }
 
 platform::ColorRef BKReceiptValueBackgroundColor() {
@@ -94,7 +94,7 @@ platform::ColorRef BKReceiptValueBackgroundColor() {
 }
 
 platform::ColorRef BKReceiptHeaderTextColor() {
-    return platform::Color::rgb255(83, 83, 83);
+    return BKThemeTextColor();
 }
 
 std::shared_ptr<BKTextFieldCell> BKMakeReceiptCell(double width, double rowHeight, BKReceiptCellParts parts) {

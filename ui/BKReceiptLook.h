@@ -16,16 +16,16 @@ class View;
 class BKTextFieldCell;
 
 // The look every receipt shares (the statement receipt, the transfer receipt and the receipts built
-// on them): rows of the prototype "receiptDataCell" with quiet grey captions beside values on a light
-// blue band, and a centred grey header text above the first section.
+// on them): rows of the prototype "receiptDataCell" with captions in her text colour beside values on a
+// light blue band, and a centred header text in her text colour above the first section.
 
 inline constexpr std::string_view kBKReceiptCellIdentifier = "receiptDataCell";
 
-// RGB (100, 100, 100): captions and the kind names under them.
+// Her text colour as it reads on her background (BKThemeTextColor): captions and the kind names under them.
 platform::ColorRef BKReceiptCaptionColor();
 // RGB (232, 243, 255): the band behind every value.
 platform::ColorRef BKReceiptValueBackgroundColor();
-// RGB (83, 83, 83): the header text.
+// The same colour: the header text.
 platform::ColorRef BKReceiptHeaderTextColor();
 
 // The rows a receipt's cells are made for.

@@ -3,6 +3,7 @@
 #include "core/BKBarAppearance.h"
 #include "core/BKInputRules.h"
 #include "core/BKLocalization.h"
+#include "core/BKReadableColor.h"
 #include "core/BKScreeningRefusal.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
@@ -204,10 +205,13 @@ void BKScreenFrame::initializeMenu() {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto entry = platform::View::make<VXButton>(
                 platform::Rect(0, entryHeight * static_cast<double>(i), width, entryHeight));
+            // The first entry is the palest; its title is white where that reads on it.
+            const auto shade = platform::Color::withHueSaturationBrightness(
+                hsba.hue, static_cast<double>(i + 1) * 0.2 * hsba.saturation, hsba.brightness, hsba.alpha);
             entry->setTitle(BKLocalizedString(entries[i].titleKey));
             const auto& title = entry->titleLable();
             title->setFont(BKLanguageFont());
-            title->setTextColor(platform::Color::white());
+            title->setTextColor(BKReadableTextColor(platform::Color::white(), shade));
             title->setBackgroundColor(platform::Color::clear());
             title->setFrame(platform::Rect(0, kBKMenuEntryTitleTop, width,
                                            entryHeight - kBKMenuEntryTitleTop - kBKMenuEntryTitleBottom));
@@ -222,9 +226,7 @@ void BKScreenFrame::initializeMenu() {
             entry->setTag(tag);
             entry->addTarget(whileAlive(weakSelf, [tag](BKScreenFrame& frame) { frame.btnSubMenu_tap(tag); }),
                              platform::ControlEventTouchUpInside);
-            // The first entry is the palest.
-            entry->setBackgroundColor(platform::Color::withHueSaturationBrightness(
-                hsba.hue, static_cast<double>(i + 1) * 0.2 * hsba.saturation, hsba.brightness, hsba.alpha));
+            entry->setBackgroundColor(shade);
             menuView_->addSubview(entry);
         }
     }

@@ -258,7 +258,7 @@ BKSearchTableViewController::tableViewViewForFooterInSection(platform::TableView
     note->setNumberOfLines(0);
     note->setAdjustsFontSizeToFitWidth(true);
     note->setTextAlignment(platform::TextAlignment::Center);
-    note->setTextColor(platform::Color::rgb255(135, 135, 140));
+    note->setTextColor(BKThemeTextColor());
     note->setBackgroundColor(platform::Color::clear());
     note->setFont(BKLanguageFont());
     note->setText(BKLocalizedString("APPLICATION_UI_SAVEDENTRY_NONE"));

@@ -50,7 +50,7 @@ std::shared_ptr<platform::View> BKMakeStepCaptionHeaderWithText(double width, do
     // In a large font the text shrinks rather than spill out of its box onto the rows below.
     caption->setAdjustsFontSizeToFitWidth(true);
     caption->setTextAlignment(alignment);
-    caption->setTextColor(platform::Color::rgb255(135, 135, 140));
+    caption->setTextColor(BKThemeTextColor());
     caption->setBackgroundColor(platform::Color::clear());
     caption->setFont(BKLanguageFont());
     caption->setText(text);

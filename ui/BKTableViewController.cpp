@@ -7,6 +7,7 @@
 #include "platform/view/GestureRecognizer.h"
 #include "platform/view/TableView.h"
 #include "platform/view/TableViewCell.h"
+#include "ui/BKTheme.h"
 
 namespace {
 constexpr long kBadRequest = 400;
@@ -111,8 +112,10 @@ void BKTableViewController::handleSingleTap(platform::GestureRecognizer&) {
 
 std::shared_ptr<platform::TableViewCell>
 BKTableViewController::defaultStyleCell(platform::TableView& table, std::string_view identifier) {
-    if (auto cell = table.dequeueReusableCellWithIdentifier(std::string(identifier)))
-        return cell;
-    return platform::View::make<platform::TableViewCell>(platform::TableViewCellStyle::Default,
-                                                         std::string(identifier));
+    auto cell = table.dequeueReusableCellWithIdentifier(std::string(identifier));
+    if (!cell)
+        cell = platform::View::make<platform::TableViewCell>(platform::TableViewCellStyle::Default,
+                                                             std::string(identifier));
+    cell->textLabel()->setTextColor(BKThemeTextColor());
+    return cell;
 }

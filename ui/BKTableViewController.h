@@ -48,7 +48,9 @@ protected:
     void closeKeyboardOnTableTap();
     // The table tap of closeKeyboardOnTableTap: editing ends in the whole view.
     void handleSingleTap(platform::GestureRecognizer& recognizer);
-    // A reused cell of `table` under `identifier`, or a new one of the default style.
+    // A reused cell of `table` under `identifier`, or a new one of the default style; either way its text
+    // label takes her text colour as it reads on her background (BKThemeTextColor). A screen that paints
+    // the row in a colour of its own colours its text after.
     static std::shared_ptr<platform::TableViewCell> defaultStyleCell(platform::TableView& table,
                                                                      std::string_view identifier);
 

@@ -12,6 +12,13 @@ constexpr int kCaptionLines = 2;
 void styleField(const std::shared_ptr<platform::TextField>& field) {
     if (!field)
         return;
+    // A field on a band of its own (a receipt's value) keeps the colour its band was chosen for; one on the
+    // screen's background takes her text colour.
+    const auto& band = field->backgroundColor();
+    if (!band || band->alpha() < 1) {
+        field->setTextColor(BKThemeTextColor());
+        field->setPlaceholderColor(BKThemePlaceholderColor());
+    }
     field->setFont(BKLanguageFont());
     field->setTextAlignment(BKLanguageTextAlignment());
     // A number too wide for the field, once it is typed, shows whole and smaller rather than cut; while
@@ -23,6 +30,7 @@ void styleField(const std::shared_ptr<platform::TextField>& field) {
 void styleCaption(const std::shared_ptr<platform::Label>& caption) {
     if (!caption)
         return;
+    caption->setTextColor(BKThemeTextColor());
     caption->setFont(BKLanguageFont());
     caption->setTextAlignment(BKLanguageTextAlignment());
     // A caption longer than its column takes a second line and shrinks until it fits the row.

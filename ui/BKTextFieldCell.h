@@ -36,8 +36,10 @@ public:
 
     // Both captions and both fields take the language font at the settings' size and the language's
     // alignment; the captions shrink to fit their width, and a field's text shrinks to fit its width
-    // while it is not being edited, down to the smallest size the settings offer. The bank icon stays
-    // as the prototype made it.
+    // while it is not being edited, down to the smallest size the settings offer. The captions, and the
+    // fields but one on a band of its own (an opaque background), take her text colour as it reads on
+    // her background, a field's placeholder a fainter one (BKThemeTextColor, BKThemePlaceholderColor).
+    // The bank icon stays as the prototype made it.
     void awakeFromNib() override;
 
     // A caption-and-field row (ui/BKFormTable.h) lays its caption and its field out as its layout says,

@@ -1,5 +1,7 @@
 #include "ui/BKTheme.h"
 
+#include "core/BKBarAppearance.h"
+#include "core/BKReadableColor.h"
 #include "core/BKUtility.h"
 #include "core/UIDeviceOSVersion.h"
 #include "platform/services/DeviceProfile.h"
@@ -61,12 +63,37 @@ void BKApplyBarTheme(platform::NavigationController& navigation) {
     auto& toolbar = navigation.toolbar();
     if (iOSVersionIsAtLeast("7.0")) {
         bar.setBarTintColor(utility.NavigationBarBarTintColor());
-        bar.setTitleTextAttributes({BKLanguageFont(), utility.NavigationBarTintColor()});
-        bar.setTintColor(platform::Color::white());
+        bar.setTitleTextAttributes({BKLanguageFont(), BKBarTitleColor()});
+        bar.setTintColor(BKBarButtonColor());
         toolbar.setBarTintColor(utility.NavigationBarBarTintColor());
     } else {
         bar.setTintColor(utility.NavigationBarBarTintColor());
-        bar.setTitleTextAttributes({std::nullopt, utility.NavigationBarTintColor()});
+        bar.setTitleTextAttributes({std::nullopt, BKBarTitleColor()});
         toolbar.setTintColor(utility.NavigationBarBarTintColor());
     }
+}
+
+platform::ColorRef BKThemeTextColorOn(const platform::ColorRef& behind) {
+    return BKReadableTextColor(BKUtility::sharedUtility().FontColor(), behind);
+}
+
+platform::ColorRef BKThemeTextColor() {
+    return BKThemeTextColorOn(BKUtility::sharedUtility().BackgroundColor());
+}
+
+platform::ColorRef BKThemePlaceholderColor() {
+    const auto text = BKThemeTextColor();
+    const auto& background = BKUtility::sharedUtility().BackgroundColor();
+    if (!background)
+        return text;
+    // Faded toward the background by the largest of these steps at which it still reads.
+    for (const double fade : {0.5, 0.4, 0.3, 0.2, 0.1}) {
+        const auto mix = [fade](double of, double toward) { return of * (1 - fade) + toward * fade; };
+        const auto faded = platform::Color::rgba(mix(text->red(), background->red()),
+                                                 mix(text->green(), background->green()),
+                                                 mix(text->blue(), background->blue()), 1);
+        if (BKReadableTextColor(faded, background) == faded)
+            return faded;
+    }
+    return text;
 }

@@ -40,6 +40,17 @@ std::string BKLanguageStoryboardName();
 std::shared_ptr<platform::ViewController> BKInstantiateLanguageScreen(std::string_view identifier);
 // The storyboard a screen came from, or the language's for a screen made in code.
 std::shared_ptr<platform::Storyboard> BKStoryboardOf(const platform::ViewController& screen);
+// Her text colour as it is drawn on `behind`: as she chose it where it reads there, else black or white,
+// whichever reads (BKReadableTextColor).
+platform::ColorRef BKThemeTextColorOn(const platform::ColorRef& behind);
+// Her text colour as it is drawn on her background: every text that stands on a screen's background
+// (captions, rows, fields, section headers and footers, a tile's title) takes it.
+platform::ColorRef BKThemeTextColor();
+// A field's placeholder on her background: her text colour as drawn there (BKThemeTextColor), faded
+// toward the background as far as it still reads, by half at most, so that it tells itself apart from
+// what she types.
+platform::ColorRef BKThemePlaceholderColor();
 // Styles the navigation bar and the toolbar of `navigation` with the theme: bar colour, title colour
-// and language font, white buttons (on systems before 7.0 the bar colour tints instead).
+// and language font, white buttons, each text colour turned black on a bar too light for it
+// (BKBarTitleColor, BKBarButtonColor); on systems before 7.0 the bar colour tints instead.
 void BKApplyBarTheme(platform::NavigationController& navigation);

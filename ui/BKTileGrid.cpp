@@ -1,6 +1,7 @@
 #include "ui/BKTileGrid.h"
 
 #include "core/BKMenuItem.h"
+#include "core/BKReadableColor.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/media/Image.h"
@@ -22,7 +23,9 @@
 #include "ui/VXButton.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,59 @@ std::shared_ptr<platform::ImageView> blurredBackground(const platform::View& scr
     if (auto drawn = platform::snapshotView(*picture, 1.0))
         background->setImage(BKTileGrid::blurredPicture(*drawn, BKTileGrid::kBackgroundBlurRadius));
     return background;
+}
+
+// The mean colour of the part `area` of a picture drawn over `size` points, taken as opaque; null where
+// the picture has no pixels.
+platform::ColorRef averageColor(const platform::Image& picture, const Rect& area, platform::Size size) {
+    const auto& pixels = picture.pixels();
+    if (!pixels || pixels->isEmpty() || size.width <= 0 || size.height <= 0)
+        return nullptr;
+    const double across = pixels->width / size.width;
+    const double down = pixels->height / size.height;
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = static_cast<int>(area.minY() * down); y < static_cast<int>(area.maxY() * down); ++y) {
+        for (int x = static_cast<int>(area.minX() * across); x < static_cast<int>(area.maxX() * across);
+             ++x) {
+            const std::uint32_t pixel = pixels->at(x, y);
+            red += (pixel >> 16) & 0xff;
+            green += (pixel >> 8) & 0xff;
+            blue += pixel & 0xff;
+            alpha += pixel >> 24;
+        }
+    }
+    if (alpha <= 0)
+        return nullptr;
+    // Premultiplied components: their sums over the alphas' sum are the mean of the drawn colour.
+    return platform::Color::rgba(red / alpha, green / alpha, blue / alpha, 1);
+}
+
+// The colour of a tile's title whose letters lie in `title` (across, in the backdrop's points) and pass
+// over the whole height of `backdrop` as the tiles scroll: her text colour where it reads on every band of
+// the title's height down that column, else black or white, whichever reads better on the band where it
+// reads worst.
+platform::ColorRef titleColorOverBackdrop(const platform::ImageView& backdrop, const Rect& title) {
+    const platform::Size size = backdrop.bounds().size;
+    const double band = std::max(1.0, title.height());
+    std::vector<platform::ColorRef> behind;
+    for (double top = 0; top < size.height; top += band) {
+        const Rect area(title.minX(), top, title.width(), std::min(band, size.height - top));
+        if (auto colour = averageColor(*backdrop.image(), area, size))
+            behind.push_back(std::move(colour));
+    }
+    const auto herColour = BKUtility::sharedUtility().FontColor() ? BKUtility::sharedUtility().FontColor()
+                                                                  : platform::Color::black();
+    const auto worst = [&behind](const platform::ColorRef& text) {
+        double least = kBKLeastTextContrast * 7; // above any contrast there is
+        for (const auto& colour : behind)
+            least = std::min(least, BKContrastRatio(*text, *colour));
+        return least;
+    };
+    if (behind.empty() || worst(herColour) >= kBKLeastTextContrast)
+        return herColour;
+    const auto black = platform::Color::black();
+    const auto white = platform::Color::white();
+    return worst(black) >= worst(white) ? black : white;
 }
 
 // Lays the title of `tile`, in its font, under the tile's mark: on up to three lines that shrink to fit,
@@ -184,7 +240,7 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
 
             const auto& label = tile->titleLable();
             label->setFont(BKLanguageFont());
-            label->setTextColor(utility.FontColor());
+            label->setTextColor(BKThemeTextColor());
             label->setBackgroundColor(platform::Color::clear());
             rowGrowth = std::max(rowGrowth, layTileTitle(*tile, tablet, columnStep, rowStep));
             tile->imageView()->setBackgroundColor(utility.MenuColor());
@@ -207,6 +263,19 @@ void BKTileGrid::build(std::vector<std::shared_ptr<BKMenuItem>> items) {
             x = 2 * x + geometry.secondColumnOffset;
         }
         y += rowStep + rowGrowth;
+    }
+    // On a tablet the titles stand on the backdrop's picture, which stays while they scroll over it: each
+    // takes a colour that reads on every part of the picture its column passes.
+    if (background_ && background_->image()) {
+        for (const auto& subview : scrollView_->subviews()) {
+            const auto tile = std::dynamic_pointer_cast<VXButton>(subview);
+            if (!tile)
+                continue;
+            auto& label = *tile->titleLable();
+            const Rect title = label.frame().offsetBy(tile->frame().minX(), tile->frame().minY());
+            label.setTextColor(
+                titleColorOverBackdrop(*background_, title.offsetBy(scrollView_->frame().minX(), 0)));
+        }
     }
     scrollView_->setContentSize({0, y + kContentBelowLastRow});
 }

@@ -8,7 +8,9 @@ BKTransferCell::BKTransferCell(platform::TableViewCellStyle style, std::string r
 
 void BKTransferCell::awakeFromNib() {
     for (const auto& label : {titleLabel(), valueLabel()}) {
-        if (label)
-            label->setFont(BKLanguageFont());
+        if (!label)
+            continue;
+        label->setFont(BKLanguageFont());
+        label->setTextColor(BKThemeTextColor());
     }
 }

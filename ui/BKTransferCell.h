@@ -22,8 +22,8 @@ public:
     std::shared_ptr<platform::Label> valueLabel() const { return valueLabel_.lock(); }
     void setValueLabel(const std::shared_ptr<platform::Label>& label) { valueLabel_ = label; }
 
-    // Both labels take the language font at the settings' size; their alignment stays the
-    // prototype's.
+    // Both labels take the language font at the settings' size and her text colour as it reads on her
+    // background (BKThemeTextColor); their alignment stays the prototype's.
     void awakeFromNib() override;
 
 private:

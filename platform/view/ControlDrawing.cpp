@@ -113,6 +113,12 @@ TextStyle TextField::textStyle() const {
     return style;
 }
 
+ColorRef TextField::shownTextColor() const {
+    if (displayedText().empty())
+        return placeholderColor() ? placeholderColor() : Color::withWhite(0.7, 1);
+    return textColor() ? textColor() : Color::black();
+}
+
 void TextField::drawRect(GraphicsContext& context, Rect rect) {
     switch (borderStyle()) {
     case TextBorderStyle::None:
@@ -144,14 +150,9 @@ void TextField::drawRect(GraphicsContext& context, Rect rect) {
 
     const Rect area = currentTextRect();
     TextStyle style = textStyle();
+    style.color = shownTextColor();
     const std::string shown = displayedText();
-    if (shown.empty()) {
-        style.color = Color::withWhite(0.7, 1);
-        context.drawText(placeholder(), area, style);
-    } else {
-        style.color = textColor() ? textColor() : Color::black();
-        context.drawText(shown, area, style);
-    }
+    context.drawText(shown.empty() ? placeholder() : shown, area, style);
     if (!isEditing())
         return;
     // The caret after the text's end: the line's right edge when it reads left to right, its left edge

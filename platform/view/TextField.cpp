@@ -73,6 +73,11 @@ void TextField::setTextColor(ColorRef color) {
     setNeedsDisplay();
 }
 
+void TextField::setPlaceholderColor(ColorRef color) {
+    placeholderColor_ = std::move(color);
+    setNeedsDisplay();
+}
+
 void TextField::setTextAlignment(TextAlignment alignment) {
     alignment_ = alignment;
     setNeedsDisplay();

@@ -72,6 +72,10 @@ public:
     std::string displayedText() const;
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder);
+    // The colour the placeholder is drawn in; null (as a field starts) draws it in the platform's light
+    // grey, as a phone's field draws a placeholder it was given no colour for.
+    const ColorRef& placeholderColor() const { return placeholderColor_; }
+    void setPlaceholderColor(ColorRef color);
 
     const Font& font() const { return font_; }
     void setFont(Font font);
@@ -146,6 +150,9 @@ public:
     // that the caret and what was typed last stay in sight, and its start is clipped. A field that only
     // shows its text may draw it otherwise (on several lines).
     virtual TextStyle textStyle() const;
+    // The colour drawRect draws in: the text colour (black when null) for the shown text, the
+    // placeholder's colour for the placeholder.
+    ColorRef shownTextColor() const;
     void layoutSubviews() override;
     // The border of the style, then the shown text (or the placeholder) and, while editing, the
     // caret. A subclass that draws a box of its own draws it, then calls this for the text.
@@ -184,6 +191,7 @@ private:
 
     std::string stored_;
     std::string placeholder_;
+    ColorRef placeholderColor_;
     Font font_ = Font::systemFontOfSize(17);
     ColorRef textColor_ = Color::rgba(0, 0, 0, 1);
     TextAlignment alignment_ = TextAlignment::Left;

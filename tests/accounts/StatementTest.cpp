@@ -8,6 +8,7 @@
 #include "accounts/BKBillReceiptTableViewController.h"
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKUtility.h"
 #include "core/model/Account.h"
 #include "platform/store/ManagedObjectContext.h"
 #include "platform/view/Label.h"
@@ -208,13 +209,13 @@ TEST_F(ReceiptTest, ShowsOneSectionOfThreeRowsPerAmountUnderTheHeader) {
     EXPECT_EQ(table->rectForHeaderInSection(0).height(), 50);
     EXPECT_DOUBLE_EQ(table->rectForHeaderInSection(1).height(), 0.01);
     EXPECT_EQ(table->rectForFooterInSection(0).height(), 7);
-    // The amount's caption keeps its colour; the others are grey.
+    // Every caption, the amount's too, is in her text colour.
     auto description = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, 0}));
     auto amount = std::dynamic_pointer_cast<BKTextFieldCell>(table->cellForRowAtIndexPath({0, 1}));
     ASSERT_TRUE(description && amount);
-    const auto grey = platform::Color::rgb255(100, 100, 100);
-    EXPECT_TRUE(description->customTextLabel()->textColor()->hasSameComponents(*grey));
-    EXPECT_FALSE(amount->customTextLabel()->textColor()->hasSameComponents(*grey));
+    const auto& textColour = BKUtility::sharedUtility().FontColor();
+    EXPECT_TRUE(description->customTextLabel()->textColor()->hasSameComponents(*textColour));
+    EXPECT_TRUE(amount->customTextLabel()->textColor()->hasSameComponents(*textColour));
     EXPECT_FALSE(amount->textValue()->isUserInteractionEnabled());
 }
 

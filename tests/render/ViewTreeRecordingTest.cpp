@@ -335,6 +335,31 @@ TEST_F(ViewTreeRecordingTest, AFieldThatFitsItsTextRecordsHowFarItMayShrink) {
     EXPECT_NE(shrink().find(" shrink 0.75 "), std::string::npos) << shrink();
 }
 
+// A field draws its placeholder in the platform's light grey unless it was given a colour for it, and its
+// text in the text colour.
+TEST_F(ViewTreeRecordingTest, AFieldDrawsItsPlaceholderInItsOwnColourAndItsTextInTheTextColour) {
+    auto field = View::make<TextField>(Rect(0, 0, 200, 30));
+    field->setPlaceholder("Optional");
+    field->setTextColor(Color::rgb255(68, 68, 68));
+    root->addSubview(field);
+    const auto drawn = [&] {
+        const DisplayList list = renderViewTree(*root);
+        const auto texts = list.all<display::DrawText>();
+        EXPECT_EQ(texts.size(), 1u);
+        return texts.empty() ? std::string() : describeDisplayCommand(*texts.front());
+    };
+    EXPECT_NE(drawn().find("\"Optional\" rect(0 0 200 30) Helvetica 17 rgba(0.7 0.7 0.7 1)"),
+              std::string::npos)
+        << drawn();
+    field->setPlaceholderColor(Color::rgb255(255, 0, 0));
+    EXPECT_NE(drawn().find("\"Optional\" rect(0 0 200 30) Helvetica 17 rgba(1 0 0 1)"), std::string::npos)
+        << drawn();
+    field->setText("Reza");
+    EXPECT_NE(drawn().find("\"Reza\" rect(0 0 200 30) Helvetica 17 rgba(0.267 0.267 0.267 1)"),
+              std::string::npos)
+        << drawn();
+}
+
 // While a field is edited its caret stands where the text ends as laid out: at the right of a line
 // that reads left to right, as digits of every script alone do, at the left of one that reads right to
 // left. With the fixed estimate a character is half the point size (17) wide: three take 26 points.

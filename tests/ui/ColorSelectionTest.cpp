@@ -134,7 +134,7 @@ TEST_F(ColorSelectionTest, PaintsEveryRowAndMarksTheStoredMenuColourOnTheOrganis
         EXPECT_EQ(label->frame(), platform::Rect(10, 0, width - 20, 50));
         EXPECT_EQ(label->text(), BKLocalizedString(headerKeys[static_cast<std::size_t>(section)]));
         EXPECT_EQ(label->numberOfLines(), 0);
-        EXPECT_TRUE(hasComponents(label->textColor(), 135, 135, 140));
+        EXPECT_TRUE(hasComponents(label->textColor(), 68, 68, 68)); // her text colour
         EXPECT_EQ(label->backgroundColor()->alpha(), 0);
         EXPECT_EQ(label->textAlignment(), platform::TextAlignment::Right);
         EXPECT_EQ(label->font(), platform::Font::fontWithNameSize("BHoma", 25));

@@ -75,7 +75,7 @@ TEST_P(ReceiptLookTest, TheRowPutsTheCaptionOnTheReadingSideAndTheLogoAtTheBands
     EXPECT_EQ(kind->frame(), Rect(column.origin.x, column.origin.y + half, column.width(), half));
     EXPECT_FALSE(kind->isHidden());
     EXPECT_EQ(kind->text(), "Card");
-    EXPECT_TRUE(isRgb255(kind->textColor(), 100, 100, 100));
+    EXPECT_TRUE(isRgb255(kind->textColor(), 68, 68, 68)); // her text colour
     EXPECT_EQ(logo->image(), image);
     // The value's text keeps off the logo's end of the band.
     const auto roomBesideLogo = [&] {
@@ -172,7 +172,7 @@ TEST(ReceiptValueFontTest, AValueTooLongForOneLineWrapsInARowGrownForIt) {
     EXPECT_GE(value->frame().minY(), 3);
 }
 
-TEST(ReceiptHeaderTest, ACentredGreyTwoLineLabelOnAClearGround) {
+TEST(ReceiptHeaderTest, ACentredTwoLineLabelInHerTextColourOnAClearGround) {
     testing_support::TestEnvironment env;
     BKUtility::sharedUtility().setLanguage(0);
     const auto header = BKMakeReceiptHeader(Rect(0, 0, 320, 80), Rect(0, 10, 320, 80), "رسید", 15);
@@ -184,7 +184,7 @@ TEST(ReceiptHeaderTest, ACentredGreyTwoLineLabelOnAClearGround) {
     EXPECT_EQ(label->text(), "رسید");
     EXPECT_EQ(label->numberOfLines(), 2);
     EXPECT_EQ(label->textAlignment(), platform::TextAlignment::Center);
-    EXPECT_TRUE(isRgb255(label->textColor(), 83, 83, 83));
+    EXPECT_TRUE(isRgb255(label->textColor(), 68, 68, 68)); // her text colour
     EXPECT_EQ(label->font().name, "BHoma");
     EXPECT_EQ(label->font().pointSize, 15);
 
