@@ -27,6 +27,17 @@ platform::ColorRef over(const platform::ColorRef& color, const platform::Color& 
 
 } // namespace
 
+namespace {
+
+// Black or white, whichever reads better on `behind`.
+platform::ColorRef blackOrWhiteOn(const platform::Color& behind) {
+    const auto black = platform::Color::black();
+    const auto white = platform::Color::white();
+    return BKContrastRatio(*black, behind) >= BKContrastRatio(*white, behind) ? black : white;
+}
+
+} // namespace
+
 double BKContrastRatio(const platform::Color& first, const platform::Color& second) {
     const double a = relativeLuminance(first);
     const double b = relativeLuminance(second);
@@ -37,7 +48,22 @@ platform::ColorRef BKReadableTextColor(const platform::ColorRef& text, const pla
     const platform::ColorRef given = text ? text : platform::Color::black();
     if (!behind || BKContrastRatio(*over(given, *behind), *behind) >= kBKLeastTextContrast)
         return given;
-    const auto black = platform::Color::black();
-    const auto white = platform::Color::white();
-    return BKContrastRatio(*black, *behind) >= BKContrastRatio(*white, *behind) ? black : white;
+    return blackOrWhiteOn(*behind);
+}
+
+platform::ColorRef BKReadableShadeOf(const platform::ColorRef& text, const platform::ColorRef& behind) {
+    const platform::ColorRef given = text ? text : platform::Color::black();
+    if (!behind)
+        return given;
+    const auto shown = over(given, *behind);
+    const auto extreme = blackOrWhiteOn(*behind);
+    for (int step = 0; step <= 10; ++step) {
+        const double t = step / 10.0;
+        const auto mixed = platform::Color::rgba(shown->red() * (1 - t) + extreme->red() * t,
+                                                 shown->green() * (1 - t) + extreme->green() * t,
+                                                 shown->blue() * (1 - t) + extreme->blue() * t, 1);
+        if (BKContrastRatio(*mixed, *behind) >= kBKLeastTextContrast)
+            return step == 0 ? given : mixed;
+    }
+    return extreme;
 }

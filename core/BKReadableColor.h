@@ -19,3 +19,9 @@ double BKContrastRatio(const platform::Color& first, const platform::Color& seco
 // better there. A text colour that is not opaque is judged as it shows over `behind`. A null `text`
 // stands for the platform's black; a null `behind` judges nothing and gives `text` back.
 platform::ColorRef BKReadableTextColor(const platform::ColorRef& text, const platform::ColorRef& behind);
+
+// `text` when it reads on `behind` as BKReadableTextColor judges, else `text` mixed toward black or white
+// (whichever reads better there) by the least step of a tenth that makes it read: a colour that marks
+// something (the chosen entry of a menu) keeps its hue where it can, rather than become the black or
+// white of its neighbours. Nulls as BKReadableTextColor takes them.
+platform::ColorRef BKReadableShadeOf(const platform::ColorRef& text, const platform::ColorRef& behind);

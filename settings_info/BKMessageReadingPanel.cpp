@@ -1,6 +1,7 @@
 #include "settings_info/BKMessageReadingPanel.h"
 
 #include "core/BKLocalization.h"
+#include "core/BKReadableColor.h"
 #include "core/BKUtility.h"
 #include "platform/foundation/Format.h"
 #include "platform/foundation/Text.h"
@@ -86,7 +87,8 @@ std::shared_ptr<platform::View> show(platform::View& container, platform::Rect s
     auto title = platform::View::make<platform::Label>(
         platform::Rect(kMargin, kTitleTop, width - 2 * kMargin, titleHeight));
     title->setNumberOfLines(0);
-    title->setTextColor(platform::Color::black());
+    // The panel's blue is fixed, and dark: the title reads in white on it.
+    title->setTextColor(BKReadableTextColor(platform::Color::black(), panel->backgroundColor()));
     title->setTextAlignment(platform::TextAlignment::Center);
     title->setBackgroundColor(platform::Color::clear());
     title->setFont(panelFont(2));

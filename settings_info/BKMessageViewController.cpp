@@ -57,11 +57,13 @@ std::optional<platform::Predicate> predicateOfFilter(std::int32_t filter) {
            platform::Predicate::notEquals("type", std::int64_t{3});
 }
 
-// A filter's title on the menu's bar colour: the chosen one orange, the others white, each black or white
-// instead where it does not read on her bar colour.
+// A filter's title on the menu's bar colour: the others white, black instead where white does not read on
+// her bar colour; the chosen one orange, darkened or lightened as far as it needs to read there, so that
+// it still stands apart from the others.
 platform::ColorRef filterTitleColor(bool chosen) {
-    return BKReadableTextColor(chosen ? platform::Color::orange() : platform::Color::white(),
-                               BKUtility::sharedUtility().NavigationBarBarTintColor());
+    const auto& bar = BKUtility::sharedUtility().NavigationBarBarTintColor();
+    return chosen ? BKReadableShadeOf(platform::Color::orange(), bar)
+                  : BKReadableTextColor(platform::Color::white(), bar);
 }
 
 } // namespace

@@ -72,6 +72,19 @@ TEST(ReadableColorTest, ATextKeepsItsColourWhereItReadsAndIsDrawnInBlackOrWhiteW
     }
 }
 
+// A marking colour that does not read is shaded toward black or white only as far as it must: it reads,
+// and it is neither the black nor the white its unmarked neighbours turn to.
+TEST(ReadableColorTest, AShadeKeepsItsHueWhereItCanRead) {
+    const auto orange = platform::Color::orange();
+    EXPECT_EQ(BKReadableShadeOf(orange, rgb(12, 0, 240)), orange) << "reads as it is";
+    for (const auto& behind : {rgb(202, 215, 40), rgb(230, 230, 230), platform::Color::white()}) {
+        const auto shade = BKReadableShadeOf(orange, behind);
+        EXPECT_GE(BKContrastRatio(*shade, *behind), kBKLeastTextContrast);
+        EXPECT_FALSE(shade->hasSameComponents(*platform::Color::black()));
+        EXPECT_GT(shade->red(), shade->blue()) << "still an orange";
+    }
+}
+
 TEST(ReadableColorTest, NothingBehindJudgesNothing) {
     const auto text = rgb(68, 68, 68);
     EXPECT_EQ(BKReadableTextColor(text, nullptr), text);

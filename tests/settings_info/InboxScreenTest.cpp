@@ -5,6 +5,7 @@
 
 #include "core/BKAppDelegate.h"
 #include "core/BKLocalization.h"
+#include "core/BKReadableColor.h"
 #include "core/BKService.h"
 #include "core/model/Account.h"
 #include "core/model/Message.h"
@@ -31,6 +32,7 @@
 #include "testing/ShippedStrings.h"
 #include "testing/StoreFileSearch.h"
 #include "testing/bank_server/DigitPacking.h"
+#include "ui/BKColorSelectionViewController.h"
 #include "ui/BKTheme.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,34 @@ protected:
         }
     }
 };
+
+// On every bar colour the settings offer, the filters' titles read on the menu, and the chosen one still
+// stands apart from the others in a colour of its own.
+TEST_F(InboxScreenTest, TheChosenFilterStandsApartAndEveryTitleReadsOnEveryBarColour) {
+    for (int row = 0; row < BKColorSelectionViewController::paletteCount(); ++row) {
+        const auto bar = BKColorSelectionViewController::paletteColor(row);
+        SCOPED_TRACE(row);
+        BKUtility::sharedUtility().setNavigationBarBarTintColor(bar);
+        const auto inbox = showInbox();
+        inbox->btnSearch_tap();
+        driver.advance(BKMessageViewController::kFilterSlideDuration);
+        std::shared_ptr<platform::Button> chosen;
+        std::vector<std::shared_ptr<platform::Button>> others;
+        for (const auto& view : inbox->filterview()->subviews()) {
+            if (auto button = std::dynamic_pointer_cast<platform::Button>(view))
+                (button->tag() == BKMessageViewController::kAll ? chosen : others.emplace_back()) = button;
+        }
+        ASSERT_TRUE(chosen);
+        ASSERT_FALSE(others.empty());
+        EXPECT_GE(BKContrastRatio(*chosen->currentTitleColor(), *bar), kBKLeastTextContrast);
+        for (const auto& other : others) {
+            EXPECT_GE(BKContrastRatio(*other->currentTitleColor(), *bar), kBKLeastTextContrast)
+                << other->tag();
+            EXPECT_FALSE(other->currentTitleColor()->hasSameComponents(*chosen->currentTitleColor()))
+                << other->tag();
+        }
+    }
+}
 
 TEST_F(InboxScreenTest, RowsAreNewestFirstUnderTheirTitleAndPersianDate) {
     store("BKAccountBalanceService", "bal1acc.wrongpassword", at());
