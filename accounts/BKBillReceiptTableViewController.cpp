@@ -9,6 +9,7 @@
 #include "platform/view/TextField.h"
 #include "ui/BKCaptionColumns.h"
 #include "ui/BKReceiptLook.h"
+#include "ui/BKTableNote.h"
 #include "ui/BKTextFieldCell.h"
 #include "ui/BKTheme.h"
 
@@ -23,9 +24,6 @@ constexpr double kFirstHeaderHeight = 50;
 constexpr double kOtherHeaderHeight = 0.01;
 constexpr double kFooterHeight = 7;
 constexpr double kHeaderFontGrowth = 3;
-// The words under the header of a statement without movements: room for two lines at the largest size.
-constexpr double kNoMovementsNoteHeight = 80;
-constexpr double kNoMovementsNoteInset = 15;
 
 constexpr std::array<std::string_view, BKBillReceiptTableViewController::kRowCount> kCaptionKeys = {
     "APPLICATION_UI_DESC", "APPLICATION_UI_AMOUNT2", "APPLICATION_UI_DATE"};
@@ -119,26 +117,15 @@ BKBillReceiptTableViewController::tableViewHeightForHeaderInSection(platform::Ta
 
 std::optional<double>
 BKBillReceiptTableViewController::tableViewHeightForFooterInSection(platform::TableView&, int) {
-    return amounts_.empty() ? kNoMovementsNoteHeight : kFooterHeight;
+    return amounts_.empty() ? kBKTableNoteHeight : kFooterHeight;
 }
 
 std::shared_ptr<platform::View>
 BKBillReceiptTableViewController::tableViewViewForFooterInSection(platform::TableView& tableView, int) {
     if (!amounts_.empty())
         return nullptr;
-    const double width = tableView.bounds().width();
-    auto footer = platform::View::make<platform::View>(platform::Rect(0, 0, width, kNoMovementsNoteHeight));
-    auto note = platform::View::make<platform::Label>(
-        platform::Rect(kNoMovementsNoteInset, 0, width - 2 * kNoMovementsNoteInset, kNoMovementsNoteHeight));
-    note->setNumberOfLines(0);
-    note->setAdjustsFontSizeToFitWidth(true);
-    note->setTextAlignment(platform::TextAlignment::Center);
-    note->setTextColor(platform::Color::rgb255(83, 83, 83));
-    note->setBackgroundColor(platform::Color::clear());
-    note->setFont(BKLanguageFont());
-    note->setText(BKLocalizedString("APPLICATION_UI_STATEMENT_NO_MOVEMENTS"));
-    footer->addSubview(note);
-    return footer;
+    return BKMakeTableNote(tableView.bounds().width(),
+                           BKLocalizedString("APPLICATION_UI_STATEMENT_NO_MOVEMENTS"));
 }
 
 std::shared_ptr<platform::View>

@@ -25,6 +25,7 @@
 #include "platform/view/TextMetrics.h"
 #include "ui/BKCaptionColumns.h"
 #include "ui/BKDigitFields.h"
+#include "ui/BKTableNote.h"
 #include "ui/BKTheme.h"
 
 #include <unicode/uchar.h>
@@ -36,8 +37,6 @@ namespace {
 
 constexpr double kSearchBarHeight = 44;
 constexpr std::string_view kAllEntries = "*";
-constexpr double kSavedEntryNoteHeight = 80;
-constexpr double kSavedEntryNoteInset = 15;
 // A row's text keeps the cell's margin off each end.
 constexpr double kSavedEntryRowInset = 15;
 
@@ -244,26 +243,14 @@ std::optional<double> BKSearchTableViewController::tableViewHeightForHeaderInSec
 
 std::optional<double> BKSearchTableViewController::tableViewHeightForFooterInSection(platform::TableView&,
                                                                                      int section) {
-    return section == 0 && list_.empty() ? kSavedEntryNoteHeight : 0;
+    return section == 0 && list_.empty() ? kBKTableNoteHeight : 0;
 }
 
 std::shared_ptr<platform::View>
 BKSearchTableViewController::tableViewViewForFooterInSection(platform::TableView& tableView, int section) {
     if (section != 0 || !list_.empty())
         return nullptr;
-    const double width = tableView.bounds().width();
-    auto footer = platform::View::make<platform::View>(platform::Rect(0, 0, width, kSavedEntryNoteHeight));
-    auto note = platform::View::make<platform::Label>(
-        platform::Rect(kSavedEntryNoteInset, 0, width - 2 * kSavedEntryNoteInset, kSavedEntryNoteHeight));
-    note->setNumberOfLines(0);
-    note->setAdjustsFontSizeToFitWidth(true);
-    note->setTextAlignment(platform::TextAlignment::Center);
-    note->setTextColor(BKThemeTextColor());
-    note->setBackgroundColor(platform::Color::clear());
-    note->setFont(BKLanguageFont());
-    note->setText(BKLocalizedString("APPLICATION_UI_SAVEDENTRY_NONE"));
-    footer->addSubview(note);
-    return footer;
+    return BKMakeTableNote(tableView.bounds().width(), BKLocalizedString("APPLICATION_UI_SAVEDENTRY_NONE"));
 }
 
 std::optional<std::pair<std::string, std::string>>
