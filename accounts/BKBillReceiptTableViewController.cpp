@@ -52,6 +52,9 @@ void BKBillReceiptTableViewController::viewDidLoad() {
     BKTableViewController::viewDidLoad();
     auto table = tableView();
     table->setScrollEnabled(true);
+    // A card's statement may hold a thousand movements: a row's value is measured only as the row comes
+    // into view, not every row's at the opening.
+    table->setEstimatedRowHeight(statementRowHeight());
     const double width = table->bounds().width();
     table->registerCellFactory(std::string(kBKReceiptCellIdentifier),
                                [width] { return makeReceiptCell(width); });

@@ -215,6 +215,41 @@ BENCHMARK(BM_StatementFrame)
     ->ArgNames({"english", "anew"})
     ->Unit(benchmark::kMillisecond);
 
+// Opening a statement receipt of `movements` movements (three rows each) at the largest text size, in
+// Persian, to its first frame: every row's height is a value the receipt measures, so this shows what
+// its heights cost as a card's long statement grows.
+void BM_OpenLongStatement(benchmark::State& state) {
+    const auto movements = static_cast<std::size_t>(state.range(0));
+    LargestTextScreen screen(0);
+    std::vector<std::string> descriptions;
+    std::vector<std::string> amounts;
+    std::vector<std::string> times;
+    for (std::size_t i = 0; i < movements; ++i) {
+        descriptions.push_back("خرید با کارت " + std::to_string(i));
+        amounts.push_back(std::to_string(1000 + i) + ",000- ریال");
+        times.push_back("03/14 ");
+    }
+    for (auto _ : state) {
+        // A statement is opened once with its texts: none of them is laid out or measured yet.
+        TextLayoutCache::forThisThread().clear();
+        TextMetrics::setShared(std::make_shared<PangoTextMetrics>());
+        auto made = BKInstantiateLanguageScreen("billReceiptTableViewController");
+        auto receipt = std::dynamic_pointer_cast<BKBillReceiptTableViewController>(made);
+        if (!receipt) {
+            state.SkipWithError("no statement receipt");
+            return;
+        }
+        receipt->setTitleDesc("حساب 0100001234567، موجودی 125,000,000,000 ریال");
+        receipt->setDescreptions(descriptions);
+        receipt->setAmounts(amounts);
+        receipt->setTimes(times);
+        screen.show(receipt);
+        benchmark::DoNotOptimize(snapshotScreen(2));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(movements));
+}
+BENCHMARK(BM_OpenLongStatement)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 // A recording allocates and frees a few hundred KiB: timed on a heap the C library trims, it would pay
