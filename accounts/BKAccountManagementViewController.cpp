@@ -174,10 +174,7 @@ bool BKAccountManagementViewController::deleteAccount() {
         for (const auto& row : stored) {
             if (row != accountToDelete_)
                 continue;
-            removed = BKSaveChangeOnItsOwn(*context, [&] {
-                context->deleteObject(row);
-                return true;
-            });
+            removed = BKDeleteRowOnItsOwn(*context, row);
             break;
         }
     }

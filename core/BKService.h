@@ -144,7 +144,9 @@ public:
     // accounts by its code (the class states which of its fields: BKCommand's kAccountCodeField); nothing
     // for any other command. Read through one name, whatever the class calls its field.
     virtual std::optional<std::string> accountCodeSent() const { return std::nullopt; }
-    // Sets that field; false, and nothing changes, for a command that names no account by its code.
+    // Sets that field; false, and nothing changes, for a command that names no account by its code. The
+    // screens set the field through the command's own setter; this one name lets the tests that go over
+    // every registered command fill it alike.
     virtual bool setAccountCodeSent(std::string /*code*/) { return false; }
     // True when the request names an account by a code that two or more of her stored accounts hold
     // (BKIsSharedAccountCode): sendData refuses such a request (SharedAccountCode) before anything else,

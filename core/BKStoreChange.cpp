@@ -40,3 +40,11 @@ bool BKDeleteEveryRowOnItsOwn(platform::ManagedObjectContext& context,
         return !also || also();
     });
 }
+
+bool BKDeleteRowOnItsOwn(platform::ManagedObjectContext& context,
+                         const std::shared_ptr<platform::ManagedObject>& row) {
+    return BKSaveChangeOnItsOwn(context, [&] {
+        context.deleteObject(row);
+        return true;
+    });
+}

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 namespace platform {
+class ManagedObject;
 class ManagedObjectContext;
 struct Error;
 } // namespace platform
@@ -26,3 +28,9 @@ bool BKSaveChangeOnItsOwn(platform::ManagedObjectContext& context, const std::fu
 bool BKDeleteEveryRowOnItsOwn(platform::ManagedObjectContext& context,
                               std::initializer_list<std::string_view> entities,
                               const std::function<bool()>& also = {});
+
+// Deletes the one row `row` of the context as a change saved on its own (BKSaveChangeOnItsOwn): true once
+// the file no longer holds it; otherwise the row stays, and nothing of its deletion stays pending for
+// another change to save later.
+bool BKDeleteRowOnItsOwn(platform::ManagedObjectContext& context,
+                         const std::shared_ptr<platform::ManagedObject>& row);

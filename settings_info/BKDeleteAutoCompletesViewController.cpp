@@ -299,10 +299,7 @@ void BKDeleteAutoCompletesViewController::tableViewCommitEditingStyleForRowAtInd
     // One change saved on its own: the row leaves the list only once the file no longer holds the
     // entry, and a deletion the store refuses leaves nothing pending to be saved later by another change.
     const auto& context = managedObjectContext();
-    const bool deleted = context && BKSaveChangeOnItsOwn(*context, [&context, &entry] {
-                             context->deleteObject(entry);
-                             return true;
-                         });
+    const bool deleted = context && BKDeleteRowOnItsOwn(*context, entry);
     if (deleted)
         allNumbers_.erase(allNumbers_.begin() + indexPath.row);
     tableView.reloadData();

@@ -461,10 +461,7 @@ void BKMessageViewController::tableViewCommitEditingStyleForRowAtIndexPath(
     // and a deletion the store refuses leaves nothing pending for another change to save later (a kill
     // would otherwise bring back a reply she saw go).
     const auto& context = managedObjectContext();
-    const bool deleted = context && BKSaveChangeOnItsOwn(*context, [&context, &message] {
-                             context->deleteObject(message);
-                             return true;
-                         });
+    const bool deleted = context && BKDeleteRowOnItsOwn(*context, message);
     loadData();
     tableView.reloadData();
     if (!deleted)

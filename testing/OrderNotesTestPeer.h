@@ -7,6 +7,7 @@
 #include "platform/foundation/Error.h"
 #include "platform/store/ManagedObjectContext.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +30,11 @@ struct BKOrderNotesTestPeer {
     static void markSeen(const std::vector<std::int64_t>& notes) { BKOrderNotes::shared().markSeen(notes); }
     static void end(std::int64_t note, std::function<void()> whenStored = {}) {
         BKOrderNotes::shared().end(note, std::move(whenStored));
+    }
+    // How many notes the store in `context` holds, pending ones included.
+    static std::size_t noteCount(platform::ManagedObjectContext& context) {
+        platform::Error error;
+        return context.countForFetchRequest({OrderNote::kEntityName, std::nullopt, {}, 0}, &error);
     }
     // Deletes every note from the store in `context`, behind the notes' back as a test starting afresh
     // does, and the run forgets them; what holds a note or listens for outcomes stays. False when the

@@ -302,6 +302,19 @@ std::string endOfScrolledText(const platform::TextLayout& drawn, const Rect& ink
     return endInSight ? "" : "its end, where the caret stands, out of its field";
 }
 
+// Where a text that fits its own room is misplaced on the screen ("" when it is not): past the screen's
+// edge or against its sides, or below it where no scrolling brings it. `whole` is all of its ink, `area`
+// the part of it in sight, both in screen points.
+std::string screenPlaceOf(const platform::View& view, const Rect& whole, const Rect& area) {
+    if (pastTheScreensEdge(view, whole))
+        return kPastTheScreensEdge;
+    const Rect screen = screenOf(view);
+    if (area.minX() < screen.minX() + kScreenEdgeClearance ||
+        area.maxX() > screen.maxX() - kScreenEdgeClearance)
+        return "against the screen's edge";
+    return reachOf(view, whole);
+}
+
 // Adds the text that `view` draws in `room` (its own points) with `style`, fitted as `fitting` says.
 void addText(std::vector<ShownText>& texts, const platform::View& view, const std::string& text,
              const TextStyle& style, const Rect& room, Fitting fitting = Fitting::Cut,
@@ -332,14 +345,8 @@ void addText(std::vector<ShownText>& texts, const platform::View& view, const st
                  whole.maxY() > row.maxY() - kRowEdgeClearance)
             cut = "against its row's edge";
     }
-    if (cut.empty() && pastTheScreensEdge(view, whole))
-        cut = kPastTheScreensEdge;
-    if (const Rect screen = screenOf(view);
-        cut.empty() && (area->minX() < screen.minX() + kScreenEdgeClearance ||
-                        area->maxX() > screen.maxX() - kScreenEdgeClearance))
-        cut = "against the screen's edge";
     if (cut.empty())
-        cut = reachOf(view, whole);
+        cut = screenPlaceOf(view, whole, *area);
     texts.push_back(ShownText{text, &view, *area, cut, drawn.fontSize(), style.font.pointSize, buttonOf(view),
                               color         ? std::move(color)
                               : style.color ? style.color
@@ -374,14 +381,8 @@ void addTextOfTextView(std::vector<ShownText>& texts, const platform::TextView& 
     if (cut.empty() && (laid.minY() < top - kWholeSlack || laid.maxY() > bottom + kWholeSlack))
         cut = "out of reach of its view's scrolling";
     const Rect seen = view.convertRectToView(*visible, nullptr);
-    if (cut.empty() && pastTheScreensEdge(view, seen))
-        cut = kPastTheScreensEdge;
-    if (const Rect screen = screenOf(view);
-        cut.empty() && (area->minX() < screen.minX() + kScreenEdgeClearance ||
-                        area->maxX() > screen.maxX() - kScreenEdgeClearance))
-        cut = "against the screen's edge";
     if (cut.empty())
-        cut = reachOf(view, seen);
+        cut = screenPlaceOf(view, seen, *area);
     texts.push_back(ShownText{view.text(), &view, *area, cut, drawn.fontSize(), style.font.pointSize, nullptr,
                               view.textColor()});
 }

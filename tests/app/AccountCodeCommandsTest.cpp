@@ -11,6 +11,7 @@
 #include "core/model/OrderNote.h"
 #include "platform/store/FetchRequest.h"
 #include "platform/store/ManagedObjectContext.h"
+#include "testing/OrderNotesTestPeer.h"
 #include "testing/ScriptedTransport.h"
 #include "testing/ShippedStrings.h"
 #include "testing/StoredAccounts.h"
@@ -62,11 +63,7 @@ protected:
     }
 
     static std::size_t noteCount() {
-        platform::Error error;
-        return BKUtility::sharedUtility()
-            .managedObjectContext()
-            ->executeFetchRequest({OrderNote::kEntityName, std::nullopt, {}, 0}, &error)
-            .size();
+        return BKOrderNotesTestPeer::noteCount(*BKUtility::sharedUtility().managedObjectContext());
     }
 
     testing_support::TestEnvironment env;

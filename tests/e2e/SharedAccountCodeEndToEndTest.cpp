@@ -131,13 +131,8 @@ protected:
         EXPECT_LE(noteCount(), notes) << "no order was noted";
     }
 
-    // How many notes of orders the store holds.
     static std::size_t noteCount() {
-        platform::Error error;
-        return BKUtility::sharedUtility()
-            .managedObjectContext()
-            ->executeFetchRequest({OrderNote::kEntityName, std::nullopt, {}, 0}, &error)
-            .size();
+        return BKOrderNotesTestPeer::noteCount(*BKUtility::sharedUtility().managedObjectContext());
     }
 
     // The last request the bank received, as the command line after the signed-in part.

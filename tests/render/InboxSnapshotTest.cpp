@@ -40,7 +40,6 @@ const testing_support::ResourcesWithStrings::Texts kPinnedTexts = {
 class InboxSnapshotTest : public render_testing::ScreenSnapshotFixture<> {
 protected:
     InboxSnapshotTest() : ScreenSnapshotFixture(kPinnedTexts) {
-        auto& context = store();
         const struct {
             const char* className;
             const char* body;
@@ -50,16 +49,8 @@ protected:
             {"BKChequeInquiryService", "chk1acc.wrongpassword", 9},
             {"BKRetiredService", "xyz0", 12},
         };
-        for (const auto& stored : rows) {
-            auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
-            row->setClassname(stored.className);
-            const std::string body = stored.body;
-            row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
-            row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 8, stored.minute, 3}));
-            row->setStatuscode(200);
-        }
-        platform::Error error;
-        EXPECT_TRUE(context.save(&error)) << error.description;
+        for (const auto& stored : rows)
+            storeReply(stored.className, stored.body, stored.minute);
     }
 };
 

@@ -121,15 +121,7 @@ TEST_P(LargestFontSnapshotTest, BranchFinderWithTheLongestBranch) {
 }
 
 TEST_P(LargestFontSnapshotTest, InboxReadingPanel) {
-    auto& context = store();
-    auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
-    row->setClassname("BKAccountBalanceService");
-    const std::string body = "bal1acc.wrongpassword";
-    row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
-    row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 8, 5, 3}));
-    row->setStatuscode(200);
-    platform::Error error;
-    ASSERT_TRUE(context.save(&error)) << error.description;
+    storeReply("BKAccountBalanceService", "bal1acc.wrongpassword");
     auto inbox = screenFromStoryboard<BKMessageViewController>();
     ASSERT_TRUE(inbox);
     showPushed(inbox);

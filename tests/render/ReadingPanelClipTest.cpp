@@ -61,15 +61,7 @@ class ReadingPanelClipTest : public render_testing::ScreenSnapshotFixture<PanelP
 protected:
     ReadingPanelClipTest() : ScreenSnapshotFixture(kPinnedTexts, deviceOf(GetParam())) {
         BKUtility::sharedUtility().setFontSize(20);
-        auto& context = store();
-        auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
-        row->setClassname("BKAccountBalanceService");
-        const std::string body = "bal1acc.wrongpassword";
-        row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
-        row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 8, 5, 3}));
-        row->setStatuscode(200);
-        platform::Error error;
-        EXPECT_TRUE(context.save(&error)) << error.description;
+        storeReply("BKAccountBalanceService", "bal1acc.wrongpassword");
     }
 };
 

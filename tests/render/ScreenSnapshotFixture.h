@@ -4,6 +4,8 @@
 #include "core/BKAppDelegate.h"
 #include "core/BKUtility.h"
 #include "core/model/Account.h"
+#include "core/model/Message.h"
+#include "platform/foundation/Date.h"
 #include "platform/render/PangoTextMetrics.h"
 #include "platform/render/Snapshot.h"
 #include "platform/store/ManagedObjectContext.h"
@@ -90,6 +92,18 @@ protected:
         EXPECT_TRUE(context.save(&error)) << error.description;
     }
 
+    // A reply of `className` the inbox keeps, stored on 2017-10-01 at 08:`minute`:03 with the status 200.
+    void storeReply(const std::string& className, const std::string& body, int minute = 5) {
+        platform::ManagedObjectContext& context = store();
+        auto row = context.insertNewObjectForEntityForName<Message>(Message::kEntityName);
+        row->setClassname(className);
+        row->setMessage(std::vector<std::uint8_t>(body.begin(), body.end()));
+        row->setActiondate(platform::dateFromGregorianComponents({2017, 10, 1, 8, minute, 3}));
+        row->setStatuscode(200);
+        platform::Error error;
+        EXPECT_TRUE(context.save(&error)) << error.description;
+    }
+
     // Taps the field tagged `tag` of a form and types `keys` into it one key at a time, as the keyboard does.
     template <class Form> void typeIntoField(Form& form, int tag, const std::string& keys) {
         testing_support::typeKeyByKey(driver, testing_support::textFieldWithTag(form, tag), keys);
@@ -105,7 +119,7 @@ protected:
     testing_support::ResourcesWithStrings texts;
     testing_support::TestEnvironment env;
     testing_support::Driver driver{env};
-    // Opens its store only when a test asks for it (store(), storeAccount()).
+    // Opens its store only when a test asks for it (store(), storeAccount(), storeReply()).
     std::shared_ptr<BKAppDelegate> app = BKAppDelegate::create();
 };
 
